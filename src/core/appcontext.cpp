@@ -1,0 +1,34 @@
+#include "core/appcontext.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+AppContext& fallbackContext() {
+  static AppContext ctx;
+  return ctx;
+}
+AppContext* current = nullptr;
+}  // namespace
+
+AppContext& app() { return current ? *current : fallbackContext(); }
+
+AppContextScope::AppContextScope(AppContext& ctx) : previous_(current) { current = &ctx; }
+AppContextScope::~AppContextScope() { current = previous_; }
+
+QString AppContext::defaultDataDir() {
+  QString dir = qEnvironmentVariable("KORVENA_HOME");
+  if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.local/share/korvena");
+  QDir().mkpath(dir);
+  return QDir::cleanPath(dir);
+}
+
+QString AppContext::defaultSystemDir() {
+  QString dir = qEnvironmentVariable("KORVENA_SYSTEM_DIR");
+  if (!dir.isEmpty()) return QDir::cleanPath(dir);
+  if (QCoreApplication::instance()) {
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvena");
+    if (QDir(installed).exists()) return QDir::cleanPath(installed);
+  }
+  return QStringLiteral(KORVENA_SOURCE_DIR "/data");
+}

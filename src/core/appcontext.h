@@ -1,0 +1,51 @@
+#pragma once
+#include "core/sylibclserrorhandler.h"
+#include "core/sylibclsmsg.h"
+#include "core/workstationoptions.h"
+#include <QString>
+#include <memory>
+
+class SyLibClsCompany;
+class SyLibClsDataBase;
+class Session;
+
+// The global objects of a running program, in one place. Start-up fills one
+// context; a test replaces the whole context for its own run (AppContextScope).
+struct AppContext {
+  QString appTitle = QStringLiteral("Korvena");
+  // The per-user data folder that stands for the program folder of the design:
+  // ERRORLOG.TXT, Options.dat, KVTMP.db, TEMP and TMP live here.
+  QString dataDir;
+  // Read-only files shipped with the program (SYSTEM/INIT and the like).
+  QString systemDir;
+
+  SyLibClsMsg msg;
+  SyLibClsErrorHandler err;
+  WorkstationOptions options;
+
+  SyLibClsCompany* company = nullptr;
+  SyLibClsDataBase* dbTemp = nullptr;
+  SyLibClsDataBase* dbCompany = nullptr;
+  SyLibClsDataBase* dbPicture = nullptr;
+  SyLibClsDataBase* dbRegistry = nullptr;
+  Session* session = nullptr;
+
+  // $KORVENA_HOME, else ~/.local/share/korvena; created when missing.
+  static QString defaultDataDir();
+  // $KORVENA_SYSTEM_DIR, else the installed data folder, else the source tree's data/.
+  static QString defaultSystemDir();
+};
+
+AppContext& app();
+
+// Puts a context in place for its lifetime and restores the previous one.
+class AppContextScope {
+public:
+  explicit AppContextScope(AppContext& ctx);
+  ~AppContextScope();
+  AppContextScope(const AppContextScope&) = delete;
+  AppContextScope& operator=(const AppContextScope&) = delete;
+
+private:
+  AppContext* previous_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+#include "core/appcontext.h"
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+// One recorded message box: what the user was shown.
+struct ShownMessage {
+  QString prompt;
+  int buttons = 0;
+  QString title;
+};
+
+// A fresh AppContext for one test: its own data folder (removed afterwards) and a
+// message box that records every prompt and answers from a queue (default: Esc/0).
+class TestContext {
+public:
+  TestContext();
+  ~TestContext();
+
+  AppContext ctx;
+  std::vector<ShownMessage> messages;
+  std::deque<int> answers;
+
+  QString dataDir() const { return dir_.path(); }
+  // Full path of a file in the test's own folder.
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QStringList prompts() const;
+
+private:
+  QTemporaryDir dir_;
+  AppContextScope scope_;
+};
+
+// Connection parameters of the throwaway PostgreSQL server the test command starts,
+// or an empty text when none was started ($KORVENA_TEST_PG).
+QString testPgParams();
+
+// A new empty PostgreSQL database with citext, dropped when the object dies.
+class TestPgDatabase {
+public:
+  TestPgDatabase();
+  ~TestPgDatabase();
+  bool ok() const { return !name_.isEmpty(); }
+  const QString& name() const { return name_; }
+  QString host() const;
+  QString port() const;
+  QString user() const;
+  // Full libpq connection text of this database.
+  QString conninfo() const;
+
+private:
+  QString name_;
+};
