@@ -1,0 +1,108 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+// ADO data type codes of the table definitions and of recordset fields.
+namespace AdoType {
+enum : int {
+  SmallInt = 2,
+  Integer = 3,
+  Single = 4,
+  Double = 5,
+  Currency = 6,
+  Date = 7,
+  Boolean = 11,
+  BigInt = 20,
+  DBTimeStamp = 135,
+  VarWChar = 202,
+  LongVarWChar = 203,
+  LongVarBinary = 205,
+};
+}
+
+// Field values everywhere are QVariant: an invalid QVariant is Null; text is QString,
+// 2/3 are int, 4 float, 5 double, 6 Currency, 7/135 QDateTime, 205 QByteArray.
+
+// One column of a query result or of a table.
+struct DbColumn {
+  QString name;
+  int adoType = AdoType::VarWChar;
+  int definedSize = 0;  // characters for text, else 0
+  bool nullable = true;
+  bool autoIncrement = false;
+  // The table and column the value comes from, when the engine can tell (empty for
+  // expressions); the recordset writes back only to one base table.
+  QString baseTable;
+  QString baseColumn;
+};
+
+// Every row of a query, fetched at once.
+struct DbResult {
+  QVector<DbColumn> columns;
+  QVector<QVector<QVariant>> rows;
+};
+
+// The few statements that differ between SQLite and PostgreSQL.
+class Dialect {
+public:
+  virtual ~Dialect() = default;
+  virtual bool isServer() const = 0;                                  // PostgreSQL
+  virtual QString left(const QString& expr, int n) const = 0;         // first n characters
+  virtual QString substr(const QString& expr, int start, int n) const = 0;  // 1-based
+  virtual QString limit(const QString& select, int n) const = 0;      // SELECT ... with at most n rows
+  virtual QString castInt(const QString& expr) const = 0;             // numeric value of a code
+  virtual QString year(const QString& dateExpr) const = 0;
+  virtual QString month(const QString& dateExpr) const = 0;
+  virtual QString day(const QString& dateExpr) const = 0;
+  virtual QString concat(const QStringList& parts) const = 0;
+  virtual QString ifNull(const QString& expr, const QString& fallback) const = 0;
+};
+
+// One open connection of either engine. Values always travel as bound parameters;
+// "?" marks a parameter in both engines. Text parameters are right-trimmed before binding.
+class DbConnection {
+public:
+  virtual ~DbConnection() = default;
+
+  virtual bool isOpen() const = 0;
+  virtual void close() = 0;
+  virtual const Dialect& dialect() const = 0;
+
+  virtual bool query(const QString& sql, const QVariantList& params, DbResult& out) = 0;
+  // rowsAffected and the new AUTOID of an INSERT when the caller asks for them.
+  virtual bool exec(const QString& sql, const QVariantList& params = {},
+                    qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) = 0;
+
+  // Nested calls count; only the outermost commit or rollback reaches the engine,
+  // and a rollback at any depth makes the outermost commit fail.
+  virtual bool begin() = 0;
+  virtual bool commit() = 0;
+  virtual bool rollback() = 0;
+  virtual int transactionDepth() const = 0;
+
+  virtual QString lastError() const = 0;
+  virtual int lastErrorNumber() const = 0;
+
+  // Catalogue: table names as stored, and the columns of one table in order
+  // (name matched without regard to case); empty when the table is missing.
+  virtual QStringList tables() = 0;
+  virtual QVector<DbColumn> tableColumns(const QString& table) = 0;
+};
+
+// A unit of work: rolls back in its destructor unless committed.
+class DbTransaction {
+public:
+  explicit DbTransaction(DbConnection& c) : c_(c), active_(c.begin()) {}
+  ~DbTransaction() { if (active_) c_.rollback(); }
+  bool ok() const { return active_; }
+  bool commit() { if (!active_) return false; active_ = false; return c_.commit(); }
+  DbTransaction(const DbTransaction&) = delete;
+  DbTransaction& operator=(const DbTransaction&) = delete;
+
+private:
+  DbConnection& c_;
+  bool active_;
+};
