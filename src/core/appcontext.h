@@ -30,6 +30,10 @@ struct AppContext {
   SyLibClsDataBase* dbRegistry = nullptr;
   Session* session = nullptr;
 
+  // Session flags of the table-definition procedures (0 off, 1 on).
+  int CheckTableExist = 0;
+  int CheckTableStructure = 0;
+
   // $KORVENA_HOME, else ~/.local/share/korvena; created when missing.
   static QString defaultDataDir();
   // $KORVENA_SYSTEM_DIR, else the installed data folder, else the source tree's data/.
