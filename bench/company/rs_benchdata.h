@@ -4,6 +4,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QVariant>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <malloc.h>
+#include <thread>
 
 // The benchmark rows: 40 mixed columns (16 texts, 8 integers, 4 doubles, 4 singles,
 // 4 currencies, 4 dates), values made up from the row number so every run sees the same data.
@@ -65,5 +70,39 @@ inline long rssKb() {
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
   return 0;
 }
+
+// Heap bytes in use (every arena, mapped blocks included).
+inline size_t heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// Heap growth over a piece of work: what is still held at the end, and the highest
+// point on the way (sampled every millisecond).
+class HeapWatch {
+public:
+  HeapWatch() : base_(heapInUse()), peak_(base_), sampler_([this] {
+    while (!stop_) {
+      peak_ = std::max(peak_.load(), heapInUse());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }) {}
+  ~HeapWatch() { finish(); }
+  void finish() {
+    if (stop_.exchange(true)) return;
+    sampler_.join();
+    held_ = heapInUse();
+    peak_ = std::max(peak_.load(), held_);
+  }
+  double heldMb() const { return double(held_ - base_) / (1024.0 * 1024.0); }
+  double peakMb() const { return double(peak_ - base_) / (1024.0 * 1024.0); }
+
+private:
+  size_t base_;
+  std::atomic<size_t> peak_;
+  size_t held_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread sampler_;
+};
 
 }  // namespace rs_bench
