@@ -8,6 +8,17 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 
+ListPrintSettings ListPrintSettings::FromApp() {
+  ListPrintSettings s;
+  s.datumListe = app().options.Ispis_DatumListe;
+  s.copyright = app().options.Ispis_Copyright;
+  s.exportPdf = app().options.Ispis_ExportPdf;
+  s.createXls = app().options.Ispis_CreateXls;
+  s.country = app().euro.DCFG_DRZ;
+  if (app().company) s.company = *app().company;
+  return s;
+}
+
 ListPrintWindow::ListPrintWindow(const ListPrintSettings& s, QWidget* parent) : ReportWindow(parent), settings(s) {
   setWindowTitle(QStringLiteral("Popis firmi - ispis"));
   addStandardButtons();

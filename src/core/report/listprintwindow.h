@@ -12,6 +12,9 @@ struct ListPrintSettings {
   int createXls = 0;    // "Ispis_CreateXls"
   int country = 1;      // DCFG_DRZ
   SyLibClsCompany company;
+
+  // The values of the running program: workstation options, session and open company.
+  static ListPrintSettings FromApp();
 };
 
 // The frame shared by the company and database list prints: caption, toolbar, the

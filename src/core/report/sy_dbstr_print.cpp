@@ -1,4 +1,5 @@
 #include "core/report/sy_dbstr_print.h"
+#include "core/format.h"
 #include "core/report/reportoutput.h"
 #include "core/report/reportsheet.h"
 #include "core/report/reporttable.h"
@@ -67,9 +68,8 @@ void sy_dbstr_print::PrintList(ReportDocument& doc, std::vector<CatalogueRow> ro
   int n = 0;
   for (const CatalogueRow& r : rows) {
     ++n;
-    // Whole numbers: "#####0" is the plain digits.
-    const QStringList cells = {QString::number(n) + QLatin1Char('.'), r.TMP_NAZTAB, r.TMP_OPITAB,
-                               QString::number(qint64(std::llround(r.TMP_RNOTAB)))};
+    const QStringList cells = {sy_format::Format(double(n), QStringLiteral("#####0")) + QLatin1Char('.'),
+                               r.TMP_NAZTAB, r.TMP_OPITAB, sy_format::Format(r.TMP_RNOTAB, QStringLiteral("#####0"))};
     ReportTable row = smallTable(kColumns, TableBorder::BoxColumns);
     row.addRow(cells);
     doc.addTable(row);

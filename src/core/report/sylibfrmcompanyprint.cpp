@@ -1,4 +1,5 @@
 #include "core/report/sylibfrmcompanyprint.h"
+#include "core/format.h"
 #include "core/report/reportsheet.h"
 #include "core/report/reporttable.h"
 #include <QFile>
@@ -117,7 +118,7 @@ void syLibFrmCompanyPrint::PrintList(ReportDocument& doc, const std::vector<Rece
     QString source = r.TMP_RECENT_DATASOURCE;
     if (r.TMP_RECENT_PROVIDER == QLatin1String("MSSQL"))
       source += QLatin1Char('(') + r.TMP_RECENT_INITCATALOG + QLatin1Char(')');
-    const QString no = QString::number(n) + QLatin1Char('.');
+    const QString no = sy_format::Format(double(n), QStringLiteral("#####0")) + QLatin1Char('.');
     ReportTable t(kColumns, TableBorder::BoxColumns);
     t.setFont(sized(8.25));
     t.addRow({no, r.TMP_RECENT_NAZ, kind, source});
