@@ -81,6 +81,16 @@ QString ReportHeaderText(const SyLibClsCompany& c, int country, int datumListe, 
   return h;
 }
 
+QString ReportHeaderText() {
+  const SyLibClsCompany none;
+  return ReportHeaderText(app().company ? *app().company : none, app().euro.DCFG_DRZ,
+                          app().options.Ispis_DatumListe);
+}
+
+QString VerzijaProgramaTekst() { return VerzijaProgramaTekst(app().options.Ispis_Copyright); }
+
+QString ReportFooterText(const QString& left) { return ReportFooterText(left, app().options.Ispis_Copyright); }
+
 QString VerzijaProgramaTekst(int copyright) {
   if (copyright != 1) return QString();
   QString v = QCoreApplication::applicationVersion();

@@ -283,3 +283,17 @@ TEST(ReportOutput, ToolbarPicturesByKeyAndByPosition) {
   sy_util::ReportToolbarInit(w.tbar_vsp);
   EXPECT_FALSE(w.button(QStringLiteral("nepoznat"))->icon().isNull());
 }
+
+TEST(ReportOutput, PageTextsOfTheRunningProgram) {
+  TestContext tc;
+  SyLibClsCompany c = company("", "71000", "Sarajevo", "");
+  tc.ctx.company = &c;
+  tc.ctx.euro.DCFG_DRZ = 2;
+  tc.ctx.options.Ispis_DatumListe = 0;
+  tc.ctx.options.Ispis_Copyright = 1;
+  EXPECT_EQ(sy_util::ReportHeaderText(),
+            QStringLiteral("Žitar d.o.o.\nVukovarska 12\n71000 Sarajevo||\n\nStranica: %d"));
+  EXPECT_EQ(sy_util::ReportFooterText(QString()), QStringLiteral("|Nostrel %1|").arg(QStringLiteral(KORVENA_VERSION)));
+  tc.ctx.options.Ispis_Copyright = 0;
+  EXPECT_EQ(sy_util::VerzijaProgramaTekst(), QString());
+}

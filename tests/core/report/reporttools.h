@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
+#include <map>
 
 // Outside readers of what the engine wrote: pdftotext and pdftoppm (poppler-utils),
 // ZXingReader (zxing-cpp-tools), unrtf, unzip.
@@ -49,3 +51,29 @@ inline QString rtfText(const QString& rtf, int* exitCode = nullptr) {
   }
   return out + html.mid(pos);
 }
+
+// Cells of the first sheet of an .xlsx: reference -> (type, value), strings resolved.
+inline std::map<QString, std::pair<QString, QString>> sheetCells(const QString& xlsx) {
+  const QByteArray shared = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
+  QStringList strings;
+  QXmlStreamReader sr(shared);
+  while (!sr.atEnd())
+    if (sr.readNext() == QXmlStreamReader::StartElement && sr.name() == QLatin1String("t"))
+      strings << sr.readElementText();
+  std::map<QString, std::pair<QString, QString>> cells;
+  QXmlStreamReader xr(runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")}));
+  QString ref, type;
+  while (!xr.atEnd()) {
+    xr.readNext();
+    if (xr.isStartElement() && xr.name() == QLatin1String("c")) {
+      ref = xr.attributes().value(QLatin1String("r")).toString();
+      type = xr.attributes().value(QLatin1String("t")).toString();
+    } else if (xr.isStartElement() && xr.name() == QLatin1String("v")) {
+      QString v = xr.readElementText();
+      if (type == QLatin1String("s")) v = strings.value(v.toInt());
+      cells[ref] = {type.isEmpty() ? QStringLiteral("n") : type, v};
+    }
+  }
+  return cells;
+}
+
