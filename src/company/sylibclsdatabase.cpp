@@ -200,6 +200,9 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
       indexes.append({&ix, columns});
   }
 
+  // PostgreSQL would make a table without columns; the old engines could not.
+  if (declarations.isEmpty())
+    return raise(QStringLiteral("Table %1: no column could be made.").arg(vNewTableName), -1);
   for (const QString& s : setup)
     if (!db.exec(s)) raiseFromConnection();
   if (!primaryKey.isEmpty()) declarations << primaryKey;
