@@ -132,10 +132,19 @@ double ReportDocument::textWidth(const QString& text, const ReportFont& f) const
   return metrics(f).horizontalAdvance(text);
 }
 
+int ReportDocument::wrapFlag(const QString& text, const ReportFont& f, double width) const {
+  if (metrics(f).horizontalAdvance(text) <= width) return Qt::TextWordWrap;
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+    if (metrics(f).horizontalAdvance(word) > width) return Qt::TextWrapAnywhere;
+  return Qt::TextWordWrap;
+}
+
 double ReportDocument::textHeight(const QString& text, const ReportFont& f, double width, bool wrap) const {
   if (text.isEmpty()) return lineHeight(f);
   return metrics(f)
-      .boundingRect(QRectF(0, 0, width, 1e9), Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text)
+      .boundingRect(QRectF(0, 0, width, 1e9), Qt::AlignLeft | Qt::AlignTop | (wrap ? wrapFlag(text, f, width) : 0),
+                    text)
       .height();
 }
 

@@ -202,6 +202,8 @@ public:
   // Measuring in twips.
   double textWidth(const QString& text, const ReportFont& f) const;
   double textHeight(const QString& text, const ReportFont& f, double width, bool wrap) const;
+  // Word wrap, or breaks inside a word that is wider than the box on its own.
+  int wrapFlag(const QString& text, const ReportFont& f, double width) const;
   double lineHeight(const ReportFont& f) const;
 
   // Output.

@@ -240,7 +240,7 @@ void ReportDocument::addTable(const ReportTable& t) {
           op.rect = inner;
           op.text = cell.text;
           op.font = fc.font;
-          op.flags = int(fc.align) | int(cell.valign) | Qt::TextWordWrap;
+          op.flags = int(fc.align) | int(cell.valign) | wrapFlag(cell.text, fc.font, inner.width());
           add(std::move(op));
         }
         fc.text = cell.text;

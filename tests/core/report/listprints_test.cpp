@@ -108,7 +108,7 @@ TEST(ListPrints, RecentsEntriesAreReadNumberedAndGrouped) {
       QStringLiteral("COMPANYPASSWORD=tajna"), QStringLiteral("COMPANYDEF=0"),
       QStringLiteral("COMPANYPROVIDER=ACCESS"), QStringLiteral("COMPANYDEF=0"),  // no name: counted, not printed
       QStringLiteral("COMPANYNAZ = Žitar d.o.o. "), QStringLiteral("COMPANYPROVIDER=MSSQL"),
-      QStringLiteral("COMPANYDRIVER=PostgreSQL"), QStringLiteral("COMPANYDATASOURCE=srv01"),
+      QStringLiteral("COMPANYDRIVER=X"), QStringLiteral("COMPANYDATASOURCE=srv01"),
       QStringLiteral("COMPANYINITCATALOG=zitar"), QStringLiteral("COMPANYARHIVA=2"), QStringLiteral("COMPANYDEF=1"),
       QStringLiteral("COMPANYNAZ=O'Brien farma"), QStringLiteral("COMPANYPROVIDER=ACCESS"),
       QStringLiteral("COMPANYDATASOURCE=/firme/ob/KVDAT.db"), QStringLiteral("COMPANYDEF=0"),
@@ -148,7 +148,7 @@ TEST(ListPrints, RecentsEntriesAreReadNumberedAndGrouped) {
     EXPECT_GT(at, last) << o.toStdString();
     last = at;
   }
-  EXPECT_TRUE(text.contains(QStringLiteral("MSSQL.PostgreSQL")));
+  EXPECT_TRUE(text.contains(QStringLiteral("MSSQL.X")));
   EXPECT_TRUE(text.contains(QStringLiteral("srv01(zitar)")));
   EXPECT_FALSE(text.contains(QStringLiteral("tajna")));
 

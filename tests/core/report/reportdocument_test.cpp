@@ -3,6 +3,7 @@
 #include "reporttools.h"
 #include "support/testcontext.h"
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -186,4 +187,22 @@ TEST(ReportDocument, EscStopsTheBuildAndKeepsWhatWasDrawn) {
   EXPECT_EQ(drawn, 100);
   EXPECT_EQ(doc.state(), ReportDocument::Done);
   EXPECT_GE(doc.pageCount(), 1);
+}
+
+TEST(ReportDocument, LongWordBreaksInsideANarrowCell) {
+  TestContext tc;
+  ReportDocument doc;
+  doc.startDoc();
+  ReportTable t(QStringLiteral("<10%|<90%"), TableBorder::All);
+  t.addRow({QStringLiteral("MSSQL.PostgreSQL"), QStringLiteral("x")});
+  doc.addTable(t);
+  doc.endDoc();
+  const QString pdf = tc.path(QStringLiteral("w.pdf"));
+  ASSERT_TRUE(doc.writePdf(pdf));
+  // Nothing is cut off: every letter of the word is on the page, over more than one line.
+  const QString text = pdfText(pdf);
+  QString letters = text;
+  letters.remove(QRegularExpression(QStringLiteral("\\s|x")));
+  EXPECT_EQ(letters, QStringLiteral("MSSQL.PostgreSQL"));
+  EXPECT_GT(text.trimmed().count(QLatin1Char('\n')), 0);
 }
