@@ -7,6 +7,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "schema/sy_table_init.h"
+#include "schema/sy_util_settings.h"
 
 namespace sy_table {
 namespace {
@@ -27,49 +28,19 @@ bool isYear(const QString& s) {
 
 QString businessYear() { return app().company ? app().company->CompanyGod : QString(); }
 
-// The session settings come from the open company's database; a scratch database
-// (the structure tool's) holds none of its own.
-SyLibClsDataBase& settingsDatabase(SyLibClsDataBase& db) {
-  return app().dbCompany ? *app().dbCompany : db;
-}
-
-// The first value of a one-column query on a table, or an invalid QVariant. A missing
-// table is not queried: PostgreSQL would abort the caller's transaction.
-QVariant firstValue(SyLibClsDataBase& db, const QString& table, const QString& select,
-                    const QVariantList& params) {
-  if (!db.DatabaseTable_Exist(table)) return {};
-  DbConnection& c = db.Connection();
-  DbResult r;
-  if (!c.query(c.dialect().limit(select, 1), params, r) || r.rows.isEmpty() ||
-      r.rows.front().isEmpty())
-    return {};
-  return r.rows.front().front();
-}
-
-// Whole-number value of a company setting row of SCFG, 0 when it is missing.
-int scfgNumber(SyLibClsDataBase& db, const QString& key) {
-  const QVariant v =
-      firstValue(settingsDatabase(db), QStringLiteral("SCFG"),
-                 QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = ?"), {key});
-  return v.toString().trimmed().toInt();
-}
-
+// Whether the company records consumption tax (the DCFG row of the open company, or of
+// the given database when no company database is set).
 bool consumptionTaxKept(SyLibClsDataBase& db) {
-  return firstValue(settingsDatabase(db), QStringLiteral("DCFG"),
-                    QStringLiteral("SELECT DCFG_TRG_PNP FROM DCFG"), {})
-             .toInt() == 1;
+  SyLibClsDataBase& settings = app().dbCompany ? *app().dbCompany : db;
+  // A missing table is not queried: PostgreSQL would abort the caller's transaction.
+  if (!settings.DatabaseTable_Exist(QStringLiteral("DCFG"))) return false;
+  DbConnection& c = settings.Connection();
+  DbResult r;
+  return c.query(c.dialect().limit(QStringLiteral("SELECT DCFG_TRG_PNP FROM DCFG"), 1), {}, r) &&
+         !r.rows.isEmpty() && r.rows.front().front().toInt() == 1;
 }
 
-// Suffix of the chart of accounts of the business year: the first year of the new chart
-// (setting "FINFKON16") once the business year has reached it.
-QString fkonSuffix(SyLibClsDataBase& db) {
-  const int first = scfgNumber(db, QStringLiteral("FINFKON16"));
-  if (first > 2016 && businessYear().toInt() >= first)
-    return QStringLiteral("%1").arg(first, 4, 10, QLatin1Char('0'));
-  return QString();
-}
-
-QString defaultName(const TableDef& def, SyLibClsDataBase& db) {
+QString defaultName(const TableDef& def) {
   const QString code = QString::fromLatin1(def.code);
   switch (def.rule) {
   case NameRule::Fixed:
@@ -79,20 +50,24 @@ QString defaultName(const TableDef& def, SyLibClsDataBase& db) {
   case NameRule::Named:
     return QString::fromLatin1(def.defaultName);
   case NameRule::Fkon:
-    return code + fkonSuffix(db);
+    return code + sy_util::FkonSufiks();
   }
   return QString();
 }
 
-QString resolveName(const TableDef& def, const QString& name, SyLibClsDataBase& db) {
-  const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def, db) : name;
+}  // namespace
+
+QString TableName(const TableDef& def, const QString& name) {
+  const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
   return isIdentifier(n) ? n : QString();
 }
 
-bool gateOpen(const TableDef& def, bool force, SyLibClsDataBase& db) {
+namespace {
+
+bool gateOpen(const TableDef& def, bool force) {
   if ((def.variants & Always) || app().CheckTableExist) return true;
   if (def.variants & (ForceFlag | ForceArgument)) return force;
-  if (def.variants & AlsoKvdatdimg) return scfgNumber(db, QStringLiteral("KVDATDIMG")) == 1;
+  if (def.variants & AlsoKvdatdimg) return sy_util::ScfgNumber(QStringLiteral("KVDATDIMG")) == 1;
   return false;
 }
 
@@ -124,7 +99,7 @@ bool fail(const TableDef& def, int number, const QString& description) {
 }
 
 bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& name) {
-  const QString table = resolveName(def, name, db);
+  const QString table = TableName(def, name);
   if (table.isEmpty()) {
     return fail(def, kInvalidArgument,
                 QStringLiteral("Invalid table name \"%1\" (business year \"%2\")")
@@ -176,14 +151,10 @@ DbIndexStruct IndexList(const TableDef& def, const QString& tableName) {
   return {{name, QString::fromLatin1(def.indexColumns), def.primaryKey, def.unique}};
 }
 
-QString TableName(const TableDef& def, SyLibClsDataBase& db, const QString& name) {
-  return resolveName(def, name, db);
-}
-
 bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool force) {
   const TableDef* def = Definition(number);
   if (!def) return true;
-  if (!gateOpen(*def, force, db)) return true;
+  if (!gateOpen(*def, force)) return true;
   try {
     return runDefinition(*def, db, name);
   } catch (const std::exception& e) {

@@ -20,7 +20,7 @@ bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name)
 // The table name a procedure works on for that name argument (empty: the default),
 // or an empty text when it cannot be built (no valid business year, a name that is
 // not a plain identifier).
-QString TableName(const TableDef& def, SyLibClsDataBase& db, const QString& name);
+QString TableName(const TableDef& def, const QString& name);
 
 // The two definition lists of a table under that name, as the database object takes them.
 DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db);

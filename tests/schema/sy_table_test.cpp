@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "schema/sy_util_settings.h"
 #include "schematestdb.h"
 
 using namespace sy_table;
@@ -44,7 +45,7 @@ QStringList upper(const QStringList& l) {
 TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
   ctx().CheckTableExist = 1;
   for (const TableDef& def : Definitions()) {
-    const QString table = TableName(def, db(), QString());
+    const QString table = TableName(def, QString());
     SCOPED_TRACE(table.toStdString());
     ASSERT_TRUE(TableByNumber(db(), def.number, QString(), true));
     ASSERT_TRUE(db().DatabaseTable_Exist(table));
@@ -202,7 +203,29 @@ TEST_P(SchemaTest, TableAndIndexNames) {
   EXPECT_TRUE(
       index(d->conn().tableIndexes(QStringLiteral("FKON2017")), QStringLiteral("FKON20171")));
   d->company.CompanyGod = QStringLiteral("2016");
-  EXPECT_EQ(TableName(*Definition(102), db(), QString()), QStringLiteral("FKON"));
+  EXPECT_EQ(TableName(*Definition(102), QString()), QStringLiteral("FKON"));
+}
+
+// The chart-of-accounts suffix of a year follows the first year of the new chart.
+TEST_P(SchemaTest, FkonSufiksFromTheFirstYearOfTheNewChart) {
+  ASSERT_TRUE(Table005(db()));
+  struct Case {
+    const char* setting;
+    const char* year;
+    const char* suffix;
+  };
+  for (const Case& c :
+       {Case{"2024", "2023", ""}, Case{"2024", "2024", "2024"}, Case{"2024", "2025", "2024"},
+        Case{"2024", "", "2024"}, Case{"2016", "2030", ""}, Case{"0", "2030", ""},
+        Case{nullptr, "2030", ""}}) {
+    ASSERT_TRUE(d->conn().exec(QStringLiteral("DELETE FROM SCFG")));
+    if (c.setting)
+      ASSERT_TRUE(
+          d->conn().exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
+                         {QStringLiteral("FINFKON16"), QLatin1String(c.setting)}));
+    EXPECT_EQ(sy_util::FkonSufiks(QLatin1String(c.year)), QLatin1String(c.suffix))
+        << c.setting << " " << c.year;
+  }
 }
 
 // A table name that cannot be built is an error of the procedure: logged under its own
