@@ -1,12 +1,12 @@
 #include "core/report/listprintwindow.h"
-#include "core/appcontext.h"
-#include "core/report/reportsheet.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include "core/appcontext.h"
+#include "core/report/reportsheet.h"
 
 ListPrintSettings ListPrintSettings::FromApp() {
   ListPrintSettings s;
@@ -19,7 +19,8 @@ ListPrintSettings ListPrintSettings::FromApp() {
   return s;
 }
 
-ListPrintWindow::ListPrintWindow(const ListPrintSettings& s, QWidget* parent) : ReportWindow(parent), settings(s) {
+ListPrintWindow::ListPrintWindow(const ListPrintSettings& s, QWidget* parent)
+    : ReportWindow(parent), settings(s) {
   setWindowTitle(QStringLiteral("Popis firmi - ispis"));
   addStandardButtons();
   createXls = settings.createXls == 1;
@@ -42,7 +43,8 @@ void ListPrintWindow::refresh() {
   doc.clear();
   setPageTexts();
   ReportSheet side;
-  const bool withSide = createXls && side.create(sideTablePath(), QStringLiteral("REPORT"), sideColumns());
+  const bool withSide =
+      createXls && side.create(sideTablePath(), QStringLiteral("REPORT"), sideColumns());
   doc.startDoc();
   buildList(withSide ? &side : nullptr);
   doc.endDoc();

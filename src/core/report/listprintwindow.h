@@ -6,11 +6,11 @@ class ReportSheet;
 
 // Workstation and session values the list prints read (from "Options.dat" and the session).
 struct ListPrintSettings {
-  int datumListe = 0;   // "Ispis_DatumListe"
-  int copyright = 0;    // "Ispis_Copyright"
-  int exportPdf = 0;    // "Ispis_ExportPdf"
-  int createXls = 0;    // "Ispis_CreateXls"
-  int country = 1;      // DCFG_DRZ
+  int datumListe = 0;  // "Ispis_DatumListe"
+  int copyright = 0;   // "Ispis_Copyright"
+  int exportPdf = 0;   // "Ispis_ExportPdf"
+  int createXls = 0;   // "Ispis_CreateXls"
+  int country = 1;     // DCFG_DRZ
   SyLibClsCompany company;
 
   // The values of the running program: workstation options, session and open company.
@@ -22,7 +22,7 @@ struct ListPrintSettings {
 // spreadsheet side table "TEMP/REPORT.xlsx" saved under a name of the user's choice.
 class ListPrintWindow : public ReportWindow {
   Q_OBJECT
-public:
+ public:
   explicit ListPrintWindow(const ListPrintSettings& settings, QWidget* parent = nullptr);
 
   ListPrintSettings settings;
@@ -34,13 +34,13 @@ public:
   // "tbxls": copies the side table to a file chosen in the save dialog.
   void exportXls(const QString& proposedName);
 
-protected:
+ protected:
   virtual void setPageTexts() = 0;
   virtual QStringList sideColumns() const = 0;
   virtual void buildList(ReportSheet* side) = 0;
   virtual QString xlsName() const = 0;
   bool event(QEvent* e) override;
 
-private:
+ private:
   void onToolbar(const QString& key);
 };

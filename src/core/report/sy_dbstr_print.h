@@ -1,13 +1,13 @@
 #pragma once
-#include "core/report/listprintwindow.h"
 #include <vector>
+#include "core/report/listprintwindow.h"
 
 class ReportDocument;
 
 // The list of the structure tool's tables with their descriptions and record counts.
 class sy_dbstr_print : public ListPrintWindow {
   Q_OBJECT
-public:
+ public:
   struct CatalogueRow {
     QString TMP_NAZTAB;
     QString TMP_OPITAB;
@@ -20,8 +20,8 @@ public:
     QString initCatalog;
   };
 
-  sy_dbstr_print(const ListPrintSettings& settings, const std::vector<CatalogueRow>& rows, const Database& db,
-                 QWidget* parent = nullptr);
+  sy_dbstr_print(const ListPrintSettings& settings, const std::vector<CatalogueRow>& rows,
+                 const Database& db, QWidget* parent = nullptr);
 
   // Keeps a copy of the catalogue rows and shows the window modally.
   static void Form_Init(const ListPrintSettings& settings, const std::vector<CatalogueRow>& rows,
@@ -29,15 +29,16 @@ public:
 
   static QStringList SideColumns();
   // The whole catalogue (any filter of the tool does not apply), in name order.
-  static void PrintList(ReportDocument& doc, std::vector<CatalogueRow> rows, const Database& db, ReportSheet* side);
+  static void PrintList(ReportDocument& doc, std::vector<CatalogueRow> rows, const Database& db,
+                        ReportSheet* side);
 
-protected:
+ protected:
   void setPageTexts() override;
   QStringList sideColumns() const override { return SideColumns(); }
   void buildList(ReportSheet* side) override { PrintList(doc, rows_, db_, side); }
   QString xlsName() const override { return QStringLiteral("PopisTabela"); }
 
-private:
+ private:
   std::vector<CatalogueRow> rows_;
   Database db_;
 };

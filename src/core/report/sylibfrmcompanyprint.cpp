@@ -1,12 +1,12 @@
 #include "core/report/sylibfrmcompanyprint.h"
-#include "core/format.h"
-#include "core/report/reportsheet.h"
-#include "core/report/reporttable.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include "core/format.h"
+#include "core/report/reportsheet.h"
+#include "core/report/reporttable.h"
 
 namespace {
 const QString kColumns = QStringLiteral("<5%|<45%|<10%|<40%");
@@ -28,7 +28,8 @@ bool valueOf(const QString& line, const QString& key, QString& out) {
 }
 }  // namespace
 
-syLibFrmCompanyPrint::syLibFrmCompanyPrint(const ListPrintSettings& s, const QString& recentsFile, QWidget* parent)
+syLibFrmCompanyPrint::syLibFrmCompanyPrint(const ListPrintSettings& s, const QString& recentsFile,
+                                           QWidget* parent)
     : ListPrintWindow(s, parent), file_(recentsFile) {
   setObjectName(QStringLiteral("syLibFrmCompanyPrint"));
 }
@@ -37,24 +38,33 @@ QStringList syLibFrmCompanyPrint::ReadRecentsFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   QStringDecoder dec("windows-1250");
-  const QString text = dec.isValid() ? QString(dec.decode(f.readAll())) : QString::fromLatin1(f.readAll());
+  const QString text =
+      dec.isValid() ? QString(dec.decode(f.readAll())) : QString::fromLatin1(f.readAll());
   return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
 }
 
-std::vector<syLibFrmCompanyPrint::Recent> syLibFrmCompanyPrint::crTMPRECENT(const QStringList& lines) {
+std::vector<syLibFrmCompanyPrint::Recent> syLibFrmCompanyPrint::crTMPRECENT(
+    const QStringList& lines) {
   std::vector<Recent> out;
   Recent cur;
   int counter = 1;
   auto cut = [](const QString& s, int n) { return s.left(n); };
   for (const QString& line : lines) {
     QString v;
-    if (valueOf(line, QStringLiteral("COMPANYNAZ"), v)) cur.TMP_RECENT_NAZ = cut(v, 80);
-    else if (valueOf(line, QStringLiteral("COMPANYPROVIDER"), v)) cur.TMP_RECENT_PROVIDER = cut(v, 40);
-    else if (valueOf(line, QStringLiteral("COMPANYDRIVER"), v)) cur.TMP_RECENT_DRIVER = cut(v, 40);
-    else if (valueOf(line, QStringLiteral("COMPANYPATH"), v)) cur.TMP_RECENT_PATH = cut(v, 125);
-    else if (valueOf(line, QStringLiteral("COMPANYDATASOURCE"), v)) cur.TMP_RECENT_DATASOURCE = cut(v, 125);
-    else if (valueOf(line, QStringLiteral("COMPANYINITCATALOG"), v)) cur.TMP_RECENT_INITCATALOG = cut(v, 80);
-    else if (valueOf(line, QStringLiteral("COMPANYUSERNAME"), v)) cur.TMP_RECENT_USERNAME = cut(v, 40);
+    if (valueOf(line, QStringLiteral("COMPANYNAZ"), v))
+      cur.TMP_RECENT_NAZ = cut(v, 80);
+    else if (valueOf(line, QStringLiteral("COMPANYPROVIDER"), v))
+      cur.TMP_RECENT_PROVIDER = cut(v, 40);
+    else if (valueOf(line, QStringLiteral("COMPANYDRIVER"), v))
+      cur.TMP_RECENT_DRIVER = cut(v, 40);
+    else if (valueOf(line, QStringLiteral("COMPANYPATH"), v))
+      cur.TMP_RECENT_PATH = cut(v, 125);
+    else if (valueOf(line, QStringLiteral("COMPANYDATASOURCE"), v))
+      cur.TMP_RECENT_DATASOURCE = cut(v, 125);
+    else if (valueOf(line, QStringLiteral("COMPANYINITCATALOG"), v))
+      cur.TMP_RECENT_INITCATALOG = cut(v, 80);
+    else if (valueOf(line, QStringLiteral("COMPANYUSERNAME"), v))
+      cur.TMP_RECENT_USERNAME = cut(v, 40);
     else if (valueOf(line, QStringLiteral("COMPANYARHIVA"), v))
       cur.TMP_RECENT_ARHIVA = v == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
     else if (line.startsWith(QLatin1String("COMPANYDEF"), Qt::CaseInsensitive)) {
@@ -64,7 +74,8 @@ std::vector<syLibFrmCompanyPrint::Recent> syLibFrmCompanyPrint::crTMPRECENT(cons
     }
   }
   std::stable_sort(out.begin(), out.end(), [](const Recent& a, const Recent& b) {
-    if (a.TMP_RECENT_ARHIVA != b.TMP_RECENT_ARHIVA) return a.TMP_RECENT_ARHIVA < b.TMP_RECENT_ARHIVA;
+    if (a.TMP_RECENT_ARHIVA != b.TMP_RECENT_ARHIVA)
+      return a.TMP_RECENT_ARHIVA < b.TMP_RECENT_ARHIVA;
     return a.TMP_RECENT_ID < b.TMP_RECENT_ID;
   });
   return out;
@@ -85,7 +96,8 @@ void syLibFrmCompanyPrint::buildList(ReportSheet* side) {
   PrintList(doc, crTMPRECENT(ReadRecentsFile(file_)), side);
 }
 
-void syLibFrmCompanyPrint::PrintList(ReportDocument& doc, const std::vector<Recent>& rows, ReportSheet* side) {
+void syLibFrmCompanyPrint::PrintList(ReportDocument& doc, const std::vector<Recent>& rows,
+                                     ReportSheet* side) {
   // Title and column heading on every page, the first included.
   auto pageHead = [](ReportDocument& d) {
     ReportTable title(QStringLiteral("^100%"));
@@ -94,13 +106,15 @@ void syLibFrmCompanyPrint::PrintList(ReportDocument& doc, const std::vector<Rece
     d.addTable(title);
     ReportTable head(QStringLiteral("^5%|^45%|^10%|^40%"), TableBorder::BoxColumns);
     head.setFont(sized(8.25));
-    head.addRow({QStringLiteral("Red."), QStringLiteral("Naziv"), QStringLiteral("Vrsta"), QStringLiteral("Izvor")});
+    head.addRow({QStringLiteral("Red."), QStringLiteral("Naziv"), QStringLiteral("Vrsta"),
+                 QStringLiteral("Izvor")});
     head.addRow({QStringLiteral("br."), QStringLiteral("firme"), QStringLiteral("baze podataka"),
                  QStringLiteral("podataka")});
     d.addTable(head);
   };
   doc.onPageStart = pageHead;
-  if (doc.state() == ReportDocument::Building && doc.currentPage() == 1 && doc.page(0).ops.empty()) pageHead(doc);
+  if (doc.state() == ReportDocument::Building && doc.currentPage() == 1 && doc.page(0).ops.empty())
+    pageHead(doc);
 
   QString group;
   int n = 0;
@@ -109,7 +123,8 @@ void syLibFrmCompanyPrint::PrintList(ReportDocument& doc, const std::vector<Rece
       group = r.TMP_RECENT_ARHIVA;
       ReportTable g(QStringLiteral("<100%"), TableBorder::BoxColumns);
       g.setFont(sized(10, true));
-      g.addRow({group == QLatin1String("1") ? QStringLiteral("Arhiva") : QStringLiteral("Produkcija")});
+      g.addRow(
+          {group == QLatin1String("1") ? QStringLiteral("Arhiva") : QStringLiteral("Produkcija")});
       doc.addTable(g);
     }
     ++n;

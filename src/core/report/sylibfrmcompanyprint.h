@@ -1,14 +1,14 @@
 #pragma once
-#include "core/report/listprintwindow.h"
 #include <QDateTime>
 #include <vector>
+#include "core/report/listprintwindow.h"
 
 class ReportDocument;
 
 // The list of the known companies of "Recents.dat", production before archive.
 class syLibFrmCompanyPrint : public ListPrintWindow {
   Q_OBJECT
-public:
+ public:
   struct Recent {
     int TMP_RECENT_ID = 0;
     QString TMP_RECENT_NAZ;
@@ -23,7 +23,8 @@ public:
   };
 
   // recentsFile: "Recents.dat" in the folder of the "CurDir" option, or the data folder.
-  syLibFrmCompanyPrint(const ListPrintSettings& settings, const QString& recentsFile, QWidget* parent = nullptr);
+  syLibFrmCompanyPrint(const ListPrintSettings& settings, const QString& recentsFile,
+                       QWidget* parent = nullptr);
 
   // The entries of the file's lines: each runs up to and including its "COMPANYDEF" line;
   // entries without a name are counted but left out. Sorted by archive flag, then number.
@@ -34,12 +35,12 @@ public:
   static QStringList SideColumns();
   static void PrintList(ReportDocument& doc, const std::vector<Recent>& rows, ReportSheet* side);
 
-protected:
+ protected:
   void setPageTexts() override;
   QStringList sideColumns() const override { return SideColumns(); }
   void buildList(ReportSheet* side) override;
   QString xlsName() const override { return QStringLiteral("PopisFirmi"); }
 
-private:
+ private:
   QString file_;
 };

@@ -1,16 +1,16 @@
-#include "core/report/listprintwindow.h"
-#include "core/report/reportoutput.h"
-#include "core/report/sy_dbstr_print.h"
-#include "core/report/sylibfrmcompanyprint.h"
-#include "reporttools.h"
-#include "support/testcontext.h"
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QStringEncoder>
-#include <gtest/gtest.h>
+#include "core/report/listprintwindow.h"
+#include "core/report/reportoutput.h"
+#include "core/report/sy_dbstr_print.h"
+#include "core/report/sylibfrmcompanyprint.h"
+#include "reporttools.h"
+#include "support/testcontext.h"
 
 namespace {
 
@@ -41,21 +41,24 @@ TEST(ListPrints, TableListInNameOrderWithSideTable) {
       {QStringLiteral("pjed"), QStringLiteral("Poslovne jedinice"), 3},
       {QStringLiteral("ZPRO2024"), QStringLiteral("Računi O'Neill"), 0},
   };
-  sy_dbstr_print w(settings(1), rows, {QStringLiteral("MSSQL"), QStringLiteral("srv01"), QStringLiteral("KORVENA")});
+  sy_dbstr_print w(settings(1), rows,
+                   {QStringLiteral("MSSQL"), QStringLiteral("srv01"), QStringLiteral("KORVENA")});
   w.show();
   w.refresh();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Popis firmi - ispis"));
   EXPECT_TRUE(w.button(QStringLiteral("tbxls"))->isEnabled());
 
   const QString text = printed(w, tc.path(QStringLiteral("t.pdf")));
-  for (const char* s : {"Žitar d.o.o.", "OIB: 12345678901", "Stranica: 1", "IZV100261", "Nostrel",
-                        "Baza podataka:", "srv01 (KORVENA)", "Popis tabela:", "Redni broj", "Broj zapisa"})
+  for (const char* s :
+       {"Žitar d.o.o.", "OIB: 12345678901", "Stranica: 1", "IZV100261", "Nostrel",
+        "Baza podataka:", "srv01 (KORVENA)", "Popis tabela:", "Redni broj", "Broj zapisa"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
-  const QStringList order = {QStringLiteral("1.  DART"), QStringLiteral("2.  PART"), QStringLiteral("3.  pjed"),
-                             QStringLiteral("4.  ZPRO2024")};
+  const QStringList order = {QStringLiteral("1.  DART"), QStringLiteral("2.  PART"),
+                             QStringLiteral("3.  pjed"), QStringLiteral("4.  ZPRO2024")};
   int last = -1;
   for (const QString& o : order) {
-    const int at = text.indexOf(QRegularExpression(QRegularExpression::escape(o).replace(QStringLiteral("\\ \\ "), QStringLiteral("\\s+"))));
+    const int at = text.indexOf(QRegularExpression(
+        QRegularExpression::escape(o).replace(QStringLiteral("\\ \\ "), QStringLiteral("\\s+"))));
     EXPECT_GT(at, last) << o.toStdString();
     last = at;
   }
@@ -90,8 +93,9 @@ TEST(ListPrints, TableListInNameOrderWithSideTable) {
 TEST(ListPrints, TableListOfTheEmbeddedDatabaseWithoutSideTable) {
   TestContext tc;
   QFile::remove(ListPrintWindow::sideTablePath());
-  sy_dbstr_print w(settings(0), {{QStringLiteral("PART"), QStringLiteral("Partneri"), 2}},
-                   {QStringLiteral("ACCESS"), QStringLiteral("/data/firma/KVDAT.db"), QStringLiteral("X")});
+  sy_dbstr_print w(
+      settings(0), {{QStringLiteral("PART"), QStringLiteral("Partneri"), 2}},
+      {QStringLiteral("ACCESS"), QStringLiteral("/data/firma/KVDAT.db"), QStringLiteral("X")});
   w.show();
   w.refresh();
   EXPECT_FALSE(w.button(QStringLiteral("tbxls"))->isEnabled());
@@ -103,15 +107,25 @@ TEST(ListPrints, TableListOfTheEmbeddedDatabaseWithoutSideTable) {
 
 TEST(ListPrints, RecentsEntriesAreReadNumberedAndGrouped) {
   const QStringList lines = {
-      QStringLiteral("COMPANYNAZ=Arhiva 2019"), QStringLiteral("COMPANYPROVIDER=ACCESS"),
-      QStringLiteral("COMPANYDATASOURCE=/firme/a2019/KVDAT.db"), QStringLiteral("COMPANYARHIVA=1"),
-      QStringLiteral("COMPANYPASSWORD=tajna"), QStringLiteral("COMPANYDEF=0"),
-      QStringLiteral("COMPANYPROVIDER=ACCESS"), QStringLiteral("COMPANYDEF=0"),  // no name: counted, not printed
-      QStringLiteral("COMPANYNAZ = Žitar d.o.o. "), QStringLiteral("COMPANYPROVIDER=MSSQL"),
-      QStringLiteral("COMPANYDRIVER=X"), QStringLiteral("COMPANYDATASOURCE=srv01"),
-      QStringLiteral("COMPANYINITCATALOG=zitar"), QStringLiteral("COMPANYARHIVA=2"), QStringLiteral("COMPANYDEF=1"),
-      QStringLiteral("COMPANYNAZ=O'Brien farma"), QStringLiteral("COMPANYPROVIDER=ACCESS"),
-      QStringLiteral("COMPANYDATASOURCE=/firme/ob/KVDAT.db"), QStringLiteral("COMPANYDEF=0"),
+      QStringLiteral("COMPANYNAZ=Arhiva 2019"),
+      QStringLiteral("COMPANYPROVIDER=ACCESS"),
+      QStringLiteral("COMPANYDATASOURCE=/firme/a2019/KVDAT.db"),
+      QStringLiteral("COMPANYARHIVA=1"),
+      QStringLiteral("COMPANYPASSWORD=tajna"),
+      QStringLiteral("COMPANYDEF=0"),
+      QStringLiteral("COMPANYPROVIDER=ACCESS"),
+      QStringLiteral("COMPANYDEF=0"),  // no name: counted, not printed
+      QStringLiteral("COMPANYNAZ = Žitar d.o.o. "),
+      QStringLiteral("COMPANYPROVIDER=MSSQL"),
+      QStringLiteral("COMPANYDRIVER=X"),
+      QStringLiteral("COMPANYDATASOURCE=srv01"),
+      QStringLiteral("COMPANYINITCATALOG=zitar"),
+      QStringLiteral("COMPANYARHIVA=2"),
+      QStringLiteral("COMPANYDEF=1"),
+      QStringLiteral("COMPANYNAZ=O'Brien farma"),
+      QStringLiteral("COMPANYPROVIDER=ACCESS"),
+      QStringLiteral("COMPANYDATASOURCE=/firme/ob/KVDAT.db"),
+      QStringLiteral("COMPANYDEF=0"),
   };
   const auto rows = syLibFrmCompanyPrint::crTMPRECENT(lines);
   ASSERT_EQ(rows.size(), 3u);
