@@ -58,6 +58,96 @@ QVariant storedValue(sqlite3_stmt* st, int i, int* adoType) {
   }
 }
 
+// SQLite's own NOCASE, LIKE, upper() and lower() know only the ASCII letters. These know
+// every letter (Č = č), as citext on PostgreSQL and the old engines did. The file keeps
+// the name NOCASE, so other tools can still read it; one that writes text with such
+// letters into an indexed column would order its index entries by ASCII rules.
+// (A LIKE of our own cannot use an index for a prefix; lists stay small enough.)
+int nocaseCompare(void*, int n1, const void* p1, int n2, const void* p2) {
+  const auto* a = static_cast<const unsigned char*>(p1);
+  const auto* b = static_cast<const unsigned char*>(p2);
+  bool ascii = true;
+  for (int i = 0; ascii && i < n1; ++i) ascii = a[i] < 0x80;
+  for (int i = 0; ascii && i < n2; ++i) ascii = b[i] < 0x80;
+  if (!ascii) {
+    const int r = QString::fromUtf8(reinterpret_cast<const char*>(a), n1)
+                      .compare(QString::fromUtf8(reinterpret_cast<const char*>(b), n2), Qt::CaseInsensitive);
+    return r < 0 ? -1 : r > 0;
+  }
+  const int n = n1 < n2 ? n1 : n2;
+  for (int i = 0; i < n; ++i) {
+    const int ca = a[i] >= 'A' && a[i] <= 'Z' ? a[i] + 32 : a[i];
+    const int cb = b[i] >= 'A' && b[i] <= 'Z' ? b[i] + 32 : b[i];
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+}
+
+QString argText(sqlite3_value* v) { return text(sqlite3_value_text(v)); }
+
+// "%" any run, "_" one character; the escape character makes the next one plain.
+bool likeMatch(const QString& pattern, const QString& s, QChar escape) {
+  qsizetype p = 0, i = 0, starP = -1, starI = 0;
+  while (i < s.size()) {
+    if (p < pattern.size() && pattern.at(p) == QLatin1Char('%')) {
+      starP = ++p;
+      starI = i;
+      continue;
+    }
+    bool literal = false;
+    QChar want;
+    qsizetype step = 1;
+    if (p < pattern.size()) {
+      want = pattern.at(p);
+      if (!escape.isNull() && want == escape && p + 1 < pattern.size()) {
+        want = pattern.at(p + 1);
+        literal = true;
+        step = 2;
+      }
+    }
+    if (p < pattern.size() && ((!literal && want == QLatin1Char('_')) || want == s.at(i))) {
+      p += step;
+      ++i;
+    } else if (starP >= 0) {
+      p = starP;
+      i = ++starI;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern.at(p) == QLatin1Char('%')) ++p;
+  return p == pattern.size();
+}
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  for (int i = 0; i < argc; ++i)
+    if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  QChar escape;
+  if (argc == 3) {
+    const QString e = argText(argv[2]);
+    if (e.size() != 1) return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+    escape = e.at(0).toCaseFolded();
+  }
+  sqlite3_result_int(ctx, likeMatch(argText(argv[0]).toCaseFolded(), argText(argv[1]).toCaseFolded(), escape));
+}
+
+void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  const bool upper = sqlite3_user_data(ctx) != nullptr;
+  const QByteArray r = (upper ? argText(argv[0]).toUpper() : argText(argv[0]).toLower()).toUtf8();
+  sqlite3_result_text64(ctx, r.constData(), sqlite3_uint64(r.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+bool addTextFunctions(sqlite3* db) {
+  static int upperTag = 1;
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  return sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, nocaseCompare, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "upper", 1, flags, &upperTag, caseFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, caseFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 }  // namespace
 
 SqliteConnection::~SqliteConnection() { close(); }
@@ -82,6 +172,7 @@ bool SqliteConnection::open(const QString& file) {
   close();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK && !addTextFunctions(db)) rc = sqlite3_errcode(db);
   // The first read shows whether the file is a readable database at all.
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
@@ -258,7 +349,10 @@ bool SqliteConnection::exec(const QString& sql, const QVariantList& params, qint
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return failFromDb();
-  if (rowsAffected) *rowsAffected = sqlite3_changes64(db_);
+  // SQLite keeps the count of the last changing statement; other statements change none.
+  const bool changes = dbvalue::startsWithKeyword(sql, "INSERT") || dbvalue::startsWithKeyword(sql, "UPDATE") ||
+                       dbvalue::startsWithKeyword(sql, "DELETE") || dbvalue::startsWithKeyword(sql, "REPLACE");
+  if (rowsAffected && changes) *rowsAffected = sqlite3_changes64(db_);
   if (newAutoId && dbvalue::startsWithKeyword(sql, "INSERT")) *newAutoId = sqlite3_last_insert_rowid(db_);
   return true;
 }

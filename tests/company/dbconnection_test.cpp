@@ -56,7 +56,7 @@ TEST_P(DbTest, ValuesWithQuotesAndSqlAreStoredAsTheyStand) {
 
 TEST_P(DbTest, TextIsRightTrimmedAndComparedWithoutCase) {
   makeTable(db(), db().DateType());
-  for (const char* v : {"banana  ", "Apple", "cherry", "apricot "})
+  for (const char* v : {"banana  ", "Apple", "cherry", "apricot ", "Šimić čđ"})
     ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_MEMO) VALUES (?, ?)", {v, v}));
   EXPECT_EQ(column(conn(), "SELECT T_TXT FROM TT WHERE T_MEMO = ?", {"banana"}), QStringList{"banana"});
   struct Case { const char* sql; QVariantList params; QStringList expected; };
@@ -66,8 +66,13 @@ TEST_P(DbTest, TextIsRightTrimmedAndComparedWithoutCase) {
       {"SELECT T_TXT FROM TT WHERE T_TXT = 'CHERRY'", {}, {"cherry"}},
       {"SELECT T_TXT FROM TT WHERE T_TXT LIKE ? ORDER BY T_TXT", {"A%"}, {"Apple", "apricot"}},
       {"SELECT T_TXT FROM TT WHERE T_MEMO LIKE ? ORDER BY T_TXT", {"%AN%"}, {"banana"}},
-      {"SELECT T_TXT FROM TT ORDER BY T_TXT", {}, {"Apple", "apricot", "banana", "cherry"}},
-      {"SELECT T_TXT FROM TT WHERE T_TXT > ? ORDER BY T_TXT DESC", {"B"}, {"cherry", "banana"}},
+      {"SELECT T_TXT FROM TT ORDER BY T_TXT", {}, {"Apple", "apricot", "banana", "cherry", "Šimić čđ"}},
+      // Croatian letters too.
+      {"SELECT T_TXT FROM TT WHERE T_TXT = ?", {"ŠIMIĆ ČĐ"}, {"Šimić čđ"}},
+      {"SELECT T_TXT FROM TT WHERE T_MEMO LIKE ?", {"%ić Č_"}, {"Šimić čđ"}},
+      {"SELECT UPPER(T_TXT) FROM TT WHERE T_TXT LIKE 'š%'", {}, {"ŠIMIĆ ČĐ"}},
+      {"SELECT T_TXT FROM TT WHERE T_TXT LIKE 'a!%%' ESCAPE '!'", {}, {}},
+      {"SELECT T_TXT FROM TT WHERE T_TXT > ? ORDER BY T_TXT DESC", {"B"}, {"Šimić čđ", "cherry", "banana"}},
   };
   for (const auto& c : cases) EXPECT_EQ(column(conn(), c.sql, c.params), c.expected) << c.sql;
   // A text longer than its column is refused, as on the old engines.
@@ -168,6 +173,8 @@ TEST_P(DbTest, AutoIdAndAffectedRows) {
   ASSERT_TRUE(conn().exec("UPDATE TT SET T_SMALL = 1 WHERE T_INT >= ?", {2}, &rows, &id));
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(id, 0);
+  ASSERT_TRUE(conn().exec("CREATE INDEX TTX ON TT (T_INT)", {}, &rows));
+  EXPECT_EQ(rows, 0);
   // Rows copied in with their own AUTOID: the counter moves past them.
   ASSERT_TRUE(conn().exec("INSERT INTO TT (AUTOID, T_INT) VALUES (?, ?)", {40, 40}));
   const QString resync = conn().dialect().autoIdResync("TT");
