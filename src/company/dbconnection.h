@@ -45,6 +45,17 @@ struct DbResult {
   QVector<QVector<QVariant>> rows;
 };
 
+// Receives the rows of a query one at a time (DbConnection::queryRows), so a large read
+// need not hold every row as QVariants at once.
+class DbRowSink {
+public:
+  virtual ~DbRowSink() = default;
+  // Once, before the first row (also for an empty result).
+  virtual void columns(const QVector<DbColumn>& cols) = 0;
+  // One row, values in column order. False stops the read and makes queryRows fail.
+  virtual bool row(const QVector<QVariant>& values) = 0;
+};
+
 // The few statements that differ between SQLite and PostgreSQL.
 class Dialect {
 public:
@@ -72,6 +83,16 @@ public:
   virtual const Dialect& dialect() const = 0;
 
   virtual bool query(const QString& sql, const QVariantList& params, DbResult& out) = 0;
+  // The same rows as query(), handed over one by one. An engine overrides this to read
+  // without the intermediate copy; the recordset opens through it.
+  virtual bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
+    DbResult r;
+    if (!query(sql, params, r)) return false;
+    sink.columns(r.columns);
+    for (const auto& row : r.rows)
+      if (!sink.row(row)) return false;
+    return true;
+  }
   // rowsAffected and the new AUTOID of an INSERT when the caller asks for them.
   virtual bool exec(const QString& sql, const QVariantList& params = {},
                     qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) = 0;

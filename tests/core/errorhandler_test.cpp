@@ -1,6 +1,8 @@
 #include "core/appcontext.h"
 #include "support/testcontext.h"
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 TEST(ErrorHandler, WritesFiveLinesAndShowsReport) {
@@ -25,4 +27,43 @@ TEST(ErrorHandler, UnwritableLogStillShowsBox) {
   t.ctx.err.LogFile = t.path("missing/dir/ERRORLOG.TXT");
   EXPECT_TRUE(t.ctx.err.Log(5, "x", "s", "p", "m", true));
   EXPECT_EQ(t.messages.size(), 1u);
+}
+
+TEST(ErrorHandler, EntryIsFiveLinesWithStampAndGivenTexts) {
+  TestContext t;
+  QString desc = "Tablica ne postoji\r\nDrugi red", appText = "Korvena", src = "SyLibClsDataBase",
+          proc = "Form_Init", mod = "pr_e_rac0";
+  EXPECT_TRUE(t.ctx.err.Log(3265, desc, appText, src, proc, mod, false));
+  EXPECT_TRUE(t.messages.empty());
+  EXPECT_EQ(src, "SyLibClsDataBase");
+  QFile f(t.ctx.err.LogFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(f.readAll());
+  const QRegularExpression entry(
+      "^\\d\\d \\d\\d \\d{4} \\d\\d:\\d\\d:\\d\\d\tAn unexpected error occured.\r\n"
+      "Calling application: Korvena.\r\n"
+      "The call tree was as follows: SyLibClsDataBase.\r\n"
+      "The executing procedure was Form_Init in pr_e_rac0.\r\n"
+      "The Reported Error Code was '3265'; defined as 'Tablica ne postoji\r\nDrugi red'\r\n$");
+  EXPECT_TRUE(entry.match(text).hasMatch()) << text.toStdString();
+  const QDateTime stamp = QDateTime::fromString(text.left(19), "dd MM yyyy HH:mm:ss");
+  EXPECT_LE(qAbs(stamp.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST(ErrorHandler, EntriesAppendAndCreateMakesTheFile) {
+  TestContext t;
+  t.ctx.err.Create(t.path("ERRORLOG2.TXT"));
+  EXPECT_TRUE(QFile::exists(t.path("ERRORLOG2.TXT")));
+  EXPECT_EQ(QFileInfo(t.path("ERRORLOG2.TXT")).size(), 0);
+  t.ctx.err.Log(1, "a", "s", "p", "m", false);
+  t.ctx.err.Log(2, "b", "s", "p", "m", true);
+  QFile f(t.path("ERRORLOG2.TXT"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray text = f.readAll();
+  EXPECT_EQ(text.count("An unexpected error occured."), 2);
+  EXPECT_LT(text.indexOf("'1'; defined as 'a'"), text.indexOf("'2'; defined as 'b'"));
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_EQ(t.messages[0].title, "Korvena");
+  EXPECT_FALSE(t.messages[0].prompt.contains('\t'));  // the box shows the report without the stamp
+  EXPECT_TRUE(t.messages[0].prompt.startsWith("An unexpected error occured.\r\n"));
 }

@@ -1,0 +1,58 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// INI files ("Options.dat", "Details.stf") with the rules of the Windows private-profile
+// functions: section and key names match without regard to case, a value is read without
+// the blanks around it and without one pair of enclosing quotes and at most 749 characters
+// long, the file is windows-1250 text (a UTF-8 or UTF-16 file with a byte-order mark is
+// read and written back in its own encoding).
+namespace sy_util {
+
+// One INI file in memory. Lines are kept as they are, so a rewrite changes only the
+// line of the key written.
+class IniFile {
+public:
+  enum class Encoding { Win1250, Utf8Bom, Utf16LeBom };
+
+  // The longest value a read gives.
+  static constexpr int MaxValueLength = 749;
+
+  static IniFile fromBytes(const QByteArray& bytes);
+  // False when the file cannot be read (missing, unreadable, a folder); the object is
+  // then empty.
+  bool load(const QString& path);
+
+  // The value of a key, or an empty text when the section or key is missing.
+  QString value(const QString& section, const QString& key) const;
+  // Sets a key, adding the section and the key when missing. Line breaks in the value
+  // become blanks: the file holds one value per line.
+  void setValue(const QString& section, const QString& key, const QString& value);
+
+  QByteArray toBytes() const;
+  // Writes through a temporary file that replaces the old one only when complete.
+  bool save(const QString& path) const;
+
+  const QStringList& lines() const { return lines_; }
+  Encoding encoding() const { return encoding_; }
+
+private:
+  // Index of the first line of the section's header, or -1.
+  qsizetype findSection(const QString& section) const;
+  // One past the last line of the section whose header is at index header.
+  qsizetype sectionEnd(qsizetype header) const;
+  qsizetype findKey(qsizetype header, const QString& key) const;
+
+  QStringList lines_;
+  Encoding encoding_ = Encoding::Win1250;
+};
+
+// Reads a key of a section; a missing file, section or key gives an empty text.
+QString ReadIni(const QString& section, const QString& key, const QString& file);
+// Writes a key (its name in upper case) into a section, creating the file, the section
+// and the key when missing. False when the file could not be written (the old file then
+// stays as it was).
+bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file);
+
+}  // namespace sy_util
