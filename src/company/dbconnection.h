@@ -39,6 +39,14 @@ struct DbColumn {
   QString baseColumn;
 };
 
+// One index of a table, as the catalogue reports it.
+struct DbIndex {
+  QString name;
+  QStringList columns;  // in key order
+  bool primaryKey = false;
+  bool unique = false;
+};
+
 // Every row of a query, fetched at once.
 struct DbResult {
   QVector<DbColumn> columns;
@@ -70,10 +78,28 @@ public:
   virtual QString day(const QString& dateExpr) const = 0;
   virtual QString concat(const QStringList& parts) const = 0;
   virtual QString ifNull(const QString& expr, const QString& fallback) const = 0;
+
+  // Table building. The column's declaration "NAME TYPE ..." for an ADO type (size: the
+  // characters of a 202 column), chosen so that the catalogue reads back the same code
+  // and size; empty for a code the system does not define.
+  virtual QString columnDefinition(const QString& name, int adoType, int size,
+                                   bool nullable) const = 0;
+  // Statements to run before such a column is first declared in a database
+  // (PostgreSQL: the text domain of that size); empty where nothing is needed.
+  virtual QStringList columnTypeSetup(int adoType, int size) const = 0;
+  // The declaration of "AUTOID": an auto-increment integer primary key.
+  virtual QString autoIdDefinition() const = 0;
+  // Moves the AUTOID counter past the highest stored value; run it after rows were
+  // copied in with their own AUTOID. Empty where the engine keeps up by itself.
+  virtual QString autoIdResync(const QString& table) const = 0;
 };
 
 // One open connection of either engine. Values always travel as bound parameters;
 // "?" marks a parameter in both engines. Text parameters are right-trimmed before binding.
+// One statement per call. Bind values of the column's kind: PostgreSQL does not compare
+// a text column with a number. A bool binds as 1 or 0; a QDate as its midnight.
+// Query result columns of a base column carry its catalogue name (upper case on
+// PostgreSQL, which folds unquoted names); expression columns their alias.
 class DbConnection {
 public:
   virtual ~DbConnection() = default;
@@ -98,19 +124,26 @@ public:
                     qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) = 0;
 
   // Nested calls count; only the outermost commit or rollback reaches the engine,
-  // and a rollback at any depth makes the outermost commit fail.
+  // and a rollback at any depth makes the outermost commit fail. So does a statement
+  // that failed inside the transaction (PostgreSQL aborts the transaction then; SQLite
+  // behaves alike so that both engines agree).
   virtual bool begin() = 0;
   virtual bool commit() = 0;
   virtual bool rollback() = 0;
   virtual int transactionDepth() const = 0;
 
+  // The last failure: the engine's message, and its number (SQLite: the extended result
+  // code; PostgreSQL: the SQLSTATE read as a base-36 number; -1 for failures of our own).
   virtual QString lastError() const = 0;
   virtual int lastErrorNumber() const = 0;
 
-  // Catalogue: table names as stored, and the columns of one table in order
-  // (name matched without regard to case); empty when the table is missing.
+  // Catalogue: table names as stored (upper case on PostgreSQL), and the columns of one
+  // table in order (name matched without regard to case); empty when the table is missing.
   virtual QStringList tables() = 0;
   virtual QVector<DbColumn> tableColumns(const QString& table) = 0;
+  // The indexes of one table (name matched without regard to case). An AUTOID key of
+  // SQLite is the row id and has no index entry.
+  virtual QVector<DbIndex> tableIndexes(const QString& table) = 0;
 };
 
 // A unit of work: rolls back in its destructor unless committed.

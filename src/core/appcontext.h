@@ -1,4 +1,5 @@
 #pragma once
+#include "core/eurosession.h"
 #include "core/sylibclserrorhandler.h"
 #include "core/sylibclsmsg.h"
 #include "core/workstationoptions.h"
@@ -23,6 +24,7 @@ struct AppContext {
   SyLibClsMsg msg;
   SyLibClsErrorHandler err;
   WorkstationOptions options;
+  EuroSession euro;
 
   SyLibClsCompany* company = nullptr;
   SyLibClsDataBase* dbTemp = nullptr;

@@ -1,5 +1,4 @@
 #include "core/report/reportdocument.h"
-#include "core/report/reportrtfwriter.h"
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <unordered_map>
+#include "core/report/reportrtfwriter.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ QStringList splitLines(const QString& s) {
   return s.split(re);
 }
 
-bool blank(const QString& s) { return s.trimmed().isEmpty(); }
+bool blank(const QString& s) {
+  return s.trimmed().isEmpty();
+}
 
 // "left|centre|right": the first two bars divide, later ones stay in the right part.
 QStringList pageTextParts(const QString& text) {
@@ -66,7 +68,8 @@ QFont ReportFont::qfont() const {
     f.setStyleHint(QFont::Monospace);
   } else {
     f.setFamily(name.isEmpty() ? QStringLiteral("Arial") : name);
-    if (name.contains(QLatin1String("Courier"), Qt::CaseInsensitive)) f.setStyleHint(QFont::Monospace);
+    if (name.contains(QLatin1String("Courier"), Qt::CaseInsensitive))
+      f.setStyleHint(QFont::Monospace);
   }
   f.setPixelSize(std::max(1, qRound(size * kTwipsPerPoint)));
   f.setBold(bold);
@@ -78,7 +81,8 @@ QFont ReportFont::qfont() const {
 
 QString ReportFont::key() const {
   return name + QLatin1Char('/') + QString::number(size) + QLatin1Char('/') +
-         QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-') + QLatin1Char(underline ? 'u' : '-');
+         QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-') +
+         QLatin1Char(underline ? 'u' : '-');
 }
 
 bool ReportFont::operator==(const ReportFont& o) const {
@@ -93,9 +97,16 @@ TableBorder TableBorderFromCode(int code) {
 
 Qt::Alignment TextAlignFromCode(int code) {
   switch (code) {
-    case 1: case 4: case 8: return Qt::AlignRight;
-    case 2: case 5: case 7: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case 1:
+    case 4:
+    case 8:
+      return Qt::AlignRight;
+    case 2:
+    case 5:
+    case 7:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
   }
 }
 
@@ -110,12 +121,13 @@ double ReportPageSetup::paperHeight() const {
 }
 
 void ReportPageSetup::setCustomPaper(double widthTwips, double heightTwips) {
-  paper = QPageSize(QSizeF(widthTwips / kTwipsPerInch, heightTwips / kTwipsPerInch), QPageSize::Inch,
-                    QString(), QPageSize::ExactMatch);
+  paper = QPageSize(QSizeF(widthTwips / kTwipsPerInch, heightTwips / kTwipsPerInch),
+                    QPageSize::Inch, QString(), QPageSize::ExactMatch);
   landscape = false;
 }
 
-ReportDocument::ReportDocument(QObject* parent) : QObject(parent), cache_(std::make_unique<Cache>()) {}
+ReportDocument::ReportDocument(QObject* parent)
+    : QObject(parent), cache_(std::make_unique<Cache>()) {}
 ReportDocument::~ReportDocument() = default;
 
 const QFontMetricsF& ReportDocument::metrics(const ReportFont& f) const {
@@ -126,16 +138,28 @@ const QFontMetricsF& ReportDocument::metrics(const ReportFont& f) const {
   return *it->second;
 }
 
-double ReportDocument::lineHeight(const ReportFont& f) const { return metrics(f).lineSpacing(); }
+double ReportDocument::lineHeight(const ReportFont& f) const {
+  return metrics(f).lineSpacing();
+}
 
 double ReportDocument::textWidth(const QString& text, const ReportFont& f) const {
   return metrics(f).horizontalAdvance(text);
 }
 
-double ReportDocument::textHeight(const QString& text, const ReportFont& f, double width, bool wrap) const {
+int ReportDocument::wrapFlag(const QString& text, const ReportFont& f, double width) const {
+  if (metrics(f).horizontalAdvance(text) <= width) return Qt::TextWordWrap;
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+    if (metrics(f).horizontalAdvance(word) > width) return Qt::TextWrapAnywhere;
+  return Qt::TextWordWrap;
+}
+
+double ReportDocument::textHeight(const QString& text, const ReportFont& f, double width,
+                                  bool wrap) const {
   if (text.isEmpty()) return lineHeight(f);
   return metrics(f)
-      .boundingRect(QRectF(0, 0, width, 1e9), Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text)
+      .boundingRect(QRectF(0, 0, width, 1e9),
+                    Qt::AlignLeft | Qt::AlignTop | (wrap ? wrapFlag(text, f, width) : 0), text)
       .height();
 }
 
@@ -143,7 +167,8 @@ namespace {
 double pageTextHeight(const ReportDocument& d, const QString& text, const ReportFont& f) {
   if (blank(QString(text).remove(QLatin1Char('|')))) return 0;
   int lines = 1;
-  for (const QString& part : pageTextParts(text)) lines = std::max(lines, int(splitLines(part).size()));
+  for (const QString& part : pageTextParts(text))
+    lines = std::max(lines, int(splitLines(part).size()));
   return lines * d.lineHeight(f);
 }
 double headerTop(const ReportPageSetup& s, double hh) {
@@ -337,7 +362,8 @@ void ReportDocument::textBox(const QString& text, const QRectF& r, Qt::Alignment
   add(std::move(op));
 }
 
-void ReportDocument::line(double x1, double y1, double x2, double y2, double widthTwips, const QColor& color) {
+void ReportDocument::line(double x1, double y1, double x2, double y2, double widthTwips,
+                          const QColor& color) {
   ReportOp op;
   op.kind = ReportOp::Line;
   op.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
@@ -346,7 +372,8 @@ void ReportDocument::line(double x1, double y1, double x2, double y2, double wid
   add(std::move(op));
 }
 
-void ReportDocument::rectangle(const QRectF& r, const QColor& fill, double penTwips, const QColor& pen) {
+void ReportDocument::rectangle(const QRectF& r, const QColor& fill, double penTwips,
+                               const QColor& pen) {
   ReportOp op;
   op.kind = ReportOp::Rect;
   op.rect = r;
@@ -386,7 +413,9 @@ void ReportDocument::beginOverlay(int page) {
   if (page >= 1 && page <= pageCount()) overlay_ = page - 1;
 }
 
-void ReportDocument::endOverlay() { overlay_ = -1; }
+void ReportDocument::endOverlay() {
+  overlay_ = -1;
+}
 
 void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY) const {
   if (index < 0 || index >= pageCount()) return;
@@ -410,8 +439,10 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
         break;
       }
       case ReportOp::Rect:
-        if (op.penWidth > 0 && op.pen.alpha() > 0) p.setPen(QPen(op.pen, op.penWidth));
-        else p.setPen(Qt::NoPen);
+        if (op.penWidth > 0 && op.pen.alpha() > 0)
+          p.setPen(QPen(op.pen, op.penWidth));
+        else
+          p.setPen(Qt::NoPen);
         p.setBrush(op.fill.isValid() ? QBrush(op.fill) : QBrush(Qt::NoBrush));
         p.drawRect(op.rect);
         p.setBrush(Qt::NoBrush);
@@ -436,8 +467,8 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
         const BarcodeSymbol& b = *op.barcode;
         const double sx = op.rect.width() / b.width, sy = op.rect.height() / b.height;
         for (const QRectF& bar : b.bars)
-          p.fillRect(QRectF(op.rect.x() + bar.x() * sx, op.rect.y() + bar.y() * sy, bar.width() * sx,
-                            bar.height() * sy),
+          p.fillRect(QRectF(op.rect.x() + bar.x() * sx, op.rect.y() + bar.y() * sy,
+                            bar.width() * sx, bar.height() * sy),
                      Qt::black);
         break;
       }
@@ -510,4 +541,6 @@ bool ReportDocument::print(QPrinter& printer, int from, int to) const {
   return render(printer, from, to);
 }
 
-bool ReportDocument::writeRtf(const QString& path) const { return WriteReportRtf(*this, path); }
+bool ReportDocument::writeRtf(const QString& path) const {
+  return WriteReportRtf(*this, path);
+}

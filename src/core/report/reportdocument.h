@@ -1,5 +1,4 @@
 #pragma once
-#include "core/report/reportbarcode.h"
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -11,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "core/report/reportbarcode.h"
 
 class QFontMetricsF;
 class QPainter;
@@ -125,7 +125,7 @@ struct ReportFlowItem {
 // replay the pages.
 class ReportDocument : public QObject {
   Q_OBJECT
-public:
+ public:
   enum State { Empty = 0, Done = 2, Building = 3 };
 
   explicit ReportDocument(QObject* parent = nullptr);
@@ -172,8 +172,8 @@ public:
   double currentX() const { return pageSetup.marginLeft; }
 
   // Free drawing on the current page (twips from the paper's corner).
-  void textBox(const QString& text, const QRectF& r, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
-               bool wrap = true);
+  void textBox(const QString& text, const QRectF& r,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wrap = true);
   void line(double x1, double y1, double x2, double y2, double widthTwips = 15,
             const QColor& color = Qt::black);
   void rectangle(const QRectF& r, const QColor& fill = QColor(), double penTwips = 15,
@@ -202,6 +202,8 @@ public:
   // Measuring in twips.
   double textWidth(const QString& text, const ReportFont& f) const;
   double textHeight(const QString& text, const ReportFont& f, double width, bool wrap) const;
+  // Word wrap, or breaks inside a word that is wider than the box on its own.
+  int wrapFlag(const QString& text, const ReportFont& f, double width) const;
   double lineHeight(const ReportFont& f) const;
 
   // Output.
@@ -212,11 +214,11 @@ public:
   bool print(QPrinter& printer, int from = 0, int to = 0) const;
   bool writeRtf(const QString& path) const;
 
-Q_SIGNALS:
+ Q_SIGNALS:
   void stateChanged(int state);
   void pageAdded(int pageCount);
 
-private:
+ private:
   void openPage();
   void closePage();
   void layoutBody();

@@ -9,7 +9,9 @@ QStringList ReportFileDialog::nameFilters(const QString& filter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     const QString& name = parts[i];
     // The description usually names the pattern already; add it when it does not.
-    out << (name.contains(QLatin1Char('(')) ? name : name + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')'));
+    out << (name.contains(QLatin1Char('('))
+                ? name
+                : name + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')'));
   }
   return out;
 }
@@ -20,7 +22,8 @@ bool ReportFileDialog::ShowSave(QWidget* parent) {
   QFileDialog dlg(parent, DialogTitle, InitDir);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setNameFilters(filters);
-  if (FilterIndex >= 1 && FilterIndex <= filters.size()) dlg.selectNameFilter(filters[FilterIndex - 1]);
+  if (FilterIndex >= 1 && FilterIndex <= filters.size())
+    dlg.selectNameFilter(filters[FilterIndex - 1]);
   dlg.selectFile(FileName);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
   FileName = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());

@@ -7,7 +7,7 @@ class QWidget;
 // The save dialog of the print windows (`cdlg_vsp`), set up the way the print routines
 // set up theirs: title, start folder, proposed name and "Name (*.ext)|*.ext|..." filters.
 class ReportFileDialog {
-public:
+ public:
   QString DialogTitle;
   QString InitDir;
   QString FileName;  // proposed name in, chosen full path out

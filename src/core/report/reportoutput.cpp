@@ -1,8 +1,4 @@
 #include "core/report/reportoutput.h"
-#include "company/sylibclscompany.h"
-#include "core/appcontext.h"
-#include "core/report/reportwindow.h"
-#include "core/report/shellhelpers.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -12,6 +8,10 @@
 #include <QPrinterInfo>
 #include <QStyle>
 #include <QToolBar>
+#include "company/sylibclscompany.h"
+#include "core/appcontext.h"
+#include "core/report/reportwindow.h"
+#include "core/report/shellhelpers.h"
 
 namespace sy_util {
 
@@ -21,9 +21,13 @@ const QString kLineBreak = QStringLiteral("\n");
 const QString kSaveTitle = QStringLiteral("Pohrani listu kao");
 const QString kPdfFilter = QStringLiteral("Adobe PDF Files (*.pdf)|*.pdf");
 
-QString tempDir() { return QDir(app().dataDir).filePath(QStringLiteral("TEMP")); }
+QString tempDir() {
+  return QDir(app().dataDir).filePath(QStringLiteral("TEMP"));
+}
 
-bool previewShown(ReportWindow& w) { return w.vsp && w.vsp->isVisible(); }
+bool previewShown(ReportWindow& w) {
+  return w.vsp && w.vsp->isVisible();
+}
 
 // Writes the PDF of the preview's document over an existing file of that path.
 bool writePdf(ReportWindow& w, const QString& path) {
@@ -33,7 +37,8 @@ bool writePdf(ReportWindow& w, const QString& path) {
   return w.doc.writePdf(path);
 }
 
-const char* const kToolbarKeys[] = {"tbclose", "tbpdf", "tbxls", "tboptions", "tbprint", "tbsetup", "tbhelp"};
+const char* const kToolbarKeys[] = {"tbclose", "tbpdf",   "tbxls", "tboptions",
+                                    "tbprint", "tbsetup", "tbhelp"};
 
 QIcon toolbarIcon(const QString& key) {
   QStyle* st = QApplication::style();
@@ -55,7 +60,8 @@ QString& chosenPrinter() {
 
 }  // namespace
 
-QString ReportHeaderText(const SyLibClsCompany& c, int country, int datumListe, const QDateTime& now) {
+QString ReportHeaderText(const SyLibClsCompany& c, int country, int datumListe,
+                         const QDateTime& now) {
   QString h;
   if (country >= 2 && country <= 5) {
     h = c.CompanyNaz + kLineBreak + c.CompanyUli + kLineBreak;
@@ -63,8 +69,8 @@ QString ReportHeaderText(const SyLibClsCompany& c, int country, int datumListe, 
     while (ptt.startsWith(QLatin1Char(' '))) ptt.remove(0, 1);
     h += ptt + c.CompanyMje;
   } else {
-    const QString drz = c.CompanyDrz.trimmed(), ptt = c.CompanyPtt.trimmed(), mje = c.CompanyMje.trimmed(),
-                  oib = c.CompanyOib.trimmed();
+    const QString drz = c.CompanyDrz.trimmed(), ptt = c.CompanyPtt.trimmed(),
+                  mje = c.CompanyMje.trimmed(), oib = c.CompanyOib.trimmed();
     h = c.CompanyNaz + kLineBreak;
     if (!drz.isEmpty()) h += drz + QLatin1Char('-');
     if (!(drz + ptt).isEmpty()) h += ptt + QLatin1Char(' ');
@@ -74,11 +80,27 @@ QString ReportHeaderText(const SyLibClsCompany& c, int country, int datumListe, 
     h += oib;
   }
   h += QStringLiteral("||");
-  if (datumListe != 0) h += QStringLiteral("Datum: ") + now.date().toString(QStringLiteral("dd.MM.yyyy"));
+  if (datumListe != 0)
+    h += QStringLiteral("Datum: ") + now.date().toString(QStringLiteral("dd.MM.yyyy"));
   h += kLineBreak;
-  if (datumListe != 0) h += QStringLiteral("Vrijeme: ") + now.time().toString(QStringLiteral("hh:mm"));
+  if (datumListe != 0)
+    h += QStringLiteral("Vrijeme: ") + now.time().toString(QStringLiteral("hh:mm"));
   h += kLineBreak + QStringLiteral("Stranica: %d");
   return h;
+}
+
+QString ReportHeaderText() {
+  const SyLibClsCompany none;
+  return ReportHeaderText(app().company ? *app().company : none, app().euro.DCFG_DRZ,
+                          app().options.Ispis_DatumListe);
+}
+
+QString VerzijaProgramaTekst() {
+  return VerzijaProgramaTekst(app().options.Ispis_Copyright);
+}
+
+QString ReportFooterText(const QString& left) {
+  return ReportFooterText(left, app().options.Ispis_Copyright);
 }
 
 QString VerzijaProgramaTekst(int copyright) {
@@ -175,6 +197,8 @@ bool PrinterSelect(const QString& deviceName) {
   return true;
 }
 
-void PrinterSet(const QString& deviceName) { PrinterSelect(deviceName); }
+void PrinterSet(const QString& deviceName) {
+  PrinterSelect(deviceName);
+}
 
 }  // namespace sy_util

@@ -16,9 +16,13 @@ namespace sy_util {
 // on the right date and time (when "Ispis_DatumListe" is not 0) and "Stranica: %d".
 QString ReportHeaderText(const SyLibClsCompany& company, int country, int datumListe,
                          const QDateTime& now = QDateTime::currentDateTime());
+// The same for the open company and the workstation's options.
+QString ReportHeaderText();
 // "Nostrel " and the version when "Ispis_Copyright" is 1.
 QString VerzijaProgramaTekst(int copyright);
+QString VerzijaProgramaTekst();
 QString ReportFooterText(const QString& left, int copyright);
+QString ReportFooterText(const QString& left);
 
 // Pictures of the toolbar buttons: by position (the first six) or by key.
 void ReportToolbarInit(QToolBar* toolbar);

@@ -1,14 +1,14 @@
 #include "core/report/reportrtfwriter.h"
-#include "core/report/reportdocument.h"
-#include "core/report/reporttable.h"
 #include <QSaveFile>
 #include <QStringEncoder>
 #include <vector>
+#include "core/report/reportdocument.h"
+#include "core/report/reporttable.h"
 
 namespace {
 
 class RtfTables {
-public:
+ public:
   int font(const QString& name) {
     const QString n = name.isEmpty() ? QStringLiteral("Arial") : name;
     int i = fonts_.indexOf(n);
@@ -35,12 +35,12 @@ public:
   QByteArray colorTable() const {
     QByteArray out = "{\\colortbl;";
     for (QRgb c : colors_)
-      out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue" +
-             QByteArray::number(qBlue(c)) + ";";
+      out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) +
+             "\\blue" + QByteArray::number(qBlue(c)) + ";";
     return out + "}\n";
   }
 
-private:
+ private:
   QStringList fonts_;
   std::vector<QRgb> colors_;
 };
@@ -76,11 +76,13 @@ QByteArray escape(const QString& s) {
 }
 
 QByteArray run(RtfTables& t, const ReportFont& f, const QString& text) {
-  QByteArray out = "{\\f" + QByteArray::number(t.font(f.name)) + "\\fs" + QByteArray::number(qRound(f.size * 2));
+  QByteArray out =
+      "{\\f" + QByteArray::number(t.font(f.name)) + "\\fs" + QByteArray::number(qRound(f.size * 2));
   if (f.bold) out += "\\b";
   if (f.italic) out += "\\i";
   if (f.underline) out += "\\ul";
-  if (f.color.isValid() && f.color != Qt::black) out += "\\cf" + QByteArray::number(t.color(f.color));
+  if (f.color.isValid() && f.color != Qt::black)
+    out += "\\cf" + QByteArray::number(t.color(f.color));
   return out + " " + escape(text) + "}";
 }
 
@@ -137,30 +139,35 @@ QByteArray ReportRtf(const ReportDocument& doc) {
           if (bottom) body += "\\clbrdrb\\brdrs\\brdrw10";
           if (left) body += "\\clbrdrl\\brdrs\\brdrw10";
           if (right) body += "\\clbrdrr\\brdrs\\brdrw10";
-          if (item.cells[c].fill.isValid()) body += "\\clcbpat" + QByteArray::number(t.color(item.cells[c].fill));
+          if (item.cells[c].fill.isValid())
+            body += "\\clcbpat" + QByteArray::number(t.color(item.cells[c].fill));
           body += "\\cellx" + QByteArray::number(qRound(item.cellRight[c]));
         }
         body += "\n";
         for (const ReportFlowCell& cell : item.cells)
-          body += "\\pard\\intbl" + align(cell.align) + " " + run(t, cell.font, cell.text) + "\\cell\n";
+          body +=
+              "\\pard\\intbl" + align(cell.align) + " " + run(t, cell.font, cell.text) + "\\cell\n";
         body += "\\row\n";
         break;
       }
     }
   }
   const ReportPageSetup& s = doc.pageCount() > 0 ? doc.pageSetupOf(0) : doc.pageSetup;
-  QByteArray head = "{\\header " + pageText(t, doc.pageCount() > 0 ? doc.page(0).header : doc.headerText(),
-                                              doc.headerFont) +
-                    "}\n";
-  QByteArray foot = "{\\footer " + pageText(t, doc.pageCount() > 0 ? doc.page(0).footer : doc.footerText(),
-                                              doc.footerFont) +
-                    "}\n";
+  QByteArray head =
+      "{\\header " +
+      pageText(t, doc.pageCount() > 0 ? doc.page(0).header : doc.headerText(), doc.headerFont) +
+      "}\n";
+  QByteArray foot =
+      "{\\footer " +
+      pageText(t, doc.pageCount() > 0 ? doc.page(0).footer : doc.footerText(), doc.footerFont) +
+      "}\n";
   QByteArray out = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n";
   out += t.fontTable();
   out += t.colorTable();
   out += "\\paperw" + QByteArray::number(qRound(s.paperWidth())) + "\\paperh" +
-         QByteArray::number(qRound(s.paperHeight())) + "\\margl" + QByteArray::number(s.marginLeft) + "\\margr" +
-         QByteArray::number(s.marginRight) + "\\margt" + QByteArray::number(s.marginTop) + "\\margb" +
+         QByteArray::number(qRound(s.paperHeight())) + "\\margl" +
+         QByteArray::number(s.marginLeft) + "\\margr" + QByteArray::number(s.marginRight) +
+         "\\margt" + QByteArray::number(s.marginTop) + "\\margb" +
          QByteArray::number(s.marginBottom) + (s.landscape ? "\\landscape" : "") + "\n";
   out += head + foot + body + "}\n";
   return out;

@@ -1,14 +1,17 @@
 #include "core/report/reportsheet.h"
+#include <xlsxwriter.h>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <xlsxwriter.h>
 
-ReportSheet::~ReportSheet() { close(); }
+ReportSheet::~ReportSheet() {
+  close();
+}
 
-bool ReportSheet::create(const QString& path, const QString& sheetName, const QStringList& columns) {
+bool ReportSheet::create(const QString& path, const QString& sheetName,
+                         const QStringList& columns) {
   close();
   QDir().mkpath(QFileInfo(path).absolutePath());
   if (QFile::exists(path) && !QFile::remove(path)) return false;
@@ -57,7 +60,8 @@ bool ReportSheet::addRow(const QVariantList& values) {
         break;
       }
       default:
-        e = worksheet_write_string(sheet_, r, lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
+        e = worksheet_write_string(sheet_, r, lxw_col_t(c), v.toString().toUtf8().constData(),
+                                   nullptr);
     }
     if (e != LXW_NO_ERROR) ok = false;
   }

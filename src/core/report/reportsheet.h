@@ -12,7 +12,7 @@ struct lxw_format;
 // names and one row per printed line, written as .xlsx. Cells keep their types: a number
 // is a number, a date a date ("dd.mm.yyyy"), a text a text.
 class ReportSheet {
-public:
+ public:
   ReportSheet() = default;
   ~ReportSheet();
   ReportSheet(const ReportSheet&) = delete;
@@ -27,7 +27,7 @@ public:
   int rowCount() const { return rows_; }
   QString path() const { return path_; }
 
-private:
+ private:
   lxw_workbook* book_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
   lxw_format* dateFormat_ = nullptr;

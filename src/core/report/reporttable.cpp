@@ -10,7 +10,9 @@ ReportFont ReportFontOverride::apply(ReportFont f) const {
   return f;
 }
 
-ReportTable::ReportTable(const QString& format, TableBorder b) : border(b) { setFormat(format); }
+ReportTable::ReportTable(const QString& format, TableBorder b) : border(b) {
+  setFormat(format);
+}
 
 std::vector<ReportColumn> ReportTable::parseFormat(const QString& format) {
   std::vector<ReportColumn> cols;
@@ -21,16 +23,21 @@ std::vector<ReportColumn> ReportTable::parseFormat(const QString& format) {
     const QString s = part.trimmed();
     for (; i < s.size(); ++i) {
       const QChar ch = s.at(i);
-      if (ch == QLatin1Char('<')) c.align = Qt::AlignLeft;
-      else if (ch == QLatin1Char('>')) c.align = Qt::AlignRight;
-      else if (ch == QLatin1Char('^')) c.align = Qt::AlignHCenter;
+      if (ch == QLatin1Char('<'))
+        c.align = Qt::AlignLeft;
+      else if (ch == QLatin1Char('>'))
+        c.align = Qt::AlignRight;
+      else if (ch == QLatin1Char('^'))
+        c.align = Qt::AlignHCenter;
       else if (ch == QLatin1Char('+') || ch == QLatin1Char('=') || ch == QLatin1Char('~') ||
                ch == QLatin1Char('-') || ch.isSpace())
         continue;
-      else break;
+      else
+        break;
     }
     int j = i;
-    while (j < s.size() && (s.at(j).isDigit() || s.at(j) == QLatin1Char('.') || s.at(j) == QLatin1Char(',')))
+    while (j < s.size() &&
+           (s.at(j).isDigit() || s.at(j) == QLatin1Char('.') || s.at(j) == QLatin1Char(',')))
       ++j;
     QString num = s.mid(i, j - i);
     num.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -40,11 +47,16 @@ std::vector<ReportColumn> ReportTable::parseFormat(const QString& format) {
       c.width = v;
     } else {
       c.percent = false;
-      if (unit == QLatin1String("in")) c.width = v * 1440;
-      else if (unit == QLatin1String("cm")) c.width = v * 1440 / 2.54;
-      else if (unit == QLatin1String("mm")) c.width = v * 144 / 2.54;
-      else if (unit == QLatin1String("pt")) c.width = v * 20;
-      else c.width = v;
+      if (unit == QLatin1String("in"))
+        c.width = v * 1440;
+      else if (unit == QLatin1String("cm"))
+        c.width = v * 1440 / 2.54;
+      else if (unit == QLatin1String("mm"))
+        c.width = v * 144 / 2.54;
+      else if (unit == QLatin1String("pt"))
+        c.width = v * 20;
+      else
+        c.width = v;
     }
     cols.push_back(c);
   }
@@ -84,12 +96,13 @@ BorderLines BorderLines::of(TableBorder b) {
   BorderLines l;
   l.box = b == TableBorder::Box || b == TableBorder::All || b == TableBorder::BoxRows ||
           b == TableBorder::BoxColumns;
-  l.columns = b == TableBorder::Columns || b == TableBorder::ColTopBottom || b == TableBorder::All ||
-              b == TableBorder::BoxColumns;
+  l.columns = b == TableBorder::Columns || b == TableBorder::ColTopBottom ||
+              b == TableBorder::All || b == TableBorder::BoxColumns;
   l.outerColumns = b == TableBorder::Columns || b == TableBorder::ColTopBottom;
   l.rows = b == TableBorder::All || b == TableBorder::BoxRows || b == TableBorder::Rows;
   l.top = b == TableBorder::Top || b == TableBorder::TopBottom || b == TableBorder::ColTopBottom;
-  l.bottom = b == TableBorder::Bottom || b == TableBorder::TopBottom || b == TableBorder::ColTopBottom;
+  l.bottom =
+      b == TableBorder::Bottom || b == TableBorder::TopBottom || b == TableBorder::ColTopBottom;
   l.belowHeader = b == TableBorder::BelowHeader;
   return l;
 }
@@ -127,7 +140,8 @@ void ReportDocument::addTable(const ReportTable& t) {
       line(x1, y1, x2, y2, t.borderWidth, t.borderColor);
     };
     const BorderLines b = BorderLines::of(t.border);
-    if (b.box) rectangle(QRectF(l, top, r - l, bottom - top), QColor(), t.borderWidth, t.borderColor);
+    if (b.box)
+      rectangle(QRectF(l, top, r - l, bottom - top), QColor(), t.borderWidth, t.borderColor);
     if (b.top) ln(l, top, r, top);
     if (b.bottom) ln(l, bottom, r, bottom);
     if (b.outerColumns) {
@@ -191,8 +205,10 @@ void ReportDocument::addTable(const ReportTable& t) {
     }
 
     const double top = y_;
-    if (t.fill.isValid()) rectangle(QRectF(xs[0], top, xs[ncols] - xs[0], h), t.fill, 0, Qt::transparent);
-    if (row.fill.isValid()) rectangle(QRectF(xs[0], top, xs[ncols] - xs[0], h), row.fill, 0, Qt::transparent);
+    if (t.fill.isValid())
+      rectangle(QRectF(xs[0], top, xs[ncols] - xs[0], h), t.fill, 0, Qt::transparent);
+    if (row.fill.isValid())
+      rectangle(QRectF(xs[0], top, xs[ncols] - xs[0], h), row.fill, 0, Qt::transparent);
 
     ReportFlowItem flow;
     flow.kind = ReportFlowItem::TableRow;
@@ -226,13 +242,19 @@ void ReportDocument::addTable(const ReportTable& t) {
           if (!cell.pictureSize.isEmpty()) {
             pr.setSize(cell.pictureSize);
             pr.moveTop(top);
-            if (fc.align & Qt::AlignRight) pr.moveRight(cellRect.right() - t.padX);
-            else if (fc.align & Qt::AlignHCenter) pr.moveLeft(cellRect.center().x() - pr.width() / 2);
-            if (cell.valign & Qt::AlignVCenter) pr.moveTop(top + (h - pr.height()) / 2);
-            else if (cell.valign & Qt::AlignBottom) pr.moveBottom(top + h);
+            if (fc.align & Qt::AlignRight)
+              pr.moveRight(cellRect.right() - t.padX);
+            else if (fc.align & Qt::AlignHCenter)
+              pr.moveLeft(cellRect.center().x() - pr.width() / 2);
+            if (cell.valign & Qt::AlignVCenter)
+              pr.moveTop(top + (h - pr.height()) / 2);
+            else if (cell.valign & Qt::AlignBottom)
+              pr.moveBottom(top + h);
           }
-          if (cell.barcode) barcode(*cell.barcode, pr);
-          else picture(cell.image, pr);
+          if (cell.barcode)
+            barcode(*cell.barcode, pr);
+          else
+            picture(cell.image, pr);
         }
         if (!cell.text.isEmpty()) {
           ReportOp op;
@@ -240,7 +262,7 @@ void ReportDocument::addTable(const ReportTable& t) {
           op.rect = inner;
           op.text = cell.text;
           op.font = fc.font;
-          op.flags = int(fc.align) | int(cell.valign) | Qt::TextWordWrap;
+          op.flags = int(fc.align) | int(cell.valign) | wrapFlag(cell.text, fc.font, inner.width());
           add(std::move(op));
         }
         fc.text = cell.text;

@@ -1,11 +1,11 @@
 #pragma once
-#include "core/report/reportdocument.h"
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
+#include "core/report/reportdocument.h"
 
 // Which lines a border style draws.
 struct BorderLines {
@@ -61,7 +61,7 @@ struct ReportRow {
 // (also "in", "cm", "mm", "pt"); a "+" and other flags are accepted and have no effect.
 // Rows are kept whole: a row that does not fit starts a new page.
 class ReportTable {
-public:
+ public:
   ReportTable() = default;
   explicit ReportTable(const QString& format, TableBorder border = TableBorder::None);
 
@@ -101,7 +101,7 @@ public:
   // Cell of a row; created when the row is shorter.
   ReportCell& cell(int r, int c);
 
-private:
+ private:
   std::vector<ReportColumn> columns_;
   std::vector<ReportRow> rows_;
 };

@@ -1,5 +1,4 @@
 #include "core/report/reportwindow.h"
-#include "core/report/reportoutput.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -12,9 +11,11 @@
 #include <QPrinterInfo>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include "core/report/reportoutput.h"
 
 namespace {
-const QString kBuilding = QStringLiteral("Kreiranje liste u toku! Pritisnite tipku ESC za prekid...");
+const QString kBuilding =
+    QStringLiteral("Kreiranje liste u toku! Pritisnite tipku ESC za prekid...");
 const QString kRedLineOn = QStringLiteral("REDLINETRUE");
 const QString kRedLineOff = QStringLiteral("REDLINEFALSE");
 }  // namespace
@@ -87,14 +88,17 @@ void ReportWindow::setStatusText(const QString& text) {
   statusLabel->setVisible(!text.isEmpty());
 }
 
-QString ReportWindow::statusText() const { return statusLabel->text(); }
+QString ReportWindow::statusText() const {
+  return statusLabel->text();
+}
 
 void ReportWindow::onDocState(int state) {
   if (state == ReportDocument::Building) {
     setStatusText(kBuilding);
     // Only the page set-up stays available while the list is drawn.
     for (QAction* a : tbar_vsp->actions())
-      a->setEnabled(a->objectName() == QLatin1String("tbsetup") || a->objectName() == QLatin1String("tbhelp"));
+      a->setEnabled(a->objectName() == QLatin1String("tbsetup") ||
+                    a->objectName() == QLatin1String("tbhelp"));
   } else if (state == ReportDocument::Done) {
     setStatusText(QString());
     for (QAction* a : tbar_vsp->actions()) a->setEnabled(true);
@@ -110,7 +114,8 @@ void ReportWindow::applyScreenState(bool preview) {
     if (QAction* a = button(QString::fromLatin1(key))) a->setEnabled(on);
   };
   if (preview) {
-    for (const char* k : {"tbclose", "tbpdf", "tboptions", "tbprint", "tbsetup", "tbhelp"}) set(k, true);
+    for (const char* k : {"tbclose", "tbpdf", "tboptions", "tbprint", "tbsetup", "tbhelp"})
+      set(k, true);
     set("tbxls", createXls);
   } else {
     for (const char* k : {"tbpdf", "tbxls", "tbprint"}) set(k, false);
@@ -119,9 +124,12 @@ void ReportWindow::applyScreenState(bool preview) {
 
 void ReportWindow::onAction(QAction* a) {
   const QString key = a->objectName();
-  if (key == QLatin1String("tbclose")) close();
-  else if (key == QLatin1String("tbprint")) printWithDialog();
-  else if (key == QLatin1String("tbsetup")) pageSetupDialog();
+  if (key == QLatin1String("tbclose"))
+    close();
+  else if (key == QLatin1String("tbprint"))
+    printWithDialog();
+  else if (key == QLatin1String("tbsetup"))
+    pageSetupDialog();
   Q_EMIT toolbarClicked(key);
 }
 
@@ -174,15 +182,20 @@ void ReportWindow::pageSetupDialog() {
 }
 
 void ReportWindow::exportPdf(int pdfRoute, const QString& suggestedName) {
-  if (pdfRoute == 2) sy_util::ReportToPdfFile(*this, cdlg_vsp, suggestedName);
-  else if (pdfRoute == 1) sy_util::ReportToPdfPrinter(*this);
-  else sy_util::ReportSaveAs(*this, cdlg_vsp, suggestedName);
+  if (pdfRoute == 2)
+    sy_util::ReportToPdfFile(*this, cdlg_vsp, suggestedName);
+  else if (pdfRoute == 1)
+    sy_util::ReportToPdfPrinter(*this);
+  else
+    sy_util::ReportSaveAs(*this, cdlg_vsp, suggestedName);
 }
 
 void ReportWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    if (doc.state() == ReportDocument::Building) doc.requestAbort();
-    else close();
+    if (doc.state() == ReportDocument::Building)
+      doc.requestAbort();
+    else
+      close();
     return;
   }
   QWidget::keyPressEvent(e);

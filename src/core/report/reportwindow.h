@@ -1,8 +1,8 @@
 #pragma once
-#include "core/report/reportdocument.h"
-#include "core/report/reportfiledialog.h"
 #include <QWidget>
 #include <functional>
+#include "core/report/reportdocument.h"
+#include "core/report/reportfiledialog.h"
 
 class QAction;
 class QCheckBox;
@@ -18,7 +18,7 @@ class QToolBar;
 // every click is also announced to the form by toolbarClicked.
 class ReportWindow : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit ReportWindow(QWidget* parent = nullptr);
   ~ReportWindow() override;
 
@@ -38,7 +38,8 @@ public:
   // Adds a toolbar button with its key and caption.
   QAction* addButton(const QString& key, const QString& caption);
   QAction* button(const QString& key) const;
-  // The seven buttons of the list prints: "Zatvori", "Export", "Export", "Opcije", "Tisak", "Stranica", "Pomoć".
+  // The seven buttons of the list prints: "Zatvori", "Export", "Export", "Opcije", "Tisak",
+  // "Stranica", "Pomoć".
   void addStandardButtons();
 
   void setStatusText(const QString& text);
@@ -55,15 +56,15 @@ public:
   // The PDF export of the list prints by the workstation's PDF route ("Ispis_ExportPdf").
   void exportPdf(int pdfRoute, const QString& suggestedName);
 
-Q_SIGNALS:
+ Q_SIGNALS:
   void toolbarClicked(const QString& key);
 
-protected:
+ protected:
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
-private:
+ private:
   void onDocState(int state);
   void applyScreenState(bool preview);
   void onAction(QAction* a);

@@ -1,5 +1,7 @@
 #include "core/report/shellhelpers.h"
-#include "core/appcontext.h"
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -9,9 +11,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
-#include <libxml/parser.h>
-#include <libxml/xmlerror.h>
-#include <libxml/xmlschemas.h>
+#include "core/appcontext.h"
 
 namespace sy_util {
 
@@ -27,38 +27,63 @@ ShellError ShellErrorFromCode(int code) {
   e.source = QCoreApplication::applicationName() + QStringLiteral(".GShell");
   switch (code) {
     case 0:
-    case 8: e.number = 7; e.description = QStringLiteral("Out of memory"); break;
-    case 2: e.number = 53; e.description = QStringLiteral("File not found"); break;
-    case 3: e.number = 76; e.description = QStringLiteral("Path not found"); break;
-    case 5: e.number = 75; e.description = QStringLiteral("Path/file access error"); break;
-    case 11: e.number = kErrBase + code; e.description = QStringLiteral("The executable file is invalid or corrupt"); break;
-    case 26: e.number = 75; e.description = QStringLiteral("A sharing violation occurred."); break;
+    case 8:
+      e.number = 7;
+      e.description = QStringLiteral("Out of memory");
+      break;
+    case 2:
+      e.number = 53;
+      e.description = QStringLiteral("File not found");
+      break;
+    case 3:
+      e.number = 76;
+      e.description = QStringLiteral("Path not found");
+      break;
+    case 5:
+      e.number = 75;
+      e.description = QStringLiteral("Path/file access error");
+      break;
+    case 11:
+      e.number = kErrBase + code;
+      e.description = QStringLiteral("The executable file is invalid or corrupt");
+      break;
+    case 26:
+      e.number = 75;
+      e.description = QStringLiteral("A sharing violation occurred.");
+      break;
     case 27:
       e.number = kErrBase + code;
       e.description = QStringLiteral("This file type does not have a valid file association.");
       break;
     case 28:
       e.number = 286;
-      e.description = QStringLiteral("The file could not be opened due to time out. Please try again in a moment.");
+      e.description = QStringLiteral(
+          "The file could not be opened due to time out. Please try again in a moment.");
       break;
     case 29:
       e.number = 285;
       e.description = QStringLiteral(
-          "The file could not be opened because the DDE transaction failed. Please try again in a moment.");
+          "The file could not be opened because the DDE transaction failed. Please try again in a "
+          "moment.");
       break;
     case 30:
       e.number = 285;
       e.description = QStringLiteral(
-          "The file could not be opened because the target application is busy. Please try again in a moment.");
+          "The file could not be opened because the target application is busy. Please try again "
+          "in a moment.");
       break;
     case 31:
       e.number = kErrBase + code;
       e.description = QStringLiteral("No application is associated with this file type.");
       break;
-    case 32: e.number = 48; e.description = QStringLiteral("The specified dynamic-link library was not found."); break;
+    case 32:
+      e.number = 48;
+      e.description = QStringLiteral("The specified dynamic-link library was not found.");
+      break;
     default:
       e.number = kErrBase + code;
-      e.description = QStringLiteral("An error occurred occurred whilst trying to open or print the selected file.");
+      e.description = QStringLiteral(
+          "An error occurred occurred whilst trying to open or print the selected file.");
   }
   return e;
 }
@@ -90,15 +115,17 @@ int shellOpenCode(const QString& file, const QString& parameters, const QString&
 
 }  // namespace
 
-bool ShellOpen(const QString& file, int /*showCmd*/, const QString& parameters, const QString& workDir,
-               QString& /*verb*/, QWidget* /*owner*/, ShellError* error) {
+bool ShellOpen(const QString& file, int /*showCmd*/, const QString& parameters,
+               const QString& workDir, QString& /*verb*/, QWidget* /*owner*/, ShellError* error) {
   const int code = shellOpenCode(file, parameters, workDir);
   if (code > 32) return true;
   if (error) *error = ShellErrorFromCode(code);
   return false;
 }
 
-int ShellOtvori(const QString& file) { return shellOpenCode(file, QString(), QString()); }
+int ShellOtvori(const QString& file) {
+  return shellOpenCode(file, QString(), QString());
+}
 
 namespace {
 bool openInViewer(const QString& path, const QString& viewer) {
@@ -108,14 +135,19 @@ bool openInViewer(const QString& path, const QString& viewer) {
 }
 }  // namespace
 
-bool OpenPdf(const QString& path, const QString& viewer) { return openInViewer(path, viewer); }
-bool OpenXml(const QString& path, const QString& viewer) { return openInViewer(path, viewer); }
+bool OpenPdf(const QString& path, const QString& viewer) {
+  return openInViewer(path, viewer);
+}
+bool OpenXml(const QString& path, const QString& viewer) {
+  return openInViewer(path, viewer);
+}
 
 namespace {
 
 void failMessage(const QString& description) {
-  app().msg.MsgBox(QStringLiteral("\n") + description + QStringLiteral("\nVALIDACIJA DATOTEKE NIJE USPJELA!"),
-                   kMsgExclamation, QString());
+  app().msg.MsgBox(
+      QStringLiteral("\n") + description + QStringLiteral("\nVALIDACIJA DATOTEKE NIJE USPJELA!"),
+      kMsgExclamation, QString());
 }
 
 // Byte offset of a line and column in the file, for the "FilePos:" line.
@@ -147,11 +179,13 @@ void collect(void* ctx, const xmlError* e) {
 
 // Outside references may be read from local files only.
 class NoNetwork {
-public:
-  NoNetwork() : old_(xmlGetExternalEntityLoader()) { xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader); }
+ public:
+  NoNetwork() : old_(xmlGetExternalEntityLoader()) {
+    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+  }
   ~NoNetwork() { xmlSetExternalEntityLoader(old_); }
 
-private:
+ private:
   xmlExternalEntityLoader old_;
 };
 
@@ -160,8 +194,9 @@ private:
 bool ValidirajXml(const QString& xmlPath, const QString& xsdPath) {
   NoNetwork guard;
   const QByteArray xsdName = QFile::encodeName(xsdPath);
-  xmlDocPtr xsdDoc = QFileInfo(xsdPath).isReadable() ? xmlReadFile(xsdName.constData(), nullptr, XML_PARSE_NONET)
-                                                      : nullptr;
+  xmlDocPtr xsdDoc = QFileInfo(xsdPath).isReadable()
+                         ? xmlReadFile(xsdName.constData(), nullptr, XML_PARSE_NONET)
+                         : nullptr;
   if (!xsdDoc) {
     app().msg.MsgBox(QStringLiteral("\nUčitavanje XSD datoteke ") + xsdPath +
                          QStringLiteral(" nije uspjelo!\nVALIDACIJA DATOTEKE NIJE USPJELA!\n"),
@@ -170,7 +205,8 @@ bool ValidirajXml(const QString& xmlPath, const QString& xsdPath) {
   }
   FirstError schemaError;
   xmlSchemaParserCtxtPtr pctx = xmlSchemaNewDocParserCtxt(xsdDoc);
-  xmlSchemaSetParserStructuredErrors(pctx, reinterpret_cast<xmlStructuredErrorFunc>(collect), &schemaError);
+  xmlSchemaSetParserStructuredErrors(pctx, reinterpret_cast<xmlStructuredErrorFunc>(collect),
+                                     &schemaError);
   xmlSchemaPtr schema = xmlSchemaParse(pctx);
   xmlSchemaFreeParserCtxt(pctx);
   if (!schema) {
@@ -184,7 +220,8 @@ bool ValidirajXml(const QString& xmlPath, const QString& xsdPath) {
   } else {
     FirstError err;
     xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema);
-    xmlSchemaSetValidStructuredErrors(vctx, reinterpret_cast<xmlStructuredErrorFunc>(collect), &err);
+    xmlSchemaSetValidStructuredErrors(vctx, reinterpret_cast<xmlStructuredErrorFunc>(collect),
+                                      &err);
     // Parse errors of the document itself arrive through the same handler.
     xmlSetStructuredErrorFunc(&err, reinterpret_cast<xmlStructuredErrorFunc>(collect));
     const QByteArray xmlName = QFile::encodeName(xmlPath);
@@ -194,17 +231,19 @@ bool ValidirajXml(const QString& xmlPath, const QString& xsdPath) {
     if (doc && rc == 0) {
       ok = true;
       app().msg.MsgBox(
-          QStringLiteral("\nXML datoteka je validirana prema važećoj XSD šemi.\nXML datoteka je ispravna!"),
+          QStringLiteral(
+              "\nXML datoteka je validirana prema važećoj XSD šemi.\nXML datoteka je ispravna!"),
           kMsgInformation, QString());
     } else {
-      app().msg.MsgBox(QStringLiteral("\nErrorCode:%1\nReason: %2\nFilePos: %3\nLinija: %4\nKolona: %5\n\n"
-                                      "VALIDACIJA DATOTEKE NIJE USPJELA!")
-                           .arg(err.code)
-                           .arg(err.message)
-                           .arg(filePosition(xmlPath, err.line, err.column))
-                           .arg(err.line)
-                           .arg(err.column),
-                       kMsgExclamation, QString());
+      app().msg.MsgBox(
+          QStringLiteral("\nErrorCode:%1\nReason: %2\nFilePos: %3\nLinija: %4\nKolona: %5\n\n"
+                         "VALIDACIJA DATOTEKE NIJE USPJELA!")
+              .arg(err.code)
+              .arg(err.message)
+              .arg(filePosition(xmlPath, err.line, err.column))
+              .arg(err.line)
+              .arg(err.column),
+          kMsgExclamation, QString());
     }
     if (doc) xmlFreeDoc(doc);
     xmlSchemaFreeValidCtxt(vctx);
@@ -226,7 +265,8 @@ bool ProcesPokrenut(const QString& name) {
     const QByteArray argv0 = cmd.readAll().split('\0').value(0);
     if (!argv0.isEmpty() && QFileInfo(QFile::decodeName(argv0)).fileName() == name) return true;
     QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
-    if (comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed() == name) return true;
+    if (comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed() == name)
+      return true;
   }
   return false;
 }

@@ -1,9 +1,9 @@
 #include "core/report/reportbarcode.h"
+#include <gtest/gtest.h>
+#include <QDir>
 #include "core/report/reportdocument.h"
 #include "reporttools.h"
 #include "support/testcontext.h"
-#include <QDir>
-#include <gtest/gtest.h>
 
 // Each symbol is drawn into a PDF the way a print draws it, the page is rendered by
 // poppler and read back by zxing: the bytes must come back exactly.
@@ -19,8 +19,8 @@ TEST(ReportBarcode, DrawnSymbolsDecodeToTheirContent) {
                          QStringLiteral("Čakovec Žito\nIlica 1\n10000 Zagreb\n").toUtf8();
   const Case cases[] = {
       {BarcodeSymbol::Pdf417, "PDF417", hub, QSizeF(4384, 1096)},
-      {BarcodeSymbol::QrCode, "QRCode", QByteArray("https://porezna.gov.hr/rn?jir=abc&datv=20240101_1200"),
-       QSizeF(2000, 2000)},
+      {BarcodeSymbol::QrCode, "QRCode",
+       QByteArray("https://porezna.gov.hr/rn?jir=abc&datv=20240101_1200"), QSizeF(2000, 2000)},
       {BarcodeSymbol::Ean13, "EAN-13", QByteArray("5901234123457"), QSizeF(3000, 1000)},
       {BarcodeSymbol::Code128, "Code128", QByteArray("KV-2024/0001"), QSizeF(4000, 900)},
   };
@@ -37,8 +37,9 @@ TEST(ReportBarcode, DrawnSymbolsDecodeToTheirContent) {
     ASSERT_TRUE(doc.writePdf(pdf)) << c.format;
     const QString png = tc.path(QString::fromLatin1(c.format));
     int rc = -1;
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, png},
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, png},
             &rc);
     ASSERT_EQ(rc, 0) << c.format;
     const QByteArray decoded = runTool(QStringLiteral("ZXingReader"),

@@ -1,9 +1,10 @@
 #include "core/report/reportdocument.h"
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QRegularExpression>
 #include "core/report/reporttable.h"
 #include "reporttools.h"
 #include "support/testcontext.h"
-#include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,8 +16,8 @@ void buildList(ReportDocument& doc, int rows) {
   doc.onPageStart = [](ReportDocument& d) {
     ReportTable caption(QStringLiteral("<+10%|<+20%|<+50%|>+20%"), TableBorder::BoxColumns);
     caption.fill = QColor(225, 225, 225);
-    caption.addRow({QStringLiteral("Redni broj"), QStringLiteral("Naziv tabele"), QStringLiteral("Opis tabele"),
-                    QStringLiteral("Broj zapisa")});
+    caption.addRow({QStringLiteral("Redni broj"), QStringLiteral("Naziv tabele"),
+                    QStringLiteral("Opis tabele"), QStringLiteral("Broj zapisa")});
     d.addTable(caption);
   };
   doc.startDoc();
@@ -94,9 +95,14 @@ TEST(ReportDocument, ColumnFormatStrings) {
   };
   const Case cases[] = {
       {"<+6%|>9%", {6, 9}, {true, true}, {Qt::AlignLeft, Qt::AlignRight}},
-      {"^+8%|<+32%|>+14%", {8, 32, 14}, {true, true, true}, {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight}},
+      {"^+8%|<+32%|>+14%",
+       {8, 32, 14},
+       {true, true, true},
+       {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight}},
       {"+<50%|+>50%", {50, 50}, {true, true}, {Qt::AlignLeft, Qt::AlignRight}},
-      {">+5.4%|<1440|^1in", {5.4, 1440, 1440}, {true, false, false},
+      {">+5.4%|<1440|^1in",
+       {5.4, 1440, 1440},
+       {true, false, false},
        {Qt::AlignRight, Qt::AlignLeft, Qt::AlignHCenter}},
       {"<100%", {100}, {true}, {Qt::AlignLeft}},
   };
@@ -158,8 +164,8 @@ TEST(ReportDocument, OverlayAfterEndAndPageCountInText) {
   doc.endDoc();
   for (int p = 1; p <= doc.pageCount(); ++p) {
     doc.beginOverlay(p);
-    doc.textBox(QStringLiteral("Stranica: %1/%2").arg(p).arg(doc.pageCount()), QRectF(1440, 15000, 8000, 400),
-                Qt::AlignHCenter);
+    doc.textBox(QStringLiteral("Stranica: %1/%2").arg(p).arg(doc.pageCount()),
+                QRectF(1440, 15000, 8000, 400), Qt::AlignHCenter);
     doc.endOverlay();
   }
   const QString pdf = tc.path(QStringLiteral("o.pdf"));
@@ -186,4 +192,22 @@ TEST(ReportDocument, EscStopsTheBuildAndKeepsWhatWasDrawn) {
   EXPECT_EQ(drawn, 100);
   EXPECT_EQ(doc.state(), ReportDocument::Done);
   EXPECT_GE(doc.pageCount(), 1);
+}
+
+TEST(ReportDocument, LongWordBreaksInsideANarrowCell) {
+  TestContext tc;
+  ReportDocument doc;
+  doc.startDoc();
+  ReportTable t(QStringLiteral("<10%|<90%"), TableBorder::All);
+  t.addRow({QStringLiteral("MSSQL.PostgreSQL"), QStringLiteral("x")});
+  doc.addTable(t);
+  doc.endDoc();
+  const QString pdf = tc.path(QStringLiteral("w.pdf"));
+  ASSERT_TRUE(doc.writePdf(pdf));
+  // Nothing is cut off: every letter of the word is on the page, over more than one line.
+  const QString text = pdfText(pdf);
+  QString letters = text;
+  letters.remove(QRegularExpression(QStringLiteral("\\s|x")));
+  EXPECT_EQ(letters, QStringLiteral("MSSQL.PostgreSQL"));
+  EXPECT_GT(text.trimmed().count(QLatin1Char('\n')), 0);
 }

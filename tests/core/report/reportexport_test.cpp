@@ -1,13 +1,11 @@
+#include <gtest/gtest.h>
+#include <QDate>
+#include <QFile>
 #include "core/report/reportdocument.h"
 #include "core/report/reportsheet.h"
 #include "core/report/reporttable.h"
 #include "reporttools.h"
 #include "support/testcontext.h"
-#include <QDate>
-#include <QFile>
-#include <QXmlStreamReader>
-#include <gtest/gtest.h>
-#include <map>
 
 TEST(ReportExport, RtfCopyWrittenAtTheEndHoldsTheRows) {
   TestContext tc;
@@ -19,7 +17,8 @@ TEST(ReportExport, RtfCopyWrittenAtTheEndHoldsTheRows) {
   ReportTable t(QStringLiteral("<+10%|<+40%|>+50%"), TableBorder::BoxColumns);
   t.fill = QColor(225, 225, 225);
   for (int i = 1; i <= 80; ++i)
-    t.addRow({QStringLiteral("%1.").arg(i), QStringLiteral("Đurđevac %1").arg(i), QString::number(i * 3)});
+    t.addRow({QStringLiteral("%1.").arg(i), QStringLiteral("Đurđevac %1").arg(i),
+              QString::number(i * 3)});
   doc.addTable(t);
   doc.endDoc();
   ASSERT_GT(doc.pageCount(), 1);
@@ -28,7 +27,8 @@ TEST(ReportExport, RtfCopyWrittenAtTheEndHoldsTheRows) {
   int rc = -1;
   const QString text = rtfText(doc.exportFile, &rc);
   ASSERT_EQ(rc, 0);
-  EXPECT_TRUE(text.contains(QStringLiteral("Popis tabela: {važno} \\ kraj"))) << text.left(400).toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Popis tabela: {važno} \\ kraj")))
+      << text.left(400).toStdString();
   int last = -1;
   for (int i = 1; i <= 80; ++i) {
     const int at = text.indexOf(QStringLiteral("Đurđevac %1\n").arg(i));
@@ -38,51 +38,23 @@ TEST(ReportExport, RtfCopyWrittenAtTheEndHoldsTheRows) {
   EXPECT_TRUE(text.contains(QStringLiteral("240")));
 }
 
-namespace {
-
-// Cells of the first sheet of an .xlsx: reference -> (type, value), strings resolved.
-std::map<QString, std::pair<QString, QString>> sheetCells(const QString& xlsx) {
-  const QByteArray shared = runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
-  QStringList strings;
-  QXmlStreamReader sr(shared);
-  while (!sr.atEnd())
-    if (sr.readNext() == QXmlStreamReader::StartElement && sr.name() == QLatin1String("t"))
-      strings << sr.readElementText();
-  std::map<QString, std::pair<QString, QString>> cells;
-  QXmlStreamReader xr(runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")}));
-  QString ref, type;
-  while (!xr.atEnd()) {
-    xr.readNext();
-    if (xr.isStartElement() && xr.name() == QLatin1String("c")) {
-      ref = xr.attributes().value(QLatin1String("r")).toString();
-      type = xr.attributes().value(QLatin1String("t")).toString();
-    } else if (xr.isStartElement() && xr.name() == QLatin1String("v")) {
-      QString v = xr.readElementText();
-      if (type == QLatin1String("s")) v = strings.value(v.toInt());
-      cells[ref] = {type.isEmpty() ? QStringLiteral("n") : type, v};
-    }
-  }
-  return cells;
-}
-
-}  // namespace
-
 TEST(ReportExport, SideTableKeepsTypedCells) {
   TestContext tc;
   const QString path = tc.path(QStringLiteral("TEMP/REPORT.xlsx"));
   ReportSheet sheet;
   ASSERT_TRUE(sheet.create(path, QStringLiteral("REPORT"),
-                           {QStringLiteral("RedniBroj"), QStringLiteral("Naziv"), QStringLiteral("Iznos"),
-                            QStringLiteral("Datum")}));
-  ASSERT_TRUE(sheet.addRow({QStringLiteral("00123"), QStringLiteral("O'Brien čž"), 1234.5, QDate(2024, 3, 1)}));
+                           {QStringLiteral("RedniBroj"), QStringLiteral("Naziv"),
+                            QStringLiteral("Iznos"), QStringLiteral("Datum")}));
+  ASSERT_TRUE(sheet.addRow(
+      {QStringLiteral("00123"), QStringLiteral("O'Brien čž"), 1234.5, QDate(2024, 3, 1)}));
   ASSERT_TRUE(sheet.addRow({QStringLiteral("2."), QString(), -7, QVariant()}));
   ASSERT_TRUE(sheet.close());
 
   const auto cells = sheetCells(path);
   const std::map<QString, std::pair<QString, QString>> expected = {
-      {"A1", {"s", "RedniBroj"}}, {"B1", {"s", "Naziv"}},       {"C1", {"s", "Iznos"}},
-      {"D1", {"s", "Datum"}},     {"A2", {"s", "00123"}},        {"B2", {"s", "O'Brien čž"}},
-      {"C2", {"n", "1234.5"}},    {"D2", {"n", "45352"}},        {"A3", {"s", "2."}},
+      {"A1", {"s", "RedniBroj"}}, {"B1", {"s", "Naziv"}}, {"C1", {"s", "Iznos"}},
+      {"D1", {"s", "Datum"}},     {"A2", {"s", "00123"}}, {"B2", {"s", "O'Brien čž"}},
+      {"C2", {"n", "1234.5"}},    {"D2", {"n", "45352"}}, {"A3", {"s", "2."}},
       {"C3", {"n", "-7"}},
   };
   for (const auto& [ref, tv] : expected) {

@@ -1,10 +1,5 @@
-#include "company/sylibclscompany.h"
 #include "core/report/reportoutput.h"
-#include "core/report/reporttable.h"
-#include "core/report/reportwindow.h"
-#include "reporttools.h"
-#include "support/testcontext.h"
-#include "viewerstub.h"
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +10,12 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
-#include <gtest/gtest.h>
+#include "company/sylibclscompany.h"
+#include "core/report/reporttable.h"
+#include "core/report/reportwindow.h"
+#include "reporttools.h"
+#include "support/testcontext.h"
+#include "viewerstub.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ TEST(ReportOutput, HeaderTextByCountryAndOptions) {
   };
   const Case cases[] = {
       {company(" HR ", "31000", "Osijek", " 12345678901 "), 1, 1,
-       "Žitar d.o.o.\nHR-31000 Osijek, Vukovarska 12\nOIB: 12345678901||Datum: 05.03.2024\nVrijeme: 07:09\nStranica: %d"},
+       "Žitar d.o.o.\nHR-31000 Osijek, Vukovarska 12\nOIB: 12345678901||Datum: "
+       "05.03.2024\nVrijeme: 07:09\nStranica: %d"},
       {company("", "31000", "Osijek", ""), 1, 0,
        "Žitar d.o.o.\n31000 Osijek, Vukovarska 12\n||\n\nStranica: %d"},
       {company("", "", "", ""), 6, 0, "Žitar d.o.o.\nVukovarska 12\n||\n\nStranica: %d"},
@@ -67,13 +68,16 @@ TEST(ReportOutput, HeaderTextByCountryAndOptions) {
        "Žitar d.o.o.\nVukovarska 12\nSarajevo||Datum: 05.03.2024\nVrijeme: 07:09\nStranica: %d"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(sy_util::ReportHeaderText(c.c, c.country, c.datum, now), QString::fromUtf8(c.expected))
+    EXPECT_EQ(sy_util::ReportHeaderText(c.c, c.country, c.datum, now),
+              QString::fromUtf8(c.expected))
         << c.expected;
 }
 
 TEST(ReportOutput, FooterTextCarriesTheVersionOnlyWhenAsked) {
-  EXPECT_EQ(sy_util::ReportFooterText(QStringLiteral("IZV100261"), 0), QStringLiteral("IZV100261||"));
-  EXPECT_EQ(sy_util::ReportFooterText(QStringLiteral("IZV100261"), 2), QStringLiteral("IZV100261||"));
+  EXPECT_EQ(sy_util::ReportFooterText(QStringLiteral("IZV100261"), 0),
+            QStringLiteral("IZV100261||"));
+  EXPECT_EQ(sy_util::ReportFooterText(QStringLiteral("IZV100261"), 2),
+            QStringLiteral("IZV100261||"));
   EXPECT_EQ(sy_util::ReportFooterText(QStringLiteral("IZV100261"), 1),
             QStringLiteral("IZV100261|Nostrel %1|").arg(QStringLiteral(KORVENA_VERSION)));
 }
@@ -229,7 +233,8 @@ TEST(ReportOutput, ToolbarFollowsTheBuildAndEscStopsIt) {
   w.doc.endDoc();
   EXPECT_EQ(rows, 301);
   EXPECT_TRUE(w.isVisible()) << "Esc while building stops the list, it does not close the window";
-  EXPECT_EQ(statusWhileBuilding, QStringLiteral("Kreiranje liste u toku! Pritisnite tipku ESC za prekid..."));
+  EXPECT_EQ(statusWhileBuilding,
+            QStringLiteral("Kreiranje liste u toku! Pritisnite tipku ESC za prekid..."));
   EXPECT_FALSE(printWhileBuilding);
   EXPECT_TRUE(setupWhileBuilding);
   EXPECT_EQ(w.statusText(), QString());
@@ -257,8 +262,8 @@ TEST(ReportOutput, AltClickShowsAndHidesTheGuideLine) {
   w.resize(800, 600);
   w.show();
   auto click = [&](Qt::KeyboardModifiers mods) {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(50, 120), QPointF(50, 120), Qt::LeftButton, Qt::LeftButton,
-                  mods);
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(50, 120), QPointF(50, 120), Qt::LeftButton,
+                  Qt::LeftButton, mods);
     QApplication::sendEvent(w.vsp, &e);
   };
   click(Qt::AltModifier);
@@ -282,4 +287,19 @@ TEST(ReportOutput, ToolbarPicturesByKeyAndByPosition) {
   EXPECT_TRUE(w.button(QStringLiteral("nepoznat"))->icon().isNull());
   sy_util::ReportToolbarInit(w.tbar_vsp);
   EXPECT_FALSE(w.button(QStringLiteral("nepoznat"))->icon().isNull());
+}
+
+TEST(ReportOutput, PageTextsOfTheRunningProgram) {
+  TestContext tc;
+  SyLibClsCompany c = company("", "71000", "Sarajevo", "");
+  tc.ctx.company = &c;
+  tc.ctx.euro.DCFG_DRZ = 2;
+  tc.ctx.options.Ispis_DatumListe = 0;
+  tc.ctx.options.Ispis_Copyright = 1;
+  EXPECT_EQ(sy_util::ReportHeaderText(),
+            QStringLiteral("Žitar d.o.o.\nVukovarska 12\n71000 Sarajevo||\n\nStranica: %d"));
+  EXPECT_EQ(sy_util::ReportFooterText(QString()),
+            QStringLiteral("|Nostrel %1|").arg(QStringLiteral(KORVENA_VERSION)));
+  tc.ctx.options.Ispis_Copyright = 0;
+  EXPECT_EQ(sy_util::VerzijaProgramaTekst(), QString());
 }

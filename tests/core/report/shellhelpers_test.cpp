@@ -1,11 +1,11 @@
 #include "core/report/shellhelpers.h"
-#include "support/testcontext.h"
-#include "viewerstub.h"
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
+#include "support/testcontext.h"
+#include "viewerstub.h"
 
 namespace {
 void writeFile(const QString& path, const QByteArray& data) {
@@ -65,14 +65,18 @@ TEST(ShellHelpers, ValidirajXmlTellsEveryOutcome) {
   const QString xsd = tc.path(QStringLiteral("racun.xsd"));
   writeFile(xsd, kXsd);
   const QString good = tc.path(QStringLiteral("good.xml"));
-  writeFile(good, "<Racun xmlns=\"urn:korvena:test\"><Broj>12</Broj><Kupac>Žito d.d.</Kupac></Racun>\n");
+  writeFile(good,
+            "<Racun xmlns=\"urn:korvena:test\"><Broj>12</Broj><Kupac>Žito d.d.</Kupac></Racun>\n");
   const QString bad = tc.path(QStringLiteral("bad.xml"));
-  writeFile(bad, "<Racun xmlns=\"urn:korvena:test\">\n  <Broj>dvanaest</Broj>\n  <Kupac>X</Kupac>\n</Racun>\n");
+  writeFile(bad,
+            "<Racun xmlns=\"urn:korvena:test\">\n  <Broj>dvanaest</Broj>\n  "
+            "<Kupac>X</Kupac>\n</Racun>\n");
 
   EXPECT_TRUE(sy_util::ValidirajXml(good, xsd));
   ASSERT_EQ(tc.messages.size(), 1u);
   EXPECT_EQ(tc.messages[0].prompt,
-            QStringLiteral("\nXML datoteka je validirana prema važećoj XSD šemi.\nXML datoteka je ispravna!"));
+            QStringLiteral(
+                "\nXML datoteka je validirana prema važećoj XSD šemi.\nXML datoteka je ispravna!"));
   EXPECT_EQ(tc.messages[0].buttons, 64);
   EXPECT_EQ(tc.messages[0].title, QString());
 
@@ -82,7 +86,8 @@ TEST(ShellHelpers, ValidirajXmlTellsEveryOutcome) {
   ASSERT_EQ(lines.size(), 8) << tc.messages[1].prompt.toStdString();
   EXPECT_EQ(lines[0], QString());
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("ErrorCode:"))) << lines[1].toStdString();
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Reason: ")) && lines[2].contains(QStringLiteral("dvanaest")))
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Reason: ")) &&
+              lines[2].contains(QStringLiteral("dvanaest")))
       << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("FilePos: ")));
   EXPECT_EQ(lines[4], QStringLiteral("Linija: 2"));
@@ -94,8 +99,9 @@ TEST(ShellHelpers, ValidirajXmlTellsEveryOutcome) {
   const QString missing = tc.path(QStringLiteral("nema.xsd"));
   EXPECT_FALSE(sy_util::ValidirajXml(good, missing));
   ASSERT_EQ(tc.messages.size(), 3u);
-  EXPECT_EQ(tc.messages[2].prompt, QStringLiteral("\nUčitavanje XSD datoteke ") + missing +
-                                       QStringLiteral(" nije uspjelo!\nVALIDACIJA DATOTEKE NIJE USPJELA!\n"));
+  EXPECT_EQ(tc.messages[2].prompt,
+            QStringLiteral("\nUčitavanje XSD datoteke ") + missing +
+                QStringLiteral(" nije uspjelo!\nVALIDACIJA DATOTEKE NIJE USPJELA!\n"));
 }
 
 TEST(ShellHelpers, XmlEntitiesAreNotExpanded) {
@@ -105,16 +111,20 @@ TEST(ShellHelpers, XmlEntitiesAreNotExpanded) {
   const QString secret = tc.path(QStringLiteral("secret.txt"));
   writeFile(secret, "TAJNA");
   const QString xml = tc.path(QStringLiteral("ent.xml"));
-  writeFile(xml, QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE Racun [<!ENTITY x SYSTEM \"") +
-                     QFile::encodeName(secret) +
-                     "\">]>\n<Racun xmlns=\"urn:korvena:test\"><Broj>&x;</Broj><Kupac>X</Kupac></Racun>\n");
+  writeFile(
+      xml,
+      QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE Racun [<!ENTITY x SYSTEM \"") +
+          QFile::encodeName(secret) +
+          "\">]>\n<Racun xmlns=\"urn:korvena:test\"><Broj>&x;</Broj><Kupac>X</Kupac></Racun>\n");
   sy_util::ValidirajXml(xml, xsd);
   ASSERT_EQ(tc.messages.size(), 1u);
-  EXPECT_FALSE(tc.messages[0].prompt.contains(QStringLiteral("TAJNA"))) << tc.messages[0].prompt.toStdString();
+  EXPECT_FALSE(tc.messages[0].prompt.contains(QStringLiteral("TAJNA")))
+      << tc.messages[0].prompt.toStdString();
 }
 
 TEST(ShellHelpers, ProcesPokrenutFindsRunningPrograms) {
-  EXPECT_TRUE(sy_util::ProcesPokrenut(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  EXPECT_TRUE(
+      sy_util::ProcesPokrenut(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
   EXPECT_FALSE(sy_util::ProcesPokrenut(QStringLiteral("nema-takvog-programa-xyz")));
   EXPECT_FALSE(sy_util::VerzijaWindowsa().isEmpty());
 }

@@ -1,0 +1,41 @@
+#pragma once
+#include "core/currency.h"
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// Value conventions shared by both database engines.
+namespace dbvalue {
+
+// The old engines ignored trailing blanks: text is stored and bound without them.
+QString rightTrimmed(const QString& s);
+
+// A plain name of a table, column or index: letters, digits and "_", not starting with a
+// digit. Names go into SQL text unquoted, so nothing else is accepted.
+bool isIdentifier(const QString& s);
+
+// Text size of a 202 column; a definition without a size gets the old default of 255.
+int textSize(int definedSize);
+
+// Dates travel and are kept in SQLite as "yyyy-MM-dd HH:mm:ss" (".zzz" only when there are
+// milliseconds), which sorts and compares as text and which PostgreSQL reads as timestamp.
+QString dateTimeText(const QDateTime& dt);
+// Reads that text back ("yyyy-MM-dd" alone, a "T" separator and up to six decimals of
+// seconds are accepted); an invalid QDateTime when the text is not such a date.
+QDateTime dateTimeFromText(const QString& s);
+
+bool isCurrency(const QVariant& v);
+// Exact decimal text ("-12.3456", more decimals rounded half to even); false when the
+// text is not a number or outside the currency range.
+bool currencyFromText(const QString& s, Currency* out);
+
+// The parameter kinds both engines bind.
+enum class ParamKind { Null, Integer, Real, Currency, Text, DateTime, Blob };
+ParamKind paramKind(const QVariant& v);
+// Text of a Text or DateTime parameter as it is bound (right-trimmed, date format above).
+QString paramText(const QVariant& v);
+
+// True when the statement's first word is that keyword (case-insensitive).
+bool startsWithKeyword(const QString& sql, const char* keyword);
+
+}  // namespace dbvalue

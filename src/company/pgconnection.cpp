@@ -1,0 +1,491 @@
+#include "company/pgconnection.h"
+#include "company/dbvalue.h"
+#include <libpq-fe.h>
+#include <QSet>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Type oids of the built-in types (pg_type.h); citext has none fixed.
+enum : Oid {
+  BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, Float4Oid = 700,
+  Float8Oid = 701, BpcharOid = 1042, VarcharOid = 1043, DateOid = 1082, TimestampOid = 1114,
+  TimestampTzOid = 1184, NumericOid = 1700,
+};
+
+const QString notOpen = QStringLiteral("The database connection is not open.");
+
+QString message(const char* s) { return QString::fromUtf8(s).trimmed(); }
+
+// A SQLSTATE ("23505") as one number, so that it fits the error number of the callers.
+int stateNumber(const char* state) {
+  if (!state || !*state) return -1;
+  int n = 0;
+  for (const char* p = state; *p; ++p) {
+    const char c = *p;
+    n = n * 36 + (c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 0);
+  }
+  return n;
+}
+
+bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// The ADO code of an expression column, from its type oid and modifier.
+int expressionType(Oid oid, int mod, int* size) {
+  *size = 0;
+  switch (oid) {
+    case BoolOid: return AdoType::Boolean;
+    case ByteaOid: return AdoType::LongVarBinary;
+    case Int8Oid: return AdoType::BigInt;
+    case Int2Oid: return AdoType::SmallInt;
+    case Int4Oid: return AdoType::Integer;
+    case Float4Oid: return AdoType::Single;
+    case Float8Oid: return AdoType::Double;
+    case NumericOid: return PgDialect::adoTypeOf(QStringLiteral("numeric"), mod, size);
+    case DateOid:
+    case TimestampOid:
+    case TimestampTzOid: return AdoType::DBTimeStamp;
+    case BpcharOid:
+    case VarcharOid: *size = mod > 4 ? mod - 4 : 0; return AdoType::VarWChar;
+    default: return AdoType::VarWChar;
+  }
+}
+
+double doubleOf(const QByteArray& b) {
+  if (b == "NaN") return std::numeric_limits<double>::quiet_NaN();
+  if (b == "Infinity") return std::numeric_limits<double>::infinity();
+  if (b == "-Infinity") return -std::numeric_limits<double>::infinity();
+  return b.toDouble();
+}
+
+QVariant valueOf(const char* v, int len, Oid oid, int adoType) {
+  const QByteArray b = QByteArray::fromRawData(v, len);
+  if (adoType == AdoType::Currency) {
+    Currency c;
+    if (dbvalue::currencyFromText(QString::fromLatin1(b), &c)) return QVariant::fromValue(c);
+  }
+  switch (oid) {
+    case BoolOid: return b == "t";
+    case ByteaOid: return b.startsWith("\\x") ? QByteArray::fromHex(b.mid(2)) : QByteArray(b);
+    case Int8Oid: return b.toLongLong();
+    case Int2Oid:
+    case Int4Oid: return b.toInt();
+    case Float4Oid: return float(doubleOf(b));
+    case Float8Oid:
+    case NumericOid: return doubleOf(b);
+    case DateOid:
+    case TimestampOid:
+    case TimestampTzOid: {
+      const QString s = QString::fromLatin1(b);
+      const QDateTime dt = dbvalue::dateTimeFromText(oid == TimestampTzOid ? s.left(26).section(QLatin1Char('+'), 0, 0) : s);
+      return dt.isValid() ? QVariant(dt) : QVariant(s);
+    }
+    case BpcharOid: return dbvalue::rightTrimmed(QString::fromUtf8(b));
+    default: return QString::fromUtf8(b);
+  }
+}
+
+// The catalogue facts of a column, as columnOf() reads them from the row.
+const char* const columnFacts =
+    "upper(c.relname), upper(a.attname), t.typname, a.atttypmod, a.attnotnull, a.attidentity <> '' "
+    "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_type t ON t.oid = a.atttypid ";
+
+DbColumn columnOf(const QVector<QString>& row, int from) {
+  DbColumn c;
+  c.baseTable = row[from];
+  c.name = c.baseColumn = row[from + 1];
+  int size = 0;
+  c.adoType = PgDialect::adoTypeOf(row[from + 2], row[from + 3].toInt(), &size);
+  c.definedSize = size;
+  c.nullable = row[from + 4] != QLatin1String("t");
+  c.autoIncrement = row[from + 5] == QLatin1String("t");
+  return c;
+}
+
+}  // namespace
+
+PgConnection::~PgConnection() { close(); }
+
+bool PgConnection::isOpen() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+void PgConnection::close() {
+  if (!conn_) return;
+  PQfinish(conn_);
+  conn_ = nullptr;
+  baseColumns_.clear();
+  forgetTransaction();
+}
+
+bool PgConnection::open(const Params& p) {
+  close();
+  QString host = p.host, port;
+  const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
+  if (colon > 0) {
+    const QString tail = host.mid(colon + 1);
+    bool numeric = !tail.isEmpty();
+    for (QChar c : tail) numeric = numeric && c.isDigit();
+    if (numeric) {
+      port = tail;
+      host.truncate(colon);
+    }
+  }
+  std::vector<QByteArray> keys, values;
+  auto add = [&](const char* k, const QString& v) {
+    if (v.isEmpty()) return;
+    keys.emplace_back(k);
+    values.push_back(v.toUtf8());
+  };
+  add("host", host);
+  add("port", port);
+  add("dbname", p.database);
+  add("user", p.user);
+  add("password", p.password);
+  add("connect_timeout", QStringLiteral("15"));
+  add("application_name", QStringLiteral("Korvena"));
+  add("client_encoding", QStringLiteral("UTF8"));
+  add("options", QStringLiteral("-c datestyle=ISO,YMD"));
+  std::vector<const char*> k, v;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    k.push_back(keys[i].constData());
+    v.push_back(values[i].constData());
+  }
+  k.push_back(nullptr);
+  v.push_back(nullptr);
+  // expand_dbname 0: the database name is a name, never read as connection text.
+  conn_ = PQconnectdbParams(k.data(), v.data(), 0);
+  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+    const QString why = conn_ ? message(PQerrorMessage(conn_)) : QStringLiteral("out of memory");
+    close();
+    return fail(QStringLiteral("Cannot connect to the PostgreSQL database %1: %2").arg(p.database, why), -1);
+  }
+  bool ok = false;
+  auto has = rowsOf(QStringLiteral("SELECT to_regtype('citext') IS NOT NULL"), {}, &ok);
+  if (ok && has.value(0).value(0) != QLatin1String("t")) {
+    ok = exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+    if (!ok) {
+      const QString why = lastError();
+      close();
+      return fail(QStringLiteral("The PostgreSQL database %1 has no citext extension and it could not "
+                                 "be added (CREATE EXTENSION citext, as its owner): %2")
+                      .arg(p.database, why),
+                  lastErrorNumber());
+    }
+  }
+  if (!ok) {
+    const QString why = lastError();
+    close();
+    return fail(QStringLiteral("Cannot read the PostgreSQL database %1: %2").arg(p.database, why), -1);
+  }
+  return true;
+}
+
+QString PgConnection::numberParameters(const QString& sql, int* count) {
+  QString out;
+  out.reserve(sql.size() + 16);
+  int n = 0;
+  const qsizetype len = sql.size();
+  qsizetype i = 0;
+  auto copyUntil = [&](qsizetype end) {
+    out += sql.mid(i, end - i);
+    i = end;
+  };
+  while (i < len) {
+    const QChar c = sql.at(i);
+    const QChar next = i + 1 < len ? sql.at(i + 1) : QChar();
+    if (c == QLatin1Char('?')) {
+      out += QLatin1Char('$') + QString::number(++n);
+      ++i;
+    } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      // E'...' strings know backslash escapes; the others only doubled quotes.
+      const bool escapes = c == QLatin1Char('\'') && i > 0 &&
+                           (sql.at(i - 1) == QLatin1Char('E') || sql.at(i - 1) == QLatin1Char('e')) &&
+                           (i < 2 || !isIdentChar(sql.at(i - 2)));
+      qsizetype j = i + 1;
+      for (;; ++j) {
+        if (j >= len) {
+          *count = -1;
+          return {};
+        }
+        if (escapes && sql.at(j) == QLatin1Char('\\')) {
+          ++j;
+        } else if (sql.at(j) == c) {
+          if (j + 1 < len && sql.at(j + 1) == c) ++j;
+          else break;
+        }
+      }
+      copyUntil(j + 1);
+    } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+      const qsizetype e = sql.indexOf(QLatin1Char('\n'), i);
+      copyUntil(e < 0 ? len : e);
+    } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+      int depth = 0;
+      qsizetype j = i;
+      while (j < len) {
+        if (sql.mid(j, 2) == QLatin1String("/*")) { ++depth; j += 2; }
+        else if (sql.mid(j, 2) == QLatin1String("*/")) { j += 2; if (--depth == 0) break; }
+        else ++j;
+      }
+      if (depth) {
+        *count = -1;
+        return {};
+      }
+      copyUntil(j);
+    } else if (c == QLatin1Char('$') && (i == 0 || !isIdentChar(sql.at(i - 1)))) {
+      // A dollar quote $tag$ ... $tag$ (a $1 written by the caller is copied as it is).
+      qsizetype j = i + 1;
+      while (j < len && isIdentChar(sql.at(j)) && !(j == i + 1 && sql.at(j).isDigit())) ++j;
+      if (j < len && sql.at(j) == QLatin1Char('$')) {
+        const QString tag = sql.mid(i, j - i + 1);
+        const qsizetype e = sql.indexOf(tag, j + 1);
+        if (e < 0) {
+          *count = -1;
+          return {};
+        }
+        copyUntil(e + tag.size());
+      } else {
+        copyUntil(i + 1);
+      }
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  *count = n;
+  return out;
+}
+
+bool PgConnection::failFromResult(pg_result* r) {
+  const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  const QString why = primary ? message(primary) : message(PQerrorMessage(conn_));
+  return fail(why.isEmpty() ? QStringLiteral("The database server did not answer.") : why,
+              stateNumber(r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr));
+}
+
+pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
+  if (!isOpen()) {
+    fail(notOpen, -1);
+    return nullptr;
+  }
+  int count = 0;
+  const QString text = numberParameters(sql, &count);
+  if (count < 0) {
+    fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
+    return nullptr;
+  }
+  if (count != params.size()) {
+    fail(QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(count).arg(params.size()), -1);
+    return nullptr;
+  }
+  const int n = int(params.size());
+  std::vector<Oid> types(n, 0);
+  std::vector<QByteArray> data(n);
+  std::vector<const char*> values(n, nullptr);
+  std::vector<int> lengths(n, 0), formats(n, 0);
+  for (int i = 0; i < n; ++i) {
+    const QVariant& v = params.at(i);
+    switch (dbvalue::paramKind(v)) {
+      case dbvalue::ParamKind::Null: continue;
+      case dbvalue::ParamKind::Integer: {
+        const qlonglong x = v.toLongLong();
+        // int4 where it fits, so that functions taking an integer accept it.
+        types[i] = x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max() ? Int4Oid : Int8Oid;
+        data[i] = QByteArray::number(x);
+        break;
+      }
+      case dbvalue::ParamKind::Real:
+        types[i] = Float8Oid;
+        data[i] = QByteArray::number(v.toDouble(), 'g', 17);
+        break;
+      case dbvalue::ParamKind::Currency:
+        types[i] = NumericOid;
+        data[i] = v.value<Currency>().toPlainString().toLatin1();
+        break;
+      case dbvalue::ParamKind::DateTime:
+        types[i] = TimestampOid;
+        data[i] = dbvalue::paramText(v).toLatin1();
+        break;
+      case dbvalue::ParamKind::Blob:
+        types[i] = ByteaOid;
+        data[i] = v.toByteArray();
+        formats[i] = 1;
+        lengths[i] = int(data[i].size());
+        break;
+      case dbvalue::ParamKind::Text:
+        // Left untyped: against a citext column it becomes citext and compares as one.
+        data[i] = dbvalue::paramText(v).toUtf8();
+        break;
+    }
+    values[i] = data[i].constData();
+  }
+  pg_result* r = PQexecParams(conn_, text.toUtf8().constData(), n, types.data(), values.data(),
+                              lengths.data(), formats.data(), 0);
+  const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+    failFromResult(r);
+    PQclear(r);
+    return nullptr;
+  }
+  return r;
+}
+
+QVector<QVector<QString>> PgConnection::rowsOf(const QString& sql, const QVariantList& params, bool* ok) {
+  QVector<QVector<QString>> rows;
+  pg_result* r = run(sql, params);
+  *ok = r != nullptr;
+  if (!r) return rows;
+  const int nf = PQnfields(r);
+  for (int row = 0; row < PQntuples(r); ++row) {
+    QVector<QString> values(nf);
+    for (int f = 0; f < nf; ++f) values[f] = QString::fromUtf8(PQgetvalue(r, row, f));
+    rows.append(values);
+  }
+  PQclear(r);
+  return rows;
+}
+
+bool PgConnection::control(const char* statement) {
+  if (!isOpen()) return fail(notOpen, -1);
+  pg_result* r = PQexec(conn_, statement);
+  const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+  if (!ok) {
+    failFromResult(r);
+    PQclear(r);
+    return false;
+  }
+  // COMMIT of a transaction that an error aborted answers "ROLLBACK".
+  const bool rolledBack = qstrcmp(statement, "COMMIT") == 0 && qstrcmp(PQcmdStatus(r), "COMMIT") != 0;
+  PQclear(r);
+  if (rolledBack) return fail(QStringLiteral("The transaction was aborted by an earlier error and rolled back."), -1);
+  return true;
+}
+
+void PgConnection::loadBaseColumns(const QVector<unsigned>& tables) {
+  QStringList ids;
+  for (unsigned t : tables) ids << QString::number(t);
+  bool ok = false;
+  const auto rows = rowsOf(QStringLiteral("SELECT a.attrelid, a.attnum, ") + QLatin1String(columnFacts) +
+                               QStringLiteral("WHERE a.attrelid = ANY(CAST(? AS oid[])) AND a.attnum > 0 "
+                                              "AND NOT a.attisdropped"),
+                           {QStringLiteral("{") + ids.join(QLatin1Char(',')) + QStringLiteral("}")}, &ok);
+  for (unsigned t : tables) baseColumns_[t];  // known now, even when it has no columns
+  for (const auto& row : rows) baseColumns_[row[0].toUInt()][row[1].toInt()] = columnOf(row, 2);
+}
+
+bool PgConnection::query(const QString& sql, const QVariantList& params, DbResult& out) {
+  out = DbResult();
+  pg_result* r = run(sql, params);
+  if (!r) return false;
+  const int nf = PQnfields(r);
+  QVector<unsigned> missing;
+  for (int f = 0; f < nf; ++f) {
+    const Oid t = PQftable(r, f);
+    if (t != InvalidOid && PQftablecol(r, f) > 0 &&
+        (!baseColumns_.contains(t) || !baseColumns_[t].contains(PQftablecol(r, f))) &&
+        !missing.contains(t))
+      missing << t;
+  }
+  if (!missing.isEmpty()) loadBaseColumns(missing);
+  out.columns.resize(nf);
+  QVector<Oid> oids(nf);
+  for (int f = 0; f < nf; ++f) {
+    DbColumn& c = out.columns[f];
+    oids[f] = PQftype(r, f);
+    c.name = QString::fromUtf8(PQfname(r, f));
+    const Oid t = PQftable(r, f);
+    const auto table = baseColumns_.constFind(t);
+    const auto base = table == baseColumns_.constEnd() ? QHash<int, DbColumn>::const_iterator()
+                                                        : table->constFind(PQftablecol(r, f));
+    if (t != InvalidOid && table != baseColumns_.constEnd() && base != table->constEnd()) {
+      const QString name = c.name;
+      c = *base;
+      c.name = name;
+    } else {
+      int size = 0;
+      c.adoType = expressionType(oids[f], PQfmod(r, f), &size);
+      c.definedSize = size;
+    }
+    // Unquoted names come back folded to lower case; show them as the SQL wrote them.
+    if (c.name == c.name.toLower()) c.name = c.name.toUpper();
+  }
+  const int nr = PQntuples(r);
+  out.rows.reserve(nr);
+  for (int row = 0; row < nr; ++row) {
+    QVector<QVariant> values(nf);
+    for (int f = 0; f < nf; ++f) {
+      if (!PQgetisnull(r, row, f))
+        values[f] = valueOf(PQgetvalue(r, row, f), PQgetlength(r, row, f), oids[f], out.columns[f].adoType);
+    }
+    out.rows.append(std::move(values));
+  }
+  PQclear(r);
+  return true;
+}
+
+bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* rowsAffected,
+                        qint64* newAutoId) {
+  if (rowsAffected) *rowsAffected = 0;
+  if (newAutoId) *newAutoId = 0;
+  QString text = sql;
+  const bool insert = dbvalue::startsWithKeyword(sql, "INSERT");
+  const bool returning = newAutoId && insert && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
+  if (returning) {
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';'))) text.chop(1);
+    text += QStringLiteral(" RETURNING AUTOID");
+  }
+  pg_result* r = run(text, params);
+  if (!r) return false;
+  if (rowsAffected) *rowsAffected = QByteArray(PQcmdTuples(r)).toLongLong();
+  if (returning && PQntuples(r) > 0) *newAutoId = QByteArray(PQgetvalue(r, PQntuples(r) - 1, 0)).toLongLong();
+  PQclear(r);
+  if (!insert && !dbvalue::startsWithKeyword(sql, "UPDATE") && !dbvalue::startsWithKeyword(sql, "DELETE") &&
+      !dbvalue::startsWithKeyword(sql, "SELECT"))
+    baseColumns_.clear();
+  return true;
+}
+
+QStringList PgConnection::tables() {
+  bool ok = false;
+  QStringList names;
+  for (const auto& row : rowsOf(QStringLiteral(
+           "SELECT upper(c.relname) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+           "WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() ORDER BY 1"),
+           {}, &ok))
+    names << row[0];
+  return names;
+}
+
+QVector<DbColumn> PgConnection::tableColumns(const QString& table) {
+  bool ok = false;
+  QVector<DbColumn> columns;
+  for (const auto& row : rowsOf(QStringLiteral("SELECT ") + QLatin1String(columnFacts) +
+                                    QStringLiteral("JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                   "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p') "
+                                                   "AND c.relname = lower(?) AND a.attnum > 0 "
+                                                   "AND NOT a.attisdropped ORDER BY a.attnum"),
+                                {table}, &ok))
+    columns.append(columnOf(row, 0));
+  return columns;
+}
+
+QVector<DbIndex> PgConnection::tableIndexes(const QString& table) {
+  bool ok = false;
+  QVector<DbIndex> indexes;
+  for (const auto& row : rowsOf(QStringLiteral(
+           "SELECT upper(ic.relname), i.indisprimary, i.indisunique, "
+           "(SELECT string_agg(upper(a.attname), ',' ORDER BY k.ord) "
+           "FROM unnest(CAST(i.indkey AS int2[])) WITH ORDINALITY AS k(attnum, ord) "
+           "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum) "
+           "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
+           "JOIN pg_class c ON c.oid = i.indrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+           "WHERE n.nspname = current_schema() AND c.relname = lower(?) ORDER BY 1"),
+           {table}, &ok)) {
+    DbIndex ix;
+    ix.name = row[0];
+    ix.primaryKey = row[1] == QLatin1String("t");
+    ix.unique = row[2] == QLatin1String("t");
+    ix.columns = row[3].split(QLatin1Char(','), Qt::SkipEmptyParts);
+    indexes.append(ix);
+  }
+  return indexes;
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "company/dbconnectionbase.h"
+#include "company/pgdialect.h"
+#include <QHash>
+
+struct pg_conn;
+struct pg_result;
+
+// A connection to one PostgreSQL database through libpq.
+class PgConnection : public DbConnectionBase {
+public:
+  struct Params {
+    QString host;  // a host name, "host:port", or a socket folder (also "folder:port")
+    QString database;
+    QString user;
+    QString password;
+  };
+
+  PgConnection() = default;
+  ~PgConnection() override;
+  PgConnection(const PgConnection&) = delete;
+  PgConnection& operator=(const PgConnection&) = delete;
+
+  // Connects to an existing database (a missing one is not created). The database must
+  // have the citext extension; it is added when missing and the user may add it.
+  bool open(const Params& p);
+
+  bool isOpen() const override;
+  void close() override;
+  const Dialect& dialect() const override { return dialect_; }
+  bool query(const QString& sql, const QVariantList& params, DbResult& out) override;
+  bool exec(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr,
+            qint64* newAutoId = nullptr) override;
+  QStringList tables() override;
+  QVector<DbColumn> tableColumns(const QString& table) override;
+  QVector<DbIndex> tableIndexes(const QString& table) override;
+
+  // "?" marks become $1, $2, ... outside quoted text and comments; -1 in *count when
+  // the text cannot be read (an open quote).
+  static QString numberParameters(const QString& sql, int* count);
+
+protected:
+  bool control(const char* statement) override;
+
+private:
+  pg_result* run(const QString& sql, const QVariantList& params);
+  bool failFromResult(pg_result* r);
+  void loadBaseColumns(const QVector<unsigned>& tables);
+  QVector<QVector<QString>> rowsOf(const QString& sql, const QVariantList& params, bool* ok);
+
+  pg_conn* conn_ = nullptr;
+  PgDialect dialect_;
+  // Catalogue facts of the tables that query results came from, by table oid and column
+  // number; dropped after any statement that may change a table.
+  QHash<unsigned, QHash<int, DbColumn>> baseColumns_;
+};

@@ -1,0 +1,233 @@
+#pragma once
+#include "company/dbconnection.h"
+#include "company/rssort.h"
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+class Recordset;
+class RecordStore;
+class RsFilter;
+class RsWriter;
+
+// A position in a recordset that survives Filter and Sort and is shared with its clones;
+// 0 is no bookmark.
+using RsBookmark = qint64;
+
+enum class RsLock { ReadOnly = 1, Optimistic = 3 };
+
+// One field of a recordset's current record: a light handle, valid while the recordset is.
+class RsField {
+public:
+  RsField(Recordset* rs, int index) : rs_(rs), index_(index) {}
+
+  bool Exists() const { return index_ >= 0; }
+  int Index() const { return index_; }
+  QString Name() const;
+  int Type() const;         // AdoType code
+  int DefinedSize() const;  // characters of a text field, else 0
+  int ActualSize() const;   // characters of the current text, bytes of binary data
+  bool Nullable() const;
+
+  // Null is an invalid QVariant. Value() of a missing field or with no current record is
+  // Null and leaves an error in the recordset.
+  QVariant Value() const;
+  bool IsNull() const { return !Value().isValid(); }
+  // The value as read, before the edit in progress.
+  QVariant OriginalValue() const;
+  // Converted to the field's type; false, with the recordset's error set, when refused:
+  // a text longer than the defined size, a value of the wrong type, no current record,
+  // a read-only recordset.
+  bool SetValue(const QVariant& v);
+
+private:
+  Recordset* rs_;
+  int index_;
+};
+
+// The fields of a recordset, for counting them and, before opening a fabricated
+// recordset, appending them.
+class RsFields {
+public:
+  explicit RsFields(Recordset* rs) : rs_(rs) {}
+  int Count() const;
+  RsField Item(int index) const;
+  RsField Item(const QString& name) const;
+  // Only while the recordset is closed. Appended fields are nullable.
+  bool Append(const QString& name, int adoType, int definedSize = 0);
+
+private:
+  Recordset* rs_;
+};
+
+// Client-side rows of a query, or of a fabricated recordset, with the behaviour of the
+// ADO recordsets the forms were written against. Filters: rsfilter.h; sort: rssort.h.
+//
+// Writes go to the one base table of the fields that carry AUTOID, keyed by AUTOID, on
+// the recordset's connection and so inside the caller's transaction. Update and Delete
+// first lock the row and compare it with the values read: a row another user changed
+// or deleted meanwhile is refused, never overwritten.
+class Recordset : public QObject {
+  Q_OBJECT
+public:
+  static constexpr int PosUnknown = -1, PosBOF = -2, PosEOF = -3;
+  enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
+  enum SearchDirection { SearchForward = 1, SearchBackward = -1 };
+  // Error numbers of LastErrorNumber(), as ADO numbered them.
+  static constexpr int ErrValue = -2147217887;       // a value the field refuses
+  static constexpr int ErrNoCurrent = 3021;          // BOF or EOF, or the row was deleted
+  static constexpr int ErrNotAllowed = 3219;         // not in this state
+  static constexpr int ErrNoField = 3265;            // no field of that name
+  static constexpr int ErrNotUpdatable = 3251;       // read-only, or no base table with AUTOID
+  static constexpr int ErrChanged = -2147217864;     // another user changed or deleted the row
+  static constexpr int ErrFilter = 3001;             // criteria or sort that do not parse
+  static constexpr int ErrDatabase = 3604;           // the database refused a statement
+  static constexpr int ErrFile = 3709;
+
+  explicit Recordset(QObject* parent = nullptr);
+  ~Recordset() override;
+  Recordset(const Recordset&) = delete;
+  Recordset& operator=(const Recordset&) = delete;
+
+  // A fabricated recordset: opens empty with the appended fields, editable in memory.
+  bool Open();
+  // All rows of a query, read at once. Values of params are bound to the "?" marks.
+  bool Open(const QString& sql, DbConnection& conn, const QVariantList& params = {},
+            RsLock lock = RsLock::Optimistic);
+  // Cancels an edit in progress and drops the rows; appended fields of a fabricated
+  // recordset stay for the next Open().
+  void Close();
+  bool IsOpen() const { return store_ != nullptr; }
+  int State() const { return IsOpen() ? 1 : 0; }
+  const QString& Source() const { return sql_; }
+  DbConnection* ActiveConnection() const { return conn_; }
+  RsLock LockType() const { return lock_; }
+
+  RsFields Fields() { return RsFields(this); }
+  RsField Fields(int index);
+  RsField Fields(const QString& name);
+
+  // Moving while an edit is in progress updates first (as ADO did); a failed update
+  // keeps the position and returns false.
+  bool MoveFirst();
+  bool MoveLast();
+  bool MoveNext();
+  bool MovePrevious();
+  bool Move(int rows);
+  bool Eof() const;
+  bool Bof() const;
+  int RecordCount() const;
+  // 1-based; PosBOF, PosEOF, or PosUnknown on a deleted or new row.
+  int AbsolutePosition() const;
+  bool SetAbsolutePosition(int position);
+  RsBookmark Bookmark() const;
+  // False when the row is not among the visible rows (filtered out, deleted).
+  bool SetBookmark(RsBookmark bookmark);
+
+  const QString& Filter() const { return filterText_; }
+  // Empty text clears. Criteria that do not parse leave the filter as it was and
+  // return false. The first visible row becomes current.
+  bool SetFilter(const QString& criteria);
+  const QString& Sort() const { return sortText_; }
+  // "F1 ASC, F2 DESC"; empty text restores the order read. The current row stays current.
+  bool SetSort(const QString& sort);
+  // From the current row (plus skipRows) on, in the direction given, or from start when
+  // it is a bookmark. Not found: EOF going forward, BOF going backward; returns whether found.
+  bool Find(const QString& criteria, int skipRows = 0, SearchDirection direction = SearchForward,
+            RsBookmark start = 0);
+
+  // Shares the rows (changes made through either are seen by both); own position,
+  // filter and sort. Requery detaches the recordset that runs it.
+  std::unique_ptr<Recordset> Clone(RsLock lock = RsLock::Optimistic);
+
+  bool AddNew();
+  bool Update();
+  bool CancelUpdate();
+  // Deletes the current row; it stays current (no field can be read) until a move.
+  bool Delete();
+  // Runs the query again (filter and sort stay) and goes to the first row.
+  bool Requery();
+  int EditMode() const { return editMode_; }
+  bool Updatable() const;
+
+  // The visible rows (filter and sort applied) into a file of our own format; Load opens
+  // such a file as a fabricated recordset. The format is described in recordsetfile.cpp.
+  bool Save(const QString& path);
+  bool Load(const QString& path);
+
+  const QString& LastError() const { return error_; }
+  int LastErrorNumber() const { return errorNumber_; }
+
+  // Random access for grids and copies, without moving the current row.
+  int VisibleRowCount() const { return int(view_.size()); }
+  QVariant ValueAt(int row, int field) const;
+  RsBookmark BookmarkAt(int row) const;
+  int RowOfBookmark(RsBookmark bookmark) const;  // -1 when not visible
+  int FieldIndex(const QString& name) const;      // -1 when missing
+  int FieldCount() const;
+  QString FieldName(int field) const;
+
+Q_SIGNALS:
+  // The visible rows were rebuilt (open, close, filter, sort, requery, load).
+  void aboutToReset();
+  void reset();
+  void aboutToInsertRow(int row);
+  void rowInserted(int row);
+  void aboutToRemoveRow(int row);
+  void rowRemoved(int row);
+  // Values of a visible row changed (an update here or in a clone).
+  void rowChanged(int row);
+  void currentChanged();
+
+private:
+  friend class RsField;
+  friend class RsFields;
+  class Sink;
+
+  QVariant fieldValue(int index) const;
+  bool setFieldValue(int index, const QVariant& v);
+  QVariant originalValue(int index) const;
+  bool fail(int number, const QString& text) const;
+  void clearError() const;
+  bool hasCurrent() const;
+  bool finishEdit();
+  bool moveTo(qsizetype pos);
+  bool moveToEnd(bool last);
+  bool openWith(const QString& sql, DbConnection* conn, const QVariantList& params, RsLock lock);
+  void attach(std::shared_ptr<RecordStore> store);
+  void detach();
+  void rebuildView(bool keepCurrent);
+  RsWriter* writer() const;
+  void storeRowAdded(uint32_t row);
+  void storeRowDeleted(uint32_t row);
+  void storeRowChanged(uint32_t row);
+  void invalidateIndex() { rowIndex_.clear(); }
+
+  // The rows, shared with clones; the recordsets that share one store.
+  std::shared_ptr<RecordStore> store_;
+  std::shared_ptr<std::vector<Recordset*>> sharers_;
+  QVector<DbColumn> appended_;  // fields of a fabricated recordset before Open
+  DbConnection* conn_ = nullptr;
+  QString sql_;
+  QVariantList params_;
+  RsLock lock_ = RsLock::Optimistic;
+
+  std::vector<uint32_t> view_;                 // visible rows in order
+  mutable std::vector<int32_t> rowIndex_;      // store row -> view position, built on demand
+  qsizetype pos_ = -1;                         // -1 BOF, view_.size() EOF
+  bool currentDeleted_ = false;
+  QString filterText_, sortText_;
+  std::shared_ptr<RsFilter> filter_;
+  std::vector<RsSort::Key> sort_;
+  mutable std::shared_ptr<RsWriter> writer_;  // made when first needed
+
+  int editMode_ = EditNone;
+  qsizetype posBeforeAdd_ = -1;
+  std::vector<QVariant> edit_;  // values of the edit in progress
+  std::vector<char> editSet_;   // which of them were set
+
+  mutable QString error_;
+  mutable int errorNumber_ = 0;
+};

@@ -1,0 +1,93 @@
+#pragma once
+#include "company/dbconnection.h"
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The rows of a recordset, held column by column in compact form: numbers in plain
+// arrays, texts as UTF-8 in one pool per column, Null as one bit per cell. A row is
+// addressed by its number in the order it was added; rows are never moved, so that
+// number is the bookmark. Clones share one store.
+class RecordStore {
+public:
+  enum class Kind : uint8_t { Int32, Int64, Bool, Float, Double, Currency, DateTime, Text, Bytes, Other };
+  static Kind kindOf(int adoType);
+
+  explicit RecordStore(QVector<DbColumn> fields);
+
+  const QVector<DbColumn>& fields() const { return fields_; }
+  int fieldCount() const { return int(fields_.size()); }
+  Kind kind(int col) const { return cols_[size_t(col)].kind; }
+  // Field number by name, letter case ignored; -1 when missing. The first of equal names wins.
+  int indexOf(const QString& name) const;
+
+  // Every row ever added, deleted ones included.
+  uint32_t rowCount() const { return rows_; }
+  uint32_t addRow();  // a new row of Nulls
+  void setDeleted(uint32_t row) { deleted_[row] = 1; }
+  bool isDeleted(uint32_t row) const { return deleted_[row] != 0; }
+
+  bool isNull(uint32_t row, int col) const {
+    return (cols_[size_t(col)].nulls[row >> 6] >> (row & 63)) & 1;
+  }
+  // An invalid QVariant for Null, else the field type's value (see coerce()).
+  QVariant value(uint32_t row, int col) const;
+  // v must be Null or already of the field's type.
+  void setValue(uint32_t row, int col, const QVariant& v);
+  // Characters of a text, bytes of a binary, the storage size of the other types; 0 for Null.
+  int actualSize(uint32_t row, int col) const;
+
+  // Typed reads for filtering and sorting, on cells that are not Null.
+  // Int32/Int64/Bool: the number; Currency: ten-thousandths; DateTime: see dateKey().
+  int64_t intAt(uint32_t row, int col) const;
+  double doubleAt(uint32_t row, int col) const;  // Float, Double
+  QString textAt(uint32_t row, int col) const;   // Text
+  bool textIsEmpty(uint32_t row, int col) const;
+
+  // Converts a value to the type of a field: numbers round half to even, texts are
+  // checked against the defined size. False with an error text when it cannot be.
+  bool coerce(int col, const QVariant& in, QVariant& out, QString& error, bool checkSize = true) const;
+  // Stores a value as the database gave it: converted like coerce(), without the size
+  // check (the database's own declaration decides there).
+  bool setFromDb(uint32_t row, int col, const QVariant& v, QString& error);
+  // Whether a stored value is the one the database now holds (read through setFromDb's
+  // conversion); texts ignore trailing blanks, which the databases drop.
+  bool sameAsDb(uint32_t row, int col, const QVariant& dbValue) const;
+
+  // Milliseconds since the start of the Julian calendar: one order for dates and times,
+  // free of time zones and daylight saving.
+  static int64_t dateKey(const QDateTime& dt);
+  static QDateTime fromDateKey(int64_t key);
+
+private:
+  struct TextRef {
+    uint32_t off = 0;
+    uint32_t len = 0;
+  };
+  struct Column {
+    Kind kind;
+    std::vector<uint64_t> nulls;  // one bit per row, 1 = Null
+    std::vector<int32_t> i32;
+    std::vector<int64_t> i64;
+    std::vector<float> f32;
+    std::vector<double> f64;
+    std::vector<TextRef> text;
+    std::string pool;
+    std::vector<QByteArray> bytes;
+    std::vector<QVariant> other;
+  };
+
+  void setNull(Column& c, uint32_t row, bool null);
+  void setText(Column& c, uint32_t row, const QString& s);
+
+  QVector<DbColumn> fields_;
+  std::vector<Column> cols_;
+  std::vector<uint8_t> deleted_;
+  uint32_t rows_ = 0;
+  QHash<QString, int> byName_;  // upper-case name -> first field of that name
+};

@@ -1,0 +1,158 @@
+#include "company/rswriter.h"
+
+namespace {
+const QString kChanged = QStringLiteral("Zapis je u međuvremenu promijenio ili obrisao drugi korisnik.");
+
+QString columnOf(const DbColumn& c) { return c.baseColumn.isEmpty() ? c.name : c.baseColumn; }
+}  // namespace
+
+RsWriter::RsWriter(DbConnection& conn, const RecordStore& store) : conn_(conn) {
+  const auto& f = store.fields();
+  for (int i = 0; i < f.size(); ++i) {
+    if (!f[i].baseTable.isEmpty() && columnOf(f[i]).compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0) {
+      autoIdField_ = i;
+      table_ = f[i].baseTable;
+      autoIdColumn_ = columnOf(f[i]);
+      break;
+    }
+  }
+  if (autoIdField_ < 0) {
+    problem_ = QStringLiteral("Skup zapisa se ne može ažurirati: nema osnovne tablice s poljem AUTOID.");
+    return;
+  }
+  for (int i = 0; i < f.size(); ++i) {
+    if (i == autoIdField_ || f[i].autoIncrement || f[i].baseTable.compare(table_, Qt::CaseInsensitive) != 0)
+      continue;
+    const QString col = columnOf(f[i]);
+    if (columns_.contains(col, Qt::CaseInsensitive)) continue;
+    fields_.push_back(i);
+    columns_ << col;
+  }
+  selectSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                   .arg(QStringList(QStringList{autoIdColumn_} + columns_).join(u','), table_, autoIdColumn_);
+  // Writing a column onto itself takes the row lock of both engines before the
+  // comparison, so no other writer can slip in between compare and write.
+  const QString touch = columns_.isEmpty() ? autoIdColumn_ : columns_.first();
+  lockSql_ = QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3 = ?").arg(table_, touch, autoIdColumn_);
+}
+
+bool RsWriter::dbFail() {
+  error_ = conn_.lastError();
+  if (error_.isEmpty()) error_ = QStringLiteral("Baza podataka je odbila zapis u tablicu %1.").arg(table_);
+  return false;
+}
+
+bool RsWriter::readBack(RecordStore& store, uint32_t row, qint64 autoId) {
+  DbResult r;
+  if (!conn_.query(selectSql_, {autoId}, r)) return dbFail();
+  if (r.rows.size() != 1) {
+    error_ = kChanged;
+    conflict_ = true;
+    return false;
+  }
+  const auto& v = r.rows.first();
+  if (!store.setFromDb(row, autoIdField_, v[0], error_)) return false;
+  for (size_t i = 0; i < fields_.size(); ++i)
+    if (!store.setFromDb(row, fields_[i], v[qsizetype(i) + 1], error_)) return false;
+  return true;
+}
+
+bool RsWriter::lockAndCompare(const RecordStore& store, uint32_t row) {
+  const QVariant key = keyOf(store, row);
+  const auto changed = [this] {
+    error_ = kChanged;
+    conflict_ = true;
+    return false;
+  };
+  qint64 affected = 0;
+  if (!conn_.exec(lockSql_, {key}, &affected)) return dbFail();
+  if (affected == 0) return changed();
+  DbResult r;
+  if (!conn_.query(selectSql_, {key}, r)) return dbFail();
+  if (r.rows.size() != 1) return changed();
+  const auto& v = r.rows.first();
+  for (size_t i = 0; i < fields_.size(); ++i)
+    if (!store.sameAsDb(row, fields_[i], v[qsizetype(i) + 1])) return changed();
+  return true;
+}
+
+bool RsWriter::insert(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
+                      const std::vector<char>& set) {
+  error_.clear();
+  conflict_ = false;
+  QStringList cols, marks;
+  QVariantList params;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const int f = fields_[i];
+    if (!set[size_t(f)]) continue;
+    cols << columns_[qsizetype(i)];
+    marks << QStringLiteral("?");
+    params << values[size_t(f)];
+  }
+  const QString sql = cols.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, cols.join(u','), marks.join(u','));
+  DbTransaction tx(conn_);
+  if (!tx.ok()) return dbFail();
+  qint64 newId = 0;
+  if (!conn_.exec(sql, params, nullptr, &newId)) return dbFail();
+  if (newId <= 0) {
+    error_ = QStringLiteral("Baza podataka nije vratila AUTOID novog zapisa u tablici %1.").arg(table_);
+    return false;
+  }
+  for (size_t f = 0; f < set.size(); ++f)
+    if (set[f]) store.setValue(row, int(f), values[f]);
+  if (!readBack(store, row, newId)) return false;
+  if (!tx.commit()) return dbFail();
+  return true;
+}
+
+bool RsWriter::update(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
+                      const std::vector<char>& set) {
+  error_.clear();
+  conflict_ = false;
+  QStringList assigns;
+  QVariantList params;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const int f = fields_[i];
+    if (!set[size_t(f)]) continue;
+    assigns << columns_[qsizetype(i)] + QStringLiteral(" = ?");
+    params << values[size_t(f)];
+  }
+  if (assigns.isEmpty()) {
+    // Only fields of other tables or expressions changed: they live in memory.
+    for (size_t f = 0; f < set.size(); ++f)
+      if (set[f]) store.setValue(row, int(f), values[f]);
+    return true;
+  }
+  const QVariant key = keyOf(store, row);
+  params << key;
+  DbTransaction tx(conn_);
+  if (!tx.ok()) return dbFail();
+  if (!lockAndCompare(store, row)) return false;
+  const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table_, assigns.join(u','), autoIdColumn_);
+  qint64 affected = 0;
+  if (!conn_.exec(sql, params, &affected)) return dbFail();
+  // Kept aside, so a failed read-back leaves the row as it was.
+  std::vector<QVariant> before(set.size());
+  for (size_t f = 0; f < set.size(); ++f) before[f] = store.value(row, int(f));
+  for (size_t f = 0; f < set.size(); ++f)
+    if (set[f]) store.setValue(row, int(f), values[f]);
+  if (!readBack(store, row, key.toLongLong()) || !tx.commit()) {
+    for (size_t f = 0; f < set.size(); ++f) store.setValue(row, int(f), before[f]);
+    return error_.isEmpty() ? dbFail() : false;
+  }
+  return true;
+}
+
+bool RsWriter::remove(RecordStore& store, uint32_t row) {
+  error_.clear();
+  conflict_ = false;
+  DbTransaction tx(conn_);
+  if (!tx.ok()) return dbFail();
+  if (!lockAndCompare(store, row)) return false;
+  if (!conn_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table_, autoIdColumn_), {keyOf(store, row)}))
+    return dbFail();
+  if (!tx.commit()) return dbFail();
+  return true;
+}

@@ -1,0 +1,415 @@
+#include "company/sqliteconnection.h"
+#include "company/dbvalue.h"
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+QString text(const unsigned char* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
+QString text(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+// A value of a column whose declared type gave its ADO code.
+QVariant typedValue(sqlite3_stmt* st, int i, int adoType) {
+  if (sqlite3_column_type(st, i) == SQLITE_NULL) return {};
+  switch (adoType) {
+    case AdoType::SmallInt:
+    case AdoType::Integer: return int(sqlite3_column_int64(st, i));
+    case AdoType::BigInt: return qlonglong(sqlite3_column_int64(st, i));
+    case AdoType::Single: return float(sqlite3_column_double(st, i));
+    case AdoType::Double: return sqlite3_column_double(st, i);
+    // REAL on this engine; the four decimals of the type are restored here.
+    case AdoType::Currency: return QVariant::fromValue(Currency::fromDouble(sqlite3_column_double(st, i)));
+    case AdoType::Boolean: return sqlite3_column_int64(st, i) != 0;
+    case AdoType::Date:
+    case AdoType::DBTimeStamp: {
+      const QString s = text(sqlite3_column_text(st, i));
+      const QDateTime dt = dbvalue::dateTimeFromText(s);
+      return dt.isValid() ? QVariant(dt) : QVariant(s);
+    }
+    case AdoType::LongVarBinary: {
+      const void* b = sqlite3_column_blob(st, i);
+      return QByteArray(static_cast<const char*>(b), sqlite3_column_bytes(st, i));
+    }
+    default: return text(sqlite3_column_text(st, i));
+  }
+}
+
+// A value of an expression column: its own storage class decides. Text in the stored
+// date format is a date, as PostgreSQL would give it for MAX(date) and the like.
+QVariant storedValue(sqlite3_stmt* st, int i, int* adoType) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: *adoType = AdoType::BigInt; return qlonglong(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT: *adoType = AdoType::Double; return sqlite3_column_double(st, i);
+    case SQLITE_BLOB: *adoType = AdoType::LongVarBinary; return typedValue(st, i, AdoType::LongVarBinary);
+    case SQLITE_TEXT: {
+      const QString s = text(sqlite3_column_text(st, i));
+      if (s.size() >= 19 && s.size() <= 23) {
+        const QDateTime dt = dbvalue::dateTimeFromText(s);
+        if (dt.isValid() && s.at(10) == QLatin1Char(' ')) {
+          *adoType = AdoType::DBTimeStamp;
+          return dt;
+        }
+      }
+      *adoType = AdoType::VarWChar;
+      return s;
+    }
+    default: *adoType = 0; return {};
+  }
+}
+
+// SQLite's own NOCASE, LIKE, upper() and lower() know only the ASCII letters. These know
+// every letter (Č = č), as citext on PostgreSQL and the old engines did. The file keeps
+// the name NOCASE, so other tools can still read it; one that writes text with such
+// letters into an indexed column would order its index entries by ASCII rules.
+// (A LIKE of our own cannot use an index for a prefix; lists stay small enough.)
+int nocaseCompare(void*, int n1, const void* p1, int n2, const void* p2) {
+  const auto* a = static_cast<const unsigned char*>(p1);
+  const auto* b = static_cast<const unsigned char*>(p2);
+  bool ascii = true;
+  for (int i = 0; ascii && i < n1; ++i) ascii = a[i] < 0x80;
+  for (int i = 0; ascii && i < n2; ++i) ascii = b[i] < 0x80;
+  if (!ascii) {
+    const int r = QString::fromUtf8(reinterpret_cast<const char*>(a), n1)
+                      .compare(QString::fromUtf8(reinterpret_cast<const char*>(b), n2), Qt::CaseInsensitive);
+    return r < 0 ? -1 : r > 0;
+  }
+  const int n = n1 < n2 ? n1 : n2;
+  for (int i = 0; i < n; ++i) {
+    const int ca = a[i] >= 'A' && a[i] <= 'Z' ? a[i] + 32 : a[i];
+    const int cb = b[i] >= 'A' && b[i] <= 'Z' ? b[i] + 32 : b[i];
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+}
+
+QString argText(sqlite3_value* v) { return text(sqlite3_value_text(v)); }
+
+// "%" any run, "_" one character; the escape character makes the next one plain.
+bool likeMatch(const QString& pattern, const QString& s, QChar escape) {
+  qsizetype p = 0, i = 0, starP = -1, starI = 0;
+  while (i < s.size()) {
+    if (p < pattern.size() && pattern.at(p) == QLatin1Char('%')) {
+      starP = ++p;
+      starI = i;
+      continue;
+    }
+    bool literal = false;
+    QChar want;
+    qsizetype step = 1;
+    if (p < pattern.size()) {
+      want = pattern.at(p);
+      if (!escape.isNull() && want == escape && p + 1 < pattern.size()) {
+        want = pattern.at(p + 1);
+        literal = true;
+        step = 2;
+      }
+    }
+    if (p < pattern.size() && ((!literal && want == QLatin1Char('_')) || want == s.at(i))) {
+      p += step;
+      ++i;
+    } else if (starP >= 0) {
+      p = starP;
+      i = ++starI;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern.at(p) == QLatin1Char('%')) ++p;
+  return p == pattern.size();
+}
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  for (int i = 0; i < argc; ++i)
+    if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  QChar escape;
+  if (argc == 3) {
+    const QString e = argText(argv[2]);
+    if (e.size() != 1) return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+    escape = e.at(0).toCaseFolded();
+  }
+  sqlite3_result_int(ctx, likeMatch(argText(argv[0]).toCaseFolded(), argText(argv[1]).toCaseFolded(), escape));
+}
+
+void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  const bool upper = sqlite3_user_data(ctx) != nullptr;
+  const QByteArray r = (upper ? argText(argv[0]).toUpper() : argText(argv[0]).toLower()).toUtf8();
+  sqlite3_result_text64(ctx, r.constData(), sqlite3_uint64(r.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+bool addTextFunctions(sqlite3* db) {
+  static int upperTag = 1;
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  return sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, nocaseCompare, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "upper", 1, flags, &upperTag, caseFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, caseFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
+SqliteConnection::~SqliteConnection() { close(); }
+
+bool SqliteConnection::createFile(const QString& file, QString* error) {
+  if (QFileInfo::exists(file)) {
+    *error = QStringLiteral("The file %1 exists already.").arg(file);
+    return false;
+  }
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  bool ok = rc == SQLITE_OK;
+  // Writing the schema cookie makes a real database file, not an empty one.
+  if (ok) ok = sqlite3_exec(db, "PRAGMA user_version = 0; VACUUM", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) *error = QStringLiteral("Cannot create the database file %1: %2").arg(file, text(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+  sqlite3_close_v2(db);
+  return ok;
+}
+
+bool SqliteConnection::open(const QString& file) {
+  close();
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK && !addTextFunctions(db)) rc = sqlite3_errcode(db);
+  // The first read shows whether the file is a readable database at all.
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString why = text(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    const int number = db ? sqlite3_extended_errcode(db) : rc;
+    sqlite3_close_v2(db);
+    return fail(QStringLiteral("Cannot open the database file %1: %2").arg(file, why), number);
+  }
+  sqlite3_extended_result_codes(db, 1);
+  // Several workstations may share one file: wait for a writer instead of failing.
+  sqlite3_busy_timeout(db, 10000);
+  db_ = db;
+  return true;
+}
+
+void SqliteConnection::close() {
+  if (!db_) return;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  forgetTransaction();
+}
+
+bool SqliteConnection::failFromDb() {
+  return fail(text(sqlite3_errmsg(db_)), sqlite3_extended_errcode(db_));
+}
+
+bool SqliteConnection::control(const char* statement) {
+  if (!db_) return fail(QStringLiteral("The database connection is not open."), -1);
+  // A transaction here is a unit of writing: take the write lock at its start, so that
+  // two workstations do not both read and then fail to write.
+  const char* sql = qstrcmp(statement, "BEGIN") == 0 ? "BEGIN IMMEDIATE" : statement;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return failFromDb();
+  return true;
+}
+
+sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& params) {
+  if (!db_) {
+    fail(QStringLiteral("The database connection is not open."), -1);
+    return nullptr;
+  }
+  const QByteArray utf8 = sql.toUtf8();
+  sqlite3_stmt* st = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK) {
+    failFromDb();
+    return nullptr;
+  }
+  if (!st) {
+    fail(QStringLiteral("The statement is empty."), -1);
+    return nullptr;
+  }
+  if (tail && *tail) {
+    sqlite3_stmt* next = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, tail, -1, &next, nullptr);
+    if (rc != SQLITE_OK || next) {
+      sqlite3_finalize(next);
+      sqlite3_finalize(st);
+      fail(QStringLiteral("Only one statement may be run at a time."), -1);
+      return nullptr;
+    }
+  }
+  if (sqlite3_bind_parameter_count(st) != params.size()) {
+    fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+             .arg(sqlite3_bind_parameter_count(st))
+             .arg(params.size()),
+         -1);
+    sqlite3_finalize(st);
+    return nullptr;
+  }
+  for (int i = 0; i < params.size(); ++i) {
+    const QVariant& v = params.at(i);
+    int rc = SQLITE_OK;
+    switch (dbvalue::paramKind(v)) {
+      case dbvalue::ParamKind::Null: rc = sqlite3_bind_null(st, i + 1); break;
+      case dbvalue::ParamKind::Integer: rc = sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
+      case dbvalue::ParamKind::Real: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+      case dbvalue::ParamKind::Currency:
+        rc = sqlite3_bind_double(st, i + 1, v.value<Currency>().toDouble());
+        break;
+      case dbvalue::ParamKind::Blob: {
+        const QByteArray b = v.toByteArray();
+        rc = sqlite3_bind_blob64(st, i + 1, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      case dbvalue::ParamKind::Text:
+      case dbvalue::ParamKind::DateTime: {
+        const QByteArray t = dbvalue::paramText(v).toUtf8();
+        rc = sqlite3_bind_text64(st, i + 1, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+      }
+    }
+    if (rc != SQLITE_OK) {
+      failFromDb();
+      sqlite3_finalize(st);
+      return nullptr;
+    }
+  }
+  return st;
+}
+
+bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
+  const int n = sqlite3_column_count(st);
+  columns.resize(n);
+  for (int i = 0; i < n; ++i) {
+    DbColumn& c = columns[i];
+    c.name = text(sqlite3_column_name(st, i));
+    int size = 0;
+    c.adoType = SqliteDialect::adoTypeOf(text(sqlite3_column_decltype(st, i)), &size);
+    c.definedSize = size;
+    const char* table = sqlite3_column_table_name(st, i);
+    const char* origin = sqlite3_column_origin_name(st, i);
+    if (!table || !origin) continue;
+    c.baseTable = text(table);
+    c.baseColumn = text(origin);
+    if (c.name.compare(c.baseColumn, Qt::CaseInsensitive) == 0) c.name = c.baseColumn;
+    int notNull = 0, primary = 0, autoInc = 0;
+    if (sqlite3_table_column_metadata(db_, sqlite3_column_database_name(st, i), table, origin,
+                                      nullptr, nullptr, &notNull, &primary, &autoInc) == SQLITE_OK) {
+      c.nullable = !notNull;
+      c.autoIncrement = autoInc != 0;
+    }
+  }
+  return true;
+}
+
+bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbResult& out) {
+  out = DbResult();
+  sqlite3_stmt* st = prepare(sql, params);
+  if (!st) return false;
+  columnsOf(st, out.columns);
+  const int n = int(out.columns.size());
+  QVector<bool> typed(n);
+  for (int i = 0; i < n; ++i) typed[i] = out.columns[i].adoType != 0;
+  int rc;
+  try {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      QVector<QVariant> row(n);
+      for (int i = 0; i < n; ++i) {
+        if (typed[i]) {
+          row[i] = typedValue(st, i, out.columns[i].adoType);
+        } else {
+          int t = 0;
+          row[i] = storedValue(st, i, &t);
+          if (t && !out.columns[i].adoType) out.columns[i].adoType = t;
+        }
+      }
+      out.rows.append(std::move(row));
+    }
+  } catch (const std::overflow_error&) {
+    sqlite3_finalize(st);
+    out = DbResult();
+    return fail(QStringLiteral("A stored amount is outside the currency range."), -1);
+  }
+  for (auto& c : out.columns)
+    if (!c.adoType) c.adoType = AdoType::VarWChar;
+  if (rc != SQLITE_DONE) {
+    failFromDb();
+    sqlite3_finalize(st);
+    out = DbResult();
+    return false;
+  }
+  sqlite3_finalize(st);
+  return true;
+}
+
+bool SqliteConnection::exec(const QString& sql, const QVariantList& params, qint64* rowsAffected,
+                            qint64* newAutoId) {
+  if (rowsAffected) *rowsAffected = 0;
+  if (newAutoId) *newAutoId = 0;
+  sqlite3_stmt* st = prepare(sql, params);
+  if (!st) return false;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return failFromDb();
+  if (rowsAffected) *rowsAffected = sqlite3_changes64(db_);
+  if (newAutoId && dbvalue::startsWithKeyword(sql, "INSERT")) *newAutoId = sqlite3_last_insert_rowid(db_);
+  return true;
+}
+
+QStringList SqliteConnection::tables() {
+  DbResult r;
+  QStringList names;
+  if (!query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                            "'sqlite!_%' ESCAPE '!' ORDER BY name"),
+             {}, r))
+    return names;
+  for (const auto& row : r.rows) names << row.at(0).toString();
+  return names;
+}
+
+QVector<DbColumn> SqliteConnection::tableColumns(const QString& table) {
+  QVector<DbColumn> columns;
+  DbResult stored, info;
+  if (!query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+             {table}, stored) ||
+      stored.rows.isEmpty() ||
+      !query(QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?) ORDER BY cid"),
+             {table}, info))
+    return columns;
+  const QString name = stored.rows.at(0).at(0).toString();
+  for (const auto& row : info.rows) {
+    DbColumn c;
+    c.name = row.at(0).toString();
+    int size = 0;
+    c.adoType = SqliteDialect::adoTypeOf(row.at(1).toString(), &size);
+    if (!c.adoType) c.adoType = AdoType::VarWChar;
+    c.definedSize = size;
+    c.nullable = row.at(2).toLongLong() == 0;
+    int autoInc = 0;
+    sqlite3_table_column_metadata(db_, "main", name.toUtf8().constData(), c.name.toUtf8().constData(),
+                                  nullptr, nullptr, nullptr, nullptr, &autoInc);
+    c.autoIncrement = autoInc != 0;
+    c.baseTable = name;
+    c.baseColumn = c.name;
+    columns.append(c);
+  }
+  return columns;
+}
+
+QVector<DbIndex> SqliteConnection::tableIndexes(const QString& table) {
+  QVector<DbIndex> indexes;
+  DbResult list;
+  if (!query(QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY name"),
+             {table}, list))
+    return indexes;
+  for (const auto& row : list.rows) {
+    DbIndex ix;
+    ix.name = row.at(0).toString();
+    ix.unique = row.at(1).toLongLong() != 0;
+    ix.primaryKey = row.at(2).toString() == QLatin1String("pk");
+    DbResult cols;
+    if (!query(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {ix.name}, cols))
+      return {};
+    for (const auto& c : cols.rows) ix.columns << c.at(0).toString();
+    indexes.append(ix);
+  }
+  return indexes;
+}

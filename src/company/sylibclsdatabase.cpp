@@ -1,0 +1,352 @@
+#include "company/sylibclsdatabase.h"
+#include "company/dbconnectionbase.h"
+#include "company/dbvalue.h"
+#include "company/pgconnection.h"
+#include "company/sqliteconnection.h"
+#include "core/appcontext.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace {
+
+const QString notOpenText = QStringLiteral("The database connection is not open.");
+
+// The connection of an object that is not open: every call fails.
+class ClosedConnection : public DbConnectionBase {
+public:
+  explicit ClosedConnection(const SyLibClsDataBase& owner) : owner_(owner) {}
+  bool isOpen() const override { return false; }
+  void close() override {}
+  const Dialect& dialect() const override {
+    if (owner_.IsServer()) return pg_;
+    return sqlite_;
+  }
+  bool query(const QString&, const QVariantList&, DbResult& out) override {
+    out = DbResult();
+    return fail(notOpenText, -1);
+  }
+  bool exec(const QString&, const QVariantList&, qint64* rows, qint64* id) override {
+    if (rows) *rows = 0;
+    if (id) *id = 0;
+    return fail(notOpenText, -1);
+  }
+  QStringList tables() override { fail(notOpenText, -1); return {}; }
+  QVector<DbColumn> tableColumns(const QString&) override { fail(notOpenText, -1); return {}; }
+  QVector<DbIndex> tableIndexes(const QString&) override { fail(notOpenText, -1); return {}; }
+
+protected:
+  bool control(const char*) override { return fail(notOpenText, -1); }
+
+private:
+  const SyLibClsDataBase& owner_;
+  SqliteDialect sqlite_;
+  PgDialect pg_;
+};
+
+const DbColumn* findColumn(const QVector<DbColumn>& columns, const QString& name) {
+  for (const auto& c : columns)
+    if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+
+const DbFieldDef* findField(const DbTableStruct& fields, const QString& name) {
+  for (const auto& f : fields)
+    if (f.name.toUpper() == name.toUpper()) return &f;
+  return nullptr;
+}
+
+DbTableStruct definitionOf(const QVector<DbColumn>& columns) {
+  DbTableStruct fields;
+  for (const auto& c : columns) fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0});
+  return fields;
+}
+
+// Dates, long text and long binary never count as changed.
+bool exempt(int oldType) {
+  return oldType == AdoType::Date || oldType == AdoType::DBTimeStamp ||
+         oldType == AdoType::LongVarWChar || oldType == AdoType::LongVarBinary;
+}
+
+}  // namespace
+
+SyLibClsDataBase::SyLibClsDataBase() : connection_(std::make_unique<ClosedConnection>(*this)) {}
+
+SyLibClsDataBase::~SyLibClsDataBase() { connection_->close(); }
+
+bool SyLibClsDataBase::IsServer() const { return DatabaseProvider == QLatin1String("MSSQL"); }
+
+int SyLibClsDataBase::DateType() const { return IsServer() ? AdoType::DBTimeStamp : AdoType::Date; }
+
+bool SyLibClsDataBase::raise(const QString& description, int number) {
+  lastError_ = description;
+  lastErrorNumber_ = number;
+  if (OnError) OnError(description, number);
+  return false;
+}
+
+bool SyLibClsDataBase::raiseFromConnection() {
+  return raise(connection_->lastError(), connection_->lastErrorNumber());
+}
+
+bool SyLibClsDataBase::requireOpen() {
+  return connection_->isOpen() || raise(notOpenText, -1);
+}
+
+bool SyLibClsDataBase::Connection_Open() {
+  connection_ = std::make_unique<ClosedConnection>(*this);
+  return IsServer() ? openServer() : openFile();
+}
+
+bool SyLibClsDataBase::openFile() {
+  const QString file =
+      DatabasePath.isEmpty() ? DatabaseName : DatabasePath + QLatin1Char('/') + DatabaseName;
+  if (!QFileInfo::exists(file)) {
+    // Each step reports its own failure; the open is tried all the same.
+    const QString folder = QDir::cleanPath(DatabasePath);
+    if (!DatabasePath.isEmpty() && !QFileInfo(folder).isDir()) {
+      const QString parent = QFileInfo(folder).absolutePath();
+      if (!QFileInfo(parent).isDir() && !QDir().mkdir(parent))
+        raise(QStringLiteral("Cannot create the folder %1.").arg(parent), -1);
+      if (!QDir().mkdir(folder)) raise(QStringLiteral("Cannot create the folder %1.").arg(folder), -1);
+    }
+    QString why;
+    if (!SqliteConnection::createFile(file, &why)) raise(why, -1);
+  }
+  auto c = std::make_unique<SqliteConnection>();
+  if (!c->open(file)) return raise(c->lastError(), c->lastErrorNumber());
+  connection_ = std::move(c);
+  return true;
+}
+
+bool SyLibClsDataBase::openServer() {
+  auto c = std::make_unique<PgConnection>();
+  if (!c->open({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, DatabasePass}))
+    return raise(c->lastError(), c->lastErrorNumber());
+  connection_ = std::move(c);
+  return true;
+}
+
+bool SyLibClsDataBase::DatabaseTable_Exist(const QString& vNewTableName) {
+  return requireOpen() && connection_->tables().contains(vNewTableName);
+}
+
+bool SyLibClsDataBase::DatabaseTable_Exist2(DbConnection& vNewConnection, const QString& vNewTableName) {
+  return vNewConnection.isOpen() && vNewConnection.tables().contains(vNewTableName);
+}
+
+bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
+                                            const DbTableStruct& vNewTableStruct,
+                                            const DbIndexStruct& vNewIndexStruct) {
+  if (!requireOpen()) return false;
+  if (!dbvalue::isIdentifier(vNewTableName))
+    return raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
+  DbConnection& db = *connection_;
+  const Dialect& d = db.dialect();
+  // Columns of a primary key are required on both engines (PostgreSQL insists), so that
+  // the two read back alike.
+  QSet<QString> keyColumns;
+  for (const auto& ix : vNewIndexStruct)
+    if (ix.primaryKey)
+      for (const QString& c : ix.columns.split(QLatin1Char('+'))) keyColumns.insert(c.toUpper());
+
+  // A step that fails is reported and left out; the table is made from the rest.
+  QStringList declarations, setup, names;
+  bool autoId = false;
+  for (const auto& f : vNewTableStruct) {
+    if (!dbvalue::isIdentifier(f.name)) {
+      raise(QStringLiteral("Table %1: not a valid column name: %2").arg(vNewTableName, f.name), -1);
+      continue;
+    }
+    if (names.contains(f.name.toUpper())) {
+      raise(QStringLiteral("Table %1: the column %2 is defined twice.").arg(vNewTableName, f.name), -1);
+      continue;
+    }
+    QString declaration;
+    if (f.name == QLatin1String("AUTOID")) {
+      declaration = d.autoIdDefinition();
+      autoId = true;
+    } else {
+      const bool nullable = (f.attributes & 2) && !keyColumns.contains(f.name.toUpper());
+      declaration = d.columnDefinition(f.name, f.type, f.size, nullable);
+      for (const QString& s : d.columnTypeSetup(f.type, f.size))
+        if (!setup.contains(s)) setup << s;
+    }
+    if (declaration.isEmpty()) {
+      raise(QStringLiteral("Table %1: column %2 has the unknown type %3.").arg(vNewTableName, f.name).arg(f.type), -1);
+      continue;
+    }
+    declarations << declaration;
+    names << f.name.toUpper();
+  }
+
+  // Without AUTOID the first primary index is the table's key; with it (AUTOID is the
+  // key on SQLite, and so on both engines alike) a primary index is a unique one.
+  QString primaryKey;
+  QVector<std::pair<const DbIndexDef*, QStringList>> indexes;
+  for (const auto& ix : vNewIndexStruct) {
+    const QStringList columns = ix.columns.split(QLatin1Char('+'));
+    QString missing;
+    for (const QString& c : columns)
+      if (!names.contains(c.toUpper())) missing = c;
+    if (!missing.isNull()) {
+      raise(QStringLiteral("Table %1, index %2: no column %3.").arg(vNewTableName, ix.name, missing), -1);
+      continue;
+    }
+    if (ix.primaryKey && !autoId && primaryKey.isEmpty())
+      primaryKey = QStringLiteral("PRIMARY KEY (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+    else
+      indexes.append({&ix, columns});
+  }
+
+  // PostgreSQL would make a table without columns; the old engines could not.
+  if (declarations.isEmpty())
+    return raise(QStringLiteral("Table %1: no column could be made.").arg(vNewTableName), -1);
+  for (const QString& s : setup)
+    if (!db.exec(s)) raiseFromConnection();
+  if (!primaryKey.isEmpty()) declarations << primaryKey;
+  if (!db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(vNewTableName, declarations.join(QStringLiteral(", ")))))
+    return raiseFromConnection();
+  for (const auto& [ix, columns] : indexes)
+    createIndex(vNewTableName, *ix, columns, ix->unique || ix->primaryKey);
+  return true;
+}
+
+bool SyLibClsDataBase::createIndex(const QString& table, const DbIndexDef& index,
+                                   const QStringList& columns, bool unique) {
+  if (!dbvalue::isIdentifier(index.name))
+    return raise(QStringLiteral("Table %1: not a valid index name: %2").arg(table, index.name), -1);
+  for (const QString& c : columns)
+    if (!dbvalue::isIdentifier(c))
+      return raise(QStringLiteral("Table %1, index %2: not a valid column name: %3").arg(table, index.name, c), -1);
+  const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index.name, table,
+                               columns.join(QStringLiteral(", ")));
+  return connection_->exec(sql) || raiseFromConnection();
+}
+
+bool SyLibClsDataBase::differsFrom(const QString& table, const DbTableStruct& definition,
+                                   const QVector<DbColumn>& columns) {
+  bool differs = false;
+  for (const auto& f : definition) {
+    const DbColumn* c = findColumn(columns, f.name);
+    if (!c || c->adoType != f.type) differs = true;
+  }
+  if (differs)
+    app().msg.MsgBox(QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") + table, 0,
+                     QString());
+  return differs;
+}
+
+bool SyLibClsDataBase::DatabaseTable_IsNewStruct(const QString& vNewTableName,
+                                                 const DbTableStruct& vNewTableStruct,
+                                                 const DbIndexStruct&) {
+  if (!requireOpen()) return true;
+  const QVector<DbColumn> columns = connection_->tableColumns(vNewTableName);
+  if (columns.isEmpty()) {
+    raise(QStringLiteral("There is no table %1.").arg(vNewTableName), -1);
+    return true;
+  }
+  return differsFrom(vNewTableName, vNewTableStruct, columns);
+}
+
+bool SyLibClsDataBase::DatabaseTable_IsNewStruct2024(const QString& vNewTableName,
+                                                     const DbTableStruct& vNewTableStruct,
+                                                     const DbIndexStruct&) {
+  if (!requireOpen()) return true;
+  if (!dbvalue::isIdentifier(vNewTableName)) {
+    raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
+    return true;
+  }
+  DbResult r;
+  if (!connection_->query(connection_->dialect().limit(QStringLiteral("SELECT * FROM ") + vNewTableName, 1), {}, r)) {
+    raiseFromConnection();
+    return true;
+  }
+  return differsFrom(vNewTableName, vNewTableStruct, r.columns);
+}
+
+QString SyLibClsDataBase::DatabaseTable_NewStructure(DbConnection& vOldConn, const QString& vOldTableName,
+                                                     DbConnection& vNewConn, const QString& vNewTableName) {
+  if (!vOldConn.isOpen() || !vNewConn.isOpen()) {
+    raise(notOpenText, -1);
+    return {};
+  }
+  const QVector<DbColumn> oldColumns = vOldConn.tableColumns(vOldTableName);
+  const QVector<DbColumn> newColumns = vNewConn.tableColumns(vNewTableName);
+  // A table that is not there differs from one that is; it never agrees.
+  if (oldColumns.isEmpty() || newColumns.isEmpty()) {
+    raise(QStringLiteral("There is no table %1.").arg(oldColumns.isEmpty() ? vOldTableName : vNewTableName), -1);
+    return QStringLiteral("N");
+  }
+  return DatabaseTable_NewStructure2024(definitionOf(oldColumns), definitionOf(newColumns));
+}
+
+QString SyLibClsDataBase::DatabaseTable_NewStructure2024(const DbTableStruct& xadbOldTableStructure,
+                                                         const DbTableStruct& xadbNewTableStructure) {
+  for (const auto& n : xadbNewTableStructure) {
+    const DbFieldDef* o = findField(xadbOldTableStructure, n.name);
+    QString code = QStringLiteral("N");
+    if (o) {
+      if (o->type != n.type) code = QStringLiteral("T");
+      else if (o->size != n.size) code = QStringLiteral("S");
+      else if (o->attributes != n.attributes) code = QStringLiteral("A");
+      else code.clear();
+      if (exempt(o->type)) code.clear();
+    }
+    if (!code.isEmpty()) return code;
+  }
+  for (const auto& o : xadbOldTableStructure) {
+    const DbFieldDef* n = findField(xadbNewTableStructure, o.name);
+    if (!n) return QStringLiteral("N");
+    if (n->type != o.type && !exempt(o.type)) return QStringLiteral("T");
+  }
+  return {};
+}
+
+bool SyLibClsDataBase::DatabaseTable_Delete(const QString& vNewTableName) {
+  if (!requireOpen()) return false;
+  if (DatabaseTable_Exist(vNewTableName) &&
+      !connection_->exec(QStringLiteral("DROP TABLE ") + vNewTableName))
+    return raiseFromConnection();
+  return !DatabaseTable_Exist(vNewTableName);
+}
+
+bool SyLibClsDataBase::DatabaseTable_Rename(const QString& vOldTableName, const QString& vNewTableName) {
+  if (!requireOpen()) return false;
+  if (!dbvalue::isIdentifier(vNewTableName))
+    return raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
+  if (!DatabaseTable_Exist(vOldTableName))
+    return raise(QStringLiteral("There is no table %1.").arg(vOldTableName), -1);
+  DbConnection& db = *connection_;
+  DbTransaction tx(db);
+  if (!tx.ok() || !db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(vOldTableName, vNewTableName)))
+    return raiseFromConnection();
+  // Index names are unique in the whole database: the renamed table's indexes take the
+  // new name, so that a new table of the old name can have its own.
+  for (const DbIndex& ix : db.tableIndexes(vNewTableName)) {
+    if (ix.primaryKey) continue;
+    const QString name = ix.name.startsWith(vOldTableName, Qt::CaseInsensitive)
+                             ? vNewTableName + ix.name.mid(vOldTableName.size())
+                             : vNewTableName + QLatin1Char('_') + ix.name;
+    if (!db.exec(QStringLiteral("DROP INDEX ") + ix.name) ||
+        !createIndex(vNewTableName, {name, ix.columns.join(QLatin1Char('+')), false, ix.unique}, ix.columns, ix.unique))
+      return raiseFromConnection();
+  }
+  if (!tx.commit()) return raiseFromConnection();
+  return DatabaseTable_Exist(vNewTableName);
+}
+
+QString SyLibClsDataBase::DatabaseTable_GetTempName() {
+  if (!requireOpen()) return {};
+  const QStringList taken = connection_->tables();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString name = QStringLiteral("RAD%1")
+                             .arg(QRandomGenerator::global()->bounded(0x100000), 5, 16, QLatin1Char('0'))
+                             .toUpper();
+    if (!taken.contains(name, Qt::CaseInsensitive)) return name;
+  }
+  raise(QStringLiteral("No free temporary table name."), -1);
+  return {};
+}

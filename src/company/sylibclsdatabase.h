@@ -1,0 +1,109 @@
+#pragma once
+#include "company/dbconnection.h"
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+// One column of a table definition: name, ADO type code, defined size (characters of a
+// 202 column), attributes (2: accepts Null, 0: required).
+struct DbFieldDef {
+  QString name;
+  int type = AdoType::VarWChar;
+  int size = 0;
+  int attributes = 2;
+};
+
+// One index of a table definition: its columns joined by "+" in key order.
+struct DbIndexDef {
+  QString name;
+  QString columns;
+  bool primaryKey = false;
+  bool unique = false;
+};
+
+using DbTableStruct = QVector<DbFieldDef>;
+using DbIndexStruct = QVector<DbIndexDef>;
+
+// One database of the system: its connection data, its open connection and the table
+// operations of the table definitions.
+//
+// Provider "MSSQL" (exactly) is a PostgreSQL database: DatabaseDataSource is the host
+// (a name, "host:port" or a socket folder, also "folder:port"), DatabaseInitCatalog the
+// database, DatabaseUser and DatabasePass the login; DatabaseDriver is kept but not used.
+// Any other provider is an SQLite file DatabasePath + "/" + DatabaseName. SQLite has no
+// encryption here: the Access database password (DatabasePass) is kept but not applied.
+//
+// Failures never throw: each method reports through OnError (when set) and lastError()
+// and returns its failure value. No method writes the error log.
+class SyLibClsDataBase {
+public:
+  // Default of the installation's Access database password setting.
+  static constexpr const char* DefaultAccessPassword = "kas418253";
+
+  SyLibClsDataBase();
+  ~SyLibClsDataBase();
+  SyLibClsDataBase(const SyLibClsDataBase&) = delete;
+  SyLibClsDataBase& operator=(const SyLibClsDataBase&) = delete;
+
+  QString DatabaseProvider = QStringLiteral("ACCESS");
+  QString DatabaseDriver;
+  QString DatabaseDataSource;
+  QString DatabaseInitCatalog;
+  QString DatabasePath;
+  QString DatabaseName;
+  QString DatabaseUser;
+  QString DatabasePass;
+
+  // The Error event: description and number of every trapped failure.
+  std::function<void(const QString& description, int number)> OnError;
+  QString lastError() const { return lastError_; }
+  int lastErrorNumber() const { return lastErrorNumber_; }
+
+  // The connection; before Connection_Open (or after a failed one) a closed connection
+  // whose every call fails.
+  DbConnection& Connection() { return *connection_; }
+  // True when the provider is exactly "MSSQL", the database server.
+  bool IsServer() const;
+  // The ADO code of a date column for this database: 135 on the server, else 7.
+  int DateType() const;
+
+  // Opens the connection; an SQLite file (and its folder, and the folder's parent) is
+  // created when missing. A missing server database is not created.
+  bool Connection_Open();
+
+  // True when the catalogue has a table of exactly this name (letter case included).
+  bool DatabaseTable_Exist(const QString& vNewTableName);
+  static bool DatabaseTable_Exist2(DbConnection& vNewConnection, const QString& vNewTableName);
+  // Creates the table, then its indexes; false when the table could not be made.
+  bool DatabaseTable_Create(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
+                            const DbIndexStruct& vNewIndexStruct);
+  // True (after the warning) when a defined column is missing or has another type, or when
+  // the comparison failed (without a warning).
+  bool DatabaseTable_IsNewStruct(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
+                                 const DbIndexStruct& vNewIndexStruct);
+  bool DatabaseTable_IsNewStruct2024(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
+                                     const DbIndexStruct& vNewIndexStruct);
+  // Difference code of two tables: "" when they agree, else "N", "T", "S" or "A".
+  QString DatabaseTable_NewStructure(DbConnection& vOldConn, const QString& vOldTableName,
+                                     DbConnection& vNewConn, const QString& vNewTableName);
+  static QString DatabaseTable_NewStructure2024(const DbTableStruct& xadbOldTableStructure,
+                                                const DbTableStruct& xadbNewTableStructure);
+  bool DatabaseTable_Delete(const QString& vNewTableName);
+  bool DatabaseTable_Rename(const QString& vOldTableName, const QString& vNewTableName);
+  // A free name for a scratch table (eight characters).
+  QString DatabaseTable_GetTempName();
+
+private:
+  bool raise(const QString& description, int number);
+  bool raiseFromConnection();
+  bool requireOpen();
+  bool openFile();
+  bool openServer();
+  bool differsFrom(const QString& table, const DbTableStruct& definition, const QVector<DbColumn>& columns);
+  bool createIndex(const QString& table, const DbIndexDef& index, const QStringList& columns, bool unique);
+
+  std::unique_ptr<DbConnection> connection_;
+  QString lastError_;
+  int lastErrorNumber_ = 0;
+};

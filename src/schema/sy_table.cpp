@@ -1,0 +1,182 @@
+#include "schema/sy_table.h"
+
+#include <QRegularExpression>
+#include <exception>
+
+#include "company/sylibclscompany.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "schema/sy_table_init.h"
+#include "schema/sy_util_settings.h"
+
+namespace sy_table {
+namespace {
+
+const QString kModule = QStringLiteral("sy_table");
+// Run-time errors of our own carry the number of an invalid argument.
+constexpr int kInvalidArgument = 5;
+
+bool isIdentifier(const QString& s) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  return re.match(s).hasMatch();
+}
+
+bool isYear(const QString& s) {
+  static const QRegularExpression re(QStringLiteral("^[0-9]{4}$"));
+  return re.match(s).hasMatch();
+}
+
+QString businessYear() { return app().company ? app().company->CompanyGod : QString(); }
+
+// Whether the company records consumption tax (the DCFG row of the open company, or of
+// the given database when no company database is set).
+bool consumptionTaxKept(SyLibClsDataBase& db) {
+  SyLibClsDataBase& settings = app().dbCompany ? *app().dbCompany : db;
+  // A missing table is not queried: PostgreSQL would abort the caller's transaction.
+  if (!settings.DatabaseTable_Exist(QStringLiteral("DCFG"))) return false;
+  DbConnection& c = settings.Connection();
+  DbResult r;
+  return c.query(c.dialect().limit(QStringLiteral("SELECT DCFG_TRG_PNP FROM DCFG"), 1), {}, r) &&
+         !r.rows.isEmpty() && r.rows.front().front().toInt() == 1;
+}
+
+QString defaultName(const TableDef& def) {
+  const QString code = QString::fromLatin1(def.code);
+  switch (def.rule) {
+  case NameRule::Fixed:
+    return code;
+  case NameRule::Year:
+    return isYear(businessYear()) ? code + businessYear() : QString();
+  case NameRule::Named:
+    return QString::fromLatin1(def.defaultName);
+  case NameRule::Fkon:
+    return code + sy_util::FkonSufiks();
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString TableName(const TableDef& def, const QString& name) {
+  const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
+  return isIdentifier(n) ? n : QString();
+}
+
+namespace {
+
+bool gateOpen(const TableDef& def, bool force) {
+  if ((def.variants & Always) || app().CheckTableExist) return true;
+  if (def.variants & (ForceFlag | ForceArgument)) return force;
+  if (def.variants & AlsoKvdatdimg) return sy_util::ScfgNumber(QStringLiteral("KVDATDIMG")) == 1;
+  return false;
+}
+
+// The single row of the year of PDVN and FGOD: the company's values at this moment.
+bool writeOwnRow(const TableDef& def, SyLibClsDataBase& db, const QString& table, QString& error,
+                 int& errorNumber) {
+  const SyLibClsCompany* co = app().company;
+  if (!co) {
+    error = QStringLiteral("No company is open");
+    errorNumber = kInvalidArgument;
+    return false;
+  }
+  const bool vat = QLatin1String(def.code) == QLatin1String("PDVN");
+  const QString sql =
+      vat ? QStringLiteral("INSERT INTO %1 (PDVN_ORAC) VALUES (?)").arg(table)
+          : QStringLiteral("INSERT INTO %1 (FGOD_GODROD, FGOD_GODRDO) VALUES (?, ?)").arg(table);
+  const QVariantList params =
+      vat ? QVariantList{co->CompanyOrac} : QVariantList{co->CompanyGodROd, co->CompanyGodRDo};
+  DbConnection& c = db.Connection();
+  if (c.exec(sql, params)) return true;
+  error = c.lastError();
+  errorNumber = c.lastErrorNumber();
+  return false;
+}
+
+bool fail(const TableDef& def, int number, const QString& description) {
+  app().err.Log(number, description, kModule, def.procedureName(), kModule, true);
+  return false;
+}
+
+bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& name) {
+  const QString table = TableName(def, name);
+  if (table.isEmpty()) {
+    return fail(def, kInvalidArgument,
+                QStringLiteral("Invalid table name \"%1\" (business year \"%2\")")
+                    .arg(name.isEmpty() ? QString::fromLatin1(def.code) : name, businessYear()));
+  }
+  const DbTableStruct fields = FieldList(def, db);
+  const DbIndexStruct indexes = IndexList(def, table);
+
+  if (db.DatabaseTable_Exist(table)) {
+    if (!app().CheckTableStructure) return true;
+    const bool differs = db.DatabaseTable_IsNewStruct(table, fields, indexes);
+    return (def.variants & WarnsOnly) || !differs;
+  }
+
+  bool created = db.DatabaseTable_Create(table, fields, indexes);
+  if (def.variants & Existence) created = db.DatabaseTable_Exist(table);
+  if (!created) {
+    if (def.variants & Message)
+      app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
+    return false;
+  }
+  if (def.filler && (!(def.variants & FillerIfTrgPnp) || consumptionTaxKept(db))) {
+    if (const auto fill = sy_table_init::FillerByName(QString::fromLatin1(def.filler))) fill(db);
+  }
+  if (def.variants & OwnRow) {
+    QString error;
+    int number = 0;
+    if (!writeOwnRow(def, db, table, error, number)) return fail(def, number, error);
+  }
+  return true;
+}
+
+}  // namespace
+
+DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
+  const int date = db.DateType();
+  DbTableStruct fields;
+  fields.reserve(def.columnCount);
+  for (const ColumnDef& c : def.columns()) {
+    fields.push_back(
+        {QString::fromLatin1(c.name), c.type == kDate ? date : c.type, c.size, c.nullable ? 2 : 0});
+  }
+  return fields;
+}
+
+DbIndexStruct IndexList(const TableDef& def, const QString& tableName) {
+  const QString name =
+      def.fixedIndexName ? QString::fromLatin1(def.fixedIndexName) : tableName + QLatin1Char('1');
+  return {{name, QString::fromLatin1(def.indexColumns), def.primaryKey, def.unique}};
+}
+
+bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool force) {
+  const TableDef* def = Definition(number);
+  if (!def) return true;
+  if (!gateOpen(*def, force)) return true;
+  try {
+    return runDefinition(*def, db, name);
+  } catch (const std::exception& e) {
+    return fail(*def, kInvalidArgument, QString::fromLocal8Bit(e.what()));
+  }
+}
+
+bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name) {
+  // "TABLE" and three digits; 953 to 956 are written "Table953" ... "Table956".
+  if (code.size() != 8) return true;
+  for (int i = 5; i < 8; ++i) {
+    if (code.at(i) < QLatin1Char('0') || code.at(i) > QLatin1Char('9')) return true;
+  }
+  const int number = code.mid(5).toInt();
+  const bool lowerForm = number >= 953 && number <= 956;
+  if (code.left(5) != (lowerForm ? QLatin1String("Table") : QLatin1String("TABLE"))) return true;
+  // The point-of-sale day table is named by a date; the structure tool handles it itself.
+  if (number == 245) return true;
+  const TableDef* def = Definition(number);
+  if (!def) return true;
+  if (def->variants & ForceFlag) return TableByNumber(db, number, QString(), true);
+  return TableByNumber(db, number, name, (def->variants & ForceArgument) != 0);
+}
+
+}  // namespace sy_table

@@ -1,0 +1,64 @@
+#pragma once
+#include <span>
+
+#include "company/dbconnection.h"
+
+namespace sy_table {
+
+// Type of a column whose code follows the database it is built for:
+// 135 on the server ("MSSQL"), 7 everywhere else.
+inline constexpr short kDate = 0;
+
+// One column of a table definition, in creation order.
+struct ColumnDef {
+  const char* name;
+  short type;  // ADO type code, or kDate
+  short size;  // defined size: characters for text, else as defined (mostly 0)
+  bool nullable;
+};
+
+// How the definition procedure names its table.
+enum class NameRule : unsigned char {
+  Fixed,  // always the code; a name argument is ignored
+  Year,   // the name argument, else the code followed by the business year
+  Named,  // the name argument, else defaultName
+  Fkon,   // the name argument, else "FKON" followed by the chart-of-accounts suffix
+};
+
+// Departures from the common flow of a definition procedure.
+enum Variant : unsigned {
+  Always = 1u << 0,          // runs whatever CheckTableExist says
+  ForceFlag = 1u << 1,       // takes a force flag instead of the name
+  ForceArgument = 1u << 2,   // takes the name and a force flag
+  AlsoKvdatdimg = 1u << 3,   // runs also when the KVDATDIMG setting is 1
+  Existence = 1u << 4,       // a creation counts when the table exists afterwards
+  Message = 1u << 5,         // a failed creation shows "Nije uspjelo kreiranje tabele!"
+  WarnsOnly = 1u << 6,       // a structure difference only warns
+  FillerIfTrgPnp = 1u << 7,  // the filler runs only when DCFG_TRG_PNP is 1
+  OwnRow = 1u << 8,          // writes its single row of the year after creation
+};
+
+struct TableDef {
+  short number;  // catalogue number: "TABLE" + three digits
+  const char* code;
+  NameRule rule;
+  const char* defaultName;  // NameRule::Named
+  unsigned variants;
+  const char* filler;  // initial-row filler run after creation, or nullptr
+  short firstColumn;   // into the column array
+  short columnCount;
+  const char* fixedIndexName;  // nullptr: the table's name followed by "1"
+  const char* indexColumns;    // joined by "+"
+  bool primaryKey;
+  bool unique;
+
+  std::span<const ColumnDef> columns() const;
+  QString procedureName() const;  // "Table001"
+};
+
+// Every definition, ordered by number.
+std::span<const TableDef> Definitions();
+// The definition of that number, or nullptr.
+const TableDef* Definition(int number);
+
+}  // namespace sy_table

@@ -1,0 +1,121 @@
+#include "rs_fixture.h"
+
+namespace {
+
+struct FilterCase {
+  const char* criteria;
+  std::vector<int> expected;
+};
+
+TEST(RecordsetFilter, SelectsRowsInMemory) {
+  auto rs = partnerRs();
+  const FilterCase cases[] = {
+      {"ID = 3", {3}},
+      {"id=3", {3}},
+      {"[ID] <> 3", {1, 2, 4, 5, 6}},
+      {"ID > 2 AND ID < 5", {3, 4}},
+      {"ID >= 5 OR ID <= 1", {1, 5, 6}},
+      {"(ID = 1 OR ID = 2) AND IZN < 0", {2}},
+      {"ID = 1 OR ID = 2 AND IZN < 0", {1, 2}},  // AND binds first
+      {"NAZ = 'zagreb d.d.'", {2, 6}},           // letter case and trailing blanks do not count
+      {"NAZ = 'cvjećarna O''Brien'", {3}},
+      {"NAZ = 'Osijek; DROP TABLE PART'", {4}},
+      {"NAZ LIKE 'Zag*'", {2, 6}},
+      {"NAZ LIKE '%d.d.%'", {2, 6}},
+      {"NAZ LIKE '*d.d.'", {2, 6}},
+      {"NAZ LIKE 'č*'", {1}},
+      {"NAZ LIKE 'Zagreb'", {}},
+      {"NAZ LIKE 'c*o*n'", {3}},
+      {"NAZ < 'D'", {1, 3}},                     // Croatian order: C < Č < D
+      {"SIF = 100", {3}},                        // a number against a text field compares its text
+      {"IZN = 100.5", {1, 6}},
+      {"IZN = 100,5", {1, 6}},                   // decimal comma as typed in the filter bar
+      {"IZN > 1234.5677", {4}},
+      {"KOL = 3.25", {3}},
+      {"KOL = NULL", {2}},
+      {"KOL <> NULL", {1, 3, 4, 5, 6}},
+      {"KOL < 2", {1, 4}},                       // Null is neither smaller nor larger
+      {"KOL <> 0", {1, 2, 3, 5, 6}},             // ... but it differs from every value
+      {"DAT = #15.01.2024#", {1, 4}},
+      {"DAT = #2024-01-15#", {1, 4}},
+      {"DAT = #01/15/2024#", {1, 4}},
+      {"DAT < #01.01.2024#", {3}},
+      {"DAT >= '1.3.2024'", {6}},
+      {"DAT = NULL", {5}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(rs->SetFilter(c.criteria)) << c.criteria << ": " << rs->LastError().toStdString();
+    EXPECT_EQ(ids(*rs), c.expected) << c.criteria;
+    EXPECT_EQ(rs->RecordCount(), int(c.expected.size())) << c.criteria;
+    EXPECT_EQ(rs->Eof(), c.expected.empty()) << c.criteria;
+    if (!c.expected.empty()) {
+      EXPECT_EQ(rs->Fields("ID").Value().toInt(), c.expected.front()) << c.criteria;
+    }
+  }
+  ASSERT_TRUE(rs->SetFilter(""));
+  EXPECT_EQ(rs->RecordCount(), 6);
+}
+
+TEST(RecordsetFilter, TextThatDoesNotParseIsAnErrorAndKeepsTheFilter) {
+  auto rs = partnerRs();
+  ASSERT_TRUE(rs->SetFilter("ID < 3"));
+  const char* bad[] = {
+      "ID =",                    // no value
+      "ID 3",                    // no operator
+      "NEMA = 1",                // no such field
+      "NAZ = 'open",             // text not closed
+      "NAZ = 'a' AND",           // dangling AND
+      "(ID = 1",                 // parenthesis not closed
+      "ID = 1)",                 // stray parenthesis
+      "ID = 'abc'",              // not a number
+      "IZN = #1.1.2024#",        // a date for money
+      "DAT = #32.01.2024#",      // not a date
+      "DAT = #15.01.2024",       // date not closed
+      "ID LIKE '1*'",            // LIKE on a number
+      "KOL > NULL",              // NULL only with = and <>
+      "ID = 1 ; DELETE",         // nothing may follow
+  };
+  for (const char* c : bad) {
+    EXPECT_FALSE(rs->SetFilter(c)) << c;
+    EXPECT_EQ(rs->LastErrorNumber(), Recordset::ErrFilter) << c;
+    EXPECT_FALSE(rs->LastError().isEmpty()) << c;
+    EXPECT_EQ(rs->Filter(), "ID < 3") << c;
+    EXPECT_EQ(ids(*rs), (std::vector<int>{1, 2})) << c;
+  }
+}
+
+TEST(RecordsetFilter, FindSearchesInEitherDirection) {
+  auto rs = partnerRs();
+  struct Case {
+    int from;  // 1-based position to start from
+    const char* criteria;
+    int skip;
+    Recordset::SearchDirection dir;
+    int found;  // ID found, 0 for not found
+  };
+  const Case cases[] = {
+      {1, "NAZ LIKE 'zag*'", 0, Recordset::SearchForward, 2},
+      {2, "NAZ LIKE 'zag*'", 0, Recordset::SearchForward, 2},  // the current row counts
+      {2, "NAZ LIKE 'zag*'", 1, Recordset::SearchForward, 6},
+      {6, "NAZ LIKE 'zag*'", 1, Recordset::SearchForward, 0},
+      {6, "ID < 4", 0, Recordset::SearchBackward, 3},
+      {3, "ID > 3", 1, Recordset::SearchBackward, 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(rs->SetAbsolutePosition(c.from));
+    const bool found = rs->Find(c.criteria, c.skip, c.dir);
+    EXPECT_EQ(found, c.found != 0) << c.criteria << " from " << c.from;
+    if (c.found) EXPECT_EQ(rs->Fields("ID").Value().toInt(), c.found) << c.criteria;
+    else EXPECT_TRUE(c.dir == Recordset::SearchForward ? rs->Eof() : rs->Bof()) << c.criteria;
+  }
+  // From a bookmark, and an error for criteria that do not parse.
+  ASSERT_TRUE(rs->SetAbsolutePosition(5));
+  const RsBookmark b5 = rs->Bookmark();
+  rs->MoveFirst();
+  EXPECT_TRUE(rs->Find("ID > 0", 0, Recordset::SearchForward, b5));
+  EXPECT_EQ(rs->Fields("ID").Value().toInt(), 5);
+  EXPECT_FALSE(rs->Find("ID >"));
+  EXPECT_EQ(rs->LastErrorNumber(), Recordset::ErrFilter);
+}
+
+}  // namespace

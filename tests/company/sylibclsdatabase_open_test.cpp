@@ -1,0 +1,226 @@
+#include "testdatabase.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A stand-in PostgreSQL server on 127.0.0.1 that asks for a password and refuses it.
+class PasswordRefusingServer {
+public:
+  PasswordRefusingServer() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || listen(fd_, 4) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+      ADD_FAILURE() << "cannot listen on 127.0.0.1";
+    port = ntohs(a.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~PasswordRefusingServer() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+  }
+  int port = 0;
+  std::atomic<int> passwords{0};
+
+private:
+  static bool readAll(int c, char* buf, size_t n) {
+    while (n) {
+      const ssize_t r = read(c, buf, n);
+      if (r <= 0) return false;
+      buf += r;
+      n -= size_t(r);
+    }
+    return true;
+  }
+  static uint32_t be32(const char* p) {
+    return uint32_t(uint8_t(p[0])) << 24 | uint32_t(uint8_t(p[1])) << 16 | uint32_t(uint8_t(p[2])) << 8 | uint8_t(p[3]);
+  }
+  void serve() {
+    for (;;) {
+      const int c = accept(fd_, nullptr, nullptr);
+      if (c < 0) return;
+      handle(c);
+      close(c);
+    }
+  }
+  void handle(int c) {
+    char head[8];
+    for (;;) {  // SSL and GSS requests are declined; then comes the startup message
+      if (!readAll(c, head, 8)) return;
+      std::string rest(be32(head) - 8, '\0');
+      if (!readAll(c, rest.data(), rest.size())) return;
+      const uint32_t code = be32(head + 4);
+      if (code != 80877103 && code != 80877104) break;
+      if (write(c, "N", 1) != 1) return;
+    }
+    const char cleartext[] = {'R', 0, 0, 0, 8, 0, 0, 0, 3};
+    if (write(c, cleartext, sizeof cleartext) != ssize_t(sizeof cleartext)) return;
+    char type[5];
+    if (!readAll(c, type, 5) || type[0] != 'p') return;
+    std::string password(be32(type + 1) - 4, '\0');
+    if (!readAll(c, password.data(), password.size())) return;
+    ++passwords;
+    std::string fields("SFATAL\0VFATAL\0C28P01\0Mpassword authentication failed for user \"kv\"\0\0", 69);
+    std::string msg = "E" + std::string(4, '\0') + fields;
+    const uint32_t n = uint32_t(fields.size() + 4);
+    msg[1] = char(n >> 24), msg[2] = char(n >> 16), msg[3] = char(n >> 8), msg[4] = char(n);
+    if (write(c, msg.data(), msg.size()) != ssize_t(msg.size())) return;
+  }
+  int fd_ = -1;
+  std::thread thread_;
+};
+
+int closedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  bind(fd, reinterpret_cast<sockaddr*>(&a), len);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  close(fd);
+  return ntohs(a.sin_port);
+}
+
+// A failed open leaves a closed connection that fails every call with an error.
+void expectClosedAfterFailure(SyLibClsDataBase& db, const std::vector<QString>& errors, const std::string& what) {
+  EXPECT_FALSE(errors.empty()) << what;
+  EXPECT_FALSE(db.lastError().isEmpty()) << what;
+  EXPECT_FALSE(db.Connection().isOpen()) << what;
+  EXPECT_FALSE(db.Connection().exec("SELECT 1"));
+  EXPECT_FALSE(db.Connection().lastError().isEmpty());
+  EXPECT_FALSE(db.DatabaseTable_Exist("SCFG"));
+  EXPECT_FALSE(db.DatabaseTable_Create("SCFG", {{"SCFG_SIFRA", AdoType::VarWChar, 20, 2}}, {}));
+}
+
+}  // namespace
+
+TEST(DatabaseOpen, MissingFileIsCreatedWithItsFolderAndParent) {
+  TestContext t;
+  struct Case { const char* folder; const char* provider; bool opens; };
+  const Case cases[] = {
+      {"a/b", "ACCESS", true},       // folder and its parent made
+      {"a/c", "mssql", true},        // not exactly "MSSQL": a file too
+      {"", "", true},                // an existing folder, empty provider
+      {"x/y/z", "ACCESS", false},    // one level up and no deeper
+  };
+  for (const auto& c : cases) {
+    SyLibClsDataBase db;
+    std::vector<QString> errors;
+    db.OnError = [&](const QString& e, int) { errors.push_back(e); };
+    db.DatabaseProvider = c.provider;
+    db.DatabasePath = QDir::cleanPath(t.dataDir() + "/" + c.folder);
+    db.DatabaseName = "KVDAT.db";
+    const QString file = db.DatabasePath + "/KVDAT.db";
+    EXPECT_EQ(db.Connection_Open(), c.opens) << c.folder;
+    EXPECT_EQ(QFileInfo::exists(file), c.opens) << c.folder;
+    EXPECT_EQ(db.Connection().isOpen(), c.opens) << c.folder;
+    if (c.opens) {
+      EXPECT_TRUE(errors.empty()) << c.folder << ": " << errors.front().toStdString();
+      EXPECT_FALSE(db.Connection().dialect().isServer());
+      ASSERT_TRUE(db.DatabaseTable_Create("SCFG", {{"SCFG_SIFRA", AdoType::VarWChar, 20, 2}}, {}));
+    } else {
+      EXPECT_EQ(errors.size(), 4u);  // parent folder, folder, file, open
+      expectClosedAfterFailure(db, errors, c.folder);
+    }
+  }
+  // Opened again, the file keeps what was made in it.
+  SyLibClsDataBase again;
+  again.DatabasePath = t.dataDir() + "/a/b";
+  again.DatabaseName = "KVDAT.db";
+  ASSERT_TRUE(again.Connection_Open());
+  EXPECT_TRUE(again.DatabaseTable_Exist("SCFG"));
+}
+
+TEST(DatabaseOpen, UnusableFileFailsWithAnError) {
+  TestContext t;
+  QDir(t.dataDir()).mkpath("folder.db");
+  QFile junk(t.path("junk.db"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write(QByteArray(4096, 'x'));
+  junk.close();
+  QFile plain(t.path("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  struct Case { QString path, name; };
+  const Case cases[] = {
+      {t.dataDir(), "folder.db"},         // a folder, not a file
+      {t.dataDir(), "junk.db"},           // not a database
+      {t.path("plain/sub"), "KVDAT.db"},  // the folder cannot be made
+  };
+  for (const auto& c : cases) {
+    SyLibClsDataBase db;
+    std::vector<QString> errors;
+    db.OnError = [&](const QString& e, int) { errors.push_back(e); };
+    db.DatabasePath = c.path;
+    db.DatabaseName = c.name;
+    EXPECT_FALSE(db.Connection_Open()) << c.name.toStdString();
+    expectClosedAfterFailure(db, errors, c.name.toStdString());
+  }
+}
+
+TEST(DatabaseOpen, ServerFailuresAreReported) {
+  PasswordRefusingServer refusing;
+  TestPgDatabase pg;
+  const QString server = pg.host() + ":" + pg.port();
+  struct Case { const char* what; QString host, database, user, password; const char* says; bool needsServer; };
+  const Case cases[] = {
+      {"no server", "127.0.0.1:" + QString::number(closedPort()), "kv", "kv", "pw", "", false},
+      {"wrong password", "127.0.0.1:" + QString::number(refusing.port), "kv", "kv", "wrong-pass",
+       "password authentication failed", false},
+      {"missing database", server, "kv_no_such_database", pg.user(), "", "does not exist", true},
+      {"unknown login", server, pg.name(), "kv_no_such_role", "", "kv_no_such_role", true},
+  };
+  for (const auto& c : cases) {
+    if (c.needsServer && !pg.ok()) continue;
+    SyLibClsDataBase db;
+    std::vector<QString> errors;
+    db.OnError = [&](const QString& e, int) { errors.push_back(e); };
+    db.DatabaseProvider = "MSSQL";
+    db.DatabaseDataSource = c.host;
+    db.DatabaseInitCatalog = c.database;
+    db.DatabaseUser = c.user;
+    db.DatabasePass = c.password;
+    EXPECT_FALSE(db.Connection_Open()) << c.what;
+    EXPECT_TRUE(db.lastError().contains(c.says)) << c.what << ": " << db.lastError().toStdString();
+    EXPECT_FALSE(db.lastError().contains("wrong-pass")) << c.what;
+    EXPECT_TRUE(db.Connection().dialect().isServer());
+    expectClosedAfterFailure(db, errors, c.what);
+  }
+  EXPECT_EQ(refusing.passwords, 1);
+  if (!pg.ok()) return;
+  // The missing database was not made by the attempt.
+  SyLibClsDataBase db;
+  db.DatabaseProvider = "MSSQL";
+  db.DatabaseDataSource = server;
+  db.DatabaseInitCatalog = "kv_no_such_database";
+  db.DatabaseUser = pg.user();
+  EXPECT_FALSE(db.Connection_Open());
+}
+
+TEST(DatabaseOpen, ServerDatabaseWithoutCitextGetsIt) {
+  TestPgDatabase pg;
+  if (!pg.ok()) GTEST_SKIP() << "no PostgreSQL server in this run";
+  SyLibClsDataBase db;
+  db.DatabaseProvider = "MSSQL";
+  db.DatabaseDataSource = pg.host() + ":" + pg.port();
+  db.DatabaseInitCatalog = pg.name();
+  db.DatabaseUser = pg.user();
+  ASSERT_TRUE(db.Connection_Open()) << db.lastError().toStdString();
+  ASSERT_TRUE(db.Connection().exec("DROP EXTENSION citext"));
+  ASSERT_TRUE(db.Connection_Open()) << db.lastError().toStdString();
+  EXPECT_TRUE(db.DatabaseTable_Create("SCFG", {{"SCFG_SIFRA", AdoType::VarWChar, 20, 2}}, {}))
+      << db.lastError().toStdString();
+}

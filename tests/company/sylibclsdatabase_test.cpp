@@ -1,0 +1,257 @@
+#include "testdatabase.h"
+
+namespace {
+
+const QString changedPrompt = QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ");
+
+// Every type code with its sizes and both attribute values.
+DbTableStruct everyKind(int dateType) {
+  return {
+      {"AUTOID", AdoType::Integer, 0, 0},       {"K_TXT1", AdoType::VarWChar, 1, 0},
+      {"K_TXT20", AdoType::VarWChar, 20, 2},    {"K_TXT255", AdoType::VarWChar, 255, 2},
+      {"K_TXT0", AdoType::VarWChar, 0, 2},      {"K_MEMO", AdoType::LongVarWChar, 0, 2},
+      {"K_SMALL", AdoType::SmallInt, 0, 0},     {"K_INT", AdoType::Integer, 0, 2},
+      {"K_SGL", AdoType::Single, 0, 2},         {"K_DBL", AdoType::Double, 0, 2},
+      {"K_CUR", AdoType::Currency, 0, 0},       {"K_BIN", AdoType::LongVarBinary, 0, 2},
+      {"K_DATE", dateType, 0, 2},               {"K_DATE7", AdoType::Date, 0, 2},
+      {"K_DATE135", AdoType::DBTimeStamp, 0, 2},
+  };
+}
+
+}  // namespace
+
+TEST_P(DbTest, CreatedTableReadsBackEveryCodeAndSize) {
+  const DbTableStruct fields = everyKind(db().DateType());
+  ASSERT_TRUE(db().DatabaseTable_Create("KIND", fields, {})) << db().lastError().toStdString();
+  const QVector<DbColumn> columns = conn().tableColumns("kind");
+  ASSERT_EQ(columns.size(), fields.size());
+  for (int i = 0; i < fields.size(); ++i) {
+    const auto& f = fields[i];
+    EXPECT_EQ(columns[i].name, f.name);
+    EXPECT_EQ(columns[i].adoType, f.type) << f.name.toStdString();
+    EXPECT_EQ(columns[i].definedSize, f.type == AdoType::VarWChar ? (f.size ? f.size : 255) : 0)
+        << f.name.toStdString();
+    EXPECT_EQ(columns[i].nullable, f.attributes == 2) << f.name.toStdString();
+    EXPECT_EQ(columns[i].autoIncrement, i == 0) << f.name.toStdString();
+    EXPECT_EQ(columns[i].baseTable, "KIND");
+  }
+  EXPECT_FALSE(db().DatabaseTable_IsNewStruct("KIND", fields, {}));
+  EXPECT_FALSE(db().DatabaseTable_IsNewStruct2024("KIND", fields, {}));
+  EXPECT_EQ(db().DatabaseTable_NewStructure(conn(), "KIND", conn(), "KIND"), "");
+  EXPECT_TRUE(d->t.messages.empty());
+  EXPECT_TRUE(d->errors.empty());
+}
+
+// The structure tool compares a company table with one built in a scratch SQLite file.
+TEST(DatabaseStructure, SameDefinitionAgreesAcrossEngines) {
+  if (testPgParams().isEmpty()) GTEST_SKIP() << "no PostgreSQL server in this run";
+  TestDatabase file("ACCESS"), server("MSSQL");
+  ASSERT_TRUE(file.open());
+  ASSERT_TRUE(server.open());
+  DbTableStruct fields = everyKind(AdoType::Date);
+  fields.removeLast();  // a fixed 135 column
+  fields.removeLast();  // a fixed 7 column
+  ASSERT_TRUE(file.db.DatabaseTable_Create("KIND", fields, {}));
+  for (auto& f : fields)
+    if (f.type == AdoType::Date) f.type = server.db.DateType();
+  fields[2].size = 25;
+  ASSERT_TRUE(server.db.DatabaseTable_Create("KIND", fields, {}));
+  ASSERT_TRUE(server.db.DatabaseTable_Create("KIND2", fields.mid(0, 2) + fields.mid(3), {}));
+  EXPECT_EQ(server.db.DatabaseTable_NewStructure(file.conn(), "KIND", server.conn(), "KIND"), "S");
+  ASSERT_TRUE(server.db.DatabaseTable_Delete("KIND"));
+  fields[2].size = 20;
+  ASSERT_TRUE(server.db.DatabaseTable_Create("KIND", fields, {}));
+  EXPECT_EQ(server.db.DatabaseTable_NewStructure(file.conn(), "KIND", server.conn(), "KIND"), "");
+  EXPECT_EQ(file.db.DatabaseTable_NewStructure(server.conn(), "KIND", file.conn(), "KIND"), "");
+  EXPECT_EQ(file.db.DatabaseTable_NewStructure(file.conn(), "KIND", server.conn(), "KIND2"), "N");
+}
+
+TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
+  const DbTableStruct fields = {
+      {"A", AdoType::VarWChar, 4, 2}, {"B", AdoType::Integer, 0, 2}, {"C", AdoType::VarWChar, 10, 2},
+      {"D", AdoType::SmallInt, 0, 2}, {"E", AdoType::VarWChar, 3, 2},
+  };
+  const DbIndexStruct indexes = {
+      {"IXT1", "A+B", true, true},   {"IXT2", "C", false, true},   {"IXT3", "E+C+D", false, false},
+      {"IXT4", "C,D", false, false}, {"IXT5", "NOPE", false, false},
+  };
+  ASSERT_TRUE(db().DatabaseTable_Create("IXT", fields, indexes)) << db().lastError().toStdString();
+  EXPECT_EQ(d->errors.size(), 2u);  // the two unusable index entries, skipped
+
+  auto found = [&](const QString& table) {
+    QStringList out;
+    for (const DbIndex& ix : conn().tableIndexes(table))
+      out << QString("%1 %2 %3").arg(ix.primaryKey ? "PK" : ix.name, ix.columns.join('+'), ix.unique ? "U" : "-");
+    out.sort();
+    return out;
+  };
+  EXPECT_EQ(found("IXT"), (QStringList{"IXT2 C U", "IXT3 E+C+D -", "PK A+B U"}));
+  // Key columns are required; unique keys ignore letter case and trailing blanks.
+  EXPECT_FALSE(conn().tableColumns("IXT")[0].nullable);
+  EXPECT_TRUE(conn().tableColumns("IXT")[2].nullable);
+  ASSERT_TRUE(conn().exec("INSERT INTO IXT (A, B, C) VALUES (?, ?, ?)", {"ab", 1, "x"}));
+  EXPECT_FALSE(conn().exec("INSERT INTO IXT (A, B, C) VALUES (?, ?, ?)", {"AB  ", 1, "y"}));
+  EXPECT_FALSE(conn().exec("INSERT INTO IXT (A, B, C) VALUES (?, ?, ?)", {"cd", 1, "X"}));
+  EXPECT_TRUE(conn().exec("INSERT INTO IXT (A, B, C) VALUES (?, ?, ?)", {"cd", 1, "z"}));
+
+  // With AUTOID as the key, a primary index becomes a unique one.
+  const DbTableStruct withId = {{"AUTOID", AdoType::Integer, 0, 0}, {"S", AdoType::VarWChar, 10, 2}};
+  ASSERT_TRUE(db().DatabaseTable_Create("IDT", withId, {{"IDT1", "S", true, true}}));
+  EXPECT_EQ(found("IDT").filter("IDT1"), QStringList{"IDT1 S U"});
+  EXPECT_FALSE(conn().tableColumns("IDT")[1].nullable);
+}
+
+TEST_P(DbTest, CreateFailsWhenTheTableCannotBeMade) {
+  const DbTableStruct fields = {{"A", AdoType::VarWChar, 4, 2}};
+  ASSERT_TRUE(db().DatabaseTable_Create("CFT", fields, {}));
+  struct Case { const char* table; DbTableStruct fields; };
+  const Case cases[] = {
+      {"CFT", fields},                        // exists already
+      {"X Y", fields},                        // not a name
+      {"X;DROP TABLE CFT", fields},
+      {"NOCOLS", {}},
+      {"BADCOLS", {{"A B", AdoType::Integer, 0, 2}, {"C", 999, 0, 2}}},
+  };
+  for (const auto& c : cases) {
+    d->errors.clear();
+    EXPECT_FALSE(db().DatabaseTable_Create(c.table, c.fields, {})) << c.table;
+    EXPECT_FALSE(d->errors.empty()) << c.table;
+  }
+  EXPECT_TRUE(db().DatabaseTable_Exist("CFT"));
+  // A column that cannot be made is left out; the table is made from the rest.
+  d->errors.clear();
+  ASSERT_TRUE(db().DatabaseTable_Create(
+      "PART", {{"A", AdoType::Integer, 0, 2}, {"B", 999, 0, 2}, {"a", AdoType::Integer, 0, 2}}, {}));
+  EXPECT_EQ(d->errors.size(), 2u);
+  EXPECT_EQ(conn().tableColumns("PART").size(), 1);
+}
+
+TEST_P(DbTest, IsNewStructComparesDefinedColumnsByType) {
+  const DbTableStruct table = {
+      {"AUTOID", AdoType::Integer, 0, 0}, {"S_TXT", AdoType::VarWChar, 20, 2},
+      {"S_INT", AdoType::Integer, 0, 2},  {"S_EXTRA", AdoType::Double, 0, 2},
+  };
+  ASSERT_TRUE(db().DatabaseTable_Create("SNS", table, {}));
+  auto with = [&](int i, DbFieldDef f) { DbTableStruct t = table.mid(0, 3); t[i] = f; return t; };
+  struct Case { const char* what; DbTableStruct definition; bool differs; };
+  const Case cases[] = {
+      {"same, without the extra column", table.mid(0, 3), false},
+      {"narrower text", with(1, {"S_TXT", AdoType::VarWChar, 10, 2}), false},
+      {"required", with(2, {"S_INT", AdoType::Integer, 0, 0}), false},
+      {"name in other case", with(2, {"s_int", AdoType::Integer, 0, 2}), false},
+      {"other type", with(2, {"S_INT", AdoType::SmallInt, 0, 2}), true},
+      {"missing column", with(2, {"S_NEW", AdoType::Integer, 0, 2}), true},
+  };
+  for (const auto& c : cases) {
+    for (int variant = 0; variant < 2; ++variant) {
+      d->t.messages.clear();
+      const bool r = variant ? db().DatabaseTable_IsNewStruct2024("SNS", c.definition, {})
+                             : db().DatabaseTable_IsNewStruct("SNS", c.definition, {});
+      EXPECT_EQ(r, c.differs) << c.what << " " << variant;
+      ASSERT_EQ(d->t.messages.size(), c.differs ? 1u : 0u) << c.what;
+      if (c.differs) {
+        EXPECT_EQ(d->t.messages[0].prompt, changedPrompt + "SNS");
+        EXPECT_EQ(d->t.messages[0].buttons, 0);
+        EXPECT_EQ(d->t.messages[0].title, "");
+      }
+    }
+  }
+  // A failed comparison counts as changed, without the warning.
+  d->t.messages.clear();
+  EXPECT_TRUE(db().DatabaseTable_IsNewStruct("NOSUCH", table, {}));
+  EXPECT_TRUE(db().DatabaseTable_IsNewStruct2024("NOSUCH", table, {}));
+  EXPECT_TRUE(d->t.messages.empty());
+  EXPECT_EQ(d->errors.size(), 2u);
+}
+
+TEST_P(DbTest, NewStructureGivesTheFirstDifference) {
+  const DbTableStruct base = {
+      {"AUTOID", AdoType::Integer, 0, 0}, {"N_TXT", AdoType::VarWChar, 20, 2},
+      {"N_INT", AdoType::Integer, 0, 2},  {"N_MEMO", AdoType::LongVarWChar, 0, 2},
+      {"N_DAT", db().DateType(), 0, 2},   {"N_BIN", AdoType::LongVarBinary, 0, 2},
+  };
+  ASSERT_TRUE(db().DatabaseTable_Create("OLDT", base, {}));
+  auto with = [&](int i, DbFieldDef f) { DbTableStruct t = base; t[i] = f; return t; };
+  struct Case { const char* what; DbTableStruct table; const char* code; };
+  const Case cases[] = {
+      {"same", base, ""},
+      {"wider text", with(1, {"N_TXT", AdoType::VarWChar, 30, 2}), "S"},
+      {"other type", with(2, {"N_INT", AdoType::Double, 0, 2}), "T"},
+      {"required", with(2, {"N_INT", AdoType::Integer, 0, 0}), "A"},
+      {"new column", base + DbTableStruct{{"N_NEW", AdoType::Integer, 0, 2}}, "N"},
+      {"column dropped", base.mid(0, 5), "N"},
+      {"memo became text", with(3, {"N_MEMO", AdoType::VarWChar, 200, 2}), ""},
+      {"date became text", with(4, {"N_DAT", AdoType::VarWChar, 20, 2}), ""},
+      {"binary became integer", with(5, {"N_BIN", AdoType::Integer, 0, 0}), ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const QString name = QString("NEWT%1").arg(n++);
+    ASSERT_TRUE(db().DatabaseTable_Create(name, c.table, {})) << c.what;
+    EXPECT_EQ(db().DatabaseTable_NewStructure(conn(), "OLDT", conn(), name), c.code) << c.what;
+  }
+  SyLibClsDataBase closed;
+  EXPECT_EQ(db().DatabaseTable_NewStructure(closed.Connection(), "OLDT", conn(), "OLDT"), "");
+  EXPECT_EQ(db().DatabaseTable_NewStructure(conn(), "NOSUCH", conn(), "OLDT"), "N");
+}
+
+TEST(DatabaseStructure, NewStructure2024PassesInOrder) {
+  const DbTableStruct old = {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}};
+  struct Case { const char* what; DbTableStruct now; const char* code; };
+  const Case cases[] = {
+      {"same", old, ""},
+      {"lower-case names", {{"a", 202, 10, 2}, {"b", 3, 0, 2}, {"m", 203, 0, 2}, {"d", 7, 0, 2}}, ""},
+      {"type before size", {{"A", 203, 20, 0}, {"B", 3, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}}, "T"},
+      {"size before attributes", {{"A", 202, 20, 0}, {"B", 3, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}}, "S"},
+      {"first difference wins", {{"A", 202, 10, 0}, {"B", 5, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}}, "A"},
+      {"date and memo exempt", {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"M", 202, 5, 0}, {"D", 135, 8, 0}}, ""},
+      {"second pass: old column gone", {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"M", 203, 0, 2}}, "N"},
+      {"second pass: memo gone", {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"D", 7, 0, 2}}, "N"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SyLibClsDataBase::DatabaseTable_NewStructure2024(old, c.now), c.code) << c.what;
+}
+
+TEST_P(DbTest, ExistDeleteRenameAndTempName) {
+  const DbTableStruct fields = {{"AUTOID", AdoType::Integer, 0, 0}, {"SCFG_SIFRA", AdoType::VarWChar, 20, 2}};
+  const DbIndexStruct index = {{"SCFG1", "SCFG_SIFRA", false, false}};
+  ASSERT_TRUE(db().DatabaseTable_Create("SCFG", fields, index));
+  ASSERT_TRUE(conn().exec("INSERT INTO SCFG (SCFG_SIFRA) VALUES (?)", {"kept"}));
+  EXPECT_TRUE(db().DatabaseTable_Exist("SCFG"));
+  EXPECT_FALSE(db().DatabaseTable_Exist("scfg"));
+  EXPECT_FALSE(db().DatabaseTable_Exist("Scfg"));
+  EXPECT_FALSE(db().DatabaseTable_Exist("SCF"));
+  EXPECT_TRUE(SyLibClsDataBase::DatabaseTable_Exist2(conn(), "SCFG"));
+
+  // The structure tool's rebuild: rename to a scratch name, make the table anew.
+  const QString temp = db().DatabaseTable_GetTempName();
+  EXPECT_EQ(temp.size(), 8);
+  EXPECT_FALSE(db().DatabaseTable_Exist(temp));
+  ASSERT_TRUE(db().DatabaseTable_Rename("SCFG", temp)) << db().lastError().toStdString();
+  EXPECT_FALSE(db().DatabaseTable_Exist("SCFG"));
+  auto named = [&](const QString& table) {
+    QStringList names;
+    for (const DbIndex& ix : conn().tableIndexes(table))
+      if (!ix.primaryKey) names << ix.name.toUpper();
+    return names;
+  };
+  EXPECT_EQ(named(temp), QStringList{temp + "1"});
+  EXPECT_TRUE(d->errors.empty());
+  ASSERT_TRUE(db().DatabaseTable_Create("SCFG", fields, index));
+  EXPECT_TRUE(d->errors.empty()) << d->errors.front().toStdString();
+  EXPECT_EQ(named("SCFG"), QStringList{"SCFG1"});
+  DbResult r;
+  ASSERT_TRUE(conn().query("SELECT SCFG_SIFRA FROM " + temp, {}, r));
+  EXPECT_EQ(r.rows.value(0).value(0).toString(), "kept");
+
+  EXPECT_FALSE(db().DatabaseTable_Rename("NOSUCH", "OTHER"));
+  EXPECT_FALSE(db().DatabaseTable_Rename(temp, "SCFG"));
+  EXPECT_FALSE(db().DatabaseTable_Rename(temp, "BAD NAME"));
+  EXPECT_TRUE(db().DatabaseTable_Exist(temp));
+  EXPECT_EQ(d->errors.size(), 3u);
+
+  EXPECT_TRUE(db().DatabaseTable_Delete(temp));
+  EXPECT_FALSE(db().DatabaseTable_Exist(temp));
+  EXPECT_TRUE(db().DatabaseTable_Delete(temp));
+  EXPECT_TRUE(db().DatabaseTable_Exist("SCFG"));
+}

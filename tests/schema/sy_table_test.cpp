@@ -1,0 +1,338 @@
+#include "schema/sy_table.h"
+
+#include <QFile>
+#include <algorithm>
+#include <functional>
+
+#include "schema/sy_util_settings.h"
+#include "schematestdb.h"
+
+using namespace sy_table;
+
+namespace {
+
+const QString kChanged =
+    QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ");
+const QString kCreateFailed = QStringLiteral("Nije uspjelo kreiranje tabele!");
+
+QString errorLog(const TestContext& t) {
+  QFile f(t.ctx.err.LogFile);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+const DbColumn* column(const QVector<DbColumn>& cols, const QString& name) {
+  for (const auto& c : cols)
+    if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+
+const DbIndex* index(const QVector<DbIndex>& ixs, const QString& name) {
+  for (const auto& i : ixs)
+    if (i.name.compare(name, Qt::CaseInsensitive) == 0) return &i;
+  return nullptr;
+}
+
+QStringList upper(const QStringList& l) {
+  QStringList u;
+  for (const auto& s : l) u << s.toUpper();
+  return u;
+}
+
+}  // namespace
+
+// Every definition creates its table with its columns in order, their types, text sizes
+// and nullability, and its index; compared afterwards, each table matches its definition.
+TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
+  ctx().CheckTableExist = 1;
+  for (const TableDef& def : Definitions()) {
+    const QString table = TableName(def, QString());
+    SCOPED_TRACE(table.toStdString());
+    ASSERT_TRUE(TableByNumber(db(), def.number, QString(), true));
+    ASSERT_TRUE(db().DatabaseTable_Exist(table));
+
+    const QVector<DbColumn> cols = d->conn().tableColumns(table);
+    ASSERT_EQ(cols.size(), def.columnCount);
+    const QStringList key = upper(QString::fromLatin1(def.indexColumns).split(QLatin1Char('+')));
+    int i = 0;
+    for (const ColumnDef& c : def.columns()) {
+      const DbColumn& got = cols[i++];
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(got.name.toUpper(), QString::fromLatin1(c.name).toUpper());
+      EXPECT_EQ(got.adoType, c.type == kDate ? db().DateType() : c.type);
+      // A text column defined without a size (GSST_IBAN) gets the 255 characters of Jet.
+      if (c.type == AdoType::VarWChar) EXPECT_EQ(got.definedSize, c.size ? c.size : 255);
+      // Key columns of a primary index are required on both engines.
+      const bool keyColumn = def.primaryKey && key.contains(got.name.toUpper());
+      EXPECT_EQ(got.nullable, c.nullable && !keyColumn);
+      EXPECT_EQ(got.autoIncrement, got.name == QLatin1String("AUTOID"));
+    }
+
+    const QVector<DbIndex> ixs = d->conn().tableIndexes(table);
+    const QString ixName =
+        def.fixedIndexName ? QString::fromLatin1(def.fixedIndexName) : table + QLatin1Char('1');
+    const DbIndex* ix = index(ixs, ixName);
+    if (!ix && def.primaryKey) {  // a table without AUTOID has the key as its primary key
+      for (const auto& candidate : ixs)
+        if (candidate.primaryKey) ix = &candidate;
+    }
+    ASSERT_TRUE(ix) << ixName.toStdString();
+    EXPECT_EQ(upper(ix->columns), key);
+    EXPECT_EQ(ix->unique, def.unique);
+  }
+  ctx().CheckTableStructure = 1;
+  for (const TableDef& def : Definitions())
+    EXPECT_TRUE(TableByNumber(db(), def.number, QString(), true)) << def.code;
+  EXPECT_TRUE(d->t.messages.empty()) << d->t.prompts().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(errorLog(d->t).isEmpty());
+}
+
+// With CheckTableExist off only the ungated procedures look at the database.
+TEST_P(SchemaTest, CheckTableExistOffGatesAllButAlwaysAndForced) {
+  ctx().CheckTableExist = 0;
+  EXPECT_TRUE(Table103(db()));
+  EXPECT_TRUE(Table004(db()));
+  EXPECT_TRUE(Table134(db(), false));
+  EXPECT_TRUE(Table214(db(), QString(), false));
+  EXPECT_TRUE(Table178(db()));
+  for (const char* t : {"PART", "SFRM", "ECIJ", "PDVN2024", "DIMG"})
+    EXPECT_FALSE(db().DatabaseTable_Exist(QLatin1String(t))) << t;
+
+  EXPECT_TRUE(Table001(db()));
+  EXPECT_TRUE(Table009(db()));
+  EXPECT_TRUE(Table956(db()));
+  EXPECT_TRUE(Table134(db(), true));
+  EXPECT_TRUE(Table214(db(), QString(), true));
+  for (const char* t : {"SUSR", "SYSL2024", "GDPRKOOP", "ECIJ", "PDVN2024"})
+    EXPECT_TRUE(db().DatabaseTable_Exist(QLatin1String(t))) << t;
+
+  // The pictures table runs also when its own database is switched on.
+  ASSERT_TRUE(Table005(db()));
+  ASSERT_TRUE(
+      d->conn().exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
+                     {QStringLiteral("KVDATDIMG"), QStringLiteral("1")}));
+  EXPECT_TRUE(Table178(db()));
+  EXPECT_TRUE(db().DatabaseTable_Exist(QStringLiteral("DIMG")));
+  EXPECT_TRUE(d->t.messages.empty());
+}
+
+// An existing table is compared by column names and types only; a difference warns and
+// fails (only warns for RISP), and the table and its rows stay as they were.
+TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
+  using Mutation = std::function<void(DbTableStruct&)>;
+  struct Case {
+    int number;
+    const char* table;
+    Mutation change;
+    bool result;
+    bool warned;
+  };
+  const Mutation retype = [](DbTableStruct& f) { f[2].type = AdoType::Integer; };
+  const Mutation drop = [](DbTableStruct& f) { f.removeAt(2); };
+  const Case cases[] = {
+      {114, "DFBL", retype, false, true},
+      {114, "DFBL", drop, false, true},
+      {121, "RISP", drop, true, true},
+      {9, "SYSL2024", drop, false, true},
+      {114, "DFBL", [](DbTableStruct& f) { f[1].size += 20; }, true, false},
+      {114, "DFBL", [](DbTableStruct& f) { f[0].attributes = 2; }, true, false},
+      {114, "DFBL",
+       [](DbTableStruct& f) {
+         f.append({QStringLiteral("DFBL_EXTRA"), AdoType::Integer, 0, 2});
+       },
+       true, false},
+  };
+  ctx().CheckTableExist = 1;
+  ctx().CheckTableStructure = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const TableDef& def = *Definition(c.number);
+    const QString table = QLatin1String(c.table);
+    DbTableStruct fields = FieldList(def, db());
+    c.change(fields);
+    ASSERT_TRUE(db().DatabaseTable_Create(table, fields, {}));
+    const auto text = std::find_if(fields.begin(), fields.end(),
+                                   [](const DbFieldDef& f) { return f.type == AdoType::VarWChar; });
+    ASSERT_TRUE(
+        d->conn().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, text->name),
+                       {QStringLiteral("X")}));
+    const auto before = d->conn().tableColumns(table);
+    d->t.messages.clear();
+
+    EXPECT_EQ(TableByNumber(db(), c.number, QString()), c.result);
+    if (c.warned) {
+      ASSERT_EQ(d->t.prompts(), QStringList{kChanged + table});
+    } else {
+      EXPECT_TRUE(d->t.messages.empty());
+    }
+    EXPECT_EQ(d->rowCount(table), 1);
+    EXPECT_EQ(d->conn().tableColumns(table).size(), before.size());
+    ASSERT_TRUE(db().DatabaseTable_Delete(table));
+  }
+}
+
+// Year tables take the business year unless a name is given; the index follows the name,
+// except for the two classification tables, whose index names are fixed.
+TEST_P(SchemaTest, TableAndIndexNames) {
+  ctx().CheckTableExist = 1;
+  ASSERT_TRUE(Table009(db()));
+  ASSERT_TRUE(Table009(db(), QStringLiteral("SYSL2023")));
+  ASSERT_TRUE(Table011(db(), QStringLiteral("SROKUSR")));
+  ASSERT_TRUE(Table190(db(), QStringLiteral("DZSNKD2007")));
+  ASSERT_TRUE(Table001(db(), QStringLiteral("IGNORED")));
+  struct Expect {
+    const char* table;
+    const char* index;
+  };
+  for (const Expect& e : {Expect{"SYSL2024", "SYSL20241"}, Expect{"SYSL2023", "SYSL20231"},
+                          Expect{"SROKUSR", "SROKUSR1"}, Expect{"DZSNKD2007", "DZSNKD1"}}) {
+    ASSERT_TRUE(db().DatabaseTable_Exist(QLatin1String(e.table))) << e.table;
+    EXPECT_TRUE(index(d->conn().tableIndexes(QLatin1String(e.table)), QLatin1String(e.index)))
+        << e.index;
+  }
+  EXPECT_TRUE(db().DatabaseTable_Exist(QStringLiteral("SUSR")));
+  EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("IGNORED")));
+
+  // The chart of accounts of a year from the first year of the new chart on.
+  ASSERT_TRUE(Table005(db()));
+  ASSERT_TRUE(Table102(db()));
+  EXPECT_TRUE(db().DatabaseTable_Exist(QStringLiteral("FKON")));
+  ASSERT_TRUE(
+      d->conn().exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
+                     {QStringLiteral("FINFKON16"), QStringLiteral("2017")}));
+  ASSERT_TRUE(Table102(db()));
+  EXPECT_TRUE(
+      index(d->conn().tableIndexes(QStringLiteral("FKON2017")), QStringLiteral("FKON20171")));
+  d->company.CompanyGod = QStringLiteral("2016");
+  EXPECT_EQ(TableName(*Definition(102), QString()), QStringLiteral("FKON"));
+}
+
+// The chart-of-accounts suffix of a year follows the first year of the new chart.
+TEST_P(SchemaTest, FkonSufiksFromTheFirstYearOfTheNewChart) {
+  ASSERT_TRUE(Table005(db()));
+  struct Case {
+    const char* setting;
+    const char* year;
+    const char* suffix;
+  };
+  for (const Case& c :
+       {Case{"2024", "2023", ""}, Case{"2024", "2024", "2024"}, Case{"2024", "2025", "2024"},
+        Case{"2024", "", "2024"}, Case{"2016", "2030", ""}, Case{"0", "2030", ""},
+        Case{nullptr, "2030", ""}}) {
+    ASSERT_TRUE(d->conn().exec(QStringLiteral("DELETE FROM SCFG")));
+    if (c.setting)
+      ASSERT_TRUE(
+          d->conn().exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
+                         {QStringLiteral("FINFKON16"), QLatin1String(c.setting)}));
+    EXPECT_EQ(sy_util::FkonSufiks(QLatin1String(c.year)), QLatin1String(c.suffix))
+        << c.setting << " " << c.year;
+  }
+}
+
+// A table name that cannot be built is an error of the procedure: logged under its own
+// name, shown, False, and nothing created.
+TEST_P(SchemaTest, NameThatCannotBeBuiltIsLoggedAndFails) {
+  ctx().CheckTableExist = 1;
+  const QStringList before = d->conn().tables();
+  for (const char* year : {"", "24", "20x4"}) {
+    d->company.CompanyGod = QLatin1String(year);
+    EXPECT_FALSE(Table009(db())) << year;
+  }
+  d->company.CompanyGod = QStringLiteral("2024");
+  EXPECT_FALSE(Table011(db(), QStringLiteral("SROK; DROP TABLE X")));
+  EXPECT_EQ(d->conn().tables(), before);
+  const QString log = errorLog(d->t);
+  EXPECT_EQ(log.count(QStringLiteral("The executing procedure was Table009 in sy_table.")), 3);
+  EXPECT_EQ(log.count(QStringLiteral("The executing procedure was Table011 in sy_table.")), 1);
+  EXPECT_EQ(d->t.messages.size(), 4u);
+}
+
+// A failed creation answers False; the message variants also tell the user.
+TEST_P(SchemaTest, FailedCreation) {
+  ctx().CheckTableExist = 1;
+  struct Case {
+    int number;
+    const char* table;
+    bool message;
+  };
+  for (const Case& c : {Case{131, "DAOT", true}, Case{178, "DIMG", true}, Case{125, "DCIJ", false},
+                        Case{103, "PART", false}, Case{107, "DZEM", false}}) {
+    SCOPED_TRACE(c.table);
+    // A view of that name is no table, and takes the name from the new table.
+    ASSERT_TRUE(d->conn().exec(
+        QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS X").arg(QLatin1String(c.table))));
+    d->t.messages.clear();
+    EXPECT_FALSE(TableByNumber(db(), c.number, QString()));
+    EXPECT_EQ(d->t.prompts(), c.message ? QStringList{kCreateFailed} : QStringList{});
+    if (c.message) EXPECT_EQ(d->t.messages.front().buttons, 48);
+  }
+}
+
+// PDVN and FGOD get the company's values of the moment as their single row, only when
+// they are created; a name gives the table of another year.
+TEST_P(SchemaTest, YearSettingTablesWriteTheirRowOnce) {
+  ctx().CheckTableExist = 0;
+  d->company.CompanyOrac = QStringLiteral("1");
+  d->company.CompanyGodROd = QStringLiteral("01.07.2024");
+  d->company.CompanyGodRDo = QStringLiteral("30.06.2025");
+  ASSERT_TRUE(Table214(db(), QString(), true));
+  ASSERT_TRUE(Table219(db(), QStringLiteral("FGOD2025"), true));
+  ASSERT_TRUE(Table219(db(), QString(), true));
+  d->company.CompanyOrac = QStringLiteral("2");
+  ASSERT_TRUE(Table214(db(), QString(), true));
+
+  DbResult r;
+  ASSERT_TRUE(d->conn().query(QStringLiteral("SELECT PDVN_ORAC FROM PDVN2024"), {}, r));
+  ASSERT_EQ(r.rows.size(), 1);
+  EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("1"));
+  for (const char* t : {"FGOD2025", "FGOD2024"}) {
+    ASSERT_TRUE(d->conn().query(
+        QStringLiteral("SELECT FGOD_GODROD, FGOD_GODRDO FROM %1").arg(QLatin1String(t)), {}, r));
+    ASSERT_EQ(r.rows.size(), 1) << t;
+    EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("01.07.2024"));
+    EXPECT_EQ(r.rows[0][1].toString(), QStringLiteral("30.06.2025"));
+  }
+  EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("FGOD")));
+}
+
+// Catalogue codes: "TABLE" and three digits, "Table" for 953 to 956, nothing else.
+TEST_P(SchemaTest, DispatcherRunsTheProcedureOfItsCode) {
+  ctx().CheckTableExist = 1;
+  const QStringList empty = d->conn().tables();
+  for (const char* code :
+       {"TABLE953", "table953", "table001", "Table001", "TABLE245", "", "TABLE0011", "TABLE 01"})
+    EXPECT_TRUE(TableByCode(db(), QLatin1String(code), QString())) << code;
+  EXPECT_EQ(d->conn().tables(), empty);
+
+  EXPECT_TRUE(TableByCode(db(), QStringLiteral("TABLE001"), QString()));
+  EXPECT_TRUE(TableByCode(db(), QStringLiteral("Table953"), QStringLiteral("GDPRIZV")));
+  EXPECT_TRUE(TableByCode(db(), QStringLiteral("TABLE009"), QStringLiteral("SYSL2019")));
+  ctx().CheckTableExist = 0;
+  EXPECT_TRUE(TableByCode(db(), QStringLiteral("TABLE103"), QStringLiteral("PART")));
+  EXPECT_TRUE(TableByCode(db(), QStringLiteral("TABLE134"), QStringLiteral("XYZ")));
+  EXPECT_TRUE(TableByCode(db(), QStringLiteral("TABLE219"), QStringLiteral("FGOD2023")));
+  for (const char* t : {"SUSR", "GDPRIZV", "SYSL2019", "ECIJ", "FGOD2023"})
+    EXPECT_TRUE(db().DatabaseTable_Exist(QLatin1String(t))) << t;
+  for (const char* t : {"PART", "XYZ", "SYSL2024"})
+    EXPECT_FALSE(db().DatabaseTable_Exist(QLatin1String(t))) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Providers, SchemaTest, ::testing::ValuesIn(schemaProviders()),
+                         schemaProviderName);
+
+// A date column is 135 for a database whose provider is exactly "MSSQL", else 7.
+TEST(SyTableLists, DateCodeFollowsTheProvider) {
+  const TableDef& part = *Definition(103);
+  for (const auto& [provider, code] :
+       {std::pair{"MSSQL", 135}, {"ACCESS", 7}, {"mssql", 7}, {"", 7}}) {
+    SyLibClsDataBase db;
+    db.DatabaseProvider = QLatin1String(provider);
+    const DbTableStruct fields = FieldList(part, db);
+    int dates = 0;
+    for (const auto& f : fields)
+      if (f.name == QLatin1String("PART_DSTA") || f.name == QLatin1String("PART_OTPAD_DROD")) {
+        EXPECT_EQ(f.type, code) << provider;
+        ++dates;
+      }
+    EXPECT_EQ(dates, 2);
+  }
+}
