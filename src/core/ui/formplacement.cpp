@@ -1,23 +1,38 @@
 #include "core/ui/formplacement.h"
-#include "core/ui/twips.h"
 #include <QScreen>
 #include <QWidget>
+#include "core/ui/twips.h"
 
 namespace sy_placement {
 
-QPointF LeftTop(QSizeF, QSizeF) { return {0, 0}; }
-QPointF LeftBottom(QSizeF s, QSizeF f) { return {0, s.height() - f.height()}; }
-QPointF CenterTop(QSizeF s, QSizeF f) { return {(s.width() - f.width()) / 2, 0}; }
-QPointF TopRight(QSizeF s, QSizeF f) { return {s.width() - f.width() - 240, 0}; }
-QPointF CenterBottom(QSizeF s, QSizeF f) { return {(s.width() - f.width()) / 2, s.height() - f.height() - 400}; }
-QPointF Center(QSizeF s, QSizeF f) { return {(s.width() - f.width()) / 2, (s.height() - f.height()) / 2}; }
+QPointF LeftTop(QSizeF, QSizeF) {
+  return {0, 0};
+}
+QPointF LeftBottom(QSizeF s, QSizeF f) {
+  return {0, s.height() - f.height()};
+}
+QPointF CenterTop(QSizeF s, QSizeF f) {
+  return {(s.width() - f.width()) / 2, 0};
+}
+QPointF TopRight(QSizeF s, QSizeF f) {
+  return {s.width() - f.width() - 240, 0};
+}
+QPointF CenterBottom(QSizeF s, QSizeF f) {
+  return {(s.width() - f.width()) / 2, s.height() - f.height() - 400};
+}
+QPointF Center(QSizeF s, QSizeF f) {
+  return {(s.width() - f.width()) / 2, (s.height() - f.height()) / 2};
+}
 
 }  // namespace sy_placement
 
 namespace sy_util {
 namespace {
-QSize frameExtra(const QWidget* w) {
+QSize frameExtra(QWidget* w) {
   if (!w->isWindow()) return {0, 0};
+  // The frame is known once the window exists; a form sizes itself before it is
+  // shown.
+  if (!w->testAttribute(Qt::WA_WState_Created)) w->winId();
   const QRect fg = w->frameGeometry();
   return {fg.width() - w->width(), fg.height() - w->height()};
 }
@@ -33,10 +48,11 @@ QSizeF ScreenSizeTw(const QWidget* form) {
   const QScreen* s = form ? form->screen() : nullptr;
   if (!s) return {};
   const double scale = sy_twips::ScreenScale(form);
-  return {sy_twips::FromPixels(s->geometry().width(), scale), sy_twips::FromPixels(s->geometry().height(), scale)};
+  return {sy_twips::FromPixels(s->geometry().width(), scale),
+          sy_twips::FromPixels(s->geometry().height(), scale)};
 }
 
-QSizeF FormSizeTw(const QWidget* form) {
+QSizeF FormSizeTw(QWidget* form) {
   const double scale = sy_twips::ScreenScale(form);
   const QSize outer = form->size() + frameExtra(form);
   return {sy_twips::FromPixels(outer.width(), scale), sy_twips::FromPixels(outer.height(), scale)};
@@ -53,16 +69,29 @@ void SetFormWidthTw(QWidget* form, double width) {
 }
 
 void SetFormHeightTw(QWidget* form, double height) {
-  const int px = sy_twips::ToPixels(height, sy_twips::ScreenScale(form)) - frameExtra(form).height();
+  const int px =
+      sy_twips::ToPixels(height, sy_twips::ScreenScale(form)) - frameExtra(form).height();
   form->resize(form->width(), qMax(px, 1));
 }
 
-void FormLeftTop(QWidget* form) { place(form, sy_placement::LeftTop); }
-void FormLeftBottom(QWidget* form) { place(form, sy_placement::LeftBottom); }
-void FormCenterTop(QWidget* form) { place(form, sy_placement::CenterTop); }
-void FormTopRight(QWidget* form) { place(form, sy_placement::TopRight); }
-void FormCenterBottom(QWidget* form) { place(form, sy_placement::CenterBottom); }
-void FormCenter(QWidget* form) { place(form, sy_placement::Center); }
+void FormLeftTop(QWidget* form) {
+  place(form, sy_placement::LeftTop);
+}
+void FormLeftBottom(QWidget* form) {
+  place(form, sy_placement::LeftBottom);
+}
+void FormCenterTop(QWidget* form) {
+  place(form, sy_placement::CenterTop);
+}
+void FormTopRight(QWidget* form) {
+  place(form, sy_placement::TopRight);
+}
+void FormCenterBottom(QWidget* form) {
+  place(form, sy_placement::CenterBottom);
+}
+void FormCenter(QWidget* form) {
+  place(form, sy_placement::Center);
+}
 
 void FormSize(QWidget* form, int width, int height, int fixed) {
   if (!form) return;

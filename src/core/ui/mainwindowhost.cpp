@@ -1,19 +1,22 @@
 #include "core/ui/mainwindowhost.h"
-#include "core/appcontext.h"
 #include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
+#include "core/appcontext.h"
 
 namespace sy_util {
 
 bool StatusPanelText(const QString& key, const QString& text, QString& panel) {
   const auto bracket = [](const QString& t) { return QLatin1Char('[') + t + QLatin1Char(']'); };
   if (key == QLatin1String("nf")) {
-    panel = text.isEmpty() || text == QLatin1String(" - ") ? bracket(QString(20, QLatin1Char('?'))) : bracket(text);
+    panel = text.isEmpty() || text == QLatin1String(" - ") ? bracket(QString(20, QLatin1Char('?')))
+                                                           : bracket(text);
   } else if (key == QLatin1String("tg")) {
     panel = text.isEmpty() ? bracket(QStringLiteral("????")) : bracket(text);
   } else if (key == QLatin1String("rk")) {
-    panel = text == QLatin1String("-") ? bracket(QString(10, QLatin1Char('?')) + QLatin1Char('-') + QString(10, QLatin1Char('?'))) : bracket(text);
+    panel = text == QLatin1String("-") ? bracket(QString(10, QLatin1Char('?')) + QLatin1Char('-') +
+                                                 QString(10, QLatin1Char('?')))
+                                       : bracket(text);
   } else if (key == QLatin1String("us")) {
     panel = text;
   } else {
@@ -48,7 +51,8 @@ bool NemaOtvorenihFormi() {
   if (forms.size() <= 1) return true;
   for (int i = 1; i < forms.size(); ++i) {
     // A form whose tag cannot be read counts as a working form.
-    if (!forms.at(i) || forms.at(i)->property("Tag").toString() != QLatin1String("SYS")) return false;
+    if (!forms.at(i) || forms.at(i)->property("Tag").toString() != QLatin1String("SYS"))
+      return false;
   }
   return true;
 }

@@ -5,17 +5,19 @@
 class QTabWidget;
 class QWidget;
 
-// What the shared routines need of the main window. The application's main window
-// implements it and puts itself into app().mainWindow while it lives.
+// What the shared routines need of the main window. The application's main
+// window implements it and puts itself into app().mainWindow while it lives.
 class MainWindowHost {
-public:
+ public:
   virtual ~MainWindowHost() = default;
   // The toolbar "tbar_mdi".
   virtual void SetToolbarVisible(bool visible) = 0;
-  // One panel of the status bar "sbar_mdi", by its key ("nf", "tg", "rk", "us").
+  // One panel of the status bar "sbar_mdi", by its key ("nf", "tg", "rk",
+  // "us").
   virtual void SetStatusPanelText(const QString& key, const QString& text) = 0;
-  // The open forms in the order they were opened, the main window first. A form's name is
-  // its objectName; its property "Tag" is "SYS" for system forms that stay open.
+  // The open forms in the order they were opened, the main window first. A
+  // form's name is its objectName; its property "Tag" is "SYS" for system forms
+  // that stay open.
   virtual QList<QWidget*> OpenForms() const = 0;
   // The main window's outer size in twips, measured when it was first shown.
   virtual double MainHeightTw() const = 0;
@@ -24,7 +26,8 @@ public:
 
 namespace sy_util {
 
-// The panel text of a status-bar key; false for a key whose panel is not written.
+// The panel text of a status-bar key; false for a key whose panel is not
+// written.
 bool StatusPanelText(const QString& key, const QString& text, QString& panel);
 
 void ToolbarMdiVisible(int flag);

@@ -1,14 +1,14 @@
 #include "core/ui/rk_e_mtxt.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include "core/format.h"
 #include "core/ui/tdbtext.h"
 #include "core/ui/tdbtextmulti.h"
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 // QLineEdit's own "no limit".
 constexpr int kLineEditNoLimit = 32767;
-}
+}  // namespace
 
 rk_e_mtxt::rk_e_mtxt(QWidget* parent) : SyTextEditorDialog(parent) {
   setObjectName(QStringLiteral("rk_e_mtxt"));
@@ -25,15 +25,20 @@ QString rk_e_mtxt::BoxText(const QWidget* box) {
 
 int rk_e_mtxt::BoxMaxLength(const QWidget* box) {
   if (auto* tm = qobject_cast<const TdbTextMulti*>(box)) return tm->maxLength();
-  if (auto* le = qobject_cast<const QLineEdit*>(box)) return le->maxLength() >= kLineEditNoLimit ? 0 : le->maxLength();
+  if (auto* le = qobject_cast<const QLineEdit*>(box))
+    return le->maxLength() >= kLineEditNoLimit ? 0 : le->maxLength();
   return 0;
 }
 
 void rk_e_mtxt::SetBoxText(QWidget* box, const QString& text) {
-  if (auto* t = qobject_cast<TdbText*>(box)) t->setValue(text);
-  else if (auto* tm = qobject_cast<TdbTextMulti*>(box)) tm->setValue(text);
-  else if (auto* le = qobject_cast<QLineEdit*>(box)) le->setText(text);
-  else if (auto* pe = qobject_cast<QPlainTextEdit*>(box)) pe->setPlainText(text);
+  if (auto* t = qobject_cast<TdbText*>(box))
+    t->setValue(text);
+  else if (auto* tm = qobject_cast<TdbTextMulti*>(box))
+    tm->setValue(text);
+  else if (auto* le = qobject_cast<QLineEdit*>(box))
+    le->setText(text);
+  else if (auto* pe = qobject_cast<QPlainTextEdit*>(box))
+    pe->setPlainText(text);
 }
 
 void rk_e_mtxt::Isprava_Mtxt_Edit(QWidget* pvar_mtxt) {
@@ -41,8 +46,8 @@ void rk_e_mtxt::Isprava_Mtxt_Edit(QWidget* pvar_mtxt) {
   const int maxLength = BoxMaxLength(pvar_mtxt);
   tdbt_mtxt->setMaxLength(maxLength);
   tdbt_mtxt->setText(BoxText(pvar_mtxt));
-  setWindowTitle(QStringLiteral("Unos teksta (") + sy_format::Format(double(maxLength), QStringLiteral("#####0")) +
-                 QLatin1Char(')'));
+  setWindowTitle(QStringLiteral("Unos teksta (") +
+                 sy_format::Format(double(maxLength), QStringLiteral("#####0")) + QLatin1Char(')'));
   exec();
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-#include "core/ui/sytexteditordialog.h"
 #include <QPointer>
+#include "core/ui/sytexteditordialog.h"
 
 class TdbTextMulti;
 
-// A large window for the plain text of one text box of the calling form (a TdbText,
-// TdbTextMulti, QLineEdit or QPlainTextEdit). On confirmation the box gets the edited text.
+// A large window for the plain text of one text box of the calling form (a
+// TdbText, TdbTextMulti, QLineEdit or QPlainTextEdit). On confirmation the box
+// gets the edited text.
 class rk_e_mtxt : public SyTextEditorDialog {
   Q_OBJECT
-public:
+ public:
   explicit rk_e_mtxt(QWidget* parent = nullptr);
 
   // Shows the dialog modally; returns when it is closed.
@@ -21,10 +22,10 @@ public:
   static int BoxMaxLength(const QWidget* box);
   static void SetBoxText(QWidget* box, const QString& text);
 
-protected:
+ protected:
   void confirm() override;
   void firstActivation() override;
 
-private:
+ private:
   QPointer<QWidget> box_;
 };

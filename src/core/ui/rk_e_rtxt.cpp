@@ -1,11 +1,4 @@
 #include "core/ui/rk_e_rtxt.h"
-#include "core/ui/rk_e_rtxt_logic.h"
-#include "core/ui/sy_color.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/sy_keys.h"
-#include "core/ui/syfontdialog.h"
-#include "core/ui/syrichtextbox.h"
-#include "core/ui/twips.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -13,6 +6,13 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QToolButton>
+#include "core/ui/rk_e_rtxt_logic.h"
+#include "core/ui/sy_color.h"
+#include "core/ui/sy_cont.h"
+#include "core/ui/sy_keys.h"
+#include "core/ui/syfontdialog.h"
+#include "core/ui/syrichtextbox.h"
+#include "core/ui/twips.h"
 
 namespace {
 enum StyleKind { Bold, Italic, Underline, Strike };
@@ -48,9 +48,9 @@ rk_e_rtxt::rk_e_rtxt(QWidget* parent) : SyTextEditorDialog(parent), CtrlArray(th
   chkb_italic->setText(QStringLiteral("I"));
   chkb_underline->setText(QStringLiteral("U"));
   chkb_strike->setText(QStringLiteral("S"));
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdb_cut, cmdb_copy, cmdb_paste, cmdb_delete, chkb_bold, chkb_italic,
-                                                    chkb_underline, chkb_strike, lblFontColor, cmdb_font, cmdb_left,
-                                                    cmdb_center, cmdb_right})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           cmdb_cut, cmdb_copy, cmdb_paste, cmdb_delete, chkb_bold, chkb_italic, chkb_underline,
+           chkb_strike, lblFontColor, cmdb_font, cmdb_left, cmdb_center, cmdb_right})
     lay->addWidget(w);
   lay->addStretch();
   row->setGeometry(0, 0, sy_twips::ToPixels(this, 11600), sy_twips::ToPixels(this, 400));
@@ -68,10 +68,12 @@ rk_e_rtxt::rk_e_rtxt(QWidget* parent) : SyTextEditorDialog(parent), CtrlArray(th
   connect(cmdb_copy, &QToolButton::clicked, rtxt_rtxt, &QTextEdit::copy);
   connect(cmdb_cut, &QToolButton::clicked, rtxt_rtxt, &QTextEdit::cut);
   connect(cmdb_paste, &QToolButton::clicked, rtxt_rtxt, &QTextEdit::paste);
-  connect(cmdb_delete, &QToolButton::clicked, this, [this] { rtxt_rtxt->textCursor().removeSelectedText(); });
+  connect(cmdb_delete, &QToolButton::clicked, this,
+          [this] { rtxt_rtxt->textCursor().removeSelectedText(); });
   connect(chkb_bold, &QToolButton::toggled, this, [this](bool on) { setStyle(Bold, on); });
   connect(chkb_italic, &QToolButton::toggled, this, [this](bool on) { setStyle(Italic, on); });
-  connect(chkb_underline, &QToolButton::toggled, this, [this](bool on) { setStyle(Underline, on); });
+  connect(chkb_underline, &QToolButton::toggled, this,
+          [this](bool on) { setStyle(Underline, on); });
   connect(chkb_strike, &QToolButton::toggled, this, [this](bool on) { setStyle(Strike, on); });
   connect(cmdb_left, &QToolButton::clicked, this, [this] { SetAlignment(sy_rtf::AlignLeft); });
   connect(cmdb_right, &QToolButton::clicked, this, [this] { SetAlignment(sy_rtf::AlignRight); });
@@ -95,7 +97,8 @@ QToolButton* rk_e_rtxt::tool(const char* name, const QString& tip, bool checkabl
   return b;
 }
 
-void rk_e_rtxt::Isprava_Rtxt_Edit(SyRichTextBox* pvar_rtxt, const QString& pvar_fontname, int pvar_fontsize) {
+void rk_e_rtxt::Isprava_Rtxt_Edit(SyRichTextBox* pvar_rtxt, const QString& pvar_fontname,
+                                  int pvar_fontsize) {
   box_ = pvar_rtxt;
   if (pvar_rtxt) {
     rtxt_rtxt->document()->setDefaultFont(pvar_rtxt->document()->defaultFont());
@@ -140,7 +143,8 @@ rk_e_rtxt_logic::SelectionStyle rk_e_rtxt::selectionStyle() const {
       for (const sy_rtf::Run& r : p.runs)
         if (!r.text.isEmpty()) formats << r.format;
   }
-  if (formats.isEmpty()) formats << sy_rtf::FromQt(c.charFormat(), rtxt_rtxt->document()->defaultFont());
+  if (formats.isEmpty())
+    formats << sy_rtf::FromQt(c.charFormat(), rtxt_rtxt->document()->defaultFont());
   return rk_e_rtxt_logic::StyleOf(formats);
 }
 
@@ -169,10 +173,18 @@ void rk_e_rtxt::setStyle(int which, bool on) {
   if (updating_) return;
   QTextCharFormat cf;
   switch (which) {
-    case Bold: cf.setFontWeight(on ? QFont::Bold : QFont::Normal); break;
-    case Italic: cf.setFontItalic(on); break;
-    case Underline: cf.setFontUnderline(on); break;
-    case Strike: cf.setFontStrikeOut(on); break;
+    case Bold:
+      cf.setFontWeight(on ? QFont::Bold : QFont::Normal);
+      break;
+    case Italic:
+      cf.setFontItalic(on);
+      break;
+    case Underline:
+      cf.setFontUnderline(on);
+      break;
+    case Strike:
+      cf.setFontStrikeOut(on);
+      break;
   }
   rtxt_rtxt->mergeCurrentCharFormat(cf);
   rtxt_rtxt->setFocus();
@@ -180,15 +192,21 @@ void rk_e_rtxt::setStyle(int which, bool on) {
 
 void rk_e_rtxt::SetAlignment(int align) {
   switch (align) {
-    case sy_rtf::AlignRight: rtxt_rtxt->setAlignment(Qt::AlignRight); break;
-    case sy_rtf::AlignCenter: rtxt_rtxt->setAlignment(Qt::AlignHCenter); break;
-    default: rtxt_rtxt->setAlignment(Qt::AlignLeft); break;
+    case sy_rtf::AlignRight:
+      rtxt_rtxt->setAlignment(Qt::AlignRight);
+      break;
+    case sy_rtf::AlignCenter:
+      rtxt_rtxt->setAlignment(Qt::AlignHCenter);
+      break;
+    default:
+      rtxt_rtxt->setAlignment(Qt::AlignLeft);
+      break;
   }
   rtxt_rtxt->setFocus();
 }
 
-void rk_e_rtxt::ApplyFont(const QString& name, double size, bool bold, bool italic, bool underline, bool strike,
-                          int color) {
+void rk_e_rtxt::ApplyFont(const QString& name, double size, bool bold, bool italic, bool underline,
+                          bool strike, int color) {
   QTextCharFormat cf;
   if (!name.isEmpty()) cf.setFontFamilies({name});
   if (size > 0) cf.setFontPointSize(size);

@@ -1,6 +1,6 @@
 #include "core/ui/rk_e_rtxt_logic.h"
-#include "core/ui/sy_color.h"
 #include <cmath>
+#include "core/ui/sy_color.h"
 
 namespace rk_e_rtxt_logic {
 

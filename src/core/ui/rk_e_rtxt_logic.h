@@ -1,7 +1,7 @@
 #pragma once
-#include "core/ui/sy_rtf.h"
 #include <QVector>
 #include <utility>
+#include "core/ui/sy_rtf.h"
 
 // What the tool row of the rich-text editor shows for a selection.
 namespace rk_e_rtxt_logic {
@@ -11,18 +11,19 @@ struct SelectionStyle {
   bool italic = false;
   bool underline = false;
   bool strike = false;
-  QString font;       // empty when the selection mixes fonts
-  double size = 0;    // 0 when it mixes sizes
-  int color = 0;      // the automatic colour reads as black
+  QString font;     // empty when the selection mixes fonts
+  double size = 0;  // 0 when it mixes sizes
+  int color = 0;    // the automatic colour reads as black
   bool mixedColor = false;
 };
 
 SelectionStyle StyleOf(const QVector<sy_rtf::CharFormat>& formats);
-// "Arial 10": the font and its size as a whole number; only the font when sizes differ;
-// nothing when fonts differ.
+// "Arial 10": the font and its size as a whole number; only the font when sizes
+// differ; nothing when fonts differ.
 QString FontLabelText(const SelectionStyle& s);
-// Fore and back colour of the font label: the selection's colour on white when it is dark
-// (red + green + blue below 401), else on black; mixed colours show black on white.
+// Fore and back colour of the font label: the selection's colour on white when
+// it is dark (red + green + blue below 401), else on black; mixed colours show
+// black on white.
 std::pair<int, int> FontLabelColors(const SelectionStyle& s);
 
 }  // namespace rk_e_rtxt_logic

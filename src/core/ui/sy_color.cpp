@@ -26,9 +26,13 @@ QColor ToQColor(qint64 value) {
   return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-int FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+int FromQColor(const QColor& c) {
+  return RGB(c.red(), c.green(), c.blue());
+}
 
-int BackColor(const QWidget* w) { return FromQColor(w->palette().color(backRole(w))); }
+int BackColor(const QWidget* w) {
+  return FromQColor(w->palette().color(backRole(w)));
+}
 
 void SetBackColor(QWidget* w, int value) {
   QPalette p = w->palette();

@@ -1,12 +1,4 @@
 #include "core/ui/sy_cont.h"
-#include "core/appcontext.h"
-#include "core/ui/sy_color.h"
-#include "core/ui/sy_ctrla.h"
-#include "core/ui/sy_keys.h"
-#include "core/ui/tdbdate.h"
-#include "core/ui/tdbinputbox.h"
-#include "core/ui/tdbtext.h"
-#include "core/ui/tdbtextmulti.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,21 +8,35 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include "core/appcontext.h"
+#include "core/ui/sy_color.h"
+#include "core/ui/sy_ctrla.h"
+#include "core/ui/sy_keys.h"
+#include "core/ui/tdbdate.h"
+#include "core/ui/tdbinputbox.h"
+#include "core/ui/tdbtext.h"
+#include "core/ui/tdbtextmulti.h"
 
 namespace sy_cont {
 namespace {
 const QString kFontName = QStringLiteral("Microsoft Sans Serif");
 
 struct StyleOptions {
-  int styleInit = 1;
-  int style = 1;
-  int scheme = 0;
-  int unosDatum = 1;
-  int wrapText = 0;
+  int styleInit;
+  int style;
+  int scheme;
+  int unosDatum;
+  int wrapText;
 };
 
 StyleOptions options() {
-  StyleOptions s;  // PENDING-OPTIONS
+  const WorkstationOptions& o = app().options;
+  StyleOptions s;
+  s.styleInit = o.Style_Init;
+  s.style = o.Style;
+  s.scheme = o.ColorSheme;
+  s.unosDatum = o.Unos_Datum;
+  s.wrapText = o.TDBGRID_WRAPTEXT;
   return s;
 }
 
@@ -73,7 +79,8 @@ void styleGrid(QTableView* g, int scheme, bool wrap) {
   g->setAlternatingRowColors(alternate);
 }
 
-void styleControl(QWidget* w, int look, int scheme, const std::pair<int, int>& colors, const StyleOptions& o) {
+void styleControl(QWidget* w, int look, int scheme, const std::pair<int, int>& colors,
+                  const StyleOptions& o) {
   const bool lookKnown = look == 1 || look == 2;
   const bool schemed = colors.first >= 0;
   if (auto* gb = qobject_cast<QGroupBox*>(w)) {
@@ -101,10 +108,12 @@ void styleControl(QWidget* w, int look, int scheme, const std::pair<int, int>& c
     if (lookKnown) sy_color::SetBackColor(w, containerColor(w));
   } else if (auto* grid = qobject_cast<QTableView*>(w)) {
     styleGrid(grid, scheme, o.wrapText == 1);
-  } else if (qobject_cast<TdbInputBox*>(w) || qobject_cast<TdbText*>(w) || qobject_cast<TdbTextMulti*>(w)) {
+  } else if (qobject_cast<TdbInputBox*>(w) || qobject_cast<TdbText*>(w) ||
+             qobject_cast<TdbTextMulti*>(w)) {
     setFontName(w);
     if (auto* d = qobject_cast<TdbDate*>(w))
-      d->setDisplayFormat(o.unosDatum == 2 ? QStringLiteral("dd.mm.yy") : QStringLiteral("dd.mm.yyyy"));
+      d->setDisplayFormat(o.unosDatum == 2 ? QStringLiteral("dd.mm.yy")
+                                           : QStringLiteral("dd.mm.yyyy"));
   } else if (w->metaObject() == &QFrame::staticMetaObject) {
     // A plain frame is the elastic panel of the designs.
     auto* f = static_cast<QFrame*>(w);
@@ -115,7 +124,8 @@ void styleControl(QWidget* w, int look, int scheme, const std::pair<int, int>& c
 
 bool readOnlyBox(const QWidget* w) {
   const SyCtrlKind k = sy_ctrlkind(w);
-  if (k != SyCtrlKind::TDBText && k != SyCtrlKind::TDBNumber && k != SyCtrlKind::TDBDate) return false;
+  if (k != SyCtrlKind::TDBText && k != SyCtrlKind::TDBNumber && k != SyCtrlKind::TDBDate)
+    return false;
   if (auto* le = qobject_cast<const QLineEdit*>(w)) return le->isReadOnly();
   if (auto* pe = qobject_cast<const QPlainTextEdit*>(w)) return pe->isReadOnly();
   return true;
@@ -124,16 +134,24 @@ bool readOnlyBox(const QWidget* w) {
 
 std::pair<int, int> SchemeColors(int scheme) {
   switch (scheme) {
-    case 1: return {sy_color::RGB(141, 176, 216), sy_color::RGB(189, 209, 232)};
-    case 2: return {sy_color::RGB(175, 242, 168), sy_color::RGB(216, 240, 213)};
-    case 3: return {sy_color::RGB(255, 0, 255), sy_color::RGB(255, 128, 255)};
-    case 4: return {sy_color::RGB(205, 205, 205), sy_color::RGB(235, 235, 235)};
-    case 5: return {sy_color::RGB(235, 235, 235), sy_color::RGB(245, 245, 245)};
-    default: return {-1, -1};
+    case 1:
+      return {sy_color::RGB(141, 176, 216), sy_color::RGB(189, 209, 232)};
+    case 2:
+      return {sy_color::RGB(175, 242, 168), sy_color::RGB(216, 240, 213)};
+    case 3:
+      return {sy_color::RGB(255, 0, 255), sy_color::RGB(255, 128, 255)};
+    case 4:
+      return {sy_color::RGB(205, 205, 205), sy_color::RGB(235, 235, 235)};
+    case 5:
+      return {sy_color::RGB(235, 235, 235), sy_color::RGB(245, 245, 245)};
+    default:
+      return {-1, -1};
   }
 }
 
-int InputBackColor() { return sy_color::RGB(255, 255, 180); }  // PENDING-OPTIONS
+int InputBackColor() {
+  return int(app().options.Unos_Backcolor);
+}
 
 void FormStyle(QWidget* form, int style) {
   if (!form) return;
@@ -142,7 +160,8 @@ void FormStyle(QWidget* form, int style) {
   const int look = style != 0 ? style : o.style;
   const auto colors = SchemeColors(o.scheme);
   if (colors.first >= 0) sy_color::SetBackColor(form, colors.first);
-  // Parents come before their children, so a control takes its container's final colour.
+  // Parents come before their children, so a control takes its container's
+  // final colour.
   for (QWidget* w : form->findChildren<QWidget*>()) styleControl(w, look, o.scheme, colors, o);
 }
 
@@ -150,9 +169,12 @@ void CtrlKeyDown(const sy_ctrla& ctrls, QWidget* ctrl, int KeyCode, int Shift) {
   if (!ctrl || qobject_cast<TdbTextMulti*>(ctrl)) return;
   if (Shift != 0) return;
   int step = 0;
-  if (KeyCode == sy_keys::Return || KeyCode == sy_keys::Down) step = 1;
-  else if (KeyCode == sy_keys::Up) step = -1;
-  else return;
+  if (KeyCode == sy_keys::Return || KeyCode == sy_keys::Down)
+    step = 1;
+  else if (KeyCode == sy_keys::Up)
+    step = -1;
+  else
+    return;
   const int n = ctrls.Count();
   int pos = 0;
   for (int i = 1; i <= n && pos == 0; ++i)
@@ -197,10 +219,12 @@ QVector<TabOrderRow> TabOrderList(QWidget* form) {
   while (w && w != form) {
     if (form->isAncestorOf(w)) {
       const SyCtrlKind k = sy_ctrlkind(w);
-      const bool input = (k == SyCtrlKind::TextBox && qobject_cast<QLineEdit*>(w)) || k == SyCtrlKind::ComboBox ||
-                         k == SyCtrlKind::TDBText || k == SyCtrlKind::TDBNumber || k == SyCtrlKind::TDBDate;
+      const bool input = (k == SyCtrlKind::TextBox && qobject_cast<QLineEdit*>(w)) ||
+                         k == SyCtrlKind::ComboBox || k == SyCtrlKind::TDBText ||
+                         k == SyCtrlKind::TDBNumber || k == SyCtrlKind::TDBDate;
       if (!input) {
-        if (w->focusPolicy() & Qt::TabFocus) w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+        if (w->focusPolicy() & Qt::TabFocus)
+          w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
       } else if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
         rows.push_back({index, int(rows.size()) + 1, w->objectName()});
       }

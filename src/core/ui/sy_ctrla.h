@@ -8,8 +8,8 @@
 class QWidget;
 class sy_ctrli;
 
-// The kinds of control the collection tells apart; any other control is kept, counted and
-// focused but raises no event.
+// The kinds of control the collection tells apart; any other control is kept,
+// counted and focused but raises no event.
 enum class SyCtrlKind {
   Other,
   TextBox,        // QLineEdit, QPlainTextEdit
@@ -23,11 +23,12 @@ enum class SyCtrlKind {
 };
 SyCtrlKind sy_ctrlkind(const QWidget* w);
 
-// What a form receives from the input controls of its collection. A form overrides the
-// handlers it needs; key and mouse arguments are references, so a handler that changes
-// KeyCode or KeyAscii changes what the control receives (0 swallows the key).
+// What a form receives from the input controls of its collection. A form
+// overrides the handlers it needs; key and mouse arguments are references, so a
+// handler that changes KeyCode or KeyAscii changes what the control receives (0
+// swallows the key).
 class sy_ctrla_events {
-public:
+ public:
   virtual ~sy_ctrla_events() = default;
   virtual void CtrlArray_Change(QWidget* ctrl) {}
   virtual void CtrlArray_Click(QWidget* ctrl) {}
@@ -44,12 +45,13 @@ public:
   virtual void CtrlArray_DropDown(QWidget* ctrl) {}
 };
 
-// The collection of a form's input controls, in the order Enter moves through them. Each
-// added control gets one event sink that hands its events to the form's handlers and gives
-// it the common focus behaviour: text selected and the workstation's input colour while it
-// has the focus, its own colour (kept in its "Tag" as "BCK:" and the number) afterwards.
+// The collection of a form's input controls, in the order Enter moves through
+// them. Each added control gets one event sink that hands its events to the
+// form's handlers and gives it the common focus behaviour: text selected and
+// the workstation's input colour while it has the focus, its own colour (kept
+// in its "Tag" as "BCK:" and the number) afterwards.
 class sy_ctrla {
-public:
+ public:
   explicit sy_ctrla(sy_ctrla_events* form = nullptr);
   ~sy_ctrla();
   sy_ctrla(const sy_ctrla&) = delete;
@@ -61,8 +63,8 @@ public:
   void Remove(int index);
   void Remove(QWidget* ctrl);
   int Count() const;
-  // The control's name, or for a member of a control array (property "Index") its name
-  // followed by the index in parentheses.
+  // The control's name, or for a member of a control array (property "Index")
+  // its name followed by the index in parentheses.
   QString ControlName(int index) const;
   static QString ControlName(const QWidget* ctrl);
 
@@ -73,7 +75,13 @@ public:
 
   sy_ctrla_events* form() const { return form_; }
 
-private:
+  // The sink whose control has the form's focus; a control that takes the focus
+  // while another still holds it (the window was inactive in between) takes it
+  // over.
+  sy_ctrli* focusOwner() const { return focusOwner_; }
+  void setFocusOwner(sy_ctrli* s) { focusOwner_ = s; }
+
+ private:
   struct Entry {
     QString key;
     QPointer<QWidget> ctrl;
@@ -84,17 +92,21 @@ private:
 
   sy_ctrla_events* form_;
   std::vector<Entry> items_;
+  sy_ctrli* focusOwner_ = nullptr;
 };
 
 class sy_ctrla::const_iterator {
-public:
+ public:
   using Inner = std::vector<Entry>::const_iterator;
   explicit const_iterator(Inner it) : it_(it) {}
   QWidget* operator*() const { return it_->ctrl.data(); }
-  const_iterator& operator++() { ++it_; return *this; }
+  const_iterator& operator++() {
+    ++it_;
+    return *this;
+  }
   bool operator!=(const const_iterator& o) const { return it_ != o.it_; }
   bool operator==(const const_iterator& o) const { return it_ == o.it_; }
 
-private:
+ private:
   Inner it_;
 };

@@ -1,10 +1,4 @@
 #include "core/ui/sy_ctrli.h"
-#include "core/ui/sy_color.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/sy_keys.h"
-#include "core/ui/tdbinputbox.h"
-#include "core/ui/tdbtextmulti.h"
-#include "core/ui/twips.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -15,12 +9,17 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include "core/ui/sy_color.h"
+#include "core/ui/sy_cont.h"
+#include "core/ui/sy_keys.h"
+#include "core/ui/tdbinputbox.h"
+#include "core/ui/tdbtextmulti.h"
+#include "core/ui/twips.h"
 
 namespace {
 constexpr int kSelLength = 999;
 
-bool isReentry(const QFocusEvent* e) {
-  // Switching windows or opening a pop-up is no change of focus inside the form.
+bool isWindowSwitch(const QFocusEvent* e) {
   return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
 }
 
@@ -33,16 +32,19 @@ void selectStart(QWidget* w) {
     c.setPosition(qMin(kSelLength, pe->document()->characterCount() - 1), QTextCursor::KeepAnchor);
     pe->setTextCursor(c);
   } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-    if (cb->lineEdit()) cb->lineEdit()->setSelection(0, qMin(kSelLength, cb->lineEdit()->text().size()));
+    if (cb->lineEdit())
+      cb->lineEdit()->setSelection(0, qMin(kSelLength, cb->lineEdit()->text().size()));
   }
 }
 }  // namespace
 
-sy_ctrli::sy_ctrli(QWidget* ctrl, sy_ctrla* owner) : ctrl_(ctrl), owner_(owner), kind_(sy_ctrlkind(ctrl)) {
+sy_ctrli::sy_ctrli(QWidget* ctrl, sy_ctrla* owner)
+    : ctrl_(ctrl), owner_(owner), kind_(sy_ctrlkind(ctrl)) {
   bind();
 }
 
 sy_ctrli::~sy_ctrli() {
+  if (owner_->focusOwner() == this) owner_->setFocusOwner(nullptr);
   if (ctrl_) ctrl_->removeEventFilter(this);
   if (viewport_) viewport_->removeEventFilter(this);
   if (popup_) popup_->removeEventFilter(this);
@@ -74,7 +76,8 @@ void sy_ctrli::bind() {
       break;
     case SyCtrlKind::ListBox:
       if (auto* lw = qobject_cast<QListWidget*>(w))
-        connect(lw, &QListWidget::currentRowChanged, this, raise(&sy_ctrla_events::CtrlArray_Click));
+        connect(lw, &QListWidget::currentRowChanged, this,
+                raise(&sy_ctrla_events::CtrlArray_Click));
       else if (auto* lv = qobject_cast<QListView*>(w))
         connect(lv, &QListView::clicked, this, raise(&sy_ctrla_events::CtrlArray_Click));
       break;
@@ -90,12 +93,14 @@ void sy_ctrli::bind() {
       connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
               raise(&sy_ctrla_events::CtrlArray_Click));
       break;
-    case SyCtrlKind::Other: break;
+    case SyCtrlKind::Other:
+      break;
   }
 }
 
 bool sy_ctrli::readOnlyInput() const {
-  if (kind_ != SyCtrlKind::TDBText && kind_ != SyCtrlKind::TDBNumber && kind_ != SyCtrlKind::TDBDate)
+  if (kind_ != SyCtrlKind::TDBText && kind_ != SyCtrlKind::TDBNumber &&
+      kind_ != SyCtrlKind::TDBDate)
     return false;
   if (auto* le = qobject_cast<QLineEdit*>(ctrl_)) return le->isReadOnly();
   if (auto* pe = qobject_cast<QPlainTextEdit*>(ctrl_)) return pe->isReadOnly();
@@ -103,14 +108,17 @@ bool sy_ctrli::readOnlyInput() const {
 }
 
 void sy_ctrli::gotFocus() {
+  if (sy_ctrli* prev = owner_->focusOwner(); prev && prev != this) prev->lostFocus();
   if (readOnlyInput()) return;
+  owner_->setFocusOwner(this);
   selectStart(ctrl_);
   sy_color::SetBackColor(ctrl_, sy_cont::InputBackColor());
   if (form()) form()->CtrlArray_GotFocus(ctrl_);
 }
 
 void sy_ctrli::lostFocus() {
-  if (readOnlyInput()) return;
+  if (owner_->focusOwner() == this) owner_->setFocusOwner(nullptr);
+  if (readOnlyInput() || !ctrl_) return;
   const QString tag = ctrl_->property("Tag").toString();
   bool ok = false;
   const qint64 saved = tag.startsWith(QLatin1String("BCK:")) ? tag.mid(4).toLongLong(&ok) : 0;
@@ -129,7 +137,8 @@ bool sy_ctrli::keyPress(QKeyEvent* e) {
     const bool hadFocus = w->hasFocus();
     int kc = code;
     if (kind_ == SyCtrlKind::TDBText && code == sy_keys::Escape) {
-      // The text box reports Esc as F10; the form's change of that copy stays with the form.
+      // The text box reports Esc as F10; the form's change of that copy stays
+      // with the form.
       int copy = sy_keys::F10;
       form()->CtrlArray_KeyDown(w, copy, shift);
     } else {
@@ -176,15 +185,19 @@ bool sy_ctrli::keyRelease(QKeyEvent* e) {
 
 void sy_ctrli::mouse(QEvent::Type type, QMouseEvent* e) {
   if (!form() || kind_ == SyCtrlKind::ComboBox) return;
-  int button = sy_keys::MouseButton(type == QEvent::MouseMove ? e->buttons() : Qt::MouseButtons(e->button()));
+  int button = sy_keys::MouseButton(type == QEvent::MouseMove ? e->buttons()
+                                                              : Qt::MouseButtons(e->button()));
   int shift = sy_keys::ShiftState(e->modifiers());
   const QPointF p = ctrl_->mapFromGlobal(e->globalPosition());
   float x = float(sy_twips::FromPixels(ctrl_, p.x()));
   float y = float(sy_twips::FromPixels(ctrl_, p.y()));
   QWidget* w = ctrl_;
-  if (type == QEvent::MouseButtonPress) form()->CtrlArray_MouseDown(w, button, shift, x, y);
-  else if (type == QEvent::MouseButtonRelease) form()->CtrlArray_MouseUp(w, button, shift, x, y);
-  else form()->CtrlArray_MouseMove(w, button, shift, x, y);
+  if (type == QEvent::MouseButtonPress)
+    form()->CtrlArray_MouseDown(w, button, shift, x, y);
+  else if (type == QEvent::MouseButtonRelease)
+    form()->CtrlArray_MouseUp(w, button, shift, x, y);
+  else
+    form()->CtrlArray_MouseMove(w, button, shift, x, y);
 }
 
 bool sy_ctrli::eventFilter(QObject* watched, QEvent* e) {
@@ -202,20 +215,29 @@ bool sy_ctrli::eventFilter(QObject* watched, QEvent* e) {
       return watched == ctrl_ && keyPress(static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease:
       return watched == ctrl_ && keyRelease(static_cast<QKeyEvent*>(e));
+    // Switching windows or opening a pop-up is no change of focus inside the
+    // form: the control that had the focus keeps it, and gets it back without a
+    // second GotFocus.
     case QEvent::FocusIn:
-      if (watched == ctrl_ && !buttonKind && !isReentry(static_cast<QFocusEvent*>(e))) gotFocus();
+      if (watched == ctrl_ && !buttonKind &&
+          !(isWindowSwitch(static_cast<QFocusEvent*>(e)) && owner_->focusOwner() == this))
+        gotFocus();
       return false;
     case QEvent::FocusOut:
-      if (watched == ctrl_ && !buttonKind && !isReentry(static_cast<QFocusEvent*>(e))) lostFocus();
+      if (watched == ctrl_ && !buttonKind && !isWindowSwitch(static_cast<QFocusEvent*>(e)) &&
+          owner_->focusOwner() == this)
+        lostFocus();
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
       auto* me = static_cast<QMouseEvent*>(e);
       mouse(e->type(), me);
-      // A click on a text box is its Click; buttons, lists and combos report theirs by signal.
-      if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton && ctrl_ && form() &&
-          kind_ != SyCtrlKind::CommandButton && kind_ != SyCtrlKind::ListBox && kind_ != SyCtrlKind::ComboBox)
+      // A click on a text box is its Click; buttons, lists and combos report
+      // theirs by signal.
+      if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton && ctrl_ &&
+          form() && kind_ != SyCtrlKind::CommandButton && kind_ != SyCtrlKind::ListBox &&
+          kind_ != SyCtrlKind::ComboBox)
         form()->CtrlArray_Click(ctrl_);
       return false;
     }

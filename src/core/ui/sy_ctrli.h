@@ -1,33 +1,34 @@
 #pragma once
-#include "core/ui/sy_ctrla.h"
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include "core/ui/sy_ctrla.h"
 
 class QKeyEvent;
 class QMouseEvent;
 
-// The event sink of one control of a collection: receives the control's events, gives it
-// the common focus behaviour and hands the events to the form through the collection.
+// The event sink of one control of a collection: receives the control's events,
+// gives it the common focus behaviour and hands the events to the form through
+// the collection.
 class sy_ctrli : public QObject {
   Q_OBJECT
-public:
+ public:
   sy_ctrli(QWidget* ctrl, sy_ctrla* owner);
   ~sy_ctrli() override;
 
   QWidget* control() const { return ctrl_; }
   SyCtrlKind kind() const { return kind_; }
+  void lostFocus();
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+ private:
   void bind();
   bool keyPress(QKeyEvent* e);
   bool keyRelease(QKeyEvent* e);
   void mouse(QEvent::Type type, QMouseEvent* e);
   void gotFocus();
-  void lostFocus();
   bool readOnlyInput() const;
   sy_ctrla_events* form() const { return owner_->form(); }
 

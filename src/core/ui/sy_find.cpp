@@ -1,5 +1,4 @@
 #include "core/ui/sy_find.h"
-#include "core/ui/twips.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -9,11 +8,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include "core/ui/twips.h"
 
 sy_find::sy_find(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("sy_find"));
   setWindowTitle(QStringLiteral("Traži"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   resize(sy_twips::ToPixels(this, 5445), sy_twips::ToPixels(this, 2430));
 
   lstFields = new QListWidget(this);
@@ -31,7 +32,8 @@ sy_find::sy_find(QWidget* parent) : QDialog(parent) {
   cmdOdustani->setAutoDefault(false);
 
   const QString captions[4] = {QStringLiteral("Pronađi prvi"), QStringLiteral("Pronađi slijedeći"),
-                               QStringLiteral("Pronađi prethodni"), QStringLiteral("Pronađi zadnji")};
+                               QStringLiteral("Pronađi prethodni"),
+                               QStringLiteral("Pronađi zadnji")};
   auto* options = new QVBoxLayout;
   for (int i = 0; i < 4; ++i) {
     optFindType[i] = new QRadioButton(captions[i], this);
@@ -42,7 +44,8 @@ sy_find::sy_find(QWidget* parent) : QDialog(parent) {
   }
   optFindType[0]->setChecked(true);
 
-  for (const char* op : {">=", "<=", "LIKE", "=", "<>", ">", "<"}) lstOperators->addItem(QString::fromLatin1(op));
+  for (const char* op : {">=", "<=", "LIKE", "=", "<>", ">", "<"})
+    lstOperators->addItem(QString::fromLatin1(op));
   lstOperators->setCurrentRow(0);
 
   auto* grid = new QGridLayout(this);

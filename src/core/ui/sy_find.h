@@ -6,13 +6,13 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-// The find dialog of the lookup windows: a field, an operator, the value sought and which
-// match to go to. The caller fills lstFields, sets FindCancel to false, runs exec() and reads
-// the answer from the Find* members. It keeps the dialog between searches of one window, so
-// the last choices remain.
+// The find dialog of the lookup windows: a field, an operator, the value sought
+// and which match to go to. The caller fills lstFields, sets FindCancel to
+// false, runs exec() and reads the answer from the Find* members. It keeps the
+// dialog between searches of one window, so the last choices remain.
 class sy_find : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit sy_find(QWidget* parent = nullptr);
 
   bool FindCancel = false;
@@ -30,11 +30,11 @@ public:
 
   void reject() override;
 
-protected:
+ protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
-private:
+ private:
   void checkReady();
   void confirm();
 };

@@ -6,17 +6,18 @@ struct Pair {
   int qt;
   int code;
 };
-// Letters and digits share their numbers between the two tables and need no entry.
+// Letters and digits share their numbers between the two tables and need no
+// entry.
 constexpr Pair kPairs[] = {
-    {Qt::Key_Backspace, Back}, {Qt::Key_Tab, Tab},         {Qt::Key_Backtab, Tab},
-    {Qt::Key_Return, Return},  {Qt::Key_Enter, Return},    {Qt::Key_Escape, Escape},
-    {Qt::Key_Space, Space},    {Qt::Key_PageUp, PageUp},   {Qt::Key_PageDown, PageDown},
-    {Qt::Key_End, End},        {Qt::Key_Home, Home},       {Qt::Key_Left, Left},
-    {Qt::Key_Up, Up},          {Qt::Key_Right, Right},     {Qt::Key_Down, Down},
-    {Qt::Key_Insert, Insert},  {Qt::Key_Delete, Delete},   {Qt::Key_Shift, 16},
-    {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},          {Qt::Key_Pause, 19},
-    {Qt::Key_CapsLock, 20},    {Qt::Key_Print, 44},        {Qt::Key_Asterisk, 106},
-    {Qt::Key_Plus, 107},       {Qt::Key_Minus, 109},       {Qt::Key_Slash, 111},
+    {Qt::Key_Backspace, Back}, {Qt::Key_Tab, Tab},       {Qt::Key_Backtab, Tab},
+    {Qt::Key_Return, Return},  {Qt::Key_Enter, Return},  {Qt::Key_Escape, Escape},
+    {Qt::Key_Space, Space},    {Qt::Key_PageUp, PageUp}, {Qt::Key_PageDown, PageDown},
+    {Qt::Key_End, End},        {Qt::Key_Home, Home},     {Qt::Key_Left, Left},
+    {Qt::Key_Up, Up},          {Qt::Key_Right, Right},   {Qt::Key_Down, Down},
+    {Qt::Key_Insert, Insert},  {Qt::Key_Delete, Delete}, {Qt::Key_Shift, 16},
+    {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},        {Qt::Key_Pause, 19},
+    {Qt::Key_CapsLock, 20},    {Qt::Key_Print, 44},      {Qt::Key_Asterisk, 106},
+    {Qt::Key_Plus, 107},       {Qt::Key_Minus, 109},     {Qt::Key_Slash, 111},
 };
 }  // namespace
 
@@ -71,12 +72,17 @@ int MouseButton(Qt::MouseButtons buttons) {
 
 int KeyAscii(const QKeyEvent& e) {
   switch (e.key()) {
-    case Qt::Key_Backspace: return Back;
-    case Qt::Key_Tab: return Tab;
+    case Qt::Key_Backspace:
+      return Back;
+    case Qt::Key_Tab:
+      return Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return Return;
-    case Qt::Key_Escape: return Escape;
-    default: break;
+    case Qt::Key_Enter:
+      return Return;
+    case Qt::Key_Escape:
+      return Escape;
+    default:
+      break;
   }
   const QString t = e.text();
   if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127) return 0;

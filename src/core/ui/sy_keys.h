@@ -2,8 +2,9 @@
 #include <QKeyEvent>
 #include <QString>
 
-// Key codes and shift states as the forms handle them (the Windows virtual-key numbers), so a
-// form's key handler reads the same as everywhere else in the system: 13 Enter, 27 Esc, 113 F2.
+// Key codes and shift states as the forms handle them (the Windows virtual-key
+// numbers), so a form's key handler reads the same as everywhere else in the
+// system: 13 Enter, 27 Esc, 113 F2.
 namespace sy_keys {
 
 enum Key : int {
@@ -51,8 +52,8 @@ int ShiftState(Qt::KeyboardModifiers mods);
 Qt::KeyboardModifiers Modifiers(int shift);
 int MouseButton(Qt::MouseButtons buttons);
 
-// The character code of a key press: the typed character, or 8, 9, 13 and 27 for
-// Backspace, Tab, Enter and Esc; 0 when the key types nothing.
+// The character code of a key press: the typed character, or 8, 9, 13 and 27
+// for Backspace, Tab, Enter and Esc; 0 when the key types nothing.
 int KeyAscii(const QKeyEvent& e);
 
 }  // namespace sy_keys

@@ -1,8 +1,7 @@
 #include "core/ui/sy_rtf.h"
 #include <QHash>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cmath>
+#include "core/sy_util_codepage.h"
 
 namespace sy_rtf {
 
@@ -18,43 +17,51 @@ QString Document::plainText() const {
   return lines.join(QStringLiteral("\r\n"));
 }
 
-bool IsRtf(const QString& text) { return text.startsWith(QLatin1String("{\\rtf")); }
+bool IsRtf(const QString& text) {
+  return text.startsWith(QLatin1String("{\\rtf"));
+}
 
 namespace {
 
-QString codepageName(int cp) { return QStringLiteral("windows-%1").arg(cp); }
+QByteArray codepageName(int cp) {
+  return "WINDOWS-" + QByteArray::number(cp);
+}
 
 int codepageOfCharset(int charset, int ansiCodepage) {
   switch (charset) {
-    case 238: return 1250;
-    case 204: return 1251;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 186: return 1257;
-    default: return ansiCodepage;
+    case 238:
+      return 1250;
+    case 204:
+      return 1251;
+    case 161:
+      return 1253;
+    case 162:
+      return 1254;
+    case 186:
+      return 1257;
+    default:
+      return ansiCodepage;
   }
 }
 
 // The upper half of a single-byte code page, decoded once per reader.
 class ByteDecoder {
-public:
+ public:
   QChar decode(int codepage, unsigned char b) {
     if (b < 128) return QChar(b);
     auto it = tables_.find(codepage);
     if (it == tables_.end()) {
-      QString table;
-      QStringDecoder d(codepageName(codepage).toLatin1().constData());
-      if (!d.isValid()) d = QStringDecoder("windows-1252");
-      for (int i = 128; i < 256; ++i) {
-        const QString s = d(QByteArray(1, char(i)));
-        table += s.isEmpty() ? QChar(0xFFFD) : s.at(0);
-      }
+      QByteArray upper;
+      for (int i = 128; i < 256; ++i) upper += char(i);
+      bool ok = false;
+      QString table = sy_util::CodePageToText(upper, codepageName(codepage).constData(), &ok);
+      if (!ok || table.size() != 128) table = sy_util::CodePageToText(upper, "WINDOWS-1252");
       it = tables_.insert(codepage, table);
     }
     return it->at(b - 128);
   }
 
-private:
+ private:
   QHash<int, QString> tables_;
 };
 
@@ -74,18 +81,40 @@ struct Font {
 };
 
 bool isSkippedDestination(const QString& w) {
-  static const char* const names[] = {"stylesheet", "info",    "pict",     "header",   "headerl",  "headerr",
-                                      "headerf",    "footer",  "footerl",  "footerr",  "footerf",  "footnote",
-                                      "object",     "listtable", "listoverridetable", "rsidtbl", "generator",
-                                      "themedata",  "colorschememapping", "latentstyles", "datastore",
-                                      "xmlnstbl",   "mmathPr", "fldinst",  "bkmkstart", "bkmkend", "revtbl"};
+  static const char* const names[] = {"stylesheet",
+                                      "info",
+                                      "pict",
+                                      "header",
+                                      "headerl",
+                                      "headerr",
+                                      "headerf",
+                                      "footer",
+                                      "footerl",
+                                      "footerr",
+                                      "footerf",
+                                      "footnote",
+                                      "object",
+                                      "listtable",
+                                      "listoverridetable",
+                                      "rsidtbl",
+                                      "generator",
+                                      "themedata",
+                                      "colorschememapping",
+                                      "latentstyles",
+                                      "datastore",
+                                      "xmlnstbl",
+                                      "mmathPr",
+                                      "fldinst",
+                                      "bkmkstart",
+                                      "bkmkend",
+                                      "revtbl"};
   for (const char* n : names)
     if (w == QLatin1String(n)) return true;
   return false;
 }
 
 class Reader {
-public:
+ public:
   explicit Reader(const QString& src) : s_(src) {}
 
   Document run() {
@@ -124,17 +153,21 @@ public:
     return doc_;
   }
 
-private:
+ private:
   void text(State& st, QChar c) {
     if (skip_ > 0) {
       --skip_;
       return;
     }
     switch (st.dest) {
-      case Dest::Text: append(st, QString(c)); break;
+      case Dest::Text:
+        append(st, QString(c));
+        break;
       case Dest::FontTable:
-        if (c == QLatin1Char(';')) commitFontName(st);
-        else fontName_ += c;
+        if (c == QLatin1Char(';'))
+          commitFontName(st);
+        else
+          fontName_ += c;
         break;
       case Dest::ColorTable:
         if (c == QLatin1Char(';')) {
@@ -143,13 +176,15 @@ private:
           colorSet_ = false;
         }
         break;
-      case Dest::Skip: break;
+      case Dest::Skip:
+        break;
     }
   }
 
   void commitFontName(State& st) {
     const QString name = fontName_.trimmed();
-    if (st.fontIndex >= 0 && !name.isEmpty() && fonts_[st.fontIndex].name.isEmpty()) fonts_[st.fontIndex].name = name;
+    if (st.fontIndex >= 0 && !name.isEmpty() && fonts_[st.fontIndex].name.isEmpty())
+      fonts_[st.fontIndex].name = name;
     fontName_.clear();
   }
 
@@ -188,21 +223,30 @@ private:
             --skip_;
             return;
           }
-          if (st.dest == Dest::Text) append(st, QString(bytes_.decode(codepage(st), (unsigned char)b)));
-          else if (st.dest == Dest::FontTable) fontName_ += bytes_.decode(codepage(st), (unsigned char)b);
+          if (st.dest == Dest::Text)
+            append(st, QString(bytes_.decode(codepage(st), (unsigned char)b)));
+          else if (st.dest == Dest::FontTable)
+            fontName_ += bytes_.decode(codepage(st), (unsigned char)b);
           return;
         }
         case '*':
           if (groupStart_ || st.dest != Dest::Text) st.dest = Dest::Skip;
           return;
-        case '~': text(st, QChar(0x00A0)); return;
-        case '_': text(st, QChar(0x2011)); return;
-        case '-': return;
+        case '~':
+          text(st, QChar(0x00A0));
+          return;
+        case '_':
+          text(st, QChar(0x2011));
+          return;
+        case '-':
+          return;
         case '\r':
         case '\n':
           if (st.dest == Dest::Text) endParagraph(st);
           return;
-        default: text(st, c); return;  // \\ \{ \}
+        default:
+          text(st, c);
+          return;  // \\ \{ \}
       }
     }
     const int start = pos_;
@@ -222,9 +266,18 @@ private:
 
   void apply(State& st, const QString& w, bool hasParam, int param) {
     const bool on = !hasParam || param != 0;
-    if (w == QLatin1String("fonttbl")) { st.dest = Dest::FontTable; return; }
-    if (w == QLatin1String("colortbl")) { st.dest = Dest::ColorTable; return; }
-    if (isSkippedDestination(w)) { st.dest = Dest::Skip; return; }
+    if (w == QLatin1String("fonttbl")) {
+      st.dest = Dest::FontTable;
+      return;
+    }
+    if (w == QLatin1String("colortbl")) {
+      st.dest = Dest::ColorTable;
+      return;
+    }
+    if (isSkippedDestination(w)) {
+      st.dest = Dest::Skip;
+      return;
+    }
     if (st.dest == Dest::FontTable) {
       if (w == QLatin1String("f")) {
         commitFontName(st);
@@ -236,9 +289,12 @@ private:
       return;
     }
     if (st.dest == Dest::ColorTable) {
-      if (w == QLatin1String("red")) red_ = qBound(0, param, 255), colorSet_ = true;
-      else if (w == QLatin1String("green")) green_ = qBound(0, param, 255), colorSet_ = true;
-      else if (w == QLatin1String("blue")) blue_ = qBound(0, param, 255), colorSet_ = true;
+      if (w == QLatin1String("red"))
+        red_ = qBound(0, param, 255), colorSet_ = true;
+      else if (w == QLatin1String("green"))
+        green_ = qBound(0, param, 255), colorSet_ = true;
+      else if (w == QLatin1String("blue"))
+        blue_ = qBound(0, param, 255), colorSet_ = true;
       return;
     }
     if (st.dest == Dest::Skip) return;
@@ -249,39 +305,64 @@ private:
       return;
     }
     if (skip_ > 0) --skip_;
-    if (w == QLatin1String("ansicpg")) ansiCodepage_ = param;
-    else if (w == QLatin1String("uc")) st.uc = qMax(0, param);
-    else if (w == QLatin1String("deff")) defaultFont_ = param;
-    else if (w == QLatin1String("par")) endParagraph(st);
-    else if (w == QLatin1String("line")) append(st, QString(QChar(QChar::LineSeparator)));
-    else if (w == QLatin1String("tab")) append(st, QStringLiteral("\t"));
-    else if (w == QLatin1String("pard")) st.align = AlignLeft;
-    else if (w == QLatin1String("ql")) st.align = AlignLeft;
-    else if (w == QLatin1String("qr")) st.align = AlignRight;
-    else if (w == QLatin1String("qc")) st.align = AlignCenter;
-    else if (w == QLatin1String("qj")) st.align = AlignJustify;
+    if (w == QLatin1String("ansicpg"))
+      ansiCodepage_ = param;
+    else if (w == QLatin1String("uc"))
+      st.uc = qMax(0, param);
+    else if (w == QLatin1String("deff"))
+      defaultFont_ = param;
+    else if (w == QLatin1String("par"))
+      endParagraph(st);
+    else if (w == QLatin1String("line"))
+      append(st, QString(QChar(QChar::LineSeparator)));
+    else if (w == QLatin1String("tab"))
+      append(st, QStringLiteral("\t"));
+    else if (w == QLatin1String("pard"))
+      st.align = AlignLeft;
+    else if (w == QLatin1String("ql"))
+      st.align = AlignLeft;
+    else if (w == QLatin1String("qr"))
+      st.align = AlignRight;
+    else if (w == QLatin1String("qc"))
+      st.align = AlignCenter;
+    else if (w == QLatin1String("qj"))
+      st.align = AlignJustify;
     else if (w == QLatin1String("plain")) {
       st.fmt = CharFormat();
       st.fmt.size = 12;
       st.fontIndex = defaultFont_;
       st.fmt.font = fonts_.value(defaultFont_).name;
-    } else if (w == QLatin1String("b")) st.fmt.bold = on;
-    else if (w == QLatin1String("i")) st.fmt.italic = on;
-    else if (w == QLatin1String("ul")) st.fmt.underline = on;
-    else if (w == QLatin1String("ulnone")) st.fmt.underline = false;
-    else if (w == QLatin1String("strike")) st.fmt.strike = on;
-    else if (w == QLatin1String("fs")) st.fmt.size = hasParam ? param / 2.0 : 12;
+    } else if (w == QLatin1String("b"))
+      st.fmt.bold = on;
+    else if (w == QLatin1String("i"))
+      st.fmt.italic = on;
+    else if (w == QLatin1String("ul"))
+      st.fmt.underline = on;
+    else if (w == QLatin1String("ulnone"))
+      st.fmt.underline = false;
+    else if (w == QLatin1String("strike"))
+      st.fmt.strike = on;
+    else if (w == QLatin1String("fs"))
+      st.fmt.size = hasParam ? param / 2.0 : 12;
     else if (w == QLatin1String("f")) {
       st.fontIndex = param;
       st.fmt.font = fonts_.value(param).name;
-    } else if (w == QLatin1String("cf")) st.fmt.color = (param > 0 && param < colors_.size()) ? colors_.at(param) : -1;
-    else if (w == QLatin1String("emdash")) append(st, QString(QChar(0x2014)));
-    else if (w == QLatin1String("endash")) append(st, QString(QChar(0x2013)));
-    else if (w == QLatin1String("lquote")) append(st, QString(QChar(0x2018)));
-    else if (w == QLatin1String("rquote")) append(st, QString(QChar(0x2019)));
-    else if (w == QLatin1String("ldblquote")) append(st, QString(QChar(0x201C)));
-    else if (w == QLatin1String("rdblquote")) append(st, QString(QChar(0x201D)));
-    else if (w == QLatin1String("bullet")) append(st, QString(QChar(0x2022)));
+    } else if (w == QLatin1String("cf"))
+      st.fmt.color = (param > 0 && param < colors_.size()) ? colors_.at(param) : -1;
+    else if (w == QLatin1String("emdash"))
+      append(st, QString(QChar(0x2014)));
+    else if (w == QLatin1String("endash"))
+      append(st, QString(QChar(0x2013)));
+    else if (w == QLatin1String("lquote"))
+      append(st, QString(QChar(0x2018)));
+    else if (w == QLatin1String("rquote"))
+      append(st, QString(QChar(0x2019)));
+    else if (w == QLatin1String("ldblquote"))
+      append(st, QString(QChar(0x201C)));
+    else if (w == QLatin1String("rdblquote"))
+      append(st, QString(QChar(0x201D)));
+    else if (w == QLatin1String("bullet"))
+      append(st, QString(QChar(0x2022)));
   }
 
   const QString& s_;
@@ -302,7 +383,7 @@ private:
 };
 
 class Writer {
-public:
+ public:
   QString run(const Document& doc) {
     for (const Paragraph& p : doc.paragraphs)
       for (const Run& r : p.runs) {
@@ -312,12 +393,16 @@ public:
     if (fonts_.isEmpty()) fontIndex(QString());
     QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl");
     for (int i = 0; i < fonts_.size(); ++i)
-      out += QStringLiteral("{\\f%1\\fnil\\fcharset238 %2;}").arg(i).arg(escape(fonts_.at(i), false));
+      out +=
+          QStringLiteral("{\\f%1\\fnil\\fcharset238 %2;}").arg(i).arg(escape(fonts_.at(i), false));
     out += QStringLiteral("}\r\n");
     if (!colors_.isEmpty()) {
       out += QStringLiteral("{\\colortbl ;");
       for (int c : colors_)
-        out += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+        out += QStringLiteral("\\red%1\\green%2\\blue%3;")
+                   .arg(c & 0xFF)
+                   .arg((c >> 8) & 0xFF)
+                   .arg((c >> 16) & 0xFF);
       out += QStringLiteral("}\r\n");
     }
     out += QStringLiteral("\\viewkind4\\uc1");
@@ -326,9 +411,12 @@ public:
     for (const Paragraph& p : doc.paragraphs) {
       out += QStringLiteral("\\pard");
       if (first) out += QStringLiteral("\\lang1050");
-      if (p.align == AlignRight) out += QStringLiteral("\\qr");
-      else if (p.align == AlignCenter) out += QStringLiteral("\\qc");
-      else if (p.align == AlignJustify) out += QStringLiteral("\\qj");
+      if (p.align == AlignRight)
+        out += QStringLiteral("\\qr");
+      else if (p.align == AlignCenter)
+        out += QStringLiteral("\\qc");
+      else if (p.align == AlignJustify)
+        out += QStringLiteral("\\qj");
       for (const Run& r : p.runs) {
         out += changes(first ? nullptr : &cur, r.format);
         first = false;
@@ -349,7 +437,7 @@ public:
     return out;
   }
 
-private:
+ private:
   int fontIndex(const QString& name) {
     const QString n = name.isEmpty() ? QStringLiteral("Arial") : name;
     int i = fonts_.indexOf(n);
@@ -404,7 +492,7 @@ private:
       } else if (u < 128) {
         out += c;
       } else {
-        const QByteArray b = encoder_(QString(c));
+        const QByteArray b = sy_util::TekstUBajtove(QString(c));
         if (b.size() == 1 && (unsigned char)b.at(0) >= 128)
           out += QStringLiteral("\\'%1").arg((unsigned char)b.at(0), 2, 16, QLatin1Char('0'));
         else
@@ -416,14 +504,17 @@ private:
 
   QStringList fonts_;
   QVector<int> colors_;
-  QStringEncoder encoder_{"windows-1250"};
 };
 
 }  // namespace
 
-Document Read(const QString& rtf) { return Reader(rtf).run(); }
+Document Read(const QString& rtf) {
+  return Reader(rtf).run();
+}
 
-QString Write(const Document& doc) { return Writer().run(doc); }
+QString Write(const Document& doc) {
+  return Writer().run(doc);
+}
 
 Document FromPlainText(const QString& text, const CharFormat& format) {
   Document d;

@@ -7,9 +7,10 @@ class QTextCharFormat;
 class QTextDocument;
 class QTextCursor;
 
-// The RTF of the rich text boxes: a small reader and writer of the subset those texts use
-// (fonts, sizes, bold, italic, underline, strike-through, colours, paragraph alignment, tabs
-// and line breaks, windows-1250 text). Everything else a reader meets is skipped.
+// The RTF of the rich text boxes: a small reader and writer of the subset those
+// texts use (fonts, sizes, bold, italic, underline, strike-through, colours,
+// paragraph alignment, tabs and line breaks, windows-1250 text). Everything
+// else a reader meets is skipped.
 namespace sy_rtf {
 
 // Paragraph alignment as the rich text box numbers it.
@@ -39,7 +40,8 @@ struct Paragraph {
 
 struct Document {
   QVector<Paragraph> paragraphs;
-  QString plainText() const;  // paragraphs joined with "\r\n", as the rich text box gives its Text
+  QString plainText() const;  // paragraphs joined with "\r\n", as the rich text
+                              // box gives its Text
 };
 
 bool IsRtf(const QString& text);
@@ -48,12 +50,14 @@ QString Write(const Document& doc);
 // A plain text as a document of one paragraph per line, in the given format.
 Document FromPlainText(const QString& text, const CharFormat& format);
 
-// The bridge to the text editor's document. The default format fills what a run leaves open.
+// The bridge to the text editor's document. The default format fills what a run
+// leaves open.
 void ToTextDocument(const Document& doc, QTextDocument& out);
 Document FromTextDocument(const QTextDocument& doc);
 // The selected part of an editor's document.
 Document FromSelection(const QTextCursor& cursor);
-// One character format of an editor, with the document's default font filling the gaps.
+// One character format of an editor, with the document's default font filling
+// the gaps.
 CharFormat FromQt(const QTextCharFormat& cf, const QFont& defaultFont);
 
 }  // namespace sy_rtf

@@ -1,18 +1,22 @@
-#include "core/ui/sy_color.h"
-#include "core/ui/sy_rtf.h"
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include "core/ui/sy_color.h"
+#include "core/ui/sy_rtf.h"
 
 namespace sy_rtf {
 namespace {
 Qt::Alignment toQt(int align) {
   switch (align) {
-    case AlignRight: return Qt::AlignRight;
-    case AlignCenter: return Qt::AlignHCenter;
-    case AlignJustify: return Qt::AlignJustify;
-    default: return Qt::AlignLeft;
+    case AlignRight:
+      return Qt::AlignRight;
+    case AlignCenter:
+      return Qt::AlignHCenter;
+    case AlignJustify:
+      return Qt::AlignJustify;
+    default:
+      return Qt::AlignLeft;
   }
 }
 
@@ -58,8 +62,10 @@ Document FromTextDocument(const QTextDocument& doc) {
       const QTextFragment f = it.fragment();
       if (!f.isValid()) continue;
       const CharFormat fmt = FromQt(f.charFormat(), def);
-      if (!p.runs.isEmpty() && p.runs.last().format == fmt) p.runs.last().text += f.text();
-      else p.runs.push_back({f.text(), fmt});
+      if (!p.runs.isEmpty() && p.runs.last().format == fmt)
+        p.runs.last().text += f.text();
+      else
+        p.runs.push_back({f.text(), fmt});
     }
     d.paragraphs << p;
   }
@@ -75,7 +81,9 @@ CharFormat FromQt(const QTextCharFormat& cf, const QFont& defaultFont) {
   fmt.italic = font.italic();
   fmt.underline = cf.fontUnderline();
   fmt.strike = cf.fontStrikeOut();
-  fmt.color = cf.hasProperty(QTextFormat::ForegroundBrush) ? sy_color::FromQColor(cf.foreground().color()) : -1;
+  fmt.color = cf.hasProperty(QTextFormat::ForegroundBrush)
+                  ? sy_color::FromQColor(cf.foreground().color())
+                  : -1;
   return fmt;
 }
 

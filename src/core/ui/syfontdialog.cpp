@@ -1,5 +1,4 @@
 #include "core/ui/syfontdialog.h"
-#include "core/ui/sy_color.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -8,14 +7,15 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include "core/ui/sy_color.h"
 
 const QVector<int>& SyFontDialog::Colors() {
   static const QVector<int> colors = {
-      sy_color::RGB(0, 0, 0),       sy_color::RGB(128, 0, 0),     sy_color::RGB(0, 128, 0),
-      sy_color::RGB(128, 128, 0),   sy_color::RGB(0, 0, 128),     sy_color::RGB(128, 0, 128),
-      sy_color::RGB(0, 128, 128),   sy_color::RGB(128, 128, 128), sy_color::RGB(192, 192, 192),
-      sy_color::RGB(255, 0, 0),     sy_color::RGB(0, 255, 0),     sy_color::RGB(255, 255, 0),
-      sy_color::RGB(0, 0, 255),     sy_color::RGB(255, 0, 255),   sy_color::RGB(0, 255, 255),
+      sy_color::RGB(0, 0, 0),      sy_color::RGB(128, 0, 0),     sy_color::RGB(0, 128, 0),
+      sy_color::RGB(128, 128, 0),  sy_color::RGB(0, 0, 128),     sy_color::RGB(128, 0, 128),
+      sy_color::RGB(0, 128, 128),  sy_color::RGB(128, 128, 128), sy_color::RGB(192, 192, 192),
+      sy_color::RGB(255, 0, 0),    sy_color::RGB(0, 255, 0),     sy_color::RGB(255, 255, 0),
+      sy_color::RGB(0, 0, 255),    sy_color::RGB(255, 0, 255),   sy_color::RGB(0, 255, 255),
       sy_color::RGB(255, 255, 255)};
   return colors;
 }
@@ -29,7 +29,8 @@ SyFontDialog::SyFontDialog(const sy_rtf::CharFormat& start, QWidget* parent) : Q
   cbox_size = new QComboBox(this);
   cbox_size->setObjectName(QStringLiteral("cbox_size"));
   cbox_size->setEditable(true);
-  for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) cbox_size->addItem(QString::number(s));
+  for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+    cbox_size->addItem(QString::number(s));
   chkb_bold = new QCheckBox(QStringLiteral("Podebljano"), this);
   chkb_bold->setObjectName(QStringLiteral("chkb_bold"));
   chkb_italic = new QCheckBox(QStringLiteral("Kurziv"), this);
@@ -79,7 +80,8 @@ SyFontDialog::SyFontDialog(const sy_rtf::CharFormat& start, QWidget* parent) : Q
 sy_rtf::CharFormat SyFontDialog::chosen() const {
   sy_rtf::CharFormat f;
   f.font = cbox_font->currentText().trimmed();
-  f.size = cbox_size->currentText().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+  f.size =
+      cbox_size->currentText().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
   f.bold = chkb_bold->isChecked();
   f.italic = chkb_italic->isChecked();
   f.underline = chkb_underline->isChecked();

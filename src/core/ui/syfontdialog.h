@@ -1,16 +1,17 @@
 #pragma once
-#include "core/ui/sy_rtf.h"
 #include <QDialog>
+#include "core/ui/sy_rtf.h"
 
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
 
-// The font dialog of the rich-text editor: font, size, the four styles and the colour.
-// An empty font or size 0 stands for a selection that mixes them and is not applied.
+// The font dialog of the rich-text editor: font, size, the four styles and the
+// colour. An empty font or size 0 stands for a selection that mixes them and is
+// not applied.
 class SyFontDialog : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit SyFontDialog(const sy_rtf::CharFormat& start, QWidget* parent = nullptr);
   sy_rtf::CharFormat chosen() const;
 

@@ -5,10 +5,12 @@
 
 syLibClsPopUpMenu::syLibClsPopUpMenu(QObject* parent) : QObject(parent), menu_(new QMenu) {}
 
-syLibClsPopUpMenu::~syLibClsPopUpMenu() { delete menu_; }
+syLibClsPopUpMenu::~syLibClsPopUpMenu() {
+  delete menu_;
+}
 
-void syLibClsPopUpMenu::AddItem(const QString& sItemKey, const QString& sCaption, int eType, int eState,
-                                int lItemData) {
+void syLibClsPopUpMenu::AddItem(const QString& sItemKey, const QString& sCaption, int eType,
+                                int eState, int lItemData) {
   ++count_;
   QAction* a = nullptr;
   if (eType & Separator) {

@@ -8,9 +8,13 @@ namespace {
 const QString kRtfMimeAlt = QStringLiteral("application/rtf");
 }
 
-SyRichTextBox::SyRichTextBox(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(true); }
+SyRichTextBox::SyRichTextBox(QWidget* parent) : QTextEdit(parent) {
+  setAcceptRichText(true);
+}
 
-QString SyRichTextBox::TextRTF() const { return sy_rtf::Write(sy_rtf::FromTextDocument(*document())); }
+QString SyRichTextBox::TextRTF() const {
+  return sy_rtf::Write(sy_rtf::FromTextDocument(*document()));
+}
 
 void SyRichTextBox::setTextRTF(const QString& rtf) {
   if (sy_rtf::IsRtf(rtf)) {
@@ -20,7 +24,9 @@ void SyRichTextBox::setTextRTF(const QString& rtf) {
   }
 }
 
-QString SyRichTextBox::SelRTF() const { return sy_rtf::Write(sy_rtf::FromSelection(textCursor())); }
+QString SyRichTextBox::SelRTF() const {
+  return sy_rtf::Write(sy_rtf::FromSelection(textCursor()));
+}
 
 void SyRichTextBox::insertDocument(const sy_rtf::Document& doc) {
   QTextDocument tmp;

@@ -1,13 +1,13 @@
 #pragma once
-#include "core/ui/sy_rtf.h"
 #include <QTextEdit>
+#include "core/ui/sy_rtf.h"
 
-// The rich text box: formatted text kept as RTF. Copy puts the selection on the clipboard as
-// RTF and as plain text; paste takes RTF when the clipboard has it, else plain text without
-// formatting.
+// The rich text box: formatted text kept as RTF. Copy puts the selection on the
+// clipboard as RTF and as plain text; paste takes RTF when the clipboard has
+// it, else plain text without formatting.
 class SyRichTextBox : public QTextEdit {
   Q_OBJECT
-public:
+ public:
   explicit SyRichTextBox(QWidget* parent = nullptr);
 
   QString TextRTF() const;
@@ -19,7 +19,7 @@ public:
 
   static const QString RtfMime;
 
-protected:
+ protected:
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;

@@ -1,18 +1,19 @@
 #include "core/ui/sytexteditordialog.h"
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
 #include "core/appcontext.h"
 #include "core/ui/formplacement.h"
 #include "core/ui/mainwindowhost.h"
 #include "core/ui/sy_keys.h"
 #include "core/ui/twips.h"
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QStyle>
 
 SyTextEditorDialog::SyTextEditorDialog(QWidget* parent) : QDialog(parent) {
-  cmdb_uredu = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("U redu"), this);
+  cmdb_uredu = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("U redu"), this);
   cmdb_uredu->setObjectName(QStringLiteral("cmdb_uredu"));
-  cmdb_odustani =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Odustani"), this);
+  cmdb_odustani = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                  QStringLiteral("Odustani"), this);
   cmdb_odustani->setObjectName(QStringLiteral("cmdb_odustani"));
   for (QPushButton* b : {cmdb_uredu, cmdb_odustani}) {
     b->setAutoDefault(false);
@@ -46,7 +47,9 @@ void SyTextEditorDialog::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   const auto px = [this](double tw) { return sy_twips::ToPixels(this, tw); };
   const int w = width(), h = height();
-  if (editor_) editor_->setGeometry(0, px(top_), qMax(w - px(widthMargin_), 1), qMax(h - px(1000) - px(top_), 1));
+  if (editor_)
+    editor_->setGeometry(0, px(top_), qMax(w - px(widthMargin_), 1),
+                         qMax(h - px(1000) - px(top_), 1));
   const int mid = w / 2;
   const int y = h - px(600);
   cmdb_uredu->move(mid - px(30) - cmdb_uredu->width(), y);
@@ -65,11 +68,13 @@ void SyTextEditorDialog::showEvent(QShowEvent* e) {
 bool SyTextEditorDialog::handleKey(QKeyEvent* e) {
   const int code = sy_keys::KeyCode(e->key(), e->modifiers());
   const int shift = sy_keys::ShiftState(e->modifiers());
-  if ((code == sy_keys::PageDown && shift == 0) || (code == sy_keys::F2 && shift == sy_keys::ShiftMask)) {
+  if ((code == sy_keys::PageDown && shift == 0) ||
+      (code == sy_keys::F2 && shift == sy_keys::ShiftMask)) {
     confirm();
     return true;
   }
-  if ((code == sy_keys::Escape && shift == 0) || (code == sy_keys::F10 && shift == sy_keys::ShiftMask)) {
+  if ((code == sy_keys::Escape && shift == 0) ||
+      (code == sy_keys::F10 && shift == sy_keys::ShiftMask)) {
     reject();
     return true;
   }

@@ -1,10 +1,11 @@
 #include "core/ui/tdbdate.h"
-#include "core/format.h"
 #include <QRegularExpressionValidator>
+#include "core/format.h"
 
 TdbDate::TdbDate(QWidget* parent) : TdbInputBox(parent) {
   setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
-  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,10}")), this));
+  setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,10}")), this));
 }
 
 bool TdbDate::parse(const QString& text, QVariant& out) const {
@@ -16,7 +17,8 @@ bool TdbDate::parse(const QString& text, QVariant& out) const {
 
 QVariant TdbDate::normalized(const QVariant& v) const {
   if (v.isNull() || !v.isValid()) return QVariant();
-  const QDate d = v.metaType() == QMetaType::fromType<QDateTime>() ? v.toDateTime().date() : v.toDate();
+  const QDate d =
+      v.metaType() == QMetaType::fromType<QDateTime>() ? v.toDateTime().date() : v.toDate();
   return d.isValid() ? QVariant(d) : QVariant();
 }
 

@@ -44,7 +44,8 @@ void TdbInputBox::commit() {
 }
 
 void TdbInputBox::focusInEvent(QFocusEvent* e) {
-  const bool reentry = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+  const bool reentry =
+      e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
   if (!reentry && !edited_ && !isReadOnly()) {
     const bool all = hasSelectedText() && selectedText() == text();
     showText(editText(value_));
@@ -55,7 +56,8 @@ void TdbInputBox::focusInEvent(QFocusEvent* e) {
 
 void TdbInputBox::focusOutEvent(QFocusEvent* e) {
   // A message box or a pop-up opened over the box leaves the typing as it is.
-  const bool away = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+  const bool away =
+      e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
   if (!away) {
     commit();
     showText(displayText(value_));

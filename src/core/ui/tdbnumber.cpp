@@ -1,7 +1,7 @@
 #include "core/ui/tdbnumber.h"
-#include "core/format.h"
 #include <QRegularExpressionValidator>
 #include <cmath>
+#include "core/format.h"
 
 TdbNumber::TdbNumber(QWidget* parent) : TdbInputBox(parent) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -15,8 +15,10 @@ int TdbNumber::DecimalsOfFormat(const QString& fmt) {
   int n = 0;
   for (int i = dot + 1; i < first.size(); ++i) {
     const QChar c = first.at(i);
-    if (c == QLatin1Char('0') || c == QLatin1Char('#')) ++n;
-    else break;
+    if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+      ++n;
+    else
+      break;
   }
   return n;
 }
@@ -27,7 +29,9 @@ void TdbNumber::formatChanged() {
   setValidator(new QRegularExpressionValidator(QRegularExpression(re), this));
 }
 
-Currency TdbNumber::toCurrency() const { return Currency::fromDouble(toDouble()); }
+Currency TdbNumber::toCurrency() const {
+  return Currency::fromDouble(toDouble());
+}
 
 bool TdbNumber::parse(const QString& text, QVariant& out) const {
   double d = 0;
@@ -61,5 +65,6 @@ QString TdbNumber::displayText(const QVariant& v) const {
 QString TdbNumber::editText(const QVariant& v) const {
   if (v.isNull()) return QString();
   if (decimals_ == 0) return QString::number(v.toLongLong());
-  return sy_format::Format(v.toDouble(), QStringLiteral("0.") + QString(decimals_, QLatin1Char('0')));
+  return sy_format::Format(v.toDouble(),
+                           QStringLiteral("0.") + QString(decimals_, QLatin1Char('0')));
 }

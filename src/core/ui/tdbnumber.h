@@ -2,12 +2,13 @@
 #include "core/currency.h"
 #include "core/ui/tdbinputbox.h"
 
-// The number box. The number of decimals comes from the display format ("###,###,##0.00"
-// gives 2, "#####0" gives a whole-number box). The value is Null, a whole number (qlonglong)
-// or a double; typing takes the Croatian separators.
+// The number box. The number of decimals comes from the display format
+// ("###,###,##0.00" gives 2, "#####0" gives a whole-number box). The value is
+// Null, a whole number (qlonglong) or a double; typing takes the Croatian
+// separators.
 class TdbNumber : public TdbInputBox {
   Q_OBJECT
-public:
+ public:
   explicit TdbNumber(QWidget* parent = nullptr);
 
   int decimals() const { return decimals_; }
@@ -21,7 +22,7 @@ public:
   // Counts the decimal places of a format's first section.
   static int DecimalsOfFormat(const QString& fmt);
 
-protected:
+ protected:
   bool parse(const QString& text, QVariant& out) const override;
   QVariant normalized(const QVariant& v) const override;
   QString displayText(const QVariant& v) const override;
@@ -29,7 +30,6 @@ protected:
 
   void formatChanged() override;
 
-private:
-
+ private:
   int decimals_ = 2;
 };

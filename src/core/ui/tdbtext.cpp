@@ -6,7 +6,9 @@ TdbText::TdbText(QWidget* parent) : QLineEdit(parent) {
   });
 }
 
-QVariant TdbText::value() const { return null_ ? QVariant() : QVariant(text()); }
+QVariant TdbText::value() const {
+  return null_ ? QVariant() : QVariant(text());
+}
 
 void TdbText::setValue(const QVariant& v) {
   setting_ = true;

@@ -10,9 +10,13 @@ TdbTextMulti::TdbTextMulti(QWidget* parent) : QPlainTextEdit(parent) {
   });
 }
 
-void TdbTextMulti::setText(const QString& t) { setPlainText(t); }
+void TdbTextMulti::setText(const QString& t) {
+  setPlainText(t);
+}
 
-QVariant TdbTextMulti::value() const { return null_ ? QVariant() : QVariant(toPlainText()); }
+QVariant TdbTextMulti::value() const {
+  return null_ ? QVariant() : QVariant(toPlainText());
+}
 
 void TdbTextMulti::setValue(const QVariant& v) {
   setting_ = true;
@@ -31,7 +35,8 @@ void TdbTextMulti::enforceMaxLength() {
   if (maxLength_ <= 0) return;
   const int excess = toPlainText().size() - maxLength_;
   if (excess <= 0) return;
-  // What was just typed or pasted sits before the cursor: take the excess back from there.
+  // What was just typed or pasted sits before the cursor: take the excess back
+  // from there.
   QTextCursor c = textCursor();
   const int pos = c.position();
   const bool guard = setting_;

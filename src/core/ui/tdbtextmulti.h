@@ -2,11 +2,12 @@
 #include <QPlainTextEdit>
 #include <QVariant>
 
-// The multi-line text input box: Enter and the arrows belong to the text. Holds Null apart
-// from the empty text like TdbText; a maximum length above 0 limits what can be typed or pasted.
+// The multi-line text input box: Enter and the arrows belong to the text. Holds
+// Null apart from the empty text like TdbText; a maximum length above 0 limits
+// what can be typed or pasted.
 class TdbTextMulti : public QPlainTextEdit {
   Q_OBJECT
-public:
+ public:
   explicit TdbTextMulti(QWidget* parent = nullptr);
 
   QString text() const { return toPlainText(); }
@@ -19,7 +20,7 @@ public:
   int maxLength() const { return maxLength_; }
   void setMaxLength(int n);
 
-private:
+ private:
   void enforceMaxLength();
 
   bool null_ = true;

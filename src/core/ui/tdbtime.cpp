@@ -1,10 +1,11 @@
 #include "core/ui/tdbtime.h"
-#include "core/format.h"
 #include <QRegularExpressionValidator>
+#include "core/format.h"
 
 TdbTime::TdbTime(QWidget* parent) : TdbInputBox(parent) {
   setDisplayFormat(QStringLiteral("hh:nn"));
-  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]{0,8}")), this));
+  setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]{0,8}")), this));
 }
 
 bool TdbTime::ParseTime(const QString& text, QTime& out) {
@@ -39,7 +40,8 @@ bool TdbTime::parse(const QString& text, QVariant& out) const {
 
 QVariant TdbTime::normalized(const QVariant& v) const {
   if (v.isNull() || !v.isValid()) return QVariant();
-  const QTime t = v.metaType() == QMetaType::fromType<QDateTime>() ? v.toDateTime().time() : v.toTime();
+  const QTime t =
+      v.metaType() == QMetaType::fromType<QDateTime>() ? v.toDateTime().time() : v.toTime();
   return t.isValid() ? QVariant(t) : QVariant();
 }
 

@@ -2,13 +2,14 @@
 
 class QWidget;
 
-// Form sizes are given in twips: 15 twips to a pixel on a 96-dpi screen, scaled with the
-// screen's logical resolution.
+// Form sizes are given in twips: 15 twips to a pixel on a 96-dpi screen, scaled
+// with the screen's logical resolution.
 namespace sy_twips {
 
 constexpr double TwipsPerPixel = 15.0;
 
-// The scale of the widget's screen (logical dpi / 96), or of the primary screen; 1 without one.
+// The scale of the widget's screen (logical dpi / 96), or of the primary
+// screen; 1 without one.
 double ScreenScale(const QWidget* w = nullptr);
 int ToPixels(double twips, double scale = 1.0);
 double FromPixels(double px, double scale = 1.0);
