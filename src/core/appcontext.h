@@ -1,5 +1,6 @@
 #pragma once
 #include "core/eurosession.h"
+#include "core/session.h"
 #include "core/sylibclserrorhandler.h"
 #include "core/sylibclsmsg.h"
 #include "core/workstationoptions.h"
@@ -8,7 +9,6 @@
 
 class SyLibClsCompany;
 class SyLibClsDataBase;
-class Session;
 
 // The global objects of a running program, in one place. Start-up fills one
 // context; a test replaces the whole context for its own run (AppContextScope).
@@ -30,7 +30,9 @@ struct AppContext {
   SyLibClsDataBase* dbCompany = nullptr;
   SyLibClsDataBase* dbPicture = nullptr;
   SyLibClsDataBase* dbRegistry = nullptr;
-  Session* session = nullptr;
+  // The logged-in user and the settings of the open company; at start the built-in
+  // administrator and the defaults of a company not yet opened.
+  Session session;
 
   // Session flags of the table-definition procedures (0 off, 1 on).
   int CheckTableExist = 0;
