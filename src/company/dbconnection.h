@@ -119,7 +119,8 @@ public:
       if (!sink.row(row)) return false;
     return true;
   }
-  // rowsAffected and the new AUTOID of an INSERT when the caller asks for them.
+  // rowsAffected and the new AUTOID of an INSERT when the caller asks for them (ask for
+  // the AUTOID only of a table that has one: PostgreSQL reads it back with RETURNING).
   virtual bool exec(const QString& sql, const QVariantList& params = {},
                     qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) = 0;
 

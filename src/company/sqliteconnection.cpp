@@ -349,7 +349,10 @@ bool SqliteConnection::exec(const QString& sql, const QVariantList& params, qint
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return failFromDb();
-  if (rowsAffected) *rowsAffected = sqlite3_changes64(db_);
+  // SQLite keeps the count of the last changing statement; other statements change none.
+  const bool changes = dbvalue::startsWithKeyword(sql, "INSERT") || dbvalue::startsWithKeyword(sql, "UPDATE") ||
+                       dbvalue::startsWithKeyword(sql, "DELETE") || dbvalue::startsWithKeyword(sql, "REPLACE");
+  if (rowsAffected && changes) *rowsAffected = sqlite3_changes64(db_);
   if (newAutoId && dbvalue::startsWithKeyword(sql, "INSERT")) *newAutoId = sqlite3_last_insert_rowid(db_);
   return true;
 }

@@ -307,6 +307,8 @@ QString SyLibClsDataBase::DatabaseTable_NewStructure2024(const DbTableStruct& xa
 
 bool SyLibClsDataBase::DatabaseTable_Delete(const QString& vNewTableName) {
   if (!requireOpen()) return false;
+  if (!dbvalue::isIdentifier(vNewTableName))
+    return raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
   if (DatabaseTable_Exist(vNewTableName) &&
       !connection_->exec(QStringLiteral("DROP TABLE ") + vNewTableName))
     return raiseFromConnection();
@@ -315,8 +317,8 @@ bool SyLibClsDataBase::DatabaseTable_Delete(const QString& vNewTableName) {
 
 bool SyLibClsDataBase::DatabaseTable_Rename(const QString& vOldTableName, const QString& vNewTableName) {
   if (!requireOpen()) return false;
-  if (!dbvalue::isIdentifier(vNewTableName))
-    return raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
+  for (const QString& name : {vOldTableName, vNewTableName})
+    if (!dbvalue::isIdentifier(name)) return raise(QStringLiteral("Not a valid table name: %1").arg(name), -1);
   if (!DatabaseTable_Exist(vOldTableName))
     return raise(QStringLiteral("There is no table %1.").arg(vOldTableName), -1);
   DbConnection& db = *connection_;
@@ -330,9 +332,9 @@ bool SyLibClsDataBase::DatabaseTable_Rename(const QString& vOldTableName, const 
     const QString name = ix.name.startsWith(vOldTableName, Qt::CaseInsensitive)
                              ? vNewTableName + ix.name.mid(vOldTableName.size())
                              : vNewTableName + QLatin1Char('_') + ix.name;
-    if (!db.exec(QStringLiteral("DROP INDEX ") + ix.name) ||
-        !createIndex(vNewTableName, {name, ix.columns.join(QLatin1Char('+')), false, ix.unique}, ix.columns, ix.unique))
-      return raiseFromConnection();
+    if (!db.exec(QStringLiteral("DROP INDEX ") + ix.name)) return raiseFromConnection();
+    if (!createIndex(vNewTableName, {name, ix.columns.join(QLatin1Char('+')), false, ix.unique}, ix.columns, ix.unique))
+      return false;
   }
   if (!tx.commit()) return raiseFromConnection();
   return DatabaseTable_Exist(vNewTableName);

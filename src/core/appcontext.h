@@ -9,6 +9,7 @@
 class SyLibClsCompany;
 class SyLibClsDataBase;
 class Session;
+class MainWindowHost;
 
 // The global objects of a running program, in one place. Start-up fills one
 // context; a test replaces the whole context for its own run (AppContextScope).
@@ -31,6 +32,8 @@ struct AppContext {
   SyLibClsDataBase* dbPicture = nullptr;
   SyLibClsDataBase* dbRegistry = nullptr;
   Session* session = nullptr;
+  // The main window while it is open (implemented by the application shell).
+  MainWindowHost* mainWindow = nullptr;
 
   // Session flags of the table-definition procedures (0 off, 1 on).
   int CheckTableExist = 0;

@@ -179,13 +179,17 @@ QString ReadIni(const QString& section, const QString& key, const QString& file)
 }
 
 bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file) {
+  return ChangeIni(file, [&](IniFile& ini) { ini.setValue(section, key.toUpper(), value); });
+}
+
+bool ChangeIni(const QString& file, const std::function<void(IniFile&)>& change) {
   // Two running programs share "Options.dat": one rewrite at a time, so neither loses the
   // other's key.
   QLockFile lock(file + QStringLiteral(".lock"));
   if (!lock.tryLock(2000)) return false;
   IniFile ini;
   if (!ini.load(file) && QFileInfo::exists(file)) return false;
-  ini.setValue(section, key.toUpper(), value);
+  change(ini);
   return ini.save(file);
 }
 

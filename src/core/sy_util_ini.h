@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // INI files ("Options.dat", "Details.stf") with the rules of the Windows private-profile
 // functions: section and key names match without regard to case, a value is read without
@@ -54,5 +55,8 @@ QString ReadIni(const QString& section, const QString& key, const QString& file)
 // and the key when missing. False when the file could not be written (the old file then
 // stays as it was).
 bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file);
+// Several keys in one rewrite: change runs on the file as read (empty when missing) and
+// the result replaces the file whole, or not at all.
+bool ChangeIni(const QString& file, const std::function<void(IniFile&)>& change);
 
 }  // namespace sy_util

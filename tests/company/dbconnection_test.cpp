@@ -173,6 +173,8 @@ TEST_P(DbTest, AutoIdAndAffectedRows) {
   ASSERT_TRUE(conn().exec("UPDATE TT SET T_SMALL = 1 WHERE T_INT >= ?", {2}, &rows, &id));
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(id, 0);
+  ASSERT_TRUE(conn().exec("CREATE INDEX TTX ON TT (T_INT)", {}, &rows));
+  EXPECT_EQ(rows, 0);
   // Rows copied in with their own AUTOID: the counter moves past them.
   ASSERT_TRUE(conn().exec("INSERT INTO TT (AUTOID, T_INT) VALUES (?, ?)", {40, 40}));
   const QString resync = conn().dialect().autoIdResync("TT");
