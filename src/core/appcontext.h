@@ -9,6 +9,7 @@
 
 class SyLibClsCompany;
 class SyLibClsDataBase;
+class MainWindowHost;
 
 // The global objects of a running program, in one place. Start-up fills one
 // context; a test replaces the whole context for its own run (AppContextScope).
@@ -33,6 +34,8 @@ struct AppContext {
   // The logged-in user and the settings of the open company; at start the built-in
   // administrator and the defaults of a company not yet opened.
   Session session;
+  // The main window while it is open (implemented by the application shell).
+  MainWindowHost* mainWindow = nullptr;
 
   // Session flags of the table-definition procedures (0 off, 1 on).
   int CheckTableExist = 0;

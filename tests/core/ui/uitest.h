@@ -1,0 +1,91 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Helpers for driving forms offscreen: find controls by name, press keys where
+// the focus is, answer modal dialogs that a call opens.
+namespace uitest {
+
+template <class T = QWidget>
+T* child(const QObject* root, const QString& name) {
+  T* w = root->findChild<T*>(name);
+  EXPECT_NE(w, nullptr) << "no control " << name.toStdString();
+  return w;
+}
+
+// The member of a control array with that index.
+template <class T = QWidget>
+T* item(const QObject* root, const QString& name, int index) {
+  for (T* w : root->findChildren<T*>(name))
+    if (w->property("Index").toInt() == index) return w;
+  ADD_FAILURE() << "no control " << name.toStdString() << "(" << index << ")";
+  return nullptr;
+}
+
+// Shows a window and waits until it is active, so focus changes take effect.
+inline bool showActive(QWidget* w) {
+  w->show();
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w);
+}
+
+inline QWidget* focused() {
+  return QApplication::focusWidget();
+}
+
+// A key press and release sent to the widget that has the focus.
+inline void key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* w = focused();
+  ASSERT_NE(w, nullptr) << "nothing has the focus";
+  QTest::keyClick(w, Qt::Key(qtKey), mods);
+}
+
+// Types the text into the widget key by key; letters beyond ASCII come as their
+// text.
+inline void typeInto(QWidget* w, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 128)
+      QTest::keyClick(w, char(c.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+inline void type(const QString& text) {
+  QWidget* w = focused();
+  ASSERT_NE(w, nullptr) << "nothing has the focus";
+  typeInto(w, text);
+}
+
+// Runs then() on the next modal dialog (or pop-up) that opens, from inside its
+// event loop.
+inline void onModal(std::function<void(QWidget*)> then, int tries = 200) {
+  QTimer::singleShot(10, [then, tries] {
+    QWidget* w = QApplication::activePopupWidget();
+    if (!w) w = QApplication::activeModalWidget();
+    if (w && w->isVisible()) {
+      then(w);
+    } else if (tries > 0) {
+      onModal(then, tries - 1);
+    } else {
+      ADD_FAILURE() << "no modal dialog opened";
+    }
+  });
+}
+
+}  // namespace uitest
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (qsizetype i = 0; i < l.size(); ++i)
+    *os << (i ? ", \"" : "\"") << l.at(i).toStdString() << '"';
+  *os << '}';
+}
