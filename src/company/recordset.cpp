@@ -3,6 +3,7 @@
 #include "company/rsfilter.h"
 #include "company/rssort.h"
 #include "company/rswriter.h"
+#include "company/sylibclsdatabase.h"
 #include <algorithm>
 
 namespace {
@@ -135,6 +136,10 @@ bool Recordset::Open(const QString& sql, DbConnection& conn, const QVariantList&
   Q_EMIT reset();
   Q_EMIT currentChanged();
   return true;
+}
+
+bool Recordset::Open(const QString& sql, SyLibClsDataBase& db, const QVariantList& params, RsLock lock) {
+  return Open(sql, db.Connection(), params, lock);
 }
 
 void Recordset::Close() {

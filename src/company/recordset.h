@@ -11,6 +11,7 @@ class Recordset;
 class RecordStore;
 class RsFilter;
 class RsWriter;
+class SyLibClsDataBase;
 
 // A position in a recordset that survives Filter and Sort and is shared with its clones;
 // 0 is no bookmark.
@@ -95,6 +96,9 @@ public:
   bool Open();
   // All rows of a query, read at once. Values of params are bound to the "?" marks.
   bool Open(const QString& sql, DbConnection& conn, const QVariantList& params = {},
+            RsLock lock = RsLock::Optimistic);
+  // On the database's connection.
+  bool Open(const QString& sql, SyLibClsDataBase& db, const QVariantList& params = {},
             RsLock lock = RsLock::Optimistic);
   // Cancels an edit in progress and drops the rows; appended fields of a fabricated
   // recordset stay for the next Open().
