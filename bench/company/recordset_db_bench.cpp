@@ -81,10 +81,10 @@ void BM_Open(benchmark::State& state, bool server) {
     state.SkipWithError(server ? "no PostgreSQL (KORVENA_TEST_PG)" : "no database");
     return;
   }
-  // Memory of one open recordset: heap and resident growth while it is held, and the
-  // heap's peak on the way (rows in transit included).
+  // Memory of one open recordset: heap growth while it is held, and the heap's peak on
+  // the way (rows in transit included). Heap rather than resident size, which memory
+  // freed by earlier benchmarks would hide.
   {
-    const long rssBefore = rs_bench::rssKb();
     rs_bench::HeapWatch heap;
     Recordset rs;
     if (!rs.Open(QStringLiteral("SELECT * FROM BENCH"), b.db)) {
@@ -94,7 +94,6 @@ void BM_Open(benchmark::State& state, bool server) {
     heap.finish();
     state.counters["heap_held_MB"] = heap.heldMb();
     state.counters["heap_peak_MB"] = heap.peakMb();
-    state.counters["rss_held_MB"] = double(rs_bench::rssKb() - rssBefore) / 1024.0;
     state.counters["rows"] = rs.RecordCount();
   }
   for (auto _ : state) {

@@ -2,7 +2,6 @@
 #include "company/dbconnection.h"
 #include "core/currency.h"
 #include <QDateTime>
-#include <QFile>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -60,15 +59,6 @@ inline QVariant value(int row, int field) {
   if (field < 32) return float(h % 10000) / 4.0f;
   if (field < 36) return QVariant::fromValue(Currency::fromRaw(int64_t(h % 100000000)));
   return QDateTime(QDate(2020, 1, 1).addDays(h % 1500), QTime(0, 0).addSecs(int(h % 86400)));
-}
-
-// Resident memory of this process in KiB.
-inline long rssKb() {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return 0;
 }
 
 // Heap bytes in use (every arena, mapped blocks included).

@@ -190,6 +190,7 @@ private:
   friend class RsFields;
   class Sink;
 
+  const DbColumn* fieldDef(int field) const;
   QVariant fieldValue(int index) const;
   bool setFieldValue(int index, const QVariant& v);
   QVariant originalValue(int index) const;

@@ -271,21 +271,6 @@ bool RecordStore::sameAsDb(uint32_t row, int col, const QVariant& dbValue) const
   return mine == db;
 }
 
-int RecordStore::actualSize(uint32_t row, int col) const {
-  if (isNull(row, col)) return 0;
-  const Column& c = cols_[size_t(col)];
-  switch (c.kind) {
-  case Kind::Int32: return fields_[col].adoType == AdoType::SmallInt ? 2 : 4;
-  case Kind::Bool: return 2;
-  case Kind::Float: return 4;
-  case Kind::Int64: case Kind::Currency: case Kind::DateTime: case Kind::Double: return 8;
-  case Kind::Text: return int(textAt(row, col).size());
-  case Kind::Bytes: return int(c.bytes[row].size());
-  case Kind::Other: return int(c.other[row].toString().size());
-  }
-  return 0;
-}
-
 int64_t RecordStore::intAt(uint32_t row, int col) const {
   const Column& c = cols_[size_t(col)];
   return (c.kind == Kind::Int32 || c.kind == Kind::Bool) ? c.i32[row] : c.i64[row];
