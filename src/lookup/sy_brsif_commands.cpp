@@ -1,6 +1,13 @@
 #include "lookup/sy_brsif_commands.h"
 
+#include "company/recordset.h"
+#include "core/appcontext.h"
+#include "core/codes/sy_util_rights.h"
 #include "lookup/gridlayout.h"
+#include "lookup/layoutsettings.h"
+#include "lookup/sy_brsif_logic.h"
+
+#include <exception>
 
 #include <QStringList>
 #include <vector>
@@ -101,6 +108,60 @@ Registration::~Registration() {
 
 bool Available(Command command, const QString& id) {
   return PlanOf(command, id).action != Action::Dialog || DialogOf(command, id) != nullptr;
+}
+
+QString RefusalText() {
+  return QStringLiteral(
+      "Operacija je aktivna u šifrarniku.\r\nOperacija nije aktivna na ovom mjestu!");
+}
+
+bool Run(Command command, const QString& id, Recordset& list, const LayoutSettings& settings,
+         const std::function<bool()>& confirmDelete) {
+  const Plan plan = PlanOf(command, id);
+  if (plan.gate == Gate::BrSifAdd && settings.Number(QStringLiteral("DCFG_TRG_BRSIFADD")) != 1)
+    return false;
+  const bool refused = plan.action == Action::Refuse ||
+                       (plan.gate == Gate::BrSifAddArt &&
+                        settings.Number(QStringLiteral("DCFG_TRG_BRSIFADD_ART")) != 1);
+  if (refused) {
+    app().msg.MsgBox(RefusalText(), 48, app().appTitle);
+    return false;
+  }
+  if (plan.action == Action::Nothing) return false;
+  // The browser checks the user's rights itself, before any dialog or delete.
+  if (plan.action == Action::DeleteRow) {
+    if (!list.IsOpen() || list.RecordCount() == 0 || list.Eof() || list.Bof()) return false;
+    if (!sy_util::CheckPravoBrisanje(QString::fromLatin1(DeleteRight), QString())) return false;
+    if (!confirmDelete()) return false;
+    // A list the caller opened read-only refuses the delete; nothing is deleted then.
+    if (list.Delete()) list.MoveNext();
+    if (list.Eof() && list.RecordCount() > 0) list.MoveLast();
+    return true;
+  }
+  const Registered* r = DialogOf(command, id);
+  if (!r) return false;
+  if (!sy_util::CheckPravoUpis(r->rightCode, QString())) return false;
+  try {
+    r->dialog(list, DsifKind(id));
+  } catch (const std::exception& e) {
+    app().err.Log(0, QString::fromUtf8(e.what()), QStringLiteral("sy_brsif"),
+                  QStringLiteral("Stavka"), QStringLiteral("sy_brsif"));
+    return true;
+  }
+  switch (plan.after) {
+    case After::Requery:
+      list.Requery();
+      break;
+    case After::RereadRow:
+      sy_brsif_logic::Refresh(list, QStringLiteral("DART_SIF"));
+      break;
+    case After::RequeryKeepRow:
+      sy_brsif_logic::Refresh(list);
+      break;
+    case After::Nothing:
+      break;
+  }
+  return true;
 }
 
 }  // namespace sy_brsif_commands

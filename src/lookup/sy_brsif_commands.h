@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+class LayoutSettings;
 class Recordset;
 
 // What the lookup browser's add, clone, edit and delete commands do for each list id, and
@@ -72,5 +73,15 @@ bool Available(Command command, const QString& id);
 
 // The right the browser's own delete checks: its lists are all master-data code lists.
 inline constexpr const char* DeleteRight = "200100";
+
+// The refusal of a command the list does not offer here.
+QString RefusalText();
+
+// Runs a command on the browser's list: its gate, then the user's write right for the
+// list's dialog (or the delete right for a delete), the dialog or the delete, and what
+// follows it. confirmDelete asks whether to delete the current row. Returns true when the
+// list may have changed, so the grid shows it again.
+bool Run(Command command, const QString& id, Recordset& list, const LayoutSettings& settings,
+         const std::function<bool()>& confirmDelete);
 
 }  // namespace sy_brsif_commands
