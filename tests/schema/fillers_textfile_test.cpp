@@ -116,8 +116,7 @@ TEST_P(InitFilesTest, ChartOfAccountsGoesIntoTheChartOfTheBusinessYear) {
             14);
 
   // The new chart from 2023 on: the load goes into FKON2023 and FKON stays as it is.
-  ASSERT_TRUE(createTable(5));
-  exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES ('FINFKON16', '2023')"));
+  ctx().session.settings.FINFKON16 = 2023;
   exec(QStringLiteral("UPDATE FKON SET FKON_NAZ = 'Stari plan'"));
   ASSERT_TRUE(createTable(102));
   ASSERT_TRUE(sy_table_init::InitFKON(db()));
