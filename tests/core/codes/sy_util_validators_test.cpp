@@ -331,7 +331,7 @@ TEST_P(CodesTest, CodesWithAnInactiveTest) {
 // Accounts are looked up in the chart of the open year: FKON followed by the first year of
 // the new chart once the business year has reached it.
 TEST_P(CodesTest, AccountsInTheChartOfTheOpenYear) {
-  ASSERT_TRUE(d->define({"FKON", "SCFG"}));
+  ASSERT_TRUE(d->define({"FKON"}));
   ASSERT_TRUE(d->exec(
       QStringLiteral("INSERT INTO FKON (FKON_SIF, FKON_AKT) VALUES ('1200', 0), ('1300', 1)")));
   EXPECT_TRUE(sy_util::CheckKonto(QStringLiteral("1200"), -1));
@@ -340,8 +340,7 @@ TEST_P(CodesTest, AccountsInTheChartOfTheOpenYear) {
   EXPECT_FALSE(sy_util::CheckKonto(QString(), -1));
   EXPECT_EQ(shown(), QStringList{QStringLiteral("Obvezan je ispravan unos broja konta.")});
 
-  ASSERT_TRUE(d->exec(
-      QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES ('FINFKON16', '2024')")));
+  d->t.ctx.session.settings.FINFKON16 = 2024;
   ASSERT_TRUE(d->define({"FKON"}));  // now FKON2024
   ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO FKON2024 (FKON_SIF) VALUES ('7000')")));
   EXPECT_TRUE(sy_util::CheckKonto(QStringLiteral("7000"), -1));
