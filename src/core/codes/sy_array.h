@@ -71,6 +71,9 @@ XArrayDB ArrDrzave();
 // Tax office branches "3304;Bjelovar": row i = the regional office of ArrGradovi row i,
 // columns 1-25, empty cells after a row's last branch.
 XArrayDB ArrIspostave();
+// Activity classification NKD 2007: "0111;title" (rows 1-615), the class code without
+// its point.
+XArrayDB ArrNkd();
 // Payment purpose codes "CDCD - name" (rows 1-125).
 XArrayDB ArrSepaSvrha();
 // Printer paper sizes "009;A4, 210 x 297 mm" (rows 1-42).

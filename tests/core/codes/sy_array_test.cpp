@@ -232,6 +232,21 @@ TEST(LongReferenceLists, CountriesBranchesPurposesPaperSizes) {
   EXPECT_TRUE(rows(purposes).contains(QStringLiteral("POPE - Knjiženje  prodajnog mjesta ")));
   EXPECT_EQ(purposes.Text(125, 1), QStringLiteral("WTER - Račun za vodu"));
 
+  // The activity classes: the code without its point, ";" at character 5.
+  const XArrayDB nkd = ArrNkd();
+  EXPECT_EQ(nkd.UpperBound(1), 615);
+  EXPECT_EQ(nkd.Text(1, 1),
+            QStringLiteral("0111;Uzgoj žitarica (osim riže), mahunarki i uljanog sjemenja"));
+  EXPECT_EQ(nkd.Text(615, 1),
+            QStringLiteral("9900;Djelatnosti izvanteritorijalnih organizacija i tijela"));
+  QString previous;
+  for (const QString& row : rows(nkd)) {
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{4};[^/]+$")).match(row).hasMatch())
+        << row.toStdString();
+    EXPECT_LT(previous, row.left(4));
+    previous = row.left(4);
+  }
+
   const XArrayDB paper = ArrVelicinaPapira();
   EXPECT_EQ(paper.Text(9, 1), QStringLiteral("009;A4, 210 x 297 mm"));
   EXPECT_EQ(paper.Text(27, 1), QStringLiteral("027;Envelope DL, 110 x 220 mm"));
