@@ -227,6 +227,28 @@ void ToSession(const Values& v) {
   a.euro.FIXTECAJEURO = v.value(QStringLiteral("FIXTECAJEURO")).toDouble();
 }
 
+bool OpenSideDatabase(SyLibClsDataBase& side, const SyLibClsDataBase& company,
+                      const QString& suffix) {
+  side.DatabaseProvider = company.DatabaseProvider;
+  side.DatabaseDriver = company.DatabaseDriver;
+  side.DatabaseDataSource = company.DatabaseDataSource;
+  side.DatabasePath = company.DatabasePath;
+  side.DatabaseUser = company.DatabaseUser;
+  side.DatabasePass = company.DatabasePass;
+  side.DatabaseInitCatalog = company.DatabaseInitCatalog + suffix;
+  const QString name = company.DatabaseName;
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  side.DatabaseName = dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+  return side.Connection_Open();
+}
+
+QString SideDatabaseMessage(const QString& firstLine, const SyLibClsDataBase& side) {
+  return firstLine + QStringLiteral("\nDatabase: ") + side.DatabaseProvider +
+         QStringLiteral("\nData source: ") + side.DatabaseDataSource +
+         QStringLiteral("\nInit catalog: ") + side.DatabaseInitCatalog + QLatin1Char('\n') +
+         side.lastError();
+}
+
 int ChartYearProposal(const QString& businessYear) {
   const int y = businessYear.toInt();
   return y <= 2017 ? 2017 : y;
