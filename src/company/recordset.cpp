@@ -3,6 +3,7 @@
 #include "company/rsfilter.h"
 #include "company/rssort.h"
 #include "company/rswriter.h"
+#include "company/sylibclsdatabase.h"
 #include <algorithm>
 
 namespace {
@@ -33,19 +34,28 @@ public:
 // --- fields ---
 
 QString RsField::Name() const { return rs_->FieldName(index_); }
-int RsField::Type() const { return Exists() && rs_->IsOpen() ? rs_->store_->fields()[index_].adoType
-                                    : Exists() ? rs_->appended_[index_].adoType : 0; }
-int RsField::DefinedSize() const { return Exists() && rs_->IsOpen() ? rs_->store_->fields()[index_].definedSize
-                                    : Exists() ? rs_->appended_[index_].definedSize : 0; }
-bool RsField::Nullable() const { return Exists() && rs_->IsOpen() ? rs_->store_->fields()[index_].nullable : true; }
+int RsField::Type() const {
+  const DbColumn* c = rs_->fieldDef(index_);
+  return c ? c->adoType : 0;
+}
+int RsField::DefinedSize() const {
+  const DbColumn* c = rs_->fieldDef(index_);
+  return c ? c->definedSize : 0;
+}
+bool RsField::Nullable() const {
+  const DbColumn* c = rs_->fieldDef(index_);
+  return c ? c->nullable : true;
+}
 int RsField::ActualSize() const {
   const QVariant v = Value();
   if (!v.isValid()) return 0;
   if (v.userType() == QMetaType::QString) return int(v.toString().size());
   if (v.userType() == QMetaType::QByteArray) return int(v.toByteArray().size());
-  return rs_->IsOpen() && rs_->hasCurrent() && rs_->editMode_ == Recordset::EditNone
-             ? rs_->store_->actualSize(rs_->view_[size_t(rs_->pos_)], index_)
-             : int(QMetaType(v.userType()).sizeOf());
+  switch (Type()) {
+  case AdoType::SmallInt: case AdoType::Boolean: return 2;
+  case AdoType::Integer: case AdoType::Single: return 4;
+  default: return 8;
+  }
 }
 QVariant RsField::Value() const { return rs_->fieldValue(index_); }
 QVariant RsField::OriginalValue() const { return rs_->originalValue(index_); }
@@ -135,6 +145,10 @@ bool Recordset::Open(const QString& sql, DbConnection& conn, const QVariantList&
   Q_EMIT reset();
   Q_EMIT currentChanged();
   return true;
+}
+
+bool Recordset::Open(const QString& sql, SyLibClsDataBase& db, const QVariantList& params, RsLock lock) {
+  return Open(sql, db.Connection(), params, lock);
 }
 
 void Recordset::Close() {
@@ -409,6 +423,11 @@ QVariant Recordset::ValueAt(int row, int field) const {
   return store_->value(view_[size_t(row)], field);
 }
 
+const DbColumn* Recordset::fieldDef(int field) const {
+  if (field < 0 || field >= FieldCount()) return nullptr;
+  return IsOpen() ? &store_->fields()[field] : &appended_[field];
+}
+
 int Recordset::FieldCount() const { return IsOpen() ? store_->fieldCount() : int(appended_.size()); }
 
 int Recordset::FieldIndex(const QString& name) const {
@@ -419,8 +438,8 @@ int Recordset::FieldIndex(const QString& name) const {
 }
 
 QString Recordset::FieldName(int field) const {
-  if (field < 0 || field >= FieldCount()) return QString();
-  return IsOpen() ? store_->fields()[field].name : appended_[field].name;
+  const DbColumn* c = fieldDef(field);
+  return c ? c->name : QString();
 }
 
 RsField Recordset::Fields(int index) {

@@ -11,6 +11,7 @@ class Recordset;
 class RecordStore;
 class RsFilter;
 class RsWriter;
+class SyLibClsDataBase;
 
 // A position in a recordset that survives Filter and Sort and is shared with its clones;
 // 0 is no bookmark.
@@ -96,6 +97,9 @@ public:
   // All rows of a query, read at once. Values of params are bound to the "?" marks.
   bool Open(const QString& sql, DbConnection& conn, const QVariantList& params = {},
             RsLock lock = RsLock::Optimistic);
+  // On the database's connection.
+  bool Open(const QString& sql, SyLibClsDataBase& db, const QVariantList& params = {},
+            RsLock lock = RsLock::Optimistic);
   // Cancels an edit in progress and drops the rows; appended fields of a fabricated
   // recordset stay for the next Open().
   void Close();
@@ -142,6 +146,10 @@ public:
   // filter and sort. Requery detaches the recordset that runs it.
   std::unique_ptr<Recordset> Clone(RsLock lock = RsLock::Optimistic);
 
+  // AddNew starts a new row (current until Update or CancelUpdate); setting a field starts
+  // an edit of the current row. Update writes the edit: a refused write (a conflict, the
+  // database) leaves the edit in progress and rolls back its own level of the
+  // transaction, so an enclosing transaction cannot commit either.
   bool AddNew();
   bool Update();
   bool CancelUpdate();
@@ -186,6 +194,7 @@ private:
   friend class RsFields;
   class Sink;
 
+  const DbColumn* fieldDef(int field) const;
   QVariant fieldValue(int index) const;
   bool setFieldValue(int index, const QVariant& v);
   QVariant originalValue(int index) const;

@@ -3,6 +3,7 @@
 #include "core/currency.h"
 #include <QDateTime>
 #include <QHash>
+#include <QStringEncoder>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -12,33 +13,12 @@ namespace {
 constexpr int64_t kMsPerDay = 86400000;
 
 // UTF-16 to UTF-8 straight into the pool, without a temporary per cell.
-void appendUtf8(std::string& out, const QString& s) {
-  const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
-  const qsizetype n = s.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    uint32_t c = p[i];
-    if (c < 0x80) {
-      out.push_back(char(c));
-      continue;
-    }
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;  // a lone surrogate
-    }
-    if (c < 0x800) {
-      out.push_back(char(0xC0 | (c >> 6)));
-    } else if (c < 0x10000) {
-      out.push_back(char(0xE0 | (c >> 12)));
-      out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    } else {
-      out.push_back(char(0xF0 | (c >> 18)));
-      out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-    }
-    out.push_back(char(0x80 | (c & 0x3F)));
-  }
+void appendUtf8(std::string& out, QStringView s) {
+  thread_local QStringEncoder encoder(QStringEncoder::Utf8);
+  const size_t start = out.size();
+  out.resize(start + size_t(encoder.requiredSpace(s.size())));
+  char* end = encoder.appendToBuffer(out.data() + start, s);
+  out.resize(size_t(end - out.data()));
 }
 
 int currencyTypeId() { return qMetaTypeId<Currency>(); }
@@ -289,21 +269,6 @@ bool RecordStore::sameAsDb(uint32_t row, int col, const QVariant& dbValue) const
     return rs_compare::rtrimmed(mine.toString()) == rs_compare::rtrimmed(db.toString());
   if (cols_[size_t(col)].kind == Kind::Currency) return mine.value<Currency>() == db.value<Currency>();
   return mine == db;
-}
-
-int RecordStore::actualSize(uint32_t row, int col) const {
-  if (isNull(row, col)) return 0;
-  const Column& c = cols_[size_t(col)];
-  switch (c.kind) {
-  case Kind::Int32: return fields_[col].adoType == AdoType::SmallInt ? 2 : 4;
-  case Kind::Bool: return 2;
-  case Kind::Float: return 4;
-  case Kind::Int64: case Kind::Currency: case Kind::DateTime: case Kind::Double: return 8;
-  case Kind::Text: return int(textAt(row, col).size());
-  case Kind::Bytes: return int(c.bytes[row].size());
-  case Kind::Other: return int(c.other[row].toString().size());
-  }
-  return 0;
 }
 
 int64_t RecordStore::intAt(uint32_t row, int col) const {

@@ -39,8 +39,6 @@ public:
   QVariant value(uint32_t row, int col) const;
   // v must be Null or already of the field's type.
   void setValue(uint32_t row, int col, const QVariant& v);
-  // Characters of a text, bytes of a binary, the storage size of the other types; 0 for Null.
-  int actualSize(uint32_t row, int col) const;
 
   // Typed reads for filtering and sorting, on cells that are not Null.
   // Int32/Int64/Bool: the number; Currency: ten-thousandths; DateTime: see dateKey().

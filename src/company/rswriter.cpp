@@ -1,4 +1,5 @@
 #include "company/rswriter.h"
+#include "company/dbvalue.h"
 
 namespace {
 const QString kChanged = QStringLiteral("Zapis je u međuvremenu promijenio ili obrisao drugi korisnik.");
@@ -42,19 +43,17 @@ bool RsWriter::dbFail() {
   return false;
 }
 
-bool RsWriter::readBack(RecordStore& store, uint32_t row, qint64 autoId) {
-  DbResult r;
-  if (!conn_.query(selectSql_, {autoId}, r)) return dbFail();
-  if (r.rows.size() != 1) {
-    error_ = kChanged;
-    conflict_ = true;
-    return false;
+// The row as the database now holds it: texts lose their trailing blanks (the
+// connection binds them so); every other value is stored exactly.
+void RsWriter::apply(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
+                     const std::vector<char>& set) {
+  for (size_t f = 0; f < set.size(); ++f) {
+    if (!set[f]) continue;
+    if (store.kind(int(f)) == RecordStore::Kind::Text && values[f].isValid())
+      store.setValue(row, int(f), dbvalue::rightTrimmed(values[f].toString()));
+    else
+      store.setValue(row, int(f), values[f]);
   }
-  const auto& v = r.rows.first();
-  if (!store.setFromDb(row, autoIdField_, v[0], error_)) return false;
-  for (size_t i = 0; i < fields_.size(); ++i)
-    if (!store.setFromDb(row, fields_[i], v[qsizetype(i) + 1], error_)) return false;
-  return true;
 }
 
 bool RsWriter::lockAndCompare(const RecordStore& store, uint32_t row) {
@@ -100,10 +99,11 @@ bool RsWriter::insert(RecordStore& store, uint32_t row, const std::vector<QVaria
     error_ = QStringLiteral("Baza podataka nije vratila AUTOID novog zapisa u tablici %1.").arg(table_);
     return false;
   }
-  for (size_t f = 0; f < set.size(); ++f)
-    if (set[f]) store.setValue(row, int(f), values[f]);
-  if (!readBack(store, row, newId)) return false;
   if (!tx.commit()) return dbFail();
+  apply(store, row, values, set);
+  QVariant id;
+  store.coerce(autoIdField_, newId, id, error_, false);
+  store.setValue(row, autoIdField_, id);
   return true;
 }
 
@@ -121,8 +121,7 @@ bool RsWriter::update(RecordStore& store, uint32_t row, const std::vector<QVaria
   }
   if (assigns.isEmpty()) {
     // Only fields of other tables or expressions changed: they live in memory.
-    for (size_t f = 0; f < set.size(); ++f)
-      if (set[f]) store.setValue(row, int(f), values[f]);
+    apply(store, row, values, set);
     return true;
   }
   const QVariant key = keyOf(store, row);
@@ -131,17 +130,8 @@ bool RsWriter::update(RecordStore& store, uint32_t row, const std::vector<QVaria
   if (!tx.ok()) return dbFail();
   if (!lockAndCompare(store, row)) return false;
   const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table_, assigns.join(u','), autoIdColumn_);
-  qint64 affected = 0;
-  if (!conn_.exec(sql, params, &affected)) return dbFail();
-  // Kept aside, so a failed read-back leaves the row as it was.
-  std::vector<QVariant> before(set.size());
-  for (size_t f = 0; f < set.size(); ++f) before[f] = store.value(row, int(f));
-  for (size_t f = 0; f < set.size(); ++f)
-    if (set[f]) store.setValue(row, int(f), values[f]);
-  if (!readBack(store, row, key.toLongLong()) || !tx.commit()) {
-    for (size_t f = 0; f < set.size(); ++f) store.setValue(row, int(f), before[f]);
-    return error_.isEmpty() ? dbFail() : false;
-  }
+  if (!conn_.exec(sql, params) || !tx.commit()) return dbFail();
+  apply(store, row, values, set);
   return true;
 }
 

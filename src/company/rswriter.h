@@ -5,8 +5,8 @@
 // Writes rows of a recordset back to the base table of its fields, keyed by AUTOID, on
 // the recordset's connection (inside the caller's transaction when there is one).
 // Update and delete lock the row first and compare it with the values the recordset
-// read; a row changed or deleted meanwhile is refused. After a write the row is read
-// back, so the recordset holds what the database stored (the new AUTOID included).
+// read; a row changed or deleted meanwhile is refused. After a write the store holds
+// what the database stored (the new AUTOID included).
 class RsWriter {
 public:
   RsWriter(DbConnection& conn, const RecordStore& store);
@@ -14,8 +14,8 @@ public:
   // Empty when the fields have a base table with AUTOID; else why they cannot be written.
   const QString& problem() const { return problem_; }
 
-  // values/set: the edit buffer by field. The row of the store gets the edited values
-  // and then the stored ones. On failure the store row is left as it was.
+  // values/set: the edit buffer by field, already of the fields' types. After the write
+  // the store row gets them; on failure it is left as it was.
   bool insert(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
               const std::vector<char>& set);
   bool update(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
@@ -28,7 +28,8 @@ public:
 private:
   bool dbFail();
   bool lockAndCompare(const RecordStore& store, uint32_t row);
-  bool readBack(RecordStore& store, uint32_t row, qint64 autoId);
+  static void apply(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
+                    const std::vector<char>& set);
   QVariant keyOf(const RecordStore& store, uint32_t row) const { return store.value(row, autoIdField_); }
 
   DbConnection& conn_;

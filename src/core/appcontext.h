@@ -1,5 +1,6 @@
 #pragma once
 #include "core/eurosession.h"
+#include "core/session.h"
 #include "core/sylibclserrorhandler.h"
 #include "core/sylibclsmsg.h"
 #include "core/workstationoptions.h"
@@ -8,7 +9,6 @@
 
 class SyLibClsCompany;
 class SyLibClsDataBase;
-class Session;
 class MainWindowHost;
 
 // The global objects of a running program, in one place. Start-up fills one
@@ -31,7 +31,9 @@ struct AppContext {
   SyLibClsDataBase* dbCompany = nullptr;
   SyLibClsDataBase* dbPicture = nullptr;
   SyLibClsDataBase* dbRegistry = nullptr;
-  Session* session = nullptr;
+  // The logged-in user and the settings of the open company; at start the built-in
+  // administrator and the defaults of a company not yet opened.
+  Session session;
   // The main window while it is open (implemented by the application shell).
   MainWindowHost* mainWindow = nullptr;
 
@@ -46,6 +48,11 @@ struct AppContext {
 };
 
 AppContext& app();
+
+// Process-wide settings made once at start-up, before any date is built: with TZ unset,
+// glibc looks at /etc/localtime again for every local time, which makes reading dates
+// from the database several times slower.
+void PrepareProcess();
 
 // Puts a context in place for its lifetime and restores the previous one.
 class AppContextScope {

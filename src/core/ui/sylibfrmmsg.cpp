@@ -1,5 +1,6 @@
 #include "core/ui/sylibfrmmsg.h"
 #include "core/appcontext.h"
+#include "core/ui/twips.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -12,13 +13,10 @@
 
 namespace {
 
-const double kTwipsPerPixel = 15.0;
 const int kGap = 120;
 const int kIconSize = 480;
 const int kButtonWidth = 1440;
 const int kButtonHeight = 415;
-
-int px(double twips) { return qRound(twips / kTwipsPerPixel); }
 
 struct Caption {
   const char* text;
@@ -213,13 +211,15 @@ void SyLibFrmMsg::prepare(const QString& Prompt, int Buttons, const QString& Tit
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   lbText->setText(text);
   const QSize textPx = QFontMetrics(lbText->font()).size(Qt::TextExpandTabs, text);
-  layout_ = LayoutMsgBox(Buttons, Title, programName(), int(textPx.width() * kTwipsPerPixel),
-                         int(textPx.height() * kTwipsPerPixel));
+  const double scale = sy_twips::ScreenScale(this);
+  const auto px = [scale](double twips) { return sy_twips::ToPixels(twips, scale); };
+  layout_ = LayoutMsgBox(Buttons, Title, programName(), qRound(sy_twips::FromPixels(textPx.width(), scale)),
+                         qRound(sy_twips::FromPixels(textPx.height(), scale)));
   setWindowTitle(layout_.caption);
 
   for (int i = 0; i < 4; ++i) {
     IconImage[i]->setVisible(i == layout_.icon);
-    IconImage[i]->setGeometry(px(layout_.iconLeft), px(layout_.iconTop), 32, 32);
+    IconImage[i]->setGeometry(px(layout_.iconLeft), px(layout_.iconTop), px(layout_.iconWidth), px(layout_.iconHeight));
     const bool shown = i < layout_.captions.size();
     cmdButton[i]->setVisible(shown);
     if (!shown) continue;

@@ -1,0 +1,56 @@
+// In-memory work on 100,000 rows of 40 fields: Filter, Sort and Find.
+#include "company/recordset.h"
+#include "rs_benchdata.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Recordset& rows() {
+  static Recordset* rs = [] {
+    auto* r = new Recordset;
+    for (const DbColumn& c : rs_bench::columns()) r->Fields().Append(c.name, c.adoType, c.definedSize);
+    r->Open();
+    for (int i = 0; i < rs_bench::kRows; ++i) {
+      r->AddNew();
+      for (int f = 0; f < rs_bench::kFields; ++f) r->Fields(f).SetValue(rs_bench::value(i, f));
+      r->Update();
+    }
+    return r;
+  }();
+  return *rs;
+}
+
+void BM_Filter(benchmark::State& state, const char* criteria) {
+  Recordset& rs = rows();
+  for (auto _ : state) {
+    if (!rs.SetFilter(criteria)) state.SkipWithError(rs.LastError().toUtf8().constData());
+    benchmark::DoNotOptimize(rs.RecordCount());
+  }
+  state.counters["visible"] = rs.RecordCount();
+  rs.SetFilter(QString());
+}
+BENCHMARK_CAPTURE(BM_Filter, like_and_number, "T01 LIKE '*abta*' AND N01 > 20000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, text_equal_or_date, "T02 = 'karo' OR D01 < #01.03.2020#")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, currency_range, "C01 >= 100 AND C01 < 5000.5")->Unit(benchmark::kMillisecond);
+
+void BM_Sort(benchmark::State& state, const char* sort) {
+  Recordset& rs = rows();
+  for (auto _ : state) {
+    if (!rs.SetSort(sort)) state.SkipWithError(rs.LastError().toUtf8().constData());
+    benchmark::DoNotOptimize(rs.AbsolutePosition());
+  }
+  rs.SetSort(QString());
+}
+BENCHMARK_CAPTURE(BM_Sort, text_then_date_desc, "T01, D01 DESC")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Sort, currency_desc, "C01 DESC")->Unit(benchmark::kMillisecond);
+
+void BM_FindMissing(benchmark::State& state) {
+  Recordset& rs = rows();
+  for (auto _ : state) {
+    rs.MoveFirst();
+    benchmark::DoNotOptimize(rs.Find("T03 = 'nema'"));
+  }
+}
+BENCHMARK(BM_FindMissing)->Unit(benchmark::kMillisecond);
+
+}  // namespace

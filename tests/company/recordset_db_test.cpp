@@ -1,0 +1,203 @@
+#include "company/recordset.h"
+#include "company/recordsetmodel.h"
+#include "core/currency.h"
+#include "testdatabase.h"
+
+namespace {
+
+// A table of every written type, filled with two rows.
+class RecordsetDb : public DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    const DbTableStruct t = {{"AUTOID", AdoType::Integer, 0, 0}, {"SIF", AdoType::VarWChar, 10, 2},
+                             {"NAZ", AdoType::VarWChar, 40, 2},  {"IZN", AdoType::Currency, 0, 2},
+                             {"DAT", db().DateType(), 0, 2},     {"KOL", AdoType::Single, 0, 2},
+                             {"N", AdoType::Integer, 0, 2},      {"R", AdoType::Double, 0, 2}};
+    ASSERT_TRUE(db().DatabaseTable_Create("RST", t, {{"RST0", "AUTOID", true, true}})) << db().lastError().toStdString();
+    for (const auto& [sif, naz, izn] : {std::tuple{"A", "Alfa", 10.25}, std::tuple{"B", "Beta", -3.5}})
+      ASSERT_TRUE(conn().exec("INSERT INTO RST (SIF, NAZ, IZN, DAT, KOL, N, R) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                              {sif, naz, QVariant::fromValue(Currency::fromDouble(izn)),
+                               QDateTime(QDate(2024, 3, 1), QTime(8, 30, 15)), 1.5f, 7, 0.1}));
+  }
+  // The stored rows, read afresh: SIF -> NAZ.
+  std::map<QString, QString> stored() {
+    DbResult r;
+    EXPECT_TRUE(conn().query("SELECT SIF, NAZ FROM RST", {}, r));
+    std::map<QString, QString> m;
+    for (const auto& row : r.rows) m[row[0].toString()] = row[1].toString();
+    return m;
+  }
+  // A second connection to the same database: another workstation.
+  std::unique_ptr<SyLibClsDataBase> other() {
+    auto o = std::make_unique<SyLibClsDataBase>();
+    d->configure(*o);
+    EXPECT_TRUE(o->Connection_Open());
+    return o;
+  }
+};
+
+TEST_P(RecordsetDb, ReadsFieldsAndWritesBackByAutoId) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM RST WHERE SIF >= ? ORDER BY SIF", db(), {"A"})) << rs.LastError().toStdString();
+  ASSERT_EQ(rs.RecordCount(), 2);
+  EXPECT_TRUE(rs.Updatable());
+  EXPECT_EQ(rs.Fields("naz").Type(), AdoType::VarWChar);
+  EXPECT_EQ(rs.Fields("NAZ").DefinedSize(), 40);
+  EXPECT_EQ(rs.Fields("IZN").Type(), AdoType::Currency);
+  EXPECT_EQ(rs.Fields("IZN").Value().value<Currency>(), Currency::fromDouble(10.25));
+  EXPECT_EQ(rs.Fields("DAT").Value().toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(8, 30, 15)));
+  EXPECT_EQ(rs.Fields("KOL").Value().toFloat(), 1.5f);
+  EXPECT_EQ(rs.Fields("R").Value().toDouble(), 0.1);
+
+  // A new row gets its AUTOID from the database; texts are stored as they stand.
+  const QString nasty = QStringLiteral("O'Brien; DROP TABLE RST; --");
+  ASSERT_TRUE(rs.AddNew());
+  ASSERT_TRUE(rs.Fields("SIF").SetValue("C'1"));
+  ASSERT_TRUE(rs.Fields("NAZ").SetValue(nasty));
+  ASSERT_TRUE(rs.Fields("IZN").SetValue(QVariant::fromValue(Currency::fromRaw(12345))));
+  ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+  const int newId = rs.Fields("AUTOID").Value().toInt();
+  EXPECT_GT(newId, 2);
+  EXPECT_EQ(rs.RecordCount(), 3);
+  EXPECT_FALSE(rs.Fields("DAT").Value().isValid());  // not set, so Null as stored
+  EXPECT_FALSE(rs.Fields("AUTOID").SetValue(99));    // the database fills it
+
+  // A text longer than the field is refused before anything reaches the database.
+  EXPECT_FALSE(rs.Fields("SIF").SetValue("ABCDEFGHIJK"));
+  EXPECT_EQ(rs.LastErrorNumber(), Recordset::ErrValue);
+
+  ASSERT_TRUE(rs.MoveFirst());
+  ASSERT_TRUE(rs.Fields("NAZ").SetValue("Alfa nova  "));
+  ASSERT_TRUE(rs.MoveNext());  // moving on updates
+  ASSERT_TRUE(rs.Delete()) << rs.LastError().toStdString();
+  EXPECT_EQ(stored(), (std::map<QString, QString>{{"A", "Alfa nova"}, {"C'1", nasty}}));
+
+  // The recordset holds what was stored: the trailing blanks are gone.
+  ASSERT_TRUE(rs.MoveFirst());
+  EXPECT_EQ(rs.Fields("NAZ").Value().toString(), "Alfa nova");
+  Recordset check;
+  ASSERT_TRUE(check.Open("SELECT * FROM RST WHERE AUTOID = ?", db(), {newId}));
+  EXPECT_EQ(check.Fields("IZN").Value().value<Currency>(), Currency::fromRaw(12345));
+  EXPECT_EQ(check.Fields("NAZ").Value().toString(), nasty);
+}
+
+TEST_P(RecordsetDb, ChangeByAnotherUserIsReportedNotOverwritten) {
+  auto o = other();
+  Recordset mine;
+  ASSERT_TRUE(mine.Open("SELECT * FROM RST ORDER BY SIF", db()));
+
+  // Another user changes row A and deletes row B after we read them.
+  ASSERT_TRUE(o->Connection().exec("UPDATE RST SET NAZ = ? WHERE SIF = ?", {"Alfa druga", "A"}));
+  ASSERT_TRUE(o->Connection().exec("DELETE FROM RST WHERE SIF = ?", {"B"}));
+
+  ASSERT_TRUE(mine.Fields("NAZ").SetValue("Alfa moja"));
+  EXPECT_FALSE(mine.Update());
+  EXPECT_EQ(mine.LastErrorNumber(), Recordset::ErrChanged);
+  EXPECT_EQ(mine.LastError(), "Zapis je u međuvremenu promijenio ili obrisao drugi korisnik.");
+  EXPECT_EQ(mine.EditMode(), Recordset::EditInProgress);  // the edit stays for the user
+  ASSERT_TRUE(mine.CancelUpdate());
+  EXPECT_FALSE(mine.Delete());
+  EXPECT_EQ(mine.LastErrorNumber(), Recordset::ErrChanged);
+
+  ASSERT_TRUE(mine.MoveNext());
+  ASSERT_TRUE(mine.Fields("NAZ").SetValue("Beta moja"));
+  EXPECT_FALSE(mine.Update());
+  EXPECT_EQ(mine.LastErrorNumber(), Recordset::ErrChanged);
+  mine.CancelUpdate();
+  EXPECT_EQ(stored(), (std::map<QString, QString>{{"A", "Alfa druga"}}));
+
+  // After Requery the change is seen and our update goes through.
+  ASSERT_TRUE(mine.Requery());
+  ASSERT_EQ(mine.RecordCount(), 1);
+  EXPECT_EQ(mine.Fields("NAZ").Value().toString(), "Alfa druga");
+  ASSERT_TRUE(mine.Fields("NAZ").SetValue("Alfa moja"));
+  ASSERT_TRUE(mine.Update()) << mine.LastError().toStdString();
+  EXPECT_EQ(stored(), (std::map<QString, QString>{{"A", "Alfa moja"}}));
+}
+
+TEST_P(RecordsetDb, WritesJoinTheCallersTransaction) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM RST ORDER BY SIF", db()));
+  {
+    DbTransaction tx(conn());
+    ASSERT_TRUE(tx.ok());
+    ASSERT_TRUE(rs.Fields("NAZ").SetValue("Alfa u transakciji"));
+    ASSERT_TRUE(rs.Update());
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.Fields("SIF").SetValue("X"));
+    ASSERT_TRUE(rs.Update());
+    ASSERT_TRUE(rs.MoveFirst());
+    ASSERT_TRUE(rs.MoveNext());
+    ASSERT_TRUE(rs.Delete());
+    // Not committed: rolled back when tx goes.
+  }
+  EXPECT_EQ(stored(), (std::map<QString, QString>{{"A", "Alfa"}, {"B", "Beta"}}));
+  ASSERT_TRUE(rs.Requery());
+  {
+    DbTransaction tx(conn());
+    ASSERT_TRUE(rs.Fields("NAZ").SetValue("Alfa potvrđena"));
+    ASSERT_TRUE(rs.Update());
+    ASSERT_TRUE(tx.commit());
+  }
+  EXPECT_EQ(stored(), (std::map<QString, QString>{{"A", "Alfa potvrđena"}, {"B", "Beta"}}));
+}
+
+TEST_P(RecordsetDb, WhatCannotBeWrittenIsRefused) {
+  Recordset ro;
+  ASSERT_TRUE(ro.Open("SELECT * FROM RST", db(), {}, RsLock::ReadOnly));
+  EXPECT_FALSE(ro.Updatable());
+  EXPECT_FALSE(ro.Fields("NAZ").SetValue("x"));
+  EXPECT_EQ(ro.LastErrorNumber(), Recordset::ErrNotUpdatable);
+  EXPECT_FALSE(ro.AddNew());
+  EXPECT_FALSE(ro.Delete());
+
+  Recordset sums;  // no base table with AUTOID
+  ASSERT_TRUE(sums.Open("SELECT SIF, COUNT(*) AS BROJ FROM RST GROUP BY SIF", db()));
+  EXPECT_FALSE(sums.Updatable());
+  ASSERT_TRUE(sums.Fields("BROJ").SetValue(5));
+  EXPECT_FALSE(sums.Update());
+  EXPECT_EQ(sums.LastErrorNumber(), Recordset::ErrNotUpdatable);
+
+  Recordset bad;
+  EXPECT_FALSE(bad.Open("SELECT * FROM NEMA_TABLICE", db()));
+  EXPECT_EQ(bad.LastErrorNumber(), Recordset::ErrDatabase);
+  EXPECT_FALSE(bad.LastError().isEmpty());
+  EXPECT_FALSE(bad.IsOpen());
+
+  // A row the database refuses (NOT NULL) is reported and not added.
+  const DbTableStruct t = {{"AUTOID", AdoType::Integer, 0, 0}, {"OBV", AdoType::VarWChar, 5, 0}};
+  ASSERT_TRUE(db().DatabaseTable_Create("RSTOBV", t, {}));
+  Recordset req;
+  ASSERT_TRUE(req.Open("SELECT * FROM RSTOBV", db()));
+  ASSERT_TRUE(req.AddNew());
+  EXPECT_FALSE(req.Update());
+  EXPECT_EQ(req.LastErrorNumber(), Recordset::ErrDatabase);
+  EXPECT_EQ(req.EditMode(), Recordset::EditAdd);
+  req.CancelUpdate();
+  EXPECT_EQ(req.RecordCount(), 0);
+}
+
+TEST_P(RecordsetDb, RequeryRefreshesTheModelKeepingFilterAndSort) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM RST", db()));
+  ASSERT_TRUE(rs.SetFilter("IZN > 0"));
+  ASSERT_TRUE(rs.SetSort("SIF DESC"));
+  RecordsetModel m(&rs);
+  m.setColumns({"SIF", "NAZ"});
+  int resets = 0;
+  QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  ASSERT_EQ(m.rowCount(), 1);
+  ASSERT_TRUE(other()->Connection().exec("INSERT INTO RST (SIF, NAZ, IZN) VALUES (?, ?, ?)",
+                                         {"Z", "Zeta", QVariant::fromValue(Currency::fromInt(1))}));
+  ASSERT_TRUE(rs.Requery());
+  EXPECT_EQ(resets, 1);
+  ASSERT_EQ(m.rowCount(), 2);
+  EXPECT_EQ(m.data(m.index(0, 0)).toString(), "Z");
+  EXPECT_EQ(rs.Filter(), "IZN > 0");
+  EXPECT_EQ(rs.Sort(), "SIF DESC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetDb, ::testing::ValuesIn(testProviders()), providerName);
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "company/recordset.h"
+#include "fillers_testdb.h"
+#include "schema/sy_catalogue.h"
+#include "schema/sy_table.h"
+#include "schema/sy_table_init.h"
+
+// A new company database built from nothing, as the year opening builds it: every row of
+// the catalogue through the dispatcher, then the fillers no definition runs.
+class NewCompanyTest : public FillersDbTest {};
+
+TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
+  ctx().CheckTableExist = 1;
+  auto list = sy_table_init::TableList(1);
+  ASSERT_EQ(list->RecordCount(), 357);
+  int rows = 0;
+  for (list->MoveFirst(); !list->Eof(); list->MoveNext(), ++rows) {
+    const QString code = list->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString();
+    const QString name = list->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString();
+    EXPECT_TRUE(sy_table::TableByCode(db(), code, name))
+        << code.toStdString() << " " << name.toStdString();
+  }
+  EXPECT_EQ(rows, 357);
+  EXPECT_TRUE(sy_table_init::InitRISP(db()));
+  EXPECT_TRUE(sy_table_init::InitDOBR(db()));
+  EXPECT_TRUE(sy_table_init::InitDCFG(db()));
+  EXPECT_TRUE(messages().empty()) << messages().join(QLatin1Char('\n')).toStdString();
+
+  // Every definition the dispatcher knows made its table, named as the catalogue names it.
+  const QStringList tables = conn().tables();
+  for (const sy_table::TableDef& def : sy_table::Definitions()) {
+    const QString name = sy_table::TableName(def, QString());
+    const bool listed =
+        def.number != 153 && def.number != 160 && (def.number < 901 || def.number > 904);
+    if (listed) EXPECT_TRUE(tables.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+  }
+
+  struct Filled {
+    const char* table;
+    int rows;
+  };
+  const Filled filled[] = {
+      {"SRWD", 33}, {"DZEM", 33},  {"DVAL", 15},    {"TGFI", 1},   {"DBAN", 21},  {"DVPL", 9},
+      {"DJMJ", 19}, {"TBMP", 128}, {"DKEY", 40},    {"TRDG", 106}, {"DLOK", 2},   {"DRTG", 6},
+      {"DPRS", 1},  {"FANA", 1},   {"GDPRKOOP", 6}, {"RISP", 26},  {"DOBR", 8},   {"DCFG", 1},
+      {"DGRU", 0},  {"DPTT", 0},   {"FKON", 0},     {"DZSNKD", 0}, {"DZSKPD", 0}, {"SUSR", 0},
+  };
+  for (const auto& f : filled) EXPECT_EQ(rowCount(QString::fromLatin1(f.table)), f.rows) << f.table;
+
+  // A sample of tables, column by column as their definitions give them.
+  for (int number : {2, 107, 108, 115, 140, 143, 145, 956}) {
+    const sy_table::TableDef& def = *sy_table::Definition(number);
+    const QString name = sy_table::TableName(def, QString());
+    const QVector<DbColumn> cols = conn().tableColumns(name);
+    const DbTableStruct fields = sy_table::FieldList(def, db());
+    ASSERT_EQ(cols.size(), fields.size()) << name.toStdString();
+    for (int i = 0; i < fields.size(); ++i) {
+      SCOPED_TRACE(fields[i].name.toStdString());
+      EXPECT_EQ(cols[i].name.toUpper(), fields[i].name);
+      EXPECT_EQ(cols[i].adoType, fields[i].type);
+      if (fields[i].type == AdoType::VarWChar) EXPECT_EQ(cols[i].definedSize, fields[i].size);
+      // A key column is required whatever its definition says.
+      if (fields[i].attributes == 0) EXPECT_FALSE(cols[i].nullable);
+    }
+  }
+
+  // The structure tool's list of the new company: no earlier years exist.
+  EXPECT_EQ(sy_table_init::TableList(2)->RecordCount(), 357);
+}
+
+TEST_P(NewCompanyTest, TheStructureListWalksEarlierYearsOfTheCompanyDatabase) {
+  ctx().CheckTableExist = 1;
+  for (const char* year : {"2022", "2023"}) {
+    d->company.CompanyGod = QString::fromLatin1(year);
+    ASSERT_TRUE(sy_table::TableByCode(db(), QStringLiteral("TABLE009"), QString()));
+  }
+  d->company.CompanyGod = QStringLiteral("2024");
+  const auto list = sy_table_init::TableList(2);
+  EXPECT_EQ(list->RecordCount(), 359);
+  ASSERT_TRUE(list->Find(QStringLiteral("TMP_NAZTAB = 'SYSL2024'")));
+  list->MoveNext();
+  EXPECT_EQ(list->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString(),
+            QStringLiteral("SYSL2023"));
+  list->MoveNext();
+  EXPECT_EQ(list->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString(),
+            QStringLiteral("SYSL2022"));
+  EXPECT_EQ(list->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(),
+            QStringLiteral("TABLE009"));
+  EXPECT_EQ(sy_table_init::TableList(1)->RecordCount(), 357);
+
+  // With the new chart of accounts from 2023 the chart of the year follows the plain one.
+  ctx().session.settings.FINFKON16 = 2023;
+  const auto charted = sy_table_init::TableList(1);
+  EXPECT_EQ(charted->RecordCount(), 358);
+  ASSERT_TRUE(charted->Find(QStringLiteral("TMP_NAZTAB = 'FKON'")));
+  charted->MoveNext();
+  EXPECT_EQ(charted->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString(),
+            QStringLiteral("FKON2023"));
+  EXPECT_EQ(charted->Fields(QStringLiteral("TMP_OPITAB")).Value().toString(),
+            QStringLiteral("Kontni plan(2023)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, NewCompanyTest, ::testing::ValuesIn(schemaProviders()),
+                         schemaProviderName);
