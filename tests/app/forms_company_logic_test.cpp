@@ -32,7 +32,9 @@ TEST(CompanyCreate, ChecksOfTheSteps) {
   using company_create::Step1;
   const QString oib = validOib();
   const QString wrong = oib.left(10) + QString::number((oib.right(1).toInt() + 1) % 10);
-  ASSERT_FALSE(company_create::Create(newCompany(t.dataDir(), QStringLiteral("Postojeća")), t.dataDir()).isEmpty());
+  ASSERT_FALSE(
+      company_create::Create(newCompany(t.dataDir(), QStringLiteral("Postojeća")), t.dataDir())
+          .isEmpty());
   struct Case {
     const char* naz;
     QString oib;
@@ -54,7 +56,8 @@ TEST(CompanyCreate, ChecksOfTheSteps) {
     n.oib = c.oib;
     EXPECT_EQ(int(company_create::CheckStep1(n, t.dataDir(), c.country)), int(c.result)) << c.naz;
   }
-  EXPECT_EQ(company_create::Step1Message(Step1::OibDigit), QStringLiteral("OIB nije točno upisan!"));
+  EXPECT_EQ(company_create::Step1Message(Step1::OibDigit),
+            QStringLiteral("OIB nije točno upisan!"));
 
   company_create::NewCompany n;
   n.naz = QStringLiteral(" Žitar d.o.o. ");
@@ -68,9 +71,11 @@ TEST(CompanyCreate, ChecksOfTheSteps) {
 
   n.path = t.dataDir();
   n.folder = QStringLiteral("SYSTEM");
-  EXPECT_EQ(company_create::CheckStep3(n), QStringLiteral("Naziv foldera SYSTEM i INSTALL su rezervirani?"));
+  EXPECT_EQ(company_create::CheckStep3(n),
+            QStringLiteral("Naziv foldera SYSTEM i INSTALL su rezervirani?"));
   n.folder = QStringLiteral("Postojeća");
-  EXPECT_EQ(company_create::CheckStep3(n), QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?"));
+  EXPECT_EQ(company_create::CheckStep3(n),
+            QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?"));
   n.folder = QStringLiteral("Nova");
   EXPECT_EQ(company_create::CheckStep3(n), QString());
 }
@@ -117,13 +122,15 @@ TEST(CompanyCreate, CreatesTheFolderTheFilesAndTheListEntry) {
   const QString other = t.path(QStringLiteral("drugi"));
   ASSERT_TRUE(QDir().mkdir(other));
   EXPECT_EQ(company_open::AddCompany(folder, other), QStringLiteral("Žitar d.o.o."));
-  EXPECT_EQ(SyLibClsCompany().Company_Recent_Naz_Found(other, QStringLiteral("Žitar d.o.o.")), true);
+  EXPECT_EQ(SyLibClsCompany().Company_Recent_Naz_Found(other, QStringLiteral("Žitar d.o.o.")),
+            true);
   EXPECT_EQ(company_open::AddCompany(companies + QStringLiteral("/NEMA"), other), QString());
 }
 
 TEST(CompanyCreate, AMissingPathIsReported) {
   TestContext t;
-  company_create::NewCompany c = newCompany(t.path(QStringLiteral("nema")), QStringLiteral("Firma"));
+  company_create::NewCompany c =
+      newCompany(t.path(QStringLiteral("nema")), QStringLiteral("Firma"));
   EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
   EXPECT_EQ(t.messages.size(), 1u);
   EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), QStringLiteral("Firma")));
@@ -155,7 +162,9 @@ TEST(CompanyRecent, ListFiltersSearchAndSave) {
   ASSERT_TRUE(rs->SetFilter(company_recent::LetterFilter(0, QStringLiteral("Sve"))));
   EXPECT_EQ(rs->RecordCount(), 5);
 
-  const auto current = [&] { return rs->Fields(QStringLiteral("TMP_RECENT_NAZ")).Value().toString(); };
+  const auto current = [&] {
+    return rs->Fields(QStringLiteral("TMP_RECENT_NAZ")).Value().toString();
+  };
   company_recent::QuickSearch(*rs, QStringLiteral("d"), QString());
   EXPECT_EQ(current(), QStringLiteral("Dževad"));
   company_recent::QuickSearch(*rs, QStringLiteral("d"), QStringLiteral("d"));
@@ -171,31 +180,39 @@ TEST(CompanyRecent, ListFiltersSearchAndSave) {
   company_recent::SaveList(*rs, chooser, t.dataDir());
   SyLibClsCompany reread;
   reread.ReadRecentFile(t.dataDir());
-  EXPECT_EQ(reread.CompanyRecentNaz.mid(1),
-            (QStringList{QStringLiteral("Alfa"), QStringLiteral("Arhivska"), QStringLiteral("Beta"),
-                         QStringLiteral("Dubrava"), QStringLiteral("Dževad"), QStringLiteral("Sirana")}));
+  EXPECT_EQ(
+      reread.CompanyRecentNaz.mid(1),
+      (QStringList{QStringLiteral("Alfa"), QStringLiteral("Arhivska"), QStringLiteral("Beta"),
+                   QStringLiteral("Dubrava"), QStringLiteral("Dževad"), QStringLiteral("Sirana")}));
   EXPECT_EQ(reread.CompanyRecentArhiva[2], QStringLiteral("1"));
 }
 
 TEST(CompanyRecent, ProvidersAndConnectionText) {
   QString provider, driver;
-  company_recent::ProviderOf(company_recent::ServerDatabase, QStringLiteral("XYZ"), &provider, &driver);
+  company_recent::ProviderOf(company_recent::ServerDatabase, QStringLiteral("XYZ"), &provider,
+                             &driver);
   EXPECT_EQ(provider, QStringLiteral("MSSQL"));
   EXPECT_EQ(driver, QStringLiteral("SQLOLEDB"));
-  company_recent::ProviderOf(company_recent::ServerDatabase, QStringLiteral("MSOLEDBSQL"), &provider, &driver);
+  company_recent::ProviderOf(company_recent::ServerDatabase, QStringLiteral("MSOLEDBSQL"),
+                             &provider, &driver);
   EXPECT_EQ(driver, QStringLiteral("MSOLEDBSQL"));
-  company_recent::ProviderOf(company_recent::FileDatabase, QStringLiteral("SQLOLEDB"), &provider, &driver);
+  company_recent::ProviderOf(company_recent::FileDatabase, QStringLiteral("SQLOLEDB"), &provider,
+                             &driver);
   EXPECT_EQ(provider, QStringLiteral("ACCESS"));
   EXPECT_EQ(driver, QString());
-  EXPECT_EQ(company_recent::ProviderCaption(QStringLiteral("MSSQL")), QStringLiteral("poslužitelj (PostgreSQL)"));
-  EXPECT_EQ(company_recent::ProviderCaption(QStringLiteral("ACCESS")), QStringLiteral("datoteka (SQLite)"));
+  EXPECT_EQ(company_recent::ProviderCaption(QStringLiteral("MSSQL")),
+            QStringLiteral("poslužitelj (PostgreSQL)"));
+  EXPECT_EQ(company_recent::ProviderCaption(QStringLiteral("ACCESS")),
+            QStringLiteral("datoteka (SQLite)"));
 
-  const QString file = company_recent::ConnectionText(0, QStringLiteral("/f/A"), QStringLiteral("x"), QString(), QString());
+  const QString file = company_recent::ConnectionText(0, QStringLiteral("/f/A"),
+                                                      QStringLiteral("x"), QString(), QString());
   EXPECT_EQ(file, QStringLiteral("Provider=SQLite;\nData Source=/f/A/KVDAT.db;"));
-  const QString server = company_recent::ConnectionText(1, QString(), QStringLiteral("db.local"),
-                                                        QStringLiteral("firma"), QStringLiteral("ana"));
-  EXPECT_EQ(server, QStringLiteral("Provider=PostgreSQL;\nServer=db.local;\nDatabase=firma;\nUser ID=ana;\n"
-                                   "Password=*********;"));
+  const QString server = company_recent::ConnectionText(
+      1, QString(), QStringLiteral("db.local"), QStringLiteral("firma"), QStringLiteral("ana"));
+  EXPECT_EQ(server,
+            QStringLiteral("Provider=PostgreSQL;\nServer=db.local;\nDatabase=firma;\nUser ID=ana;\n"
+                           "Password=*********;"));
 }
 
 }  // namespace

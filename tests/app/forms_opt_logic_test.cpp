@@ -42,10 +42,11 @@ TEST(OptLogic, Naps2Profiles) {
   const QString file = t.path(QStringLiteral("profiles.xml"));
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("<?xml version=\"1.0\"?>\n<ArrayOfScanProfile>"
-          "<ScanProfile><DisplayName>Ured</DisplayName><DriverName>sane</DriverName></ScanProfile>"
-          "<ScanProfile><DisplayName>Skladište</DisplayName><DriverName>escl</DriverName></ScanProfile>"
-          "</ArrayOfScanProfile>");
+  f.write(
+      "<?xml version=\"1.0\"?>\n<ArrayOfScanProfile>"
+      "<ScanProfile><DisplayName>Ured</DisplayName><DriverName>sane</DriverName></ScanProfile>"
+      "<ScanProfile><DisplayName>Skladište</DisplayName><DriverName>escl</DriverName></ScanProfile>"
+      "</ArrayOfScanProfile>");
   f.close();
   Naps2Profiles p = ReadNaps2Profiles(file, QStringLiteral("Skladište"));
   EXPECT_EQ(p.names, (QStringList{QStringLiteral("Ured"), QStringLiteral("Skladište")}));
@@ -75,8 +76,9 @@ TEST(OptLogic, SaveWritesTheFileAndAppliesTheToolbar) {
   EXPECT_EQ(sy_util::ReadIni(QStringLiteral("OPTIONS"), QStringLiteral("curdir"), file), QString());
   EXPECT_EQ(sy_util::ReadIni(QStringLiteral("EMAIL"), QStringLiteral("email_user_signature"), file),
             QStringLiteral("Pozdrav|Ana"));
-  EXPECT_NE(sy_util::ReadIni(QStringLiteral("EMAIL"), QStringLiteral("email_server_password"), file),
-            QStringLiteral("tajna"));
+  EXPECT_NE(
+      sy_util::ReadIni(QStringLiteral("EMAIL"), QStringLiteral("email_server_password"), file),
+      QStringLiteral("tajna"));
   const WorkstationOptions back = sy_util::UcitajOpcije(file);
   EXPECT_EQ(back.Tbar, 0);
   EXPECT_EQ(back.Ispis_Spacing, 150);

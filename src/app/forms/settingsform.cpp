@@ -88,7 +88,9 @@ void SettingsForm::add(QGroupBox* f, const QString& label, QWidget* w) {
     form->addRow(label, w);
 }
 
-void SettingsForm::row(QGroupBox* f, const QString& label, QWidget* w) { add(f, label, w); }
+void SettingsForm::row(QGroupBox* f, const QString& label, QWidget* w) {
+  add(f, label, w);
+}
 
 template <class T>
 T* SettingsForm::make(QGroupBox* f, const QString& name) {
@@ -228,7 +230,9 @@ QLabel* SettingsForm::note(QGroupBox* f, const QString& text) {
   return l;
 }
 
-int SettingsForm::ColourOf(const QLabel* l) { return l->property(kColour).toInt(); }
+int SettingsForm::ColourOf(const QLabel* l) {
+  return l->property(kColour).toInt();
+}
 
 void SettingsForm::SetColour(QLabel* l, int value) {
   l->setProperty(kColour, value);
@@ -285,7 +289,8 @@ void SettingsForm::Load(const Values& v) {
         break;
       case Kind::Option: {
         b.group->setExclusive(false);
-        for (QAbstractButton* r : b.group->buttons()) r->setChecked(b.group->id(r) == value.toInt());
+        for (QAbstractButton* r : b.group->buttons())
+          r->setChecked(b.group->id(r) == value.toInt());
         b.group->setExclusive(true);
         break;
       }

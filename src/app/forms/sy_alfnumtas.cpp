@@ -14,16 +14,17 @@
 
 namespace {
 // The captions of the character keys 0 to 46, in the rows of a Croatian keyboard.
-const char* const kKeys[] = {"¸", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "'", "+",
-                             "q", "w", "e", "r", "t", "z", "u", "i", "o", "p", "š", "đ", "ž",
-                             "a", "s", "d", "f", "g", "h", "j", "k", "l", "č", "ć",
-                             "y", "x", "c", "v", "b", "n", "m", ",", ".", "-"};
+const char* const kKeys[] = {"¸", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "'",
+                             "+", "q", "w", "e", "r", "t", "z", "u", "i", "o", "p", "š",
+                             "đ", "ž", "a", "s", "d", "f", "g", "h", "j", "k", "l", "č",
+                             "ć", "y", "x", "c", "v", "b", "n", "m", ",", ".", "-"};
 constexpr int kKeyCount = 47;
 constexpr int kFirstLetter = 13, kLastLetter = 43;
 
 void paintDown(QPushButton* b, bool down) {
   QPalette p = b->palette();
-  p.setColor(QPalette::Button, QApplication::palette().color(down ? QPalette::Dark : QPalette::Button));
+  p.setColor(QPalette::Button,
+             QApplication::palette().color(down ? QPalette::Dark : QPalette::Button));
   b->setPalette(p);
   b->setAutoFillBackground(true);
 }
@@ -103,7 +104,8 @@ sy_alfnumtas::sy_alfnumtas(const QString& p_cap, const QString& p_old_alfnum,
   connect(space, &QPushButton::clicked, this, &sy_alfnumtas::cmdb_key_space_Click);
   connect(cmdb_key_capslock, &QPushButton::clicked, this, &sy_alfnumtas::cmdb_key_capslock_Click);
   connect(chkb_capslock, &QCheckBox::clicked, this, &sy_alfnumtas::refreshCapsLock);
-  for (QWidget* w : {static_cast<QWidget*>(cmdb_key_leftshift), static_cast<QWidget*>(cmdb_key_rightshift)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(cmdb_key_leftshift), static_cast<QWidget*>(cmdb_key_rightshift)})
     connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this] {
       refreshShift();
       tdbt_alfnum->setFocus();
@@ -119,7 +121,8 @@ sy_alfnumtas::sy_alfnumtas(const QString& p_cap, const QString& p_old_alfnum,
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-QString sy_alfnumtas::Edit(const QString& p_cap, const QString& p_old_alfnum, const QString& p_passwordchar) {
+QString sy_alfnumtas::Edit(const QString& p_cap, const QString& p_old_alfnum,
+                           const QString& p_passwordchar) {
   sy_alfnumtas f(p_cap, p_old_alfnum, p_passwordchar, QApplication::activeWindow());
   f.exec();
   return f.Result();
@@ -168,7 +171,8 @@ void sy_alfnumtas::cmdb_key_capslock_Click() {
 void sy_alfnumtas::refreshCapsLock() {
   chkb_capslock->setChecked(capsLock_);
   paintDown(cmdb_key_capslock, capsLock_);
-  for (int i = kFirstLetter; i <= kLastLetter; ++i) cmdb_cmd_key[i]->setText(KeyCaption(i, capsLock_));
+  for (int i = kFirstLetter; i <= kLastLetter; ++i)
+    cmdb_cmd_key[i]->setText(KeyCaption(i, capsLock_));
 }
 
 void sy_alfnumtas::refreshShift() {
@@ -191,7 +195,8 @@ void sy_alfnumtas::cmdb_odustani_Click() {
 bool sy_alfnumtas::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyRelease && isVisible()) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (!k->isAutoRepeat() && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+    if (!k->isAutoRepeat() &&
+        !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
       switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/forms/formparts.h"
 #include "app/forms/sy_godina_logic.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
@@ -31,21 +32,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
   return b;
 }
 
-QLabel* titleBand(QWidget* parent, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  QFont f = l->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.3);
-  l->setFont(f);
-  return l;
-}
 }  // namespace
 
 sy_godina::sy_godina(QWidget* parent) : ShellDialog(parent) {
   setObjectName(QStringLiteral("sy_godina"));
   setWindowTitle(QStringLiteral("Promjena (izbor) poslovne godine..."));
   auto* box = new QVBoxLayout(this);
-  box->addWidget(titleBand(this, QStringLiteral("PROMJENA POSLOVNE GODINE")));
+  box->addWidget(form_parts::TitleBand(this, QStringLiteral("PROMJENA POSLOVNE GODINE")));
 
   tabs_ = new QTabWidget(this);
   auto* yearPage = new QWidget;
@@ -86,13 +79,11 @@ sy_godina::sy_godina(QWidget* parent) : ShellDialog(parent) {
   ProgressBar1->hide();
   box->addWidget(ProgressBar1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  cmdb_uredu = button(this, "cmdb_uredu", QStringLiteral("&U redu"));
-  cmdb_odustani = button(this, "cmdb_odustani", QStringLiteral("&Odustani"));
-  buttons->addWidget(cmdb_uredu);
-  buttons->addWidget(cmdb_odustani);
-  box->addLayout(buttons);
+  const auto buttons = form_parts::ButtonRow(
+      this, box,
+      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
+  cmdb_uredu = buttons[0];
+  cmdb_odustani = buttons[1];
 
   CtrlArray.Add(tdbt_dcfg_firma_god);
   CtrlArray.Add(tdbd_fgod_godrod);
@@ -150,7 +141,8 @@ void sy_godina::showEvent(QShowEvent* e) {
 }
 
 void sy_godina::showYear(const QString& year) {
-  const sy_godina_logic::Period p = sy_godina_logic::ShowYear(*app().dbCompany, *app().company, year);
+  const sy_godina_logic::Period p =
+      sy_godina_logic::ShowYear(*app().dbCompany, *app().company, year);
   shownYear_ = year;
   tdbt_fgod_god->setValue(year);
   tdbd_fgod_godrod->setValue(p.from.isValid() ? QVariant(p.from) : QVariant());

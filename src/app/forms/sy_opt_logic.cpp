@@ -24,7 +24,10 @@ struct Option {
   Field field;
 };
 
-#define OPTION(name) Option{#name, &W::name}
+#define OPTION(name) \
+  Option {           \
+#name, &W::name  \
+  }
 // The options of the dialog, in the order of its save.
 const Option kOptions[] = {
     OPTION(CurDir),
@@ -151,8 +154,8 @@ void ApplyReset(Reset frame, Values& v) {
       set(v, "Ispis_Zoom", 100);
       break;
     case Reset::Print:
-      for (const char* k : {"Ispis_Copyright", "Ispis_DatumListe", "Ispis_BarcodeX", "Ispis_Abeceda",
-                            "Ispis_CreateXls"})
+      for (const char* k : {"Ispis_Copyright", "Ispis_DatumListe", "Ispis_BarcodeX",
+                            "Ispis_Abeceda", "Ispis_CreateXls"})
         set(v, k, 0);
       set(v, "Ispis_XlsVerzija", 12);
       break;
@@ -206,7 +209,9 @@ Naps2Profiles ReadNaps2Profiles(const QString& file, const QString& current) {
   return p;
 }
 
-QString Naps2Console() { return QStandardPaths::findExecutable(QStringLiteral("naps2")); }
+QString Naps2Console() {
+  return QStandardPaths::findExecutable(QStringLiteral("naps2"));
+}
 
 QString Naps2ProfilesFile() {
   return QDir::homePath() + QStringLiteral("/.config/Naps2/profiles.xml");
@@ -218,9 +223,9 @@ bool Save(const Values& v) {
   if (a.options.CurDir.isEmpty()) a.options.CurDir = a.dataDir;
   sy_util::ToolbarMdiVisible(a.options.Tbar == 1 ? 1 : 0);
   if (sy_util::ZapisiOpcije(a.options)) return true;
-  a.err.Log(0, QStringLiteral("Korisničke postavke nisu zapisane u datoteku ") + sy_util::OptionsFile(),
-            QStringLiteral("sy_opt"), QStringLiteral("cmdURedu_Click"), QStringLiteral("sy_opt"),
-            true);
+  a.err.Log(
+      0, QStringLiteral("Korisničke postavke nisu zapisane u datoteku ") + sy_util::OptionsFile(),
+      QStringLiteral("sy_opt"), QStringLiteral("cmdURedu_Click"), QStringLiteral("sy_opt"), true);
   return false;
 }
 

@@ -7,10 +7,12 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/dialogs/sy_superadmin.h"
+#include "app/forms/formparts.h"
 #include "app/forms/sy_optsys_logic.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
@@ -45,20 +47,12 @@ sy_optsys::sy_optsys(QWidget* parent) : ShellDialog(parent), form_(new SettingsF
   buildPayroll(form_->page(TabOne_opt, QStringLiteral("&Plaće")));
   buildOthers(TabOne_opt);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  const auto button = [&](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QLatin1String(name));
-    buttons->addWidget(b);
-    return b;
-  };
-  QPushButton* ok = button("cmdURedu", QStringLiteral("&U redu"));
-  QPushButton* cancel = button("cmdOdustani", QStringLiteral("&Odustani"));
-  button("cmdPomoc", QStringLiteral("&Pomoć"));
-  box->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { Confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
+  const auto buttons = form_parts::ButtonRow(this, box,
+                                             {{"cmdURedu", QStringLiteral("&U redu")},
+                                              {"cmdOdustani", QStringLiteral("&Odustani")},
+                                              {"cmdPomoc", QStringLiteral("&Pomoć")}});
+  connect(buttons[0], &QPushButton::clicked, this, [this] { Confirm(); });
+  connect(buttons[1], &QPushButton::clicked, this, [this] { Cancel(); });
 
   resize(900, 700);
   if (MainWindowHost* h = app().mainWindow) sy_util::SetFormHeightTw(this, h->MainHeightTw() - 120);
@@ -92,7 +86,8 @@ void sy_optsys::buildGeneral(QWidget* page) {
   SettingsForm& s = *form_;
   QGroupBox* f = s.frame(page, QStringLiteral("SysLog"));
   s.check(f, QStringLiteral("chkb_scfg_sifra_syslog"),
-          QStringLiteral("&Uključi vođenje povijesti promjena na ispravama"), QStringLiteral("SYSLOG"));
+          QStringLiteral("&Uključi vođenje povijesti promjena na ispravama"),
+          QStringLiteral("SYSLOG"));
   f = s.frame(page, QStringLiteral("Baza podataka"));
   s.check(f, QStringLiteral("chkb_scfg_sifra_checktableexist"),
           QStringLiteral("&Otvaranje baze podataka - uključi provjeru postojanja tabela"),
@@ -101,23 +96,24 @@ void sy_optsys::buildGeneral(QWidget* page) {
           QStringLiteral("&Spremanje podataka - uključi transakcijski način rada"),
           QStringLiteral("TRANSMOD"));
   f = s.frame(page, QStringLiteral("Država"));
-  cbox_dcfg_drz = s.list(f, QStringLiteral("cbox_dcfg_drz"), QString(),
-                         {QStringLiteral("Hrvatska"), QStringLiteral("Bosna i Hercegovina"),
-                          QStringLiteral("Kosovo"), QStringLiteral("Danska"), QStringLiteral("Švedska"),
-                          QStringLiteral("Njemačka")},
-                         QStringLiteral("DCFG_DRZ"), 1, 0);
+  cbox_dcfg_drz = s.list(
+      f, QStringLiteral("cbox_dcfg_drz"), QString(),
+      {QStringLiteral("Hrvatska"), QStringLiteral("Bosna i Hercegovina"), QStringLiteral("Kosovo"),
+       QStringLiteral("Danska"), QStringLiteral("Švedska"), QStringLiteral("Njemačka")},
+      QStringLiteral("DCFG_DRZ"), 1, 0);
   f = s.frame(page, QStringLiteral("Korisnik"));
   cbox_dcfg_kor = s.list(f, QStringLiteral("cbox_dcfg_kor"), QString(), profiles(),
                          QStringLiteral("DCFG_KOR"), 0);
   QPushButton* unlock = s.button(f, QStringLiteral("cmdb_dcfg_kor"), QStringLiteral("&Promjeni"));
   chkb_kvdatdreg = s.check(
       f, QStringLiteral("chkb_scfg_sifra_kvdatdreg"),
-      QStringLiteral("&KVDATDREG - uključi spremanje tabele digitalnog registra u zasebnu bazu podataka"),
+      QStringLiteral(
+          "&KVDATDREG - uključi spremanje tabele digitalnog registra u zasebnu bazu podataka"),
       QStringLiteral("KVDATDREG"));
-  chkb_kvdatdimg = s.check(
-      f, QStringLiteral("chkb_scfg_sifra_kvdatdimg"),
-      QStringLiteral("&KVDATDIMG - uključi spremanje tabele slika u zasebnu bazu podataka"),
-      QStringLiteral("KVDATDIMG"));
+  chkb_kvdatdimg =
+      s.check(f, QStringLiteral("chkb_scfg_sifra_kvdatdimg"),
+              QStringLiteral("&KVDATDIMG - uključi spremanje tabele slika u zasebnu bazu podataka"),
+              QStringLiteral("KVDATDIMG"));
   for (QWidget* w : {static_cast<QWidget*>(cbox_dcfg_kor), static_cast<QWidget*>(chkb_kvdatdreg),
                      static_cast<QWidget*>(chkb_kvdatdimg)})
     w->setEnabled(false);
@@ -128,15 +124,15 @@ void sy_optsys::buildGeneral(QWidget* page) {
     chkb_kvdatdimg->setEnabled(true);
   });
   f = s.frame(page, QStringLiteral("Valuta"));
-  tdbt_dcfg_val = s.text(f, QStringLiteral("tdbt_dcfg_val"), QString(), QStringLiteral("DCFG_VAL"), 3);
-  connect(cbox_dcfg_drz, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    tdbt_dcfg_val->setText(sy_optsys_logic::CountryCurrency(i + 1));
-  });
+  tdbt_dcfg_val =
+      s.text(f, QStringLiteral("tdbt_dcfg_val"), QString(), QStringLiteral("DCFG_VAL"), 3);
+  connect(cbox_dcfg_drz, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { tdbt_dcfg_val->setText(sy_optsys_logic::CountryCurrency(i + 1)); });
   f = s.frame(page, QStringLiteral("Prijenos podataka"));
-  s.check(f, QStringLiteral("chkb_dcfg_ppptb"), QStringLiteral("&Uključi prijenos traka POS blagajne"),
-          QStringLiteral("DCFG_PPPTB"));
-  s.check(f, QStringLiteral("chkb_dcfg_ppamp"), QStringLiteral("&Uključi ažuriranje matičnih podataka"),
-          QStringLiteral("DCFG_PPAMP"));
+  s.check(f, QStringLiteral("chkb_dcfg_ppptb"),
+          QStringLiteral("&Uključi prijenos traka POS blagajne"), QStringLiteral("DCFG_PPPTB"));
+  s.check(f, QStringLiteral("chkb_dcfg_ppamp"),
+          QStringLiteral("&Uključi ažuriranje matičnih podataka"), QStringLiteral("DCFG_PPAMP"));
 }
 
 void sy_optsys::buildFinance(QWidget* outer) {
@@ -156,63 +152,79 @@ void sy_optsys::buildFinance(QWidget* outer) {
   s.option(f, QStringLiteral("optb_dcfg_fin_fost_sort_val"), QStringLiteral("Valuta računa"),
            QStringLiteral("DCFG_FIN_FOST_SORT"), 2);
   f = s.frame(page, QStringLiteral("Opcije"));
-  s.check(f, QStringLiteral("chkb_scfg_sifra_finfkp"), QStringLiteral("Uključi financijsko knjigovodstvo proračuna"),
-          QStringLiteral("FINFKP"));
+  s.check(f, QStringLiteral("chkb_scfg_sifra_finfkp"),
+          QStringLiteral("Uključi financijsko knjigovodstvo proračuna"), QStringLiteral("FINFKP"));
   s.check(f, QStringLiteral("chkb_fin_curac"),
-          QStringLiteral("Uključi kontrolu unosa jedinstvenog broja računa"), QStringLiteral("DCFG_FIN_CURAC"));
-  s.check(f, QStringLiteral("chkb_fin_poksr"), QStringLiteral("Uključi preuzimanje opis knjiženja sa računa"),
+          QStringLiteral("Uključi kontrolu unosa jedinstvenog broja računa"),
+          QStringLiteral("DCFG_FIN_CURAC"));
+  s.check(f, QStringLiteral("chkb_fin_poksr"),
+          QStringLiteral("Uključi preuzimanje opis knjiženja sa računa"),
           QStringLiteral("DCFG_FIN_POKSR"));
   s.check(f, QStringLiteral("chkb_fin_cukon"),
-          QStringLiteral("Uključi kontrolu unosa konta kupaca i dobavljača"), QStringLiteral("DCFG_FIN_CUKON"));
+          QStringLiteral("Uključi kontrolu unosa konta kupaca i dobavljača"),
+          QStringLiteral("DCFG_FIN_CUKON"));
   f = s.frame(page, QStringLiteral("Ravnoteže knjiženja temeljnice"));
   const char* rav[] = {"Da", "Ne", "Ne - upozori"};
   for (int i = 1; i <= 3; ++i)
-    s.option(f, QStringLiteral("optb_fin_rav"), QString::fromUtf8(rav[i - 1]), QStringLiteral("DCFG_FIN_RAV"), i)
+    s.option(f, QStringLiteral("optb_fin_rav"), QString::fromUtf8(rav[i - 1]),
+             QStringLiteral("DCFG_FIN_RAV"), i)
         ->setProperty("Index", i);
   f = s.frame(page, QStringLiteral("Unos podataka u temeljnici"));
-  s.check(f, QStringLiteral("chkb_scfg_sifra_finurnl"), QStringLiteral("Uključi unos radnog naloga"),
-          QStringLiteral("FINURNL"));
-  s.check(f, QStringLiteral("chkb_fin_ujob"), QStringLiteral("Uključi unos ugovora/posla"), QStringLiteral("DCFG_FIN_UKAL"));
-  s.check(f, QStringLiteral("chkb_fin_udev"), QStringLiteral("Uključi unos deviznog prometa"), QStringLiteral("DCFG_FIN_UDEV"));
-  s.check(f, QStringLiteral("chkb_fin_ukom"), QStringLiteral("Uključi unos komercijalista"), QStringLiteral("DCFG_FIN_UKOM"));
-  s.check(f, QStringLiteral("chkb_fin_umjt"), QStringLiteral("Uključi unos mjesta troška/profitnog centra"),
+  s.check(f, QStringLiteral("chkb_scfg_sifra_finurnl"),
+          QStringLiteral("Uključi unos radnog naloga"), QStringLiteral("FINURNL"));
+  s.check(f, QStringLiteral("chkb_fin_ujob"), QStringLiteral("Uključi unos ugovora/posla"),
+          QStringLiteral("DCFG_FIN_UKAL"));
+  s.check(f, QStringLiteral("chkb_fin_udev"), QStringLiteral("Uključi unos deviznog prometa"),
+          QStringLiteral("DCFG_FIN_UDEV"));
+  s.check(f, QStringLiteral("chkb_fin_ukom"), QStringLiteral("Uključi unos komercijalista"),
+          QStringLiteral("DCFG_FIN_UKOM"));
+  s.check(f, QStringLiteral("chkb_fin_umjt"),
+          QStringLiteral("Uključi unos mjesta troška/profitnog centra"),
           QStringLiteral("DCFG_FIN_UMJT"));
 
   page = s.page(inner, QStringLiteral("&PDV"));
   f = s.frame(page, QStringLiteral("Datum knjiženja u knjigama PDV-a"));
-  s.option(f, QStringLiteral("optb_scfg_sifra_pdvdatumknjizenja_datrac"), QStringLiteral("Datum kreiranja računa"),
-           QStringLiteral("PDVDATUMKNJIZENJA"), 1);
-  s.option(f, QStringLiteral("optb_scfg_sifra_pdvdatumknjizenja_dvorac"), QStringLiteral("Datum isporuke (D.V.O)"),
-           QStringLiteral("PDVDATUMKNJIZENJA"), 2);
+  s.option(f, QStringLiteral("optb_scfg_sifra_pdvdatumknjizenja_datrac"),
+           QStringLiteral("Datum kreiranja računa"), QStringLiteral("PDVDATUMKNJIZENJA"), 1);
+  s.option(f, QStringLiteral("optb_scfg_sifra_pdvdatumknjizenja_dvorac"),
+           QStringLiteral("Datum isporuke (D.V.O)"), QStringLiteral("PDVDATUMKNJIZENJA"), 2);
   f = s.frame(page, QStringLiteral("Opcije"));
   s.check(f, QStringLiteral("chkb_scfg_sifra_finpdvppom"),
-          QStringLiteral("Uključi vođenje posebnog postupka oporezivanja marže - Obrazaca PDV-MU i PDV-MI?"),
+          QStringLiteral(
+              "Uključi vođenje posebnog postupka oporezivanja marže - Obrazaca PDV-MU i PDV-MI?"),
           QStringLiteral("FINPDVPPOM"));
   s.check(f, QStringLiteral("chkb_scfg_sifra_finpdvpreoibpdvk"),
-          QStringLiteral("Uključi preuzimanje OIB-a iz knjige ulaznih računa a ne iz šifrarnika partnera - ObrazacURA?"),
+          QStringLiteral("Uključi preuzimanje OIB-a iz knjige ulaznih računa a ne iz šifrarnika "
+                         "partnera - ObrazacURA?"),
           QStringLiteral("FINPDVPREOIBPDVK"));
   s.check(f, QStringLiteral("chkb_pdv_racfinpdv"),
-          QStringLiteral("Uključi kontrolu unosa istog broja računa u financijskom knjigovodstvu i knjigama URA/IRA"),
+          QStringLiteral("Uključi kontrolu unosa istog broja računa u financijskom knjigovodstvu i "
+                         "knjigama URA/IRA"),
           QStringLiteral("DCFG_PDV_RACFINPDV"));
-  chkb_pdv_brbi = s.check(f, QStringLiteral("chkb_pdv_brbi"),
-                          QStringLiteral("Uključi ispis broja računa u koloni broj isprave kod ispisa knjiga URA/IRA?"),
-                          QString());
+  chkb_pdv_brbi = s.check(
+      f, QStringLiteral("chkb_pdv_brbi"),
+      QStringLiteral("Uključi ispis broja računa u koloni broj isprave kod ispisa knjiga URA/IRA?"),
+      QString());
   f = s.frame(page, QStringLiteral("Stopa PDV-a"));
-  s.amount(f, QStringLiteral("tdbn_pdv_stopa"), QStringLiteral("Generalna stopa PDV-a"), QStringLiteral("DCFG_PDV_STOPA"),
-           QStringLiteral("##0.00"));
+  s.amount(f, QStringLiteral("tdbn_pdv_stopa"), QStringLiteral("Generalna stopa PDV-a"),
+           QStringLiteral("DCFG_PDV_STOPA"), QStringLiteral("##0.00"));
   f = s.frame(page, QStringLiteral("Automatsko ažuriranje knjiga PDV-a"));
-  s.check(f, QStringLiteral("chkb_fin_apdvk"),
-          QStringLiteral("Uključi ažuriranje računa u knjigama URA/IRA iz temeljnice financijskog knjigovodstva"),
-          QStringLiteral("DCFG_FIN_APDVK"));
+  s.check(
+      f, QStringLiteral("chkb_fin_apdvk"),
+      QStringLiteral(
+          "Uključi ažuriranje računa u knjigama URA/IRA iz temeljnice financijskog knjigovodstva"),
+      QStringLiteral("DCFG_FIN_APDVK"));
   helpButton(f, 10);
   s.check(f, QStringLiteral("chkb_pdv_aprac"),
-          QStringLiteral("Uključi ažuriranje naplate računa u knjigama URA/RA iz temeljnice financijskog knjigovodstva"),
+          QStringLiteral("Uključi ažuriranje naplate računa u knjigama URA/RA iz temeljnice "
+                         "financijskog knjigovodstva"),
           QStringLiteral("DCFG_PDV_APRAC"));
   helpButton(f, 11);
 
   page = s.page(inner, QStringLiteral("&KPI"));
   f = s.frame(page, QStringLiteral("Unos"));
-  s.check(f, QStringLiteral("chkb_kpi_ukon"), QStringLiteral("Uključi kontiranje?"), QStringLiteral("DCFG_KPI_UKON"));
+  s.check(f, QStringLiteral("chkb_kpi_ukon"), QStringLiteral("Uključi kontiranje?"),
+          QStringLiteral("DCFG_KPI_UKON"));
   f = s.frame(page, QStringLiteral("Opcije"));
   s.check(f, QStringLiteral("chkb_scfg_sifra_finkpiraconopis"),
           QStringLiteral("Uključi ispis broja računa kao dodatak u koloni opis knjiženja?"),
@@ -220,16 +232,19 @@ void sy_optsys::buildFinance(QWidget* outer) {
   chkb_kpi_brbi = s.check(f, QStringLiteral("chkb_kpi_brbi"),
                           QStringLiteral("Uključi ispis broja računa umjesto broja isprave?"),
                           QStringLiteral("DCFG_KPI_BRBI"));
-  s.check(f, QStringLiteral("chkb_kpi_kpid"), QStringLiteral("Uključi vođenje dodatne knjige primitaka i izdataka?"),
+  s.check(f, QStringLiteral("chkb_kpi_kpid"),
+          QStringLiteral("Uključi vođenje dodatne knjige primitaka i izdataka?"),
           QStringLiteral("DCFG_KPI_KPID"));
   f = s.frame(page, QStringLiteral("Automatsko ažuriranje"));
-  s.check(f, QStringLiteral("chkb_scfg_sifra_finakpii"),
-          QStringLiteral("Uključi ažuriranje u knjigama KPI iz temeljnice financijskog knjigovodstva"),
-          QStringLiteral("FINAKPII"));
+  s.check(
+      f, QStringLiteral("chkb_scfg_sifra_finakpii"),
+      QStringLiteral("Uključi ažuriranje u knjigama KPI iz temeljnice financijskog knjigovodstva"),
+      QStringLiteral("FINAKPII"));
   helpButton(f, 13);
-  s.check(f, QStringLiteral("chkb_pdv_akpii"),
-          QStringLiteral("Uključi ažuriranje u knjigama KPI iz knjiga URA i IRA unosom naplate računa"),
-          QStringLiteral("DCFG_PDV_AKPII"));
+  s.check(
+      f, QStringLiteral("chkb_pdv_akpii"),
+      QStringLiteral("Uključi ažuriranje u knjigama KPI iz knjiga URA i IRA unosom naplate računa"),
+      QStringLiteral("DCFG_PDV_AKPII"));
   helpButton(f, 12);
   // The two invoice-number boxes are one setting.
   connect(chkb_pdv_brbi, &QCheckBox::clicked, chkb_kpi_brbi, &QCheckBox::setChecked);
@@ -238,10 +253,12 @@ void sy_optsys::buildFinance(QWidget* outer) {
   page = s.page(inner, QStringLiteral("&KPR"));
   f = s.frame(page, QStringLiteral("Automatsko ažuriranje"));
   s.check(f, QStringLiteral("chkb_scfg_sifra_finirafinkpr"),
-          QStringLiteral("Uključi automatsko ažuriranje knjige prometa iz knjige plaćenih izlaznih računa"),
+          QStringLiteral(
+              "Uključi automatsko ažuriranje knjige prometa iz knjige plaćenih izlaznih računa"),
           QStringLiteral("FINIRAFINKPR"));
   s.check(f, QStringLiteral("chkb_scfg_sifra_trgprofinkpr"),
-          QStringLiteral("Uključi automatsko ažuriranje knjige prometa iz evidencije plaćenih računa u robnom knjigovodstvu"),
+          QStringLiteral("Uključi automatsko ažuriranje knjige prometa iz evidencije plaćenih "
+                         "računa u robnom knjigovodstvu"),
           QStringLiteral("TRGPROFINKPR"));
 }
 
@@ -253,21 +270,26 @@ void sy_optsys::buildPayroll(QWidget* page) {
     const char* caption;
     const char* key;
   } rows[] = {
-      {"chkb_od_ubp", "Obračun plaća - uključi automatsko uštimavanje bruto/neto plaće:", "DCFG_OD_UBP"},
-      {"chkb_od_amr", "Obračun plaća - uključi auto.ažuriranje koeficijenta za minuli rad (prihod tip 49):",
+      {"chkb_od_ubp",
+       "Obračun plaća - uključi automatsko uštimavanje bruto/neto plaće:", "DCFG_OD_UBP"},
+      {"chkb_od_amr",
+       "Obračun plaća - uključi auto.ažuriranje koeficijenta za minuli rad (prihod tip 49):",
        "DCFG_OD_AMR"},
-      {"chkb_scfg_sifra_odopudz", "Obračun plaća - uključi minuli rad u osnovnu plaću (obr.plaća u zdravstvu):",
-       "ODOPUDZ"},
-      {"chkb_scfg_sifra_odubprj", "Obračun plaća - uključi unos bruto plaća po radnim jedinicama:", "ODUBPRJ"},
-      {"chkb_scfg_sifra_odupprj", "Obračun plaća - uključi unos prihoda i naknada po radnim jedinicama:",
-       "ODUPPRJ"},
-      {"chkb_scfg_sifra_odppdjoppd", "Obračun plaće - uključi unos podataka za JOPPD obrazac kod unosa prihoda:",
-       "ODPPDJOPPD"},
-      {"chkb_scfg_sifra_odjonnirnp", "JOPPD obrazac - uključi unos naknade u istom retku sa plaćom:",
-       "ODJONNIRNP"},
-      {"chkb_od_nirsnlp", "Obračunski listić - isključi ispis radnog staža na isplatnom listiću plaće:",
+      {"chkb_scfg_sifra_odopudz",
+       "Obračun plaća - uključi minuli rad u osnovnu plaću (obr.plaća u zdravstvu):", "ODOPUDZ"},
+      {"chkb_scfg_sifra_odubprj",
+       "Obračun plaća - uključi unos bruto plaća po radnim jedinicama:", "ODUBPRJ"},
+      {"chkb_scfg_sifra_odupprj",
+       "Obračun plaća - uključi unos prihoda i naknada po radnim jedinicama:", "ODUPPRJ"},
+      {"chkb_scfg_sifra_odppdjoppd",
+       "Obračun plaće - uključi unos podataka za JOPPD obrazac kod unosa prihoda:", "ODPPDJOPPD"},
+      {"chkb_scfg_sifra_odjonnirnp",
+       "JOPPD obrazac - uključi unos naknade u istom retku sa plaćom:", "ODJONNIRNP"},
+      {"chkb_od_nirsnlp",
+       "Obračunski listić - isključi ispis radnog staža na isplatnom listiću plaće:",
        "DCFG_OD_NIRSNLP"},
-      {"chkb_scfg_sifra_odtrvd", "Radno vrijeme - uključi unos tjednog rasporeda radnog vremena:", "ODTRVD"},
+      {"chkb_scfg_sifra_odtrvd",
+       "Radno vrijeme - uključi unos tjednog rasporeda radnog vremena:", "ODTRVD"},
   };
   int help = 1;
   for (const Row& r : rows) {
@@ -275,13 +297,15 @@ void sy_optsys::buildPayroll(QWidget* page) {
     helpButton(f, help++);
   }
   s.list(f, QStringLiteral("cbox_od_nop"), QStringLiteral("Obračun plaća - način:"),
-         {QStringLiteral("1 - bruto plaća"), QStringLiteral("2 - neto plaća"), QStringLiteral("3 - bruto satnica"),
-          QStringLiteral("4 - neto satnica")},
+         {QStringLiteral("1 - bruto plaća"), QStringLiteral("2 - neto plaća"),
+          QStringLiteral("3 - bruto satnica"), QStringLiteral("4 - neto satnica")},
          QStringLiteral("DCFG_OD_NOP"), 1);
   s.list(f, QStringLiteral("cbox_scfg_sifra_oddjesort"), QStringLiteral("Početni sort djelatnika:"),
-         {QStringLiteral("Šifra djelatnika"), QStringLiteral("Prezime djelatnika")}, QStringLiteral("ODDJESORT"), 1);
+         {QStringLiteral("Šifra djelatnika"), QStringLiteral("Prezime djelatnika")},
+         QStringLiteral("ODDJESORT"), 1);
   s.list(f, QStringLiteral("cbox_scfg_sifra_odnaknon"), QStringLiteral("Obračun naknada - način:"),
-         {QStringLiteral("1 - bruto iznos"), QStringLiteral("2 - neto iznos")}, QStringLiteral("ODNAKNON"), 1);
+         {QStringLiteral("1 - bruto iznos"), QStringLiteral("2 - neto iznos")},
+         QStringLiteral("ODNAKNON"), 1);
 }
 
 void sy_optsys::buildOthers(QTabWidget* tabs) {
@@ -289,29 +313,34 @@ void sy_optsys::buildOthers(QTabWidget* tabs) {
   s.frame(s.page(tabs, QStringLiteral("&Osn.sredstva")), QString());
 
   QGroupBox* f = s.frame(s.page(tabs, QStringLiteral("&Putni nalozi")), QString());
-  s.check(f, QStringLiteral("chkb_scfg_sifra_pnosttuzino"), QStringLiteral("&Prijenos ostatka sati tuzemsto-inoz.?:"),
-          QStringLiteral("PNOSTTUZINO"));
+  s.check(f, QStringLiteral("chkb_scfg_sifra_pnosttuzino"),
+          QStringLiteral("&Prijenos ostatka sati tuzemsto-inoz.?:"), QStringLiteral("PNOSTTUZINO"));
   s.check(f, QStringLiteral("chkb_pn_irb"), QStringLiteral("&Ispis rednog broja putnog naloga?:"),
           QStringLiteral("DCFG_PN_IRB"));
   s.list(f, QStringLiteral("cbox_pn_obrazac"), QStringLiteral("Obrazac putnog naloga:"),
-         {QStringLiteral("1 - obrazac 1 (default)"), QStringLiteral("2 - obrazac 2")}, QStringLiteral("DCFG_PN_OBRAZAC"), 1);
+         {QStringLiteral("1 - obrazac 1 (default)"), QStringLiteral("2 - obrazac 2")},
+         QStringLiteral("DCFG_PN_OBRAZAC"), 1);
   s.list(f, QStringLiteral("cbox_pn_relacija"), QStringLiteral("Način unosa relacije:"),
-         {QStringLiteral("1 - unos relacije od/do (default)"), QStringLiteral("2 - unos relacije opisno")},
+         {QStringLiteral("1 - unos relacije od/do (default)"),
+          QStringLiteral("2 - unos relacije opisno")},
          QStringLiteral("DCFG_PN_RELACIJA"), 1);
 
   f = s.frame(s.page(tabs, QStringLiteral("&Servis")), QString());
   s.list(f, QStringLiteral("cbox_ser_vns"), QStringLiteral("Prvenstvo unosa vrste partnera:"),
-         {QStringLiteral("1 - partner kao fizička osoba (default)"), QStringLiteral("2 - partner kao pravna osoba")},
+         {QStringLiteral("1 - partner kao fizička osoba (default)"),
+          QStringLiteral("2 - partner kao pravna osoba")},
          QStringLiteral("DCFG_SER_VNS"), 1);
 
   f = s.frame(s.page(tabs, QStringLiteral("&Nalozi za plaćanje")), QString());
-  s.check(f, QStringLiteral("chkb_scfg_sifra_nzpbarcode"), QStringLiteral("&Uključi ispis HUB 2D bar-coda:"),
-          QStringLiteral("NZPBARCODE"));
+  s.check(f, QStringLiteral("chkb_scfg_sifra_nzpbarcode"),
+          QStringLiteral("&Uključi ispis HUB 2D bar-coda:"), QStringLiteral("NZPBARCODE"));
   s.check(f, QStringLiteral("chkb_nzp_iban"), QStringLiteral("&Uključi korištenje samo IBAN-a:"),
           QStringLiteral("DCFG_NZP_IBAN"));
-  s.number(f, QStringLiteral("tdbn_scfg_sifra_nzpbarcodesirina"), QStringLiteral("Dimenzije u twip-ovima (Š=3288/V=1096):"),
+  s.number(f, QStringLiteral("tdbn_scfg_sifra_nzpbarcodesirina"),
+           QStringLiteral("Dimenzije u twip-ovima (Š=3288/V=1096):"),
            QStringLiteral("NZPBARCODESIRINA"));
-  s.number(f, QStringLiteral("tdbn_scfg_sifra_nzpbarcodevisina"), QString(), QStringLiteral("NZPBARCODEVISINA"));
+  s.number(f, QStringLiteral("tdbn_scfg_sifra_nzpbarcodevisina"), QString(),
+           QStringLiteral("NZPBARCODEVISINA"));
 }
 
 void sy_optsys::chartToggled(bool on) {
@@ -360,11 +389,12 @@ bool sy_optsys::sideDatabasesOpen() {
   for (const Side& s : sides) {
     if (!s.box->isChecked() || s.current != 0 || !s.db || !a.dbCompany) continue;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool open = sy_optsys_logic::OpenSideDatabase(*s.db, *a.dbCompany, QLatin1String(s.suffix));
+    const bool open =
+        sy_optsys_logic::OpenSideDatabase(*s.db, *a.dbCompany, QLatin1String(s.suffix));
     QApplication::restoreOverrideCursor();
     if (open) continue;
-    a.msg.MsgBox(sy_optsys_logic::SideDatabaseMessage(QLatin1String(s.firstLine), *s.db), kExclamation,
-                 a.appTitle);
+    a.msg.MsgBox(sy_optsys_logic::SideDatabaseMessage(QLatin1String(s.firstLine), *s.db),
+                 kExclamation, a.appTitle);
     return false;
   }
   return true;

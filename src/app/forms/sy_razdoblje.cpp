@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/forms/formparts.h"
 #include "app/forms/sy_godina_logic.h"
 #include "app/forms/sy_razdoblje_logic.h"
 #include "company/sylibclscompany.h"
@@ -27,12 +28,7 @@ sy_razdoblje::sy_razdoblje(QWidget* parent) : ShellDialog(parent) {
   setObjectName(QStringLiteral("sy_razdoblje"));
   setWindowTitle(QStringLiteral("Promjena (izbor) razdoblja knjiženja..."));
   auto* box = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("PROMJENA RAZDOBLJA KNJIŽENJA"), this);
-  QFont f = title->font();
-  f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.3);
-  title->setFont(f);
-  box->addWidget(title);
+  box->addWidget(form_parts::TitleBand(this, QStringLiteral("PROMJENA RAZDOBLJA KNJIŽENJA")));
   auto* form = new QFormLayout;
   tdbd_dcfg_firma_rod = new TdbDate(this);
   tdbd_dcfg_firma_rod->setObjectName(QStringLiteral("tdbd_dcfg_firma_rod"));
@@ -44,15 +40,11 @@ sy_razdoblje::sy_razdoblje(QWidget* parent) : ShellDialog(parent) {
   chkb_krit_save->setObjectName(QStringLiteral("chkb_krit_save"));
   form->addRow(chkb_krit_save);
   box->addLayout(form);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  cmdb_uredu = new QPushButton(QStringLiteral("&U redu"), this);
-  cmdb_uredu->setObjectName(QStringLiteral("cmdb_uredu"));
-  cmdb_odustani = new QPushButton(QStringLiteral("&Odustani"), this);
-  cmdb_odustani->setObjectName(QStringLiteral("cmdb_odustani"));
-  buttons->addWidget(cmdb_uredu);
-  buttons->addWidget(cmdb_odustani);
-  box->addLayout(buttons);
+  const auto buttons = form_parts::ButtonRow(
+      this, box,
+      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
+  cmdb_uredu = buttons[0];
+  cmdb_odustani = buttons[1];
 
   CtrlArray.Add(tdbd_dcfg_firma_rod);
   CtrlArray.Add(tdbd_dcfg_firma_rdo);
@@ -109,7 +101,8 @@ void sy_razdoblje::cmdb_uredu_Click() {
     return;
   }
   if (!a.company || !a.dbCompany) return;
-  if (!sy_razdoblje_logic::Apply(*a.dbCompany, *a.company, from, to, chkb_krit_save->isChecked())) return;
+  if (!sy_razdoblje_logic::Apply(*a.dbCompany, *a.company, from, to, chkb_krit_save->isChecked()))
+    return;
   sy_util::StatusBarText(QStringLiteral("rk"), sy_razdoblje_logic::StatusText(*a.company));
   accept();
 }

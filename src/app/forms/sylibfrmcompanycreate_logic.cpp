@@ -28,9 +28,10 @@ QString fail(const QString& why) {
 bool appendCreationLog(const QString& path, const QString& folder) {
   QFile f(QDir(path).filePath(QStringLiteral("Details.stf")));
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  const QString line = QStringLiteral("kreiran folder\t") + folder + QLatin1Char('\t') +
-                       QDateTime::currentDateTime().toString(QStringLiteral("dd MM yyyy hh:mm:ss")) +
-                       QStringLiteral("\r\n");
+  const QString line =
+      QStringLiteral("kreiran folder\t") + folder + QLatin1Char('\t') +
+      QDateTime::currentDateTime().toString(QStringLiteral("dd MM yyyy hh:mm:ss")) +
+      QStringLiteral("\r\n");
   const QByteArray bytes = sy_util::TekstUBajtove(line);
   return f.write(bytes) == bytes.size();
 }
@@ -82,7 +83,8 @@ QString ProposedFolder(const NewCompany& c) {
   QString folder = c.folder;
   if (folder.isEmpty()) {
     const QString oib = c.oib.trimmed();
-    folder = !oib.isEmpty() ? QStringLiteral("POD") + oib : c.naz.trimmed().section(QLatin1Char(' '), 0, 0);
+    folder = !oib.isEmpty() ? QStringLiteral("POD") + oib
+                            : c.naz.trimmed().section(QLatin1Char(' '), 0, 0);
   }
   if (!c.server) folder.replace(QLatin1Char(' '), QLatin1Char('_'));
   return folder;
@@ -102,7 +104,9 @@ QString CheckStep3(const NewCompany& c) {
   return {};
 }
 
-QString DefaultServer() { return QStringLiteral("localhost"); }
+QString DefaultServer() {
+  return QStringLiteral("localhost");
+}
 
 QString Create(const NewCompany& c, const QString& listFolder) {
   if (!QFileInfo(c.path).isDir()) return fail(QStringLiteral("Putanja ne postoji: ") + c.path);
@@ -111,7 +115,8 @@ QString Create(const NewCompany& c, const QString& listFolder) {
   const QString folder = FullPath(c.path, c.folder);
   if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
     return fail(QStringLiteral("Folder firme nije kreiran: ") + folder);
-  for (const char* sub : {"IN", "OUT", "TMP", "ERACUN", "IMAGE"}) QDir(folder).mkdir(QLatin1String(sub));
+  for (const char* sub : {"IN", "OUT", "TMP", "ERACUN", "IMAGE"})
+    QDir(folder).mkdir(QLatin1String(sub));
   copyReportLayouts(folder);
 
   SyLibClsCompany co;
@@ -148,8 +153,10 @@ QString Create(const NewCompany& c, const QString& listFolder) {
   co.CompanyPdv = QString::number(c.pdv);
   const QDate today = QDate::currentDate();
   co.CompanyGod = QString::number(today.year());
-  co.CompanyGodROd = co.CompanyROd = QDate(today.year(), 1, 1).toString(QStringLiteral("dd.MM.yyyy"));
-  co.CompanyGodRDo = co.CompanyRDo = QDate(today.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
+  co.CompanyGodROd = co.CompanyROd =
+      QDate(today.year(), 1, 1).toString(QStringLiteral("dd.MM.yyyy"));
+  co.CompanyGodRDo = co.CompanyRDo =
+      QDate(today.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
   co.CompanyBckDate = today.toString(QStringLiteral("dd.MM.yyyy"));
   if (!co.WriteFirma(folder))
     return fail(QStringLiteral("Zapis u datoteku \"Details.stf\" nije uspio: ") + folder);

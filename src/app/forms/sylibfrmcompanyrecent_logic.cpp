@@ -94,7 +94,8 @@ QString LetterFilter(int tab, const QString& letter) {
 
 void QuickSearch(Recordset& rs, const QString& typed, const QString& lastTyped) {
   if (rs.RecordCount() == 0 || typed.isEmpty()) return;
-  const QString criteria = QStringLiteral("TMP_RECENT_NAZ LIKE ") + quoted(typed + QLatin1Char('%'));
+  const QString criteria =
+      QStringLiteral("TMP_RECENT_NAZ LIKE ") + quoted(typed + QLatin1Char('%'));
   const RsBookmark current = rs.Bookmark();
   const bool again = typed == lastTyped;
   if (!again) rs.MoveFirst();
@@ -138,6 +139,8 @@ QString ConnectionText(int providerIndex, const QString& folder, const QString& 
          QLatin1Char(';');
 }
 
-QString DatabaseFileName() { return QStringLiteral("KVDAT.db"); }
+QString DatabaseFileName() {
+  return QStringLiteral("KVDAT.db");
+}
 
 }  // namespace company_recent

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/forms/formparts.h"
 #include "core/ui/formplacement.h"
 #include "core/ui/tdbdate.h"
 #include "core/ui/tdbnumber.h"
@@ -26,23 +27,19 @@ SyLibFrmPromjenaGodine::SyLibFrmPromjenaGodine(QWidget* parent) : QDialog(parent
   form->addRow(QStringLiteral("Razdoblje od:"), tdbd_razdobljeod);
   form->addRow(QStringLiteral("Razdoblje do:"), tdbd_razdobljedo);
   box->addLayout(form);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  const auto button = [&](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QLatin1String(name));
-    buttons->addWidget(b);
-    return b;
-  };
-  cmdUredu = button("cmdUredu", QStringLiteral("&U redu"));
-  cmdOdustani = button("cmdOdustani", QStringLiteral("&Odustani"));
-  cmdPomoc = button("cmdPomoc", QStringLiteral("&Pomoć"));
-  box->addLayout(buttons);
+  const auto buttons = form_parts::ButtonRow(this, box,
+                                             {{"cmdUredu", QStringLiteral("&U redu")},
+                                              {"cmdOdustani", QStringLiteral("&Odustani")},
+                                              {"cmdPomoc", QStringLiteral("&Pomoć")}});
+  cmdUredu = buttons[0];
+  cmdOdustani = buttons[1];
+  cmdPomoc = buttons[2];
   connect(cmdUredu, &QPushButton::clicked, this, &SyLibFrmPromjenaGodine::cmdUredu_Click);
   connect(cmdOdustani, &QPushButton::clicked, this, &SyLibFrmPromjenaGodine::cmdOdustani_Click);
 }
 
-QVariantList SyLibFrmPromjenaGodine::dwPromjenaGodine(qint16 godina, const QDate& od, const QDate& do_) {
+QVariantList SyLibFrmPromjenaGodine::dwPromjenaGodine(qint16 godina, const QDate& od,
+                                                      const QDate& do_) {
   SyLibFrmPromjenaGodine f(QApplication::activeWindow());
   f.values_ = {int(godina), od, do_};
   f.tdbn_godina->setValue(int(godina));
