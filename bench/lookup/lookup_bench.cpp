@@ -5,10 +5,17 @@
 #include "company/sylibclsdatabase.h"
 #include "lookup/gridlayout.h"
 #include "lookup/layoutsettings.h"
+#include "lookup/sy_brsif.h"
 #include "schema/sy_table.h"
 #include "support/testcontext.h"
 
+#include "core/ui/sygrid.h"
+
 #include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -66,18 +73,26 @@ PartnerCompany& company() {
   return c;
 }
 
-// The caller's recordset, as the shared partner recordset opens it with adding allowed.
+// The caller's recordset, as the shared partner recordset opens it: every column when rows
+// may be added from the picker, else fourteen, read-only.
 void BM_PartnerRecordsetOpen(benchmark::State& state) {
   PartnerCompany& c = company();
   if (!c.ok) return state.SkipWithError("no company");
+  const QString sql = state.range(0)
+                          ? QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF")
+                          : QStringLiteral(
+                                "SELECT PART_SIF, PART_SN, PART_NAZ, PART_ULI, PART_PTT, PART_MJE, "
+                                "PART_OIB, PART_MBR, PART_ORAB, PART_BDAN, PART_TXT, PART_SDUG, "
+                                "PART_SPOT, PART_AKT FROM PART ORDER BY PART_SIF");
   for (auto _ : state) {
     Recordset rs;
-    if (!rs.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), c.db.Connection()))
+    if (!rs.Open(sql, c.db.Connection(), {},
+                 state.range(0) ? RsLock::Optimistic : RsLock::ReadOnly))
       return state.SkipWithError("open");
     benchmark::DoNotOptimize(rs.RecordCount());
   }
 }
-BENCHMARK(BM_PartnerRecordsetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartnerRecordsetOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // What the opening does to the list without the window: the layout, the sort by the first
 // column, and a name typed into the filter bar.
@@ -97,5 +112,51 @@ void BM_PartnerListSortAndFilter(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PartnerListSortAndFilter)->Unit(benchmark::kMillisecond);
+
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "bench_lookup";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication a(argc, argv);
+  return a;
+}
+
+// The partner picker over the caller's recordset: the browser opens, the name is typed into
+// the filter bar key by key (each key filters the list), the partner is chosen and the
+// caller's field filled.
+void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
+  application();
+  PartnerCompany& c = company();
+  if (!c.ok) return state.SkipWithError("no company");
+  Recordset rs;
+  if (!rs.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), c.db.Connection()))
+    return state.SkipWithError("open");
+  QWidget form;
+  auto* field = new QLineEdit(&form);
+  field->setObjectName(QStringLiteral("txt_part_sif"));
+  form.show();
+  const QString name = QStringLiteral("Đakovačka grupa 1998");
+  for (auto _ : state) {
+    rs.SetFilter(QString());
+    field->clear();
+    QTimer::singleShot(0, [&] {
+      sy_brsif* b = sy_brsif::Current();
+      QLineEdit* filter = b->TDBGrid1->filterEditor(0);
+      for (const QChar ch : name) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(filter, &press);
+      }
+      b->TDBGrid1->setFocus();
+      QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(b->TDBGrid1, &enter);
+    });
+    sy_brsif::LookUpSif(QStringLiteral("PART"), &rs, &form,
+                        {{QStringLiteral("txt_part_sif"), QStringLiteral("PART_SIF")}}, false, 0, 0,
+                        QString());
+    if (field->text() != QLatin1String("101998")) return state.SkipWithError("not chosen");
+  }
+}
+BENCHMARK(BM_PartnerLookupOpenAndFind)->Unit(benchmark::kMillisecond);
 
 }  // namespace
