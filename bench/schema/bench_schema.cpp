@@ -1,7 +1,7 @@
-#include "schema/schematestdb.h"
-#include "schema/sy_table.h"
 #include <benchmark/benchmark.h>
 #include <optional>
+#include "schema/schematestdb.h"
+#include "schema/sy_table.h"
 
 // A new company database built from nothing: every table definition run once with
 // CheckTableExist on, as the year opening does.
@@ -34,8 +34,12 @@ void createEveryTable(benchmark::State& state, const std::string& provider) {
   state.counters["tables"] = static_cast<double>(sy_table::Definitions().size());
 }
 
-void BM_CreateEveryTable_SQLite(benchmark::State& state) { createEveryTable(state, "ACCESS"); }
-void BM_CreateEveryTable_PostgreSQL(benchmark::State& state) { createEveryTable(state, "MSSQL"); }
+void BM_CreateEveryTable_SQLite(benchmark::State& state) {
+  createEveryTable(state, "ACCESS");
+}
+void BM_CreateEveryTable_PostgreSQL(benchmark::State& state) {
+  createEveryTable(state, "MSSQL");
+}
 
 }  // namespace
 

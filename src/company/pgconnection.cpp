@@ -262,26 +262,24 @@ bool PgConnection::failFromResult(pg_result* r) {
               stateNumber(r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr));
 }
 
-pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
-  if (!isOpen()) {
-    fail(notOpen, -1);
-    return nullptr;
-  }
+bool PgConnection::prepareParams(const QString& sql, const QVariantList& params, PgParams& p) {
+  if (!isOpen()) return fail(notOpen, -1);
   int count = 0;
-  const QString text = numberParameters(sql, &count);
-  if (count < 0) {
-    fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
-    return nullptr;
-  }
-  if (count != params.size()) {
-    fail(QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(count).arg(params.size()), -1);
-    return nullptr;
-  }
+  p.text = numberParameters(sql, &count).toUtf8();
+  if (count < 0) return fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
+  if (count != params.size())
+    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(count).arg(params.size()), -1);
   const int n = int(params.size());
-  std::vector<Oid> types(n, 0);
-  std::vector<QByteArray> data(n);
-  std::vector<const char*> values(n, nullptr);
-  std::vector<int> lengths(n, 0), formats(n, 0);
+  p.types.assign(n, 0);
+  p.data.assign(n, QByteArray());
+  p.values.assign(n, nullptr);
+  p.lengths.assign(n, 0);
+  p.formats.assign(n, 0);
+  auto& types = p.types;
+  auto& data = p.data;
+  auto& values = p.values;
+  auto& lengths = p.lengths;
+  auto& formats = p.formats;
   for (int i = 0; i < n; ++i) {
     const QVariant& v = params.at(i);
     switch (dbvalue::paramKind(v)) {
@@ -318,8 +316,14 @@ pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
     }
     values[i] = data[i].constData();
   }
-  pg_result* r = PQexecParams(conn_, text.toUtf8().constData(), n, types.data(), values.data(),
-                              lengths.data(), formats.data(), 0);
+  return true;
+}
+
+pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
+  PgParams p;
+  if (!prepareParams(sql, params, p)) return nullptr;
+  pg_result* r = PQexecParams(conn_, p.text.constData(), int(p.types.size()), p.types.data(), p.values.data(),
+                              p.lengths.data(), p.formats.data(), 0);
   const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
   if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
     failFromResult(r);
@@ -372,10 +376,7 @@ void PgConnection::loadBaseColumns(const QVector<unsigned>& tables) {
   for (const auto& row : rows) baseColumns_[row[0].toUInt()][row[1].toInt()] = columnOf(row, 2);
 }
 
-bool PgConnection::query(const QString& sql, const QVariantList& params, DbResult& out) {
-  out = DbResult();
-  pg_result* r = run(sql, params);
-  if (!r) return false;
+bool PgConnection::describe(pg_result* r, QVector<DbColumn>& columns, QVector<Oid>& oids) {
   const int nf = PQnfields(r);
   QVector<unsigned> missing;
   for (int f = 0; f < nf; ++f) {
@@ -386,10 +387,10 @@ bool PgConnection::query(const QString& sql, const QVariantList& params, DbResul
       missing << t;
   }
   if (!missing.isEmpty()) loadBaseColumns(missing);
-  out.columns.resize(nf);
-  QVector<Oid> oids(nf);
+  columns.resize(nf);
+  oids.resize(nf);
   for (int f = 0; f < nf; ++f) {
-    DbColumn& c = out.columns[f];
+    DbColumn& c = columns[f];
     oids[f] = PQftype(r, f);
     c.name = QString::fromUtf8(PQfname(r, f));
     const Oid t = PQftable(r, f);
@@ -408,18 +409,84 @@ bool PgConnection::query(const QString& sql, const QVariantList& params, DbResul
     // Unquoted names come back folded to lower case; show them as the SQL wrote them.
     if (c.name == c.name.toLower()) c.name = c.name.toUpper();
   }
+  return !missing.isEmpty();
+}
+
+void PgConnection::rowValues(pg_result* r, int row, const QVector<DbColumn>& columns, const QVector<Oid>& oids,
+                             QVector<QVariant>& values) {
+  const int nf = int(columns.size());
+  values.resize(nf);
+  for (int f = 0; f < nf; ++f)
+    values[f] = PQgetisnull(r, row, f) ? QVariant()
+                                       : valueOf(PQgetvalue(r, row, f), PQgetlength(r, row, f), oids[f], columns[f].adoType);
+}
+
+bool PgConnection::query(const QString& sql, const QVariantList& params, DbResult& out) {
+  out = DbResult();
+  pg_result* r = run(sql, params);
+  if (!r) return false;
+  QVector<Oid> oids;
+  describe(r, out.columns, oids);
   const int nr = PQntuples(r);
   out.rows.reserve(nr);
   for (int row = 0; row < nr; ++row) {
-    QVector<QVariant> values(nf);
-    for (int f = 0; f < nf; ++f) {
-      if (!PQgetisnull(r, row, f))
-        values[f] = valueOf(PQgetvalue(r, row, f), PQgetlength(r, row, f), oids[f], out.columns[f].adoType);
-    }
+    QVector<QVariant> values;
+    rowValues(r, row, out.columns, oids, values);
     out.rows.append(std::move(values));
   }
   PQclear(r);
   return true;
+}
+
+// Rows come one at a time (single-row mode), so a large read never holds the whole
+// result twice. The columns are described first from the prepared statement, because
+// the connection is busy while the rows stream.
+bool PgConnection::queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
+  PgParams p;
+  if (!prepareParams(sql, params, p)) return false;
+  const int n = int(p.types.size());
+  auto prepareUnnamed = [&] {
+    pg_result* prep = PQprepare(conn_, "", p.text.constData(), n, p.types.data());
+    const bool ok = prep && PQresultStatus(prep) == PGRES_COMMAND_OK;
+    if (!ok) failFromResult(prep);
+    PQclear(prep);
+    return ok;
+  };
+  if (!prepareUnnamed()) return false;
+  pg_result* desc = PQdescribePrepared(conn_, "");
+  if (!desc || PQresultStatus(desc) != PGRES_COMMAND_OK) {
+    failFromResult(desc);
+    PQclear(desc);
+    return false;
+  }
+  QVector<DbColumn> columns;
+  QVector<Oid> oids;
+  // Reading the catalogue for the description replaces the unnamed statement.
+  const bool replaced = describe(desc, columns, oids);
+  PQclear(desc);
+  if (replaced && !prepareUnnamed()) return false;
+  if (!PQsendQueryPrepared(conn_, "", n, p.values.data(), p.lengths.data(), p.formats.data(), 0) ||
+      !PQsetSingleRowMode(conn_)) {
+    fail(message(PQerrorMessage(conn_)), -1);
+    while (pg_result* r = PQgetResult(conn_)) PQclear(r);
+    return false;
+  }
+  sink.columns(columns);
+  bool ok = true, stopped = false;
+  QVector<QVariant> values;
+  while (pg_result* r = PQgetResult(conn_)) {
+    const ExecStatusType st = PQresultStatus(r);
+    if (st == PGRES_SINGLE_TUPLE && ok && !stopped) {
+      rowValues(r, 0, columns, oids, values);
+      if (!sink.row(values)) stopped = true;
+    } else if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && ok) {
+      failFromResult(r);
+      ok = false;
+    }
+    PQclear(r);
+  }
+  if (stopped && ok) return fail(QStringLiteral("The read was stopped by its receiver."), -1);
+  return ok;
 }
 
 bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* rowsAffected,

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "company/dbconnectionbase.h"
 #include "company/pgdialect.h"
 #include <QHash>
@@ -29,6 +30,7 @@ public:
   void close() override;
   const Dialect& dialect() const override { return dialect_; }
   bool query(const QString& sql, const QVariantList& params, DbResult& out) override;
+  bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override;
   bool exec(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr,
             qint64* newAutoId = nullptr) override;
   QStringList tables() override;
@@ -43,7 +45,21 @@ protected:
   bool control(const char* statement) override;
 
 private:
+  // Parameters of one statement in libpq's form; the buffers live as long as the struct.
+  struct PgParams {
+    QByteArray text;
+    std::vector<unsigned> types;
+    std::vector<QByteArray> data;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+  };
+  bool prepareParams(const QString& sql, const QVariantList& params, PgParams& p);
   pg_result* run(const QString& sql, const QVariantList& params);
+  // Fills the columns of a result or statement description; true when it had to read
+  // the catalogue for them.
+  bool describe(pg_result* r, QVector<DbColumn>& columns, QVector<unsigned>& oids);
+  void rowValues(pg_result* r, int row, const QVector<DbColumn>& columns, const QVector<unsigned>& oids,
+                 QVector<QVariant>& values);
   bool failFromResult(pg_result* r);
   void loadBaseColumns(const QVector<unsigned>& tables);
   QVector<QVector<QString>> rowsOf(const QString& sql, const QVariantList& params, bool* ok);

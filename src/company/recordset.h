@@ -146,6 +146,10 @@ public:
   // filter and sort. Requery detaches the recordset that runs it.
   std::unique_ptr<Recordset> Clone(RsLock lock = RsLock::Optimistic);
 
+  // AddNew starts a new row (current until Update or CancelUpdate); setting a field starts
+  // an edit of the current row. Update writes the edit: a refused write (a conflict, the
+  // database) leaves the edit in progress and rolls back its own level of the
+  // transaction, so an enclosing transaction cannot commit either.
   bool AddNew();
   bool Update();
   bool CancelUpdate();

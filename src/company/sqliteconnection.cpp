@@ -338,6 +338,44 @@ bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbR
   return true;
 }
 
+// Rows go to the sink as they are stepped, so a large read holds no second copy. A
+// column without a declared type learns its type from the values, which needs every row
+// first: such statements take the buffered path.
+bool SqliteConnection::queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
+  sqlite3_stmt* st = prepare(sql, params);
+  if (!st) return false;
+  QVector<DbColumn> columns;
+  columnsOf(st, columns);
+  for (const auto& c : columns)
+    if (!c.adoType) {
+      sqlite3_finalize(st);
+      return DbConnection::queryRows(sql, params, sink);
+    }
+  sink.columns(columns);
+  const int n = int(columns.size());
+  QVector<QVariant> row(n);
+  int rc;
+  try {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      for (int i = 0; i < n; ++i) row[i] = typedValue(st, i, columns[i].adoType);
+      if (!sink.row(row)) {
+        sqlite3_finalize(st);
+        return fail(QStringLiteral("The read was stopped by its receiver."), -1);
+      }
+    }
+  } catch (const std::overflow_error&) {
+    sqlite3_finalize(st);
+    return fail(QStringLiteral("A stored amount is outside the currency range."), -1);
+  }
+  if (rc != SQLITE_DONE) {
+    failFromDb();
+    sqlite3_finalize(st);
+    return false;
+  }
+  sqlite3_finalize(st);
+  return true;
+}
+
 bool SqliteConnection::exec(const QString& sql, const QVariantList& params, qint64* rowsAffected,
                             qint64* newAutoId) {
   if (rowsAffected) *rowsAffected = 0;

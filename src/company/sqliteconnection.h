@@ -23,6 +23,7 @@ public:
   void close() override;
   const Dialect& dialect() const override { return dialect_; }
   bool query(const QString& sql, const QVariantList& params, DbResult& out) override;
+  bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override;
   bool exec(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr,
             qint64* newAutoId = nullptr) override;
   QStringList tables() override;

@@ -11,6 +11,10 @@ AppContext& fallbackContext() {
 AppContext* current = nullptr;
 }  // namespace
 
+void PrepareProcess() {
+  if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+}
+
 AppContext& app() { return current ? *current : fallbackContext(); }
 
 AppContextScope::AppContextScope(AppContext& ctx) : previous_(current) { current = &ctx; }

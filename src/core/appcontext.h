@@ -55,6 +55,11 @@ struct AppContext {
 
 AppContext& app();
 
+// Process-wide settings made once at start-up, before any date is built: with TZ unset,
+// glibc looks at /etc/localtime again for every local time, which makes reading dates
+// from the database several times slower.
+void PrepareProcess();
+
 // Puts a context in place for its lifetime and restores the previous one.
 class AppContextScope {
 public:

@@ -1,6 +1,26 @@
 #include "lookup/layoutsettings.h"
 
+#include "core/appcontext.h"
+
 #include <QRegularExpression>
+
+LayoutSettings LayoutSettings::FromSession() {
+  LayoutSettings s;
+  const Session& session = app().session;
+  const EuroSession& euro = app().euro;
+  for (const auto& k : session_catalogue::ScfgKeys())
+    s.Set(QString::fromUtf8(k.name), session_catalogue::Get(session.settings, euro, k.target));
+  for (const auto& f : session_catalogue::DcfgFields())
+    s.Set(QString::fromUtf8(f.name), session_catalogue::Get(session.settings, euro, f.target));
+  s.Set(QStringLiteral("SUSR_NNC"), session.user.SUSR_NNC);
+  // The domestic currency: the company's own label outside Croatia, else the euro from 2023.
+  const int drz = euro.DCFG_DRZ;
+  const bool ownLabel = drz == 2 || drz == 4 || drz == 5 || drz == 6;
+  s.Set(QStringLiteral("VALUTA"), ownLabel                          ? euro.DCFG_VAL.trimmed()
+                                  : euro.CompanyGod.toInt() >= 2023 ? QStringLiteral("EUR")
+                                                                    : QStringLiteral("KN"));
+  return s;
+}
 
 qint64 LayoutSettings::Number(const QString& name) const {
   const QVariant v = values_.value(name);

@@ -8,6 +8,9 @@
 // the domestic currency label of the price captions. A name never set reads as 0 or empty.
 class LayoutSettings {
  public:
+  // The settings of the open company and the logged-in user (app().session).
+  static LayoutSettings FromSession();
+
   void Set(const QString& name, const QVariant& value) { values_.insert(name, value); }
   qint64 Number(const QString& name) const;
   QString Text(const QString& name) const;

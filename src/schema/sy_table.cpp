@@ -26,31 +26,21 @@ bool isYear(const QString& s) {
   return re.match(s).hasMatch();
 }
 
-QString businessYear() { return app().company ? app().company->CompanyGod : QString(); }
-
-// Whether the company records consumption tax (the DCFG row of the open company, or of
-// the given database when no company database is set).
-bool consumptionTaxKept(SyLibClsDataBase& db) {
-  SyLibClsDataBase& settings = app().dbCompany ? *app().dbCompany : db;
-  // A missing table is not queried: PostgreSQL would abort the caller's transaction.
-  if (!settings.DatabaseTable_Exist(QStringLiteral("DCFG"))) return false;
-  DbConnection& c = settings.Connection();
-  DbResult r;
-  return c.query(c.dialect().limit(QStringLiteral("SELECT DCFG_TRG_PNP FROM DCFG"), 1), {}, r) &&
-         !r.rows.isEmpty() && r.rows.front().front().toInt() == 1;
+QString businessYear() {
+  return app().company ? app().company->CompanyGod : QString();
 }
 
 QString defaultName(const TableDef& def) {
   const QString code = QString::fromLatin1(def.code);
   switch (def.rule) {
-  case NameRule::Fixed:
-    return code;
-  case NameRule::Year:
-    return isYear(businessYear()) ? code + businessYear() : QString();
-  case NameRule::Named:
-    return QString::fromLatin1(def.defaultName);
-  case NameRule::Fkon:
-    return code + sy_util::FkonSufiks();
+    case NameRule::Fixed:
+      return code;
+    case NameRule::Year:
+      return isYear(businessYear()) ? code + businessYear() : QString();
+    case NameRule::Named:
+      return QString::fromLatin1(def.defaultName);
+    case NameRule::Fkon:
+      return code + sy_util::FkonSufiks();
   }
   return QString();
 }
@@ -67,7 +57,7 @@ namespace {
 bool gateOpen(const TableDef& def, bool force) {
   if ((def.variants & Always) || app().CheckTableExist) return true;
   if (def.variants & (ForceFlag | ForceArgument)) return force;
-  if (def.variants & AlsoKvdatdimg) return sy_util::ScfgNumber(QStringLiteral("KVDATDIMG")) == 1;
+  if (def.variants & AlsoKvdatdimg) return app().session.settings.KVDATDIMG == 1;
   return false;
 }
 
@@ -121,7 +111,8 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
       app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
     return false;
   }
-  if (def.filler && (!(def.variants & FillerIfTrgPnp) || consumptionTaxKept(db))) {
+  if (def.filler &&
+      (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1)) {
     if (const auto fill = sy_table_init::FillerByName(QString::fromLatin1(def.filler))) fill(db);
   }
   if (def.variants & OwnRow) {

@@ -84,14 +84,15 @@ Filler FillerByName(const QString& name) {
     const char* name;
     Filler filler;
   } fillers[] = {
-      {"InitSRWD", InitSRWD},         {"InitFANA", InitFANA},     {"InitDPRS", InitDPRS},
-      {"InitDLOK", InitDLOK},         {"InitDRTG", InitDRTG},     {"InitTIPL", InitTIPL},
-      {"InitDVPL", InitDVPL},         {"InitDGRU", InitDGRU},     {"InitVAGADART", InitVAGADART},
-      {"InitGDPRKOOP", InitGDPRKOOP}, {"InitDKEY", InitDKEY},     {"InitRISP", InitRISP},
-      {"InitDOBR", InitDOBR},         {"InitTBMP", InitTBMP},     {"InitTRDG", InitTRDG},
-      {"InitTGFI", InitTGFI},         {"InitDJMJ", InitDJMJ},     {"InitDZEM", InitDZEM},
-      {"InitDVAL", InitDVAL},         {"InitDBAN", InitDBAN},     {"InitDCFG", InitDCFG},
-      {"InitDPTT", InitDPTT},         {"InitDZSNKD", InitDZSNKD}, {"InitDZSKPD", InitDZSKPD},
+      {"InitSRWD", InitSRWD},         {"InitFANA", InitFANA}, {"InitDPRS", InitDPRS},
+      {"InitDLOK", InitDLOK},         {"InitDRTG", InitDRTG}, {"InitTIPL", InitTIPL},
+      {"InitDVPL", InitDVPL},         {"InitDGRU", InitDGRU}, {"InitVAGADART", InitVAGADART},
+      {"InitGDPRKOOP", InitGDPRKOOP}, {"InitDKEY", InitDKEY}, {"InitRISP", InitRISP},
+      {"InitDOBR", InitDOBR},         {"InitTBMP", InitTBMP}, {"InitTRDG", InitTRDG},
+      {"InitTGFI", InitTGFI},         {"InitDJMJ", InitDJMJ}, {"InitDZEM", InitDZEM},
+      {"InitDVAL", InitDVAL},         {"InitDBAN", InitDBAN}, {"InitDCFG", InitDCFG},
+      {"InitDPTT", InitDPTT},         {"InitFKON", InitFKON}, {"InitDZSNKD", InitDZSNKD},
+      {"InitDZSKPD", InitDZSKPD},
   };
   for (const auto& f : fillers)
     if (name == QLatin1String(f.name)) return f.filler;

@@ -52,6 +52,7 @@ bool InitDCFG(SyLibClsDataBase& db);
 // tab-separated). A file that is missing, holds no rows, is not in windows-1250 or has a
 // line with too few fields is reported and nothing of it is loaded.
 bool InitDPTT(SyLibClsDataBase& db);
+bool InitFKON(SyLibClsDataBase& db);  // into "FKON" and the chart suffix of the business year
 bool InitDZSNKD(SyLibClsDataBase& db);
 bool InitDZSKPD(SyLibClsDataBase& db);
 }  // namespace sy_table_init

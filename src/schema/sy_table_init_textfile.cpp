@@ -6,6 +6,7 @@
 #include "core/sy_util_text.h"
 #include "schema/sy_table_init.h"
 #include "schema/sy_table_init_rows.h"
+#include "schema/sy_util_settings.h"
 
 namespace sy_table_init {
 namespace {
@@ -172,6 +173,23 @@ bool InitDPTT(SyLibClsDataBase& db) {
                    {"DPTT_NASELJE", 40},
                    {"DPTT_ZUPANIJA", 40},
                    {"DPTT_DATUM", 0}});
+}
+
+bool InitFKON(SyLibClsDataBase& db) {
+  const QString suffix = sy_util::FkonSufiks();
+  const QString login = app().session.user.SUSR_LOG;
+  const QString stamp = Timestamp();
+  return LoadFile(
+      db, QStringLiteral("FKON"), QStringLiteral("FKON") + suffix, "FKON_SIF", "FKON_SIF",
+      {{"FKON_SIF", 8}, {"FKON_NAZ", 250}},
+      [&](const QStringList& line, QVariantList& values) {
+        const QString& code = line[0];
+        values << (code.trimmed().size() <= 3 ? 0 : 1);
+        values << (code == QLatin1String("1200") || code == QLatin1String("2200") ? 1 : 0);
+        values << login << stamp;
+      },
+      {QStringLiteral("FKON_TIP"), QStringLiteral("FKON_ANA"), QStringLiteral("FKON_USR"),
+       QStringLiteral("FKON_TIMESTAMP")});
 }
 
 bool InitDZSNKD(SyLibClsDataBase& db) {

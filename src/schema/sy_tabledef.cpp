@@ -15,7 +15,9 @@ QString TableDef::procedureName() const {
   return QStringLiteral("Table%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
-std::span<const TableDef> Definitions() { return kTables; }
+std::span<const TableDef> Definitions() {
+  return kTables;
+}
 
 const TableDef* Definition(int number) {
   const auto it = std::lower_bound(std::begin(kTables), std::end(kTables), number,

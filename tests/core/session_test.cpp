@@ -45,7 +45,9 @@ TEST(SessionCatalogueTest, ScfgConversions) {
   for (const auto& c : cases) {
     QVariant out;
     EXPECT_EQ(ConvertScfg(c.kind, c.stored, &out), c.ok) << c.stored.toString().toStdString();
-    if (c.ok) EXPECT_EQ(out, c.value) << c.stored.toString().toStdString();
+    if (c.ok) {
+      EXPECT_EQ(out, c.value) << c.stored.toString().toStdString();
+    }
   }
 }
 

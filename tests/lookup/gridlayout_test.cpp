@@ -429,3 +429,28 @@ TEST(GridLayout, ValueItemsAndPresentations) {
   EXPECT_EQ(gsst.columns.size(), 8);
   EXPECT_EQ(gsst.width, 12800);
 }
+
+TEST(GridLayout, SettingsOfTheSession) {
+  TestContext t;
+  t.ctx.euro.CompanyGod = "2024";
+  LayoutSettings s = LayoutSettings::FromSession();
+  EXPECT_EQ(s.Number("DCFG_TRG_PART_ORDER"), 2);
+  EXPECT_EQ(s.Number("DCFG_TRG_BRSIFADD"), 1);
+  EXPECT_EQ(s.Text("VALUTA"), "EUR");
+  EXPECT_EQ(GridLayout::Build("PART", s).columns[0].field, "PART_NAZ");
+  t.ctx.session.user.SUSR_NNC = 1;
+  t.ctx.session.settings.TRGPESTICIDI = 1;
+  t.ctx.euro.CompanyGod = "2022";
+  s = LayoutSettings::FromSession();
+  EXPECT_EQ(s.Number("SUSR_NNC"), 1);
+  EXPECT_EQ(s.Number("TRGPESTICIDI"), 1);
+  EXPECT_EQ(s.Text("VALUTA"), "KN");
+  t.ctx.euro.DCFG_DRZ = 2;
+  t.ctx.euro.DCFG_VAL = "KM ";
+  s = LayoutSettings::FromSession();
+  EXPECT_EQ(s.Text("VALUTA"), "KM");
+  EXPECT_EQ(GridLayout::Build("PART", s)
+                .columns[GridLayout::Build("PART", s).ColumnOfField("PART_MBR")]
+                .caption,
+            "MB/JIB");
+}

@@ -88,8 +88,7 @@ TEST_P(NewCompanyTest, TheStructureListWalksEarlierYearsOfTheCompanyDatabase) {
   EXPECT_EQ(sy_table_init::TableList(1)->RecordCount(), 357);
 
   // With the new chart of accounts from 2023 the chart of the year follows the plain one.
-  ASSERT_TRUE(sy_table::TableByCode(db(), QStringLiteral("TABLE005"), QString()));
-  exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES ('FINFKON16', '2023')"));
+  ctx().session.settings.FINFKON16 = 2023;
   const auto charted = sy_table_init::TableList(1);
   EXPECT_EQ(charted->RecordCount(), 358);
   ASSERT_TRUE(charted->Find(QStringLiteral("TMP_NAZTAB = 'FKON'")));

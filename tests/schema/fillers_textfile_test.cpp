@@ -92,6 +92,39 @@ TEST_P(InitFilesTest, PostalPlacesKeepApostrophesAndDates) {
             QDate(2020, 1, 1));
 }
 
+TEST_P(InitFilesTest, ChartOfAccountsGoesIntoTheChartOfTheBusinessYear) {
+  ctx().session.user.SUSR_LOG = QStringLiteral("ANA");
+  write("FKON", ansi(QStringLiteral("FKON_SIF\tFKON_NAZ\r\n"
+                                    "120\tPotraživanja od kupaca\r\n"
+                                    "1200\tKupci u zemlji\r\n"
+                                    "2201\tDobavljači u inozemstvu\r\n")));
+  ASSERT_TRUE(createTable(102));
+  ASSERT_TRUE(sy_table_init::InitFKON(db()));
+  EXPECT_EQ(rowCount(QStringLiteral("FKON")), 3);
+  expectRow(row(QStringLiteral("SELECT * FROM FKON WHERE FKON_SIF = '120'")),
+            {{"FKON_NAZ", "Potraživanja od kupaca"},
+             {"FKON_TIP", 0},
+             {"FKON_ANA", 0},
+             {"FKON_USR", "ANA"}});
+  expectRow(row(QStringLiteral("SELECT * FROM FKON WHERE FKON_SIF = '1200'")),
+            {{"FKON_TIP", 1}, {"FKON_ANA", 1}});
+  expectRow(row(QStringLiteral("SELECT * FROM FKON WHERE FKON_SIF = '2201'")),
+            {{"FKON_TIP", 1}, {"FKON_ANA", 0}});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT FKON_TIMESTAMP FROM FKON WHERE FKON_SIF = '120'"))
+                .toString()
+                .size(),
+            14);
+
+  // The new chart from 2023 on: the load goes into FKON2023 and FKON stays as it is.
+  ctx().session.settings.FINFKON16 = 2023;
+  exec(QStringLiteral("UPDATE FKON SET FKON_NAZ = 'Stari plan'"));
+  ASSERT_TRUE(createTable(102));
+  ASSERT_TRUE(sy_table_init::InitFKON(db()));
+  EXPECT_EQ(rowCount(QStringLiteral("FKON2023")), 3);
+  EXPECT_EQ(
+      scalar(QStringLiteral("SELECT COUNT(*) FROM FKON WHERE FKON_NAZ = 'Stari plan'")).toInt(), 3);
+}
+
 TEST_P(InitFilesTest, BadFilesAreReportedAndNothingOfThemIsLoaded) {
   ASSERT_TRUE(createTable(191));
   exec(QStringLiteral(

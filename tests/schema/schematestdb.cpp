@@ -26,7 +26,9 @@ SchemaTestDb::SchemaTestDb(const std::string& provider) {
   t.ctx.dbCompany = &db;
 }
 
-bool SchemaTestDb::open() { return db.Connection_Open(); }
+bool SchemaTestDb::open() {
+  return db.Connection_Open();
+}
 
 int SchemaTestDb::rowCount(const QString& table) {
   DbResult r;

@@ -16,7 +16,7 @@ std::string schemaProviderName(const ::testing::TestParamInfo<std::string>& info
 // A fresh company database of one provider, opened, with a test context whose company
 // is in business year 2024 and whose company database is this one.
 class SchemaTestDb {
-public:
+ public:
   explicit SchemaTestDb(const std::string& provider);
   bool open();
   DbConnection& conn() { return db.Connection(); }
@@ -28,12 +28,12 @@ public:
   SyLibClsCompany company;
   SyLibClsDataBase db;
 
-private:
+ private:
   std::optional<TestPgDatabase> pg_;
 };
 
 class SchemaTest : public ::testing::TestWithParam<std::string> {
-protected:
+ protected:
   void SetUp() override {
     d.emplace(GetParam());
     ASSERT_TRUE(d->open()) << d->db.lastError().toStdString();

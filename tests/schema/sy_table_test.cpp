@@ -106,10 +106,7 @@ TEST_P(SchemaTest, CheckTableExistOffGatesAllButAlwaysAndForced) {
     EXPECT_TRUE(db().DatabaseTable_Exist(QLatin1String(t))) << t;
 
   // The pictures table runs also when its own database is switched on.
-  ASSERT_TRUE(Table005(db()));
-  ASSERT_TRUE(
-      d->conn().exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
-                     {QStringLiteral("KVDATDIMG"), QStringLiteral("1")}));
+  ctx().session.settings.KVDATDIMG = 1;
   EXPECT_TRUE(Table178(db()));
   EXPECT_TRUE(db().DatabaseTable_Exist(QStringLiteral("DIMG")));
   EXPECT_TRUE(d->t.messages.empty());
@@ -193,12 +190,9 @@ TEST_P(SchemaTest, TableAndIndexNames) {
   EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("IGNORED")));
 
   // The chart of accounts of a year from the first year of the new chart on.
-  ASSERT_TRUE(Table005(db()));
   ASSERT_TRUE(Table102(db()));
   EXPECT_TRUE(db().DatabaseTable_Exist(QStringLiteral("FKON")));
-  ASSERT_TRUE(
-      d->conn().exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
-                     {QStringLiteral("FINFKON16"), QStringLiteral("2017")}));
+  ctx().session.settings.FINFKON16 = 2017;
   ASSERT_TRUE(Table102(db()));
   EXPECT_TRUE(
       index(d->conn().tableIndexes(QStringLiteral("FKON2017")), QStringLiteral("FKON20171")));
@@ -207,22 +201,20 @@ TEST_P(SchemaTest, TableAndIndexNames) {
 }
 
 // The chart-of-accounts suffix of a year follows the first year of the new chart.
-TEST_P(SchemaTest, FkonSufiksFromTheFirstYearOfTheNewChart) {
-  ASSERT_TRUE(Table005(db()));
+TEST(SyUtilFkon, SuffixFromTheFirstYearOfTheNewChart) {
+  TestContext t;
+  SyLibClsCompany company;
+  company.CompanyGod = QStringLiteral("2024");
+  t.ctx.company = &company;
   struct Case {
-    const char* setting;
+    int setting;
     const char* year;
     const char* suffix;
   };
   for (const Case& c :
-       {Case{"2024", "2023", ""}, Case{"2024", "2024", "2024"}, Case{"2024", "2025", "2024"},
-        Case{"2024", "", "2024"}, Case{"2016", "2030", ""}, Case{"0", "2030", ""},
-        Case{nullptr, "2030", ""}}) {
-    ASSERT_TRUE(d->conn().exec(QStringLiteral("DELETE FROM SCFG")));
-    if (c.setting)
-      ASSERT_TRUE(
-          d->conn().exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
-                         {QStringLiteral("FINFKON16"), QLatin1String(c.setting)}));
+       {Case{2024, "2023", ""}, Case{2024, "2024", "2024"}, Case{2024, "2025", "2024"},
+        Case{2024, "", "2024"}, Case{2016, "2030", ""}, Case{0, "2030", ""}}) {
+    t.ctx.session.settings.FINFKON16 = static_cast<qint16>(c.setting);
     EXPECT_EQ(sy_util::FkonSufiks(QLatin1String(c.year)), QLatin1String(c.suffix))
         << c.setting << " " << c.year;
   }
@@ -265,6 +257,29 @@ TEST_P(SchemaTest, FailedCreation) {
     EXPECT_EQ(d->t.prompts(), c.message ? QStringList{kCreateFailed} : QStringList{});
     if (c.message) EXPECT_EQ(d->t.messages.front().buttons, 48);
   }
+}
+
+// A filler runs in the call that creates its table, never for a table that exists; the
+// article groups only when the company records consumption tax.
+TEST_P(SchemaTest, FillerRunsOnlyWhenItsTableIsCreated) {
+  ctx().CheckTableExist = 1;
+  ASSERT_TRUE(Table002(db()));
+  EXPECT_EQ(d->rowCount(QStringLiteral("SRWD")), 33);
+  ASSERT_TRUE(d->conn().exec(QStringLiteral("DELETE FROM SRWD")));
+  ASSERT_TRUE(Table002(db()));
+  EXPECT_EQ(d->rowCount(QStringLiteral("SRWD")), 0);
+
+  ASSERT_TRUE(Table163(db()));
+  EXPECT_EQ(d->rowCount(QStringLiteral("FANA")), 1);
+
+  ctx().session.settings.DCFG_TRG_PNP = 0;
+  ASSERT_TRUE(Table122(db()));
+  EXPECT_EQ(d->rowCount(QStringLiteral("DGRU")), 0);
+  ASSERT_TRUE(db().DatabaseTable_Delete(QStringLiteral("DGRU")));
+  ctx().session.settings.DCFG_TRG_PNP = 1;
+  ASSERT_TRUE(Table122(db()));
+  EXPECT_EQ(d->rowCount(QStringLiteral("DGRU")), 8);
+  EXPECT_TRUE(d->t.messages.empty());
 }
 
 // PDVN and FGOD get the company's values of the moment as their single row, only when

@@ -1,0 +1,240 @@
+#include "lookup/sy_brsif_logic.h"
+
+#include "company/recordset.h"
+#include "core/format.h"
+#include "core/sy_util_text.h"
+#include "core/sy_util_val.h"
+#include "lookup/gridlayout.h"
+#include "lookup/layoutsettings.h"
+#include "schema/sy_util_settings.h"
+
+#include <QDate>
+
+namespace sy_brsif_logic {
+
+namespace {
+
+constexpr const char* AmountFormat = "###,###,##0.00;;#;#";
+
+QString number(double v) {
+  return QString::number(v, 'g', 15);
+}
+
+double toDouble(const QVariant& v) {
+  if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toDouble();
+  return v.toDouble();
+}
+
+bool isMarkField(const Recordset& rs) {
+  return rs.FieldIndex(QStringLiteral("SLOG_SEL")) >= 0;
+}
+
+}  // namespace
+
+QString Quoted(const QString& text) {
+  QString t = text;
+  return t.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+QString FindCriteria(const QString& field, int adoType, const QString& op, const QString& text) {
+  switch (adoType) {
+    case AdoType::VarWChar:
+      if (op.compare(QLatin1String("LIKE"), Qt::CaseInsensitive) == 0)
+        return field + QLatin1String(" LIKE '%") + Quoted(text) + QLatin1String("%'");
+      return field + QLatin1Char(' ') + op + QLatin1String(" '") + Quoted(text) + QLatin1Char('\'');
+    case AdoType::LongVarWChar:
+      return field + QLatin1Char(' ') + op + QLatin1String(" '%") + Quoted(text) +
+             QLatin1String("%'");
+    case AdoType::Date:
+    case AdoType::DBTimeStamp:
+      return field + QLatin1Char(' ') + op + QLatin1String(" #") + text + QLatin1Char('#');
+    default:
+      return field + op + number(sy_util::Val(text));
+  }
+}
+
+bool FindRow(Recordset& rs, const QString& criteria, int direction) {
+  if (!rs.IsOpen() || rs.RecordCount() == 0) return false;
+  const RsBookmark before = rs.Bookmark();
+  bool moved = false;
+  switch (direction) {
+    case FindNext:
+      moved = rs.MoveNext() && !rs.Eof();
+      break;
+    case FindPrevious:
+      moved = rs.MovePrevious() && !rs.Bof();
+      break;
+    case FindLast:
+      moved = rs.MoveLast();
+      break;
+    default:
+      moved = rs.MoveFirst();
+      break;
+  }
+  const auto way = direction == FindPrevious || direction == FindLast ? Recordset::SearchBackward
+                                                                      : Recordset::SearchForward;
+  if (moved && rs.Find(criteria, 0, way)) return true;
+  if (before) rs.SetBookmark(before);
+  return false;
+}
+
+bool SortByField(Recordset& rs, const QString& field) {
+  if (field.isEmpty()) return false;
+  const bool descending = rs.Sort() == field + QLatin1String(" ASC");
+  rs.SetSort(field + (descending ? QLatin1String(" DESC") : QLatin1String(" ASC")));
+  return descending;
+}
+
+bool QuickSearch(Recordset& rs, const QString& field, const QString& typed) {
+  if (!rs.IsOpen() || rs.RecordCount() == 0 || typed.isEmpty()) return false;
+  const RsBookmark before = rs.Bookmark();
+  const QString current = rs.Fields(field).Value().toString();
+  const bool fromNext = !current.isEmpty() && !rs.Eof() && !rs.Bof() &&
+                        typed.contains(current.front(), Qt::CaseInsensitive);
+  bool moved = fromNext ? rs.MoveNext() && !rs.Eof() : rs.MoveFirst();
+  if (moved && rs.Find(field + QLatin1String(" LIKE '") + Quoted(typed) + QLatin1String("*'")))
+    return true;
+  if (before) rs.SetBookmark(before);
+  return false;
+}
+
+void GoToValue(Recordset& rs, const QString& field, const QString& value) {
+  if (!rs.IsOpen() || rs.RecordCount() == 0) return;
+  rs.MoveFirst();
+  if (!rs.Find(field + QLatin1String(" >= '") + Quoted(value) + QLatin1Char('\''))) rs.MoveLast();
+}
+
+bool Mark(Recordset& rs, bool marked) {
+  if (!rs.IsOpen() || rs.RecordCount() == 0 || !isMarkField(rs)) return false;
+  if (!rs.Fields(QStringLiteral("SLOG_SEL")).SetValue(marked ? 1 : 0)) {
+    rs.CancelUpdate();
+    return false;
+  }
+  return rs.Update();
+}
+
+bool MarkAll(Recordset& rs, bool marked) {
+  if (!rs.IsOpen() || rs.RecordCount() == 0 || !isMarkField(rs)) return false;
+  const RsBookmark current = rs.Bookmark();
+  bool all = true;
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) all = Mark(rs, marked) && all;
+  if (current) rs.SetBookmark(current);
+  return all;
+}
+
+bool Refresh(Recordset& rs, const QString& keyField) {
+  if (!rs.IsOpen()) return false;
+  const QString key =
+      rs.FieldIndex(QStringLiteral("AUTOID")) >= 0 ? QStringLiteral("AUTOID") : keyField;
+  QVariant value;
+  if (!key.isEmpty() && rs.RecordCount() > 0 && !rs.Eof() && !rs.Bof())
+    value = rs.Fields(key).Value();
+  if (!rs.Requery()) return false;
+  if (!value.isValid() || rs.RecordCount() == 0) return true;
+  const QString criteria =
+      rs.Fields(key).Type() == AdoType::VarWChar || rs.Fields(key).Type() == AdoType::LongVarWChar
+          ? key + QLatin1String(" = '") + Quoted(value.toString()) + QLatin1Char('\'')
+          : key + QLatin1String(" = ") + number(toDouble(value));
+  if (!rs.Find(criteria)) rs.MoveFirst();
+  return true;
+}
+
+qint64 StoredColour(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return -1;
+  bool ok = false;
+  const double d = value.metaType() == QMetaType::fromType<Currency>()
+                       ? toDouble(value)
+                       : value.toString().toDouble(&ok);
+  if (value.metaType() != QMetaType::fromType<Currency>() && !ok) return -1;
+  const qint64 c = qint64(d);
+  return c == 0 || c == 0x80000005 ? -1 : c;
+}
+
+QString DartDcijCellText(const GridColumn& column, const QVariant& value,
+                         const std::function<QVariant(const QString& field)>& rowValue,
+                         const LayoutSettings& settings) {
+  const QString f = column.field.toUpper();
+  const bool quantity =
+      f == QLatin1String("DCIJ_ZAL") ||
+      (f == QLatin1String("DCIJ_REZ") && settings.Number(QStringLiteral("TRGVREZCIJ")) == 1) ||
+      (f == QLatin1String("DCIJ_NAR") && settings.Number(QStringLiteral("TRGVNARCIJ")) == 1);
+  if (quantity) {
+    if (value.isValid() && !value.isNull() && toDouble(value) == 0) return QString();
+    return column.Text(value);
+  }
+  if (column.caption == QStringLiteral("Marža")) {
+    const double nc = toDouble(rowValue(QStringLiteral("DCIJ_NC")));
+    if (nc == 0) return QString();
+    const double cbp = toDouble(rowValue(QStringLiteral("DCIJ_CBP")));
+    return sy_format::Format(Round((cbp - nc) * 100 / nc, 2), QString::fromLatin1(AmountFormat));
+  }
+  if (column.caption == QLatin1String("MPC-5%")) {
+    const double csp = toDouble(rowValue(QStringLiteral("DCIJ_CSP")));
+    return sy_format::Format(Round(csp * 0.95, 2), QString::fromLatin1(AmountFormat));
+  }
+  return column.Text(value);
+}
+
+bool DvalCaption(Recordset& rs, QString* caption) {
+  if (!rs.IsOpen() || rs.RecordCount() == 0 || rs.Eof() || rs.Bof()) return false;
+  const RsField f = rs.Fields(QStringLiteral("DVAL_DAT"));
+  if (!f.Exists()) return false;
+  const QString dat = f.Value().toString().trimmed();
+  if (dat.isEmpty()) {
+    *caption = QStringLiteral("#");
+    return true;
+  }
+  const QDate d(dat.left(4).toInt(), dat.mid(4, 2).toInt(), dat.mid(6, 2).toInt());
+  if (!d.isValid()) return false;
+  *caption = QStringLiteral("TEČAJNA LISTA HNB - PRIMJENJUJE SE OD: ") +
+             sy_format::Format(d, QStringLiteral("dd.mm.yyyy"));
+  return true;
+}
+
+std::unique_ptr<Recordset> FkonBalances(DbConnection& conn, const QString& year, QString* error) {
+  const QString chart = QStringLiteral("FKON") + sy_util::FkonSufiks(year);
+  const bool validYear = year.size() == 4 && year.toInt() > 1900;
+  auto fail = [&](const QString& e) {
+    if (error) *error = e;
+    return nullptr;
+  };
+  if (!validYear) return fail(QStringLiteral("Poslovna godina nije ispravna."));
+  if (!conn.exec(QStringLiteral("UPDATE ") + chart +
+                 QStringLiteral(" SET FKON_DUG = 0, FKON_POT = 0, FKON_SAL = 0, FKON_DDUG = 0, "
+                                "FKON_DPOT = 0, FKON_DSAL = 0")))
+    return fail(conn.lastError());
+  auto rs = std::make_unique<Recordset>();
+  if (!rs->Open(QStringLiteral("SELECT * FROM ") + chart + QStringLiteral(" ORDER BY FKON_SIF"),
+                conn))
+    return fail(rs->LastError());
+  Recordset totals;
+  if (!totals.Open(
+          QStringLiteral("SELECT FPGP_KON, SUM(FPGP_DUG) AS DUG, SUM(FPGP_POT) AS POT FROM FPGP") +
+              year + QStringLiteral(" GROUP BY FPGP_KON"),
+          conn, {}, RsLock::ReadOnly))
+    return fail(totals.LastError());
+  for (totals.MoveFirst(); !totals.Eof(); totals.MoveNext()) {
+    const QString account =
+        sy_util::FixLen(totals.Fields(QStringLiteral("FPGP_KON")).Value().toString(), 8);
+    rs->MoveFirst();
+    if (!rs->Find(QStringLiteral("FKON_SIF = '") + Quoted(account) + QLatin1Char('\''))) continue;
+    const Currency dug =
+        Currency::fromDouble(toDouble(totals.Fields(QStringLiteral("DUG")).Value()));
+    const Currency pot =
+        Currency::fromDouble(toDouble(totals.Fields(QStringLiteral("POT")).Value()));
+    auto add = [&](const char* field, Currency v) {
+      RsField f = rs->Fields(QString::fromLatin1(field));
+      return f.SetValue(QVariant::fromValue(Currency::fromDouble(toDouble(f.Value())) + v));
+    };
+    if (!add("FKON_DUG", dug) || !add("FKON_POT", pot) || !add("FKON_SAL", dug - pot) ||
+        !rs->Update()) {
+      const QString e = rs->LastError();
+      rs->CancelUpdate();
+      return fail(e);
+    }
+  }
+  if (rs->RecordCount() > 0) rs->MoveFirst();
+  return rs;
+}
+
+}  // namespace sy_brsif_logic

@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class DbConnection;
+class LayoutSettings;
+class Recordset;
+struct GridColumn;
+
+// What the lookup browser does to its list, without the window: searching, sorting,
+// marking, refreshing, and the cells that particular lists compute. Every operation works
+// on the caller's recordset and keeps its current row where it says so.
+namespace sy_brsif_logic {
+
+// A text the user typed, as a text literal of a recordset criterion: its quote marks doubled.
+QString Quoted(const QString& text);
+
+// The condition of the find dialog for a field of that ADO type and an operator
+// (">=", "<=", "LIKE", "=", "<>", ">", "<"): text fields compare with the text (LIKE: the
+// text anywhere), memo fields with the text anywhere, date fields with the date, every
+// other field with the numeric value of the text.
+QString FindCriteria(const QString& field, int adoType, const QString& op, const QString& text);
+
+enum FindDirection { FindFirst = 0, FindNext = 1, FindPrevious = 2, FindLast = 3 };
+// From the first row forward, the next forward, the previous backward or the last backward,
+// the row it starts on included. A search that finds nothing, or fails, leaves the row that
+// was current; returns whether a row was found.
+bool FindRow(Recordset& rs, const QString& criteria, int direction);
+
+// Sorts by the field ascending, or descending when the list is already sorted ascending by
+// it; the current row stays current. Returns true when the order is now descending. An
+// empty field changes nothing and counts as ascending.
+bool SortByField(Recordset& rs, const QString& field);
+
+// Quick search of a typed text on the search column: from the next row when the current
+// row's text begins with one of the typed letters, else from the first row, the first row
+// whose field begins with the text; none found leaves the current row.
+bool QuickSearch(Recordset& rs, const QString& field, const QString& typed);
+
+// The first row whose field is at least the value; the last row when there is none.
+void GoToValue(Recordset& rs, const QString& field, const QString& value);
+
+// SLOG_SEL of the current row, or of every row (the current row staying), set and saved.
+bool Mark(Recordset& rs, bool marked);
+bool MarkAll(Recordset& rs, bool marked);
+
+// Runs the list's query again and makes the row that was current current again, found by
+// AUTOID when the list has it, else by the key field given; the first row when it is gone.
+bool Refresh(Recordset& rs, const QString& keyField = QString());
+
+// A whole-number colour of a cell or a row (0x00BBGGRR); -1 for no colour: empty, not a
+// number, 0 or the system colour of window backgrounds.
+qint64 StoredColour(const QVariant& value);
+
+// The text of a cell of the article price list ("DARTDCIJ") whose column hands its text to
+// the list: quantities of 0 empty, the margin on the purchase price ("Marža") and the price
+// less 5 % ("MPC-5%") computed from the row. rowValue gives a field of the cell's row.
+// Other columns keep the value's own text.
+QString DartDcijCellText(const GridColumn& column, const QVariant& value,
+                         const std::function<QVariant(const QString& field)>& rowValue,
+                         const LayoutSettings& settings);
+
+// The grid caption of the currency list from the exchange-list date of its current row:
+// "#" without a date; false (caption unchanged) for an empty list or a date that does not read.
+bool DvalCaption(Recordset& rs, QString* caption);
+
+// The chart of accounts of the business year with its balances recomputed from the year's
+// journal: the stored balances of the whole chart are cleared, the chart opened anew
+// (updatable, by account) and each account's debit, credit and balance added from the
+// journal totals. Accounts saved before a failure keep their values; the error is returned.
+std::unique_ptr<Recordset> FkonBalances(DbConnection& conn, const QString& year, QString* error);
+
+}  // namespace sy_brsif_logic

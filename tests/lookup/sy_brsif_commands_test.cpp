@@ -1,0 +1,158 @@
+#include "lookup/sy_brsif_commands.h"
+
+#include "company/recordset.h"
+#include "lookup/layoutsettings.h"
+#include "lookupcompany.h"
+
+#include <gtest/gtest.h>
+
+using namespace sy_brsif_commands;
+
+TEST(BrowserCommands, WhatEachListDoes) {
+  struct Case {
+    Command command;
+    const char* id;
+    Action action;
+    Gate gate;
+    After after;
+  };
+  const Case cases[] = {
+      {Command::Add, "PART", Action::Dialog, Gate::BrSifAdd, After::Nothing},
+      {Command::Add, "DARTDCIJ", Action::Dialog, Gate::BrSifAddArt, After::Nothing},
+      {Command::Add, "PJED", Action::Dialog, Gate::None, After::Requery},
+      {Command::Add, "DSIFDART_EDT3", Action::Dialog, Gate::None, After::Requery},
+      {Command::Add, "DAOT", Action::Nothing, Gate::BrSifAdd, After::Nothing},
+      {Command::Add, "DPRS", Action::Nothing, Gate::None, After::Nothing},
+      {Command::Add, "KOME", Action::Refuse, Gate::BrSifAdd, After::Nothing},
+      {Command::Add, "DVAL", Action::Refuse, Gate::None, After::Nothing},
+      {Command::Clone, "DART", Action::Dialog, Gate::BrSifAddArt, After::Nothing},
+      {Command::Clone, "DZSK", Action::Refuse, Gate::BrSifAdd, After::Nothing},
+      {Command::Clone, "PJED", Action::Refuse, Gate::None, After::Nothing},
+      {Command::Edit, "DARTDCIJ", Action::Dialog, Gate::BrSifAddArt, After::RereadRow},
+      {Command::Edit, "DJMJ", Action::Dialog, Gate::BrSifAdd, After::RequeryKeepRow},
+      {Command::Edit, "DSIFPRO", Action::Dialog, Gate::BrSifAdd, After::Nothing},
+      {Command::Edit, "DBAN", Action::Refuse, Gate::BrSifAdd, After::Nothing},
+      {Command::Edit, "PJED", Action::Refuse, Gate::None, After::Nothing},
+      {Command::Delete, "DJMJ", Action::DeleteRow, Gate::None, After::Nothing},
+      {Command::Delete, "DSIFPNAL", Action::DeleteRow, Gate::None, After::Nothing},
+      {Command::Delete, "PART", Action::Refuse, Gate::None, After::Nothing},
+  };
+  for (const Case& c : cases) {
+    const Plan p = PlanOf(c.command, c.id);
+    EXPECT_EQ(p.action, c.action) << c.id << " " << int(c.command);
+    EXPECT_EQ(p.gate, c.gate) << c.id << " " << int(c.command);
+    EXPECT_EQ(p.after, c.after) << c.id << " " << int(c.command);
+  }
+  EXPECT_EQ(DsifKind("DSIFDART_EDT3"), "DART_EDT3");
+  EXPECT_EQ(DsifKind("DSIFPART_GRU"), "PART_GRU");
+  EXPECT_EQ(DsifKind("DSIFX"), "");
+}
+
+TEST(BrowserCommands, ADialogIsOfferedWhileItIsRegistered) {
+  EXPECT_FALSE(Available(Command::Add, "PART"));
+  EXPECT_TRUE(Available(Command::Add, "DVAL"));  // refuses with its message, needs nothing
+  EXPECT_TRUE(Available(Command::Delete, "DJMJ"));
+  QString seen;
+  {
+    Registration dsif("DSIF", Command::Add, "200100",
+                      [&](Recordset&, const QString& kind) { seen = kind; });
+    EXPECT_TRUE(Available(Command::Add, "DSIFPIS"));
+    EXPECT_FALSE(Available(Command::Edit, "DSIFPIS"));
+    const Registered* r = DialogOf(Command::Add, "DSIFPIS");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->rightCode, "200100");
+    Recordset rs;
+    r->dialog(rs, DsifKind("DSIFPIS"));
+    EXPECT_EQ(seen, "PIS");
+  }
+  EXPECT_FALSE(Available(Command::Add, "DSIFPIS"));
+}
+
+namespace {
+
+class BrowserCommandRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(c.create({104, 140}));
+    c.exec("DELETE FROM DJMJ");
+    c.exec("INSERT INTO DJMJ (DJMJ_SIF, DJMJ_NAZ) VALUES ('KG', 'Kilogram'), ('T', 'Tona')");
+    ASSERT_TRUE(units.Open("SELECT * FROM DJMJ ORDER BY DJMJ_SIF", c.conn()));
+    settings.Set("DCFG_TRG_BRSIFADD", 1);
+  }
+  int stored(const QString& table) {
+    Recordset r;
+    r.Open("SELECT COUNT(*) AS N FROM " + table, c.conn(), {}, RsLock::ReadOnly);
+    return r.Fields("N").Value().toInt();
+  }
+
+  LookupCompany c;
+  Recordset units;
+  LayoutSettings settings;
+  int asked = 0;
+  std::function<bool()> yes = [this] { return ++asked, true; };
+};
+
+}  // namespace
+
+TEST_F(BrowserCommandRuns, GatesRefusalsAndTheDialog) {
+  int opened = 0;
+  Registration part("PART", Command::Add, "200103", [&](Recordset&, const QString&) { ++opened; });
+  settings.Set("DCFG_TRG_BRSIFADD", 0);
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Add, "PART", units, settings, yes));
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(c.t.messages.empty());
+  settings.Set("DCFG_TRG_BRSIFADD", 1);
+  EXPECT_TRUE(sy_brsif_commands::Run(Command::Add, "PART", units, settings, yes));
+  EXPECT_EQ(opened, 1);
+
+  // Articles need their own switch; lists without a dialog here refuse.
+  Registration art("DART", Command::Add, "200100", [&](Recordset&, const QString&) { ++opened; });
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Add, "DART", units, settings, yes));
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Edit, "PJED", units, settings, yes));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(c.t.prompts(), QStringList(2, RefusalText()));
+}
+
+TEST_F(BrowserCommandRuns, TheUsersRightsAreChecked) {
+  int opened = 0;
+  Registration part("PART", Command::Edit, "200103", [&](Recordset&, const QString&) { ++opened; });
+  c.t.ctx.session.user.SUSR_TYP = 1;
+  c.t.ctx.session.user.SUSR_PRW = 0;
+  c.t.ctx.session.user.SUSR_PRD = 0;
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Edit, "PART", units, settings, yes));
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(stored("DJMJ"), 2);
+  ASSERT_EQ(c.t.messages.size(), 2u);
+  EXPECT_TRUE(c.t.messages[0].prompt.contains("nema pravo upisivanja!"));
+  EXPECT_TRUE(c.t.messages[1].prompt.contains("nema pravo brisanja!"));
+}
+
+TEST_F(BrowserCommandRuns, DeleteAsksFirst) {
+  units.MoveFirst();
+  EXPECT_FALSE(
+      sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, [] { return false; }));
+  EXPECT_EQ(stored("DJMJ"), 2);
+  EXPECT_TRUE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(stored("DJMJ"), 1);
+  EXPECT_EQ(units.Fields("DJMJ_SIF").Value().toString(), "T");
+  // A list opened read-only deletes nothing.
+  Recordset readOnly;
+  ASSERT_TRUE(readOnly.Open("SELECT * FROM DJMJ", c.conn(), {}, RsLock::ReadOnly));
+  sy_brsif_commands::Run(Command::Delete, "DJMJ", readOnly, settings, yes);
+  EXPECT_EQ(stored("DJMJ"), 1);
+}
+
+TEST_F(BrowserCommandRuns, AnAddedRowShowsAfterTheListIsReadAgain) {
+  Registration unit("DJMJ", Command::Add, "200100", [&](Recordset&, const QString&) {
+    c.exec("INSERT INTO DJMJ (DJMJ_SIF, DJMJ_NAZ) VALUES ('G', 'Gram')");
+  });
+  units.MoveLast();
+  // Whatever the browser's add/edit flag, and with adding switched off.
+  settings.Set("DCFG_TRG_BRSIFADD", 0);
+  EXPECT_TRUE(sy_brsif_commands::Run(Command::Add, "DJMJ", units, settings, yes));
+  EXPECT_EQ(units.RecordCount(), 3);
+  EXPECT_EQ(units.Fields("DJMJ_SIF").Value().toString(), "G");
+}
