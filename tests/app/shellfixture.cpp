@@ -11,36 +11,35 @@ ShellFixture::~ShellFixture() {
   if (run.main) run.main->Shut_down();
 }
 
-QString ShellFixture::addCompany(const QString& name, bool isDefault) {
-  const QString folder = t.path(QStringLiteral("firme/") + name);
+namespace {
+void addEntry(const QString& listDir, const QString& name, const QString& folder, const QString& provider,
+              const QString& dataSource, const QString& catalog, const QString& user, bool isDefault) {
   QDir().mkpath(folder);
   SyLibClsCompany c;
-  c.ReadRecentFile(t.dataDir());
+  c.ReadRecentFile(listDir);
   c.CompanyNaz = name;
   c.CompanyPath = folder;
-  c.CompanyProvider = QStringLiteral("ACCESS");
-  c.CompanyDataSource = folder + QStringLiteral("/KVDAT.db");
-  c.AddRecentFile();
-  if (isDefault) c.CompanyRecentDef.last() = QStringLiteral("1");
-  EXPECT_TRUE(c.WriteRecentFile(t.dataDir()));
-  return folder;
-}
-
-void ShellFixture::addServerCompany(const QString& name, const QString& host,
-                                    const QString& catalog, const QString& user, bool isDefault) {
-  const QString folder = t.path(QStringLiteral("firme/") + name);
-  QDir().mkpath(folder);
-  SyLibClsCompany c;
-  c.ReadRecentFile(t.dataDir());
-  c.CompanyNaz = name;
-  c.CompanyPath = folder;
-  c.CompanyProvider = QStringLiteral("MSSQL");
-  c.CompanyDataSource = host;
+  c.CompanyProvider = provider;
+  c.CompanyDataSource = dataSource;
   c.CompanyInitCatalog = catalog;
   c.CompanyUserName = user;
   c.AddRecentFile();
   if (isDefault) c.CompanyRecentDef.last() = QStringLiteral("1");
-  EXPECT_TRUE(c.WriteRecentFile(t.dataDir()));
+  EXPECT_TRUE(c.WriteRecentFile(listDir));
+}
+}  // namespace
+
+QString ShellFixture::addCompany(const QString& name, bool isDefault) {
+  const QString folder = t.path(QStringLiteral("firme/") + name);
+  addEntry(t.dataDir(), name, folder, QStringLiteral("ACCESS"), folder + QStringLiteral("/KVDAT.db"), QString(),
+           QString(), isDefault);
+  return folder;
+}
+
+void ShellFixture::addServerCompany(const QString& name, const QString& host, const QString& catalog,
+                                    const QString& user, bool isDefault) {
+  addEntry(t.dataDir(), name, t.path(QStringLiteral("firme/") + name), QStringLiteral("MSSQL"), host, catalog, user,
+           isDefault);
 }
 
 maintavir* ShellFixture::start(const std::function<void(maintavir&)>& extra) {
