@@ -1,7 +1,7 @@
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
 #include "core/currency.h"
-#include "testdatabase.h"
+#include "support/db/testdatabase.h"
 #include <ctime>
 
 namespace {

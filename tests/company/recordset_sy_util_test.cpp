@@ -1,6 +1,6 @@
 #include "company/sy_util_rs.h"
 #include "core/currency.h"
-#include "testdatabase.h"
+#include "support/db/testdatabase.h"
 
 namespace {
 
