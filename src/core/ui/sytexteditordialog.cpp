@@ -1,14 +1,12 @@
 #include "core/ui/sytexteditordialog.h"
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include "core/appcontext.h"
 #include "core/ui/formplacement.h"
 #include "core/ui/mainwindowhost.h"
-#include "core/ui/sy_keys.h"
 #include "core/ui/twips.h"
 
-SyTextEditorDialog::SyTextEditorDialog(QWidget* parent) : QDialog(parent) {
+SyTextEditorDialog::SyTextEditorDialog(QWidget* parent) : SyKeyPreviewDialog(parent) {
   cmdb_uredu = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("U redu"), this);
   cmdb_uredu->setObjectName(QStringLiteral("cmdb_uredu"));
@@ -54,40 +52,4 @@ void SyTextEditorDialog::resizeEvent(QResizeEvent* e) {
   const int y = h - px(600);
   cmdb_uredu->move(mid - px(30) - cmdb_uredu->width(), y);
   cmdb_odustani->move(mid + px(30), y);
-}
-
-void SyTextEditorDialog::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (shown_) return;
-  shown_ = true;
-  // The dialog sees these keys before its controls.
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  firstActivation();
-}
-
-bool SyTextEditorDialog::handleKey(QKeyEvent* e) {
-  const int code = sy_keys::KeyCode(e->key(), e->modifiers());
-  const int shift = sy_keys::ShiftState(e->modifiers());
-  if ((code == sy_keys::PageDown && shift == 0) ||
-      (code == sy_keys::F2 && shift == sy_keys::ShiftMask)) {
-    confirm();
-    return true;
-  }
-  if ((code == sy_keys::Escape && shift == 0) ||
-      (code == sy_keys::F10 && shift == sy_keys::ShiftMask)) {
-    reject();
-    return true;
-  }
-  return false;
-}
-
-bool SyTextEditorDialog::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat() && isVisible())
-    return handleKey(static_cast<QKeyEvent*>(e));
-  return QDialog::eventFilter(watched, e);
-}
-
-void SyTextEditorDialog::keyReleaseEvent(QKeyEvent* e) {
-  if (!e->isAutoRepeat() && handleKey(e)) return;
-  QDialog::keyReleaseEvent(e);
 }

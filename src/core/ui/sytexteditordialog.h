@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "core/ui/sykeypreviewdialog.h"
 
 class QPushButton;
 
@@ -7,7 +7,7 @@ class QPushButton;
 // window's side menu, as high as the main window), the confirm and cancel
 // buttons under the editor, and the keys PgDn or Shift+F2 to confirm and Esc or
 // Shift+F10 to cancel, wherever the focus is.
-class SyTextEditorDialog : public QDialog {
+class SyTextEditorDialog : public SyKeyPreviewDialog {
   Q_OBJECT
  public:
   explicit SyTextEditorDialog(QWidget* parent = nullptr);
@@ -19,21 +19,13 @@ class SyTextEditorDialog : public QDialog {
   // The editor fills the dialog less widthMargin twips and 1000 twips of
   // height, below top.
   void setEditor(QWidget* editor, int widthMargin, int top = 0);
-  virtual void confirm() = 0;
-  // Called once the dialog has been shown for the first time.
-  virtual void firstActivation() {}
 
   void resizeEvent(QResizeEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
-  bool handleKey(QKeyEvent* e);
   void placeOnScreen();
 
   QWidget* editor_ = nullptr;
   int widthMargin_ = 0;
   int top_ = 0;
-  bool shown_ = false;
 };

@@ -65,8 +65,10 @@ TEST(FolderChooser, ReturnsTheChosenFolderOrNothing) {
     auto* dlg = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Izbor putanje"));
-    dlg->setDirectory(folder);
-    dlg->selectFile(folder);
+    // What the user types into the name box of the chooser.
+    auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(folder);
     static_cast<QDialog*>(dlg)->accept();
   });
   EXPECT_EQ(sy_shf::BrowseForPath(QStringLiteral("Izbor putanje")), folder);

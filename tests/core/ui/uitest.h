@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -61,16 +62,26 @@ inline void type(const QString& text) {
   typeInto(w, text);
 }
 
-// Runs then() on the next modal dialog (or pop-up) that opens, from inside its
-// event loop.
-inline void onModal(std::function<void(QWidget*)> then, int tries = 200) {
-  QTimer::singleShot(10, [then, tries] {
+// Runs then() on the next modal dialog (or pop-up) that opens, from inside its event loop.
+// A dialog already open when it is called (the one whose code opens the next) is passed over.
+inline void onModal(std::function<void(QWidget*)> then, int tries = 200,
+                    QWidget* before = nullptr) {
+  if (tries == 200)
+    before = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                               : QApplication::activeModalWidget();
+  QPointer<QWidget> old = before;
+  QTimer::singleShot(10, [then, tries, old] {
     QWidget* w = QApplication::activePopupWidget();
     if (!w) w = QApplication::activeModalWidget();
-    if (w && w->isVisible()) {
+    if (w && w->isVisible() && w != old) {
+      // Focus changes need the dialog to be the active window.
+      if (!QApplication::activePopupWidget() && QApplication::activeWindow() != w) {
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w, 1000);
+      }
       then(w);
     } else if (tries > 0) {
-      onModal(then, tries - 1);
+      onModal(then, tries - 1, old);
     } else {
       ADD_FAILURE() << "no modal dialog opened";
     }
