@@ -164,4 +164,20 @@ void BM_GridFilterKeystroke100k(benchmark::State& state) {
 }
 BENCHMARK(BM_GridFilterKeystroke100k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Ctrl+A over every row and the rows in selection order, as the clipboard copy takes them.
+void BM_GridSelectAll100k(benchmark::State& state) {
+  Setup s;
+  auto g = openGrid(s.rs);
+  qsizetype n = 0;
+  for (auto _ : state) {
+    g->selectAll();
+    n = g->selectedRowList().size();
+    state.PauseTiming();
+    g->clearSelection();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = double(n);
+}
+BENCHMARK(BM_GridSelectAll100k)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace

@@ -69,7 +69,9 @@ void sy_ctrli::bind() {
     case SyCtrlKind::TDBNumber:
     case SyCtrlKind::TDBDate:
     case SyCtrlKind::TDBTime:
-      if (auto* le = qobject_cast<QLineEdit*>(w))
+      if (auto* box = qobject_cast<TdbInputBox*>(w))
+        connect(box, &TdbInputBox::changed, this, raise(&sy_ctrla_events::CtrlArray_Change));
+      else if (auto* le = qobject_cast<QLineEdit*>(w))
         connect(le, &QLineEdit::textChanged, this, raise(&sy_ctrla_events::CtrlArray_Change));
       else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
         connect(pe, &QPlainTextEdit::textChanged, this, raise(&sy_ctrla_events::CtrlArray_Change));

@@ -2,6 +2,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
+#include <limits>
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
 #include "core/appcontext.h"
@@ -48,16 +50,18 @@ SyGrid::SyGrid(QWidget* parent)
   });
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { followGrid(current); });
+  // The order rows were selected in, for the clipboard: each selected row gets the next
+  // number (a hash, so selecting 100,000 rows at once stays quick).
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected, const QItemSelection& deselected) {
             for (const QItemSelectionRange& r : deselected)
-              for (int row = r.top(); row <= r.bottom(); ++row) selectionOrder_.removeOne(row);
+              for (int row = r.top(); row <= r.bottom(); ++row) selectionSeq_.remove(row);
             for (const QItemSelectionRange& r : selected)
               for (int row = r.top(); row <= r.bottom(); ++row)
-                if (!selectionOrder_.contains(row)) selectionOrder_.push_back(row);
+                if (!selectionSeq_.contains(row)) selectionSeq_.insert(row, ++selectionCount_);
           });
   connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
-          [this] { selectionOrder_.clear(); });
+          [this] { selectionSeq_.clear(); });
 }
 
 SyGrid::~SyGrid() = default;
@@ -167,7 +171,13 @@ void SyGrid::setCurrentColumn(int column) {
 }
 
 QVector<int> SyGrid::selectedRowList() const {
-  return selectionOrder_;
+  QVector<std::pair<qint64, int>> order;
+  for (const QModelIndex& i : selectionModel()->selectedRows())
+    order.push_back({selectionSeq_.value(i.row(), std::numeric_limits<qint64>::max()), i.row()});
+  std::sort(order.begin(), order.end());
+  QVector<int> rows;
+  for (const auto& o : order) rows << o.second;
+  return rows;
 }
 
 void SyGrid::updateGeometries() {

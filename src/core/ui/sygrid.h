@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QPointer>
 #include <QTableView>
 #include <QVector>
@@ -75,5 +76,6 @@ class SyGrid : public QTableView {
   bool allowUpdate_ = false;
   bool applying_ = false;
   bool syncing_ = false;
-  QVector<int> selectionOrder_;
+  QHash<int, qint64> selectionSeq_;  // row -> when it was selected
+  qint64 selectionCount_ = 0;
 };

@@ -3,7 +3,9 @@
 
 TdbInputBox::TdbInputBox(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] {
-    if (!updating_) edited_ = true;
+    if (updating_) return;
+    edited_ = true;
+    Q_EMIT changed();
   });
 }
 
@@ -19,6 +21,7 @@ void TdbInputBox::setValue(const QVariant& v) {
   value_ = normalized(v);
   edited_ = false;
   refresh();
+  Q_EMIT changed();
 }
 
 void TdbInputBox::setDisplayFormat(const QString& fmt) {

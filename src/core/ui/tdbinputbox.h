@@ -19,6 +19,10 @@ class TdbInputBox : public QLineEdit {
   const QString& displayFormat() const { return format_; }
   void setDisplayFormat(const QString& fmt);
 
+ Q_SIGNALS:
+  // The text was typed or the value set; switching between shown and edit text is no change.
+  void changed();
+
  protected:
   // The value of a typed text; false when it does not read. Called only for
   // non-empty text.

@@ -70,6 +70,7 @@ class ChainForm : public QDialog, public sy_ctrla_events {
   void CtrlArray_LostFocus(QWidget* c) override {
     log << QStringLiteral("LostFocus ") + c->objectName();
   }
+  void CtrlArray_Change(QWidget* c) override { log << QStringLiteral("Change ") + c->objectName(); }
   void CtrlArray_DropDown(QWidget* c) override {
     log << QStringLiteral("DropDown ") + c->objectName();
   }
@@ -218,6 +219,20 @@ TEST_F(CtrlArrayTest, FocusColoursTheInputAndRestoresTheColourOfItsTag) {
             QStringLiteral("BCK:") + QString::number(kInput));
   f.tdbn_kol->setFocus();
   EXPECT_EQ(sy_color::BackColor(f.tdbt_naz), kInput);
+}
+
+TEST_F(CtrlArrayTest, ChangeComesFromTypingAndSettingNotFromTheFocus) {
+  ChainForm f;
+  f.tdbn_kol->setValue(1234.5);
+  ASSERT_TRUE(uitest::showActive(&f));
+  f.log.clear();
+  f.tdbn_kol->setFocus();  // "1.234,50" becomes "1234,50" for editing: no change
+  f.tdbt_naz->setFocus();
+  EXPECT_TRUE(f.logged("Change").isEmpty());
+  f.tdbn_kol->setFocus();
+  uitest::type(QStringLiteral("7"));
+  f.tdbd_dat->setValue(QDate(2026, 5, 1));
+  EXPECT_EQ(f.logged("Change"), (QStringList{"Change tdbn_kol", "Change tdbd_dat"}));
 }
 
 TEST_F(CtrlArrayTest, ReadOnlyBoxesAndButtonsGetNoFocusHandling) {
