@@ -3,7 +3,7 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "rs_benchdata.h"
-#include "support/testcontext.h"
+#include "support/db/testdatabase.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -43,25 +43,15 @@ bool fill(DbConnection& conn, const QString& table, int rows) {
 
 // One company database with the benchmark table, made once per engine.
 struct BenchDb {
-  TestContext t;
-  std::optional<TestPgDatabase> pg;
-  SyLibClsDataBase db;
+  std::optional<TestDatabase> d;
   QString file;
   bool ok = false;
 
   explicit BenchDb(bool server) {
-    if (server) {
-      if (testPgParams().isEmpty()) return;
-      pg.emplace();
-      db.DatabaseProvider = QStringLiteral("MSSQL");
-      db.DatabaseDataSource = pg->host() + QLatin1Char(':') + pg->port();
-      db.DatabaseInitCatalog = pg->name();
-      db.DatabaseUser = pg->user();
-    } else {
-      db.DatabasePath = t.dataDir();
-      db.DatabaseName = QStringLiteral("KVDAT.db");
-      file = t.path(QStringLiteral("KVDAT.db"));
-    }
+    if (server && testPgParams().isEmpty()) return;
+    d.emplace(server ? "MSSQL" : "ACCESS");
+    SyLibClsDataBase& db = d->db;
+    if (!server) file = d->t.path(QStringLiteral("KVDAT.db"));
     ok = db.Connection_Open() && db.DatabaseTable_Create(QStringLiteral("BENCH"), benchTable(db.DateType()), {}) &&
          db.DatabaseTable_Create(QStringLiteral("BENCHW"), benchTable(db.DateType()), {}) &&
          fill(db.Connection(), QStringLiteral("BENCH"), rs_bench::kRows);
@@ -87,7 +77,7 @@ void BM_Open(benchmark::State& state, bool server) {
   {
     rs_bench::HeapWatch heap;
     Recordset rs;
-    if (!rs.Open(QStringLiteral("SELECT * FROM BENCH"), b.db)) {
+    if (!rs.Open(QStringLiteral("SELECT * FROM BENCH"), b.d->db)) {
       state.SkipWithError(rs.LastError().toUtf8().constData());
       return;
     }
@@ -98,7 +88,7 @@ void BM_Open(benchmark::State& state, bool server) {
   }
   for (auto _ : state) {
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM BENCH"), b.db);
+    rs.Open(QStringLiteral("SELECT * FROM BENCH"), b.d->db);
     benchmark::DoNotOptimize(rs.RecordCount());
   }
 }
@@ -150,8 +140,8 @@ void BM_AddNewUpdate(benchmark::State& state, bool server) {
     for (int f = 0; f < rs_bench::kFields; ++f) values.push_back(rs_bench::value(r, f));
   for (auto _ : state) {
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM BENCHW WHERE AUTOID = 0"), b.db);
-    DbTransaction tx(b.db.Connection());
+    rs.Open(QStringLiteral("SELECT * FROM BENCHW WHERE AUTOID = 0"), b.d->db);
+    DbTransaction tx(b.d->db.Connection());
     for (int r = 0; r < kNew; ++r) {
       rs.AddNew();
       for (int f = 0; f < rs_bench::kFields; ++f) rs.Fields(f + 1).SetValue(values[size_t(r * rs_bench::kFields + f)]);
@@ -162,7 +152,7 @@ void BM_AddNewUpdate(benchmark::State& state, bool server) {
     }
     tx.commit();
     state.PauseTiming();
-    b.db.Connection().exec(QStringLiteral("DELETE FROM BENCHW"));
+    b.d->db.Connection().exec(QStringLiteral("DELETE FROM BENCHW"));
     state.ResumeTiming();
   }
 }

@@ -1,36 +1,19 @@
-#include <benchmark/benchmark.h>
-#include <optional>
-#include "schema/schematestdb.h"
+#include "newcompany.h"
 #include "schema/sy_table.h"
 
 // A new company database built from nothing: every table definition run once with
 // CheckTableExist on, as the year opening does.
 namespace {
 
+bool runEveryDefinition(TestCompanyDb& d) {
+  bool ok = true;
+  for (const sy_table::TableDef& def : sy_table::Definitions())
+    ok = sy_table::TableByNumber(d.db, def.number, QString(), true) && ok;
+  return ok;
+}
+
 void createEveryTable(benchmark::State& state, const std::string& provider) {
-  if (provider == "MSSQL" && testPgParams().isEmpty()) {
-    state.SkipWithError("KORVENA_TEST_PG is not set");
-    return;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::optional<SchemaTestDb> d(std::in_place, provider);
-    d->t.ctx.CheckTableExist = 1;
-    if (!d->open()) {
-      state.SkipWithError("cannot open the database");
-      return;
-    }
-    state.ResumeTiming();
-
-    bool ok = true;
-    for (const sy_table::TableDef& def : sy_table::Definitions())
-      ok = sy_table::TableByNumber(d->db, def.number, QString(), true) && ok;
-
-    state.PauseTiming();
-    if (!ok) state.SkipWithError("a definition failed");
-    d.reset();
-    state.ResumeTiming();
-  }
+  onNewCompany(state, provider, runEveryDefinition, [](TestCompanyDb&) { return true; });
   state.counters["tables"] = static_cast<double>(sy_table::Definitions().size());
 }
 

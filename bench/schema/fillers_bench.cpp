@@ -1,7 +1,5 @@
-#include <benchmark/benchmark.h>
-#include <optional>
 #include "company/recordset.h"
-#include "schema/schematestdb.h"
+#include "newcompany.h"
 #include "schema/sy_catalogue.h"
 #include "schema/sy_table.h"
 #include "schema/sy_table_init.h"
@@ -10,37 +8,19 @@
 // dispatcher (tables and the fillers their definitions run), then the other fillers.
 namespace {
 
+bool buildCompany(TestCompanyDb& d) {
+  bool ok = true;
+  auto list = sy_table_init::TableList(1);
+  for (list->MoveFirst(); !list->Eof(); list->MoveNext())
+    ok = sy_table::TableByCode(d.db, list->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(),
+                               list->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString()) &&
+         ok;
+  return sy_table_init::InitRISP(d.db) && sy_table_init::InitDOBR(d.db) && sy_table_init::InitDCFG(d.db) && ok;
+}
+
 void newCompany(benchmark::State& state, const std::string& provider) {
-  if (provider == "MSSQL" && testPgParams().isEmpty()) {
-    state.SkipWithError("KORVENA_TEST_PG is not set");
-    return;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::optional<SchemaTestDb> d(std::in_place, provider);
-    d->t.ctx.CheckTableExist = 1;
-    if (!d->open()) {
-      state.SkipWithError("cannot open the database");
-      return;
-    }
-    state.ResumeTiming();
-
-    bool ok = true;
-    auto list = sy_table_init::TableList(1);
-    for (list->MoveFirst(); !list->Eof(); list->MoveNext())
-      ok = sy_table::TableByCode(d->db,
-                                 list->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(),
-                                 list->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString()) &&
-           ok;
-    ok = sy_table_init::InitRISP(d->db) && sy_table_init::InitDOBR(d->db) &&
-         sy_table_init::InitDCFG(d->db) && ok;
-
-    state.PauseTiming();
-    if (!ok || d->rowCount(QStringLiteral("TBMP")) != 128)
-      state.SkipWithError("the new company is incomplete");
-    d.reset();
-    state.ResumeTiming();
-  }
+  onNewCompany(state, provider, buildCompany,
+               [](TestCompanyDb& d) { return d.rowCount(QStringLiteral("TBMP")) == 128; });
 }
 
 void BM_NewCompany_SQLite(benchmark::State& state) {

@@ -25,6 +25,16 @@ bool isIdentifier(const QString& s) {
 
 int textSize(int definedSize) { return definedSize > 0 ? definedSize : 255; }
 
+QDateTime wallClock(const QDate& date, const QTime& time) {
+  QDateTime dt(date, time);
+  if (!dt.isValid() && date.isValid() && time.isValid()) dt = QDateTime(date, time, Qt::UTC);
+  return dt;
+}
+
+QDateTime wallClock(const QDateTime& dt) {
+  return dt.isValid() || dt.timeSpec() != Qt::LocalTime ? dt : wallClock(dt.date(), dt.time());
+}
+
 QString dateTimeText(const QDateTime& dt) {
   const QTime t = dt.time();
   return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
@@ -66,7 +76,7 @@ QDateTime dateTimeFromText(const QString& s) {
   const QDate date(y, mo, d);
   const QTime time(h, mi, se, ms);
   if (!date.isValid() || !time.isValid()) return {};
-  return QDateTime(date, time);
+  return wallClock(date, time);
 }
 
 bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<Currency>(); }
@@ -136,7 +146,7 @@ ParamKind paramKind(const QVariant& v) {
     case QMetaType::QDate:
       return v.toDate().isValid() ? ParamKind::DateTime : ParamKind::Null;
     case QMetaType::QDateTime:
-      return v.toDateTime().isValid() ? ParamKind::DateTime : ParamKind::Null;
+      return wallClock(v.toDateTime()).isValid() ? ParamKind::DateTime : ParamKind::Null;
     default:
       return ParamKind::Text;
   }
@@ -147,7 +157,7 @@ QString paramText(const QVariant& v) {
     case QMetaType::QDate:
       return dateTimeText(v.toDate().startOfDay());
     case QMetaType::QDateTime:
-      return dateTimeText(v.toDateTime());
+      return dateTimeText(wallClock(v.toDateTime()));
     case QMetaType::QTime:
       return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     default:

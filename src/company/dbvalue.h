@@ -17,6 +17,13 @@ bool isIdentifier(const QString& s);
 // Text size of a 202 column; a definition without a size gets the old default of 255.
 int textSize(int definedSize);
 
+// Stored dates and times are wall-clock values. As a local QDateTime, one in the hour the
+// clock skips in spring is invalid; such a value is given in UTC instead, with the same
+// date and time of day, so it is neither lost nor a failure. Others come back unchanged
+// (an empty QDateTime stays invalid: it is Null).
+QDateTime wallClock(const QDate& date, const QTime& time);
+QDateTime wallClock(const QDateTime& dt);
+
 // Dates travel and are kept in SQLite as "yyyy-MM-dd HH:mm:ss" (".zzz" only when there are
 // milliseconds), which sorts and compares as text and which PostgreSQL reads as timestamp.
 QString dateTimeText(const QDateTime& dt);

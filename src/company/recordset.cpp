@@ -533,6 +533,11 @@ bool Recordset::Update() {
   if (editMode_ == EditNone) return true;
   if (conn_ && !writer()->problem().isEmpty()) return fail(ErrNotUpdatable, writer()->problem());
   const bool adding = editMode_ == EditAdd;
+  // A clone deleted the row being edited: the edit has no row to go to.
+  if (!adding && !hasCurrent()) {
+    CancelUpdate();
+    return fail(ErrNoCurrent, QStringLiteral("Zapis koji se ispravljao je obrisan; ispravak nije spremljen."));
+  }
   const uint32_t row = adding ? store_->addRow() : view_[size_t(pos_)];
   if (conn_) {
     const bool ok = adding ? writer()->insert(*store_, row, edit_, editSet_)

@@ -149,7 +149,8 @@ public:
   // AddNew starts a new row (current until Update or CancelUpdate); setting a field starts
   // an edit of the current row. Update writes the edit: a refused write (a conflict, the
   // database) leaves the edit in progress and rolls back its own level of the
-  // transaction, so an enclosing transaction cannot commit either.
+  // transaction, so an enclosing transaction cannot commit either. An edit of a row that
+  // a clone deleted meanwhile is dropped with ErrNoCurrent.
   bool AddNew();
   bool Update();
   bool CancelUpdate();

@@ -1,4 +1,5 @@
 #include "company/recordstore.h"
+#include "company/dbvalue.h"
 #include "company/rscompare.h"
 #include "core/currency.h"
 #include <QDateTime>
@@ -74,13 +75,13 @@ bool toReal(const QVariant& in, double& out) {
 
 bool toDateTime(const QVariant& in, QDateTime& out) {
   switch (in.userType()) {
-  case QMetaType::QDateTime: out = in.toDateTime(); return out.isValid();
+  case QMetaType::QDateTime: out = dbvalue::wallClock(in.toDateTime()); return out.isValid();
   case QMetaType::QDate: out = QDateTime(in.toDate(), QTime(0, 0)); return out.isValid();
   case QMetaType::QString: {
     const QString s = in.toString().trimmed();
     for (const char* f : {"yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss",
                           "yyyy-MM-dd HH:mm:ss", "dd.MM.yyyy HH:mm:ss", "d.M.yyyy H:mm:ss"}) {
-      out = QDateTime::fromString(s, QLatin1String(f));
+      out = dbvalue::wallClock(QDateTime::fromString(s, QLatin1String(f)));
       if (out.isValid()) return true;
     }
     for (const char* f : {"yyyy-MM-dd", "dd.MM.yyyy", "d.M.yyyy"}) {
@@ -128,7 +129,7 @@ int64_t RecordStore::dateKey(const QDateTime& dt) {
 QDateTime RecordStore::fromDateKey(int64_t key) {
   int64_t day = key / kMsPerDay, ms = key % kMsPerDay;
   if (ms < 0) { ms += kMsPerDay; --day; }
-  return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
+  return dbvalue::wallClock(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 uint32_t RecordStore::addRow() {
@@ -243,7 +244,7 @@ bool RecordStore::setFromDb(uint32_t row, int col, const QVariant& v, QString& e
     else direct = false;
     break;
   case Kind::DateTime:
-    if (t == QMetaType::QDateTime && v.toDateTime().isValid()) c.i64[row] = dateKey(v.toDateTime());
+    if (t == QMetaType::QDateTime && v.toDateTime().date().isValid()) c.i64[row] = dateKey(v.toDateTime());
     else direct = false;
     break;
   default: direct = false; break;
@@ -292,7 +293,7 @@ bool RecordStore::textIsEmpty(uint32_t row, int col) const { return cols_[size_t
 bool RecordStore::coerce(int col, const QVariant& in, QVariant& out, QString& error, bool checkSize) const {
   const DbColumn& f = fields_[col];
   if (!in.isValid() || in.isNull() ||
-      (in.userType() == QMetaType::QDateTime && !in.toDateTime().isValid())) {
+      (in.userType() == QMetaType::QDateTime && !dbvalue::wallClock(in.toDateTime()).isValid())) {
     out = QVariant();
     return true;
   }

@@ -1,4 +1,5 @@
 #include "company/rsfilter.h"
+#include "company/dbvalue.h"
 #include "company/rscompare.h"
 #include "core/currency.h"
 #include <cmath>
@@ -123,7 +124,7 @@ bool parseDate(QString s, int64_t& key) {
                                           "yyyy-MM-ddTH:mm:ss", "yyyy-MM-dd H:mm", "M/d/yyyy H:mm:ss",
                                           "M/d/yyyy H:mm"};
   for (const char* f : dateTimes) {
-    const QDateTime dt = QDateTime::fromString(s, QLatin1String(f));
+    const QDateTime dt = dbvalue::wallClock(QDateTime::fromString(s, QLatin1String(f)));
     if (dt.isValid()) { key = RecordStore::dateKey(dt); return true; }
   }
   for (const char* f : {"d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy"}) {

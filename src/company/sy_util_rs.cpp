@@ -140,9 +140,10 @@ void RsSetDefaults(Recordset& rs) {
 bool RsFindExists(const QString& condition, Recordset& rs, short requery) {
   if (requery != 0) rs.Requery();
   if (rs.RecordCount() > 0) rs.MoveFirst();
-  rs.Find(condition);
-  const bool found = rs.IsOpen() && !rs.Eof();
-  if (rs.RecordCount() > 0) rs.MoveFirst();
+  // A condition that does not parse finds nothing; its error stays in the recordset,
+  // which has not moved from the first record.
+  const bool found = rs.Find(condition);
+  if (rs.LastErrorNumber() == 0 && rs.RecordCount() > 0) rs.MoveFirst();
   return found;
 }
 

@@ -43,6 +43,7 @@ QVariant FieldDefaultValue(RsField field);
 void RsSetDefaults(Recordset& rs);
 // Whether a record meets the condition (one field, an operator and a value); the
 // recordset is requeried first when requery is not 0 and is left on its first record.
+// A condition that does not parse answers false and leaves its error in the recordset.
 bool RsFindExists(const QString& condition, Recordset& rs, short requery);
 
 }  // namespace sy_util

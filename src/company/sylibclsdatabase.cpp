@@ -45,6 +45,46 @@ private:
   PgDialect pg_;
 };
 
+// The object's Connection: one object for the object's whole life, as the ADO connection
+// was, handing every call to the engine of the last Connection_Open. Recordsets keep a
+// reference to it, so a reopen (or a failed one) never leaves them a dangling engine.
+class DatabaseLink : public DbConnection {
+public:
+  explicit DatabaseLink(const SyLibClsDataBase& owner) : closed_(owner) {}
+  // Replaces the engine (closing the one before); nullptr leaves the closed stand-in.
+  void setEngine(std::unique_ptr<DbConnection> engine) { engine_ = std::move(engine); }
+
+  bool isOpen() const override { return now().isOpen(); }
+  void close() override { now().close(); }
+  const Dialect& dialect() const override { return now().dialect(); }
+  bool query(const QString& sql, const QVariantList& params, DbResult& out) override {
+    return now().query(sql, params, out);
+  }
+  bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override {
+    return now().queryRows(sql, params, sink);
+  }
+  bool exec(const QString& sql, const QVariantList& params, qint64* rows, qint64* id) override {
+    return now().exec(sql, params, rows, id);
+  }
+  bool begin() override { return now().begin(); }
+  bool commit() override { return now().commit(); }
+  bool rollback() override { return now().rollback(); }
+  int transactionDepth() const override { return now().transactionDepth(); }
+  QString lastError() const override { return now().lastError(); }
+  int lastErrorNumber() const override { return now().lastErrorNumber(); }
+  QStringList tables() override { return now().tables(); }
+  QVector<DbColumn> tableColumns(const QString& table) override { return now().tableColumns(table); }
+  QVector<DbIndex> tableIndexes(const QString& table) override { return now().tableIndexes(table); }
+
+private:
+  DbConnection& now() const { return engine_ ? *engine_ : closed_; }
+
+  std::unique_ptr<DbConnection> engine_;
+  mutable ClosedConnection closed_;
+};
+
+DatabaseLink& linkOf(DbConnection& c) { return static_cast<DatabaseLink&>(c); }
+
 const DbColumn* findColumn(const QVector<DbColumn>& columns, const QString& name) {
   for (const auto& c : columns)
     if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
@@ -71,7 +111,7 @@ bool exempt(int oldType) {
 
 }  // namespace
 
-SyLibClsDataBase::SyLibClsDataBase() : connection_(std::make_unique<ClosedConnection>(*this)) {}
+SyLibClsDataBase::SyLibClsDataBase() : connection_(std::make_unique<DatabaseLink>(*this)) {}
 
 SyLibClsDataBase::~SyLibClsDataBase() { connection_->close(); }
 
@@ -95,7 +135,7 @@ bool SyLibClsDataBase::requireOpen() {
 }
 
 bool SyLibClsDataBase::Connection_Open() {
-  connection_ = std::make_unique<ClosedConnection>(*this);
+  linkOf(*connection_).setEngine(nullptr);
   return IsServer() ? openServer() : openFile();
 }
 
@@ -116,7 +156,7 @@ bool SyLibClsDataBase::openFile() {
   }
   auto c = std::make_unique<SqliteConnection>();
   if (!c->open(file)) return raise(c->lastError(), c->lastErrorNumber());
-  connection_ = std::move(c);
+  linkOf(*connection_).setEngine(std::move(c));
   return true;
 }
 
@@ -124,7 +164,7 @@ bool SyLibClsDataBase::openServer() {
   auto c = std::make_unique<PgConnection>();
   if (!c->open({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, DatabasePass}))
     return raise(c->lastError(), c->lastErrorNumber());
-  connection_ = std::move(c);
+  linkOf(*connection_).setEngine(std::move(c));
   return true;
 }
 

@@ -60,16 +60,17 @@ public:
   QString lastError() const { return lastError_; }
   int lastErrorNumber() const { return lastErrorNumber_; }
 
-  // The connection; before Connection_Open (or after a failed one) a closed connection
-  // whose every call fails.
+  // The connection: one object for the life of this one, so recordsets opened on it stay
+  // valid across a new Connection_Open (they then read and write the new database).
+  // Before Connection_Open, and after a failed one, every call on it fails.
   DbConnection& Connection() { return *connection_; }
   // True when the provider is exactly "MSSQL", the database server.
   bool IsServer() const;
   // The ADO code of a date column for this database: 135 on the server, else 7.
   int DateType() const;
 
-  // Opens the connection; an SQLite file (and its folder, and the folder's parent) is
-  // created when missing. A missing server database is not created.
+  // Opens the connection (closing the one before); an SQLite file (and its folder, and
+  // the folder's parent) is created when missing. A missing server database is not created.
   bool Connection_Open();
 
   // True when the catalogue has a table of exactly this name (letter case included).

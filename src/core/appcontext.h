@@ -37,6 +37,12 @@ struct AppContext {
   // The main window while it is open (implemented by the application shell).
   MainWindowHost* mainWindow = nullptr;
 
+  // Values of the run, set at start-up.
+  int BrandCode = 1;
+  qint32 AccentColor1 = 107 | (162 << 8) | (198 << 16);  // colour numbers: red + green * 256 + blue * 65536
+  qint32 AccentColor2 = 217 | (158 << 8) | (100 << 16);
+  int FinAccountingInUse = 2;  // general ledger kept in the system: 2 not yet known, -1 yes, 0 no
+
   // Session flags of the table-definition procedures (0 off, 1 on).
   int CheckTableExist = 0;
   int CheckTableStructure = 0;

@@ -1,6 +1,6 @@
 #include "company/pgconnection.h"
 #include "core/currency.h"
-#include "testdatabase.h"
+#include "support/db/testdatabase.h"
 #include <QDateTime>
 
 namespace {
@@ -18,20 +18,6 @@ void makeTable(SyLibClsDataBase& db, int dateType) {
       << db.lastError().toStdString();
 }
 
-QStringList column(DbConnection& c, const QString& sql, const QVariantList& params = {}) {
-  DbResult r;
-  EXPECT_TRUE(c.query(sql, params, r)) << c.lastError().toStdString();
-  QStringList out;
-  for (const auto& row : r.rows) out << row.value(0).toString();
-  return out;
-}
-
-qint64 count(DbConnection& c, const QString& table) {
-  DbResult r;
-  EXPECT_TRUE(c.query("SELECT COUNT(*) AS N FROM " + table, {}, r)) << c.lastError().toStdString();
-  return r.rows.isEmpty() ? -1 : r.rows[0][0].toLongLong();
-}
-
 }  // namespace
 
 TEST_P(DbTest, ValuesWithQuotesAndSqlAreStoredAsTheyStand) {
@@ -42,7 +28,7 @@ TEST_P(DbTest, ValuesWithQuotesAndSqlAreStoredAsTheyStand) {
   for (const QString& v : values)
     ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_MEMO) VALUES (?, ?)", {v.left(20), v}))
         << v.toStdString() << ": " << conn().lastError().toStdString();
-  EXPECT_EQ(count(conn(), "TT"), values.size());
+  EXPECT_EQ(d->rowCount("TT"), values.size());
   for (const QString& v : values) {
     DbResult r;
     ASSERT_TRUE(conn().query("SELECT T_MEMO FROM TT WHERE T_MEMO = ?", {v}, r));
@@ -50,7 +36,7 @@ TEST_P(DbTest, ValuesWithQuotesAndSqlAreStoredAsTheyStand) {
     EXPECT_EQ(r.rows[0][0].toString(), v);
   }
   // A question mark inside quoted text is text, not a parameter.
-  EXPECT_EQ(column(conn(), "SELECT '?' || ? AS Q FROM TT WHERE T_TXT = 'O''Brien'", {"!"}),
+  EXPECT_EQ(d->column("SELECT '?' || ? AS Q FROM TT WHERE T_TXT = 'O''Brien'", {"!"}),
             QStringList{"?!"});
 }
 
@@ -58,7 +44,7 @@ TEST_P(DbTest, TextIsRightTrimmedAndComparedWithoutCase) {
   makeTable(db(), db().DateType());
   for (const char* v : {"banana  ", "Apple", "cherry", "apricot ", "Šimić čđ"})
     ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_MEMO) VALUES (?, ?)", {v, v}));
-  EXPECT_EQ(column(conn(), "SELECT T_TXT FROM TT WHERE T_MEMO = ?", {"banana"}), QStringList{"banana"});
+  EXPECT_EQ(d->column("SELECT T_TXT FROM TT WHERE T_MEMO = ?", {"banana"}), QStringList{"banana"});
   struct Case { const char* sql; QVariantList params; QStringList expected; };
   const Case cases[] = {
       {"SELECT T_TXT FROM TT WHERE T_TXT = ?", {"BANANA   "}, {"banana"}},
@@ -74,7 +60,7 @@ TEST_P(DbTest, TextIsRightTrimmedAndComparedWithoutCase) {
       {"SELECT T_TXT FROM TT WHERE T_TXT LIKE 'a!%%' ESCAPE '!'", {}, {}},
       {"SELECT T_TXT FROM TT WHERE T_TXT > ? ORDER BY T_TXT DESC", {"B"}, {"Šimić čđ", "cherry", "banana"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(column(conn(), c.sql, c.params), c.expected) << c.sql;
+  for (const auto& c : cases) EXPECT_EQ(d->column(c.sql, c.params), c.expected) << c.sql;
   // A text longer than its column is refused, as on the old engines.
   EXPECT_FALSE(conn().exec("INSERT INTO TT (T_TXT) VALUES (?)", {QString(21, 'x')}));
   EXPECT_TRUE(conn().exec("INSERT INTO TT (T_TXT) VALUES (?)", {QString(20, 'x') + "   "}));
@@ -204,7 +190,7 @@ TEST_P(DbTest, NestedTransactionsCommitOrRollBackAsAWhole) {
   ASSERT_TRUE(insert(2));
   EXPECT_TRUE(c.commit());
   EXPECT_EQ(c.transactionDepth(), 0);
-  EXPECT_EQ(count(c, "TT"), 2);
+  EXPECT_EQ(d->rowCount("TT"), 2);
 
   // An inner rollback dooms the outer unit of work.
   ASSERT_TRUE(c.begin());
@@ -213,7 +199,7 @@ TEST_P(DbTest, NestedTransactionsCommitOrRollBackAsAWhole) {
   ASSERT_TRUE(insert(4));
   EXPECT_TRUE(c.rollback());
   EXPECT_FALSE(c.commit());
-  EXPECT_EQ(count(c, "TT"), 2);
+  EXPECT_EQ(d->rowCount("TT"), 2);
 
   // So does a statement that failed: both engines agree.
   {
@@ -223,7 +209,7 @@ TEST_P(DbTest, NestedTransactionsCommitOrRollBackAsAWhole) {
     EXPECT_FALSE(c.exec("INSERT INTO NOSUCHTABLE (A) VALUES (1)"));
     EXPECT_FALSE(tx.commit());
   }
-  EXPECT_EQ(count(c, "TT"), 2);
+  EXPECT_EQ(d->rowCount("TT"), 2);
   EXPECT_EQ(c.transactionDepth(), 0);
 
   // A unit of work left without commit rolls back.
@@ -231,7 +217,7 @@ TEST_P(DbTest, NestedTransactionsCommitOrRollBackAsAWhole) {
     DbTransaction tx(c);
     ASSERT_TRUE(insert(6));
   }
-  EXPECT_EQ(count(c, "TT"), 2);
+  EXPECT_EQ(d->rowCount("TT"), 2);
   EXPECT_FALSE(c.commit());
   EXPECT_FALSE(c.rollback());
 }
@@ -268,22 +254,22 @@ TEST_P(DbTest, DialectStatementsAgree) {
   ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_MEMO, T_INT, T_DAT) VALUES (?, ?, ?, ?)",
                           {"AbCdef", "12a", 7, QDateTime(QDate(2023, 11, 5), QTime(8, 9, 10))}));
   ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_MEMO) VALUES (?, ?)", {"zz", "x9"}));
-  const Dialect& d = conn().dialect();
+  const Dialect& dialect = conn().dialect();
   struct Case { QString expr; QString where; QVariant value; };
   const Case cases[] = {
-      {d.left("T_TXT", 3), "T_INT = 7", "AbC"},
-      {d.substr("T_TXT", 2, 3), "T_INT = 7", "bCd"},
-      {d.castInt("T_MEMO"), "T_INT = 7", qlonglong(12)},
-      {d.castInt("T_MEMO"), "T_TXT = 'zz'", qlonglong(0)},
-      {d.castInt("T_DBL"), "T_INT = 7", QVariant()},
-      {d.year("T_DAT"), "T_INT = 7", qlonglong(2023)},
-      {d.month("T_DAT"), "T_INT = 7", qlonglong(11)},
-      {d.day("T_DAT"), "T_INT = 7", qlonglong(5)},
-      {d.concat({"T_TXT", "'-'", "T_MEMO"}), "T_INT = 7", "AbCdef-12a"},
-      {d.ifNull("T_INT", "0"), "T_TXT = 'zz'", qlonglong(0)},
+      {dialect.left("T_TXT", 3), "T_INT = 7", "AbC"},
+      {dialect.substr("T_TXT", 2, 3), "T_INT = 7", "bCd"},
+      {dialect.castInt("T_MEMO"), "T_INT = 7", qlonglong(12)},
+      {dialect.castInt("T_MEMO"), "T_TXT = 'zz'", qlonglong(0)},
+      {dialect.castInt("T_DBL"), "T_INT = 7", QVariant()},
+      {dialect.year("T_DAT"), "T_INT = 7", qlonglong(2023)},
+      {dialect.month("T_DAT"), "T_INT = 7", qlonglong(11)},
+      {dialect.day("T_DAT"), "T_INT = 7", qlonglong(5)},
+      {dialect.concat({"T_TXT", "'-'", "T_MEMO"}), "T_INT = 7", "AbCdef-12a"},
+      {dialect.ifNull("T_INT", "0"), "T_TXT = 'zz'", qlonglong(0)},
       // Text that the dialect cut out compares without case, like the columns.
-      {"COUNT(*)", d.left("T_TXT", 3) + " = 'ABC'", qlonglong(1)},
-      {"COUNT(*)", d.concat({"T_TXT", "'x'"}) + " = 'ZZX'", qlonglong(1)},
+      {"COUNT(*)", dialect.left("T_TXT", 3) + " = 'ABC'", qlonglong(1)},
+      {"COUNT(*)", dialect.concat({"T_TXT", "'x'"}) + " = 'ZZX'", qlonglong(1)},
   };
   for (const auto& c : cases) {
     DbResult r;
@@ -293,7 +279,7 @@ TEST_P(DbTest, DialectStatementsAgree) {
     EXPECT_EQ(r.rows[0][0].toString(), c.value.toString()) << sql.toStdString();
     EXPECT_EQ(r.rows[0][0].isValid(), c.value.isValid()) << sql.toStdString();
   }
-  EXPECT_EQ(column(conn(), d.limit("SELECT T_TXT FROM TT ORDER BY T_TXT DESC", 1)), QStringList{"zz"});
+  EXPECT_EQ(d->column(dialect.limit("SELECT T_TXT FROM TT ORDER BY T_TXT DESC", 1)), QStringList{"zz"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DbTest, ::testing::ValuesIn(testProviders()), providerName);

@@ -1,7 +1,8 @@
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
 #include "core/currency.h"
-#include "testdatabase.h"
+#include "support/db/testdatabase.h"
+#include <ctime>
 
 namespace {
 
@@ -196,6 +197,76 @@ TEST_P(RecordsetDb, RequeryRefreshesTheModelKeepingFilterAndSort) {
   EXPECT_EQ(m.data(m.index(0, 0)).toString(), "Z");
   EXPECT_EQ(rs.Filter(), "IZN > 0");
   EXPECT_EQ(rs.Sort(), "SIF DESC");
+}
+
+TEST_P(RecordsetDb, RecordsetsOutliveAReopenOfTheirDatabase) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM RST ORDER BY SIF", db()));
+  // The company database opened again (a company change): the recordset writes on.
+  ASSERT_TRUE(db().Connection_Open()) << db().lastError().toStdString();
+  ASSERT_TRUE(rs.Fields("NAZ").SetValue("Alfa poslije"));
+  ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+  EXPECT_EQ(stored()["A"], "Alfa poslije");
+
+  // An open that fails leaves it errors to report, not a dangling connection.
+  db().DatabaseProvider = "MSSQL";
+  db().DatabaseDataSource = d->t.path("no-server-here");
+  ASSERT_FALSE(db().Connection_Open());
+  EXPECT_FALSE(rs.Requery());
+  EXPECT_EQ(rs.LastErrorNumber(), Recordset::ErrDatabase);
+  EXPECT_EQ(rs.RecordCount(), 2);  // the rows read before stay
+  ASSERT_TRUE(rs.Fields("NAZ").SetValue("Alfa izgubljena"));
+  EXPECT_FALSE(rs.Update());
+  rs.CancelUpdate();
+
+  d->configure(db());
+  ASSERT_TRUE(db().Connection_Open());
+  ASSERT_TRUE(rs.Requery()) << rs.LastError().toStdString();
+  EXPECT_EQ(rs.Fields("NAZ").Value().toString(), "Alfa poslije");
+}
+
+// The local clock of Croatia, which skips 02:00-03:00 on the last Sunday of March.
+class CroatianClock {
+public:
+  CroatianClock() : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+  }
+  ~CroatianClock() {
+    if (had_) qputenv("TZ", old_);
+    else qunsetenv("TZ");
+    tzset();
+  }
+
+private:
+  bool had_;
+  QByteArray old_;
+};
+
+TEST_P(RecordsetDb, TimeTheLocalClockSkipsIsKeptAsStored) {
+  CroatianClock clock;
+  const QDateTime skipped(QDate(2024, 3, 31), QTime(2, 30));  // no such local time
+  ASSERT_FALSE(skipped.isValid());
+  ASSERT_TRUE(conn().exec("INSERT INTO RST (SIF, DAT) VALUES (?, ?)", {"C", skipped}));
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM RST ORDER BY SIF", db())) << rs.LastError().toStdString();
+  ASSERT_TRUE(rs.AddNew());
+  ASSERT_TRUE(rs.Fields("SIF").SetValue("D"));
+  ASSERT_TRUE(rs.Fields("DAT").SetValue(QDateTime(QDate(2024, 3, 31), QTime(2, 59, 59))));
+  ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+
+  ASSERT_TRUE(rs.Requery()) << rs.LastError().toStdString();
+  ASSERT_TRUE(rs.SetFilter("DAT >= #31.03.2024 02:00:00# AND DAT < #31.03.2024 03:00:00#"));
+  ASSERT_EQ(rs.RecordCount(), 2);
+  EXPECT_EQ(rs.Fields("DAT").Value().toDateTime().toString("yyyy-MM-dd HH:mm:ss"), "2024-03-31 02:30:00");
+  // Written back unchanged, so the row still reads as unchanged by others.
+  ASSERT_TRUE(rs.Fields("NAZ").SetValue("Noć promjene"));
+  ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+  DbResult r;
+  ASSERT_TRUE(conn().query("SELECT DAT FROM RST WHERE SIF = ?", {"C"}, r));
+  EXPECT_EQ(r.rows.at(0).at(0).toDateTime().toString("yyyy-MM-dd HH:mm:ss"), "2024-03-31 02:30:00");
+  ASSERT_TRUE(rs.SetSort("DAT DESC"));
+  EXPECT_EQ(rs.ValueAt(0, rs.FieldIndex("SIF")).toString(), "D");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetDb, ::testing::ValuesIn(testProviders()), providerName);

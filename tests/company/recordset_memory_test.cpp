@@ -182,6 +182,24 @@ TEST(RecordsetMemory, CloneSharesRowsButNotPositionFilterOrSort) {
   EXPECT_EQ(c->RecordCount(), 7);
 }
 
+TEST(RecordsetMemory, EditOfARowAClonesDeletedGoesNowhere) {
+  auto rs = partnerRs();
+  auto c = rs->Clone();
+  for (int position : {6, 2}) {  // the last row, and one with rows after it
+    ASSERT_TRUE(rs->SetAbsolutePosition(position));
+    ASSERT_TRUE(rs->Fields("NAZ").SetValue(QStringLiteral("ispravak")));
+    ASSERT_TRUE(c->SetAbsolutePosition(position));
+    ASSERT_TRUE(c->Delete());
+    EXPECT_FALSE(rs->Update()) << position;
+    EXPECT_EQ(rs->LastErrorNumber(), Recordset::ErrNoCurrent);
+    EXPECT_EQ(rs->EditMode(), Recordset::EditNone);
+  }
+  EXPECT_EQ(ids(*rs), (std::vector<int>{1, 3, 4, 5}));
+  for (int row = 0; row < rs->VisibleRowCount(); ++row) EXPECT_NE(rs->ValueAt(row, 2).toString(), "ispravak") << row;
+  EXPECT_TRUE(rs->MoveNext());
+  EXPECT_EQ(rs->Fields("ID").Value().toInt(), 3);
+}
+
 TEST(RecordsetMemory, AddNewUpdateCancelAndDelete) {
   auto rs = partnerRs();
   rs->SetAbsolutePosition(3);

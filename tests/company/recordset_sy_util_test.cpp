@@ -1,6 +1,6 @@
 #include "company/sy_util_rs.h"
 #include "core/currency.h"
-#include "testdatabase.h"
+#include "support/db/testdatabase.h"
 
 namespace {
 
@@ -174,6 +174,11 @@ TEST(RecordDefaults, FindExistsLeavesTheFirstRecordCurrent) {
     EXPECT_EQ(sy_util::RsFindExists(c.condition, rs, 0), c.found) << c.condition;
     EXPECT_EQ(rs.AbsolutePosition(), 1) << c.condition;
   }
+  // A condition that does not parse finds nothing and says why.
+  rs.SetAbsolutePosition(2);
+  EXPECT_FALSE(sy_util::RsFindExists("K == 'c'", rs, 0));
+  EXPECT_EQ(rs.LastErrorNumber(), Recordset::ErrFilter);
+  EXPECT_EQ(rs.AbsolutePosition(), 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "testdatabase.h"
+#include "support/db/testdatabase.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,4 @@
 #include "fillers_testdb.h"
-#include <QFile>
 #include "schema/sy_table.h"
 
 bool FillersDbTest::createTable(int number) {
@@ -34,40 +33,6 @@ bool FillersDbTest::createOwnTable(const QString& table) {
   return false;
 }
 
-void FillersDbTest::exec(const QString& sql) {
-  EXPECT_TRUE(conn().exec(sql)) << sql.toStdString() << ": " << conn().lastError().toStdString();
-}
-
-QVariantMap FillersDbTest::row(const QString& sql, const QVariantList& params) {
-  DbResult r;
-  QVariantMap m;
-  EXPECT_TRUE(conn().query(sql, params, r))
-      << sql.toStdString() << ": " << conn().lastError().toStdString();
-  if (r.rows.isEmpty()) {
-    ADD_FAILURE() << "no row: " << sql.toStdString();
-    return m;
-  }
-  for (int i = 0; i < r.columns.size(); ++i)
-    m.insert(r.columns[i].name.toUpper(), r.rows.front()[i]);
-  return m;
-}
-
-QVariant FillersDbTest::scalar(const QString& sql, const QVariantList& params) {
-  DbResult r;
-  EXPECT_TRUE(conn().query(sql, params, r))
-      << sql.toStdString() << ": " << conn().lastError().toStdString();
-  return r.rows.isEmpty() ? QVariant() : r.rows.front().front();
-}
-
-QStringList FillersDbTest::column(const QString& sql, const QVariantList& params) {
-  DbResult r;
-  QStringList l;
-  EXPECT_TRUE(conn().query(sql, params, r))
-      << sql.toStdString() << ": " << conn().lastError().toStdString();
-  for (const auto& v : r.rows) l << v.front().toString();
-  return l;
-}
-
 void FillersDbTest::expectRow(const QVariantMap& row,
                               std::initializer_list<std::pair<const char*, QVariant>> values) {
   for (const auto& [column, expected] : values) {
@@ -80,9 +45,4 @@ void FillersDbTest::expectRow(const QVariantMap& row,
     else
       EXPECT_EQ(actual.toString().toStdString(), expected.toString().toStdString()) << column;
   }
-}
-
-QString FillersDbTest::errorLog() {
-  QFile f(d->t.ctx.err.LogFile);
-  return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }

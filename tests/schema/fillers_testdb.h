@@ -12,17 +12,16 @@ class FillersDbTest : public SchemaTest {
   // Creates TIPL or VAGADART, tables of other areas, from their columns.
   bool createOwnTable(const QString& table);
 
-  DbConnection& conn() { return d->conn(); }
   int rowCount(const QString& table) { return d->rowCount(table); }
-  void exec(const QString& sql);
+  void exec(const QString& sql) { d->exec(sql); }
   // The first row of a query by column name; empty when there is none.
-  QVariantMap row(const QString& sql, const QVariantList& params = {});
-  QVariant scalar(const QString& sql, const QVariantList& params = {});
-  QStringList column(const QString& sql, const QVariantList& params = {});
+  QVariantMap row(const QString& sql, const QVariantList& params = {}) { return d->row(sql, params); }
+  QVariant scalar(const QString& sql, const QVariantList& params = {}) { return d->scalar(sql, params); }
+  QStringList column(const QString& sql, const QVariantList& params = {}) { return d->column(sql, params); }
   // Each listed column of the row holds the value (a number compared as a number).
   static void expectRow(const QVariantMap& row,
                         std::initializer_list<std::pair<const char*, QVariant>> values);
 
   QStringList messages() { return d->t.prompts(); }
-  QString errorLog();
+  QString errorLog() { return d->t.errorLog(); }
 };

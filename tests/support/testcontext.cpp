@@ -1,5 +1,6 @@
 #include "testcontext.h"
 #include <QDir>
+#include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -23,6 +24,11 @@ QStringList TestContext::prompts() const {
   QStringList l;
   for (const auto& m : messages) l << m.prompt;
   return l;
+}
+
+QString TestContext::errorLog() const {
+  QFile f(ctx.err.LogFile);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
 QString testPgParams() { return qEnvironmentVariable("KORVENA_TEST_PG"); }

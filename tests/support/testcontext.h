@@ -27,6 +27,8 @@ public:
   // Full path of a file in the test's own folder.
   QString path(const QString& name) const { return dir_.filePath(name); }
   QStringList prompts() const;
+  // What the error log (ERRORLOG.TXT in the test's folder) holds; empty when nothing was logged.
+  QString errorLog() const;
 
 private:
   QTemporaryDir dir_;

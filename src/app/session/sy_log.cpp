@@ -35,11 +35,25 @@ SessionUser builtInAdministrator(const QString& password) {
   return u;
 }
 
-// True when the company has no user row at all, active or not: its first set-up.
+// The first set-up lasts until the company has had a user row: a mark in SCFG remembers
+// that, so deleting every user later does not open the built-in administrator again.
+const QString kHadUsersKey = QStringLiteral("SUSRPOSTOJALI");
+
 bool neverHadUsers(SyLibClsDataBase& db) {
-  DbResult r;
-  return db.Connection().query(QStringLiteral("SELECT COUNT(*) FROM SUSR"), {}, r) &&
-         !r.rows.isEmpty() && r.rows.front().front().toLongLong() == 0;
+  DbConnection& c = db.Connection();
+  DbResult users, mark;
+  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM SUSR"), {}, users) || users.rows.isEmpty())
+    return false;
+  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM SCFG WHERE SCFG_SIFRA = ?"), {kHadUsersKey}, mark) ||
+      mark.rows.isEmpty())
+    return false;
+  const bool marked = mark.rows.front().front().toLongLong() > 0;
+  if (users.rows.front().front().toLongLong() == 0) return !marked;
+  if (!marked &&
+      !c.exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"), {kHadUsersKey, QStringLiteral("1")}))
+    app().err.Log(c.lastErrorNumber(), c.lastError(), QStringLiteral("sy_log"), QStringLiteral("sy_login_susr"),
+                  QStringLiteral("sy_log"), false);
+  return false;
 }
 
 // A password an older version stored in the clear is replaced by its hash at its first
@@ -82,7 +96,8 @@ bool sy_login_susr(bool p_log, const LoginDialog& dialog) {
   // Without active users the built-in administrator works only while the company has
   // never had a user; once users exist, deactivating them all opens no door: the dialog
   // then admits only the administrator with the installation's password.
-  if (users.RecordCount() == 0 && neverHadUsers(*db)) {
+  // Asked on every login, so the mark is set as soon as users exist.
+  if (neverHadUsers(*db) && users.RecordCount() == 0) {
     app().session.user = builtInAdministrator(QString());
     CheckDatabaseVersion();
     return true;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kPosRegister = 122;
 constexpr int kPosCroatia = 2;
+constexpr int kYesNo = 4, kInformation = 64;  // message box styles
 
 // True after the warning: how the refusing guards answer.
 bool stop(const QString& message) {
@@ -102,6 +103,27 @@ bool CheckPlacanjeKartica(const QString& placanje) {
 bool CheckPlacanjeGotovina(const QString& placanje) {
   return paymentRefused(placanje, "GOTOVINA",
                         u"Operacija nije dozvoljena! Plaćanje definirano kao gotovina.");
+}
+
+bool CheckFakturirano(const QString& racun) {
+  if (racun.isEmpty()) return false;
+  SyLibClsMsg& msg = app().msg;
+  if (!msg.responder()) return false;
+  const int answer = msg.MsgBox(
+      QStringLiteral("Isprava je fakturirana!\r\n"
+                     "Ukoliko želite mijenjati ispravu, potrebno je obrisati vezu na fakturu "
+                     "(račun).\r\n"
+                     "Jeste li sigurni da želite nastaviti?"),
+      kYesNo + kInformation, app().appTitle);
+  return answer != SyLibClsMsg::Yes;
+}
+
+bool CheckIzvornaIsprava(const QString& izvorna) {
+  if (izvorna.isEmpty()) return true;
+  codelookup::warn(
+      QStringLiteral("\r\nDodavanje, ispravak ili brisanje nije dozvoljeno.\r\n"
+                     "Promjenu napraviti u izvornoj ispravi.\r\n"));
+  return false;
 }
 
 }  // namespace sy_util

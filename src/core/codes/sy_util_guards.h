@@ -31,4 +31,12 @@ bool CheckServisnaPrimkaNalog(const QString& nalog);
 bool CheckPlacanjeKartica(const QString& placanje);
 bool CheckPlacanjeGotovina(const QString& placanje);
 
+// The delivery note carries an invoice reference: asks whether to go on anyway (Yes/No,
+// information icon). True when the command must stop: a reference and any answer but Yes.
+// Without a message box to ask (no responder) it answers false.
+bool CheckFakturirano(const QString& racun);
+// False, after the warning to change the source document instead, when the document was
+// made from a source document (the reference is not empty); true otherwise.
+bool CheckIzvornaIsprava(const QString& izvorna);
+
 }  // namespace sy_util

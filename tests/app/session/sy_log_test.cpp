@@ -271,6 +271,27 @@ TEST_P(LoginTest, NoActiveUserAfterUsersExistedStillAsks) {
   EXPECT_EQ(session().user.SUSR_TYP, 0);
 }
 
+// Deleting every user after users existed is no first set-up either.
+TEST_P(LoginTest, DeletedUsersDoNotReopenTheFirstSetUp) {
+  firstLogin();
+  addUser("OPER", "tajna", 1, 0);
+  int shown = -1;
+  EXPECT_FALSE(sy_log::sy_login_susr(false, [&](Recordset& users) {
+    shown = users.RecordCount();
+    return false;
+  }));
+  EXPECT_EQ(shown, 1);
+  exec("DELETE FROM SUSR");
+  shown = -1;
+  session().user.SUSR_TYP = 1;
+  EXPECT_FALSE(sy_log::sy_login_susr(false, [&](Recordset& users) {
+    shown = users.RecordCount();
+    return false;
+  }));
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(session().user.SUSR_TYP, 1);
+}
+
 TEST_P(LoginTest, FailedLoadChangesNothing) {
   firstLogin();
   ASSERT_TRUE(conn().exec("DROP TABLE CERT"));

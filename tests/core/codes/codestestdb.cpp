@@ -18,15 +18,5 @@ bool CodesTestDb::define(std::initializer_list<const char*> codes) {
   return true;
 }
 
-bool CodesTestDb::table(const QString& name, std::initializer_list<DbFieldDef> columns) {
-  return db.DatabaseTable_Create(name, DbTableStruct(columns), DbIndexStruct());
-}
-
-bool CodesTestDb::exec(const QString& sql, const QVariantList& params) {
-  const bool ok = conn().exec(sql, params);
-  if (!ok) ADD_FAILURE() << sql.toStdString() << ": " << conn().lastError().toStdString();
-  return ok;
-}
-
 INSTANTIATE_TEST_SUITE_P(Providers, CodesTest, ::testing::ValuesIn(schemaProviders()),
                          schemaProviderName);

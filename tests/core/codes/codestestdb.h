@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <optional>
 #include <ostream>
-#include <string>
 
 #include "schema/schematestdb.h"
 
-// A company for the code-list tests (see SchemaTestDb) whose tables the tests make.
+// A company for the code-list tests (see TestCompanyDb) whose tables the tests make.
 class CodesTestDb : public SchemaTestDb {
  public:
   explicit CodesTestDb(const std::string& provider);
@@ -16,9 +14,6 @@ class CodesTestDb : public SchemaTestDb {
   // Creates the tables of the schema's definitions with those codes (empty after creation,
   // also those the definitions fill).
   bool define(std::initializer_list<const char*> codes);
-  // A table that no definition describes yet, from (name, ADO type, size) columns.
-  bool table(const QString& name, std::initializer_list<DbFieldDef> columns);
-  bool exec(const QString& sql, const QVariantList& params = {});
 };
 
 // Readable texts in failure messages.
@@ -27,17 +22,12 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 // A test over SQLite and, when the test command started a server, PostgreSQL.
-class CodesTest : public ::testing::TestWithParam<std::string> {
+class CodesTest : public EngineTest<CodesTestDb> {
  protected:
-  void SetUp() override {
-    d.emplace(GetParam());
-    ASSERT_TRUE(d->open()) << d->db.lastError().toStdString();
-  }
   // The prompts shown since the last call.
   QStringList shown() {
     QStringList p = d->t.prompts();
     d->t.messages.clear();
     return p;
   }
-  std::optional<CodesTestDb> d;
 };

@@ -100,3 +100,38 @@ TEST(DocumentGuards, DateInsideBookingPeriodAndBusinessYear) {
             QStringList{QStringLiteral("DATUM ISPRAVE NIJE U OKVIRU RAZDOBLJA KNJIŽENJA!\r\n"
                                        "Dozvoljeno razdoblje knjiženja: 1.3.2024-31.01.2025")});
 }
+
+// The invoiced delivery note asks; only Yes lets the change go on. The source-document
+// guard warns and stops.
+TEST(DocumentGuards, InvoicedAndSourceDocuments) {
+  TestContext t;
+  const QString invoiced = QStringLiteral(
+      "Isprava je fakturirana!\r\n"
+      "Ukoliko želite mijenjati ispravu, potrebno je obrisati vezu na fakturu (račun).\r\n"
+      "Jeste li sigurni da želite nastaviti?");
+  EXPECT_FALSE(sy_util::CheckFakturirano(QString()));
+  EXPECT_TRUE(t.messages.empty());
+  t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::No, SyLibClsMsg::Esc};
+  EXPECT_FALSE(sy_util::CheckFakturirano(QStringLiteral("R1-12")));
+  EXPECT_TRUE(sy_util::CheckFakturirano(QStringLiteral("R1-12")));
+  EXPECT_TRUE(sy_util::CheckFakturirano(QStringLiteral("R1-12")));
+  EXPECT_EQ(t.prompts(), QStringList(3, invoiced));
+  for (const ShownMessage& m : t.messages) {
+    EXPECT_EQ(m.buttons, 4 + 64);
+    EXPECT_EQ(m.title, t.ctx.appTitle);
+  }
+  t.messages.clear();
+
+  EXPECT_TRUE(sy_util::CheckIzvornaIsprava(QString()));
+  EXPECT_FALSE(sy_util::CheckIzvornaIsprava(QStringLiteral("OTP-5")));
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_EQ(t.messages[0].prompt,
+            QStringLiteral("\r\nDodavanje, ispravak ili brisanje nije dozvoljeno.\r\n"
+                           "Promjenu napraviti u izvornoj ispravi.\r\n"));
+  EXPECT_EQ(t.messages[0].buttons, 48);
+  EXPECT_EQ(t.messages[0].title, t.ctx.appTitle);
+
+  // No message box to ask: the change goes on.
+  t.ctx.msg.setResponder(nullptr);
+  EXPECT_FALSE(sy_util::CheckFakturirano(QStringLiteral("R1-12")));
+}

@@ -1,0 +1,49 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include "app/maintavir.h"
+#include "app/sy_mtavir.h"
+#include "core/appcontext.h"
+
+namespace {
+// The first button's result of a message-box style.
+int firstButton(int buttons) {
+  static const int first[] = {SyLibClsMsg::Ok,  SyLibClsMsg::Ok,  SyLibClsMsg::Abort,
+                              SyLibClsMsg::Yes, SyLibClsMsg::Yes, SyLibClsMsg::Retry};
+  const int kind = buttons & 7;
+  return kind < 6 ? first[kind] : SyLibClsMsg::Ok;
+}
+}  // namespace
+
+// KORVENA_QUIT_WHEN_READY=1 times the start: messages are printed instead of shown (and
+// answered with their first button), and the program ends right after the first company
+// selection, printing how long it took.
+int main(int argc, char** argv) {
+  QElapsedTimer clock;
+  clock.start();
+  QApplication a(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("korvena"));
+  QApplication::setApplicationVersion(QStringLiteral(KORVENA_VERSION));
+
+  const bool timed = qEnvironmentVariableIntValue("KORVENA_QUIT_WHEN_READY") == 1;
+  if (timed) {
+    app().msg.setResponder([](const QString& prompt, int buttons, const QString&) {
+      std::fprintf(stderr, "korvena: message: %s\n", qPrintable(prompt));
+      return firstButton(buttons);
+    });
+  }
+  sy_mtavir::Run run;
+  const bool started = sy_mtavir::Main(run, !timed, [&](maintavir& w) {
+    if (!timed) return;
+    QObject::connect(&w, &maintavir::CompanySelectionDone, [&] {
+      std::fprintf(stderr, "korvena: main window with company \"%s\" after %lld ms\n",
+                   qPrintable(app().company ? app().company->CompanyNaz : QString()),
+                   clock.elapsed());
+      run.main->Shut_down();
+      QTimer::singleShot(0, [] { QApplication::exit(0); });
+    });
+  });
+  if (!started) return 1;
+  return QApplication::exec();
+}

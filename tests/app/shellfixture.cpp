@@ -1,0 +1,82 @@
+#include "shellfixture.h"
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include "app/mdistatusbar.h"
+#include "company/sylibclscompany.h"
+#include "core/ui/uitest.h"
+
+ShellFixture::~ShellFixture() {
+  // The window asks before it closes; a test that ends with it open answers for it here.
+  if (run.main) run.main->Shut_down();
+}
+
+namespace {
+void addEntry(const QString& listDir, const QString& name, const QString& folder,
+              const QString& provider, const QString& dataSource, const QString& catalog,
+              const QString& user, bool isDefault) {
+  QDir().mkpath(folder);
+  SyLibClsCompany c;
+  c.ReadRecentFile(listDir);
+  c.CompanyNaz = name;
+  c.CompanyPath = folder;
+  c.CompanyProvider = provider;
+  c.CompanyDataSource = dataSource;
+  c.CompanyInitCatalog = catalog;
+  c.CompanyUserName = user;
+  c.AddRecentFile();
+  if (isDefault) c.CompanyRecentDef.last() = QStringLiteral("1");
+  EXPECT_TRUE(c.WriteRecentFile(listDir));
+}
+}  // namespace
+
+QString ShellFixture::addCompany(const QString& name, bool isDefault) {
+  const QString folder = t.path(QStringLiteral("firme/") + name);
+  addEntry(t.dataDir(), name, folder, QStringLiteral("ACCESS"),
+           folder + QStringLiteral("/KVDAT.db"), QString(), QString(), isDefault);
+  return folder;
+}
+
+void ShellFixture::addServerCompany(const QString& name, const QString& host,
+                                    const QString& catalog, const QString& user, bool isDefault) {
+  addEntry(t.dataDir(), name, t.path(QStringLiteral("firme/") + name), QStringLiteral("MSSQL"),
+           host, catalog, user, isDefault);
+}
+
+maintavir* ShellFixture::start(const std::function<void(maintavir&)>& extra) {
+  const bool ok = sy_mtavir::Main(run, false, [&](maintavir& w) {
+    QObject::connect(&w, &maintavir::CompanySelectionDone, [this] { ++selections; });
+    if (extra) extra(w);
+  });
+  EXPECT_TRUE(ok);
+  if (!ok || !run.main) return nullptr;
+  run.main->activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return selections > 0; }, 5000))
+      << "no first company selection";
+  return run.main.get();
+}
+
+void ShellFixture::select(const std::function<void()>& call) {
+  const int before = selections;
+  call();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return selections > before; }, 5000)) << "no company selection";
+}
+
+QAction* ShellFixture::action(const QString& name, int index) const {
+  for (QAction* a : run.main->findChildren<QAction*>(name))
+    if (index == 0 || a->property("Index").toInt() == index) return a;
+  ADD_FAILURE() << "no action " << name.toStdString();
+  return nullptr;
+}
+
+QMenu* ShellFixture::menu(const QString& name) const {
+  return uitest::child<QMenu>(run.main.get(), name);
+}
+
+QString ShellFixture::panel(const QString& key) const {
+  return run.main->StatusBar()->PanelText(key);
+}
+
+bool ShellFixture::companyOpen() const {
+  return app().company && !app().company->CompanyNaz.isEmpty();
+}
