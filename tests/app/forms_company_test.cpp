@@ -126,14 +126,35 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
   ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
   EXPECT_FALSE(raw.readAll().contains("tajna"));
 
+  // The entry opens like any company; one whose server does not answer is refused with the
+  // opening message and leaves no company open.
   if (pg.ok()) {
-    SyLibClsDataBase db;
-    db.DatabaseProvider = list.CompanyRecentProvider[2];
-    db.DatabaseDataSource = list.CompanyRecentDataSource[2];
-    db.DatabaseInitCatalog = list.CompanyRecentInitCatalog[2];
-    db.DatabaseUser = list.CompanyRecentUserName[2];
-    EXPECT_TRUE(db.Connection_Open()) << db.lastError().toStdString();
+    EXPECT_EQ(shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Poslužitelj d.d."),
+                                         [] { return sy_log::sy_login_susr(true); }),
+              shell_company::OpenResult::Opened)
+        << f.t.prompts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f.db.IsServer());
+    shell_company::CloseCompany();
   }
+  onDialog([&](QWidget* w) {
+    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen"));
+    child<QComboBox>(w, QStringLiteral("cboxFirma_Provider"))->setCurrentIndex(1);
+    edit(w, "txtFirma_DataSource")->setText(QStringLiteral("127.0.0.1:1"));
+    edit(w, "txtFirma_InitCatalog")->setText(QStringLiteral("nema"));
+    click(w, "cmdURedu");
+  });
+  chooser.AddConnection();
+  f.t.messages.clear();
+  EXPECT_EQ(
+      shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Ugašen"), [] { return true; }),
+      shell_company::OpenResult::Failed);
+  ASSERT_EQ(f.t.messages.size(), 1u);
+  EXPECT_TRUE(
+      f.t.prompts().front().startsWith(QStringLiteral("OTVARANJE BAZE PODATAKA NIJE USPJELO!!!")));
+  EXPECT_FALSE(f.db.Connection().isOpen());
+  rs->MoveLast();
+  f.t.answers = {SyLibClsMsg::Yes};
+  chooser.DeleteConnection();
 
   // Deleting asks first; No keeps the entry.
   f.t.answers = {SyLibClsMsg::No, SyLibClsMsg::Yes};

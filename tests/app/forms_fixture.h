@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "app/companyopening.h"
 #include "app/forms/sylibfrmcompanycreate_logic.h"
 #include "app/session/sy_log.h"
 #include "company/sylibclscompany.h"
@@ -56,19 +57,11 @@ class FormsCompany {
     t.ctx.CheckTableExist = 1;
   }
 
-  // Opens the database of the list entry and loads the settings, as a company opening does.
+  // Opens the company from the list as the company selection does, loading its settings.
   bool open() {
-    company.ReadRecentFile(t.dataDir());
-    const int i = 1;
-    db.DatabaseProvider = company.CompanyRecentProvider.value(i);
-    db.DatabaseDataSource = company.CompanyRecentDataSource.value(i);
-    db.DatabaseInitCatalog = company.CompanyRecentInitCatalog.value(i);
-    db.DatabaseUser = company.CompanyRecentUserName.value(i);
-    db.DatabasePass = company.CompanyRecentPassword.value(i);
-    db.DatabasePath = company.CompanyRecentPath.value(i);
-    db.DatabaseName = QStringLiteral("KVDAT.db");
-    if (!company.GetFirma(folder, name) || !db.Connection_Open()) return false;
-    return sy_log::sy_login_susr(true);
+    return shell_company::OpenCompany(t.dataDir(), name, [] {
+             return sy_log::sy_login_susr(true);
+           }) == shell_company::OpenResult::Opened;
   }
 
   // The first value of a one-row query, as text.

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/companyopening.h"
 #include "app/dialogs/sy_superadmin.h"
 #include "app/forms/formparts.h"
 #include "app/forms/sy_optsys_logic.h"
@@ -393,8 +394,8 @@ bool sy_optsys::sideDatabasesOpen() {
         sy_optsys_logic::OpenSideDatabase(*s.db, *a.dbCompany, QLatin1String(s.suffix));
     QApplication::restoreOverrideCursor();
     if (open) continue;
-    a.msg.MsgBox(sy_optsys_logic::SideDatabaseMessage(QLatin1String(s.firstLine), *s.db),
-                 kExclamation, a.appTitle);
+    a.msg.MsgBox(shell_company::OpenFailureMessage(QLatin1String(s.firstLine), *s.db), kExclamation,
+                 a.appTitle);
     return false;
   }
   return true;

@@ -1,5 +1,6 @@
 #include "app/forms/sy_optsys_logic.h"
 
+#include "app/companyopening.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/currency.h"
@@ -229,24 +230,8 @@ void ToSession(const Values& v) {
 
 bool OpenSideDatabase(SyLibClsDataBase& side, const SyLibClsDataBase& company,
                       const QString& suffix) {
-  side.DatabaseProvider = company.DatabaseProvider;
-  side.DatabaseDriver = company.DatabaseDriver;
-  side.DatabaseDataSource = company.DatabaseDataSource;
-  side.DatabasePath = company.DatabasePath;
-  side.DatabaseUser = company.DatabaseUser;
-  side.DatabasePass = company.DatabasePass;
-  side.DatabaseInitCatalog = company.DatabaseInitCatalog + suffix;
-  const QString name = company.DatabaseName;
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  side.DatabaseName = dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+  shell_company::SetUpSideDatabase(side, company, suffix);
   return side.Connection_Open();
-}
-
-QString SideDatabaseMessage(const QString& firstLine, const SyLibClsDataBase& side) {
-  return firstLine + QStringLiteral("\nDatabase: ") + side.DatabaseProvider +
-         QStringLiteral("\nData source: ") + side.DatabaseDataSource +
-         QStringLiteral("\nInit catalog: ") + side.DatabaseInitCatalog + QLatin1Char('\n') +
-         side.lastError();
 }
 
 int ChartYearProposal(const QString& businessYear) {

@@ -53,9 +53,6 @@ void ToSession(const Values& v);
 // database and opens it; it stays open for the session.
 bool OpenSideDatabase(SyLibClsDataBase& side, const SyLibClsDataBase& company,
                       const QString& suffix);
-// The warning of a side database that did not open.
-QString SideDatabaseMessage(const QString& firstLine, const SyLibClsDataBase& side);
-
 // The first year of the new chart of accounts proposed when it is switched on.
 int ChartYearProposal(const QString& businessYear);
 
