@@ -105,6 +105,7 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
     EXPECT_FALSE(edit(w, "txtFirma_InitCatalog")->isEnabled());
     provider->setCurrentIndex(1);
     EXPECT_EQ(provider->currentText(), QStringLiteral("poslužitelj (PostgreSQL)"));
+    edit(w, "txtFirma_Path")->setText(f.t.path(QStringLiteral("server")));
     edit(w, "txtFirma_DataSource")->setText(pg.host() + QLatin1Char(':') + pg.port());
     edit(w, "txtFirma_InitCatalog")->setText(pg.name());
     edit(w, "txtFirma_UserName")->setText(pg.user());
@@ -139,6 +140,7 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
   onDialog([&](QWidget* w) {
     edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen"));
     child<QComboBox>(w, QStringLiteral("cboxFirma_Provider"))->setCurrentIndex(1);
+    edit(w, "txtFirma_Path")->setText(f.t.path(QStringLiteral("ugasen")));
     edit(w, "txtFirma_DataSource")->setText(QStringLiteral("127.0.0.1:1"));
     edit(w, "txtFirma_InitCatalog")->setText(QStringLiteral("nema"));
     click(w, "cmdURedu");
