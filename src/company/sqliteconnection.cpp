@@ -190,6 +190,13 @@ bool SqliteConnection::open(const QString& file) {
   sqlite3_extended_result_codes(db, 1);
   // Several workstations may share one file: wait for a writer instead of failing.
   sqlite3_busy_timeout(db, 10000);
+  // A write-ahead log makes each commit one synced append instead of the rollback
+  // journal's several syncs, so runs of small commits (creating a company's tables) stay
+  // fast on a busy disk; FULL keeps every commit durable across a power cut. The log
+  // needs every user of the file on one machine; workstations share a company on the server.
+  // A file system that cannot hold the log leaves the file with its rollback journal.
+  sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
   db_ = db;
   return true;
 }

@@ -5,8 +5,9 @@ class SyLibClsDataBase;
 
 // Initial rows of the code tables. A filler writes its table's initial rows in one
 // transaction: rows whose key matches an initial row are replaced, rows with other keys
-// (added by users) stay. On any failure the transaction is rolled back, so the table keeps
-// its old rows, and the failure is logged and shown; the result is then false.
+// (added by users) stay; the rights catalogue and the statement templates, whose rows only
+// the program writes, are replaced whole. On any failure the transaction is rolled back, so
+// the table keeps its old rows, and the failure is logged and shown; the result is then false.
 namespace sy_table_init {
 // An initial-row filler: fills its code table on the given database; true on success.
 using Filler = bool (*)(SyLibClsDataBase&);

@@ -10,6 +10,7 @@ const InitRows& RowsSRWD() {
       .constants = {},
       .timestampColumn = nullptr,
       .typeDefaults = true,
+      .replaceAll = true,
       .rows = {
        {"100000", "100000", "Financijsko knjigovodstvo", "1", "1", "1", "1", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
        {"110000", "110000", "Putni nalozi", "1", "1", "1", "1", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
@@ -477,6 +478,7 @@ const InitRows& RowsTGFI() {
       .constants = {},
       .timestampColumn = nullptr,
       .typeDefaults = true,
+      .replaceAll = true,
       .rows = {
        {"1", "127", "1", "I. POSLOVNI PRIHODI (AOP 128 do 132)", "AOP128,AOP129,AOP130,AOP131,AOP132"},
       }};

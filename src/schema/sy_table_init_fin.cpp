@@ -11,6 +11,7 @@ const InitRows& RowsTBMP() {
       .constants = {},
       .timestampColumn = nullptr,
       .typeDefaults = true,
+      .replaceAll = true,
       .rows = {
        {"1", "", "0", "AKTIVA", ""},
        {"2", "001", "2", "A)  POTRAŽIVANJA ZA UPISANI A NEUPLAĆENI KAPITAL", "00"},
@@ -152,6 +153,7 @@ const InitRows& RowsTRDG() {
       .constants = {},
       .timestampColumn = nullptr,
       .typeDefaults = true,
+      .replaceAll = true,
       .rows = {
        {"1", "127", "1", "I. POSLOVNI PRIHODI (AOP 128 do 132)", "AOP128,AOP129,AOP130,AOP131,AOP132"},
        {"2", "128", "2", "   1. Prihodi od prodaje s poduzetnicima unutar grupe", "756,766"},

@@ -135,6 +135,7 @@ RowLoad ToLoad(const InitRows& r) {
   load.table = QString::fromUtf8(r.table);
   load.key = QString::fromUtf8(r.key).split(QLatin1Char('+'), Qt::SkipEmptyParts);
   load.typeDefaults = r.typeDefaults;
+  load.replaceAll = r.replaceAll;
   for (const char* c : r.columns) load.columns << QString::fromUtf8(c);
   for (const auto& [column, value] : r.constants) load.columns << QString::fromUtf8(column);
   if (r.timestampColumn) load.columns << QString::fromUtf8(r.timestampColumn);
@@ -226,7 +227,9 @@ bool WriteRows(SyLibClsDataBase& db, const RowLoad& load, const QString& proc) {
     DbTransaction tx(*conn);
     const auto run = [&] {
       if (!tx.ok()) return false;
-      if (!load.key.isEmpty()) {
+      if (load.replaceAll) {
+        if (!conn->exec(QStringLiteral("DELETE FROM ") + load.table)) return false;
+      } else if (!load.key.isEmpty()) {
         for (const QVariantList& key : keys)
           if (!conn->exec(deleteSql, key)) return false;
       }

@@ -19,6 +19,8 @@ struct InitRows {
   std::vector<std::pair<const char*, const char*>> constants;  // the same value on every row
   const char* timestampColumn = nullptr;                       // "YYYYMMDDHHMMSS" of the run
   bool typeDefaults = true;  // false: unset columns are left as the database gives them
+  // The program owns every row (no form adds any): the load replaces the whole table.
+  bool replaceAll = false;
   std::vector<std::vector<const char*>> rows;
 };
 
@@ -29,6 +31,7 @@ struct RowLoad {
   QStringList columns;
   QVector<QVariantList> rows;
   bool typeDefaults = true;
+  bool replaceAll = false;
 };
 
 // The stamp of the load's moment: "YYYYMMDD" followed by "HHMMSS".
@@ -36,10 +39,11 @@ QString Timestamp();
 
 RowLoad ToLoad(const InitRows& rows);
 
-// In one transaction: deletes the rows whose key equals that of a loaded row, then inserts
-// the loaded rows, unset columns at their type's zero value (typeDefaults). Rows with other
-// keys stay. On failure everything is rolled back, the failure is logged and shown under the
-// procedure name, and the result is false.
+// In one transaction: deletes the rows whose key equals that of a loaded row (every row with
+// replaceAll), then inserts the loaded rows, unset columns at their type's zero value
+// (typeDefaults). Rows with other keys stay unless replaceAll. On failure everything is
+// rolled back, the failure is logged and shown under the procedure name, and the result is
+// false.
 bool WriteRows(SyLibClsDataBase& db, const RowLoad& load, const QString& proc);
 
 // Writes one data list under the procedure name "Init" and its table.

@@ -309,6 +309,38 @@ TEST_P(FillersTest, RowsUsersAddedStayAndChangedInitialRowsAreReset) {
       2);
 }
 
+// The rights catalogue and the statement templates hold the program's rows only: a refill
+// leaves exactly its list, so a right or a line the program dropped does not linger.
+TEST_P(FillersTest, ProgramOwnedTablesEndWithExactlyTheirList) {
+  struct Case {
+    int definition;
+    const char* filler;
+    const char* table;
+    const char* staleRow;  // columns and values of a row the list does not hold
+    int rows;
+  };
+  const Case cases[] = {
+      {2, "InitSRWD", "SRWD", "(SRWD_PID, SRWD_MOD) VALUES ('990000', '990000')", 33},
+      {143, "InitTBMP", "TBMP", "(TBMP_SIF, TBMP_AOP, TBMP_NAZ) VALUES (500, '999', 'X')", 128},
+      {146, "InitTRDG", "TRDG", "(TRDG_SIF, TRDG_AOP, TRDG_NAZ) VALUES (500, '999', 'X')", 106},
+      {113, "InitTGFI", "TGFI", "(TGFI_SIF, TGFI_AOP, TGFI_NAZ) VALUES (500, '999', 'X')", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    const QString table = QString::fromLatin1(c.table);
+    ASSERT_TRUE(createTable(c.definition));
+    const auto fill = FillerByName(QString::fromLatin1(c.filler));
+    ASSERT_TRUE(fill(db()));
+    exec(QStringLiteral("INSERT INTO ") + table + QLatin1Char(' ') + QLatin1String(c.staleRow));
+    ASSERT_EQ(rowCount(table), c.rows + 1);
+    EXPECT_TRUE(fill(db()));
+    EXPECT_EQ(rowCount(table), c.rows);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SRWD WHERE SRWD_MOD = '990000'")).toInt(),
+            0);
+  EXPECT_TRUE(messages().empty());
+}
+
 TEST_P(FillersTest, AFailedFillKeepsTheOldRowsAndIsReported) {
   ASSERT_TRUE(createTable(107));
   exec(QStringLiteral(
