@@ -1,10 +1,13 @@
 #include <QCheckBox>
 #include <QDialog>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "app/forms/sy_godina.h"
 #include "app/forms/sy_godina_logic.h"
 #include "app/forms/sy_razdoblje.h"
+#include "app/forms/sylibclsgodina.h"
+#include "app/forms/sylibfrmcompanycreate.h"
 #include "core/sy_util_ini.h"
 #include "core/ui/tdbdate.h"
 #include "core/ui/tdbtext.h"
@@ -97,6 +100,43 @@ TEST(RazdobljeForm, PeriodForTheSessionAndRemembered) {
   EXPECT_EQ(f.main.panels.value(QStringLiteral("rk")), QStringLiteral("[01.03.2024-28.02.2025]"));
   EXPECT_EQ(f.one(QStringLiteral("SELECT DCFG_FIRMA_RDO FROM DCFG")), QStringLiteral("28.02.2025"));
   EXPECT_TRUE(f.t.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GodinaClass, ConfirmKeepsTheValuesAndCancelClearsOnlyTheYear) {
+  SyLibClsGodina g;
+  const int year = QDate::currentDate().year();
+  EXPECT_EQ(g.Godina, year);
+  EXPECT_EQ(g.RazdobljeOd, QDate(year, 1, 1));
+  EXPECT_EQ(g.RazdobljeDo, QDate(year, 12, 31));
+  g.RazdobljeOd = QDate(year, 7, 1);
+  onDialog([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Promjena poslovne godine"));
+    click(w, "cmdUredu");
+  });
+  g.PromjenaGodine();
+  EXPECT_EQ(g.Godina, year);
+  EXPECT_EQ(g.RazdobljeOd, QDate(year, 7, 1));
+
+  onDialog([](QWidget* w) {
+    uitest::child<TdbDate>(w, QStringLiteral("tdbd_razdobljedo"))->setValue(QDate(2000, 1, 1));
+    click(w, "cmdOdustani");
+  });
+  g.PromjenaGodine();
+  EXPECT_EQ(g.Godina, 0);
+  EXPECT_EQ(g.RazdobljeOd, QDate(year, 7, 1));
+  EXPECT_EQ(g.RazdobljeDo, QDate(year, 12, 31));
+}
+
+TEST(DatabaseCreateForm, EachTableMovesTheBarOn) {
+  SyLibFrmDatabaseCreate f;
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Kreiranje baze podataka"));
+  f.TableCreate();
+  f.TableCreate();
+  EXPECT_EQ(f.bar()->value(), 2);
 }
 
 }  // namespace

@@ -126,3 +126,33 @@ TEST(OptsysFormRights, OnlyAdministratorsAndTheProfileNeedsThePassword) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OptsysFormPictures, ThePictureDatabaseMustOpenBeforeItIsSwitchedOn) {
+  FormsCompany f;
+  ASSERT_TRUE(f.open());
+  SyLibClsDataBase pictures;
+  f.t.ctx.dbPicture = &pictures;
+  // A folder where the picture database file should be: it cannot be opened.
+  const QString blocked = f.folder + QStringLiteral("/KVDATDIMG.db");
+  ASSERT_TRUE(QDir().mkdir(blocked));
+  onDialog([&](QWidget* w) {
+    box(w, "chkb_scfg_sifra_kvdatdimg")->setChecked(true);
+    click(w, "cmdURedu");
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(QDir().rmdir(blocked));
+    click(w, "cmdURedu");
+    EXPECT_FALSE(w->isVisible());
+  });
+  sy_optsys::Form_Init();
+  ASSERT_EQ(f.t.messages.size(), 1u);
+  EXPECT_TRUE(f.t.prompts().front().startsWith(
+      QStringLiteral("OTVARANJE BAZE PODATAKA SLIKA NIJE USPJELO!!!\nDatabase: ACCESS")));
+  EXPECT_TRUE(pictures.Connection().isOpen());
+  EXPECT_EQ(f.t.ctx.session.settings.KVDATDIMG, 1);
+  EXPECT_EQ(f.one(QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = 'KVDATDIMG'")),
+            QStringLiteral("1"));
+}
+
+}  // namespace
