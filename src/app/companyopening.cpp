@@ -122,9 +122,11 @@ OpenResult OpenCompany(const QString& listDir, const QString& name,
   SetUpCompanyDatabase(db, company, entry, a.dataDir,
                        QString::fromLatin1(SyLibClsDataBase::DefaultAccessPassword));
   const QString folder = ReplaceAppPath(company.CompanyRecentPath.value(entry), a.dataDir);
-  // A folder that is gone would otherwise come back as a new, empty company: the file
-  // database and Details.stf are made when missing.
-  if (!db.IsServer() && !QFileInfo(folder).isDir()) {
+  // Every company keeps its data and business year in Details.stf of its folder, a server
+  // company too. A folder that is gone would come back as a new, empty company (the file
+  // database and Details.stf are made when missing); an entry without a folder would put
+  // Details.stf into the working folder of the process.
+  if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
     a.msg.MsgBox(QStringLiteral("Folder firme ne postoji!\n") + folder +
                      QStringLiteral("\nProvjerite putanju firme \"") + name +
                      QStringLiteral("\" u popisu firmi."),

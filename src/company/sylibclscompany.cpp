@@ -81,6 +81,12 @@ QString folderFile(const QString& folder, const QString& name) {
 QString detailsFile(const QString& folder) {
   return folderFile(folder, QStringLiteral("Details.stf"));
 }
+
+// An empty folder would put "Details.stf" into the working folder of the process: it is
+// no company folder (a server entry may have none).
+bool isCompanyFolder(const QString& folder) {
+  return !folder.trimmed().isEmpty();
+}
 QString recentsFile(const QString& folder) {
   return folderFile(folder, QStringLiteral("Recents.dat"));
 }
@@ -116,6 +122,7 @@ QString SyLibClsCompany::writeSecret(const QString& plain) const {
 }
 
 bool SyLibClsCompany::writeSections(const QString& strPath, const QStringList& sections) {
+  if (!isCompanyFolder(strPath)) return false;
   return sy_util::ChangeIni(detailsFile(strPath), [&](sy_util::IniFile& ini) {
     for (const DetailsKey& k : kDetails) {
       const QString section = QLatin1String(k.section);
@@ -146,6 +153,7 @@ bool SyLibClsCompany::WriteFirmaBackup(const QString& strPath) {
 }
 
 bool SyLibClsCompany::GetFirma(const QString& strPath, const QString& strNaz) {
+  if (!isCompanyFolder(strPath)) return false;
   if (!QFile::exists(detailsFile(strPath))) {
     const int year = QDate::currentDate().year();
     CompanyNaz = strNaz;

@@ -61,13 +61,14 @@ class SyLibClsCompany {
   QStringList CompanyRecentDef = kEmptyRecent;
 
   // "Details.stf" of a company folder: the whole file, or one section. False when the file
-  // could not be written; it then stays as it was.
+  // could not be written (or the folder is empty); it then stays as it was.
   bool WriteFirma(const QString& strPath);
   bool WriteFirmaGodina(const QString& strPath);
   bool WriteFirmaRazdoblje(const QString& strPath);
   bool WriteFirmaBackup(const QString& strPath);
   // Loads the company of a folder; a folder without "Details.stf" gets one with the current
-  // year as business year and booking period. False when the file cannot be written or read.
+  // year as business year and booking period. False when the file cannot be written or read,
+  // and for an empty folder, which is left alone.
   bool GetFirma(const QString& strPath, const QString& strNaz);
   // Forgets the company (the provider too) and empties the list; always true.
   bool CloseFirma();

@@ -138,6 +138,20 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
   ASSERT_GT(port, 0);
   addServerCompany(QStringLiteral("Server"), QStringLiteral("127.0.0.1:%1").arg(port),
                    QStringLiteral("kv"), QStringLiteral("kv"), false);
+  // Server entries without a folder and with one that is gone: their company files have
+  // no place, so they open nothing and write nothing (the working folder is watched).
+  addEntry(QStringLiteral("Bez foldera"), QString(), QStringLiteral("MSSQL"),
+           QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("kv"), QStringLiteral("kv"),
+           false);
+  const QString serverGone = t.path(QStringLiteral("firme/Nestao"));
+  addEntry(QStringLiteral("Nestao"), serverGone, QStringLiteral("MSSQL"),
+           QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("kv"), QStringLiteral("kv"),
+           false);
+  QDir(serverGone).removeRecursively();
+  const QString cwd = t.path(QStringLiteral("cwd"));
+  ASSERT_TRUE(QDir().mkpath(cwd));
+  const QString cwdBefore = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(cwd));
   const QByteArray recents = fileBytes(t.path("Recents.dat"));
   QString next;
   maintavir* w = start([&](maintavir& m) {
@@ -153,6 +167,8 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
       {"Obrisana", "Folder firme ne postoji!"},
       {"Smeće", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
       {"Server", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
+      {"Bez foldera", "Folder firme ne postoji!"},
+      {"Nestao", "Folder firme ne postoji!"},
   };
   for (const Case& c : cases) {
     next = QString::fromUtf8(c.name);
@@ -164,9 +180,15 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
         << t.messages[0].prompt.toStdString();
     EXPECT_EQ(t.messages[0].buttons, 48);
     EXPECT_EQ(w->StatusBar()->PanelText("nf"), QStringLiteral("[????????????????????]"));
+    if (next == QStringLiteral("Server")) {
+      EXPECT_TRUE(t.messages[0].prompt.contains(QStringLiteral("Database: MSSQL")));
+    }
   }
-  EXPECT_TRUE(t.messages[0].prompt.contains(QStringLiteral("Database: MSSQL")));
+  const QStringList written = QDir(cwd).entryList(QDir::Files | QDir::Hidden);
+  QDir::setCurrent(cwdBefore);
+  EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
   EXPECT_FALSE(QDir(gone).exists()) << "a deleted company must not come back empty";
+  EXPECT_FALSE(QDir(serverGone).exists());
   EXPECT_EQ(fileBytes(junk + QStringLiteral("/KVDAT.db")), QByteArray(4096, 'x'));
   EXPECT_EQ(fileBytes(t.path("Recents.dat")), recents);
 }

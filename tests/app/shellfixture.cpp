@@ -11,11 +11,11 @@ ShellFixture::~ShellFixture() {
   if (run.main) run.main->Shut_down();
 }
 
-namespace {
-void addEntry(const QString& listDir, const QString& name, const QString& folder,
-              const QString& provider, const QString& dataSource, const QString& catalog,
-              const QString& user, bool isDefault) {
-  QDir().mkpath(folder);
+void ShellFixture::addEntry(const QString& name, const QString& folder, const QString& provider,
+                            const QString& dataSource, const QString& catalog, const QString& user,
+                            bool isDefault) {
+  const QString listDir = t.dataDir();
+  if (!folder.isEmpty()) QDir().mkpath(folder);
   SyLibClsCompany c;
   c.ReadRecentFile(listDir);
   c.CompanyNaz = name;
@@ -28,19 +28,18 @@ void addEntry(const QString& listDir, const QString& name, const QString& folder
   if (isDefault) c.CompanyRecentDef.last() = QStringLiteral("1");
   EXPECT_TRUE(c.WriteRecentFile(listDir));
 }
-}  // namespace
 
 QString ShellFixture::addCompany(const QString& name, bool isDefault) {
   const QString folder = t.path(QStringLiteral("firme/") + name);
-  addEntry(t.dataDir(), name, folder, QStringLiteral("ACCESS"),
-           folder + QStringLiteral("/KVDAT.db"), QString(), QString(), isDefault);
+  addEntry(name, folder, QStringLiteral("ACCESS"), folder + QStringLiteral("/KVDAT.db"), QString(),
+           QString(), isDefault);
   return folder;
 }
 
 void ShellFixture::addServerCompany(const QString& name, const QString& host,
                                     const QString& catalog, const QString& user, bool isDefault) {
-  addEntry(t.dataDir(), name, t.path(QStringLiteral("firme/") + name), QStringLiteral("MSSQL"),
-           host, catalog, user, isDefault);
+  addEntry(name, t.path(QStringLiteral("firme/") + name), QStringLiteral("MSSQL"), host, catalog,
+           user, isDefault);
 }
 
 maintavir* ShellFixture::start(const std::function<void(maintavir&)>& extra) {

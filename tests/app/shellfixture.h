@@ -17,6 +17,10 @@ class ShellFixture : public ::testing::Test {
   // Adds a company on the embedded database to Recents.dat of the data folder; its folder
   // is created under "firme". Returns the folder.
   QString addCompany(const QString& name, bool isDefault);
+  // Adds an entry to Recents.dat of the data folder and makes its folder unless it is empty.
+  void addEntry(const QString& name, const QString& folder, const QString& provider,
+                const QString& dataSource, const QString& catalog, const QString& user,
+                bool isDefault);
   // Adds a company on a PostgreSQL database.
   void addServerCompany(const QString& name, const QString& host, const QString& catalog,
                         const QString& user, bool isDefault);

@@ -135,6 +135,23 @@ TEST(CompanyDetailsTest, MissingFileIsCreatedWithTheCurrentYear) {
   EXPECT_EQ(again.CompanyROd, "01.01." + year);
 }
 
+// A server entry may have no folder: nothing may land in the working folder of the process.
+TEST(CompanyDetailsTest, EmptyFolderIsNoCompanyFolder) {
+  TestContext t;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(t.dataDir()));
+  SyLibClsCompany c;
+  fillCompany(c);
+  EXPECT_FALSE(c.GetFirma(QString(), QStringLiteral("Server")));
+  EXPECT_FALSE(c.WriteFirma(QStringLiteral(" ")));
+  EXPECT_FALSE(c.WriteFirmaGodina(QString()));
+  EXPECT_FALSE(c.WriteFirmaRazdoblje(QString()));
+  EXPECT_FALSE(c.WriteFirmaBackup(QString()));
+  const QStringList written = QDir(t.dataDir()).entryList(QDir::Files | QDir::Hidden);
+  QDir::setCurrent(before);
+  EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
+}
+
 // A file edited by hand: windows-1250, keys in any case, a duplicate section (the first
 // counts), an unknown key, a plain password of an older version, cut off in the middle.
 TEST(CompanyDetailsTest, HandWrittenFileIsReadAndRewrittenWithoutLosingAnything) {
