@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -8,8 +9,11 @@
 #include "app/forms/settingsform.h"
 #include "app/forms/sy_optsys.h"
 #include "app/forms/sy_optsys_logic.h"
+#include "company/recordset.h"
+#include "core/ui/sygrid.h"
 #include "core/ui/tdbnumber.h"
 #include "forms_fixture.h"
+#include "lookup/sy_brsif.h"
 
 namespace {
 
@@ -153,6 +157,53 @@ TEST(OptsysFormPictures, ThePictureDatabaseMustOpenBeforeItIsSwitchedOn) {
   EXPECT_EQ(f.t.ctx.session.settings.KVDATDIMG, 1);
   EXPECT_EQ(f.one(QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = 'KVDATDIMG'")),
             QStringLiteral("1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OptsysFormLookup, CurrencyComesFromTheCurrencyList) {
+  FormsCompany f;
+  ASSERT_TRUE(f.open());
+  int browsers = 0;
+  onDialog([&](QWidget* w) {
+    QLineEdit* val = edit(w, "tdbt_dcfg_val");
+    const QString before = val->text();
+    // The drop-down button opens the list; Esc leaves the field as it was.
+    uitest::onModal([&](QWidget*) {
+      ++browsers;
+      EXPECT_NE(sy_brsif::Current(), nullptr);
+      uitest::key(Qt::Key_Escape);
+    });
+    auto* dropDown = val->findChild<QAction*>(QStringLiteral("tdbt_dcfg_val_dropdown"));
+    ASSERT_NE(dropDown, nullptr);
+    dropDown->trigger();
+    EXPECT_EQ(val->text(), before);
+
+    // F2 in the field: every currency, no adding or editing.
+    ASSERT_TRUE(uitest::showActive(w));
+    uitest::onModal([&](QWidget*) {
+      ++browsers;
+      sy_brsif* b = sy_brsif::Current();
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->List()->RecordCount(), 15);
+      EXPECT_EQ(b->findChild<QAction*>(QStringLiteral("IDNEW")), nullptr);
+      uitest::type(QStringLiteral("usd"));
+      EXPECT_EQ(b->List()->RecordCount(), 1);
+      b->TDBGrid1->setFocus();
+      uitest::key(Qt::Key_Return);
+    });
+    QTest::keyClick(val, Qt::Key_F2);
+    EXPECT_EQ(sy_brsif::Current(), nullptr);
+    EXPECT_EQ(val->text(), QStringLiteral("USD"));
+    EXPECT_TRUE(w->isVisible()) << "the Enter after the choice must not close the dialog";
+    click(w, "cmdURedu");
+    EXPECT_FALSE(w->isVisible());
+  });
+  sy_optsys::Form_Init();
+  EXPECT_EQ(browsers, 2);
+  EXPECT_EQ(f.one(QStringLiteral("SELECT DCFG_VAL FROM DCFG")), QStringLiteral("USD"));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "app/forms/sy_optsys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +18,7 @@
 #include "app/dialogs/sy_superadmin.h"
 #include "app/forms/formparts.h"
 #include "app/forms/sy_optsys_logic.h"
+#include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -22,7 +26,10 @@
 #include "core/ui/formplacement.h"
 #include "core/ui/mainwindowhost.h"
 #include "core/ui/sy_cont.h"
+#include "core/ui/sy_keys.h"
 #include "core/ui/tdbnumber.h"
+#include "core/ui/twips.h"
+#include "lookup/sy_brsif.h"
 #include "schema/sy_table.h"
 
 namespace {
@@ -129,6 +136,12 @@ void sy_optsys::buildGeneral(QWidget* page) {
       s.text(f, QStringLiteral("tdbt_dcfg_val"), QString(), QStringLiteral("DCFG_VAL"), 3);
   connect(cbox_dcfg_drz, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { tdbt_dcfg_val->setText(sy_optsys_logic::CountryCurrency(i + 1)); });
+  // The currency list opens on F2 in the field or on the field's drop-down button.
+  tdbt_dcfg_val->installEventFilter(this);
+  QAction* dropDown = tdbt_dcfg_val->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
+                                               QLineEdit::TrailingPosition);
+  dropDown->setObjectName(QStringLiteral("tdbt_dcfg_val_dropdown"));
+  connect(dropDown, &QAction::triggered, this, [this] { lookUpCurrency(); });
   f = s.frame(page, QStringLiteral("Prijenos podataka"));
   s.check(f, QStringLiteral("chkb_dcfg_ppptb"),
           QStringLiteral("&Uključi prijenos traka POS blagajne"), QStringLiteral("DCFG_PPPTB"));
@@ -351,6 +364,35 @@ void sy_optsys::chartToggled(bool on) {
   }
   if (!on) tdbn_finfkon16->setValue(0);
   tdbn_finfkon16->setEnabled(on);
+}
+
+void sy_optsys::lookUpCurrency() {
+  tdbt_dcfg_val->setFocus();
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db) return;
+  Recordset list;
+  if (!list.Open(QStringLiteral("SELECT * FROM DVAL ORDER BY DVAL_SIF"), *db)) {
+    app().err.Log(list.LastErrorNumber(), list.LastError(), QStringLiteral("sy_optsys"),
+                  QStringLiteral("tdbt_dcfg_val_DropDown"), QStringLiteral("sy_optsys"), true);
+    return;
+  }
+  const QPoint below = tdbt_dcfg_val->mapToGlobal(QPoint(0, tdbt_dcfg_val->height()));
+  sy_brsif::LookUpSif(QStringLiteral("DVAL"), &list, this,
+                      {{QStringLiteral("tdbt_dcfg_val"), QStringLiteral("DVAL_OZN")}}, false,
+                      float(sy_twips::FromPixels(this, below.x())),
+                      float(sy_twips::FromPixels(this, below.y())), QString());
+}
+
+bool sy_optsys::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == tdbt_dcfg_val && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (sy_keys::KeyCode(k->key(), k->modifiers()) == sy_keys::F2 &&
+        sy_keys::ShiftState(k->modifiers()) == 0) {
+      lookUpCurrency();
+      return true;
+    }
+  }
+  return ShellDialog::eventFilter(watched, e);
 }
 
 void sy_optsys::load() {

@@ -26,6 +26,7 @@ class sy_optsys : public ShellDialog {
 
  protected:
   void Confirm() override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void buildGeneral(QWidget* page);
@@ -39,6 +40,7 @@ class sy_optsys : public ShellDialog {
   QPushButton* helpButton(QGroupBox* f, int index);
   void load();
   void chartToggled(bool on);
+  void lookUpCurrency();
   bool sideDatabasesOpen();
 
   SettingsForm* form_;
