@@ -323,7 +323,9 @@ void maintavir::RecordSize() {
 }
 
 bool maintavir::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !activated_) {
+  // The first activation starts the selection; a window manager that does not activate
+  // new windows would never send it, so the first show counts as well.
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !activated_) {
     activated_ = true;
     // Out of the activation itself: the selection may show modal dialogs.
     QTimer::singleShot(0, this, [this] {

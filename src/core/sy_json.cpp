@@ -163,6 +163,8 @@ bool Decimal::operator==(const Decimal& o) const { return toString() == o.toStri
 
 // ---------------------------------------------------------------- Value
 
+Value::Value(float v) : v_(std::isfinite(v) ? QString::number(v, 'g', 7).toDouble() : double(v)) {}
+
 Value Value::null() {
   Value v;
   v.v_ = NullTag{};

@@ -52,6 +52,9 @@ public:
   Value(int v) : v_(qint64(v)) {}
   Value(qint64 v) : v_(v) {}
   Value(double v) : v_(v) {}
+  // A single-precision value keeps the 7 significant digits it has ("0.1", not the
+  // 0.100000001490116 of its double).
+  Value(float v);
   Value(::Currency v) : v_(v) {}
   Value(const sy_json::Decimal& v) : v_(v) {}
   Value(const QString& v) : v_(v) {}

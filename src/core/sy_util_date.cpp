@@ -53,7 +53,11 @@ QString yearText(const QDate& date, int digits) {
   return QString();
 }
 
-QString mdy(const QDate& d) {
+// A date that is not set is the empty date, as everywhere else.
+QDate orEmpty(const QDate& d) { return d.isValid() ? d : EmptyDate(); }
+
+QString mdy(const QDate& date) {
+  const QDate d = orEmpty(date);
   return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
 }
 
@@ -65,7 +69,8 @@ QString SqlDateProvider(const QDate& date, const QString& provider) {
 }
 
 QString SqlDateText(const QDate& date) {
-  return QStringLiteral("'%1-%2-%3'").arg(date.year()).arg(date.month()).arg(date.day());
+  const QDate d = orEmpty(date);
+  return QStringLiteral("'%1-%2-%3'").arg(d.year()).arg(d.month()).arg(d.day());
 }
 
 int DaysInMonth(const QDate& date) { return date.isValid() ? date.daysInMonth() : 0; }

@@ -8,9 +8,10 @@
 namespace sy_util {
 
 // The date literal of a provider, month/day/year without leading zeros: '3/5/2023' for
-// exactly "MSSQL", #3/5/2023# for any other provider.
+// exactly "MSSQL", #3/5/2023# for any other provider. A date that is not set (QDate())
+// is written as the empty date 30.12.1899.
 QString SqlDateProvider(const QDate& date, const QString& provider);
-// '2023-3-5', whatever the provider.
+// '2023-3-5', whatever the provider; a date that is not set as in SqlDateProvider.
 QString SqlDateText(const QDate& date);
 
 // Days of the date's month; 0 for an invalid date.

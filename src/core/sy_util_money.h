@@ -4,7 +4,9 @@
 
 // The kuna-euro changeover for prints and price computations, from the session values of
 // app().euro. Every routine takes a year as text; an empty text means the business year.
-// None raises or shows a message; a year that is not a number compares as text.
+// None shows a message; a year that is not a number compares as text. A conversion whose
+// result leaves the currency range throws std::overflow_error, as every currency operation
+// does (PretvoriEur, IznosSValutom).
 namespace sy_util {
 
 // The changeover year or later.
@@ -39,7 +41,8 @@ QString TecajEurNaslov(const QString& year = QString());   // "Fiksni tečaj kon
 
 // Rounds with exact halves going up for one and two decimals: one unit two places beyond
 // the decimals is added (nothing from three decimals on, as the currency keeps four), then
-// the value is rounded half to even. Throws std::invalid_argument for negative decimals.
+// the value is rounded half to even. Throws std::invalid_argument for negative decimals and
+// std::overflow_error when the result leaves the currency range.
 Currency RoundHalfUp(Currency amount, short decimals);
 
 }  // namespace sy_util

@@ -20,12 +20,6 @@ bool isDsif(const QString& id) {
   return GridLayout::LayoutName(id) == QLatin1String("DSIF");
 }
 
-bool among(const QString& id, std::initializer_list<const char*> ids) {
-  for (const char* i : ids)
-    if (id == QLatin1String(i)) return true;
-  return false;
-}
-
 struct Entry {
   int handle;
   QString id;
@@ -47,19 +41,19 @@ Plan PlanOf(Command command, const QString& id) {
   switch (command) {
     case Command::Add:
       if (id == QLatin1String("PART")) return {Dialog, Gate::BrSifAdd, After::Nothing};
-      if (among(id, {"DART", "DARTDCIJ"})) return {Dialog, Gate::BrSifAddArt, After::Nothing};
-      if (among(id, {"PJED", "RISP", "DJMJ", "DPOR", "DTXT"}) || isDsif(id))
+      if (IdIn(id, {"DART", "DARTDCIJ"})) return {Dialog, Gate::BrSifAddArt, After::Nothing};
+      if (IdIn(id, {"PJED", "RISP", "DJMJ", "DPOR", "DTXT"}) || isDsif(id))
         return {Dialog, Gate::None, After::Requery};
-      if (among(id, {"FISP", "DAOT"})) return {Nothing, Gate::BrSifAdd};
+      if (IdIn(id, {"FISP", "DAOT"})) return {Nothing, Gate::BrSifAdd};
       if (id == QLatin1String("DPRS")) return {Nothing, Gate::None};
-      if (among(id, {"FKON", "FANS", "DREL", "DZAP", "GSTS", "GSST", "DVPS", "GSTG", "KOME", "DUGO",
-                     "DRNL", "DZSK", "ODTNZP"}))
+      if (IdIn(id, {"FKON", "FANS", "DREL", "DZAP", "GSTS", "GSST", "DVPS", "GSTG", "KOME", "DUGO",
+                    "DRNL", "DZSK", "ODTNZP"}))
         return {Refuse, Gate::BrSifAdd};
       return {Refuse, Gate::None};
     case Command::Clone:
       if (id == QLatin1String("PART")) return {Dialog, Gate::BrSifAdd};
-      if (among(id, {"DART", "DARTDCIJ"})) return {Dialog, Gate::BrSifAddArt};
-      if (among(id, {"FKON", "DZSK", "ODTNZP"})) return {Refuse, Gate::BrSifAdd};
+      if (IdIn(id, {"DART", "DARTDCIJ"})) return {Dialog, Gate::BrSifAddArt};
+      if (IdIn(id, {"FKON", "DZSK", "ODTNZP"})) return {Refuse, Gate::BrSifAdd};
       return {Refuse, Gate::None};
     case Command::Edit:
       if (id == QLatin1String("PART")) return {Dialog, Gate::BrSifAdd};
@@ -67,17 +61,28 @@ Plan PlanOf(Command command, const QString& id) {
       if (id == QLatin1String("DARTDCIJ")) return {Dialog, Gate::BrSifAddArt, After::RereadRow};
       if (id == QLatin1String("DJMJ")) return {Dialog, Gate::BrSifAdd, After::RequeryKeepRow};
       if (isDsif(id)) return {Dialog, Gate::BrSifAdd};
-      if (among(id, {"DLIN", "DLOK", "DGSA", "DSTR", "TIPL",   "DPRS",      "DVUI",  "FKON",
-                     "GSTS", "GSST", "GSTG", "DVPS", "KOME",   "DUGO",      "DZSK",  "DWKA",
-                     "DWAT", "DBAN", "FANS", "DKST", "ODTDJE", "ODTDJESEL", "ODTNZP"}))
+      if (IdIn(id, {"DLIN", "DLOK", "DGSA", "DSTR", "TIPL",   "DPRS",      "DVUI",  "FKON",
+                    "GSTS", "GSST", "GSTG", "DVPS", "KOME",   "DUGO",      "DZSK",  "DWKA",
+                    "DWAT", "DBAN", "FANS", "DKST", "ODTDJE", "ODTDJESEL", "ODTNZP"}))
         return {Refuse, Gate::BrSifAdd};
       return {Refuse, Gate::None};
     case Command::Delete:
-      if (among(id, {"DWKA", "DWAT", "DPRS", "DLOK", "DJMJ", "DLIN", "DGSA", "DSTR"}) || isDsif(id))
+      if (IdIn(id, {"DWKA", "DWAT", "DPRS", "DLOK", "DJMJ", "DLIN", "DGSA", "DSTR"}) || isDsif(id))
         return {DeleteRow, Gate::None};
       return {Refuse, Gate::None};
+    case Command::Status:
+      return {IdIn(id, {"PART", "DART", "DARTDCIJ"}) ? Dialog : Refuse, Gate::None};
+    case Command::Card:
+      if (id == QLatin1String("PART")) return {Nothing, Gate::None};
+      return {IdIn(id, {"DART", "DARTDCIJ"}) ? Dialog : Refuse, Gate::None};
   }
   return {};
+}
+
+bool IdIn(const QString& id, std::initializer_list<const char*> ids) {
+  for (const char* i : ids)
+    if (id == QLatin1String(i)) return true;
+  return false;
 }
 
 QString DsifKind(const QString& id) {

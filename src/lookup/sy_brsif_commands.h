@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class LayoutSettings;
 class Recordset;
@@ -10,7 +11,9 @@ class Recordset;
 // the system that has it; a command whose dialog nobody registered is not offered.
 namespace sy_brsif_commands {
 
-enum class Command { Add, Clone, Edit, Delete };
+// Status and Card are the partner and article views of F3 and F7; their dialogs take the
+// business unit of the card in place of a code-list kind.
+enum class Command { Add, Clone, Edit, Delete, Status, Card };
 
 enum class Gate {
   None,
@@ -40,11 +43,14 @@ struct Plan {
 
 Plan PlanOf(Command command, const QString& id);
 
+// Whether the list id is one of these.
+bool IdIn(const QString& id, std::initializer_list<const char*> ids);
+
 // The kind of a generic code list, its id without "DSIF"; empty for any other id.
 QString DsifKind(const QString& id);
 
 // A list dialog, shown modally over the browser on the browser's list; kind is that of a
-// generic code list, else empty.
+// generic code list (for a card the business unit), else empty.
 using Dialog = std::function<void(Recordset& list, const QString& kind)>;
 
 struct Registered {

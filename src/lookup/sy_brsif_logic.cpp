@@ -191,6 +191,25 @@ bool DvalCaption(Recordset& rs, QString* caption) {
   return true;
 }
 
+Geometry WindowGeometry(const Geometry& natural, int screenWidth, int screenHeight,
+                        int viewOption) {
+  Geometry g = natural;
+  if (g.left + g.width > screenWidth) g.left = screenWidth - g.width;
+  if (g.top + g.height > screenHeight) {
+    g.top = 0;
+    g.height = screenHeight - 800;
+  }
+  if (g.left + g.width < screenWidth) g.width = screenWidth - g.left;
+  if (g.top + g.height < screenHeight) g.height = screenHeight - g.top - 480;
+  if (viewOption == 2 || viewOption == 3) {
+    g.width = int(screenWidth * (viewOption == 2 ? 0.95 : 0.60));
+    g.height = screenHeight - 480;
+    g.top = 0;
+    g.left = screenWidth - g.width;
+  }
+  return g;
+}
+
 std::unique_ptr<Recordset> FkonBalances(DbConnection& conn, const QString& year, QString* error) {
   const QString chart = QStringLiteral("FKON") + sy_util::FkonSufiks(year);
   const bool validYear = year.size() == 4 && year.toInt() > 1900;

@@ -66,6 +66,16 @@ QString DartDcijCellText(const GridColumn& column, const QVariant& value,
 // "#" without a date; false (caption unchanged) for an empty list or a date that does not read.
 bool DvalCaption(Recordset& rs, QString* caption);
 
+// A window's place and size in twips.
+struct Geometry {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Geometry&) const = default;
+};
+// The browser's window: at the caller's position with the size its grid asks for, kept on
+// the screen and stretched to its right edge and to 480 twips above its bottom; with the
+// workstation option "Unos_ViewBrSif" 2 or 3 the right 95 % or 60 % of the screen.
+Geometry WindowGeometry(const Geometry& natural, int screenWidth, int screenHeight, int viewOption);
+
 // The chart of accounts of the business year with its balances recomputed from the year's
 // journal: the stored balances of the whole chart are cleared, the chart opened anew
 // (updatable, by account) and each account's debit, credit and balance added from the

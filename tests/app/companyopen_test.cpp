@@ -202,6 +202,28 @@ TEST_F(CompanyOpenTest, ReopeningKeepsTheCompanyData) {
   EXPECT_EQ(w->StatusBar()->PanelText("tg"), QStringLiteral("[2024][01.07.2024-30.06.2025]"));
 }
 
+TEST_F(CompanyOpenTest, PictureAndRegistryDatabasesWhenTheCompanyUsesThem) {
+  const QString folder = addCompany(QStringLiteral("Prva"), true);
+  maintavir* w = start([](maintavir& m) { chooser(m, QStringLiteral("Prva")); });
+  ASSERT_TRUE(companyOpen());
+  EXPECT_FALSE(app().dbPicture->Connection().isOpen());
+  for (const char* key : {"KVDATDIMG", "KVDATDREG"})
+    ASSERT_TRUE(app().dbCompany->Connection().exec(
+        QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, '1')"),
+        {QString::fromLatin1(key)}));
+  t.answers = {SyLibClsMsg::Ok};
+  select([w] { w->mnuFirma_Izbor(); });
+  ASSERT_TRUE(companyOpen());
+  EXPECT_TRUE(app().dbPicture->Connection().isOpen());
+  EXPECT_TRUE(app().dbRegistry->Connection().isOpen());
+  EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/KVDATDIMG.db")));
+  EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/KVDATDREG.db")));
+  shell_company::CloseCompany();
+  EXPECT_FALSE(app().dbPicture->Connection().isOpen());
+  EXPECT_FALSE(app().dbRegistry->Connection().isOpen());
+  EXPECT_FALSE(app().dbCompany->Connection().isOpen());
+}
+
 TEST(CompanyOpeningLogic, DatabaseSetUpFromTheListEntry) {
   TestContext t;
   SyLibClsCompany list;

@@ -12,8 +12,9 @@ ShellFixture::~ShellFixture() {
 }
 
 namespace {
-void addEntry(const QString& listDir, const QString& name, const QString& folder, const QString& provider,
-              const QString& dataSource, const QString& catalog, const QString& user, bool isDefault) {
+void addEntry(const QString& listDir, const QString& name, const QString& folder,
+              const QString& provider, const QString& dataSource, const QString& catalog,
+              const QString& user, bool isDefault) {
   QDir().mkpath(folder);
   SyLibClsCompany c;
   c.ReadRecentFile(listDir);
@@ -31,15 +32,15 @@ void addEntry(const QString& listDir, const QString& name, const QString& folder
 
 QString ShellFixture::addCompany(const QString& name, bool isDefault) {
   const QString folder = t.path(QStringLiteral("firme/") + name);
-  addEntry(t.dataDir(), name, folder, QStringLiteral("ACCESS"), folder + QStringLiteral("/KVDAT.db"), QString(),
-           QString(), isDefault);
+  addEntry(t.dataDir(), name, folder, QStringLiteral("ACCESS"),
+           folder + QStringLiteral("/KVDAT.db"), QString(), QString(), isDefault);
   return folder;
 }
 
-void ShellFixture::addServerCompany(const QString& name, const QString& host, const QString& catalog,
-                                    const QString& user, bool isDefault) {
-  addEntry(t.dataDir(), name, t.path(QStringLiteral("firme/") + name), QStringLiteral("MSSQL"), host, catalog, user,
-           isDefault);
+void ShellFixture::addServerCompany(const QString& name, const QString& host,
+                                    const QString& catalog, const QString& user, bool isDefault) {
+  addEntry(t.dataDir(), name, t.path(QStringLiteral("firme/") + name), QStringLiteral("MSSQL"),
+           host, catalog, user, isDefault);
 }
 
 maintavir* ShellFixture::start(const std::function<void(maintavir&)>& extra) {

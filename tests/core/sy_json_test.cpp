@@ -171,6 +171,10 @@ TEST(Json, Writes) {
                               R"("date":"05.03.2024","time":"05.03.2024 14:07:09","k\"ey":"v","nan":null,"big":1e+20,)"
                               R"("dec":-0.000001})"));
   EXPECT_EQ(ToJson(Value()), "");
+  // A single-precision value writes the digits it holds, not those of its double.
+  EXPECT_EQ(ToJson(Value(0.1f)), "0.1");
+  EXPECT_EQ(ToJson(Value(1234567.5f)), "1234568");
+  EXPECT_EQ(ToJson(Value(-2.25f)), "-2.25");
   EXPECT_EQ(ToJson(Value(QString())), "\"\"");
   // What the writer writes, the reader reads back.
   const Value back = ParseJson(ToJson(root));

@@ -17,6 +17,10 @@ TEST(SyUtilDate, SqlLiterals) {
   };
   for (const auto& c : cases) EXPECT_EQ(SqlDateProvider(c.date, c.provider), c.literal) << c.provider;
   EXPECT_EQ(SqlDateText(QDate(2024, 2, 1)), "'2024-2-1'");
+  // A date that is not set is the empty date, never a literal no engine reads.
+  EXPECT_EQ(SqlDateProvider(QDate(), "ACCESS"), "#12/30/1899#");
+  EXPECT_EQ(SqlDateProvider(QDate(), "MSSQL"), "'12/30/1899'");
+  EXPECT_EQ(SqlDateText(QDate()), "'1899-12-30'");
 }
 
 TEST(SyUtilDate, MonthLengthAndLeapYears) {

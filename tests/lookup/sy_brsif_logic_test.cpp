@@ -238,3 +238,23 @@ TEST(BrowserLogicBalances, ChartBalancesFromTheYearsJournal) {
   EXPECT_FALSE(FkonBalances(c.conn(), "2023", &error));
   EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(BrowserLogicWindow, PlaceAndSize) {
+  struct Case {
+    Geometry natural;
+    int view;
+    Geometry expected;
+  };
+  // A screen of 19200 x 14400 twips.
+  const Case cases[] = {
+      {{1000, 2000, 9000, 6000}, 1, {1000, 2000, 18200, 11920}},   // stretched right and down
+      {{15000, 2000, 9000, 6000}, 1, {10200, 2000, 9000, 11920}},  // pushed left
+      {{1000, 12000, 9000, 6000}, 1, {1000, 0, 18200, 13920}},     // moved to the top
+      {{1000, 2000, 9000, 6000}, 3, {7680, 0, 11520, 13920}},      // the right 60 %
+      {{1000, 2000, 9000, 6000}, 2, {960, 0, 18240, 13920}},
+  };
+  for (const Case& c : cases) {
+    const Geometry g = WindowGeometry(c.natural, 19200, 14400, c.view);
+    EXPECT_EQ(g, c.expected) << g.left << " " << g.top << " " << g.width << " " << g.height;
+  }
+}

@@ -1,0 +1,518 @@
+#include "lookup/sy_brsif.h"
+
+#include "company/recordset.h"
+#include "company/sylibclscompany.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "core/ui/formplacement.h"
+#include "core/ui/rk_e_sfrm.h"
+#include "core/ui/sy_color.h"
+#include "core/ui/sy_cont.h"
+#include "core/ui/sy_find.h"
+#include "core/ui/sy_gridutil.h"
+#include "core/ui/sy_keys.h"
+#include "core/ui/sygrid.h"
+#include "core/ui/sylibclspopupmenu.h"
+#include "core/ui/twips.h"
+#include "lookup/sy_brsif_bars.h"
+#include "lookup/sy_brsif_delegate.h"
+#include "lookup/sy_brsif_grid.h"
+#include "lookup/sy_brsif_logic.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using sy_brsif_commands::Command;
+
+QPointer<sy_brsif> sy_brsif::current_;
+
+namespace {
+
+const QString kModule = QStringLiteral("sy_brsif");
+const QString kNotHere = QStringLiteral("Operacija nije aktivna na ovom mjestu!");
+
+// Lists whose order the user cannot change.
+bool unsorted(const QString& id) {
+  return sy_brsif_commands::IdIn(
+      id, {"ODOPAR", "ODUPAR", "ODAPAR", "ODSPAR", "JOPPDTSPO", "JOPPDTPOD"});
+}
+
+bool hasRows(Recordset* rs) {
+  return rs && rs->IsOpen() && rs->RecordCount() > 0;
+}
+
+}  // namespace
+
+sy_brsif* sy_brsif::Current() {
+  return current_.data();
+}
+
+void sy_brsif::LookUpSif(const QString& pvarLookUpID, Recordset* pvarRS, QWidget* pvarForm,
+                         const LookupFields& pvarArrVarField, bool pvarAddEdit, float pvarLeft,
+                         float pvarTop, const QString& pvarFilterText) {
+  // A browser opened from a dialog of the open browser would take its place: refused.
+  if (current_) {
+    app().err.Log(400, QStringLiteral("Pregled šifrarnika je već otvoren."), kModule,
+                  QStringLiteral("LookUpSif"), kModule, true);
+    return;
+  }
+  bool chosen = false;
+  const QPointer<QWidget> caller = pvarForm ? pvarForm->window() : nullptr;
+  try {
+    sy_brsif browser(pvarLookUpID, pvarRS, pvarForm, pvarArrVarField, pvarAddEdit, pvarLeft,
+                     pvarTop, pvarFilterText);
+    current_ = &browser;
+    browser.exec();
+    chosen = browser.chosen_;
+  } catch (const std::exception& e) {
+    // The caller goes on as after a cancel.
+    QApplication::restoreOverrideCursor();
+    app().err.Log(0, QString::fromUtf8(e.what()), kModule, QStringLiteral("LookUpSif"), kModule,
+                  true);
+    chosen = false;
+  }
+  current_ = nullptr;
+  if (!chosen) return;
+  // The caller goes on as if the user had confirmed its field: the field that has the focus,
+  // or that takes it back when the caller's window is active again.
+  QCoreApplication::processEvents();
+  QWidget* field = QApplication::focusWidget();
+  if (!field && caller) field = caller->focusWidget();
+  if (field) {
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                     Qt::NoModifier, QStringLiteral("\r")));
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return,
+                                                     Qt::NoModifier, QStringLiteral("\r")));
+  }
+}
+
+sy_brsif::sy_brsif(const QString& id, Recordset* rs, QWidget* form, const LookupFields& fields,
+                   bool addEdit, float left, float top, const QString& filterText)
+    : QDialog(form ? form->window() : nullptr),
+      id_(id),
+      list_(rs),
+      form_(form),
+      fields_(fields),
+      addEdit_(addEdit),
+      left_(left),
+      top_(top),
+      filterText_(filterText),
+      settings_(LayoutSettings::FromSession()),
+      menu_(new syLibClsPopUpMenu(this)) {
+  setObjectName(QStringLiteral("sy_brsif"));
+  setWindowTitle(app().appTitle);
+  setModal(true);
+  qApp->installEventFilter(this);
+  find_ = new sy_find(this);
+  TDBGrid1 = new SyGrid(this);
+  TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+  Toolbar1 = new QToolBar(this);
+  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+  lblCaption = new QLabel(this);
+  lblCaption->setObjectName(QStringLiteral("lblCaption"));
+  lblCaption->setAlignment(Qt::AlignCenter);
+  lblCaption->setAutoFillBackground(true);
+  lblCaption->hide();
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+  box->addWidget(lblCaption);
+  box->addWidget(TDBGrid1, 1);
+  box->addWidget(Toolbar1);
+  opening();
+}
+
+sy_brsif::~sy_brsif() = default;
+
+Recordset* sy_brsif::List() const {
+  return own_ ? own_.get() : list_.data();
+}
+
+void sy_brsif::opening() {
+  sy_cont::FormStyle(this);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(187, 204, 255));
+  setPalette(p);
+  setAutoFillBackground(true);
+  if (list_) list_->SetSort(QString());
+  filterAction_ = sy_brsif_bars::BuildToolbar(Toolbar1, id_, addEdit_,
+                                              [this](const QString& key) { toolbarClick(key); });
+  // The grid shows the caller's rows and lets nothing be changed in them.
+  TDBGrid1->setColumns({SyGridColumn(QString(), QString()), SyGridColumn(QString(), QString())});
+  TDBGrid1->setRecordset(list_);
+  TDBGrid1->setAllowUpdate(false);
+  TDBGrid1->setItemDelegate(new sy_brsif_delegate(this));
+  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  TDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
+  connect(TDBGrid1, &QWidget::customContextMenuRequested, this, [this] { menu_->PopupMenu(this); });
+  connect(menu_, &syLibClsPopUpMenu::ItemClick, this, &sy_brsif::PopUpMenu1_ItemClick);
+  connect(TDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { choose(); });
+  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int c) { sortColumn(c, false); });
+  connect(TDBGrid1, &SyGrid::FilterChange, this,
+          [this] { sy_util::GridRebind(TDBGrid1, List(), filterMode_); });
+  // A new set of rows resets the grid's sections; the layout's order of columns stays.
+  connect(TDBGrid1->model(), &QAbstractItemModel::modelReset, this,
+          [this] { sy_brsif_grid::ShowInOrder(TDBGrid1, layout_); });
+  sy_brsif_bars::BuildMenu(menu_, id_, addEdit_, settings_);
+  layout_ =
+      GridLayout::Build(id_, settings_, app().dbCompany ? &app().dbCompany->Connection() : nullptr);
+  applyLayout();
+  sortColumn(id_ == QLatin1String("ODTDJESEL") ? 1 : 0, true);
+  filterMode_ = layout_.filterBeginsWith ? 1 : app().options.FilterText;
+  filterOn();
+  // A layout the user saved for the list replaces the built-in columns.
+  const QVector<SyGridColumn> builtIn = TDBGrid1->columns();
+  TDBGrid1->setLayoutKey(QStringLiteral("BRSIF_") + id_, id_);
+  if (TDBGrid1->columns() != builtIn) {
+    layout_.columns = sy_brsif_grid::FromGrid(TDBGrid1->columns());
+    for (GridColumn& c : layout_.columns) c.visible = c.visible && c.width > 0;
+  }
+  layout_.Adjust(settings_);
+  TDBGrid1->setColumns(sy_brsif_grid::ToGrid(layout_.columns));
+  sy_brsif_grid::ShowInOrder(TDBGrid1, layout_);
+  if (!filterText_.isEmpty()) {
+    TDBGrid1->setFilterText(0, filterText_);
+    sy_util::GridRebind(TDBGrid1, List(), filterMode_);
+  }
+}
+
+void sy_brsif::applyLayout() {
+  TDBGrid1->setColumns(sy_brsif_grid::ToGrid(layout_.columns));
+  sy_brsif_grid::ShowInOrder(TDBGrid1, layout_);
+  TDBGrid1->setWordWrap(
+      std::any_of(layout_.columns.begin(), layout_.columns.end(), [](auto& c) { return c.wrap; }));
+  QString caption = layout_.caption;
+  qint64 colour = layout_.captionColor;
+  if (id_ == QLatin1String("DVAL") && list_ && sy_brsif_logic::DvalCaption(*list_, &caption))
+    colour = 0x00FFFF00;  // the colour of the grid's first split
+  if (!caption.isEmpty()) {
+    lblCaption->setText(caption);
+    QPalette p = lblCaption->palette();
+    if (colour >= 0) p.setColor(QPalette::Window, sy_color::ToQColor(colour));
+    lblCaption->setPalette(p);
+    lblCaption->show();
+  }
+}
+
+void sy_brsif::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!firstActivation_) return;
+  firstActivation_ = false;
+  placeWindow();
+  focusGrid();
+}
+
+void sy_brsif::placeWindow() {
+  const double scale = sy_twips::ScreenScale(this);
+  QScrollBar* v = TDBGrid1->verticalScrollBar();
+  const int gridW = layout_.name.isEmpty() ? 600
+                                           : sy_twips::ToPixels(layout_.width, scale) +
+                                                 v->sizeHint().width() + 2 * TDBGrid1->frameWidth();
+  const int gridH = TDBGrid1->horizontalHeader()->sizeHint().height() +
+                    layout_.rows * TDBGrid1->verticalHeader()->defaultSectionSize() +
+                    TDBGrid1->horizontalScrollBar()->sizeHint().height() +
+                    2 * TDBGrid1->frameWidth();
+  const int captionH = lblCaption->isVisible() ? lblCaption->sizeHint().height() : 0;
+  const QSize frame = frameGeometry().size() - size();
+  sy_brsif_logic::Geometry natural{
+      int(left_), int(top_), int(sy_twips::FromPixels(gridW + frame.width(), scale)),
+      int(sy_twips::FromPixels(gridH + captionH + Toolbar1->sizeHint().height() + frame.height(),
+                               scale))};
+  const QSizeF screen = sy_util::ScreenSizeTw(this);
+  const sy_brsif_logic::Geometry g = sy_brsif_logic::WindowGeometry(
+      natural, int(screen.width()), int(screen.height()), app().options.Unos_ViewBrSif);
+  move(sy_twips::ToPixels(g.left, scale), sy_twips::ToPixels(g.top, scale));
+  resize(sy_twips::ToPixels(g.width, scale) - frame.width(),
+         sy_twips::ToPixels(g.height, scale) - frame.height());
+}
+
+void sy_brsif::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    focusGrid();
+    return;
+  }
+  // Another window of the program taking over closes the browser; its own dialogs do not.
+  QWidget* other = QApplication::activeWindow();
+  if (other && other != this && !isAncestorOf(other) && ownModal_ == 0 && isVisible()) reject();
+}
+
+void sy_brsif::focusGrid() {
+  if (filterState_ == 1 && TDBGrid1->filterEditor(TDBGrid1->currentColumn()))
+    TDBGrid1->filterEditor(TDBGrid1->currentColumn())->setFocus();
+  else
+    TDBGrid1->setFocus();
+}
+
+bool sy_brsif::filterHasFocus() const {
+  QWidget* f = QApplication::focusWidget();
+  for (int i = 0; i < TDBGrid1->columnCount(); ++i)
+    if (f && f == TDBGrid1->filterEditor(i)) return true;
+  return false;
+}
+
+void sy_brsif::keyPressEvent(QKeyEvent* e) {
+  // Enter and Esc act when released, as every other key of the browser.
+  if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    return e->accept();
+  QDialog::keyPressEvent(e);
+}
+
+bool sy_brsif::eventFilter(QObject* watched, QEvent* e) {
+  // The browser sees the keys of all its controls as they are released, the filter bar's
+  // text boxes included (they keep their releases to themselves).
+  if (e->type() != QEvent::KeyRelease) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != this) return false;
+  return keyReleased(static_cast<QKeyEvent*>(e));
+}
+
+bool sy_brsif::keyReleased(QKeyEvent* e) {
+  const int key = sy_keys::KeyCode(e->key(), e->modifiers());
+  const int shift = sy_keys::ShiftState(e->modifiers());
+  const bool keypadPlus = e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier);
+  if (shift == sy_keys::ShiftMask && key == sy_keys::F9) {
+    command(Command::Clone);
+  } else if (shift == sy_keys::ShiftMask && key == sy_keys::F12) {
+    runModal([this] {
+      QString table = id_;
+      rk_e_sfrm editor(this);
+      editor.Form_Init(QStringLiteral("BRSIF_") + id_, TDBGrid1, table);
+    });
+  } else if (keypadPlus) {
+    command(Command::Add);
+  } else if (shift != 0) {
+    return false;
+  } else {
+    switch (key) {
+      case sy_keys::Return:
+        choose();
+        break;
+      case sy_keys::Escape:
+        reject();
+        break;
+      case sy_keys::Tab:
+        sortColumn(TDBGrid1->currentColumn(), true);
+        break;
+      case sy_keys::F9:
+        command(Command::Add);
+        break;
+      case sy_keys::F2:
+        toggleFilter();
+        break;
+      case sy_keys::F3:
+        view(Command::Status);
+        break;
+      case sy_keys::F7:
+        view(Command::Card);
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+void sy_brsif::toolbarClick(const QString& key) {
+  const std::pair<const char*, std::function<void()>> buttons[] = {
+      {"IDOK", [this] { choose(); }},
+      {"IDCANCEL", [this] { reject(); }},
+      {"IDNEW", [this] { command(Command::Add); }},
+      {"IDEDIT", [this] { command(Command::Edit); }},
+      {"IDSORT", [this] { sortColumn(TDBGrid1->currentColumn(), true); }},
+      {"IDFILTER_OFF", [this] { filterOn(); }},
+      {"IDFILTER_ON", [this] { filterOff(); }},
+      {"SADRZI", [this] { filterMode(0); }},
+      {"POCIMA", [this] { filterMode(1); }},
+      {"IDFIND", [this] { find(); }},
+  };
+  for (const auto& [k, run] : buttons)
+    if (key == QLatin1String(k)) return run();
+}
+
+void sy_brsif::PopUpMenu1_ItemClick(const QString& sItemKey) {
+  const std::pair<const char*, std::function<void()>> entries[] = {
+      {"add", [this] { command(Command::Add); }},
+      {"clone", [this] { command(Command::Clone); }},
+      {"edit", [this] { command(Command::Edit); }},
+      {"del", [this] { command(Command::Delete); }},
+      {"view_st", [this] { view(Command::Status); }},
+      {"view_ka", [this] { view(Command::Card); }},
+      {"refresh", [this] { refresh(); }},
+  };
+  for (const auto& [k, run] : entries)
+    if (sItemKey == QLatin1String(k)) return run();
+}
+
+void sy_brsif::choose() {
+  // Enter in the filter bar only edits the filter.
+  if (filterHasFocus()) return;
+  if (Recordset* rs = List()) lookupfield::FillControls(form_, fields_, *rs);
+  chosen_ = true;
+  accept();
+}
+
+void sy_brsif::sortColumn(int column, bool search) {
+  if (unsorted(id_) || column < 0 || column >= TDBGrid1->columnCount() || !List()) return;
+  const bool descending =
+      sy_brsif_logic::SortByField(*List(), TDBGrid1->columns()[column].dataField);
+  TDBGrid1->horizontalHeader()->setSortIndicator(
+      column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  TDBGrid1->setCurrentColumn(column);
+  if (search) searchColumn_ = column;
+}
+
+void sy_brsif::filterOn() {
+  filterState_ = 1;
+  filterAction_->setObjectName(QStringLiteral("IDFILTER_ON"));
+  TDBGrid1->setFilterBar(true);
+  QPalette p = TDBGrid1->palette();
+  p.setColor(QPalette::Highlight, QColor(255, 255, 0));
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  TDBGrid1->setPalette(p);
+  focusGrid();
+}
+
+void sy_brsif::filterOff() {
+  filterAction_->setObjectName(QStringLiteral("IDFILTER_OFF"));
+  toggleFilter();
+}
+
+void sy_brsif::toggleFilter() {
+  if (filterState_ == 0) {
+    filterState_ = 1;
+    TDBGrid1->setFilterBar(true);
+  } else {
+    filterState_ = 0;
+    TDBGrid1->setFocus();
+    TDBGrid1->setFilterBar(false);
+    sy_util::GridClearFilter(TDBGrid1, List());
+  }
+  focusGrid();
+}
+
+void sy_brsif::filterMode(int mode) {
+  filterMode_ = mode;
+  if (filterAction_->objectName() == QLatin1String("IDFILTER_ON")) filterOff();
+  filterOn();
+}
+
+void sy_brsif::find() {
+  Recordset* rs = List();
+  if (!hasRows(rs)) return;
+  if (find_->lstFields->count() == 0) {
+    for (const SyGridColumn& c : TDBGrid1->columns()) find_->lstFields->addItem(c.caption);
+    find_->lstFields->setCurrentRow(0);
+  }
+  RsBookmark remembered = rs->Bookmark();
+  for (;;) {
+    if (filterState_ == 1) focusGrid();
+    find_->FindCancel = false;
+    notFound_ = false;
+    remembered = rs->Bookmark();
+    runModal([this] { find_->exec(); });
+    if (find_->FindCancel) {
+      // A cancelled dialog comes back afresh, its fields filled again at the next find.
+      delete find_;
+      find_ = new sy_find(this);
+      break;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int column = find_->lstFields->currentRow();
+    const QString field = column >= 0 && column < TDBGrid1->columnCount()
+                              ? TDBGrid1->columns()[column].dataField
+                              : QString();
+    const int field_ = rs->FieldIndex(field);
+    const bool found =
+        field_ >= 0 && sy_brsif_logic::FindRow(
+                           *rs,
+                           sy_brsif_logic::FindCriteria(field, rs->Fields(field_).Type(),
+                                                        find_->FindOperator, find_->FindExpression),
+                           find_->FindType);
+    QApplication::restoreOverrideCursor();
+    notFound_ = !found;
+    if (found)
+      remembered = rs->Bookmark();
+    else if (remembered)
+      rs->SetBookmark(remembered);
+  }
+  if (remembered) rs->SetBookmark(remembered);
+  TDBGrid1->viewport()->update();
+}
+
+void sy_brsif::refresh() {
+  if (id_ != QLatin1String("FKON")) {
+    if (List()) sy_brsif_logic::Refresh(*List());
+    return;
+  }
+  if (!app().dbCompany) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QCoreApplication::processEvents();
+  QString error;
+  const QString year = app().company ? app().company->CompanyGod : app().euro.CompanyGod;
+  auto chart = sy_brsif_logic::FkonBalances(app().dbCompany->Connection(), year, &error);
+  QApplication::restoreOverrideCursor();
+  if (!chart) {
+    app().err.Log(0, error, kModule, QStringLiteral("PopUpMenu1_ItemClick"), kModule, true);
+    return;
+  }
+  own_ = std::move(chart);
+  TDBGrid1->setRecordset(own_.get());
+  for (const char* f : {"FKON_DUG", "FKON_POT", "FKON_SAL"})
+    if (const int c = layout_.ColumnOfField(QString::fromLatin1(f)); c >= 0)
+      layout_.columns[c].visible = true;
+  TDBGrid1->setColumns(sy_brsif_grid::ToGrid(layout_.columns));
+}
+
+void sy_brsif::view(Command c) {
+  const sy_brsif_commands::Plan plan = sy_brsif_commands::PlanOf(c, id_);
+  if (plan.action == sy_brsif_commands::Action::Refuse) {
+    runModal([] { app().msg.MsgBox(kNotHere, 48, app().appTitle); });
+    return;
+  }
+  Recordset* rs = List();
+  const sy_brsif_commands::Registered* r = sy_brsif_commands::DialogOf(c, id_);
+  if (plan.action != sy_brsif_commands::Action::Dialog || !r || !hasRows(rs)) return;
+  QString unit;
+  if (c == Command::Card) {
+    unit = id_ == QLatin1String("DARTDCIJ")
+               ? rs->Fields(QStringLiteral("DCIJ_JED")).Value().toString().trimmed()
+               : QString();
+    if (unit.isEmpty()) unit = settings_.Text(QStringLiteral("DCFG_TRG_MAL_DEFJED"));
+  }
+  runModal([&] { r->dialog(*rs, unit); });
+}
+
+void sy_brsif::command(Command c) {
+  Recordset* rs = List();
+  if (!rs || !sy_brsif_commands::Available(c, id_)) return;
+  runModal(
+      [&] { sy_brsif_commands::Run(c, id_, *rs, settings_, [this] { return confirmDelete(); }); });
+  focusGrid();
+}
+
+bool sy_brsif::confirmDelete() {
+  const QPalette before = TDBGrid1->palette();
+  QPalette red = before;
+  red.setColor(QPalette::Highlight, QColor(255, 0, 0));
+  TDBGrid1->setPalette(red);
+  const int answer = app().msg.MsgBox(
+      QStringLiteral("Jeste li sigurni da želite obrisati ovu stavku?"), 4 + 64, app().appTitle);
+  TDBGrid1->setPalette(before);
+  return answer == SyLibClsMsg::Yes;
+}
+
+void sy_brsif::runModal(const std::function<void()>& f) {
+  ++ownModal_;
+  f();
+  --ownModal_;
+}

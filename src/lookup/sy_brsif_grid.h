@@ -1,0 +1,20 @@
+#pragma once
+#include "core/ui/sygridcolumn.h"
+#include "lookup/gridlayout.h"
+
+#include <QVector>
+
+class SyGrid;
+
+// Between the layout engine's columns and the list grid's.
+namespace sy_brsif_grid {
+
+// The grid's columns of a layout: caption, field, width (a column of width 0 hidden),
+// visibility, alignment and format; what only the browser's cells show stays in the layout.
+QVector<SyGridColumn> ToGrid(const QVector<GridColumn>& columns);
+// The layout's columns of a grid laid out from a saved layout.
+QVector<GridColumn> FromGrid(const QVector<SyGridColumn>& columns);
+// Puts the columns in the order the layout shows them.
+void ShowInOrder(SyGrid* grid, const GridLayout& layout);
+
+}  // namespace sy_brsif_grid
