@@ -175,6 +175,12 @@ bool SqliteConnection::open(const QString& file) {
   if (rc == SQLITE_OK && !addTextFunctions(db)) rc = sqlite3_errcode(db);
   // The first read shows whether the file is a readable database at all.
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  // SQLite falls back to reading a file it may not write; every save would fail later.
+  if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close_v2(db);
+    return fail(QStringLiteral("Cannot open the database file %1: it may be read but not written.").arg(file),
+                SQLITE_READONLY);
+  }
   if (rc != SQLITE_OK) {
     const QString why = text(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     const int number = db ? sqlite3_extended_errcode(db) : rc;

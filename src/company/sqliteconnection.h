@@ -16,7 +16,7 @@ public:
   // Makes an empty database file (the file must not exist yet).
   static bool createFile(const QString& file, QString* error);
   // Opens an existing database file for reading and writing; false with lastError()
-  // when it is missing, unreadable or not a database.
+  // when it is missing, unreadable, not writable or not a database.
   bool open(const QString& file);
 
   bool isOpen() const override { return db_ != nullptr; }

@@ -221,6 +221,7 @@ GridLayout GridLayout::Build(const QString& id, const LayoutSettings& settings, 
   g.filterBeginsWith = def->flags & FilterBeginsWith;
   g.caption = text(def->caption);
   g.captionColor = def->captionColor;
+  g.formCaption = text(def->formCaption);
   return g;
 }
 

@@ -54,6 +54,7 @@ class GridLayout {
   bool filterBeginsWith = false;
   QString caption;
   qint64 captionColor = -1;
+  QString formCaption;
 
   // The layout of a list id (compared exactly) under the settings. db serves the value
   // items read from tables; without it they are left out. An id without a layout gives the

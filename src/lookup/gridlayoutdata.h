@@ -67,8 +67,9 @@ struct LayoutDef {
   short margin;        // twips added to that sum
   short rows;          // grid height in rows
   unsigned flags = 0;
-  const char* caption = nullptr;  // grid caption
-  int captionColor = -1;          // 0x00BBGGRR, -1 none
+  const char* caption = nullptr;      // grid caption
+  int captionColor = -1;              // 0x00BBGGRR, -1 none
+  const char* formCaption = nullptr;  // the window title a transaction picker layout gives
 };
 
 // A list id whose layout carries another name.

@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include "app/dialogs/sy_anima.h"
 #include "app/dialogs/sy_superadmin.h"
 #include "app/mdistatusbar.h"
 #include "app/sy_cpass.h"
@@ -242,4 +244,16 @@ TEST_F(DialogTest, ClosingTheProgramAsksFirst) {
   t.answers = {SyLibClsMsg::Yes};
   EXPECT_TRUE(w->close());
   EXPECT_FALSE(app().dbTemp->Connection().isOpen());
+}
+
+TEST(WaitWindow, ShowsTheTextWithoutBlockingAndGoesWhenClosed) {
+  TestContext t;
+  QPointer<sy_anima> w = sy_anima::Form_Init(QStringLiteral("Pričekajte..."));
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Korvena"));
+  EXPECT_EQ(uitest::child<QLabel>(w, "label_text")->text(), QStringLiteral("Pričekajte..."));
+  w->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 2000));
 }

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <arpa/inet.h>
 #include <atomic>
+#include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -168,6 +170,51 @@ TEST(DatabaseOpen, UnusableFileFailsWithAnError) {
     db.DatabaseName = c.name;
     EXPECT_FALSE(db.Connection_Open()) << c.name.toStdString();
     expectClosedAfterFailure(db, errors, c.name.toStdString());
+  }
+}
+
+// Runs fn in a child process as the unprivileged user "nobody" (root may read and write
+// every file); fn's result, or -1 when the child could not run.
+int asNobody(const std::function<int()>& fn) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+    _exit(fn());
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(DatabaseOpen, FileWithoutPermissionFailsWithAnError) {
+  TestContext t;
+  // A folder everyone may enter, with a database no one may write and one no one may read.
+  const QString folder = t.path("shared");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
+  QFile::setPermissions(t.dataDir(), QFile::permissions(t.dataDir()) | QFileDevice::ExeOther);
+  for (const char* name : {"readonly.db", "secret.db"}) {
+    SyLibClsDataBase db;
+    db.DatabasePath = folder;
+    db.DatabaseName = name;
+    ASSERT_TRUE(db.Connection_Open());
+    ASSERT_TRUE(db.DatabaseTable_Create("SCFG", {{"SCFG_SIFRA", AdoType::VarWChar, 20, 2}}, {}));
+  }
+  QFile::setPermissions(folder + "/readonly.db", QFileDevice::ReadOwner | QFileDevice::ReadOther);
+  QFile::setPermissions(folder + "/secret.db", QFileDevice::Permissions());
+  for (const char* name : {"readonly.db", "secret.db"}) {
+    // 0: refused with an error; 1: opened; 2: refused without an error.
+    const int r = asNobody([&] {
+      SyLibClsDataBase db;
+      int errors = 0;
+      db.OnError = [&](const QString&, int) { ++errors; };
+      db.DatabasePath = folder;
+      db.DatabaseName = name;
+      if (db.Connection_Open()) return 1;
+      return errors == 1 && !db.lastError().isEmpty() && !db.Connection().isOpen() ? 0 : 2;
+    });
+    EXPECT_EQ(r, 0) << name;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/forms/sy_optsys_logic.h"
 
+#include "app/companyopening.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/currency.h"
@@ -225,6 +226,12 @@ void ToSession(const Values& v) {
   a.euro.PERIODINDEURO = v.value(QStringLiteral("PERIODINDEURO")).toInt();
   a.euro.DATUMINDEURO = v.value(QStringLiteral("DATUMINDEURO")).toString();
   a.euro.FIXTECAJEURO = v.value(QStringLiteral("FIXTECAJEURO")).toDouble();
+}
+
+bool OpenSideDatabase(SyLibClsDataBase& side, const SyLibClsDataBase& company,
+                      const QString& suffix) {
+  shell_company::SetUpSideDatabase(side, company, suffix);
+  return side.Connection_Open();
 }
 
 int ChartYearProposal(const QString& businessYear) {

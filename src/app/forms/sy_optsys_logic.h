@@ -49,6 +49,10 @@ bool Write(SyLibClsDataBase& db, const Values& v);
 // Puts the values into the session (settings, euro values, CHECKTABLEEXIST).
 void ToSession(const Values& v);
 
+// Sets up the picture ("DIMG") or registry ("DREG") database beside the company
+// database and opens it; it stays open for the session.
+bool OpenSideDatabase(SyLibClsDataBase& side, const SyLibClsDataBase& company,
+                      const QString& suffix);
 // The first year of the new chart of accounts proposed when it is switched on.
 int ChartYearProposal(const QString& businessYear);
 

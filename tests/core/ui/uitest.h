@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -62,17 +63,15 @@ inline void type(const QString& text) {
   typeInto(w, text);
 }
 
-// Runs then() on the next modal dialog (or pop-up) that opens, from inside its event loop.
-// A dialog already open when it is called (the one whose code opens the next) is passed over.
-inline void onModal(std::function<void(QWidget*)> then, int tries = 200,
-                    QWidget* before = nullptr) {
-  if (tries == 200)
-    before = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                               : QApplication::activeModalWidget();
-  QPointer<QWidget> old = before;
-  QTimer::singleShot(10, [then, tries, old] {
-    QWidget* w = QApplication::activePopupWidget();
-    if (!w) w = QApplication::activeModalWidget();
+namespace detail {
+inline QWidget* openModal() {
+  QWidget* w = QApplication::activePopupWidget();
+  return w ? w : QApplication::activeModalWidget();
+}
+
+inline void pollModal(std::function<void(QWidget*)> then, QPointer<QWidget> old, QDeadlineTimer deadline) {
+  QTimer::singleShot(10, [then, old, deadline] {
+    QWidget* w = openModal();
     if (w && w->isVisible() && w != old) {
       // Focus changes need the dialog to be the active window.
       if (!QApplication::activePopupWidget() && QApplication::activeWindow() != w) {
@@ -80,12 +79,23 @@ inline void onModal(std::function<void(QWidget*)> then, int tries = 200,
         (void)QTest::qWaitForWindowActive(w, 1000);
       }
       then(w);
-    } else if (tries > 0) {
-      onModal(then, tries - 1, old);
+    } else if (!deadline.hasExpired()) {
+      pollModal(then, old, deadline);
     } else {
       ADD_FAILURE() << "no modal dialog opened";
+      // Whatever dialog is still open would wait for the user forever: close it, so the
+      // test fails instead of hanging.
+      if (w && w != old) w->close();
     }
   });
+}
+}  // namespace detail
+
+// Runs then() on the next modal dialog (or pop-up) that opens, from inside its event loop.
+// A dialog already open when it is called (the one whose code opens the next) is passed over.
+// A loaded machine can take seconds to show a dialog, so the wait is generous.
+inline void onModal(std::function<void(QWidget*)> then, int timeoutMs = 30000) {
+  detail::pollModal(std::move(then), QPointer<QWidget>(detail::openModal()), QDeadlineTimer(timeoutMs));
 }
 
 }  // namespace uitest

@@ -1,0 +1,33 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <utility>
+
+class QBoxLayout;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Pieces that several dialogs of the shell lay out alike.
+namespace form_parts {
+
+// A row of buttons at the right end, added to the box; the buttons in the order given,
+// each named (objectName) and captioned as given.
+QList<QPushButton*> ButtonRow(QWidget* parent, QBoxLayout* box,
+                              const QList<std::pair<const char*, QString>>& buttons);
+
+// The bold heading band at the top of a dialog.
+QLabel* TitleBand(QWidget* parent, const QString& text);
+
+// A text input of that name.
+QLineEdit* Input(QWidget* parent, const char* name);
+
+// The address rows of a company: the name (under nameLabel), the description line, the
+// street, country, postal code and place on one row, telephone and fax.
+void AddressRows(QFormLayout* form, const QString& nameLabel, QLineEdit* naz, QLineEdit* opi,
+                 QLineEdit* uli, QLineEdit* drz, QLineEdit* ptt, QLineEdit* mje, QLineEdit* tel,
+                 QLineEdit* fax);
+
+}  // namespace form_parts

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+// The new-company wizard without its window: the checks of its steps, the proposed folder
+// and the creation of the company folder, its files and its list entry.
+namespace company_create {
+
+// What the wizard asks for.
+struct NewCompany {
+  QString naz, opi, uli, drz, ptt, mje, tel, fax, mbr, oib, sdj, ban, rac, iban, bic, mail, web;
+  int orac = 1;  // VAT system: 0 none, 1 R1, 2 R2
+  int pdv = 1;   // VAT period: 0 none, 1 monthly, 2 quarterly
+  bool server = false;
+  QString path;    // the folder the company folder is made in
+  QString folder;  // the company folder's name
+  QString server_, catalog, user, password;
+};
+
+// The refusal of the company data (step 2), or an empty text. listFolder is the folder of
+// "Recents.dat"; country the session setting DCFG_DRZ. The checks run in this order: the
+// name, a name the list holds already, the OIB's length and its check digit.
+enum class Step1 { Ok, EmptyName, NameTaken, OibLength, OibDigit };
+Step1 CheckStep1(const NewCompany& c, const QString& listFolder, int country);
+QString Step1Message(Step1 s);
+
+// The folder proposed on the database step when none is typed: "POD" and the OIB, else
+// the first word of the name; a file database gets "_" for blanks (also in a typed one).
+QString ProposedFolder(const NewCompany& c);
+
+// The company folder: path, "/" and folder.
+QString FullPath(const QString& path, const QString& folder);
+
+// The refusal of the database step, or an empty text: reserved names, a folder that
+// exists, a path that is not a folder.
+QString CheckStep3(const NewCompany& c);
+
+// The server proposed for a server database.
+QString DefaultServer();
+
+// Creates the company: the creation log line in the path's "Details.stf", the company
+// folder with IN, OUT, TMP, ERACUN and IMAGE, the report layouts of the program, the
+// company's "Details.stf" and the list entry in listFolder. The company's name, or an
+// empty text (after logging and showing why) when it could not be made; what was made
+// stays.
+QString Create(const NewCompany& c, const QString& listFolder);
+
+}  // namespace company_create

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "app/forms/sylibfrmcompanycreate_logic.h"
+#include "app/forms/sylibfrmcompanyopen_logic.h"
+#include "app/forms/sylibfrmcompanyrecent_logic.h"
+#include "company/recordset.h"
+#include "company/sylibclscompany.h"
+#include "core/sy_util_iban.h"
+#include "core/sy_util_ini.h"
+#include "support/testcontext.h"
+
+namespace {
+
+QString validOib() {
+  const QString ten = QStringLiteral("1234567890");
+  return ten + sy_util::KontrolnaZnamenka(ten + QLatin1Char('0'));
+}
+
+company_create::NewCompany newCompany(const QString& path, const QString& name) {
+  company_create::NewCompany c;
+  c.naz = name;
+  c.path = path;
+  c.folder = company_create::ProposedFolder(c);
+  return c;
+}
+
+TEST(CompanyCreate, ChecksOfTheSteps) {
+  TestContext t;
+  using company_create::Step1;
+  const QString oib = validOib();
+  const QString wrong = oib.left(10) + QString::number((oib.right(1).toInt() + 1) % 10);
+  ASSERT_FALSE(
+      company_create::Create(newCompany(t.dataDir(), QStringLiteral("Postojeća")), t.dataDir())
+          .isEmpty());
+  struct Case {
+    const char* naz;
+    QString oib;
+    int country;
+    Step1 result;
+  } cases[] = {
+      {"   ", QString(), 1, Step1::EmptyName},
+      {"Postojeća", QString(), 1, Step1::NameTaken},
+      {" Postojeća ", QString(), 1, Step1::NameTaken},
+      {"Nova", QStringLiteral("1234567890"), 1, Step1::OibLength},
+      {"Nova", wrong, 1, Step1::OibDigit},
+      {"Nova", oib, 1, Step1::Ok},
+      {"Nova", QString(), 1, Step1::Ok},
+      {"Nova", QStringLiteral("12"), 3, Step1::Ok},
+  };
+  for (const auto& c : cases) {
+    company_create::NewCompany n;
+    n.naz = QString::fromUtf8(c.naz);
+    n.oib = c.oib;
+    EXPECT_EQ(int(company_create::CheckStep1(n, t.dataDir(), c.country)), int(c.result)) << c.naz;
+  }
+  EXPECT_EQ(company_create::Step1Message(Step1::OibDigit),
+            QStringLiteral("OIB nije točno upisan!"));
+
+  company_create::NewCompany n;
+  n.naz = QStringLiteral(" Žitar d.o.o. ");
+  EXPECT_EQ(company_create::ProposedFolder(n), QStringLiteral("Žitar"));
+  n.oib = oib;
+  EXPECT_EQ(company_create::ProposedFolder(n), QStringLiteral("POD") + oib);
+  n.folder = QStringLiteral("moja firma");
+  EXPECT_EQ(company_create::ProposedFolder(n), QStringLiteral("moja_firma"));
+  n.server = true;
+  EXPECT_EQ(company_create::ProposedFolder(n), QStringLiteral("moja firma"));
+
+  n.path = t.dataDir();
+  n.folder = QStringLiteral("SYSTEM");
+  EXPECT_EQ(company_create::CheckStep3(n),
+            QStringLiteral("Naziv foldera SYSTEM i INSTALL su rezervirani?"));
+  n.folder = QStringLiteral("Postojeća");
+  EXPECT_EQ(company_create::CheckStep3(n),
+            QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?"));
+  n.folder = QStringLiteral("Nova");
+  EXPECT_EQ(company_create::CheckStep3(n), QString());
+}
+
+TEST(CompanyCreate, CreatesTheFolderTheFilesAndTheListEntry) {
+  TestContext t;
+  QFile rep(t.path(QStringLiteral("KVREP.xml")));
+  ASSERT_TRUE(rep.open(QIODevice::WriteOnly));
+  rep.write("<izvjestaji/>");
+  rep.close();
+  const QString companies = t.path(QStringLiteral("firme"));
+  ASSERT_TRUE(QDir().mkdir(companies));
+  company_create::NewCompany c = newCompany(companies, QStringLiteral("Žitar d.o.o."));
+  c.oib = validOib();
+  c.iban = QStringLiteral("HR1210010051863000160");
+  c.orac = 2;
+  c.pdv = 2;
+  c.folder = QStringLiteral("ZITAR");
+  ASSERT_EQ(company_create::Create(c, t.dataDir()), QStringLiteral("Žitar d.o.o."));
+  EXPECT_TRUE(t.messages.empty());
+
+  const QString folder = companies + QStringLiteral("/ZITAR");
+  for (const char* sub : {"IN", "OUT", "TMP", "ERACUN", "IMAGE"})
+    EXPECT_TRUE(QFileInfo(folder + QLatin1Char('/') + QLatin1String(sub)).isDir()) << sub;
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/KVREP.xml")));
+  SyLibClsCompany co;
+  ASSERT_TRUE(co.GetFirma(folder, QString()));
+  EXPECT_EQ(co.CompanyNaz, QStringLiteral("Žitar d.o.o."));
+  EXPECT_EQ(co.CompanyProvider, QStringLiteral("ACCESS"));
+  EXPECT_EQ(co.CompanyDataSource, folder + QStringLiteral("/KVDAT.db"));
+  EXPECT_EQ(co.CompanyIban, QStringLiteral("HR1210010051863000160"));
+  EXPECT_EQ(co.CompanyOrac, QStringLiteral("2"));
+  EXPECT_EQ(co.CompanyGod, QString::number(QDate::currentDate().year()));
+
+  co.ReadRecentFile(t.dataDir());
+  ASSERT_EQ(co.RecentCount(), 1);
+  EXPECT_EQ(co.CompanyRecentNaz[1], QStringLiteral("Žitar d.o.o."));
+  EXPECT_EQ(co.CompanyRecentPath[1], folder);
+  EXPECT_EQ(co.CompanyRecentArhiva[1], QString());
+
+  // The folder of companies keeps a creation log, so it can be searched for companies.
+  EXPECT_EQ(company_open::CompanyFolders(companies), QStringList{QStringLiteral("ZITAR")});
+  EXPECT_TRUE(company_open::CompanyFolders(folder).isEmpty());
+  const QString other = t.path(QStringLiteral("drugi"));
+  ASSERT_TRUE(QDir().mkdir(other));
+  EXPECT_EQ(company_open::AddCompany(folder, other), QStringLiteral("Žitar d.o.o."));
+  EXPECT_EQ(SyLibClsCompany().Company_Recent_Naz_Found(other, QStringLiteral("Žitar d.o.o.")),
+            true);
+  EXPECT_EQ(company_open::AddCompany(companies + QStringLiteral("/NEMA"), other), QString());
+}
+
+TEST(CompanyCreate, AMissingPathIsReported) {
+  TestContext t;
+  company_create::NewCompany c =
+      newCompany(t.path(QStringLiteral("nema")), QStringLiteral("Firma"));
+  EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
+  EXPECT_EQ(t.messages.size(), 1u);
+  EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), QStringLiteral("Firma")));
+}
+
+TEST(CompanyRecent, ListFiltersSearchAndSave) {
+  TestContext t;
+  SyLibClsCompany co;
+  const char* names[] = {"Beta", "Alfa", "Dževad", "Dubrava", "Sirana", "Arhivska"};
+  for (const char* n : names) {
+    co.CompanyNaz = QString::fromUtf8(n);
+    co.CompanyPath = t.path(co.CompanyNaz);
+    co.CompanyProvider = QStringLiteral("ACCESS");
+    co.AddRecentFile();
+  }
+  co.CompanyRecentArhiva[6] = QStringLiteral("1");
+  co.WriteRecentFile(t.dataDir());
+
+  SyLibClsCompany chooser;
+  auto rs = company_recent::ReadList(chooser, t.dataDir());
+  ASSERT_TRUE(rs);
+  EXPECT_EQ(rs->RecordCount(), 6);
+  ASSERT_TRUE(rs->SetFilter(company_recent::TabFilter(0)));
+  EXPECT_EQ(rs->RecordCount(), 5);
+  ASSERT_TRUE(rs->SetFilter(company_recent::LetterFilter(0, QStringLiteral("D"))));
+  EXPECT_EQ(rs->RecordCount(), 2);  // "D" also shows "DŽ"
+  ASSERT_TRUE(rs->SetFilter(company_recent::LetterFilter(1, QStringLiteral("A"))));
+  EXPECT_EQ(rs->RecordCount(), 1);
+  ASSERT_TRUE(rs->SetFilter(company_recent::LetterFilter(0, QStringLiteral("Sve"))));
+  EXPECT_EQ(rs->RecordCount(), 5);
+
+  const auto current = [&] {
+    return rs->Fields(QStringLiteral("TMP_RECENT_NAZ")).Value().toString();
+  };
+  company_recent::QuickSearch(*rs, QStringLiteral("d"), QString());
+  EXPECT_EQ(current(), QStringLiteral("Dževad"));
+  company_recent::QuickSearch(*rs, QStringLiteral("d"), QStringLiteral("d"));
+  EXPECT_EQ(current(), QStringLiteral("Dubrava"));
+  company_recent::QuickSearch(*rs, QStringLiteral("d"), QStringLiteral("d"));
+  EXPECT_EQ(current(), QStringLiteral("Dževad"));
+  company_recent::QuickSearch(*rs, QStringLiteral("x"), QStringLiteral("d"));
+  EXPECT_EQ(current(), QStringLiteral("Dževad"));
+
+  // Saving with a letter filter on still writes every entry, in the sort order.
+  ASSERT_TRUE(rs->SetFilter(company_recent::LetterFilter(0, QStringLiteral("B"))));
+  ASSERT_TRUE(rs->SetSort(QStringLiteral("TMP_RECENT_NAZ ASC")));
+  company_recent::SaveList(*rs, chooser, t.dataDir());
+  SyLibClsCompany reread;
+  reread.ReadRecentFile(t.dataDir());
+  EXPECT_EQ(
+      reread.CompanyRecentNaz.mid(1),
+      (QStringList{QStringLiteral("Alfa"), QStringLiteral("Arhivska"), QStringLiteral("Beta"),
+                   QStringLiteral("Dubrava"), QStringLiteral("Dževad"), QStringLiteral("Sirana")}));
+  EXPECT_EQ(reread.CompanyRecentArhiva[2], QStringLiteral("1"));
+}
+
+TEST(CompanyRecent, ProvidersAndConnectionText) {
+  QString provider, driver;
+  company_recent::ProviderOf(company_recent::ServerDatabase, QStringLiteral("XYZ"), &provider,
+                             &driver);
+  EXPECT_EQ(provider, QStringLiteral("MSSQL"));
+  EXPECT_EQ(driver, QStringLiteral("SQLOLEDB"));
+  company_recent::ProviderOf(company_recent::ServerDatabase, QStringLiteral("MSOLEDBSQL"),
+                             &provider, &driver);
+  EXPECT_EQ(driver, QStringLiteral("MSOLEDBSQL"));
+  company_recent::ProviderOf(company_recent::FileDatabase, QStringLiteral("SQLOLEDB"), &provider,
+                             &driver);
+  EXPECT_EQ(provider, QStringLiteral("ACCESS"));
+  EXPECT_EQ(driver, QString());
+  EXPECT_EQ(company_recent::ProviderCaption(QStringLiteral("MSSQL")),
+            QStringLiteral("poslužitelj (PostgreSQL)"));
+  EXPECT_EQ(company_recent::ProviderCaption(QStringLiteral("ACCESS")),
+            QStringLiteral("datoteka (SQLite)"));
+
+  const QString file = company_recent::ConnectionText(0, QStringLiteral("/f/A"),
+                                                      QStringLiteral("x"), QString(), QString());
+  EXPECT_EQ(file, QStringLiteral("Provider=SQLite;\nData Source=/f/A/KVDAT.db;"));
+  const QString server = company_recent::ConnectionText(
+      1, QString(), QStringLiteral("db.local"), QStringLiteral("firma"), QStringLiteral("ana"));
+  EXPECT_EQ(server,
+            QStringLiteral("Provider=PostgreSQL;\nServer=db.local;\nDatabase=firma;\nUser ID=ana;\n"
+                           "Password=*********;"));
+}
+
+}  // namespace
