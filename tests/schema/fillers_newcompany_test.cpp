@@ -5,11 +5,14 @@
 #include "schema/sy_table_init.h"
 
 // A new company database built from nothing, as the year opening builds it: every row of
-// the catalogue through the dispatcher, then the fillers no definition runs.
+// the catalogue through the dispatcher, the two definitions the catalogue leaves out, then
+// the fillers no definition runs. The company records consumption tax, so the article
+// groups get their rows too.
 class NewCompanyTest : public FillersDbTest {};
 
 TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
   ctx().CheckTableExist = 1;
+  ctx().session.settings.DCFG_TRG_PNP = 1;
   auto list = sy_table_init::TableList(1);
   ASSERT_EQ(list->RecordCount(), 357);
   int rows = 0;
@@ -20,18 +23,18 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
         << code.toStdString() << " " << name.toStdString();
   }
   EXPECT_EQ(rows, 357);
+  EXPECT_TRUE(sy_table::Table153(db()));
+  EXPECT_TRUE(sy_table::Table160(db()));
   EXPECT_TRUE(sy_table_init::InitRISP(db()));
   EXPECT_TRUE(sy_table_init::InitDOBR(db()));
   EXPECT_TRUE(sy_table_init::InitDCFG(db()));
   EXPECT_TRUE(messages().empty()) << messages().join(QLatin1Char('\n')).toStdString();
 
-  // Every definition the dispatcher knows made its table, named as the catalogue names it.
+  // Every definition made its table, named as the catalogue names it.
   const QStringList tables = conn().tables();
   for (const sy_table::TableDef& def : sy_table::Definitions()) {
     const QString name = sy_table::TableName(def, QString());
-    const bool listed =
-        def.number != 153 && def.number != 160 && (def.number < 901 || def.number > 904);
-    if (listed) EXPECT_TRUE(tables.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+    EXPECT_TRUE(tables.contains(name, Qt::CaseInsensitive)) << name.toStdString();
   }
 
   struct Filled {
@@ -42,7 +45,7 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
       {"SRWD", 33}, {"DZEM", 33},  {"DVAL", 15},    {"TGFI", 1},   {"DBAN", 21},  {"DVPL", 9},
       {"DJMJ", 19}, {"TBMP", 128}, {"DKEY", 40},    {"TRDG", 106}, {"DLOK", 2},   {"DRTG", 6},
       {"DPRS", 1},  {"FANA", 1},   {"GDPRKOOP", 6}, {"RISP", 26},  {"DOBR", 8},   {"DCFG", 1},
-      {"DGRU", 0},  {"DPTT", 0},   {"FKON", 0},     {"DZSNKD", 0}, {"DZSKPD", 0}, {"SUSR", 0},
+      {"DGRU", 8},  {"DPTT", 0},   {"FKON", 0},     {"DZSNKD", 0}, {"DZSKPD", 0}, {"SUSR", 0},
   };
   for (const auto& f : filled) EXPECT_EQ(rowCount(QString::fromLatin1(f.table)), f.rows) << f.table;
 
