@@ -122,11 +122,11 @@ OpenResult OpenCompany(const QString& listDir, const QString& name,
   SetUpCompanyDatabase(db, company, entry, a.dataDir,
                        QString::fromLatin1(SyLibClsDataBase::DefaultAccessPassword));
   const QString folder = ReplaceAppPath(company.CompanyRecentPath.value(entry), a.dataDir);
-  // Every company keeps its data and business year in Details.stf of its folder, a server
-  // company too. A folder that is gone would come back as a new, empty company (the file
-  // database and Details.stf are made when missing); an entry without a folder would put
-  // Details.stf into the working folder of the process.
-  if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
+  // A folder that is gone would otherwise come back as a new, empty company: the file
+  // database and Details.stf are made when missing. A server company opens without its
+  // folder; its company data then stays in memory, as the company object writes no file
+  // outside a company folder.
+  if (!db.IsServer() && !QFileInfo(folder).isDir()) {
     a.msg.MsgBox(QStringLiteral("Folder firme ne postoji!\n") + folder +
                      QStringLiteral("\nProvjerite putanju firme \"") + name +
                      QStringLiteral("\" u popisu firmi."),

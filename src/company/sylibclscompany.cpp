@@ -153,8 +153,7 @@ bool SyLibClsCompany::WriteFirmaBackup(const QString& strPath) {
 }
 
 bool SyLibClsCompany::GetFirma(const QString& strPath, const QString& strNaz) {
-  if (!isCompanyFolder(strPath)) return false;
-  if (!QFile::exists(detailsFile(strPath))) {
+  if (!isCompanyFolder(strPath) || !QFile::exists(detailsFile(strPath))) {
     const int year = QDate::currentDate().year();
     CompanyNaz = strNaz;
     CompanyGod = QString::number(year);

@@ -67,8 +67,8 @@ class SyLibClsCompany {
   bool WriteFirmaRazdoblje(const QString& strPath);
   bool WriteFirmaBackup(const QString& strPath);
   // Loads the company of a folder; a folder without "Details.stf" gets one with the current
-  // year as business year and booking period. False when the file cannot be written or read,
-  // and for an empty folder, which is left alone.
+  // year as business year and booking period. False when the file cannot be written or read;
+  // an empty folder is never written, so the name and year of such a company stay in memory.
   bool GetFirma(const QString& strPath, const QString& strNaz);
   // Forgets the company (the provider too) and empties the list; always true.
   bool CloseFirma();

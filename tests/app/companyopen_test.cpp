@@ -139,7 +139,7 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
   addServerCompany(QStringLiteral("Server"), QStringLiteral("127.0.0.1:%1").arg(port),
                    QStringLiteral("kv"), QStringLiteral("kv"), false);
   // Server entries without a folder and with one that is gone: their company files have
-  // no place, so they open nothing and write nothing (the working folder is watched).
+  // no place, so nothing is written (the working folder is watched) and nothing is made.
   addEntry(QStringLiteral("Bez foldera"), QString(), QStringLiteral("MSSQL"),
            QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("kv"), QStringLiteral("kv"),
            false);
@@ -167,8 +167,8 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
       {"Obrisana", "Folder firme ne postoji!"},
       {"Smeće", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
       {"Server", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
-      {"Bez foldera", "Folder firme ne postoji!"},
-      {"Nestao", "Folder firme ne postoji!"},
+      {"Bez foldera", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
+      {"Nestao", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
   };
   for (const Case& c : cases) {
     next = QString::fromUtf8(c.name);

@@ -140,16 +140,24 @@ TEST(CompanyDetailsTest, EmptyFolderIsNoCompanyFolder) {
   TestContext t;
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(t.dataDir()));
+  // A Details.stf of the working folder is no company's.
+  writeText(t.path(QStringLiteral("Details.stf")), QStringLiteral("[FIRMA]\r\nFirma_Naz=Tuđa\r\n"));
+  const QByteArray foreign = readBytes(t.path(QStringLiteral("Details.stf")));
   SyLibClsCompany c;
   fillCompany(c);
   EXPECT_FALSE(c.GetFirma(QString(), QStringLiteral("Server")));
+  EXPECT_EQ(c.CompanyNaz, QStringLiteral("Server"));
+  EXPECT_EQ(c.CompanyGod, QString::number(QDate::currentDate().year()));
+  EXPECT_TRUE(c.CompanyPath.isEmpty());
   EXPECT_FALSE(c.WriteFirma(QStringLiteral(" ")));
   EXPECT_FALSE(c.WriteFirmaGodina(QString()));
   EXPECT_FALSE(c.WriteFirmaRazdoblje(QString()));
   EXPECT_FALSE(c.WriteFirmaBackup(QString()));
   const QStringList written = QDir(t.dataDir()).entryList(QDir::Files | QDir::Hidden);
+  const QByteArray details = readBytes(t.path(QStringLiteral("Details.stf")));
   QDir::setCurrent(before);
-  EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
+  EXPECT_EQ(written, QStringList{QStringLiteral("Details.stf")});
+  EXPECT_EQ(details, foreign);
 }
 
 // A file edited by hand: windows-1250, keys in any case, a duplicate section (the first
