@@ -111,6 +111,12 @@ Registration::~Registration() {
   std::erase_if(r, [this](const Entry& e) { return e.handle == handle_; });
 }
 
+QString RightCodeOf(const QString& id) {
+  for (Command c : {Command::Edit, Command::Add})
+    if (const Registered* r = DialogOf(c, id); r && !r->rightCode.isEmpty()) return r->rightCode;
+  return QString::fromLatin1(DeleteRight);
+}
+
 bool Available(Command command, const QString& id) {
   return PlanOf(command, id).action != Action::Dialog || DialogOf(command, id) != nullptr;
 }
@@ -136,7 +142,7 @@ bool Run(Command command, const QString& id, Recordset& list, const LayoutSettin
   // The browser checks the user's rights itself, before any dialog or delete.
   if (plan.action == Action::DeleteRow) {
     if (!list.IsOpen() || list.RecordCount() == 0 || list.Eof() || list.Bof()) return false;
-    if (!sy_util::CheckPravoBrisanje(QString::fromLatin1(DeleteRight), QString())) return false;
+    if (!sy_util::CheckPravoBrisanje(RightCodeOf(id), QString())) return false;
     if (!confirmDelete()) return false;
     // A list the caller opened read-only refuses the delete; nothing is deleted then.
     if (list.Delete()) list.MoveNext();

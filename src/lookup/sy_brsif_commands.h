@@ -77,16 +77,21 @@ class Registration {
 // Whether the command can run for the id: not when its dialog is not registered.
 bool Available(Command command, const QString& id);
 
-// The right the browser's own delete checks: its lists are all master-data code lists.
+// The right the browser's own delete checks when the list has no dialog registered: its
+// lists are all master-data code lists.
 inline constexpr const char* DeleteRight = "200100";
+
+// The right of a list: that of its registered edit dialog, else of its add dialog, else
+// DeleteRight. The browser's delete checks it, so one list has one right code.
+QString RightCodeOf(const QString& id);
 
 // The refusal of a command the list does not offer here.
 QString RefusalText();
 
 // Runs a command on the browser's list: its gate, then the user's write right for the
-// list's dialog (or the delete right for a delete), the dialog or the delete, and what
-// follows it. confirmDelete asks whether to delete the current row. Returns true when the
-// list may have changed, so the grid shows it again.
+// list's dialog (for a delete the delete right of RightCodeOf), the dialog or the delete,
+// and what follows it. confirmDelete asks whether to delete the current row. Returns true
+// when the list may have changed, so the grid shows it again.
 bool Run(Command command, const QString& id, Recordset& list, const LayoutSettings& settings,
          const std::function<bool()>& confirmDelete);
 

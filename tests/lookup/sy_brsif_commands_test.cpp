@@ -129,6 +129,36 @@ TEST_F(BrowserCommandRuns, TheUsersRightsAreChecked) {
   EXPECT_TRUE(c.t.messages[1].prompt.contains("nema pravo brisanja!"));
 }
 
+// A list with a registered dialog has that dialog's right for its delete too; the others
+// have the master-data right.
+TEST_F(BrowserCommandRuns, DeleteChecksTheRightOfTheList) {
+  ASSERT_TRUE(c.create({3}));
+  c.t.ctx.session.user.SUSR_TYP = 1;
+  c.t.ctx.session.user.SUSR_LOG = "pero";
+  c.t.ctx.session.user.SUSR_PRD = 1;
+  c.exec(
+      "INSERT INTO SUSRRWD (SUSRRWD_USR, SUSRRWD_MOD, SUSRRWD_R, SUSRRWD_W, SUSRRWD_D) "
+      "VALUES ('pero', '200100', 1, 1, 1), ('pero', '200124', 1, 1, 0)");
+  EXPECT_EQ(RightCodeOf("DJMJ"), "200100");
+  EXPECT_EQ(RightCodeOf("DSIFPIS"), "200100");
+  {
+    Registration edit("DJMJ", Command::Edit, "200124", [](Recordset&, const QString&) {});
+    Registration add("DJMJ", Command::Add, "200100", [](Recordset&, const QString&) {});
+    Registration dsif("DSIF", Command::Add, "200124", [](Recordset&, const QString&) {});
+    EXPECT_EQ(RightCodeOf("DJMJ"), "200124");
+    EXPECT_EQ(RightCodeOf("DSIFPIS"), "200124");
+    units.MoveFirst();
+    EXPECT_FALSE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(c.t.messages.size(), 1u);
+    EXPECT_TRUE(c.t.messages[0].prompt.contains("nema pravo brisanja!"));
+  }
+  units.MoveFirst();
+  EXPECT_TRUE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(stored("DJMJ"), 1);
+}
+
 TEST_F(BrowserCommandRuns, DeleteAsksFirst) {
   units.MoveFirst();
   EXPECT_FALSE(
