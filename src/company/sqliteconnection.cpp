@@ -188,7 +188,7 @@ bool SqliteConnection::open(const QString& file) {
     return fail(QStringLiteral("Cannot open the database file %1: %2").arg(file, why), number);
   }
   sqlite3_extended_result_codes(db, 1);
-  // Several workstations may share one file: wait for a writer instead of failing.
+  // Several programs on this machine may use one file: wait for a writer instead of failing.
   sqlite3_busy_timeout(db, 10000);
   // A write-ahead log makes each commit one synced append instead of the rollback
   // journal's several syncs, so runs of small commits (creating a company's tables) stay
@@ -215,7 +215,7 @@ bool SqliteConnection::failFromDb() {
 bool SqliteConnection::control(const char* statement) {
   if (!db_) return fail(QStringLiteral("The database connection is not open."), -1);
   // A transaction here is a unit of writing: take the write lock at its start, so that
-  // two workstations do not both read and then fail to write.
+  // two connections do not both read and then fail to write.
   const char* sql = qstrcmp(statement, "BEGIN") == 0 ? "BEGIN IMMEDIATE" : statement;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return failFromDb();
   return true;

@@ -1,9 +1,3 @@
-#include <QApplication>
-#include <gtest/gtest.h>
+#include "support/widgettestmain.h"
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication a(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return widgettest::Main(argc, argv); }
