@@ -214,6 +214,39 @@ TEST_F(Browser, SortFilterBarAndFind) {
   open("PART", &rs);
 }
 
+// Letters in a number column: the recordset refuses the filter; the shared filter routine
+// says so, clears the filter bar and the browser stays open on the whole list.
+TEST_F(Browser, AFilterTheListRefusesIsShownAndCleared) {
+  ASSERT_TRUE(c.create({108}));
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM DVAL ORDER BY DVAL_SIF", c.conn()));
+  const int all = rs.RecordCount();
+  ASSERT_GT(all, 1);
+  bool checked = false;
+  onModal([&](QWidget*) {
+    sy_brsif* b = browser();
+    ASSERT_TRUE(b);
+    SyGrid* g = b->TDBGrid1;
+    ASSERT_EQ(captions(g).value(4), "Kupovni tečaj");
+    g->filterEditor(0)->setFocus();
+    uitest::type("e");
+    EXPECT_LT(rs.RecordCount(), all);
+    g->filterEditor(4)->setFocus();
+    uitest::type("x");
+    ASSERT_EQ(c.t.messages.size(), 1u);
+    EXPECT_TRUE(c.t.messages[0].prompt.startsWith("Recordset:\n"));
+    EXPECT_EQ(rs.Filter(), "");
+    EXPECT_EQ(rs.RecordCount(), all);
+    EXPECT_EQ(g->filterEditor(0)->text(), "");
+    EXPECT_EQ(g->filterEditor(4)->text(), "");
+    EXPECT_EQ(sy_brsif::Current(), b);
+    checked = true;
+    QTest::keyClick(g, Qt::Key_Escape);
+  });
+  open("DVAL", &rs);
+  EXPECT_TRUE(checked);
+}
+
 TEST_F(Browser, ArticlesWithPricesShowTheirComputedCells) {
   c.exec(
       "INSERT INTO DART (DART_SIF, DART_NAZ, DART_JM) VALUES ('A1', 'Kukuruz', 'T'), ('A2', "
