@@ -4,6 +4,7 @@
 #include "core/appcontext.h"
 #include "core/codes/codelookup.h"
 #include "core/codes/sy_array.h"
+#include "core/sy_util_iban.h"
 #include "schema/sy_util_settings.h"
 
 namespace sy_util {
@@ -122,6 +123,28 @@ QString RispFiskalniBroj(const QString& isprava) {
     return codelookup::text(row.at(2)).trimmed();
   const QString digits = digitsOf(isprava);
   return digits.isEmpty() ? QStringLiteral("1") : digits;
+}
+
+QStringList PozivNaBrojIsprave(const QString& obrazac, const QString& jedinica, const QString&,
+                               const QString& broj, const QString& partner) {
+  QVector<QVariant> row;
+  if (codelookup::firstRow(QStringLiteral("DOBR_SIF,DOBR_PNB,DOBR_PNB1,DOBR_PNB2,DOBR_PNB3"),
+                           QStringLiteral("DOBR"), QStringLiteral("DOBR_SIF = ?"), {obrazac},
+                           &row) != Found::Row)
+    return PozivNaBrojIsprave(nullptr, {});
+  DobrPnb dobr;
+  dobr.DOBR_PNB = codelookup::text(row.at(1)).trimmed();
+  dobr.DOBR_PNB1 = codelookup::flag(row.at(2));
+  dobr.DOBR_PNB2 = codelookup::flag(row.at(3));
+  dobr.DOBR_PNB3 = codelookup::flag(row.at(4));
+  PozivNaBrojIzvori izvori{jedinica, broj, partner, QString(),
+                           app().company ? app().company->CompanyGod : QString()};
+  constexpr int kOib = 4;
+  if (!dobr.DOBR_PNB.isEmpty() &&
+      (dobr.DOBR_PNB1 == kOib || dobr.DOBR_PNB2 == kOib || dobr.DOBR_PNB3 == kOib))
+    izvori.partnerOib =
+        codelookup::text(value(QStringLiteral("PART"), "PART_SIF", 10, "PART_OIB", partner));
+  return PozivNaBrojIsprave(&dobr, izvori);
 }
 
 QString DregBazaNaziv() {

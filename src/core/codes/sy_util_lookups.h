@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // One value of one master row, with a fixed default when the row is missing or cannot be
 // read, and a few answers from the session settings alone. Nothing here is shown or logged,
@@ -29,6 +30,13 @@ QString FiskalnaGodinaSufiks(const QString& isprava, const QDate& datum);
 QString PjedFiskalnaOznaka(const QString& jedinica);
 // The kind's own fiscal device number, else the digits of the kind code ("1" without any).
 QString RispFiskalniBroj(const QString& isprava);
+
+// Model, P1, P2 and P3 of a document's payment reference (sy_util::PozivNaBrojModel makes
+// the reference of them): the DOBR row of the document form says the model and what each
+// part is taken from; the partner's OIB is read only when a part asks for it. Four empty
+// texts when the form has no row, no model, or the row cannot be read. vrsta is not used.
+QStringList PozivNaBrojIsprave(const QString& obrazac, const QString& jedinica,
+                               const QString& vrsta, const QString& broj, const QString& partner);
 
 // The name part of the separate digital-registry database: empty unless "KVDATDREG" is 1;
 // then "DREG", or "2" for the customer profile 26.

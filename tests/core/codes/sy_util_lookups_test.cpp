@@ -1,5 +1,6 @@
 #include "core/codes/sy_util_lookups.h"
 #include "codestestdb.h"
+#include "core/sy_util_iban.h"
 
 TEST_P(CodesTest, ValuesOfUsers) {
   ASSERT_TRUE(d->define({"SUSR"}));
@@ -117,4 +118,47 @@ TEST(ValueLookups, AnswersFromTheSessionAlone) {
   EXPECT_EQ(sy_util::PorezStopaUkupno(13.0f, 0.0f), 13.0f);
   EXPECT_EQ(sy_util::PorezStopaUkupno(0.1f, 0.2f), 0.1f + 0.2f);
   EXPECT_TRUE(t.messages.empty());
+}
+
+TEST_P(CodesTest, PaymentReferencePartsOfADocument) {
+  const QStringList none(4, QString());
+  // No DOBR table at all: the read fails, the parts are empty.
+  EXPECT_EQ(sy_util::PozivNaBrojIsprave("RAC", "01", "", "42", "100"), none);
+  ASSERT_TRUE(d->define({"DOBR"}));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DOBR (DOBR_SIF, DOBR_PNB, DOBR_PNB1, DOBR_PNB2, DOBR_PNB3) VALUES "
+      "('RAC', '01', 1, 2, 4), ('OTP', '05', 3, 5, 9), ('PON', NULL, 1, 2, 3), "
+      "('KAL', '', 1, 2, 3)")));
+  // Without the partner table the OIB is empty; the other parts are there.
+  EXPECT_EQ(sy_util::PozivNaBrojIsprave("RAC", " 01 ", "X", "42", "100"),
+            (QStringList{"01", "01", "42", ""}));
+  ASSERT_TRUE(d->define({"PART"}));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO PART (PART_SIF, PART_NAZ, PART_OIB) VALUES ('100', 'Zrno', '12345678903'), "
+      "('101', 'Bez OIB-a', NULL)")));
+
+  struct Case {
+    const char* form;
+    const char* partner;
+    QStringList parts;
+  };
+  const Case cases[] = {
+      {"RAC", "100", {"01", "01", "42", "12345678903"}},
+      {"RAC", "100       ", {"01", "01", "42", "12345678903"}},
+      {"RAC", "101", {"01", "01", "42", ""}},
+      {"RAC", "999", {"01", "01", "42", ""}},
+      {"RAC", "1' OR '1'='1", {"01", "01", "42", ""}},
+      {"OTP", " 100 ", {"05", "100", "2024", ""}},
+      {"PON", "100", none},
+      {"KAL", "100", none},
+      {"NEMA", "100", none},
+      {"R'C", "100", none},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(sy_util::PozivNaBrojIsprave(c.form, "01", "", "42", c.partner), c.parts)
+        << c.form << " / " << c.partner;
+  // The parts make the reference of the document.
+  const QStringList p = sy_util::PozivNaBrojIsprave("OTP", "01", "", "42", "100");
+  EXPECT_EQ(sy_util::PozivNaBrojModel(p[0], p[1], p[2], p[3]), QStringLiteral("05 1007-2024"));
+  EXPECT_EQ(shown(), QStringList());
 }
