@@ -1,6 +1,5 @@
 #include "schema/sy_table.h"
 
-#include <QFile>
 #include <algorithm>
 #include <functional>
 
@@ -14,11 +13,6 @@ namespace {
 const QString kChanged =
     QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ");
 const QString kCreateFailed = QStringLiteral("Nije uspjelo kreiranje tabele!");
-
-QString errorLog(const TestContext& t) {
-  QFile f(t.ctx.err.LogFile);
-  return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
-}
 
 const DbColumn* column(const QVector<DbColumn>& cols, const QString& name) {
   for (const auto& c : cols)
@@ -83,7 +77,7 @@ TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
   for (const TableDef& def : Definitions())
     EXPECT_TRUE(TableByNumber(db(), def.number, QString(), true)) << def.code;
   EXPECT_TRUE(d->t.messages.empty()) << d->t.prompts().join(QLatin1Char('|')).toStdString();
-  EXPECT_TRUE(errorLog(d->t).isEmpty());
+  EXPECT_TRUE(d->t.errorLog().isEmpty());
 }
 
 // With CheckTableExist off only the ungated procedures look at the database.
@@ -232,7 +226,7 @@ TEST_P(SchemaTest, NameThatCannotBeBuiltIsLoggedAndFails) {
   d->company.CompanyGod = QStringLiteral("2024");
   EXPECT_FALSE(Table011(db(), QStringLiteral("SROK; DROP TABLE X")));
   EXPECT_EQ(d->conn().tables(), before);
-  const QString log = errorLog(d->t);
+  const QString log = d->t.errorLog();
   EXPECT_EQ(log.count(QStringLiteral("The executing procedure was Table009 in sy_table.")), 3);
   EXPECT_EQ(log.count(QStringLiteral("The executing procedure was Table011 in sy_table.")), 1);
   EXPECT_EQ(d->t.messages.size(), 4u);

@@ -1,7 +1,5 @@
-#include <QFile>
-
-#include "codestestdb.h"
 #include "core/codes/sy_tmprs.h"
+#include "codestestdb.h"
 #include "core/codes/sy_util_validators.h"
 
 namespace {
@@ -113,9 +111,9 @@ TEST_P(CodesTest, CountriesWithoutTheirTableAreLoggedAndShown) {
   EXPECT_FALSE(rs);
   ASSERT_EQ(d->t.messages.size(), 1u);
   EXPECT_TRUE(d->t.messages.front().prompt.contains(QStringLiteral("TmpRsNZPDZEM in sy_tmprs")));
-  QFile log(d->t.ctx.err.LogFile);
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromLocal8Bit(log.readAll()).contains(QStringLiteral("TmpRsNZPDZEM")));
+  const QString log = d->t.errorLog();
+  ASSERT_FALSE(log.isEmpty());
+  EXPECT_TRUE(log.contains(QStringLiteral("TmpRsNZPDZEM")));
 }
 
 // The empty structures come back closed, with their fields in order and their types.

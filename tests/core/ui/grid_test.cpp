@@ -8,7 +8,7 @@
 #include "core/ui/sy_keys.h"
 #include "core/ui/sygrid.h"
 #include "support/testcontext.h"
-#include "uicompanydb.h"
+#include "uidbtest.h"
 #include "uirecordsets.h"
 #include "uitest.h"
 
@@ -217,8 +217,8 @@ TEST_P(CompletionTest, CompletesSelectsTheAddedPartAndStaysQuietAfterBackspace) 
   EXPECT_EQ(box.text(), QStringLiteral("'"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, CompletionTest, ::testing::ValuesIn(UiCompanyDb::providers()),
-                         UiCompanyDb::name);
+INSTANTIATE_TEST_SUITE_P(Db, CompletionTest, ::testing::ValuesIn(testProviders()),
+                         providerName);
 
 TEST(ComboRoutines, ListHeightAndDropDown) {
   TestContext tc;

@@ -4,7 +4,7 @@
 #include "core/ui/sygrid.h"
 #include "core/ui/sygriddelegate.h"
 #include "schema/sy_table.h"
-#include "uicompanydb.h"
+#include "uidbtest.h"
 #include "uirecordsets.h"
 #include "uitest.h"
 
@@ -146,7 +146,7 @@ TEST(GridCells, ShowValuesThroughTheColumnFormat) {
         << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SfrmTest, ::testing::ValuesIn(UiCompanyDb::providers()),
-                         UiCompanyDb::name);
+INSTANTIATE_TEST_SUITE_P(Db, SfrmTest, ::testing::ValuesIn(testProviders()),
+                         providerName);
 
 }  // namespace

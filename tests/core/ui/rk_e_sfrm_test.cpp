@@ -9,7 +9,7 @@
 #include "core/ui/sylibclspopupmenu.h"
 #include "core/ui/tdbtext.h"
 #include "schema/sy_table.h"
-#include "uicompanydb.h"
+#include "uidbtest.h"
 #include "uirecordsets.h"
 #include "uitest.h"
 
@@ -164,8 +164,8 @@ TEST_P(LayoutEditorTest, EscClosesWithoutWritingAndShiftF12OpensTheEditor) {
   EXPECT_EQ(grid.columns()[0].caption, QStringLiteral("Šifra"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, LayoutEditorTest, ::testing::ValuesIn(UiCompanyDb::providers()),
-                         UiCompanyDb::name);
+INSTANTIATE_TEST_SUITE_P(Db, LayoutEditorTest, ::testing::ValuesIn(testProviders()),
+                         providerName);
 
 TEST(LayoutEditor, WithoutTheCompanyDatabaseItSaysSoAndDoesNotOpen) {
   TestContext tc;
