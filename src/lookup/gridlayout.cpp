@@ -41,10 +41,10 @@ QVector<GridValueItem> readItems(DbConnection* db, const QString& source) {
   return items;
 }
 
-QVector<GridValueItem> valueItems(const char* spec, DbConnection* db) {
+QVector<GridValueItem> valueItems(const char* pairs, DbConnection* db) {
   QVector<GridValueItem> items;
-  if (!spec) return items;
-  for (const QString& pair : text(spec).split(QLatin1Char('|'))) {
+  if (!pairs) return items;
+  for (const QString& pair : text(pairs).split(QLatin1Char('|'))) {
     if (pair.startsWith(QLatin1Char('@'))) {
       items += readItems(db, pair.mid(1));
       continue;
