@@ -76,7 +76,19 @@ inline void pollModal(std::function<void(QWidget*)> then, QPointer<QWidget> old,
       // Focus changes need the dialog to be the active window.
       if (!QApplication::activePopupWidget() && QApplication::activeWindow() != w) {
         w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w, 1000);
+        (void)QTest::qWaitForWindowActive(w, 10000);
+      }
+      // A loaded machine may not have given the dialog its first focus yet; forms set it
+      // from posted events, so let those run before the test looks.
+      if (!QApplication::activePopupWidget()) {
+        QPointer<QWidget> alive = w;
+        (void)QTest::qWaitFor(
+            [alive] {
+              QWidget* f = QApplication::focusWidget();
+              return !alive || (f && (f == alive || alive->isAncestorOf(f)));
+            },
+            5000);
+        if (!alive) return;
       }
       then(w);
     } else if (!deadline.hasExpired()) {
