@@ -22,6 +22,7 @@ int firstButton(int buttons) {
 int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
+  PrepareProcess();
   QApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("korvena"));
   QApplication::setApplicationVersion(QStringLiteral(KORVENA_VERSION));
