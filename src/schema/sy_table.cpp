@@ -112,9 +112,8 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
     return false;
   }
   if (def.filler &&
-      (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1)) {
-    if (const auto fill = sy_table_init::FillerByName(QString::fromLatin1(def.filler))) fill(db);
-  }
+      (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
+    def.filler(db);
   if (def.variants & OwnRow) {
     QString error;
     int number = 0;
@@ -128,8 +127,8 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
 DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
   const int date = db.DateType();
   DbTableStruct fields;
-  fields.reserve(def.columnCount);
-  for (const ColumnDef& c : def.columns()) {
+  fields.reserve(def.columns.size());
+  for (const ColumnDef& c : def.columns) {
     fields.push_back(
         {QString::fromLatin1(c.name), c.type == kDate ? date : c.type, c.size, c.nullable ? 2 : 0});
   }
@@ -137,9 +136,16 @@ DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
 }
 
 DbIndexStruct IndexList(const TableDef& def, const QString& tableName) {
-  const QString name =
-      def.fixedIndexName ? QString::fromLatin1(def.fixedIndexName) : tableName + QLatin1Char('1');
-  return {{name, QString::fromLatin1(def.indexColumns), def.primaryKey, def.unique}};
+  DbIndexStruct list;
+  list.reserve(def.indexes.size());
+  int position = 0;
+  for (const IndexDef& ix : def.indexes) {
+    ++position;
+    const QString name = ix.fixedName ? QString::fromLatin1(ix.fixedName)
+                                      : tableName + QString::number(position);
+    list.push_back({name, QString::fromLatin1(ix.columns), ix.primary, ix.unique});
+  }
+  return list;
 }
 
 bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool force) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "schema/sy_tabledef.h"
+
 class SyLibClsDataBase;
 
 // Initial rows of the code tables. A filler writes its table's initial rows in one
@@ -10,7 +12,7 @@ class SyLibClsDataBase;
 // the table keeps its old rows, and the failure is logged and shown; the result is then false.
 namespace sy_table_init {
 // An initial-row filler: fills its code table on the given database; true on success.
-using Filler = bool (*)(SyLibClsDataBase&);
+using Filler = sy_table::Filler;
 
 // The filler of that name ("InitSRWD", "InitDJMJ", ...), or nullptr when there is none.
 Filler FillerByName(const QString& name);

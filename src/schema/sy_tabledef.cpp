@@ -1,28 +1,33 @@
 #include "schema/sy_tabledef.h"
 
+#include <QString>
 #include <algorithm>
+#include <vector>
 
 namespace sy_table {
-namespace {
-#include "schema/sy_tabledefs.inc"
-}  // namespace
-
-std::span<const ColumnDef> TableDef::columns() const {
-  return std::span<const ColumnDef>(kColumns + firstColumn, columnCount);
-}
 
 QString TableDef::procedureName() const {
   return QStringLiteral("Table%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
 std::span<const TableDef> Definitions() {
-  return kTables;
+  static const std::vector<TableDef> all = [] {
+    std::vector<TableDef> v;
+    for (auto group : {SystemDefinitions(), YearDefinitions(), FinanceDefinitions(),
+                       PayrollDefinitions()})
+      v.insert(v.end(), group.begin(), group.end());
+    std::sort(v.begin(), v.end(),
+              [](const TableDef& a, const TableDef& b) { return a.number < b.number; });
+    return v;
+  }();
+  return all;
 }
 
 const TableDef* Definition(int number) {
-  const auto it = std::lower_bound(std::begin(kTables), std::end(kTables), number,
+  const auto defs = Definitions();
+  const auto it = std::lower_bound(defs.begin(), defs.end(), number,
                                    [](const TableDef& t, int n) { return t.number < n; });
-  return it != std::end(kTables) && it->number == number ? &*it : nullptr;
+  return it != defs.end() && it->number == number ? &*it : nullptr;
 }
 
 }  // namespace sy_table

@@ -3,6 +3,8 @@
 
 #include "company/dbconnection.h"
 
+class SyLibClsDataBase;
+
 namespace sy_table {
 
 // Type of a column whose code follows the database it is built for:
@@ -15,6 +17,15 @@ struct ColumnDef {
   short type;  // ADO type code, or kDate
   short size;  // defined size: characters for text, else as defined (mostly 0)
   bool nullable;
+};
+
+// One index of a table definition. Its name is fixedName when given, else the table's
+// name followed by the index's position in the list (1, 2, ...).
+struct IndexDef {
+  const char* columns;  // joined by "+"
+  bool primary;
+  bool unique;
+  const char* fixedName = nullptr;
 };
 
 // How the definition procedure names its table.
@@ -38,21 +49,19 @@ enum Variant : unsigned {
   OwnRow = 1u << 8,          // writes its single row of the year after creation
 };
 
+// Writes a code table's initial rows; true on success.
+using Filler = bool (*)(SyLibClsDataBase&);
+
 struct TableDef {
   short number;  // catalogue number: "TABLE" + three digits
   const char* code;
   NameRule rule;
   const char* defaultName;  // NameRule::Named
   unsigned variants;
-  const char* filler;  // initial-row filler run after creation, or nullptr
-  short firstColumn;   // into the column array
-  short columnCount;
-  const char* fixedIndexName;  // nullptr: the table's name followed by "1"
-  const char* indexColumns;    // joined by "+"
-  bool primaryKey;
-  bool unique;
+  Filler filler;  // initial rows written after creation, or nullptr
+  std::span<const ColumnDef> columns;
+  std::span<const IndexDef> indexes;
 
-  std::span<const ColumnDef> columns() const;
   QString procedureName() const;  // "Table001"
 };
 
@@ -60,5 +69,11 @@ struct TableDef {
 std::span<const TableDef> Definitions();
 // The definition of that number, or nullptr.
 const TableDef* Definition(int number);
+
+// The definitions of each group of tables, in any order; Definitions() merges them.
+std::span<const TableDef> SystemDefinitions();
+std::span<const TableDef> YearDefinitions();
+std::span<const TableDef> FinanceDefinitions();
+std::span<const TableDef> PayrollDefinitions();
 
 }  // namespace sy_table

@@ -45,10 +45,12 @@ TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
     ASSERT_TRUE(db().DatabaseTable_Exist(table));
 
     const QVector<DbColumn> cols = d->conn().tableColumns(table);
-    ASSERT_EQ(cols.size(), def.columnCount);
-    const QStringList key = upper(QString::fromLatin1(def.indexColumns).split(QLatin1Char('+')));
+    ASSERT_EQ(cols.size(), qsizetype(def.columns.size()));
+    QStringList primaryKey;
+    for (const IndexDef& ix : def.indexes)
+      if (ix.primary) primaryKey << upper(QString::fromLatin1(ix.columns).split(QLatin1Char('+')));
     int i = 0;
-    for (const ColumnDef& c : def.columns()) {
+    for (const ColumnDef& c : def.columns) {
       const DbColumn& got = cols[i++];
       SCOPED_TRACE(c.name);
       EXPECT_EQ(got.name.toUpper(), QString::fromLatin1(c.name).toUpper());
@@ -56,22 +58,21 @@ TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
       // A text column defined without a size (GSST_IBAN) gets the 255 characters of Jet.
       if (c.type == AdoType::VarWChar) EXPECT_EQ(got.definedSize, c.size ? c.size : 255);
       // Key columns of a primary index are required on both engines.
-      const bool keyColumn = def.primaryKey && key.contains(got.name.toUpper());
-      EXPECT_EQ(got.nullable, c.nullable && !keyColumn);
+      EXPECT_EQ(got.nullable, c.nullable && !primaryKey.contains(got.name.toUpper()));
       EXPECT_EQ(got.autoIncrement, got.name == QLatin1String("AUTOID"));
     }
 
     const QVector<DbIndex> ixs = d->conn().tableIndexes(table);
-    const QString ixName =
-        def.fixedIndexName ? QString::fromLatin1(def.fixedIndexName) : table + QLatin1Char('1');
-    const DbIndex* ix = index(ixs, ixName);
-    if (!ix && def.primaryKey) {  // a table without AUTOID has the key as its primary key
-      for (const auto& candidate : ixs)
-        if (candidate.primaryKey) ix = &candidate;
+    for (const DbIndexDef& want : IndexList(def, table)) {
+      const DbIndex* ix = index(ixs, want.name);
+      if (!ix && want.primaryKey) {  // a table without AUTOID has the key as its primary key
+        for (const auto& candidate : ixs)
+          if (candidate.primaryKey) ix = &candidate;
+      }
+      ASSERT_TRUE(ix) << want.name.toStdString();
+      EXPECT_EQ(upper(ix->columns), upper(want.columns.split(QLatin1Char('+'))));
+      EXPECT_EQ(ix->unique, want.unique);
     }
-    ASSERT_TRUE(ix) << ixName.toStdString();
-    EXPECT_EQ(upper(ix->columns), key);
-    EXPECT_EQ(ix->unique, def.unique);
   }
   ctx().CheckTableStructure = 1;
   for (const TableDef& def : Definitions())

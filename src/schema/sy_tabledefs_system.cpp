@@ -1,10 +1,14 @@
-// Table definitions: the columns of every table in creation order, then one row per
-// table (number, code, name rule, default name, variants, initial-row filler, first
-// column, column count, fixed index name, index columns, primary key, unique).
-// kDate columns become 7 or 135 by the provider of the database they are built for.
+// System, user, configuration and master-data tables, and the code lists of the
+// statistical classifications. kDate columns become 7 or 135 by the provider of the
+// database they are built for.
 // clang-format off
-const ColumnDef kColumns[] = {
-    // 001 SUSR
+#include "schema/sy_table_init.h"
+#include "schema/sy_tabledef.h"
+
+namespace sy_table {
+namespace {
+
+constexpr ColumnDef kSUSR_001[] = {
     {"SUSR_LOG", AdoType::VarWChar, 20, false},
     {"SUSR_PAS", AdoType::VarWChar, 128, true},
     {"SUSR_NAZ", AdoType::VarWChar, 40, true},
@@ -20,7 +24,11 @@ const ColumnDef kColumns[] = {
     {"SUSR_POTPIS", AdoType::LongVarWChar, 800, true},
     {"SUSR_AKT", AdoType::SmallInt, 0, true},
     {"SUSR_USR", AdoType::VarWChar, 20, true},
-    // 002 SRWD
+};
+
+constexpr IndexDef kSUSR_001Ix[] = {{"SUSR_LOG", true, true}};
+
+constexpr ColumnDef kSRWD_002[] = {
     {"SRWD_PID", AdoType::VarWChar, 20, true},
     {"SRWD_MOD", AdoType::VarWChar, 20, true},
     {"SRWD_TXT", AdoType::VarWChar, 255, true},
@@ -39,7 +47,11 @@ const ColumnDef kColumns[] = {
     {"SRWD_PR4_R", AdoType::SmallInt, 0, true},
     {"SRWD_PR4_W", AdoType::SmallInt, 0, true},
     {"SRWD_PR4_D", AdoType::SmallInt, 0, true},
-    // 003 SUSRRWD
+};
+
+constexpr IndexDef kSRWD_002Ix[] = {{"SRWD_MOD", false, false}};
+
+constexpr ColumnDef kSUSRRWD_003[] = {
     {"SUSRRWD_USR", AdoType::VarWChar, 20, true},
     {"SUSRRWD_PID", AdoType::VarWChar, 20, true},
     {"SUSRRWD_MOD", AdoType::VarWChar, 20, true},
@@ -47,7 +59,11 @@ const ColumnDef kColumns[] = {
     {"SUSRRWD_R", AdoType::SmallInt, 0, true},
     {"SUSRRWD_W", AdoType::SmallInt, 0, true},
     {"SUSRRWD_D", AdoType::SmallInt, 0, true},
-    // 004 SFRM
+};
+
+constexpr IndexDef kSUSRRWD_003Ix[] = {{"SUSRRWD_USR+SUSRRWD_MOD", false, false}};
+
+constexpr ColumnDef kSFRM_004[] = {
     {"SFRM_SIF", AdoType::VarWChar, 20, false},
     {"SFRM_POZ", AdoType::Single, 0, true},
     {"SFRM_CAP", AdoType::VarWChar, 125, true},
@@ -57,10 +73,18 @@ const ColumnDef kColumns[] = {
     {"SFRM_NFORMAT", AdoType::VarWChar, 20, true},
     {"SFRM_FCOLOR", AdoType::Single, 0, true},
     {"SFRM_BCOLOR", AdoType::Single, 0, true},
-    // 005 SCFG
+};
+
+constexpr IndexDef kSFRM_004Ix[] = {{"SFRM_SIF+SFRM_POZ", false, false}};
+
+constexpr ColumnDef kSCFG_005[] = {
     {"SCFG_SIFRA", AdoType::VarWChar, 20, false},
     {"SCFG_VALUE", AdoType::VarWChar, 250, false},
-    // 006 SFPP
+};
+
+constexpr IndexDef kSCFG_005Ix[] = {{"SCFG_SIFRA", false, false}};
+
+constexpr ColumnDef kSFPP_006[] = {
     {"SFPP_PJED_SIF", AdoType::VarWChar, 4, false},
     {"SFPP_DATUMSLANJA", AdoType::VarWChar, 8, true},
     {"SFPP_VRIJEMESLANJA", AdoType::VarWChar, 6, true},
@@ -75,7 +99,11 @@ const ColumnDef kColumns[] = {
     {"SFPP_DATUMPOCETKAPRIMJENE", AdoType::VarWChar, 10, true},
     {"SFPP_OZNAKAZATVARANJA", AdoType::VarWChar, 1, true},
     {"SFPP_SPECNAMJ", AdoType::VarWChar, 20, true},
-    // 007 SFRN
+};
+
+constexpr IndexDef kSFPP_006Ix[] = {{"SFPP_PJED_SIF", false, false}};
+
+constexpr ColumnDef kSFRN_007[] = {
     {"SFRN_PPOS_JED", AdoType::VarWChar, 4, true},
     {"SFRN_PPOS_ISP", AdoType::VarWChar, 3, true},
     {"SFRN_PPOS_RBR", AdoType::Integer, 6, true},
@@ -94,7 +122,11 @@ const ColumnDef kColumns[] = {
     {"SFRN_OIBOPER", AdoType::VarWChar, 11, true},
     {"SFRN_ZASTKOD", AdoType::VarWChar, 40, true},
     {"SFRN_JIR", AdoType::VarWChar, 40, true},
-    // 008 SIKR
+};
+
+constexpr IndexDef kSFRN_007Ix[] = {{"SFRN_PPOS_JED+SFRN_PPOS_ISP+SFRN_PPOS_RBR+SFRN_PPOS_BLR", false, false}};
+
+constexpr ColumnDef kSIKR_008[] = {
     {"SIKR_PPOS_JED", AdoType::VarWChar, 4, true},
     {"SIKR_PPOS_ISP", AdoType::VarWChar, 3, true},
     {"SIKR_PPOS_RBR", AdoType::Integer, 6, true},
@@ -102,7 +134,11 @@ const ColumnDef kColumns[] = {
     {"SIKR_DATUMISPISA", AdoType::VarWChar, 8, true},
     {"SIKR_VRIJEMEISPISA", AdoType::VarWChar, 6, true},
     {"SIKR_USR", AdoType::VarWChar, 20, true},
-    // 009 SYSL
+};
+
+constexpr IndexDef kSIKR_008Ix[] = {{"SIKR_PPOS_JED+SIKR_PPOS_ISP+SIKR_PPOS_RBR+SIKR_PPOS_BLR", false, false}};
+
+constexpr ColumnDef kSYSL_009[] = {
     {"SYSL_MODUL", AdoType::VarWChar, 20, true},
     {"SYSL_SUSR", AdoType::VarWChar, 20, true},
     {"SYSL_NUSR", AdoType::VarWChar, 40, true},
@@ -111,7 +147,11 @@ const ColumnDef kColumns[] = {
     {"SYSL_ID", AdoType::VarWChar, 25, true},
     {"SYSL_NAPOMENA", AdoType::VarWChar, 120, true},
     {"SYSL_TXT", AdoType::LongVarWChar, 800, true},
-    // 010 SSER
+};
+
+constexpr IndexDef kSYSL_009Ix[] = {{"SYSL_MODUL", false, false}};
+
+constexpr ColumnDef kSSER_010[] = {
     {"SSER_JED", AdoType::VarWChar, 4, true},
     {"SSER_ISP", AdoType::VarWChar, 3, true},
     {"SSER_RBR", AdoType::Integer, 6, true},
@@ -121,21 +161,37 @@ const ColumnDef kColumns[] = {
     {"SSER_OPIS", AdoType::VarWChar, 20, true},
     {"SSER_NAPOMENA", AdoType::VarWChar, 20, true},
     {"SSER_USR", AdoType::VarWChar, 20, true},
-    // 011 SROK
+};
+
+constexpr IndexDef kSSER_010Ix[] = {{"SSER_JED+SSER_ISP+SSER_RBR", false, false}};
+
+constexpr ColumnDef kSROK_011[] = {
     {"SROK_DAT", AdoType::VarWChar, 8, true},
     {"SROK_SAT", AdoType::VarWChar, 5, true},
     {"SROK_TXT", AdoType::VarWChar, 255, true},
     {"SROK_BCK", AdoType::Integer, 0, true},
     {"SROK_USR", AdoType::VarWChar, 20, true},
-    // 012 SUSRJED
+};
+
+constexpr IndexDef kSROK_011Ix[] = {{"SROK_DAT+SROK_SAT", false, false}};
+
+constexpr ColumnDef kSUSRJED_012[] = {
     {"SUSRJED_USR", AdoType::VarWChar, 20, true},
     {"SUSRJED_JED", AdoType::VarWChar, 4, true},
-    // 013 SJAVREG
+};
+
+constexpr IndexDef kSUSRJED_012Ix[] = {{"SUSRJED_USR+SUSRJED_JED", false, false}};
+
+constexpr ColumnDef kSJAVREG_013[] = {
     {"SJAVREG_MBS", AdoType::VarWChar, 20, true},
     {"SJAVREG_NAZ", AdoType::VarWChar, 255, true},
     {"SJAVREG_SNAZ", AdoType::VarWChar, 125, true},
     {"SJAVREG_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 014 SFNP
+};
+
+constexpr IndexDef kSJAVREG_013Ix[] = {{"SJAVREG_NAZ", false, false}};
+
+constexpr ColumnDef kSFNP_014[] = {
     {"SFNP_PPOS_JED", AdoType::VarWChar, 4, true},
     {"SFNP_PPOS_ISP", AdoType::VarWChar, 3, true},
     {"SFNP_PPOS_RBR", AdoType::Integer, 6, true},
@@ -147,7 +203,11 @@ const ColumnDef kColumns[] = {
     {"SFNP_IZNOSNAPOJNICE", AdoType::Currency, 0, true},
     {"SFNP_NACINPLACANJANAPOJNICE", AdoType::VarWChar, 6, true},
     {"SFNP_OIBOPERATERA", AdoType::VarWChar, 11, true},
-    // 015 SFPNP
+};
+
+constexpr IndexDef kSFNP_014Ix[] = {{"SFNP_PPOS_JED+SFNP_PPOS_ISP+SFNP_PPOS_RBR+SFNP_PPOS_BLR", false, false}};
+
+constexpr ColumnDef kSFPNP_015[] = {
     {"SFPNP_PPOS_JED", AdoType::VarWChar, 4, true},
     {"SFPNP_PPOS_ISP", AdoType::VarWChar, 3, true},
     {"SFPNP_PPOS_RBR", AdoType::Integer, 6, true},
@@ -158,7 +218,11 @@ const ColumnDef kColumns[] = {
     {"SFPNP_VRIJEMESLANJA", AdoType::VarWChar, 8, true},
     {"SFPNP_PROMIJENJENINACINPLAC", AdoType::VarWChar, 6, true},
     {"SFPNP_OIBOPERATERA", AdoType::VarWChar, 11, true},
-    // 016 SFERN
+};
+
+constexpr IndexDef kSFPNP_015Ix[] = {{"SFPNP_PPOS_JED+SFPNP_PPOS_ISP+SFPNP_PPOS_RBR+SFPNP_PPOS_BLR", false, false}};
+
+constexpr ColumnDef kSFERN_016[] = {
     {"SFERN_VRSTAERACUNA", AdoType::VarWChar, 1, true},
     {"SFERN_BROJDOKUMENTA", AdoType::VarWChar, 20, true},
     {"SFERN_DATUMIZDAVANJA", AdoType::VarWChar, 8, true},
@@ -171,14 +235,22 @@ const ColumnDef kColumns[] = {
     {"SFERN_VRIJEMESLANJA", AdoType::VarWChar, 8, true},
     {"SFERN_IDZAHTJEVA", AdoType::VarWChar, 40, true},
     {"SFERN_PRIHVACENZAHTJEV", AdoType::VarWChar, 5, true},
-    // 017 SINTAKT
+};
+
+constexpr IndexDef kSFERN_016Ix[] = {{"SFERN_DATUMSLANJA+SFERN_VRIJEMESLANJA", false, false}};
+
+constexpr ColumnDef kSINTAKT_017[] = {
     {"SINTAKT_TIP", AdoType::SmallInt, 0, true},
     {"SINTAKT_PP", AdoType::VarWChar, 250, true},
     {"SINTAKT_NU", AdoType::VarWChar, 250, true},
     {"SINTAKT_OP", AdoType::VarWChar, 250, true},
     {"SINTAKT_PPADR", AdoType::VarWChar, 250, true},
     {"SINTAKT_PPRVR", AdoType::VarWChar, 250, true},
-    // 101 FISP
+};
+
+constexpr IndexDef kSINTAKT_017Ix[] = {{"SINTAKT_TIP+SINTAKT_PP+SINTAKT_NU+SINTAKT_OP", false, false}};
+
+constexpr ColumnDef kFISP_101[] = {
     {"FISP_SIF", AdoType::VarWChar, 3, false},
     {"FISP_NAZ", AdoType::VarWChar, 40, true},
     {"FISP_TIP", AdoType::SmallInt, 0, true},
@@ -196,7 +268,11 @@ const ColumnDef kColumns[] = {
     {"FISP_MNI_PNB1", AdoType::SmallInt, 0, true},
     {"FISP_MNI_PNB2", AdoType::SmallInt, 0, true},
     {"FISP_MNI_PNB3", AdoType::SmallInt, 0, true},
-    // 102 FKON
+};
+
+constexpr IndexDef kFISP_101Ix[] = {{"FISP_SIF", true, true}};
+
+constexpr ColumnDef kFKON_102[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"FKON_SIF", AdoType::VarWChar, 8, false},
     {"FKON_NAZ", AdoType::VarWChar, 250, true},
@@ -232,7 +308,11 @@ const ColumnDef kColumns[] = {
     {"FKON_USR", AdoType::VarWChar, 20, true},
     {"FKON_TIMESTAMP", AdoType::VarWChar, 20, true},
     {"SLOG_SEL", AdoType::SmallInt, 0, true},
-    // 103 PART
+};
+
+constexpr IndexDef kFKON_102Ix[] = {{"FKON_SIF", true, true}};
+
+constexpr ColumnDef kPART_103[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"PART_SIF", AdoType::VarWChar, 10, false},
     {"PART_SN", AdoType::VarWChar, 20, true},
@@ -352,7 +432,11 @@ const ColumnDef kColumns[] = {
     {"PART_AKT", AdoType::SmallInt, 0, true},
     {"PART_USR", AdoType::VarWChar, 20, true},
     {"PART_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 104 PJED
+};
+
+constexpr IndexDef kPART_103Ix[] = {{"PART_SIF", true, true}};
+
+constexpr ColumnDef kPJED_104[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"PJED_SIF", AdoType::VarWChar, 4, false},
     {"PJED_NAZ", AdoType::VarWChar, 40, true},
@@ -431,7 +515,11 @@ const ColumnDef kColumns[] = {
     {"PJED_AKT", AdoType::SmallInt, 0, true},
     {"PJED_USR", AdoType::VarWChar, 20, true},
     {"PJED_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 105 KOME
+};
+
+constexpr IndexDef kPJED_104Ix[] = {{"PJED_SIF", true, true}};
+
+constexpr ColumnDef kKOME_105[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"KOME_SIF", AdoType::VarWChar, 4, false},
     {"KOME_NAZ", AdoType::VarWChar, 40, true},
@@ -448,7 +536,11 @@ const ColumnDef kColumns[] = {
     {"KOME_USR", AdoType::VarWChar, 20, true},
     {"KOME_TIMESTAMP", AdoType::VarWChar, 20, true},
     {"SLOG_SEL", AdoType::SmallInt, 0, true},
-    // 106 MJTR
+};
+
+constexpr IndexDef kKOME_105Ix[] = {{"KOME_SIF", true, true}};
+
+constexpr ColumnDef kMJTR_106[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"MJTR_SIF", AdoType::VarWChar, 10, false},
     {"MJTR_NAZ", AdoType::VarWChar, 120, true},
@@ -458,7 +550,11 @@ const ColumnDef kColumns[] = {
     {"MJTR_TXT", AdoType::LongVarWChar, 800, true},
     {"MJTR_AKT", AdoType::SmallInt, 0, true},
     {"MJTR_USR", AdoType::VarWChar, 20, true},
-    // 107 DZEM
+};
+
+constexpr IndexDef kMJTR_106Ix[] = {{"MJTR_SIF", true, true}};
+
+constexpr ColumnDef kDZEM_107[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DZEM_OZN", AdoType::VarWChar, 3, true},
     {"DZEM_SIF", AdoType::VarWChar, 3, true},
@@ -469,7 +565,11 @@ const ColumnDef kColumns[] = {
     {"DZEM_EUR", AdoType::SmallInt, 0, true},
     {"DZEM_VDN", AdoType::Currency, 0, true},
     {"DZEM_USR", AdoType::VarWChar, 20, true},
-    // 108 DVAL
+};
+
+constexpr IndexDef kDZEM_107Ix[] = {{"DZEM_OZN", true, true}};
+
+constexpr ColumnDef kDVAL_108[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DVAL_OZN", AdoType::VarWChar, 3, false},
     {"DVAL_SIF", AdoType::VarWChar, 3, true},
@@ -482,7 +582,11 @@ const ColumnDef kColumns[] = {
     {"DVAL_PTEC", AdoType::Single, 0, true},
     {"DVAL_DAT", AdoType::VarWChar, 8, true},
     {"DVAL_USR", AdoType::VarWChar, 20, true},
-    // 109 DREL
+};
+
+constexpr IndexDef kDVAL_108Ix[] = {{"DVAL_OZN", true, true}};
+
+constexpr ColumnDef kDREL_109[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DREL_SIF", AdoType::VarWChar, 40, false},
     {"DREL_OD", AdoType::VarWChar, 40, true},
@@ -492,7 +596,11 @@ const ColumnDef kColumns[] = {
     {"DREL_UDA", AdoType::Single, 0, true},
     {"DREL_STA", AdoType::SmallInt, 0, true},
     {"DREL_USR", AdoType::VarWChar, 20, true},
-    // 110 DZAP
+};
+
+constexpr IndexDef kDREL_109Ix[] = {{"DREL_SIF", true, true}};
+
+constexpr ColumnDef kDZAP_110[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DZAP_MB", AdoType::Integer, 0, false},
     {"DZAP_IME", AdoType::VarWChar, 15, true},
@@ -506,7 +614,11 @@ const ColumnDef kColumns[] = {
     {"DZAP_OPCPRE", AdoType::VarWChar, 3, true},
     {"DZAP_OPCRAD", AdoType::VarWChar, 3, true},
     {"DZAP_USR", AdoType::VarWChar, 20, true},
-    // 113 TGFI
+};
+
+constexpr IndexDef kDZAP_110Ix[] = {{"DZAP_MB", true, true}};
+
+constexpr ColumnDef kTGFI_113[] = {
     {"TGFI_SIF", AdoType::SmallInt, 0, false},
     {"TGFI_AOP", AdoType::VarWChar, 3, false},
     {"TGFI_TIP", AdoType::SmallInt, 0, true},
@@ -516,7 +628,11 @@ const ColumnDef kColumns[] = {
     {"TGFI_NSPG", AdoType::Currency, 8, true},
     {"TGFI_BSTG", AdoType::Currency, 8, true},
     {"TGFI_NSTG", AdoType::Currency, 8, true},
-    // 114 DFBL
+};
+
+constexpr IndexDef kTGFI_113Ix[] = {{"TGFI_SIF", true, true}};
+
+constexpr ColumnDef kDFBL_114[] = {
     {"DFBL_SIF", AdoType::VarWChar, 3, false},
     {"DFBL_NAZ", AdoType::VarWChar, 30, true},
     {"DFBL_FOR", AdoType::SmallInt, 0, true},
@@ -524,7 +640,11 @@ const ColumnDef kColumns[] = {
     {"DFBL_KON", AdoType::VarWChar, 8, true},
     {"DFBL_AKT", AdoType::SmallInt, 0, true},
     {"DFBL_USR", AdoType::VarWChar, 20, true},
-    // 115 DBAN
+};
+
+constexpr IndexDef kDFBL_114Ix[] = {{"DFBL_SIF", true, true}};
+
+constexpr ColumnDef kDBAN_115[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DBAN_SIF", AdoType::VarWChar, 20, false},
     {"DBAN_NAZ", AdoType::VarWChar, 80, true},
@@ -548,7 +668,11 @@ const ColumnDef kColumns[] = {
     {"DBAN_NOBOM", AdoType::SmallInt, 0, true},
     {"DBAN_AKT", AdoType::SmallInt, 0, true},
     {"DBAN_USR", AdoType::VarWChar, 20, true},
-    // 116 DPNP
+};
+
+constexpr IndexDef kDBAN_115Ix[] = {{"DBAN_SIF", true, true}};
+
+constexpr ColumnDef kDPNP_116[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPNP_SIF", AdoType::VarWChar, 20, false},
     {"DPNP_GRU", AdoType::VarWChar, 20, true},
@@ -591,7 +715,11 @@ const ColumnDef kColumns[] = {
     {"DPNP_SEL", AdoType::SmallInt, 0, true},
     {"DPNP_AKT", AdoType::SmallInt, 0, true},
     {"DPNP_USR", AdoType::VarWChar, 20, true},
-    // 117 DVPL
+};
+
+constexpr IndexDef kDPNP_116Ix[] = {{"DPNP_SIF", true, true}};
+
+constexpr ColumnDef kDVPL_117[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DVPL_SIF", AdoType::VarWChar, 10, false},
     {"DVPL_NAZ", AdoType::VarWChar, 30, true},
@@ -599,7 +727,11 @@ const ColumnDef kColumns[] = {
     {"DVPL_USR", AdoType::VarWChar, 20, true},
     {"DVPL_TIP", AdoType::VarWChar, 10, true},
     {"DVPL_ORD", AdoType::SmallInt, 0, true},
-    // 118 DVPS
+};
+
+constexpr IndexDef kDVPL_117Ix[] = {{"DVPL_SIF", true, true}};
+
+constexpr ColumnDef kDVPS_118[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DVPS_SIF", AdoType::VarWChar, 20, false},
     {"DVPS_NAZ", AdoType::VarWChar, 40, true},
@@ -613,7 +745,11 @@ const ColumnDef kColumns[] = {
     {"DVPS_NPAR", AdoType::VarWChar, 80, true},
     {"DVPS_NAP", AdoType::VarWChar, 40, true},
     {"DVPS_USR", AdoType::VarWChar, 20, true},
-    // 119 DPBL
+};
+
+constexpr IndexDef kDVPS_118Ix[] = {{"DVPS_SIF", true, true}};
+
+constexpr ColumnDef kDPBL_119[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPBL_RBR", AdoType::Integer, 0, false},
     {"DPBL_NAZ", AdoType::VarWChar, 40, true},
@@ -627,12 +763,20 @@ const ColumnDef kColumns[] = {
     {"DPBL_BOLD", AdoType::SmallInt, 0, true},
     {"DPBL_AKT", AdoType::SmallInt, 0, true},
     {"DPBL_USR", AdoType::VarWChar, 20, true},
-    // 120 DKST
+};
+
+constexpr IndexDef kDPBL_119Ix[] = {{"DPBL_RBR+DPBL_POZ", true, true}};
+
+constexpr ColumnDef kDKST_120[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DKST_DAT", kDate, 0, false},
     {"DKST_ST1", AdoType::Single, 0, true},
     {"DKST_USR", AdoType::VarWChar, 20, true},
-    // 121 RISP
+};
+
+constexpr IndexDef kDKST_120Ix[] = {{"DKST_DAT", true, true}};
+
+constexpr ColumnDef kRISP_121[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"RISP_SIF", AdoType::VarWChar, 3, false},
     {"RISP_NAZ", AdoType::VarWChar, 40, true},
@@ -693,7 +837,11 @@ const ColumnDef kColumns[] = {
     {"RISP_AKT", AdoType::SmallInt, 0, true},
     {"RISP_USR", AdoType::VarWChar, 20, true},
     {"RISP_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 122 DGRU
+};
+
+constexpr IndexDef kRISP_121Ix[] = {{"RISP_SIF", true, true}};
+
+constexpr ColumnDef kDGRU_122[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DGRU_SIF", AdoType::VarWChar, 10, false},
     {"DGRU_NAZ", AdoType::VarWChar, 80, true},
@@ -725,7 +873,11 @@ const ColumnDef kColumns[] = {
     {"DGRU_AKT", AdoType::SmallInt, 0, true},
     {"DGRU_USR", AdoType::VarWChar, 20, true},
     {"DGRU_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 123 DPOR
+};
+
+constexpr IndexDef kDGRU_122Ix[] = {{"DGRU_SIF", true, true}};
+
+constexpr ColumnDef kDPOR_123[] = {
     {"AUTOID", AdoType::Integer, 3, false},
     {"DPOR_SIF", AdoType::VarWChar, 3, false},
     {"DPOR_NAZ", AdoType::VarWChar, 40, true},
@@ -764,7 +916,11 @@ const ColumnDef kColumns[] = {
     {"DPOR_AKT", AdoType::SmallInt, 0, true},
     {"DPOR_USR", AdoType::VarWChar, 20, true},
     {"DPOR_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 124 DART
+};
+
+constexpr IndexDef kDPOR_123Ix[] = {{"DPOR_SIF", true, true}};
+
+constexpr ColumnDef kDART_124[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DART_SIF", AdoType::VarWChar, 25, false},
     {"DART_EAN", AdoType::VarWChar, 20, true},
@@ -891,7 +1047,11 @@ const ColumnDef kColumns[] = {
     {"DART_AKT", AdoType::SmallInt, 0, true},
     {"DART_USR", AdoType::VarWChar, 20, true},
     {"DART_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 125 DCIJ
+};
+
+constexpr IndexDef kDART_124Ix[] = {{"DART_SIF", true, true}};
+
+constexpr ColumnDef kDCIJ_125[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DCIJ_JED", AdoType::VarWChar, 4, false},
     {"DCIJ_ART", AdoType::VarWChar, 25, false},
@@ -925,14 +1085,22 @@ const ColumnDef kColumns[] = {
     {"DCIJ_AKT", AdoType::SmallInt, 0, true},
     {"DCIJ_USR", AdoType::VarWChar, 20, true},
     {"DCIJ_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 126 DTXT
+};
+
+constexpr IndexDef kDCIJ_125Ix[] = {{"DCIJ_JED+DCIJ_ART", true, true}};
+
+constexpr ColumnDef kDTXT_126[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DTXT_SIF", AdoType::VarWChar, 10, false},
     {"DTXT_NAZ", AdoType::VarWChar, 40, true},
     {"DTXT_MTXT", AdoType::LongVarWChar, 800, true},
     {"DTXT_AKT", AdoType::SmallInt, 0, true},
     {"DTXT_USR", AdoType::VarWChar, 20, true},
-    // 127 DOBR
+};
+
+constexpr IndexDef kDTXT_126Ix[] = {{"DTXT_SIF", true, true}};
+
+constexpr ColumnDef kDOBR_127[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DOBR_SIF", AdoType::VarWChar, 10, false},
     {"DOBR_NAZ", AdoType::VarWChar, 40, true},
@@ -983,7 +1151,11 @@ const ColumnDef kColumns[] = {
     {"DOBR_CHANV", AdoType::SmallInt, 0, true},
     {"DOBR_CHIZT", AdoType::SmallInt, 0, true},
     {"DOBR_USR", AdoType::VarWChar, 20, true},
-    // 128 DPOS
+};
+
+constexpr IndexDef kDOBR_127Ix[] = {{"DOBR_SIF", true, true}};
+
+constexpr ColumnDef kDPOS_128[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPOS_JED", AdoType::VarWChar, 4, false},
     {"DPOS_SIF", AdoType::VarWChar, 3, false},
@@ -1100,7 +1272,11 @@ const ColumnDef kColumns[] = {
     {"DPOS_TEYA_TERMINALSN", AdoType::VarWChar, 50, true},
     {"DPOS_AKT", AdoType::SmallInt, 0, true},
     {"DPOS_USR", AdoType::VarWChar, 20, true},
-    // 129 DSKF
+};
+
+constexpr IndexDef kDPOS_128Ix[] = {{"DPOS_JED+DPOS_SIF", true, true}};
+
+constexpr ColumnDef kDSKF_129[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DSKF_JED", AdoType::VarWChar, 4, false},
     {"DSKF_NJED", AdoType::VarWChar, 40, true},
@@ -1221,7 +1397,11 @@ const ColumnDef kColumns[] = {
     {"DSKF_PU_KZVPN", AdoType::VarWChar, 8, true},
     {"DSKF_AKT", AdoType::SmallInt, 0, true},
     {"DSKF_USR", AdoType::VarWChar, 20, true},
-    // 130 DNOR
+};
+
+constexpr IndexDef kDSKF_129Ix[] = {{"DSKF_JED+DSKF_ISP", true, true}};
+
+constexpr ColumnDef kDNOR_130[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DNOR_SIF", AdoType::VarWChar, 25, false},
     {"DNOR_POZ", AdoType::Integer, 6, true},
@@ -1245,7 +1425,11 @@ const ColumnDef kColumns[] = {
     {"DNOR_O_FZV", AdoType::Single, 0, true},
     {"DNOR_USR", AdoType::VarWChar, 20, true},
     {"DNOR_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 131 DAOT
+};
+
+constexpr IndexDef kDNOR_130Ix[] = {{"DNOR_SIF", false, false}};
+
+constexpr ColumnDef kDAOT_131[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DAOT_PAR", AdoType::VarWChar, 10, false},
     {"DAOT_SIF", AdoType::VarWChar, 10, false},
@@ -1268,7 +1452,11 @@ const ColumnDef kColumns[] = {
     {"DAOT_AKT", AdoType::SmallInt, 0, true},
     {"DAOT_USR", AdoType::VarWChar, 20, true},
     {"DAOT_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 132 DCFG
+};
+
+constexpr IndexDef kDAOT_131Ix[] = {{"DAOT_PAR+DAOT_SIF", false, false}};
+
+constexpr ColumnDef kDCFG_132[] = {
     {"DCFG_SIF", AdoType::VarWChar, 10, false},
     {"DCFG_DRZ", AdoType::SmallInt, 0, true},
     {"DCFG_KOR", AdoType::Integer, 0, true},
@@ -1523,7 +1711,11 @@ const ColumnDef kColumns[] = {
     {"DCFG_FIRMA_NOBVL", AdoType::VarWChar, 20, true},
     {"DCFG_TRG_MINSIFPAR", AdoType::VarWChar, 10, true},
     {"DCFG_TRG_MAXSIFPAR", AdoType::VarWChar, 10, true},
-    // 133 DPPP
+};
+
+constexpr IndexDef kDCFG_132Ix[] = {{"DCFG_SIF", false, false}};
+
+constexpr ColumnDef kDPPP_133[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPPP_TIP", AdoType::VarWChar, 1, false},
     {"DPPP_JED_TIP", AdoType::SmallInt, 0, true},
@@ -1545,7 +1737,11 @@ const ColumnDef kColumns[] = {
     {"DPPP_PART", AdoType::SmallInt, 0, true},
     {"DPPP_PART_GRU", AdoType::VarWChar, 10, true},
     {"DPPP_AKT", AdoType::SmallInt, 0, true},
-    // 134 ECIJ
+};
+
+constexpr IndexDef kDPPP_133Ix[] = {{"DPPP_JED", false, false}};
+
+constexpr ColumnDef kECIJ_134[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"ECIJ_SART", AdoType::VarWChar, 60, false},
     {"ECIJ_NART", AdoType::VarWChar, 60, true},
@@ -1600,7 +1796,11 @@ const ColumnDef kColumns[] = {
     {"ECIJ_PERIODINDEURO_VALUTA", AdoType::VarWChar, 3, true},
     {"ECIJ_PERIODINDEURO_IZNOS", AdoType::Currency, 0, true},
     {"ECIJ_AKT", AdoType::SmallInt, 0, true},
-    // 135 EDEK
+};
+
+constexpr IndexDef kECIJ_134Ix[] = {{"ECIJ_SART", false, false}};
+
+constexpr ColumnDef kEDEK_135[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"EDEK_NART", AdoType::VarWChar, 120, true},
     {"EDEK_NPRO", AdoType::VarWChar, 120, true},
@@ -1655,7 +1855,11 @@ const ColumnDef kColumns[] = {
     {"EDEK_PERIODINDEURO_VALUTA", AdoType::VarWChar, 3, true},
     {"EDEK_PERIODINDEURO_IZNOS", AdoType::Currency, 0, true},
     {"EDEK_AKT", AdoType::SmallInt, 0, true},
-    // 136 ENAL
+};
+
+constexpr IndexDef kEDEK_135Ix[] = {{"EDEK_NART", false, false}};
+
+constexpr ColumnDef kENAL_136[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"ENAL_LINE1", AdoType::VarWChar, 60, false},
     {"ENAL_LINE2", AdoType::VarWChar, 60, true},
@@ -1665,13 +1869,21 @@ const ColumnDef kColumns[] = {
     {"ENAL_LINE6", AdoType::VarWChar, 60, true},
     {"ENAL_LINE7", AdoType::VarWChar, 60, true},
     {"ENAL_LINE8", AdoType::VarWChar, 60, true},
-    // 137 DLIN
+};
+
+constexpr IndexDef kENAL_136Ix[] = {{"ENAL_LINE1", false, false}};
+
+constexpr ColumnDef kDLIN_137[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DLIN_SIF", AdoType::VarWChar, 4, false},
     {"DLIN_NAZ", AdoType::VarWChar, 60, true},
     {"DLIN_AKT", AdoType::SmallInt, 0, true},
     {"DLIN_USR", AdoType::VarWChar, 20, true},
-    // 138 DBIL
+};
+
+constexpr IndexDef kDLIN_137Ix[] = {{"DLIN_SIF", true, true}};
+
+constexpr ColumnDef kDBIL_138[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DBIL_SIF", AdoType::VarWChar, 40, false},
     {"DBIL_DAT", kDate, 0, true},
@@ -1680,12 +1892,20 @@ const ColumnDef kColumns[] = {
     {"DBIL_MTXT", AdoType::LongVarWChar, 800, true},
     {"DBIL_AKT", AdoType::SmallInt, 0, true},
     {"DBIL_USR", AdoType::VarWChar, 20, true},
-    // 139 DEAN
+};
+
+constexpr IndexDef kDBIL_138Ix[] = {{"DBIL_SIF", false, false}};
+
+constexpr ColumnDef kDEAN_139[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DEAN_ART", AdoType::VarWChar, 25, false},
     {"DEAN_EAN", AdoType::VarWChar, 20, true},
     {"DEAN_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 140 DJMJ
+};
+
+constexpr IndexDef kDEAN_139Ix[] = {{"DEAN_ART+DEAN_EAN", false, false}};
+
+constexpr ColumnDef kDJMJ_140[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DJMJ_SIF", AdoType::VarWChar, 4, false},
     {"DJMJ_NAZ", AdoType::VarWChar, 40, true},
@@ -1697,7 +1917,11 @@ const ColumnDef kColumns[] = {
     {"DJMJ_AKT", AdoType::SmallInt, 0, true},
     {"DJMJ_USR", AdoType::VarWChar, 20, true},
     {"DJMJ_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 141 DUGO
+};
+
+constexpr IndexDef kDJMJ_140Ix[] = {{"DJMJ_SIF", true, true}};
+
+constexpr ColumnDef kDUGO_141[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DUGO_SIF", AdoType::VarWChar, 20, false},
     {"DUGO_NAZ", AdoType::VarWChar, 40, true},
@@ -1724,7 +1948,11 @@ const ColumnDef kColumns[] = {
     {"DUGO_AKT", AdoType::SmallInt, 0, true},
     {"DUGO_USR", AdoType::VarWChar, 20, true},
     {"DUGO_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 142 DCZP
+};
+
+constexpr IndexDef kDUGO_141Ix[] = {{"DUGO_SIF", true, true}};
+
+constexpr ColumnDef kDCZP_142[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DCZP_PAR", AdoType::VarWChar, 10, false},
     {"DCZP_ART", AdoType::VarWChar, 25, false},
@@ -1757,7 +1985,11 @@ const ColumnDef kColumns[] = {
     {"DCZP_AKT", AdoType::SmallInt, 0, true},
     {"DCZP_USR", AdoType::VarWChar, 20, true},
     {"DCZP_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 143 TBMP
+};
+
+constexpr IndexDef kDCZP_142Ix[] = {{"DCZP_PAR+DCZP_ART", true, true}};
+
+constexpr ColumnDef kTBMP_143[] = {
     {"TBMP_SIF", AdoType::SmallInt, 0, false},
     {"TBMP_AOP", AdoType::VarWChar, 3, false},
     {"TBMP_TIP", AdoType::SmallInt, 0, true},
@@ -1765,19 +1997,31 @@ const ColumnDef kColumns[] = {
     {"TBMP_KON", AdoType::LongVarWChar, 320, true},
     {"TBMP_IPG", AdoType::Currency, 8, true},
     {"TBMP_ITG", AdoType::Currency, 8, true},
-    // 144 DVTL
+};
+
+constexpr IndexDef kTBMP_143Ix[] = {{"TBMP_SIF", true, true}};
+
+constexpr ColumnDef kDVTL_144[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DVTL_OZN", AdoType::VarWChar, 3, false},
     {"DVTL_DAT", kDate, 0, true},
     {"DVTL_TEC", AdoType::Single, 0, true},
     {"DVTL_USR", AdoType::VarWChar, 20, true},
-    // 145 DKEY
+};
+
+constexpr IndexDef kDVTL_144Ix[] = {{"DVTL_OZN+DVTL_DAT", false, false}};
+
+constexpr ColumnDef kDKEY_145[] = {
     {"DKEY_SIF", AdoType::VarWChar, 10, false},
     {"DKEY_TXT", AdoType::VarWChar, 120, true},
     {"DKEY_ART", AdoType::VarWChar, 25, true},
     {"DKEY_BCK", AdoType::Integer, 0, true},
     {"DKEY_KOL", AdoType::Single, 0, true},
-    // 146 TRDG
+};
+
+constexpr IndexDef kDKEY_145Ix[] = {{"DKEY_SIF", false, false}};
+
+constexpr ColumnDef kTRDG_146[] = {
     {"TRDG_SIF", AdoType::SmallInt, 0, false},
     {"TRDG_AOP", AdoType::VarWChar, 3, false},
     {"TRDG_TIP", AdoType::SmallInt, 0, true},
@@ -1785,7 +2029,11 @@ const ColumnDef kColumns[] = {
     {"TRDG_KON", AdoType::LongVarWChar, 320, true},
     {"TRDG_IPG", AdoType::Currency, 8, true},
     {"TRDG_ITG", AdoType::Currency, 8, true},
-    // 147 DRZP
+};
+
+constexpr IndexDef kTRDG_146Ix[] = {{"TRDG_SIF", true, true}};
+
+constexpr ColumnDef kDRZP_147[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DRZP_PAR", AdoType::VarWChar, 10, false},
     {"DRZP_GIA", AdoType::VarWChar, 1, false},
@@ -1797,12 +2045,20 @@ const ColumnDef kColumns[] = {
     {"DRZP_AKT", AdoType::SmallInt, 0, true},
     {"DRZP_USR", AdoType::VarWChar, 20, true},
     {"DRZP_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 148 DKAT
+};
+
+constexpr IndexDef kDRZP_147Ix[] = {{"DRZP_PAR+DRZP_SIF", true, true}};
+
+constexpr ColumnDef kDKAT_148[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DKAT_ART", AdoType::VarWChar, 25, false},
     {"DKAT_KAT", AdoType::VarWChar, 100, true},
     {"DKAT_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 149 DSTO
+};
+
+constexpr IndexDef kDKAT_148Ix[] = {{"DKAT_ART+DKAT_KAT", false, false}};
+
+constexpr ColumnDef kDSTO_149[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DSTO_SIF", AdoType::VarWChar, 10, false},
     {"DSTO_PRS", AdoType::VarWChar, 4, false},
@@ -1810,13 +2066,21 @@ const ColumnDef kColumns[] = {
     {"DSTO_COL", AdoType::Single, 0, true},
     {"DSTO_IZN", AdoType::Currency, 0, true},
     {"DSTO_USR", AdoType::VarWChar, 20, true},
-    // 150 DPGR
+};
+
+constexpr IndexDef kDSTO_149Ix[] = {{"DSTO_SIF", true, true}};
+
+constexpr ColumnDef kDPGR_150[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPGR_SIF", AdoType::VarWChar, 10, false},
     {"DPGR_NAZ", AdoType::VarWChar, 80, true},
     {"DPGR_AKT", AdoType::SmallInt, 0, true},
     {"DPGR_USR", AdoType::VarWChar, 20, true},
-    // 151 GSTS
+};
+
+constexpr IndexDef kDPGR_150Ix[] = {{"DPGR_SIF", true, true}};
+
+constexpr ColumnDef kGSTS_151[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"GSTS_SIF", AdoType::VarWChar, 4, false},
     {"GSTS_NAZ", AdoType::VarWChar, 40, true},
@@ -1828,7 +2092,11 @@ const ColumnDef kColumns[] = {
     {"GSTS_AKT", AdoType::SmallInt, 0, true},
     {"GSTS_USR", AdoType::VarWChar, 20, true},
     {"SLOG_SEL", AdoType::SmallInt, 0, true},
-    // 152 GSTG
+};
+
+constexpr IndexDef kGSTS_151Ix[] = {{"GSTS_SIF", true, true}};
+
+constexpr ColumnDef kGSTG_152[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"GSTG_SIF", AdoType::VarWChar, 1, false},
     {"GSTG_NAZ", AdoType::VarWChar, 40, true},
@@ -1836,13 +2104,21 @@ const ColumnDef kColumns[] = {
     {"GSTG_BCK", AdoType::Integer, 0, true},
     {"GSTG_AKT", AdoType::SmallInt, 0, true},
     {"GSTG_USR", AdoType::VarWChar, 20, true},
-    // 153 GSTT
+};
+
+constexpr IndexDef kGSTG_152Ix[] = {{"GSTG_SIF", true, true}};
+
+constexpr ColumnDef kGSTT_153[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"GSTT_SIF", AdoType::VarWChar, 10, false},
     {"GSTT_NAZ", AdoType::VarWChar, 40, true},
     {"GSTT_AKT", AdoType::SmallInt, 0, true},
     {"GSTT_USR", AdoType::VarWChar, 20, true},
-    // 154 GSST
+};
+
+constexpr IndexDef kGSTT_153Ix[] = {{"GSTT_SIF", true, true}};
+
+constexpr ColumnDef kGSST_154[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"GSST_SIF", AdoType::VarWChar, 4, false},
     {"GSST_NAZ", AdoType::VarWChar, 80, true},
@@ -1862,13 +2138,21 @@ const ColumnDef kColumns[] = {
     {"GSST_OPCPRE", AdoType::VarWChar, 3, true},
     {"GSST_AKT", AdoType::SmallInt, 0, true},
     {"GSST_USR", AdoType::VarWChar, 20, true},
-    // 155 DLOK
+};
+
+constexpr IndexDef kGSST_154Ix[] = {{"GSST_SIF", true, true}};
+
+constexpr ColumnDef kDLOK_155[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DLOK_SIF", AdoType::VarWChar, 20, false},
     {"DLOK_NAZ", AdoType::VarWChar, 40, true},
     {"DLOK_AKT", AdoType::SmallInt, 0, true},
     {"DLOK_USR", AdoType::VarWChar, 20, true},
-    // 156 DZSK
+};
+
+constexpr IndexDef kDLOK_155Ix[] = {{"DLOK_SIF", true, true}};
+
+constexpr ColumnDef kDZSK_156[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DZSK_SIF", AdoType::VarWChar, 20, false},
     {"DZSK_NAZ", AdoType::VarWChar, 40, true},
@@ -1876,7 +2160,11 @@ const ColumnDef kColumns[] = {
     {"DZSK_FZGP_TXT", AdoType::VarWChar, 40, true},
     {"DZSK_AKT", AdoType::SmallInt, 0, true},
     {"DZSK_USR", AdoType::VarWChar, 20, true},
-    // 157 DPSK
+};
+
+constexpr IndexDef kDZSK_156Ix[] = {{"DZSK_SIF", true, true}};
+
+constexpr ColumnDef kDPSK_157[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPSK_SIF", AdoType::VarWChar, 20, false},
     {"DPSK_POZ", AdoType::Integer, 6, true},
@@ -1889,24 +2177,40 @@ const ColumnDef kColumns[] = {
     {"DPSK_TIZN", AdoType::SmallInt, 0, true},
     {"DPSK_KIZN", AdoType::Single, 0, true},
     {"DPSK_USR", AdoType::VarWChar, 20, true},
-    // 158 DRTG
+};
+
+constexpr IndexDef kDPSK_157Ix[] = {{"DPSK_SIF", false, false}};
+
+constexpr ColumnDef kDRTG_158[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DRTG_SIF", AdoType::SmallInt, 0, false},
     {"DRTG_DOD", AdoType::Single, 0, true},
     {"DRTG_DDO", AdoType::Single, 0, true},
     {"DRTG_USR", AdoType::VarWChar, 20, true},
-    // 159 DPRS
+};
+
+constexpr IndexDef kDRTG_158Ix[] = {{"DRTG_SIF", true, true}};
+
+constexpr ColumnDef kDPRS_159[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPRS_SIF", AdoType::VarWChar, 4, false},
     {"DPRS_NAZ", AdoType::VarWChar, 40, true},
     {"DPRS_USR", AdoType::VarWChar, 20, true},
-    // 160 DPPG
+};
+
+constexpr IndexDef kDPRS_159Ix[] = {{"DPRS_SIF", true, true}};
+
+constexpr ColumnDef kDPPG_160[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPPG_SIF", AdoType::VarWChar, 10, false},
     {"DPPG_NAZ", AdoType::VarWChar, 80, true},
     {"DPPG_AKT", AdoType::SmallInt, 0, true},
     {"DPPG_USR", AdoType::VarWChar, 20, true},
-    // 161 DWKA
+};
+
+constexpr IndexDef kDPPG_160Ix[] = {{"DPPG_SIF", true, true}};
+
+constexpr ColumnDef kDWKA_161[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DWKA_SIF", AdoType::VarWChar, 20, true},
     {"DWKA_NAZ", AdoType::VarWChar, 120, true},
@@ -1919,7 +2223,11 @@ const ColumnDef kColumns[] = {
     {"DWKA_AKT", AdoType::SmallInt, 0, true},
     {"DWKA_USR", AdoType::VarWChar, 20, true},
     {"DWKA_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 162 DKPR
+};
+
+constexpr IndexDef kDWKA_161Ix[] = {{"DWKA_SIF", true, true}};
+
+constexpr ColumnDef kDKPR_162[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DKPR_SIF", AdoType::VarWChar, 10, false},
     {"DKPR_NAZ", AdoType::VarWChar, 80, true},
@@ -1929,20 +2237,32 @@ const ColumnDef kColumns[] = {
     {"DKPR_NAP", AdoType::VarWChar, 255, true},
     {"DKPR_AKT", AdoType::SmallInt, 0, true},
     {"DKPR_USR", AdoType::VarWChar, 20, true},
-    // 163 FANA
+};
+
+constexpr IndexDef kDKPR_162Ix[] = {{"DKPR_SIF", true, true}};
+
+constexpr ColumnDef kFANA_163[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"FANA_SIF", AdoType::SmallInt, 0, false},
     {"FANA_NAZ", AdoType::VarWChar, 40, true},
     {"FANA_AKT", AdoType::SmallInt, 0, true},
     {"FANA_USR", AdoType::VarWChar, 20, true},
-    // 164 FANS
+};
+
+constexpr IndexDef kFANA_163Ix[] = {{"FANA_SIF", true, true}};
+
+constexpr ColumnDef kFANS_164[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"FANS_ANA", AdoType::SmallInt, 0, false},
     {"FANS_SIF", AdoType::VarWChar, 10, false},
     {"FANS_NAZ", AdoType::VarWChar, 40, true},
     {"FANS_AKT", AdoType::SmallInt, 0, true},
     {"FANS_USR", AdoType::VarWChar, 20, true},
-    // 165 CERT
+};
+
+constexpr IndexDef kFANS_164Ix[] = {{"FANS_ANA+FANS_SIF", true, true}};
+
+constexpr ColumnDef kCERT_165[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"CERT_FPC_STORE", AdoType::SmallInt, 0, true},
     {"CERT_FPC_FILENAME", AdoType::VarWChar, 240, true},
@@ -2002,7 +2322,11 @@ const ColumnDef kColumns[] = {
     {"CERT_FINA_SERIALNUMBER", AdoType::VarWChar, 80, true},
     {"CERT_AKT", AdoType::SmallInt, 0, true},
     {"CERT_USR", AdoType::VarWChar, 20, true},
-    // 166 DSIF
+};
+
+constexpr IndexDef kCERT_165Ix[] = {{"AUTOID", false, false}};
+
+constexpr ColumnDef kDSIF_166[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DSIF_VRS", AdoType::VarWChar, 10, true},
     {"DSIF_SIF", AdoType::VarWChar, 10, true},
@@ -2010,14 +2334,22 @@ const ColumnDef kColumns[] = {
     {"DSIF_BCK", AdoType::Integer, 0, true},
     {"DSIF_AKT", AdoType::SmallInt, 0, true},
     {"DSIF_USR", AdoType::VarWChar, 20, true},
-    // 167 DZRN
+};
+
+constexpr IndexDef kDSIF_166Ix[] = {{"DSIF_VRS+DSIF_SIF", true, true}};
+
+constexpr ColumnDef kDZRN_167[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DZRN_PAR", AdoType::VarWChar, 30, false},
     {"DZRN_BAN", AdoType::VarWChar, 30, true},
     {"DZRN_ZRN", AdoType::VarWChar, 30, true},
     {"DZRN_IBAN", AdoType::VarWChar, 30, true},
     {"DZRN_USR", AdoType::VarWChar, 20, true},
-    // 168 DRNL
+};
+
+constexpr IndexDef kDZRN_167Ix[] = {{"DZRN_PAR", false, false}};
+
+constexpr ColumnDef kDRNL_168[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DRNL_SIF", AdoType::VarWChar, 20, false},
     {"DRNL_NAZ", AdoType::VarWChar, 80, true},
@@ -2027,34 +2359,54 @@ const ColumnDef kColumns[] = {
     {"DRNL_AKT", AdoType::SmallInt, 0, true},
     {"DRNL_STA", AdoType::SmallInt, 0, true},
     {"DRNL_USR", AdoType::VarWChar, 20, true},
-    // 169 DVUI
+};
+
+constexpr IndexDef kDRNL_168Ix[] = {{"DRNL_SIF", true, true}};
+
+constexpr ColumnDef kDVUI_169[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DVUI_SIF", AdoType::VarWChar, 3, false},
     {"DVUI_NAZ", AdoType::VarWChar, 40, true},
     {"DVUI_KON", AdoType::VarWChar, 8, true},
     {"DVUI_AKT", AdoType::SmallInt, 0, true},
     {"DVUI_USR", AdoType::VarWChar, 20, true},
-    // 170 DGSA
+};
+
+constexpr IndexDef kDVUI_169Ix[] = {{"DVUI_SIF", true, true}};
+
+constexpr ColumnDef kDGSA_170[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DGSA_SIF", AdoType::VarWChar, 20, false},
     {"DGSA_NAZ", AdoType::VarWChar, 40, true},
     {"DGSA_AKT", AdoType::SmallInt, 0, true},
     {"DGSA_USR", AdoType::VarWChar, 20, true},
-    // 171 DSTR
+};
+
+constexpr IndexDef kDGSA_170Ix[] = {{"DGSA_SIF", true, true}};
+
+constexpr ColumnDef kDSTR_171[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DSTR_SIF", AdoType::VarWChar, 10, false},
     {"DSTR_NAZ", AdoType::VarWChar, 40, true},
     {"DSTR_CSR", AdoType::Currency, 0, true},
     {"DSTR_AKT", AdoType::SmallInt, 0, true},
     {"DSTR_USR", AdoType::VarWChar, 20, true},
-    // 172 DRNA
+};
+
+constexpr IndexDef kDSTR_171Ix[] = {{"DSTR_SIF", true, true}};
+
+constexpr ColumnDef kDRNA_172[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DRNA_RACMAT", AdoType::LongVarWChar, 800, true},
     {"DRNA_RACUSL", AdoType::LongVarWChar, 800, true},
     {"DRNA_PNRACDNE", AdoType::LongVarWChar, 800, true},
     {"DRNA_PNRACPTR", AdoType::LongVarWChar, 800, true},
     {"DRNA_PNRACOTR", AdoType::LongVarWChar, 800, true},
-    // 173 DRNR
+};
+
+constexpr IndexDef kDRNA_172Ix[] = {{"DRNA_RACMAT", false, false}};
+
+constexpr ColumnDef kDRNR_173[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DRNR_RNL", AdoType::VarWChar, 20, false},
     {"DRNR_POZ", AdoType::Integer, 6, true},
@@ -2065,7 +2417,11 @@ const ColumnDef kColumns[] = {
     {"DRNR_CIJ", AdoType::Currency, 8, true},
     {"DRNR_IZN", AdoType::Currency, 8, true},
     {"DRNR_USR", AdoType::VarWChar, 20, true},
-    // 174 DRNS
+};
+
+constexpr IndexDef kDRNR_173Ix[] = {{"DRNR_RNL", false, false}};
+
+constexpr ColumnDef kDRNS_174[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DRNS_RNL", AdoType::VarWChar, 20, false},
     {"DRNS_POZ", AdoType::Integer, 6, true},
@@ -2076,7 +2432,11 @@ const ColumnDef kColumns[] = {
     {"DRNS_CIJ", AdoType::Currency, 8, true},
     {"DRNS_IZN", AdoType::Currency, 8, true},
     {"DRNS_USR", AdoType::VarWChar, 20, true},
-    // 175 DRNP
+};
+
+constexpr IndexDef kDRNS_174Ix[] = {{"DRNS_RNL", false, false}};
+
+constexpr ColumnDef kDRNP_175[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DRNP_RNL", AdoType::VarWChar, 20, false},
     {"DRNP_TIP", AdoType::VarWChar, 1, false},
@@ -2084,7 +2444,11 @@ const ColumnDef kColumns[] = {
     {"DRNP_OPIS", AdoType::VarWChar, 80, true},
     {"DRNP_IZN", AdoType::Currency, 8, true},
     {"DRNP_USR", AdoType::VarWChar, 20, true},
-    // 176 DKOS
+};
+
+constexpr IndexDef kDRNP_175Ix[] = {{"DRNP_RNL+DRNP_TIP", false, false}};
+
+constexpr ColumnDef kDKOS_176[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DKOS_SIF", AdoType::VarWChar, 4, false},
     {"DKOS_NAZ", AdoType::VarWChar, 40, true},
@@ -2099,7 +2463,11 @@ const ColumnDef kColumns[] = {
     {"DKOS_AKT", AdoType::SmallInt, 0, true},
     {"DKOS_USR", AdoType::VarWChar, 20, true},
     {"SLOG_SEL", AdoType::SmallInt, 0, true},
-    // 177 DBRK
+};
+
+constexpr IndexDef kDKOS_176Ix[] = {{"DKOS_SIF", true, true}};
+
+constexpr ColumnDef kDBRK_177[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DBRK_SIF", AdoType::VarWChar, 4, false},
     {"DBRK_NAZ", AdoType::VarWChar, 40, true},
@@ -2114,7 +2482,11 @@ const ColumnDef kColumns[] = {
     {"DBRK_AKT", AdoType::SmallInt, 0, true},
     {"DBRK_USR", AdoType::VarWChar, 20, true},
     {"SLOG_SEL", AdoType::SmallInt, 0, true},
-    // 178 DIMG
+};
+
+constexpr IndexDef kDBRK_177Ix[] = {{"DBRK_SIF", true, true}};
+
+constexpr ColumnDef kDIMG_178[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DIMG_ART", AdoType::VarWChar, 25, false},
     {"DIMG_POZ", AdoType::Integer, 0, true},
@@ -2123,7 +2495,11 @@ const ColumnDef kColumns[] = {
     {"DIMG_IMG", AdoType::LongVarBinary, 0, true},
     {"DIMG_WEBID", AdoType::Integer, 0, true},
     {"DIMG_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 179 OJED
+};
+
+constexpr IndexDef kDIMG_178Ix[] = {{"DIMG_ART", false, false}};
+
+constexpr ColumnDef kOJED_179[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"OJED_SIF", AdoType::VarWChar, 10, false},
     {"OJED_NAZ", AdoType::VarWChar, 40, true},
@@ -2134,7 +2510,11 @@ const ColumnDef kColumns[] = {
     {"OJED_AKT", AdoType::SmallInt, 0, true},
     {"OJED_USR", AdoType::VarWChar, 20, true},
     {"OJED_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 180 DWAT
+};
+
+constexpr IndexDef kOJED_179Ix[] = {{"OJED_SIF", true, true}};
+
+constexpr ColumnDef kDWAT_180[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DWAT_SIF", AdoType::VarWChar, 20, true},
     {"DWAT_NAZ", AdoType::VarWChar, 40, true},
@@ -2147,7 +2527,11 @@ const ColumnDef kColumns[] = {
     {"DWAT_AKT", AdoType::SmallInt, 0, true},
     {"DWAT_USR", AdoType::VarWChar, 20, true},
     {"DWAT_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 181 DWAP
+};
+
+constexpr IndexDef kDWAT_180Ix[] = {{"DWAT_SIF", true, true}};
+
+constexpr ColumnDef kDWAP_181[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DWAP_ATR", AdoType::VarWChar, 20, true},
     {"DWAP_TERM", AdoType::VarWChar, 20, true},
@@ -2160,7 +2544,11 @@ const ColumnDef kColumns[] = {
     {"DWAP_RODTERM2", AdoType::VarWChar, 20, true},
     {"DWAP_SEL", AdoType::SmallInt, 0, true},
     {"DWAP_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 182 DWAA
+};
+
+constexpr IndexDef kDWAP_181Ix[] = {{"DWAP_ATR+DWAP_TERM", false, false}};
+
+constexpr ColumnDef kDWAA_182[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DWAA_ART", AdoType::VarWChar, 25, false},
     {"DWAA_ATR", AdoType::VarWChar, 20, true},
@@ -2168,7 +2556,11 @@ const ColumnDef kColumns[] = {
     {"DWAA_TERM", AdoType::VarWChar, 250, true},
     {"DWAA_NTERM", AdoType::VarWChar, 250, true},
     {"DWAA_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 183 DWOZ
+};
+
+constexpr IndexDef kDWAA_182Ix[] = {{"DWAA_ART+DWAA_ATR+DWAA_TERM", false, false}};
+
+constexpr ColumnDef kDWOZ_183[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DWOZ_SIF", AdoType::VarWChar, 20, true},
     {"DWOZ_NAZ", AdoType::VarWChar, 40, true},
@@ -2180,13 +2572,21 @@ const ColumnDef kColumns[] = {
     {"DWOZ_AKT", AdoType::SmallInt, 0, true},
     {"DWOZ_USR", AdoType::VarWChar, 20, true},
     {"DWOZ_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 184 DWOA
+};
+
+constexpr IndexDef kDWOZ_183Ix[] = {{"DWOZ_SIF", true, true}};
+
+constexpr ColumnDef kDWOA_184[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DWOA_ART", AdoType::VarWChar, 25, false},
     {"DWOA_OZN", AdoType::VarWChar, 20, true},
     {"DWOA_NOZN", AdoType::VarWChar, 40, true},
     {"DWOA_TIMESTAMP", AdoType::VarWChar, 20, true},
-    // 185 DWAS
+};
+
+constexpr IndexDef kDWOA_184Ix[] = {{"DWOA_ART+DWOA_OZN", false, false}};
+
+constexpr ColumnDef kDWAS_185[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DWAS_WEB_KEY", AdoType::VarWChar, 20, true},
     {"DWAS_WEB_ID", AdoType::Double, 0, true},
@@ -2197,12 +2597,20 @@ const ColumnDef kColumns[] = {
     {"DWAS_WEB_PARENT", AdoType::Integer, 0, true},
     {"DWAS_WEB_IMAGECOUNT", AdoType::Integer, 0, true},
     {"DWAS_WEB_PDFCOUNT", AdoType::Integer, 0, true},
-    // 186 DSKFP
+};
+
+constexpr IndexDef kDWAS_185Ix[] = {{"DWAS_WEB_KEY", false, false}};
+
+constexpr ColumnDef kDSKFP_186[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DSKFP_KEY", AdoType::VarWChar, 20, true},
     {"DSKFP_KEY_POR", AdoType::VarWChar, 20, true},
     {"DSKFP_KEY_KON", AdoType::VarWChar, 8, true},
-    // 187 FISSZB
+};
+
+constexpr IndexDef kDSKFP_186Ix[] = {{"DSKFP_KEY", false, false}};
+
+constexpr ColumnDef kFISSZB_187[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"FISSZB_pppId", AdoType::Integer, 0, true},
     {"FISSZB_productName", AdoType::VarWChar, 125, true},
@@ -2220,7 +2628,11 @@ const ColumnDef kColumns[] = {
     {"FISSZB_packagingApprovedQuantity", AdoType::VarWChar, 125, true},
     {"FISSZB_packagingUsageTypeCode", AdoType::SmallInt, 0, true},
     {"FISSZB_packagingUsageTypes", AdoType::VarWChar, 125, true},
-    // 188 DXLS
+};
+
+constexpr IndexDef kFISSZB_187Ix[] = {{"FISSZB_pppId+FISSZB_packagingId", false, false}};
+
+constexpr ColumnDef kDXLS_188[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DXLS_TABLENAME", AdoType::VarWChar, 20, true},
     {"DXLS_XLSCOLUMN", AdoType::Single, 0, true},
@@ -2228,14 +2640,22 @@ const ColumnDef kColumns[] = {
     {"DXLS_FIELDTYPE", AdoType::Integer, 0, true},
     {"DXLS_FIELDSIZE", AdoType::Integer, 0, true},
     {"DXLS_FIELDADV", AdoType::VarWChar, 255, true},
-    // 189 DPTT
+};
+
+constexpr IndexDef kDXLS_188Ix[] = {{"DXLS_TABLENAME+DXLS_XLSCOLUMN", false, false}};
+
+constexpr ColumnDef kDPTT_189[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DPTT_BROJ", AdoType::VarWChar, 5, true},
     {"DPTT_NAZIV", AdoType::VarWChar, 40, true},
     {"DPTT_NASELJE", AdoType::VarWChar, 40, true},
     {"DPTT_ZUPANIJA", AdoType::VarWChar, 40, true},
     {"DPTT_DATUM", kDate, 0, false},
-    // 190 DZSNKD
+};
+
+constexpr IndexDef kDPTT_189Ix[] = {{"DPTT_BROJ", false, false}};
+
+constexpr ColumnDef kDZSNKD_190[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DZSNKD_R1", AdoType::VarWChar, 1, true},
     {"DZSNKD_R2", AdoType::VarWChar, 2, true},
@@ -2248,7 +2668,11 @@ const ColumnDef kColumns[] = {
     {"DZSNKD_NAZ3", AdoType::VarWChar, 125, true},
     {"DZSNKD_NAZ4", AdoType::VarWChar, 125, true},
     {"DZSNKD_NAZ5", AdoType::VarWChar, 125, true},
-    // 191 DZSKPD
+};
+
+constexpr IndexDef kDZSNKD_190Ix[] = {{"DZSNKD_SIF", false, false, "DZSNKD1"}};
+
+constexpr ColumnDef kDZSKPD_191[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"DZSKPD_R1", AdoType::VarWChar, 1, true},
     {"DZSKPD_R2", AdoType::VarWChar, 2, true},
@@ -2263,12 +2687,24 @@ const ColumnDef kColumns[] = {
     {"DZSKPD_NAZ4", AdoType::VarWChar, 125, true},
     {"DZSKPD_NAZ5", AdoType::VarWChar, 125, true},
     {"DZSKPD_NAZ6", AdoType::VarWChar, 125, true},
-    // 214 PDVN
+};
+
+constexpr IndexDef kDZSKPD_191Ix[] = {{"DZSKPD_SIF", false, false, "DZSKPD1"}};
+
+constexpr ColumnDef kPDVN_214[] = {
     {"PDVN_ORAC", AdoType::VarWChar, 40, true},
-    // 219 FGOD
+};
+
+constexpr IndexDef kPDVN_214Ix[] = {{"PDVN_ORAC", false, false}};
+
+constexpr ColumnDef kFGOD_219[] = {
     {"FGOD_GODROD", AdoType::VarWChar, 10, true},
     {"FGOD_GODRDO", AdoType::VarWChar, 10, true},
-    // 791 LORVENINDEV
+};
+
+constexpr IndexDef kFGOD_219Ix[] = {{"FGOD_GODROD", false, false}};
+
+constexpr ColumnDef kLORVENINDEV_791[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"LORVENINDEV_SIF", AdoType::VarWChar, 3, false},
     {"LORVENINDEV_NAZ", AdoType::VarWChar, 40, true},
@@ -2276,7 +2712,11 @@ const ColumnDef kColumns[] = {
     {"LORVENINDEV_CLIENTSECRET", AdoType::VarWChar, 255, true},
     {"LORVENINDEV_AKT", AdoType::SmallInt, 0, true},
     {"LORVENINDEV_USR", AdoType::VarWChar, 20, true},
-    // 792 LORVENLOG
+};
+
+constexpr IndexDef kLORVENINDEV_791Ix[] = {{"LORVENINDEV_SIF", true, true}};
+
+constexpr ColumnDef kLORVENLOG_792[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"LORVENLOG_JOBID", AdoType::Integer, 0, true},
     {"LORVENLOG_QUERYTYP", AdoType::Integer, 0, true},
@@ -2298,7 +2738,11 @@ const ColumnDef kColumns[] = {
     {"LORVENLOG_HUBWARNING", AdoType::VarWChar, 255, true},
     {"LORVENLOG_HUBALERTID", AdoType::VarWChar, 50, true},
     {"LORVENLOG_USR", AdoType::VarWChar, 20, true},
-    // 951 GDPRVOP
+};
+
+constexpr IndexDef kLORVENLOG_792Ix[] = {{"LORVENLOG_JOBID", false, false}};
+
+constexpr ColumnDef kGDPRVOP_951[] = {
     {"GDPRVOP_NAZ", AdoType::VarWChar, 80, true},
     {"GDPRVOP_ULI", AdoType::VarWChar, 40, true},
     {"GDPRVOP_PTT", AdoType::VarWChar, 40, true},
@@ -2308,7 +2752,11 @@ const ColumnDef kColumns[] = {
     {"GDPRVOP_EMA", AdoType::VarWChar, 40, true},
     {"GDPRVOP_OOS", AdoType::VarWChar, 40, true},
     {"GDPRVOP_DAT", kDate, 0, true},
-    // 952 GDPRDPO
+};
+
+constexpr IndexDef kGDPRVOP_951Ix[] = {{"GDPRVOP_NAZ", false, false}};
+
+constexpr ColumnDef kGDPRDPO_952[] = {
     {"GDPRDPO_NAZ", AdoType::VarWChar, 80, true},
     {"GDPRDPO_ULI", AdoType::VarWChar, 40, true},
     {"GDPRDPO_PTT", AdoType::VarWChar, 40, true},
@@ -2317,7 +2765,11 @@ const ColumnDef kColumns[] = {
     {"GDPRDPO_TEL", AdoType::VarWChar, 40, true},
     {"GDPRDPO_EMA", AdoType::VarWChar, 40, true},
     {"GDPRDPO_DAT", kDate, 0, true},
-    // 953 GDPRIZV
+};
+
+constexpr IndexDef kGDPRDPO_952Ix[] = {{"GDPRDPO_NAZ", false, false}};
+
+constexpr ColumnDef kGDPRIZV_953[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"GDPRIZV_SIF", AdoType::VarWChar, 40, true},
     {"GDPRIZV_NAZ", AdoType::VarWChar, 80, true},
@@ -2331,7 +2783,11 @@ const ColumnDef kColumns[] = {
     {"GDPRIZV_NAP", AdoType::VarWChar, 255, true},
     {"GDPRIZV_STA", AdoType::SmallInt, 0, true},
     {"GDPRIZV_USR", AdoType::VarWChar, 20, true},
-    // 954 GDPRISP
+};
+
+constexpr IndexDef kGDPRIZV_953Ix[] = {{"GDPRIZV_SIF", true, true}};
+
+constexpr ColumnDef kGDPRISP_954[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"GDPRISP_SIF", AdoType::VarWChar, 40, true},
     {"GDPRISP_NAZ", AdoType::VarWChar, 80, true},
@@ -2344,7 +2800,11 @@ const ColumnDef kColumns[] = {
     {"GDPRISP_NAP", AdoType::VarWChar, 255, true},
     {"GDPRISP_STA", AdoType::SmallInt, 0, true},
     {"GDPRISP_USR", AdoType::VarWChar, 20, true},
-    // 955 GDPRAOOP
+};
+
+constexpr IndexDef kGDPRISP_954Ix[] = {{"GDPRISP_SIF", true, true}};
+
+constexpr ColumnDef kGDPRAOOP_955[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"GDPRAOOP_NAZOBR", AdoType::VarWChar, 255, true},
     {"GDPRAOOP_KATISP", AdoType::VarWChar, 255, true},
@@ -2356,128 +2816,139 @@ const ColumnDef kColumns[] = {
     {"GDPRAOOP_NAPOMENA", AdoType::VarWChar, 255, true},
     {"GDPRAOOP_STA", AdoType::SmallInt, 0, true},
     {"GDPRAOOP_USR", AdoType::VarWChar, 20, true},
-    // 956 GDPRKOOP
+};
+
+constexpr IndexDef kGDPRAOOP_955Ix[] = {{"GDPRAOOP_NAZOBR", false, false}};
+
+constexpr ColumnDef kGDPRKOOP_956[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"GDPRKOOP_TIP", AdoType::VarWChar, 10, true},
     {"GDPRKOOP_NAZ", AdoType::VarWChar, 80, true},
 };
 
-const TableDef kTables[] = {
-    {1, "SUSR", NameRule::Fixed, nullptr, Always, nullptr, 0, 15, nullptr, "SUSR_LOG", true, true},
-    {2, "SRWD", NameRule::Fixed, nullptr, Always, "InitSRWD", 15, 18, nullptr, "SRWD_MOD", false, false},
-    {3, "SUSRRWD", NameRule::Fixed, nullptr, Always, nullptr, 33, 7, nullptr, "SUSRRWD_USR+SUSRRWD_MOD", false, false},
-    {4, "SFRM", NameRule::Fixed, nullptr, 0, nullptr, 40, 9, nullptr, "SFRM_SIF+SFRM_POZ", false, false},
-    {5, "SCFG", NameRule::Fixed, nullptr, Always, nullptr, 49, 2, nullptr, "SCFG_SIFRA", false, false},
-    {6, "SFPP", NameRule::Fixed, nullptr, Always, nullptr, 51, 14, nullptr, "SFPP_PJED_SIF", false, false},
-    {7, "SFRN", NameRule::Year, nullptr, Always, nullptr, 65, 18, nullptr, "SFRN_PPOS_JED+SFRN_PPOS_ISP+SFRN_PPOS_RBR+SFRN_PPOS_BLR", false, false},
-    {8, "SIKR", NameRule::Year, nullptr, Always, nullptr, 83, 7, nullptr, "SIKR_PPOS_JED+SIKR_PPOS_ISP+SIKR_PPOS_RBR+SIKR_PPOS_BLR", false, false},
-    {9, "SYSL", NameRule::Year, nullptr, Always, nullptr, 90, 8, nullptr, "SYSL_MODUL", false, false},
-    {10, "SSER", NameRule::Year, nullptr, Always, nullptr, 98, 9, nullptr, "SSER_JED+SSER_ISP+SSER_RBR", false, false},
-    {11, "SROK", NameRule::Named, "SROK", Always, nullptr, 107, 5, nullptr, "SROK_DAT+SROK_SAT", false, false},
-    {12, "SUSRJED", NameRule::Fixed, nullptr, Always, nullptr, 112, 2, nullptr, "SUSRJED_USR+SUSRJED_JED", false, false},
-    {13, "SJAVREG", NameRule::Fixed, nullptr, Always, nullptr, 114, 4, nullptr, "SJAVREG_NAZ", false, false},
-    {14, "SFNP", NameRule::Year, nullptr, Always, nullptr, 118, 11, nullptr, "SFNP_PPOS_JED+SFNP_PPOS_ISP+SFNP_PPOS_RBR+SFNP_PPOS_BLR", false, false},
-    {15, "SFPNP", NameRule::Year, nullptr, Always, nullptr, 129, 10, nullptr, "SFPNP_PPOS_JED+SFPNP_PPOS_ISP+SFPNP_PPOS_RBR+SFPNP_PPOS_BLR", false, false},
-    {16, "SFERN", NameRule::Year, nullptr, Always, nullptr, 139, 12, nullptr, "SFERN_DATUMSLANJA+SFERN_VRIJEMESLANJA", false, false},
-    {17, "SINTAKT", NameRule::Fixed, nullptr, Always, nullptr, 151, 6, nullptr, "SINTAKT_TIP+SINTAKT_PP+SINTAKT_NU+SINTAKT_OP", false, false},
-    {101, "FISP", NameRule::Fixed, nullptr, 0, nullptr, 157, 17, nullptr, "FISP_SIF", true, true},
-    {102, "FKON", NameRule::Fkon, nullptr, 0, nullptr, 174, 35, nullptr, "FKON_SIF", true, true},
-    {103, "PART", NameRule::Fixed, nullptr, Existence, nullptr, 209, 119, nullptr, "PART_SIF", true, true},
-    {104, "PJED", NameRule::Fixed, nullptr, 0, nullptr, 328, 78, nullptr, "PJED_SIF", true, true},
-    {105, "KOME", NameRule::Fixed, nullptr, 0, nullptr, 406, 16, nullptr, "KOME_SIF", true, true},
-    {106, "MJTR", NameRule::Fixed, nullptr, 0, nullptr, 422, 9, nullptr, "MJTR_SIF", true, true},
-    {107, "DZEM", NameRule::Fixed, nullptr, Existence, "InitDZEM", 431, 10, nullptr, "DZEM_OZN", true, true},
-    {108, "DVAL", NameRule::Fixed, nullptr, Existence, "InitDVAL", 441, 12, nullptr, "DVAL_OZN", true, true},
-    {109, "DREL", NameRule::Fixed, nullptr, 0, nullptr, 453, 9, nullptr, "DREL_SIF", true, true},
-    {110, "DZAP", NameRule::Fixed, nullptr, 0, nullptr, 462, 13, nullptr, "DZAP_MB", true, true},
-    {113, "TGFI", NameRule::Fixed, nullptr, 0, "InitTGFI", 475, 9, nullptr, "TGFI_SIF", true, true},
-    {114, "DFBL", NameRule::Fixed, nullptr, 0, nullptr, 484, 7, nullptr, "DFBL_SIF", true, true},
-    {115, "DBAN", NameRule::Fixed, nullptr, Existence, "InitDBAN", 491, 23, nullptr, "DBAN_SIF", true, true},
-    {116, "DPNP", NameRule::Fixed, nullptr, 0, nullptr, 514, 42, nullptr, "DPNP_SIF", true, true},
-    {117, "DVPL", NameRule::Fixed, nullptr, Existence, "InitDVPL", 556, 7, nullptr, "DVPL_SIF", true, true},
-    {118, "DVPS", NameRule::Fixed, nullptr, 0, nullptr, 563, 13, nullptr, "DVPS_SIF", true, true},
-    {119, "DPBL", NameRule::Fixed, nullptr, 0, nullptr, 576, 13, nullptr, "DPBL_RBR+DPBL_POZ", true, true},
-    {120, "DKST", NameRule::Fixed, nullptr, 0, nullptr, 589, 4, nullptr, "DKST_DAT", true, true},
-    {121, "RISP", NameRule::Fixed, nullptr, Existence|WarnsOnly, nullptr, 593, 60, nullptr, "RISP_SIF", true, true},
-    {122, "DGRU", NameRule::Fixed, nullptr, FillerIfTrgPnp, "InitDGRU", 653, 31, nullptr, "DGRU_SIF", true, true},
-    {123, "DPOR", NameRule::Fixed, nullptr, 0, nullptr, 684, 38, nullptr, "DPOR_SIF", true, true},
-    {124, "DART", NameRule::Fixed, nullptr, 0, nullptr, 722, 126, nullptr, "DART_SIF", true, true},
-    {125, "DCIJ", NameRule::Fixed, nullptr, 0, nullptr, 848, 33, nullptr, "DCIJ_JED+DCIJ_ART", true, true},
-    {126, "DTXT", NameRule::Fixed, nullptr, 0, nullptr, 881, 6, nullptr, "DTXT_SIF", true, true},
-    {127, "DOBR", NameRule::Fixed, nullptr, 0, nullptr, 887, 50, nullptr, "DOBR_SIF", true, true},
-    {128, "DPOS", NameRule::Fixed, nullptr, 0, nullptr, 937, 116, nullptr, "DPOS_JED+DPOS_SIF", true, true},
-    {129, "DSKF", NameRule::Fixed, nullptr, 0, nullptr, 1053, 120, nullptr, "DSKF_JED+DSKF_ISP", true, true},
-    {130, "DNOR", NameRule::Fixed, nullptr, 0, nullptr, 1173, 23, nullptr, "DNOR_SIF", false, false},
-    {131, "DAOT", NameRule::Fixed, nullptr, Message, nullptr, 1196, 22, nullptr, "DAOT_PAR+DAOT_SIF", false, false},
-    {132, "DCFG", NameRule::Fixed, nullptr, 0, nullptr, 1218, 254, nullptr, "DCFG_SIF", false, false},
-    {133, "DPPP", NameRule::Fixed, nullptr, 0, nullptr, 1472, 21, nullptr, "DPPP_JED", false, false},
-    {134, "ECIJ", NameRule::Fixed, nullptr, ForceFlag, nullptr, 1493, 54, nullptr, "ECIJ_SART", false, false},
-    {135, "EDEK", NameRule::Fixed, nullptr, ForceFlag, nullptr, 1547, 54, nullptr, "EDEK_NART", false, false},
-    {136, "ENAL", NameRule::Fixed, nullptr, Message, nullptr, 1601, 9, nullptr, "ENAL_LINE1", false, false},
-    {137, "DLIN", NameRule::Fixed, nullptr, Existence, nullptr, 1610, 5, nullptr, "DLIN_SIF", true, true},
-    {138, "DBIL", NameRule::Fixed, nullptr, Message, nullptr, 1615, 8, nullptr, "DBIL_SIF", false, false},
-    {139, "DEAN", NameRule::Fixed, nullptr, 0, nullptr, 1623, 4, nullptr, "DEAN_ART+DEAN_EAN", false, false},
-    {140, "DJMJ", NameRule::Fixed, nullptr, Existence, "InitDJMJ", 1627, 11, nullptr, "DJMJ_SIF", true, true},
-    {141, "DUGO", NameRule::Fixed, nullptr, 0, nullptr, 1638, 26, nullptr, "DUGO_SIF", true, true},
-    {142, "DCZP", NameRule::Fixed, nullptr, 0, nullptr, 1664, 32, nullptr, "DCZP_PAR+DCZP_ART", true, true},
-    {143, "TBMP", NameRule::Fixed, nullptr, 0, "InitTBMP", 1696, 7, nullptr, "TBMP_SIF", true, true},
-    {144, "DVTL", NameRule::Fixed, nullptr, Existence, nullptr, 1703, 5, nullptr, "DVTL_OZN+DVTL_DAT", false, false},
-    {145, "DKEY", NameRule::Fixed, nullptr, Existence, "InitDKEY", 1708, 5, nullptr, "DKEY_SIF", false, false},
-    {146, "TRDG", NameRule::Fixed, nullptr, 0, "InitTRDG", 1713, 7, nullptr, "TRDG_SIF", true, true},
-    {147, "DRZP", NameRule::Fixed, nullptr, 0, nullptr, 1720, 11, nullptr, "DRZP_PAR+DRZP_SIF", true, true},
-    {148, "DKAT", NameRule::Fixed, nullptr, 0, nullptr, 1731, 4, nullptr, "DKAT_ART+DKAT_KAT", false, false},
-    {149, "DSTO", NameRule::Fixed, nullptr, Existence, nullptr, 1735, 7, nullptr, "DSTO_SIF", true, true},
-    {150, "DPGR", NameRule::Fixed, nullptr, 0, nullptr, 1742, 5, nullptr, "DPGR_SIF", true, true},
-    {151, "GSTS", NameRule::Fixed, nullptr, 0, nullptr, 1747, 11, nullptr, "GSTS_SIF", true, true},
-    {152, "GSTG", NameRule::Fixed, nullptr, 0, nullptr, 1758, 7, nullptr, "GSTG_SIF", true, true},
-    {153, "GSTT", NameRule::Fixed, nullptr, 0, nullptr, 1765, 5, nullptr, "GSTT_SIF", true, true},
-    {154, "GSST", NameRule::Fixed, nullptr, 0, nullptr, 1770, 19, nullptr, "GSST_SIF", true, true},
-    {155, "DLOK", NameRule::Fixed, nullptr, Existence, "InitDLOK", 1789, 5, nullptr, "DLOK_SIF", true, true},
-    {156, "DZSK", NameRule::Fixed, nullptr, Existence, nullptr, 1794, 7, nullptr, "DZSK_SIF", true, true},
-    {157, "DPSK", NameRule::Fixed, nullptr, 0, nullptr, 1801, 12, nullptr, "DPSK_SIF", false, false},
-    {158, "DRTG", NameRule::Fixed, nullptr, Existence, "InitDRTG", 1813, 5, nullptr, "DRTG_SIF", true, true},
-    {159, "DPRS", NameRule::Fixed, nullptr, Existence, "InitDPRS", 1818, 4, nullptr, "DPRS_SIF", true, true},
-    {160, "DPPG", NameRule::Fixed, nullptr, 0, nullptr, 1822, 5, nullptr, "DPPG_SIF", true, true},
-    {161, "DWKA", NameRule::Fixed, nullptr, Existence, nullptr, 1827, 12, nullptr, "DWKA_SIF", true, true},
-    {162, "DKPR", NameRule::Fixed, nullptr, Existence, nullptr, 1839, 9, nullptr, "DKPR_SIF", true, true},
-    {163, "FANA", NameRule::Fixed, nullptr, Existence, "InitFANA", 1848, 5, nullptr, "FANA_SIF", true, true},
-    {164, "FANS", NameRule::Fixed, nullptr, Existence, nullptr, 1853, 6, nullptr, "FANS_ANA+FANS_SIF", true, true},
-    {165, "CERT", NameRule::Fixed, nullptr, Existence, nullptr, 1859, 59, nullptr, "AUTOID", false, false},
-    {166, "DSIF", NameRule::Fixed, nullptr, Existence, nullptr, 1918, 7, nullptr, "DSIF_VRS+DSIF_SIF", true, true},
-    {167, "DZRN", NameRule::Fixed, nullptr, Message, nullptr, 1925, 6, nullptr, "DZRN_PAR", false, false},
-    {168, "DRNL", NameRule::Fixed, nullptr, Message, nullptr, 1931, 9, nullptr, "DRNL_SIF", true, true},
-    {169, "DVUI", NameRule::Fixed, nullptr, Message, nullptr, 1940, 6, nullptr, "DVUI_SIF", true, true},
-    {170, "DGSA", NameRule::Fixed, nullptr, Existence, nullptr, 1946, 5, nullptr, "DGSA_SIF", true, true},
-    {171, "DSTR", NameRule::Fixed, nullptr, Existence, nullptr, 1951, 6, nullptr, "DSTR_SIF", true, true},
-    {172, "DRNA", NameRule::Fixed, nullptr, Message, nullptr, 1957, 6, nullptr, "DRNA_RACMAT", false, false},
-    {173, "DRNR", NameRule::Fixed, nullptr, 0, nullptr, 1963, 10, nullptr, "DRNR_RNL", false, false},
-    {174, "DRNS", NameRule::Fixed, nullptr, 0, nullptr, 1973, 10, nullptr, "DRNS_RNL", false, false},
-    {175, "DRNP", NameRule::Fixed, nullptr, 0, nullptr, 1983, 7, nullptr, "DRNP_RNL+DRNP_TIP", false, false},
-    {176, "DKOS", NameRule::Fixed, nullptr, Message, nullptr, 1990, 14, nullptr, "DKOS_SIF", true, true},
-    {177, "DBRK", NameRule::Fixed, nullptr, Message, nullptr, 2004, 14, nullptr, "DBRK_SIF", true, true},
-    {178, "DIMG", NameRule::Fixed, nullptr, AlsoKvdatdimg|Message, nullptr, 2018, 8, nullptr, "DIMG_ART", false, false},
-    {179, "OJED", NameRule::Fixed, nullptr, 0, nullptr, 2026, 10, nullptr, "OJED_SIF", true, true},
-    {180, "DWAT", NameRule::Fixed, nullptr, Existence, nullptr, 2036, 12, nullptr, "DWAT_SIF", true, true},
-    {181, "DWAP", NameRule::Fixed, nullptr, 0, nullptr, 2048, 12, nullptr, "DWAP_ATR+DWAP_TERM", false, false},
-    {182, "DWAA", NameRule::Fixed, nullptr, 0, nullptr, 2060, 7, nullptr, "DWAA_ART+DWAA_ATR+DWAA_TERM", false, false},
-    {183, "DWOZ", NameRule::Fixed, nullptr, Existence, nullptr, 2067, 11, nullptr, "DWOZ_SIF", true, true},
-    {184, "DWOA", NameRule::Fixed, nullptr, 0, nullptr, 2078, 5, nullptr, "DWOA_ART+DWOA_OZN", false, false},
-    {185, "DWAS", NameRule::Fixed, nullptr, 0, nullptr, 2083, 10, nullptr, "DWAS_WEB_KEY", false, false},
-    {186, "DSKFP", NameRule::Fixed, nullptr, 0, nullptr, 2093, 4, nullptr, "DSKFP_KEY", false, false},
-    {187, "FISSZB", NameRule::Fixed, nullptr, 0, nullptr, 2097, 17, nullptr, "FISSZB_pppId+FISSZB_packagingId", false, false},
-    {188, "DXLS", NameRule::Fixed, nullptr, 0, nullptr, 2114, 7, nullptr, "DXLS_TABLENAME+DXLS_XLSCOLUMN", false, false},
-    {189, "DPTT", NameRule::Fixed, nullptr, 0, nullptr, 2121, 6, nullptr, "DPTT_BROJ", false, false},
-    {190, "DZSNKD", NameRule::Named, "DZSNKD", 0, nullptr, 2127, 12, "DZSNKD1", "DZSNKD_SIF", false, false},
-    {191, "DZSKPD", NameRule::Named, "DZSKPD", 0, nullptr, 2139, 14, "DZSKPD1", "DZSKPD_SIF", false, false},
-    {214, "PDVN", NameRule::Year, nullptr, ForceArgument|Existence|OwnRow, nullptr, 2153, 1, nullptr, "PDVN_ORAC", false, false},
-    {219, "FGOD", NameRule::Year, nullptr, ForceArgument|Existence|OwnRow, nullptr, 2154, 2, nullptr, "FGOD_GODROD", false, false},
-    {791, "LORVENINDEV", NameRule::Fixed, nullptr, 0, nullptr, 2156, 7, nullptr, "LORVENINDEV_SIF", true, true},
-    {792, "LORVENLOG", NameRule::Fixed, nullptr, 0, nullptr, 2163, 21, nullptr, "LORVENLOG_JOBID", false, false},
-    {951, "GDPRVOP", NameRule::Fixed, nullptr, Always, nullptr, 2184, 9, nullptr, "GDPRVOP_NAZ", false, false},
-    {952, "GDPRDPO", NameRule::Fixed, nullptr, Always, nullptr, 2193, 8, nullptr, "GDPRDPO_NAZ", false, false},
-    {953, "GDPRIZV", NameRule::Fixed, nullptr, Always, nullptr, 2201, 13, nullptr, "GDPRIZV_SIF", true, true},
-    {954, "GDPRISP", NameRule::Fixed, nullptr, Always, nullptr, 2214, 12, nullptr, "GDPRISP_SIF", true, true},
-    {955, "GDPRAOOP", NameRule::Fixed, nullptr, Always, nullptr, 2226, 11, nullptr, "GDPRAOOP_NAZOBR", false, false},
-    {956, "GDPRKOOP", NameRule::Fixed, nullptr, Always, "InitGDPRKOOP", 2237, 3, nullptr, "GDPRKOOP_NAZ", false, false},
+constexpr IndexDef kGDPRKOOP_956Ix[] = {{"GDPRKOOP_NAZ", false, false}};
+
+constexpr TableDef kTables[] = {
+    {1, "SUSR", NameRule::Fixed, nullptr, Always, nullptr, kSUSR_001, kSUSR_001Ix},
+    {2, "SRWD", NameRule::Fixed, nullptr, Always, sy_table_init::InitSRWD, kSRWD_002, kSRWD_002Ix},
+    {3, "SUSRRWD", NameRule::Fixed, nullptr, Always, nullptr, kSUSRRWD_003, kSUSRRWD_003Ix},
+    {4, "SFRM", NameRule::Fixed, nullptr, 0, nullptr, kSFRM_004, kSFRM_004Ix},
+    {5, "SCFG", NameRule::Fixed, nullptr, Always, nullptr, kSCFG_005, kSCFG_005Ix},
+    {6, "SFPP", NameRule::Fixed, nullptr, Always, nullptr, kSFPP_006, kSFPP_006Ix},
+    {7, "SFRN", NameRule::Year, nullptr, Always, nullptr, kSFRN_007, kSFRN_007Ix},
+    {8, "SIKR", NameRule::Year, nullptr, Always, nullptr, kSIKR_008, kSIKR_008Ix},
+    {9, "SYSL", NameRule::Year, nullptr, Always, nullptr, kSYSL_009, kSYSL_009Ix},
+    {10, "SSER", NameRule::Year, nullptr, Always, nullptr, kSSER_010, kSSER_010Ix},
+    {11, "SROK", NameRule::Named, "SROK", Always, nullptr, kSROK_011, kSROK_011Ix},
+    {12, "SUSRJED", NameRule::Fixed, nullptr, Always, nullptr, kSUSRJED_012, kSUSRJED_012Ix},
+    {13, "SJAVREG", NameRule::Fixed, nullptr, Always, nullptr, kSJAVREG_013, kSJAVREG_013Ix},
+    {14, "SFNP", NameRule::Year, nullptr, Always, nullptr, kSFNP_014, kSFNP_014Ix},
+    {15, "SFPNP", NameRule::Year, nullptr, Always, nullptr, kSFPNP_015, kSFPNP_015Ix},
+    {16, "SFERN", NameRule::Year, nullptr, Always, nullptr, kSFERN_016, kSFERN_016Ix},
+    {17, "SINTAKT", NameRule::Fixed, nullptr, Always, nullptr, kSINTAKT_017, kSINTAKT_017Ix},
+    {101, "FISP", NameRule::Fixed, nullptr, 0, nullptr, kFISP_101, kFISP_101Ix},
+    {102, "FKON", NameRule::Fkon, nullptr, 0, nullptr, kFKON_102, kFKON_102Ix},
+    {103, "PART", NameRule::Fixed, nullptr, Existence, nullptr, kPART_103, kPART_103Ix},
+    {104, "PJED", NameRule::Fixed, nullptr, 0, nullptr, kPJED_104, kPJED_104Ix},
+    {105, "KOME", NameRule::Fixed, nullptr, 0, nullptr, kKOME_105, kKOME_105Ix},
+    {106, "MJTR", NameRule::Fixed, nullptr, 0, nullptr, kMJTR_106, kMJTR_106Ix},
+    {107, "DZEM", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDZEM, kDZEM_107, kDZEM_107Ix},
+    {108, "DVAL", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDVAL, kDVAL_108, kDVAL_108Ix},
+    {109, "DREL", NameRule::Fixed, nullptr, 0, nullptr, kDREL_109, kDREL_109Ix},
+    {110, "DZAP", NameRule::Fixed, nullptr, 0, nullptr, kDZAP_110, kDZAP_110Ix},
+    {113, "TGFI", NameRule::Fixed, nullptr, 0, sy_table_init::InitTGFI, kTGFI_113, kTGFI_113Ix},
+    {114, "DFBL", NameRule::Fixed, nullptr, 0, nullptr, kDFBL_114, kDFBL_114Ix},
+    {115, "DBAN", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDBAN, kDBAN_115, kDBAN_115Ix},
+    {116, "DPNP", NameRule::Fixed, nullptr, 0, nullptr, kDPNP_116, kDPNP_116Ix},
+    {117, "DVPL", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDVPL, kDVPL_117, kDVPL_117Ix},
+    {118, "DVPS", NameRule::Fixed, nullptr, 0, nullptr, kDVPS_118, kDVPS_118Ix},
+    {119, "DPBL", NameRule::Fixed, nullptr, 0, nullptr, kDPBL_119, kDPBL_119Ix},
+    {120, "DKST", NameRule::Fixed, nullptr, 0, nullptr, kDKST_120, kDKST_120Ix},
+    {121, "RISP", NameRule::Fixed, nullptr, Existence|WarnsOnly, nullptr, kRISP_121, kRISP_121Ix},
+    {122, "DGRU", NameRule::Fixed, nullptr, FillerIfTrgPnp, sy_table_init::InitDGRU, kDGRU_122, kDGRU_122Ix},
+    {123, "DPOR", NameRule::Fixed, nullptr, 0, nullptr, kDPOR_123, kDPOR_123Ix},
+    {124, "DART", NameRule::Fixed, nullptr, 0, nullptr, kDART_124, kDART_124Ix},
+    {125, "DCIJ", NameRule::Fixed, nullptr, 0, nullptr, kDCIJ_125, kDCIJ_125Ix},
+    {126, "DTXT", NameRule::Fixed, nullptr, 0, nullptr, kDTXT_126, kDTXT_126Ix},
+    {127, "DOBR", NameRule::Fixed, nullptr, 0, nullptr, kDOBR_127, kDOBR_127Ix},
+    {128, "DPOS", NameRule::Fixed, nullptr, 0, nullptr, kDPOS_128, kDPOS_128Ix},
+    {129, "DSKF", NameRule::Fixed, nullptr, 0, nullptr, kDSKF_129, kDSKF_129Ix},
+    {130, "DNOR", NameRule::Fixed, nullptr, 0, nullptr, kDNOR_130, kDNOR_130Ix},
+    {131, "DAOT", NameRule::Fixed, nullptr, Message, nullptr, kDAOT_131, kDAOT_131Ix},
+    {132, "DCFG", NameRule::Fixed, nullptr, 0, nullptr, kDCFG_132, kDCFG_132Ix},
+    {133, "DPPP", NameRule::Fixed, nullptr, 0, nullptr, kDPPP_133, kDPPP_133Ix},
+    {134, "ECIJ", NameRule::Fixed, nullptr, ForceFlag, nullptr, kECIJ_134, kECIJ_134Ix},
+    {135, "EDEK", NameRule::Fixed, nullptr, ForceFlag, nullptr, kEDEK_135, kEDEK_135Ix},
+    {136, "ENAL", NameRule::Fixed, nullptr, Message, nullptr, kENAL_136, kENAL_136Ix},
+    {137, "DLIN", NameRule::Fixed, nullptr, Existence, nullptr, kDLIN_137, kDLIN_137Ix},
+    {138, "DBIL", NameRule::Fixed, nullptr, Message, nullptr, kDBIL_138, kDBIL_138Ix},
+    {139, "DEAN", NameRule::Fixed, nullptr, 0, nullptr, kDEAN_139, kDEAN_139Ix},
+    {140, "DJMJ", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDJMJ, kDJMJ_140, kDJMJ_140Ix},
+    {141, "DUGO", NameRule::Fixed, nullptr, 0, nullptr, kDUGO_141, kDUGO_141Ix},
+    {142, "DCZP", NameRule::Fixed, nullptr, 0, nullptr, kDCZP_142, kDCZP_142Ix},
+    {143, "TBMP", NameRule::Fixed, nullptr, 0, sy_table_init::InitTBMP, kTBMP_143, kTBMP_143Ix},
+    {144, "DVTL", NameRule::Fixed, nullptr, Existence, nullptr, kDVTL_144, kDVTL_144Ix},
+    {145, "DKEY", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDKEY, kDKEY_145, kDKEY_145Ix},
+    {146, "TRDG", NameRule::Fixed, nullptr, 0, sy_table_init::InitTRDG, kTRDG_146, kTRDG_146Ix},
+    {147, "DRZP", NameRule::Fixed, nullptr, 0, nullptr, kDRZP_147, kDRZP_147Ix},
+    {148, "DKAT", NameRule::Fixed, nullptr, 0, nullptr, kDKAT_148, kDKAT_148Ix},
+    {149, "DSTO", NameRule::Fixed, nullptr, Existence, nullptr, kDSTO_149, kDSTO_149Ix},
+    {150, "DPGR", NameRule::Fixed, nullptr, 0, nullptr, kDPGR_150, kDPGR_150Ix},
+    {151, "GSTS", NameRule::Fixed, nullptr, 0, nullptr, kGSTS_151, kGSTS_151Ix},
+    {152, "GSTG", NameRule::Fixed, nullptr, 0, nullptr, kGSTG_152, kGSTG_152Ix},
+    {153, "GSTT", NameRule::Fixed, nullptr, 0, nullptr, kGSTT_153, kGSTT_153Ix},
+    {154, "GSST", NameRule::Fixed, nullptr, 0, nullptr, kGSST_154, kGSST_154Ix},
+    {155, "DLOK", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDLOK, kDLOK_155, kDLOK_155Ix},
+    {156, "DZSK", NameRule::Fixed, nullptr, Existence, nullptr, kDZSK_156, kDZSK_156Ix},
+    {157, "DPSK", NameRule::Fixed, nullptr, 0, nullptr, kDPSK_157, kDPSK_157Ix},
+    {158, "DRTG", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDRTG, kDRTG_158, kDRTG_158Ix},
+    {159, "DPRS", NameRule::Fixed, nullptr, Existence, sy_table_init::InitDPRS, kDPRS_159, kDPRS_159Ix},
+    {160, "DPPG", NameRule::Fixed, nullptr, 0, nullptr, kDPPG_160, kDPPG_160Ix},
+    {161, "DWKA", NameRule::Fixed, nullptr, Existence, nullptr, kDWKA_161, kDWKA_161Ix},
+    {162, "DKPR", NameRule::Fixed, nullptr, Existence, nullptr, kDKPR_162, kDKPR_162Ix},
+    {163, "FANA", NameRule::Fixed, nullptr, Existence, sy_table_init::InitFANA, kFANA_163, kFANA_163Ix},
+    {164, "FANS", NameRule::Fixed, nullptr, Existence, nullptr, kFANS_164, kFANS_164Ix},
+    {165, "CERT", NameRule::Fixed, nullptr, Existence, nullptr, kCERT_165, kCERT_165Ix},
+    {166, "DSIF", NameRule::Fixed, nullptr, Existence, nullptr, kDSIF_166, kDSIF_166Ix},
+    {167, "DZRN", NameRule::Fixed, nullptr, Message, nullptr, kDZRN_167, kDZRN_167Ix},
+    {168, "DRNL", NameRule::Fixed, nullptr, Message, nullptr, kDRNL_168, kDRNL_168Ix},
+    {169, "DVUI", NameRule::Fixed, nullptr, Message, nullptr, kDVUI_169, kDVUI_169Ix},
+    {170, "DGSA", NameRule::Fixed, nullptr, Existence, nullptr, kDGSA_170, kDGSA_170Ix},
+    {171, "DSTR", NameRule::Fixed, nullptr, Existence, nullptr, kDSTR_171, kDSTR_171Ix},
+    {172, "DRNA", NameRule::Fixed, nullptr, Message, nullptr, kDRNA_172, kDRNA_172Ix},
+    {173, "DRNR", NameRule::Fixed, nullptr, 0, nullptr, kDRNR_173, kDRNR_173Ix},
+    {174, "DRNS", NameRule::Fixed, nullptr, 0, nullptr, kDRNS_174, kDRNS_174Ix},
+    {175, "DRNP", NameRule::Fixed, nullptr, 0, nullptr, kDRNP_175, kDRNP_175Ix},
+    {176, "DKOS", NameRule::Fixed, nullptr, Message, nullptr, kDKOS_176, kDKOS_176Ix},
+    {177, "DBRK", NameRule::Fixed, nullptr, Message, nullptr, kDBRK_177, kDBRK_177Ix},
+    {178, "DIMG", NameRule::Fixed, nullptr, AlsoKvdatdimg|Message, nullptr, kDIMG_178, kDIMG_178Ix},
+    {179, "OJED", NameRule::Fixed, nullptr, 0, nullptr, kOJED_179, kOJED_179Ix},
+    {180, "DWAT", NameRule::Fixed, nullptr, Existence, nullptr, kDWAT_180, kDWAT_180Ix},
+    {181, "DWAP", NameRule::Fixed, nullptr, 0, nullptr, kDWAP_181, kDWAP_181Ix},
+    {182, "DWAA", NameRule::Fixed, nullptr, 0, nullptr, kDWAA_182, kDWAA_182Ix},
+    {183, "DWOZ", NameRule::Fixed, nullptr, Existence, nullptr, kDWOZ_183, kDWOZ_183Ix},
+    {184, "DWOA", NameRule::Fixed, nullptr, 0, nullptr, kDWOA_184, kDWOA_184Ix},
+    {185, "DWAS", NameRule::Fixed, nullptr, 0, nullptr, kDWAS_185, kDWAS_185Ix},
+    {186, "DSKFP", NameRule::Fixed, nullptr, 0, nullptr, kDSKFP_186, kDSKFP_186Ix},
+    {187, "FISSZB", NameRule::Fixed, nullptr, 0, nullptr, kFISSZB_187, kFISSZB_187Ix},
+    {188, "DXLS", NameRule::Fixed, nullptr, 0, nullptr, kDXLS_188, kDXLS_188Ix},
+    {189, "DPTT", NameRule::Fixed, nullptr, 0, nullptr, kDPTT_189, kDPTT_189Ix},
+    {190, "DZSNKD", NameRule::Named, "DZSNKD", 0, nullptr, kDZSNKD_190, kDZSNKD_190Ix},
+    {191, "DZSKPD", NameRule::Named, "DZSKPD", 0, nullptr, kDZSKPD_191, kDZSKPD_191Ix},
+    {214, "PDVN", NameRule::Year, nullptr, ForceArgument|Existence|OwnRow, nullptr, kPDVN_214, kPDVN_214Ix},
+    {219, "FGOD", NameRule::Year, nullptr, ForceArgument|Existence|OwnRow, nullptr, kFGOD_219, kFGOD_219Ix},
+    {791, "LORVENINDEV", NameRule::Fixed, nullptr, 0, nullptr, kLORVENINDEV_791, kLORVENINDEV_791Ix},
+    {792, "LORVENLOG", NameRule::Fixed, nullptr, 0, nullptr, kLORVENLOG_792, kLORVENLOG_792Ix},
+    {951, "GDPRVOP", NameRule::Fixed, nullptr, Always, nullptr, kGDPRVOP_951, kGDPRVOP_951Ix},
+    {952, "GDPRDPO", NameRule::Fixed, nullptr, Always, nullptr, kGDPRDPO_952, kGDPRDPO_952Ix},
+    {953, "GDPRIZV", NameRule::Fixed, nullptr, Always, nullptr, kGDPRIZV_953, kGDPRIZV_953Ix},
+    {954, "GDPRISP", NameRule::Fixed, nullptr, Always, nullptr, kGDPRISP_954, kGDPRISP_954Ix},
+    {955, "GDPRAOOP", NameRule::Fixed, nullptr, Always, nullptr, kGDPRAOOP_955, kGDPRAOOP_955Ix},
+    {956, "GDPRKOOP", NameRule::Fixed, nullptr, Always, sy_table_init::InitGDPRKOOP, kGDPRKOOP_956, kGDPRKOOP_956Ix},
 };
-// clang-format on
+
+}  // namespace
+
+std::span<const TableDef> SystemDefinitions() { return kTables; }
+
+}  // namespace sy_table
