@@ -9,7 +9,7 @@
 #include "schema/sy_table.h"
 #include "support/testcontext.h"
 
-#include "core/ui/sygrid.h"
+#include "ui/sygrid.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

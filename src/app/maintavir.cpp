@@ -15,8 +15,8 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "core/report/shellhelpers.h"
-#include "core/ui/twips.h"
+#include "report/shellhelpers.h"
+#include "ui/twips.h"
 
 namespace {
 constexpr int kOkCancelQuestion = 1 + 32;

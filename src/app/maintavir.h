@@ -5,7 +5,7 @@
 #include <vector>
 #include "app/formregistry.h"
 #include "app/shellmenu.h"
-#include "core/ui/mainwindowhost.h"
+#include "ui/mainwindowhost.h"
 
 class MdiStatusBar;
 class QAction;

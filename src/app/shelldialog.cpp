@@ -1,8 +1,8 @@
 #include "app/shelldialog.h"
 #include <QKeyEvent>
 #include <QPushButton>
-#include "core/ui/sy_cont.h"
-#include "core/ui/sy_keys.h"
+#include "ui/sy_cont.h"
+#include "ui/sy_keys.h"
 
 ShellDialog::ShellDialog(QWidget* parent) : QDialog(parent) {}
 

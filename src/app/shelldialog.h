@@ -1,6 +1,6 @@
 #pragma once
 #include <QDialog>
-#include "core/ui/sy_ctrla.h"
+#include "ui/sy_ctrla.h"
 
 // What the small dialogs of the shell share: Enter, Down and Up move through the input
 // controls of CtrlArray, Shift+F2 confirms and Shift+F10 or Esc cancels wherever the

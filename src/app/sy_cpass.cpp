@@ -6,10 +6,10 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "core/codes/sy_password.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/tdbtext.h"
+#include "codes/sy_password.h"
+#include "ui/formplacement.h"
+#include "ui/sy_cont.h"
+#include "ui/tdbtext.h"
 #include "schema/sy_table.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "app/session/sy_log.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/sy_keys.h"
-#include "core/ui/tdbtext.h"
+#include "ui/formplacement.h"
+#include "ui/sy_cont.h"
+#include "ui/sy_keys.h"
+#include "ui/tdbtext.h"
 
 namespace {
 // The on-screen keyboard, when it is built: (caption, text, password character) gives the

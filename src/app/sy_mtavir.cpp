@@ -8,7 +8,7 @@
 #include "app/sy_start.h"
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
-#include "core/ui/sylibfrmmsg.h"
+#include "ui/sylibfrmmsg.h"
 
 namespace sy_mtavir {
 

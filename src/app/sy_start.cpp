@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include "core/appcontext.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/twips.h"
+#include "ui/formplacement.h"
+#include "ui/sy_cont.h"
+#include "ui/twips.h"
 
 sy_start::sy_start(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("sy_start"));

@@ -2,8 +2,8 @@
 
 #include "company/recordset.h"
 #include "core/currency.h"
-#include "core/ui/tdbinputbox.h"
-#include "core/ui/tdbtext.h"
+#include "ui/tdbinputbox.h"
+#include "ui/tdbtext.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "lookup/sy_brsif_bars.h"
 
-#include "core/ui/sylibclspopupmenu.h"
+#include "ui/sylibclspopupmenu.h"
 #include "lookup/layoutsettings.h"
 #include "lookup/sy_brsif_commands.h"
 

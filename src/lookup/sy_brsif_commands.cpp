@@ -2,7 +2,7 @@
 
 #include "company/recordset.h"
 #include "core/appcontext.h"
-#include "core/codes/sy_util_rights.h"
+#include "codes/sy_util_rights.h"
 #include "lookup/gridlayout.h"
 #include "lookup/layoutsettings.h"
 #include "lookup/sy_brsif_logic.h"

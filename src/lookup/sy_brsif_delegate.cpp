@@ -1,8 +1,8 @@
 #include "lookup/sy_brsif_delegate.h"
 
 #include "company/recordsetmodel.h"
-#include "core/ui/sy_color.h"
-#include "core/ui/sygrid.h"
+#include "ui/sy_color.h"
+#include "ui/sygrid.h"
 #include "lookup/sy_brsif.h"
 #include "lookup/sy_brsif_logic.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ui/sygriddelegate.h"
+#include "ui/sygriddelegate.h"
 
 class sy_brsif;
 struct GridColumn;

@@ -1,6 +1,6 @@
 #include "lookup/sy_brsif_grid.h"
 
-#include "core/ui/sygrid.h"
+#include "ui/sygrid.h"
 
 #include <QHeaderView>
 

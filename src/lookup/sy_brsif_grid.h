@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ui/sygridcolumn.h"
+#include "ui/sygridcolumn.h"
 #include "lookup/gridlayout.h"
 
 #include <QVector>

@@ -11,7 +11,7 @@
 #include "app/sy_menu_tavir.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
-#include "core/ui/uitest.h"
+#include "ui/uitest.h"
 #include "shellfixture.h"
 
 namespace {

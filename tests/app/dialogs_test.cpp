@@ -10,9 +10,9 @@
 #include "app/sy_log_dialog.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
-#include "core/codes/sy_password.h"
-#include "core/ui/tdbtext.h"
-#include "core/ui/uitest.h"
+#include "codes/sy_password.h"
+#include "ui/tdbtext.h"
+#include "ui/uitest.h"
 #include "shellfixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "app/forms/sy_alfnumtas.h"
-#include "core/ui/uitest.h"
+#include "ui/uitest.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "app/session/sy_log.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
-#include "core/ui/fakemainwindow.h"
-#include "core/ui/uitest.h"
+#include "ui/fakemainwindow.h"
+#include "ui/uitest.h"
 #include "support/testcontext.h"
 
 // Runs the steps on the next modal dialog (the one the call that follows opens); the

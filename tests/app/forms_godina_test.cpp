@@ -9,8 +9,8 @@
 #include "app/forms/sylibclsgodina.h"
 #include "app/forms/sylibfrmcompanycreate.h"
 #include "core/sy_util_ini.h"
-#include "core/ui/tdbdate.h"
-#include "core/ui/tdbtext.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbtext.h"
 #include "forms_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/forms/sy_opt_logic.h"
 #include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
-#include "core/ui/fakemainwindow.h"
+#include "ui/fakemainwindow.h"
 #include "support/testcontext.h"
 
 namespace {

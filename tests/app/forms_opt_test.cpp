@@ -9,7 +9,7 @@
 #include "app/forms/sy_opt_logic.h"
 #include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
-#include "core/ui/tdbnumber.h"
+#include "ui/tdbnumber.h"
 #include "forms_fixture.h"
 
 namespace {

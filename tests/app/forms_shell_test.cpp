@@ -7,7 +7,7 @@
 
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "core/sy_util_options.h"
-#include "core/ui/tdbtext.h"
+#include "ui/tdbtext.h"
 #include "forms_fixture.h"
 #include "shellfixture.h"
 

@@ -10,7 +10,7 @@
 #include "company/sylibclscompany.h"
 #include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
-#include "core/ui/uitest.h"
+#include "ui/uitest.h"
 #include "shellfixture.h"
 
 namespace {

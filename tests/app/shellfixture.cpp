@@ -4,7 +4,7 @@
 #include <QTest>
 #include "app/mdistatusbar.h"
 #include "company/sylibclscompany.h"
-#include "core/ui/uitest.h"
+#include "ui/uitest.h"
 
 ShellFixture::~ShellFixture() {
   // The window asks before it closes; a test that ends with it open answers for it here.

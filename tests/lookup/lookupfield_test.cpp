@@ -1,9 +1,9 @@
 #include "lookup/lookupfield.h"
 
 #include "company/recordset.h"
-#include "core/ui/tdbdate.h"
-#include "core/ui/tdbnumber.h"
-#include "core/ui/tdbtext.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
 
 #include <gtest/gtest.h>
 #include <QDate>

@@ -2,10 +2,10 @@
 
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
-#include "core/ui/sy_find.h"
-#include "core/ui/sygrid.h"
-#include "core/ui/sylibclspopupmenu.h"
-#include "core/ui/uitest.h"
+#include "ui/sy_find.h"
+#include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
+#include "ui/uitest.h"
 #include "lookup/sy_brsif_delegate.h"
 #include "lookupcompany.h"
 

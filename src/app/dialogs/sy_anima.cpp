@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include "core/appcontext.h"
-#include "core/ui/formplacement.h"
+#include "ui/formplacement.h"
 
 sy_anima::sy_anima(const QString& text, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("sy_anima"));

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "core/appcontext.h"
-#include "core/codes/sy_admin.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/tdbtext.h"
+#include "codes/sy_admin.h"
+#include "ui/formplacement.h"
+#include "ui/sy_cont.h"
+#include "ui/tdbtext.h"
 
 sy_superadmin::sy_superadmin(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("sy_admin"));

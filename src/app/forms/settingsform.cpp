@@ -18,9 +18,9 @@
 
 #include "core/currency.h"
 #include "core/format.h"
-#include "core/ui/sy_color.h"
-#include "core/ui/tdbnumber.h"
-#include "core/ui/tdbtext.h"
+#include "ui/sy_color.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
 
 namespace {
 const char* const kColour = "colourValue";

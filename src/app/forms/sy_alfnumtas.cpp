@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/ui/formplacement.h"
+#include "ui/formplacement.h"
 
 namespace {
 // The captions of the character keys 0 to 46, in the rows of a Croatian keyboard.

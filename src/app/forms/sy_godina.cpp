@@ -15,12 +15,12 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "core/codes/sy_util_rights.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/mainwindowhost.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/tdbdate.h"
-#include "core/ui/tdbtext.h"
+#include "codes/sy_util_rights.h"
+#include "ui/formplacement.h"
+#include "ui/mainwindowhost.h"
+#include "ui/sy_cont.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbtext.h"
 #include "schema/sy_table.h"
 
 namespace {

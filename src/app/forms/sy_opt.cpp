@@ -17,11 +17,11 @@
 #include "app/forms/formparts.h"
 #include "app/forms/sy_opt_logic.h"
 #include "core/appcontext.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/mainwindowhost.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/sy_shf.h"
-#include "core/ui/tdbnumber.h"
+#include "ui/formplacement.h"
+#include "ui/mainwindowhost.h"
+#include "ui/sy_cont.h"
+#include "ui/sy_shf.h"
+#include "ui/tdbnumber.h"
 
 namespace {
 using sy_opt_logic::Reset;

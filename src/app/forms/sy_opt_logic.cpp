@@ -9,7 +9,7 @@
 
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
-#include "core/ui/mainwindowhost.h"
+#include "ui/mainwindowhost.h"
 #include "core/workstationoptions.h"
 
 namespace sy_opt_logic {

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 
 #include "app/forms/sy_optsys.h"
-#include "core/ui/sy_shf.h"
-#include "core/ui/tdbnumber.h"
+#include "ui/sy_shf.h"
+#include "ui/tdbnumber.h"
 
 namespace {
 struct Check {

@@ -13,11 +13,11 @@
 #include "app/forms/sy_razdoblje_logic.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
-#include "core/codes/sy_util_rights.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/mainwindowhost.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/tdbdate.h"
+#include "codes/sy_util_rights.h"
+#include "ui/formplacement.h"
+#include "ui/mainwindowhost.h"
+#include "ui/sy_cont.h"
+#include "ui/tdbdate.h"
 #include "schema/sy_table.h"
 
 namespace {

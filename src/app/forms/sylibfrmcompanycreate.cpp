@@ -18,8 +18,8 @@
 #include "app/forms/sylibfrmcompanycreate_logic.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "core/appcontext.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/sy_shf.h"
+#include "ui/formplacement.h"
+#include "ui/sy_shf.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Kreiranje nove firme");

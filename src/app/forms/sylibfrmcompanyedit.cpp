@@ -10,7 +10,7 @@
 
 #include "app/forms/formparts.h"
 #include "core/appcontext.h"
-#include "core/ui/formplacement.h"
+#include "ui/formplacement.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Podaci o firmi");

@@ -12,9 +12,9 @@
 
 #include "app/forms/sylibfrmcompanyopen_logic.h"
 #include "core/appcontext.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/sy_shf.h"
-#include "core/ui/tdbtext.h"
+#include "ui/formplacement.h"
+#include "ui/sy_shf.h"
+#include "ui/tdbtext.h"
 
 SyLibFrmCompanyOpen::SyLibFrmCompanyOpen(const QString& strPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -19,14 +19,14 @@
 #include "app/forms/sylibfrmcompanyrecentedit.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
-#include "core/report/sylibfrmcompanyprint.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/sy_cont.h"
-#include "core/ui/sy_gridutil.h"
-#include "core/ui/sy_keys.h"
-#include "core/ui/sygrid.h"
-#include "core/ui/sylibclspopupmenu.h"
-#include "core/ui/twips.h"
+#include "report/sylibfrmcompanyprint.h"
+#include "ui/formplacement.h"
+#include "ui/sy_cont.h"
+#include "ui/sy_gridutil.h"
+#include "ui/sy_keys.h"
+#include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
+#include "ui/twips.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "app/forms/formparts.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "company/recordset.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/sy_color.h"
+#include "ui/formplacement.h"
+#include "ui/sy_color.h"
 
 namespace {
 QString field(Recordset& rs, const char* name) {

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "app/forms/formparts.h"
-#include "core/ui/formplacement.h"
-#include "core/ui/tdbdate.h"
-#include "core/ui/tdbnumber.h"
+#include "ui/formplacement.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbnumber.h"
 
 SyLibFrmPromjenaGodine::SyLibFrmPromjenaGodine(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("SyLibFrmPromjenaGodine"));

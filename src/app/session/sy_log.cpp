@@ -3,9 +3,9 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "core/codes/sy_admin.h"
-#include "core/codes/sy_password.h"
-#include "core/codes/sy_util_rights.h"
+#include "codes/sy_admin.h"
+#include "codes/sy_password.h"
+#include "codes/sy_util_rights.h"
 #include "core/sy_util_text.h"
 #include "core/sy_util_val.h"
 

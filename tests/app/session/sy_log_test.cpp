@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include "company/recordset.h"
-#include "core/codes/sy_password.h"
+#include "codes/sy_password.h"
 #include "schema/schematestdb.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {

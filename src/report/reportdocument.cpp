@@ -1,0 +1,546 @@
+#include "report/reportdocument.h"
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <unordered_map>
+#include "report/reportrtfwriter.h"
+
+namespace {
+
+// A paint device of 1440 dots to the inch: rich text laid out on it measures in twips.
+const QImage& twipDevice() {
+  static const QImage img = [] {
+    QImage i(1, 1, QImage::Format_ARGB32);
+    const int dpm = qRound(1440 / 0.0254);
+    i.setDotsPerMeterX(dpm);
+    i.setDotsPerMeterY(dpm);
+    return i;
+  }();
+  return img;
+}
+
+QStringList splitLines(const QString& s) {
+  static const QRegularExpression re(QStringLiteral("\r\n|\n|\r"));
+  return s.split(re);
+}
+
+bool blank(const QString& s) {
+  return s.trimmed().isEmpty();
+}
+
+// "left|centre|right": the first two bars divide, later ones stay in the right part.
+QStringList pageTextParts(const QString& text) {
+  QStringList parts;
+  const int a = text.indexOf(QLatin1Char('|'));
+  if (a < 0) return {text, QString(), QString()};
+  const int b = text.indexOf(QLatin1Char('|'), a + 1);
+  if (b < 0) return {text.left(a), text.mid(a + 1), QString()};
+  return {text.left(a), text.mid(a + 1, b - a - 1), text.mid(b + 1)};
+}
+
+}  // namespace
+
+struct ReportDocument::Cache {
+  std::unordered_map<QString, QFont> fonts;
+  std::unordered_map<QString, std::unique_ptr<QFontMetricsF>> metrics;
+  const QFont& font(const ReportFont& f) {
+    const QString k = f.key();
+    auto it = fonts.find(k);
+    if (it == fonts.end()) it = fonts.emplace(k, f.qfont()).first;
+    return it->second;
+  }
+};
+
+QFont ReportFont::qfont() const {
+  QFont f;
+  if (name.startsWith(QLatin1String("Device Font"), Qt::CaseInsensitive)) {
+    // Text-printer fonts: a fixed-pitch face stands in for the printer's own.
+    f.setFamily(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+  } else {
+    f.setFamily(name.isEmpty() ? QStringLiteral("Arial") : name);
+    if (name.contains(QLatin1String("Courier"), Qt::CaseInsensitive))
+      f.setStyleHint(QFont::Monospace);
+  }
+  f.setPixelSize(std::max(1, qRound(size * kTwipsPerPoint)));
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+QString ReportFont::key() const {
+  return name + QLatin1Char('/') + QString::number(size) + QLatin1Char('/') +
+         QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-') +
+         QLatin1Char(underline ? 'u' : '-');
+}
+
+bool ReportFont::operator==(const ReportFont& o) const {
+  return name == o.name && size == o.size && bold == o.bold && italic == o.italic &&
+         underline == o.underline && color == o.color;
+}
+
+TableBorder TableBorderFromCode(int code) {
+  if (code < 0 || code > 11) return TableBorder::None;
+  return TableBorder(code);
+}
+
+Qt::Alignment TextAlignFromCode(int code) {
+  switch (code) {
+    case 1:
+    case 4:
+    case 8:
+      return Qt::AlignRight;
+    case 2:
+    case 5:
+    case 7:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+double ReportPageSetup::paperWidth() const {
+  const QSizeF s = paper.size(QPageSize::Inch) * kTwipsPerInch;
+  return landscape ? s.height() : s.width();
+}
+
+double ReportPageSetup::paperHeight() const {
+  const QSizeF s = paper.size(QPageSize::Inch) * kTwipsPerInch;
+  return landscape ? s.width() : s.height();
+}
+
+void ReportPageSetup::setCustomPaper(double widthTwips, double heightTwips) {
+  paper = QPageSize(QSizeF(widthTwips / kTwipsPerInch, heightTwips / kTwipsPerInch),
+                    QPageSize::Inch, QString(), QPageSize::ExactMatch);
+  landscape = false;
+}
+
+ReportDocument::ReportDocument(QObject* parent)
+    : QObject(parent), cache_(std::make_unique<Cache>()) {}
+ReportDocument::~ReportDocument() = default;
+
+const QFontMetricsF& ReportDocument::metrics(const ReportFont& f) const {
+  const QString k = f.key();
+  auto it = cache_->metrics.find(k);
+  if (it == cache_->metrics.end())
+    it = cache_->metrics.emplace(k, std::make_unique<QFontMetricsF>(cache_->font(f))).first;
+  return *it->second;
+}
+
+double ReportDocument::lineHeight(const ReportFont& f) const {
+  return metrics(f).lineSpacing();
+}
+
+double ReportDocument::textWidth(const QString& text, const ReportFont& f) const {
+  return metrics(f).horizontalAdvance(text);
+}
+
+int ReportDocument::wrapFlag(const QString& text, const ReportFont& f, double width) const {
+  if (metrics(f).horizontalAdvance(text) <= width) return Qt::TextWordWrap;
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+    if (metrics(f).horizontalAdvance(word) > width) return Qt::TextWrapAnywhere;
+  return Qt::TextWordWrap;
+}
+
+double ReportDocument::textHeight(const QString& text, const ReportFont& f, double width,
+                                  bool wrap) const {
+  if (text.isEmpty()) return lineHeight(f);
+  return metrics(f)
+      .boundingRect(QRectF(0, 0, width, 1e9),
+                    Qt::AlignLeft | Qt::AlignTop | (wrap ? wrapFlag(text, f, width) : 0), text)
+      .height();
+}
+
+namespace {
+double pageTextHeight(const ReportDocument& d, const QString& text, const ReportFont& f) {
+  if (blank(QString(text).remove(QLatin1Char('|')))) return 0;
+  int lines = 1;
+  for (const QString& part : pageTextParts(text))
+    lines = std::max(lines, int(splitLines(part).size()));
+  return lines * d.lineHeight(f);
+}
+double headerTop(const ReportPageSetup& s, double hh) {
+  return (s.marginTop - 120 - hh >= 360) ? s.marginTop - 120 - hh : 360;
+}
+double footerTop(const ReportPageSetup& s, double fh) {
+  const double below = s.paperHeight() - s.marginBottom + 120;
+  return (below + fh <= s.paperHeight() - 360) ? below : s.paperHeight() - 360 - fh;
+}
+}  // namespace
+
+double ReportDocument::bodyWidth() const {
+  return pageSetup.paperWidth() - pageSetup.marginLeft - pageSetup.marginRight;
+}
+
+double ReportDocument::bodyTop() const {
+  if (current_ >= 0) return pages_[size_t(current_)].bodyTop;
+  return pageSetup.marginTop;
+}
+
+double ReportDocument::bodyBottom() const {
+  if (current_ >= 0) return pages_[size_t(current_)].bodyBottom;
+  return pageSetup.paperHeight() - pageSetup.marginBottom;
+}
+
+void ReportDocument::layoutBody() {
+  ReportPage& pg = pages_[size_t(current_)];
+  const ReportPageSetup& s = setups_[size_t(current_)];
+  const double hh = pageTextHeight(*this, header_, headerFont);
+  const double fh = pageTextHeight(*this, footer_, footerFont);
+  pg.bodyTop = hh > 0 ? std::max<double>(s.marginTop, headerTop(s, hh) + hh + 120) : s.marginTop;
+  pg.bodyBottom = s.paperHeight() - s.marginBottom;
+  if (fh > 0) pg.bodyBottom = std::min(pg.bodyBottom, footerTop(s, fh) - 120);
+}
+
+void ReportDocument::setHeaderText(const QString& t) {
+  header_ = t;
+  // A header set before anything was drawn on the page still moves the body below it.
+  if (state_ == Building && current_ >= 0 && pages_[size_t(current_)].ops.empty() &&
+      y_ == pages_[size_t(current_)].bodyTop) {
+    layoutBody();
+    y_ = pages_[size_t(current_)].bodyTop;
+  }
+}
+
+void ReportDocument::setFooterText(const QString& t) {
+  footer_ = t;
+  if (state_ == Building && current_ >= 0) layoutBody();
+}
+
+void ReportDocument::openPage() {
+  pages_.emplace_back();
+  setups_.push_back(pageSetup);
+  current_ = int(pages_.size()) - 1;
+  layoutBody();
+  y_ = pages_.back().bodyTop;
+  Q_EMIT pageAdded(int(pages_.size()));
+  if (onPageStart && !inHook_) {
+    inHook_ = true;
+    onPageStart(*this);
+    inHook_ = false;
+  }
+}
+
+void ReportDocument::closePage() {
+  if (current_ < 0) return;
+  if (onPageEnd && !inHook_) {
+    inHook_ = true;
+    onPageEnd(*this);
+    inHook_ = false;
+  }
+  ReportPage& pg = pages_[size_t(current_)];
+  pg.header = header_;
+  pg.footer = footer_;
+  pg.headerFont = headerFont;
+  pg.footerFont = footerFont;
+}
+
+void ReportDocument::startDoc() {
+  // A second start while building goes on in the open document.
+  if (state_ == Building) return;
+  pages_.clear();
+  setups_.clear();
+  flow_.clear();
+  current_ = -1;
+  overlay_ = -1;
+  abort_ = false;
+  state_ = Building;
+  Q_EMIT stateChanged(Building);
+  openPage();
+}
+
+void ReportDocument::endDoc() {
+  if (state_ != Building) return;
+  closePage();
+  state_ = Done;
+  if (!exportFile.isEmpty()) writeRtf(exportFile);
+  Q_EMIT stateChanged(Done);
+}
+
+void ReportDocument::newPage() {
+  if (state_ != Building) return;
+  closePage();
+  ReportFlowItem br;
+  br.kind = ReportFlowItem::PageBreak;
+  flow_.push_back(br);
+  openPage();
+}
+
+void ReportDocument::clear() {
+  pages_.clear();
+  setups_.clear();
+  flow_.clear();
+  current_ = -1;
+  overlay_ = -1;
+  state_ = Empty;
+  Q_EMIT stateChanged(Empty);
+}
+
+bool ReportDocument::keepGoing() {
+  QCoreApplication::processEvents();
+  return !abort_;
+}
+
+ReportOp& ReportDocument::add(ReportOp op) {
+  const int target = overlay_ >= 0 ? overlay_ : current_;
+  if (target < 0) {
+    static thread_local ReportOp sink;
+    sink = std::move(op);
+    return sink;
+  }
+  auto& ops = pages_[size_t(target)].ops;
+  ops.push_back(std::move(op));
+  return ops.back();
+}
+
+void ReportDocument::flowLine(const QString& text, const ReportFont& f, Qt::Alignment align) {
+  const double lh = lineHeight(f) * lineSpacing / 100.0;
+  if (y_ + lh > bodyBottom() && y_ > bodyTop() + 1 && !inHook_) newPage();
+  if (!blank(text)) {
+    ReportOp op;
+    op.kind = ReportOp::Text;
+    op.rect = QRectF(pageSetup.marginLeft, y_, bodyWidth(), lh);
+    op.text = text;
+    op.font = f;
+    op.flags = int(align) | Qt::AlignTop;
+    add(std::move(op));
+  }
+  y_ += lh;
+}
+
+void ReportDocument::paragraph(const QString& text) {
+  if (state_ != Building) return;
+  const ReportFont f = font;
+  const QFont& qf = cache_->font(f);
+  for (const QString& src : splitLines(text)) {
+    if (src.isEmpty()) {
+      flowLine(QString(), f, textAlign);
+      continue;
+    }
+    QTextLayout layout(src, qf);
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    QStringList pieces;
+    layout.beginLayout();
+    for (QTextLine ln = layout.createLine(); ln.isValid(); ln = layout.createLine()) {
+      ln.setLineWidth(bodyWidth());
+      pieces << src.mid(ln.textStart(), ln.textLength());
+    }
+    layout.endLayout();
+    for (const QString& p : pieces) flowLine(p, f, textAlign);
+  }
+  if (overlay_ < 0) {
+    ReportFlowItem item;
+    item.kind = ReportFlowItem::Paragraph;
+    item.text = text;
+    item.font = f;
+    item.align = textAlign;
+    flow_.push_back(std::move(item));
+  }
+}
+
+void ReportDocument::textBox(const QString& text, const QRectF& r, Qt::Alignment align, bool wrap) {
+  ReportOp op;
+  op.kind = ReportOp::Text;
+  op.rect = r;
+  op.text = text;
+  op.font = font;
+  op.flags = int(align) | (wrap ? Qt::TextWordWrap : 0);
+  add(std::move(op));
+}
+
+void ReportDocument::line(double x1, double y1, double x2, double y2, double widthTwips,
+                          const QColor& color) {
+  ReportOp op;
+  op.kind = ReportOp::Line;
+  op.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+  op.penWidth = widthTwips;
+  op.pen = color;
+  add(std::move(op));
+}
+
+void ReportDocument::rectangle(const QRectF& r, const QColor& fill, double penTwips,
+                               const QColor& pen) {
+  ReportOp op;
+  op.kind = ReportOp::Rect;
+  op.rect = r;
+  op.fill = fill;
+  op.penWidth = penTwips;
+  op.pen = pen;
+  add(std::move(op));
+}
+
+void ReportDocument::picture(const QImage& image, const QRectF& r) {
+  if (image.isNull()) return;
+  ReportOp op;
+  op.kind = ReportOp::Image;
+  op.rect = r;
+  op.image = image;
+  add(std::move(op));
+}
+
+void ReportDocument::richText(const QString& html, const QRectF& r) {
+  ReportOp op;
+  op.kind = ReportOp::RichText;
+  op.rect = r;
+  op.text = html;
+  add(std::move(op));
+}
+
+void ReportDocument::barcode(const BarcodeSymbol& symbol, const QRectF& r) {
+  if (!symbol.ok()) return;
+  ReportOp op;
+  op.kind = ReportOp::Barcode;
+  op.rect = r;
+  op.barcode = std::make_shared<BarcodeSymbol>(symbol);
+  add(std::move(op));
+}
+
+void ReportDocument::beginOverlay(int page) {
+  if (page >= 1 && page <= pageCount()) overlay_ = page - 1;
+}
+
+void ReportDocument::endOverlay() {
+  overlay_ = -1;
+}
+
+void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY) const {
+  if (index < 0 || index >= pageCount()) return;
+  const ReportPage& pg = pages_[size_t(index)];
+  const ReportPageSetup& s = setups_[size_t(index)];
+  p.save();
+  p.scale(dpiX / kTwipsPerInch, dpiY / kTwipsPerInch);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (const ReportOp& op : pg.ops) {
+    switch (op.kind) {
+      case ReportOp::Text:
+        p.setFont(cache_->font(op.font));
+        p.setPen(op.font.color);
+        p.drawText(op.rect, op.flags, op.text);
+        break;
+      case ReportOp::Line: {
+        QPen pen(op.pen, op.penWidth);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawLine(op.rect.topLeft(), op.rect.bottomRight());
+        break;
+      }
+      case ReportOp::Rect:
+        if (op.penWidth > 0 && op.pen.alpha() > 0)
+          p.setPen(QPen(op.pen, op.penWidth));
+        else
+          p.setPen(Qt::NoPen);
+        p.setBrush(op.fill.isValid() ? QBrush(op.fill) : QBrush(Qt::NoBrush));
+        p.drawRect(op.rect);
+        p.setBrush(Qt::NoBrush);
+        break;
+      case ReportOp::Image:
+        p.drawImage(op.rect, op.image);
+        break;
+      case ReportOp::RichText: {
+        QTextDocument td;
+        td.documentLayout()->setPaintDevice(const_cast<QImage*>(&twipDevice()));
+        td.setDefaultFont(cache_->font(ReportFont{}));
+        td.setHtml(op.text);
+        td.setTextWidth(op.rect.width());
+        p.save();
+        p.translate(op.rect.topLeft());
+        p.setClipRect(QRectF(QPointF(0, 0), op.rect.size()));
+        td.drawContents(&p, QRectF(QPointF(0, 0), op.rect.size()));
+        p.restore();
+        break;
+      }
+      case ReportOp::Barcode: {
+        const BarcodeSymbol& b = *op.barcode;
+        const double sx = op.rect.width() / b.width, sy = op.rect.height() / b.height;
+        for (const QRectF& bar : b.bars)
+          p.fillRect(QRectF(op.rect.x() + bar.x() * sx, op.rect.y() + bar.y() * sy,
+                            bar.width() * sx, bar.height() * sy),
+                     Qt::black);
+        break;
+      }
+    }
+  }
+  // Page texts.
+  auto drawPageText = [&](const QString& text, const ReportFont& f, bool top) {
+    const double h = pageTextHeight(*this, text, f);
+    if (h <= 0) return;
+    const double y = top ? headerTop(s, h) : footerTop(s, h);
+    const QRectF r(s.marginLeft, y, s.paperWidth() - s.marginLeft - s.marginRight, h);
+    QStringList parts = pageTextParts(text);
+    const QString no = QString::number(index + 1);
+    p.setFont(cache_->font(f));
+    p.setPen(f.color);
+    const Qt::Alignment al[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (int i = 0; i < 3; ++i) {
+      QString part = parts[i];
+      part.replace(QLatin1String("%d"), no);
+      part.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+      if (!part.isEmpty()) p.drawText(r, int(al[i] | Qt::AlignTop), part);
+    }
+  };
+  drawPageText(pg.header, pg.headerFont, true);
+  drawPageText(pg.footer, pg.footerFont, false);
+  p.restore();
+}
+
+bool ReportDocument::render(QPagedPaintDevice& device, int from, int to) const {
+  const int n = pageCount();
+  if (n == 0) return false;
+  if (from <= 0) from = 1;
+  if (to <= 0 || to > n) to = n;
+  if (from > to) return false;
+  QPainter p;
+  QPageLayout last;
+  for (int i = from - 1; i < to; ++i) {
+    const ReportPageSetup& s = setups_[size_t(i)];
+    QPageLayout layout(s.paper, s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+    layout.setMode(QPageLayout::FullPageMode);
+    // Printers refuse a change while active unless it is needed; set it only when it differs.
+    if (i == from - 1 || !layout.isEquivalentTo(last)) device.setPageLayout(layout);
+    last = layout;
+    if (i == from - 1) {
+      if (!p.begin(&device)) return false;
+    } else if (!device.newPage()) {
+      return false;
+    }
+    renderPage(p, i, device.logicalDpiX(), device.logicalDpiY());
+  }
+  return p.end();
+}
+
+bool ReportDocument::writePdf(const QString& path, const QString& title) const {
+  if (pageCount() == 0) return false;
+  bool ok = false;
+  {
+    QPdfWriter w(path);
+    w.setCreator(QStringLiteral("Korvena"));
+    if (!title.isEmpty()) w.setTitle(title);
+    w.setResolution(1200);
+    ok = render(w);
+  }
+  return ok && QFile::exists(path);
+}
+
+bool ReportDocument::print(QPrinter& printer, int from, int to) const {
+  printer.setFullPage(true);
+  return render(printer, from, to);
+}
+
+bool ReportDocument::writeRtf(const QString& path) const {
+  return WriteReportRtf(*this, path);
+}

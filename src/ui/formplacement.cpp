@@ -1,0 +1,118 @@
+#include "ui/formplacement.h"
+#include <QScreen>
+#include <QWidget>
+#include "ui/twips.h"
+
+namespace sy_placement {
+
+QPointF LeftTop(QSizeF, QSizeF) {
+  return {0, 0};
+}
+QPointF LeftBottom(QSizeF s, QSizeF f) {
+  return {0, s.height() - f.height()};
+}
+QPointF CenterTop(QSizeF s, QSizeF f) {
+  return {(s.width() - f.width()) / 2, 0};
+}
+QPointF TopRight(QSizeF s, QSizeF f) {
+  return {s.width() - f.width() - 240, 0};
+}
+QPointF CenterBottom(QSizeF s, QSizeF f) {
+  return {(s.width() - f.width()) / 2, s.height() - f.height() - 400};
+}
+QPointF Center(QSizeF s, QSizeF f) {
+  return {(s.width() - f.width()) / 2, (s.height() - f.height()) / 2};
+}
+
+}  // namespace sy_placement
+
+namespace sy_util {
+namespace {
+QSize frameExtra(QWidget* w) {
+  if (!w->isWindow()) return {0, 0};
+  // The frame is known once the window exists; a form sizes itself before it is
+  // shown.
+  if (!w->testAttribute(Qt::WA_WState_Created)) w->winId();
+  const QRect fg = w->frameGeometry();
+  return {fg.width() - w->width(), fg.height() - w->height()};
+}
+
+void place(QWidget* form, QPointF (*where)(QSizeF, QSizeF)) {
+  if (!form) return;
+  const QPointF p = where(ScreenSizeTw(form), FormSizeTw(form));
+  MoveFormTw(form, p.x(), p.y());
+}
+}  // namespace
+
+QSizeF ScreenSizeTw(const QWidget* form) {
+  const QScreen* s = form ? form->screen() : nullptr;
+  if (!s) return {};
+  const double scale = sy_twips::ScreenScale(form);
+  return {sy_twips::FromPixels(s->geometry().width(), scale),
+          sy_twips::FromPixels(s->geometry().height(), scale)};
+}
+
+QSizeF FormSizeTw(QWidget* form) {
+  const double scale = sy_twips::ScreenScale(form);
+  const QSize outer = form->size() + frameExtra(form);
+  return {sy_twips::FromPixels(outer.width(), scale), sy_twips::FromPixels(outer.height(), scale)};
+}
+
+void MoveFormTw(QWidget* form, double left, double top) {
+  const double scale = sy_twips::ScreenScale(form);
+  form->move(sy_twips::ToPixels(left, scale), sy_twips::ToPixels(top, scale));
+}
+
+void SetFormWidthTw(QWidget* form, double width) {
+  const int px = sy_twips::ToPixels(width, sy_twips::ScreenScale(form)) - frameExtra(form).width();
+  form->resize(qMax(px, 1), form->height());
+}
+
+void SetFormHeightTw(QWidget* form, double height) {
+  const int px =
+      sy_twips::ToPixels(height, sy_twips::ScreenScale(form)) - frameExtra(form).height();
+  form->resize(form->width(), qMax(px, 1));
+}
+
+void FormLeftTop(QWidget* form) {
+  place(form, sy_placement::LeftTop);
+}
+void FormLeftBottom(QWidget* form) {
+  place(form, sy_placement::LeftBottom);
+}
+void FormCenterTop(QWidget* form) {
+  place(form, sy_placement::CenterTop);
+}
+void FormTopRight(QWidget* form) {
+  place(form, sy_placement::TopRight);
+}
+void FormCenterBottom(QWidget* form) {
+  place(form, sy_placement::CenterBottom);
+}
+void FormCenter(QWidget* form) {
+  place(form, sy_placement::Center);
+}
+
+void FormSize(QWidget* form, int width, int height, int fixed) {
+  if (!form) return;
+  auto normal = [form] {
+    if (form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+      form->setWindowState(form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  };
+  if (fixed != 0) {
+    normal();
+    SetFormWidthTw(form, width);
+    SetFormHeightTw(form, height);
+    return;
+  }
+  if (width > FormSizeTw(form).width()) {
+    normal();
+    SetFormWidthTw(form, width);
+  }
+  if (height > FormSizeTw(form).height()) {
+    normal();
+    SetFormHeightTw(form, height);
+  }
+}
+
+}  // namespace sy_util

@@ -1,0 +1,153 @@
+#include "ui/sy_gridutil.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <cmath>
+#include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "core/format.h"
+#include "ui/sy_gridlayout.h"
+#include "ui/sygrid.h"
+#include "ui/sygriddelegate.h"
+#include "ui/twips.h"
+#include "schema/sy_table.h"
+
+namespace sy_util {
+namespace {
+QString quoted(QString t) {
+  return t.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+// The stored rows of a key, after making sure the table exists; false when there are none.
+bool storedRows(const QString& key, QVector<sy_gridlayout::Row>& rows) {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db || !sy_table::Table004(*db)) return false;
+  return sy_gridlayout::Read(db->Connection(), key, rows) && !rows.isEmpty();
+}
+}  // namespace
+
+QString FilterCriteria(const QVector<SyGridColumn>& columns,
+                       const std::function<int(const QString&)>& fieldType, int textMode) {
+  QStringList parts;
+  for (const SyGridColumn& c : columns) {
+    const QString text = c.filterText;
+    if (text.trimmed().isEmpty()) continue;
+    const QString& f = c.dataField;
+    switch (fieldType(f)) {
+      case AdoType::Date:
+      case AdoType::DBTimeStamp: {
+        QDate d;
+        if (text.size() >= 10 && sy_format::ParseDate(text, d))
+          parts << f + QStringLiteral(" = #") + text + QLatin1Char('#');
+        break;
+      }
+      case AdoType::VarWChar:
+        parts << (textMode == 1
+                      ? f + QStringLiteral(" LIKE '") + quoted(text) + QStringLiteral("*'")
+                      : f + QStringLiteral(" LIKE '%") + quoted(text) + QStringLiteral("%'"));
+        break;
+      case AdoType::LongVarWChar:
+        parts << f + QStringLiteral(" LIKE '%") + quoted(text) + QStringLiteral("%'");
+        break;
+      default:
+        parts << f + QStringLiteral(" = ") + text;
+        break;
+    }
+  }
+  return parts.join(QStringLiteral(" AND "));
+}
+
+QString GridFilterText(const SyGrid* grid, Recordset* rs, int mode) {
+  if (!grid || !rs) return QString();
+  const int textMode = (mode == 0 || mode == 1) ? mode : app().options.FilterText;
+  return FilterCriteria(
+      grid->columns(), [rs](const QString& f) { return rs->Fields(f).Type(); }, textMode);
+}
+
+void GridClearFilter(SyGrid* grid, Recordset* rs) {
+  if (grid)
+    for (int i = 0; i < grid->columnCount(); ++i) grid->setFilterText(i, QString());
+  if (!rs) return;
+  const RsBookmark bm = rs->Bookmark();
+  rs->SetFilter(QString());
+  if (bm != 0) rs->SetBookmark(bm);
+}
+
+void GridRebind(SyGrid* grid, Recordset* rs, int mode) {
+  if (!grid || !rs) return;
+  const int column = grid->currentColumn();
+  QWidget* typing = QApplication::focusWidget();
+  if (!rs->SetFilter(GridFilterText(grid, rs, mode))) {
+    app().msg.MsgBox(QStringLiteral("Recordset:\n") + rs->LastError(), 0, QString());
+    GridClearFilter(grid, rs);
+  }
+  grid->setCurrentColumn(column);
+  // The user goes on typing in the filter cell.
+  if (typing && grid->isAncestorOf(typing)) typing->setFocus();
+}
+
+void GridLoadLayout(const QString& key, SyGrid* grid) {
+  QVector<sy_gridlayout::Row> rows;
+  if (!grid || !storedRows(key, rows)) return;
+  grid->setColumns(sy_gridlayout::Columns(rows));
+}
+
+void GridLoadLayoutKeepColumns(const QString& key, SyGrid* grid) {
+  QVector<sy_gridlayout::Row> rows;
+  if (!grid || !storedRows(key, rows)) return;
+  grid->setColumns(sy_gridlayout::ColumnsKeeping(grid->columns(), rows));
+}
+
+QVector<double> FitWidths(const QVector<double>& widths, double gridWidth) {
+  double sum = 0;
+  for (double w : widths) sum = std::round(sum + w);
+  if (sum + 480 >= gridWidth || gridWidth <= 0) return widths;
+  const double factor = 1 + (gridWidth - sum + 480) / gridWidth;
+  QVector<double> out;
+  for (double w : widths) out << w * factor;
+  return out;
+}
+
+void GridFitColumns(SyGrid* grid) {
+  if (!grid) return;
+  QVector<SyGridColumn> cols = grid->columns();
+  QVector<double> widths;
+  for (const SyGridColumn& c : cols) widths << c.width;
+  const QVector<double> fitted = FitWidths(widths, sy_twips::FromPixels(grid, grid->width()));
+  for (int i = 0; i < cols.size(); ++i) cols[i].width = fitted[i];
+  grid->setColumns(cols);
+}
+
+QString RowsToText(Recordset& rs, const QVector<qint64>& bookmarks, int fieldCount) {
+  // A clone, so the grid's current record stays where it is.
+  std::unique_ptr<Recordset> clone = rs.Clone();
+  QString text;
+  for (qint64 bm : bookmarks) {
+    if (!clone || !clone->SetBookmark(bm)) continue;
+    for (int f = 0; f < fieldCount; ++f) {
+      if (f < clone->FieldCount())
+        text += SyGridDelegate::CellText(clone->Fields(f).Value(), QString());
+      text += QLatin1Char('\t');
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+void GridToClipboard(SyGrid* grid, Recordset* rs) {
+  if (!grid || !rs) return;
+  QVector<qint64> bookmarks;
+  for (int row : grid->selectedRowList()) bookmarks << rs->BookmarkAt(row);
+  QGuiApplication::clipboard()->setText(RowsToText(*rs, bookmarks, grid->columnCount()));
+}
+
+void ListBoxToText(QListWidget* list) {
+  if (!list) return;
+  QString text;
+  for (int i = 0; i < list->count(); ++i) text += list->item(i)->text() + QLatin1Char('\n');
+  QGuiApplication::clipboard()->setText(text);
+}
+
+}  // namespace sy_util

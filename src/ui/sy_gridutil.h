@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QVector>
+#include <functional>
+#include "ui/sygridcolumn.h"
+
+class QListWidget;
+class Recordset;
+class SyGrid;
+
+namespace sy_util {
+
+// The recordset filter the filter row gives. textMode 1: text columns match from the start;
+// any other: anywhere. fieldType gives the type code of a field by name.
+QString FilterCriteria(const QVector<SyGridColumn>& columns,
+                       const std::function<int(const QString&)>& fieldType, int textMode);
+// Modes 0 and 1 as given; any other follows the workstation option "FilterText".
+QString GridFilterText(const SyGrid* grid, Recordset* rs, int mode);
+// Filters the recordset by the filter row, keeping the grid's columns and current column;
+// a filter the recordset refuses is shown and cleared.
+void GridRebind(SyGrid* grid, Recordset* rs, int mode);
+// Empties the filter row and removes the filter; the current record stays current.
+void GridClearFilter(SyGrid* grid, Recordset* rs);
+
+// Lays the grid out from the stored layout of the key; no stored rows leave it as it is.
+void GridLoadLayout(const QString& key, SyGrid* grid);
+// The same, keeping the settings of the grid's columns that the layout names.
+void GridLoadLayoutKeepColumns(const QString& key, SyGrid* grid);
+
+// Widths (twips) widened to fill a grid of that width; unchanged when they already do.
+QVector<double> FitWidths(const QVector<double>& widths, double gridWidth);
+void GridFitColumns(SyGrid* grid);
+
+// The rows of the bookmarks, each with the values of the recordset's first fieldCount
+// fields, a tab after each value and a line break after each row.
+QString RowsToText(Recordset& rs, const QVector<qint64>& bookmarks, int fieldCount);
+// The selected rows of the grid to the clipboard as plain text.
+void GridToClipboard(SyGrid* grid, Recordset* rs);
+// Every line of the list to the clipboard, each followed by a line break.
+void ListBoxToText(QListWidget* list);
+
+}  // namespace sy_util
