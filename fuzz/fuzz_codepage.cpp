@@ -1,8 +1,8 @@
 // Code-page converters: every byte sequence of a single-byte code page comes back unchanged
 // through text, any text converts without a crash, and the UTF-8/windows-1250 pair of
 // conversions gives the text back.
-#include "core/sy_util_codepage.h"
 #include <cstdlib>
+#include "core/sy_util_codepage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -11,7 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (sy_util::TextToCodePage(text, cp) != bytes) abort();
   }
   const QString text = sy_util::CodePageToText(bytes, sy_util::CpUtf8);
-  if (sy_util::CodePageToText(sy_util::TextToCodePage(text, sy_util::CpUtf8), sy_util::CpUtf8) != text) abort();
+  if (sy_util::CodePageToText(sy_util::TextToCodePage(text, sy_util::CpUtf8), sy_util::CpUtf8) !=
+      text)
+    abort();
   for (const char* cp : {sy_util::CpWin1250, sy_util::Cp852, sy_util::Cp437, sy_util::CpUtf8})
     sy_util::TextToCodePage(text, cp);
 

@@ -1,7 +1,7 @@
 // Lenient JSON reader: any text must read without a crash, and a number it reads must
 // read back the same from its own text.
-#include "core/sy_json.h"
 #include <cstdlib>
+#include "core/sy_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

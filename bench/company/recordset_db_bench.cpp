@@ -1,15 +1,15 @@
 // Opening 100,000 rows of 40 fields from SQLite and PostgreSQL, against a plain sqlite3
 // loop, and 10,000 AddNew/Update in one transaction.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+#include <variant>
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "rs_benchdata.h"
 #include "support/db/testdatabase.h"
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <optional>
-#include <string>
-#include <variant>
 
 namespace {
 
@@ -27,15 +27,19 @@ bool fill(DbConnection& conn, const QString& table, int rows) {
   constexpr int perStatement = 200;
   QStringList cols;
   for (const DbColumn& c : rs_bench::columns()) cols << c.name;
-  const QString one = QStringLiteral("(") + QStringList(QVector<QString>(rs_bench::kFields, QStringLiteral("?"))).join(u',') + QStringLiteral(")");
+  const QString one =
+      QStringLiteral("(") +
+      QStringList(QVector<QString>(rs_bench::kFields, QStringLiteral("?"))).join(u',') +
+      QStringLiteral(")");
   DbTransaction tx(conn);
   for (int start = 0; start < rows; start += perStatement) {
     const int n = std::min(perStatement, rows - start);
     QVariantList params;
     for (int r = start; r < start + n; ++r)
       for (int f = 0; f < rs_bench::kFields; ++f) params << rs_bench::value(r, f);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                            .arg(table, cols.join(u','), QStringList(QVector<QString>(n, one)).join(u','));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+            .arg(table, cols.join(u','), QStringList(QVector<QString>(n, one)).join(u','));
     if (!conn.exec(sql, params)) return false;
   }
   return tx.commit();
@@ -52,10 +56,13 @@ struct BenchDb {
     d.emplace(server ? "MSSQL" : "ACCESS");
     SyLibClsDataBase& db = d->db;
     if (!server) file = d->t.path(QStringLiteral("KVDAT.db"));
-    ok = db.Connection_Open() && db.DatabaseTable_Create(QStringLiteral("BENCH"), benchTable(db.DateType()), {}) &&
+    ok = db.Connection_Open() &&
+         db.DatabaseTable_Create(QStringLiteral("BENCH"), benchTable(db.DateType()), {}) &&
          db.DatabaseTable_Create(QStringLiteral("BENCHW"), benchTable(db.DateType()), {}) &&
          fill(db.Connection(), QStringLiteral("BENCH"), rs_bench::kRows);
-    if (!ok) fprintf(stderr, "benchmark database: %s\n", qPrintable(db.lastError() + db.Connection().lastError()));
+    if (!ok)
+      fprintf(stderr, "benchmark database: %s\n",
+              qPrintable(db.lastError() + db.Connection().lastError()));
   }
 };
 
@@ -110,12 +117,18 @@ void BM_PlainSqliteLoop(benchmark::State& state) {
       std::vector<Cell> row(static_cast<size_t>(n));
       for (int i = 0; i < n; ++i) {
         switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER: row[size_t(i)] = sqlite3_column_int64(st, i); break;
-        case SQLITE_FLOAT: row[size_t(i)] = sqlite3_column_double(st, i); break;
-        case SQLITE_TEXT:
-          row[size_t(i)] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), size_t(sqlite3_column_bytes(st, i)));
-          break;
-        default: break;
+          case SQLITE_INTEGER:
+            row[size_t(i)] = sqlite3_column_int64(st, i);
+            break;
+          case SQLITE_FLOAT:
+            row[size_t(i)] = sqlite3_column_double(st, i);
+            break;
+          case SQLITE_TEXT:
+            row[size_t(i)] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                         size_t(sqlite3_column_bytes(st, i)));
+            break;
+          default:
+            break;
         }
       }
       rows.push_back(std::move(row));
@@ -144,7 +157,8 @@ void BM_AddNewUpdate(benchmark::State& state, bool server) {
     DbTransaction tx(b.d->db.Connection());
     for (int r = 0; r < kNew; ++r) {
       rs.AddNew();
-      for (int f = 0; f < rs_bench::kFields; ++f) rs.Fields(f + 1).SetValue(values[size_t(r * rs_bench::kFields + f)]);
+      for (int f = 0; f < rs_bench::kFields; ++f)
+        rs.Fields(f + 1).SetValue(values[size_t(r * rs_bench::kFields + f)]);
       if (!rs.Update()) {
         state.SkipWithError(rs.LastError().toUtf8().constData());
         return;

@@ -1,14 +1,15 @@
 // In-memory work on 100,000 rows of 40 fields: Filter, Sort and Find.
+#include <benchmark/benchmark.h>
 #include "company/recordset.h"
 #include "rs_benchdata.h"
-#include <benchmark/benchmark.h>
 
 namespace {
 
 Recordset& rows() {
   static Recordset* rs = [] {
     auto* r = new Recordset;
-    for (const DbColumn& c : rs_bench::columns()) r->Fields().Append(c.name, c.adoType, c.definedSize);
+    for (const DbColumn& c : rs_bench::columns())
+      r->Fields().Append(c.name, c.adoType, c.definedSize);
     r->Open();
     for (int i = 0; i < rs_bench::kRows; ++i) {
       r->AddNew();
@@ -29,9 +30,12 @@ void BM_Filter(benchmark::State& state, const char* criteria) {
   state.counters["visible"] = rs.RecordCount();
   rs.SetFilter(QString());
 }
-BENCHMARK_CAPTURE(BM_Filter, like_and_number, "T01 LIKE '*abta*' AND N01 > 20000")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, text_equal_or_date, "T02 = 'karo' OR D01 < #01.03.2020#")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, currency_range, "C01 >= 100 AND C01 < 5000.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, like_and_number, "T01 LIKE '*abta*' AND N01 > 20000")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, text_equal_or_date, "T02 = 'karo' OR D01 < #01.03.2020#")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, currency_range, "C01 >= 100 AND C01 < 5000.5")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Sort(benchmark::State& state, const char* sort) {
   Recordset& rs = rows();

@@ -1,13 +1,13 @@
 #pragma once
-#include "company/dbconnection.h"
-#include "core/currency.h"
+#include <malloc.h>
 #include <QDateTime>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <malloc.h>
 #include <thread>
+#include "company/dbconnection.h"
+#include "core/currency.h"
 
 // The benchmark rows: 40 mixed columns (16 texts, 8 integers, 4 doubles, 4 singles,
 // 4 currencies, 4 dates), values made up from the row number so every run sees the same data.
@@ -47,7 +47,8 @@ inline uint32_t mix(uint32_t x) {
 inline QVariant value(int row, int field) {
   const uint32_t h = mix(uint32_t(row) * 64 + uint32_t(field));
   if (field < 16) {
-    static const char* const syl[] = {"ka", "ro", "vi", "če", "lo", "zg", "ab", "mu", "đi", "ta", "ne", "os"};
+    static const char* const syl[] = {"ka", "ro", "vi", "če", "lo", "zg",
+                                      "ab", "mu", "đi", "ta", "ne", "os"};
     QString s;
     const int n = 2 + int(h % 9);
     uint32_t k = h;
@@ -70,13 +71,14 @@ inline size_t heapInUse() {
 // Heap growth over a piece of work: what is still held at the end, and the highest
 // point on the way (sampled every millisecond).
 class HeapWatch {
-public:
-  HeapWatch() : base_(heapInUse()), peak_(base_), sampler_([this] {
-    while (!stop_) {
-      peak_ = std::max(peak_.load(), heapInUse());
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }) {}
+ public:
+  HeapWatch()
+      : base_(heapInUse()), peak_(base_), sampler_([this] {
+          while (!stop_) {
+            peak_ = std::max(peak_.load(), heapInUse());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+        }) {}
   ~HeapWatch() { finish(); }
   void finish() {
     if (stop_.exchange(true)) return;
@@ -87,7 +89,7 @@ public:
   double heldMb() const { return double(held_ - base_) / (1024.0 * 1024.0); }
   double peakMb() const { return double(peak_ - base_) / (1024.0 * 1024.0); }
 
-private:
+ private:
   size_t base_;
   std::atomic<size_t> peak_;
   size_t held_ = 0;

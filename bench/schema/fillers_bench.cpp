@@ -15,7 +15,8 @@ bool buildCompany(TestCompanyDb& d) {
     ok = sy_table::TableByCode(d.db, list->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(),
                                list->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString()) &&
          ok;
-  return sy_table_init::InitRISP(d.db) && sy_table_init::InitDOBR(d.db) && sy_table_init::InitDCFG(d.db) && ok;
+  return sy_table_init::InitRISP(d.db) && sy_table_init::InitDOBR(d.db) &&
+         sy_table_init::InitDCFG(d.db) && ok;
 }
 
 void newCompany(benchmark::State& state, const std::string& provider) {

@@ -3,14 +3,14 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include "codes/sy_password.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "codes/sy_password.h"
+#include "schema/sy_table.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbtext.h"
-#include "schema/sy_table.h"
 
 namespace {
 constexpr int kExclamation = 48;

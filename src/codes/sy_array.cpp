@@ -1,8 +1,8 @@
 #include "codes/sy_array.h"
 
+#include "codes/sy_array_build.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
-#include "codes/sy_array_build.h"
 
 namespace sy_array_build {
 

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "codes/sy_array.h"
+#include "codes/sy_array_build.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "codes/sy_array.h"
-#include "codes/sy_array_build.h"
 #include "core/sy_util_text.h"
 
 namespace sy_tmprs {

@@ -1,8 +1,8 @@
 #include "codes/sy_util_guards.h"
 
+#include "codes/codelookup.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
-#include "codes/codelookup.h"
 
 namespace sy_util {
 

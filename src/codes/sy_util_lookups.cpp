@@ -1,9 +1,9 @@
 #include "codes/sy_util_lookups.h"
 
-#include "company/sylibclscompany.h"
-#include "core/appcontext.h"
 #include "codes/codelookup.h"
 #include "codes/sy_array.h"
+#include "company/sylibclscompany.h"
+#include "core/appcontext.h"
 #include "core/sy_util_iban.h"
 #include "schema/sy_util_settings.h"
 

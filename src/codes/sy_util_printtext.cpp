@@ -1,9 +1,9 @@
 #include "codes/sy_util_printtext.h"
 
-#include "company/sylibclscompany.h"
-#include "core/appcontext.h"
 #include "codes/codelookup.h"
 #include "codes/sy_util_lookups.h"
+#include "company/sylibclscompany.h"
+#include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_util_val.h"
 

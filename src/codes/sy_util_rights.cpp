@@ -1,7 +1,7 @@
 #include "codes/sy_util_rights.h"
+#include "codes/sy_util_syslog.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "codes/sy_util_syslog.h"
 #include "core/sy_util_text.h"
 
 namespace sy_util {

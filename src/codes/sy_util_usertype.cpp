@@ -1,6 +1,6 @@
 #include "codes/sy_util_usertype.h"
-#include "core/appcontext.h"
 #include "codes/sy_admin.h"
+#include "core/appcontext.h"
 
 namespace sy_util {
 

@@ -1,7 +1,7 @@
 // The validators of codes in a caller's in-memory list and of two-key codes.
-#include "company/recordset.h"
 #include "codes/codelookup.h"
 #include "codes/sy_util_validators.h"
+#include "company/recordset.h"
 
 namespace sy_util {
 

@@ -1,10 +1,10 @@
 // The validators with rules of their own: business unit with the user's units, tax group
 // with rate and validity, activity classification, payment kind by name, Intrastat goods
 // code and ledger document kind.
-#include "core/appcontext.h"
 #include "codes/codelookup.h"
 #include "codes/sy_util_lookups.h"
 #include "codes/sy_util_validators.h"
+#include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_util_codepage.h"
 

@@ -56,7 +56,7 @@ struct DbResult {
 // Receives the rows of a query one at a time (DbConnection::queryRows), so a large read
 // need not hold every row as QVariants at once.
 class DbRowSink {
-public:
+ public:
   virtual ~DbRowSink() = default;
   // Once, before the first row (also for an empty result).
   virtual void columns(const QVector<DbColumn>& cols) = 0;
@@ -66,13 +66,13 @@ public:
 
 // The few statements that differ between SQLite and PostgreSQL.
 class Dialect {
-public:
+ public:
   virtual ~Dialect() = default;
-  virtual bool isServer() const = 0;                                  // PostgreSQL
-  virtual QString left(const QString& expr, int n) const = 0;         // first n characters
+  virtual bool isServer() const = 0;                                        // PostgreSQL
+  virtual QString left(const QString& expr, int n) const = 0;               // first n characters
   virtual QString substr(const QString& expr, int start, int n) const = 0;  // 1-based
-  virtual QString limit(const QString& select, int n) const = 0;      // SELECT ... with at most n rows
-  virtual QString castInt(const QString& expr) const = 0;             // numeric value of a code
+  virtual QString limit(const QString& select, int n) const = 0;  // SELECT ... with at most n rows
+  virtual QString castInt(const QString& expr) const = 0;         // numeric value of a code
   virtual QString year(const QString& dateExpr) const = 0;
   virtual QString month(const QString& dateExpr) const = 0;
   virtual QString day(const QString& dateExpr) const = 0;
@@ -101,7 +101,7 @@ public:
 // Query result columns of a base column carry its catalogue name (upper case on
 // PostgreSQL, which folds unquoted names); expression columns their alias.
 class DbConnection {
-public:
+ public:
   virtual ~DbConnection() = default;
 
   virtual bool isOpen() const = 0;
@@ -149,15 +149,21 @@ public:
 
 // A unit of work: rolls back in its destructor unless committed.
 class DbTransaction {
-public:
+ public:
   explicit DbTransaction(DbConnection& c) : c_(c), active_(c.begin()) {}
-  ~DbTransaction() { if (active_) c_.rollback(); }
+  ~DbTransaction() {
+    if (active_) c_.rollback();
+  }
   bool ok() const { return active_; }
-  bool commit() { if (!active_) return false; active_ = false; return c_.commit(); }
+  bool commit() {
+    if (!active_) return false;
+    active_ = false;
+    return c_.commit();
+  }
   DbTransaction(const DbTransaction&) = delete;
   DbTransaction& operator=(const DbTransaction&) = delete;
 
-private:
+ private:
   DbConnection& c_;
   bool active_;
 };

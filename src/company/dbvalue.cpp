@@ -23,7 +23,9 @@ bool isIdentifier(const QString& s) {
   return true;
 }
 
-int textSize(int definedSize) { return definedSize > 0 ? definedSize : 255; }
+int textSize(int definedSize) {
+  return definedSize > 0 ? definedSize : 255;
+}
 
 QDateTime wallClock(const QDate& date, const QTime& time) {
   QDateTime dt(date, time);
@@ -79,7 +81,9 @@ QDateTime dateTimeFromText(const QString& s) {
   return wallClock(date, time);
 }
 
-bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+bool isCurrency(const QVariant& v) {
+  return v.metaType() == QMetaType::fromType<Currency>();
+}
 
 bool currencyFromText(const QString& text, Currency* out) {
   const QString s = text.trimmed();
@@ -104,8 +108,10 @@ bool currencyFromText(const QString& text, Currency* out) {
     any = true;
     const int digit = c.unicode() - '0';
     if (decimals >= 4) {
-      if (roundDigit < 0) roundDigit = digit;
-      else if (digit) stickyRest = true;
+      if (roundDigit < 0)
+        roundDigit = digit;
+      else if (digit)
+        stickyRest = true;
       continue;
     }
     raw = raw * 10 + digit;

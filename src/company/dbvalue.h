@@ -1,8 +1,8 @@
 #pragma once
-#include "core/currency.h"
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include "core/currency.h"
 
 // Value conventions shared by both database engines.
 namespace dbvalue {

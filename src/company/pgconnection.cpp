@@ -1,22 +1,34 @@
 #include "company/pgconnection.h"
-#include "company/dbvalue.h"
 #include <libpq-fe.h>
 #include <QSet>
 #include <limits>
 #include <vector>
+#include "company/dbvalue.h"
 
 namespace {
 
 // Type oids of the built-in types (pg_type.h); citext has none fixed.
 enum : Oid {
-  BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, Float4Oid = 700,
-  Float8Oid = 701, BpcharOid = 1042, VarcharOid = 1043, DateOid = 1082, TimestampOid = 1114,
-  TimestampTzOid = 1184, NumericOid = 1700,
+  BoolOid = 16,
+  ByteaOid = 17,
+  Int8Oid = 20,
+  Int2Oid = 21,
+  Int4Oid = 23,
+  Float4Oid = 700,
+  Float8Oid = 701,
+  BpcharOid = 1042,
+  VarcharOid = 1043,
+  DateOid = 1082,
+  TimestampOid = 1114,
+  TimestampTzOid = 1184,
+  NumericOid = 1700,
 };
 
 const QString notOpen = QStringLiteral("The database connection is not open.");
 
-QString message(const char* s) { return QString::fromUtf8(s).trimmed(); }
+QString message(const char* s) {
+  return QString::fromUtf8(s).trimmed();
+}
 
 // A SQLSTATE ("23505") as one number, so that it fits the error number of the callers.
 int stateNumber(const char* state) {
@@ -29,26 +41,40 @@ int stateNumber(const char* state) {
   return n;
 }
 
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isIdentChar(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 
 // The ADO code of an expression column, from its type oid and modifier.
 int expressionType(Oid oid, int mod, int* size) {
   *size = 0;
   switch (oid) {
-    case BoolOid: return AdoType::Boolean;
-    case ByteaOid: return AdoType::LongVarBinary;
-    case Int8Oid: return AdoType::BigInt;
-    case Int2Oid: return AdoType::SmallInt;
-    case Int4Oid: return AdoType::Integer;
-    case Float4Oid: return AdoType::Single;
-    case Float8Oid: return AdoType::Double;
-    case NumericOid: return PgDialect::adoTypeOf(QStringLiteral("numeric"), mod, size);
+    case BoolOid:
+      return AdoType::Boolean;
+    case ByteaOid:
+      return AdoType::LongVarBinary;
+    case Int8Oid:
+      return AdoType::BigInt;
+    case Int2Oid:
+      return AdoType::SmallInt;
+    case Int4Oid:
+      return AdoType::Integer;
+    case Float4Oid:
+      return AdoType::Single;
+    case Float8Oid:
+      return AdoType::Double;
+    case NumericOid:
+      return PgDialect::adoTypeOf(QStringLiteral("numeric"), mod, size);
     case DateOid:
     case TimestampOid:
-    case TimestampTzOid: return AdoType::DBTimeStamp;
+    case TimestampTzOid:
+      return AdoType::DBTimeStamp;
     case BpcharOid:
-    case VarcharOid: *size = mod > 4 ? mod - 4 : 0; return AdoType::VarWChar;
-    default: return AdoType::VarWChar;
+    case VarcharOid:
+      *size = mod > 4 ? mod - 4 : 0;
+      return AdoType::VarWChar;
+    default:
+      return AdoType::VarWChar;
   }
 }
 
@@ -66,30 +92,40 @@ QVariant valueOf(const char* v, int len, Oid oid, int adoType) {
     if (dbvalue::currencyFromText(QString::fromLatin1(b), &c)) return QVariant::fromValue(c);
   }
   switch (oid) {
-    case BoolOid: return b == "t";
-    case ByteaOid: return b.startsWith("\\x") ? QByteArray::fromHex(b.mid(2)) : QByteArray(b);
-    case Int8Oid: return b.toLongLong();
+    case BoolOid:
+      return b == "t";
+    case ByteaOid:
+      return b.startsWith("\\x") ? QByteArray::fromHex(b.mid(2)) : QByteArray(b);
+    case Int8Oid:
+      return b.toLongLong();
     case Int2Oid:
-    case Int4Oid: return b.toInt();
-    case Float4Oid: return float(doubleOf(b));
+    case Int4Oid:
+      return b.toInt();
+    case Float4Oid:
+      return float(doubleOf(b));
     case Float8Oid:
-    case NumericOid: return doubleOf(b);
+    case NumericOid:
+      return doubleOf(b);
     case DateOid:
     case TimestampOid:
     case TimestampTzOid: {
       const QString s = QString::fromLatin1(b);
-      const QDateTime dt = dbvalue::dateTimeFromText(oid == TimestampTzOid ? s.left(26).section(QLatin1Char('+'), 0, 0) : s);
+      const QDateTime dt = dbvalue::dateTimeFromText(
+          oid == TimestampTzOid ? s.left(26).section(QLatin1Char('+'), 0, 0) : s);
       return dt.isValid() ? QVariant(dt) : QVariant(s);
     }
-    case BpcharOid: return dbvalue::rightTrimmed(QString::fromUtf8(b));
-    default: return QString::fromUtf8(b);
+    case BpcharOid:
+      return dbvalue::rightTrimmed(QString::fromUtf8(b));
+    default:
+      return QString::fromUtf8(b);
   }
 }
 
 // The catalogue facts of a column, as columnOf() reads them from the row.
 const char* const columnFacts =
     "upper(c.relname), upper(a.attname), t.typname, a.atttypmod, a.attnotnull, a.attidentity <> '' "
-    "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_type t ON t.oid = a.atttypid ";
+    "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_type t ON t.oid = "
+    "a.atttypid ";
 
 DbColumn columnOf(const QVector<QString>& row, int from) {
   DbColumn c;
@@ -105,9 +141,13 @@ DbColumn columnOf(const QVector<QString>& row, int from) {
 
 }  // namespace
 
-PgConnection::~PgConnection() { close(); }
+PgConnection::~PgConnection() {
+  close();
+}
 
-bool PgConnection::isOpen() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+bool PgConnection::isOpen() const {
+  return conn_ && PQstatus(conn_) == CONNECTION_OK;
+}
 
 void PgConnection::close() {
   if (!conn_) return;
@@ -157,7 +197,9 @@ bool PgConnection::open(const Params& p) {
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
     const QString why = conn_ ? message(PQerrorMessage(conn_)) : QStringLiteral("out of memory");
     close();
-    return fail(QStringLiteral("Cannot connect to the PostgreSQL database %1: %2").arg(p.database, why), -1);
+    return fail(
+        QStringLiteral("Cannot connect to the PostgreSQL database %1: %2").arg(p.database, why),
+        -1);
   }
   bool ok = false;
   auto has = rowsOf(QStringLiteral("SELECT to_regtype('citext') IS NOT NULL"), {}, &ok);
@@ -166,16 +208,18 @@ bool PgConnection::open(const Params& p) {
     if (!ok) {
       const QString why = lastError();
       close();
-      return fail(QStringLiteral("The PostgreSQL database %1 has no citext extension and it could not "
-                                 "be added (CREATE EXTENSION citext, as its owner): %2")
-                      .arg(p.database, why),
-                  lastErrorNumber());
+      return fail(
+          QStringLiteral("The PostgreSQL database %1 has no citext extension and it could not "
+                         "be added (CREATE EXTENSION citext, as its owner): %2")
+              .arg(p.database, why),
+          lastErrorNumber());
     }
   }
   if (!ok) {
     const QString why = lastError();
     close();
-    return fail(QStringLiteral("Cannot read the PostgreSQL database %1: %2").arg(p.database, why), -1);
+    return fail(QStringLiteral("Cannot read the PostgreSQL database %1: %2").arg(p.database, why),
+                -1);
   }
   return true;
 }
@@ -198,9 +242,10 @@ QString PgConnection::numberParameters(const QString& sql, int* count) {
       ++i;
     } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
       // E'...' strings know backslash escapes; the others only doubled quotes.
-      const bool escapes = c == QLatin1Char('\'') && i > 0 &&
-                           (sql.at(i - 1) == QLatin1Char('E') || sql.at(i - 1) == QLatin1Char('e')) &&
-                           (i < 2 || !isIdentChar(sql.at(i - 2)));
+      const bool escapes =
+          c == QLatin1Char('\'') && i > 0 &&
+          (sql.at(i - 1) == QLatin1Char('E') || sql.at(i - 1) == QLatin1Char('e')) &&
+          (i < 2 || !isIdentChar(sql.at(i - 2)));
       qsizetype j = i + 1;
       for (;; ++j) {
         if (j >= len) {
@@ -210,8 +255,10 @@ QString PgConnection::numberParameters(const QString& sql, int* count) {
         if (escapes && sql.at(j) == QLatin1Char('\\')) {
           ++j;
         } else if (sql.at(j) == c) {
-          if (j + 1 < len && sql.at(j + 1) == c) ++j;
-          else break;
+          if (j + 1 < len && sql.at(j + 1) == c)
+            ++j;
+          else
+            break;
         }
       }
       copyUntil(j + 1);
@@ -222,9 +269,14 @@ QString PgConnection::numberParameters(const QString& sql, int* count) {
       int depth = 0;
       qsizetype j = i;
       while (j < len) {
-        if (sql.mid(j, 2) == QLatin1String("/*")) { ++depth; j += 2; }
-        else if (sql.mid(j, 2) == QLatin1String("*/")) { j += 2; if (--depth == 0) break; }
-        else ++j;
+        if (sql.mid(j, 2) == QLatin1String("/*")) {
+          ++depth;
+          j += 2;
+        } else if (sql.mid(j, 2) == QLatin1String("*/")) {
+          j += 2;
+          if (--depth == 0) break;
+        } else
+          ++j;
       }
       if (depth) {
         *count = -1;
@@ -268,7 +320,10 @@ bool PgConnection::prepareParams(const QString& sql, const QVariantList& params,
   p.text = numberParameters(sql, &count).toUtf8();
   if (count < 0) return fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
   if (count != params.size())
-    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.").arg(count).arg(params.size()), -1);
+    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+                    .arg(count)
+                    .arg(params.size()),
+                -1);
   const int n = int(params.size());
   p.types.assign(n, 0);
   p.data.assign(n, QByteArray());
@@ -283,11 +338,14 @@ bool PgConnection::prepareParams(const QString& sql, const QVariantList& params,
   for (int i = 0; i < n; ++i) {
     const QVariant& v = params.at(i);
     switch (dbvalue::paramKind(v)) {
-      case dbvalue::ParamKind::Null: continue;
+      case dbvalue::ParamKind::Null:
+        continue;
       case dbvalue::ParamKind::Integer: {
         const qlonglong x = v.toLongLong();
         // int4 where it fits, so that functions taking an integer accept it.
-        types[i] = x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max() ? Int4Oid : Int8Oid;
+        types[i] = x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max()
+                       ? Int4Oid
+                       : Int8Oid;
         data[i] = QByteArray::number(x);
         break;
       }
@@ -322,8 +380,8 @@ bool PgConnection::prepareParams(const QString& sql, const QVariantList& params,
 pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
   PgParams p;
   if (!prepareParams(sql, params, p)) return nullptr;
-  pg_result* r = PQexecParams(conn_, p.text.constData(), int(p.types.size()), p.types.data(), p.values.data(),
-                              p.lengths.data(), p.formats.data(), 0);
+  pg_result* r = PQexecParams(conn_, p.text.constData(), int(p.types.size()), p.types.data(),
+                              p.values.data(), p.lengths.data(), p.formats.data(), 0);
   const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
   if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
     failFromResult(r);
@@ -333,7 +391,8 @@ pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
   return r;
 }
 
-QVector<QVector<QString>> PgConnection::rowsOf(const QString& sql, const QVariantList& params, bool* ok) {
+QVector<QVector<QString>> PgConnection::rowsOf(const QString& sql, const QVariantList& params,
+                                               bool* ok) {
   QVector<QVector<QString>> rows;
   pg_result* r = run(sql, params);
   *ok = r != nullptr;
@@ -358,9 +417,12 @@ bool PgConnection::control(const char* statement) {
     return false;
   }
   // COMMIT of a transaction that an error aborted answers "ROLLBACK".
-  const bool rolledBack = qstrcmp(statement, "COMMIT") == 0 && qstrcmp(PQcmdStatus(r), "COMMIT") != 0;
+  const bool rolledBack =
+      qstrcmp(statement, "COMMIT") == 0 && qstrcmp(PQcmdStatus(r), "COMMIT") != 0;
   PQclear(r);
-  if (rolledBack) return fail(QStringLiteral("The transaction was aborted by an earlier error and rolled back."), -1);
+  if (rolledBack)
+    return fail(QStringLiteral("The transaction was aborted by an earlier error and rolled back."),
+                -1);
   return true;
 }
 
@@ -368,10 +430,11 @@ void PgConnection::loadBaseColumns(const QVector<unsigned>& tables) {
   QStringList ids;
   for (unsigned t : tables) ids << QString::number(t);
   bool ok = false;
-  const auto rows = rowsOf(QStringLiteral("SELECT a.attrelid, a.attnum, ") + QLatin1String(columnFacts) +
-                               QStringLiteral("WHERE a.attrelid = ANY(CAST(? AS oid[])) AND a.attnum > 0 "
-                                              "AND NOT a.attisdropped"),
-                           {QStringLiteral("{") + ids.join(QLatin1Char(',')) + QStringLiteral("}")}, &ok);
+  const auto rows =
+      rowsOf(QStringLiteral("SELECT a.attrelid, a.attnum, ") + QLatin1String(columnFacts) +
+                 QStringLiteral("WHERE a.attrelid = ANY(CAST(? AS oid[])) AND a.attnum > 0 "
+                                "AND NOT a.attisdropped"),
+             {QStringLiteral("{") + ids.join(QLatin1Char(',')) + QStringLiteral("}")}, &ok);
   for (unsigned t : tables) baseColumns_[t];  // known now, even when it has no columns
   for (const auto& row : rows) baseColumns_[row[0].toUInt()][row[1].toInt()] = columnOf(row, 2);
 }
@@ -396,7 +459,7 @@ bool PgConnection::describe(pg_result* r, QVector<DbColumn>& columns, QVector<Oi
     const Oid t = PQftable(r, f);
     const auto table = baseColumns_.constFind(t);
     const auto base = table == baseColumns_.constEnd() ? QHash<int, DbColumn>::const_iterator()
-                                                        : table->constFind(PQftablecol(r, f));
+                                                       : table->constFind(PQftablecol(r, f));
     if (t != InvalidOid && table != baseColumns_.constEnd() && base != table->constEnd()) {
       const QString name = c.name;
       c = *base;
@@ -412,13 +475,14 @@ bool PgConnection::describe(pg_result* r, QVector<DbColumn>& columns, QVector<Oi
   return !missing.isEmpty();
 }
 
-void PgConnection::rowValues(pg_result* r, int row, const QVector<DbColumn>& columns, const QVector<Oid>& oids,
-                             QVector<QVariant>& values) {
+void PgConnection::rowValues(pg_result* r, int row, const QVector<DbColumn>& columns,
+                             const QVector<Oid>& oids, QVector<QVariant>& values) {
   const int nf = int(columns.size());
   values.resize(nf);
   for (int f = 0; f < nf; ++f)
     values[f] = PQgetisnull(r, row, f) ? QVariant()
-                                       : valueOf(PQgetvalue(r, row, f), PQgetlength(r, row, f), oids[f], columns[f].adoType);
+                                       : valueOf(PQgetvalue(r, row, f), PQgetlength(r, row, f),
+                                                 oids[f], columns[f].adoType);
 }
 
 bool PgConnection::query(const QString& sql, const QVariantList& params, DbResult& out) {
@@ -495,18 +559,21 @@ bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* 
   if (newAutoId) *newAutoId = 0;
   QString text = sql;
   const bool insert = dbvalue::startsWithKeyword(sql, "INSERT");
-  const bool returning = newAutoId && insert && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
+  const bool returning =
+      newAutoId && insert && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
   if (returning) {
-    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';'))) text.chop(1);
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
+      text.chop(1);
     text += QStringLiteral(" RETURNING AUTOID");
   }
   pg_result* r = run(text, params);
   if (!r) return false;
   if (rowsAffected) *rowsAffected = QByteArray(PQcmdTuples(r)).toLongLong();
-  if (returning && PQntuples(r) > 0) *newAutoId = QByteArray(PQgetvalue(r, PQntuples(r) - 1, 0)).toLongLong();
+  if (returning && PQntuples(r) > 0)
+    *newAutoId = QByteArray(PQgetvalue(r, PQntuples(r) - 1, 0)).toLongLong();
   PQclear(r);
-  if (!insert && !dbvalue::startsWithKeyword(sql, "UPDATE") && !dbvalue::startsWithKeyword(sql, "DELETE") &&
-      !dbvalue::startsWithKeyword(sql, "SELECT"))
+  if (!insert && !dbvalue::startsWithKeyword(sql, "UPDATE") &&
+      !dbvalue::startsWithKeyword(sql, "DELETE") && !dbvalue::startsWithKeyword(sql, "SELECT"))
     baseColumns_.clear();
   return true;
 }
@@ -514,10 +581,12 @@ bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* 
 QStringList PgConnection::tables() {
   bool ok = false;
   QStringList names;
-  for (const auto& row : rowsOf(QStringLiteral(
-           "SELECT upper(c.relname) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-           "WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() ORDER BY 1"),
-           {}, &ok))
+  for (const auto& row :
+       rowsOf(QStringLiteral(
+                  "SELECT upper(c.relname) FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                  "c.relnamespace "
+                  "WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() ORDER BY 1"),
+              {}, &ok))
     names << row[0];
   return names;
 }
@@ -525,12 +594,13 @@ QStringList PgConnection::tables() {
 QVector<DbColumn> PgConnection::tableColumns(const QString& table) {
   bool ok = false;
   QVector<DbColumn> columns;
-  for (const auto& row : rowsOf(QStringLiteral("SELECT ") + QLatin1String(columnFacts) +
-                                    QStringLiteral("JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                                   "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p') "
-                                                   "AND c.relname = lower(?) AND a.attnum > 0 "
-                                                   "AND NOT a.attisdropped ORDER BY a.attnum"),
-                                {table}, &ok))
+  for (const auto& row :
+       rowsOf(QStringLiteral("SELECT ") + QLatin1String(columnFacts) +
+                  QStringLiteral("JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                 "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p') "
+                                 "AND c.relname = lower(?) AND a.attnum > 0 "
+                                 "AND NOT a.attisdropped ORDER BY a.attnum"),
+              {table}, &ok))
     columns.append(columnOf(row, 0));
   return columns;
 }
@@ -538,14 +608,15 @@ QVector<DbColumn> PgConnection::tableColumns(const QString& table) {
 QVector<DbIndex> PgConnection::tableIndexes(const QString& table) {
   bool ok = false;
   QVector<DbIndex> indexes;
-  for (const auto& row : rowsOf(QStringLiteral(
-           "SELECT upper(ic.relname), i.indisprimary, i.indisunique, "
-           "(SELECT string_agg(upper(a.attname), ',' ORDER BY k.ord) "
-           "FROM unnest(CAST(i.indkey AS int2[])) WITH ORDINALITY AS k(attnum, ord) "
-           "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum) "
-           "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
-           "JOIN pg_class c ON c.oid = i.indrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-           "WHERE n.nspname = current_schema() AND c.relname = lower(?) ORDER BY 1"),
+  for (const auto& row : rowsOf(
+           QStringLiteral("SELECT upper(ic.relname), i.indisprimary, i.indisunique, "
+                          "(SELECT string_agg(upper(a.attname), ',' ORDER BY k.ord) "
+                          "FROM unnest(CAST(i.indkey AS int2[])) WITH ORDINALITY AS k(attnum, ord) "
+                          "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum) "
+                          "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
+                          "JOIN pg_class c ON c.oid = i.indrelid JOIN pg_namespace n ON n.oid = "
+                          "c.relnamespace "
+                          "WHERE n.nspname = current_schema() AND c.relname = lower(?) ORDER BY 1"),
            {table}, &ok)) {
     DbIndex ix;
     ix.name = row[0];

@@ -1,15 +1,15 @@
 #pragma once
+#include <QHash>
 #include <vector>
 #include "company/dbconnectionbase.h"
 #include "company/pgdialect.h"
-#include <QHash>
 
 struct pg_conn;
 struct pg_result;
 
 // A connection to one PostgreSQL database through libpq.
 class PgConnection : public DbConnectionBase {
-public:
+ public:
   struct Params {
     QString host;  // a host name, "host:port", or a socket folder (also "folder:port")
     QString database;
@@ -41,10 +41,10 @@ public:
   // the text cannot be read (an open quote).
   static QString numberParameters(const QString& sql, int* count);
 
-protected:
+ protected:
   bool control(const char* statement) override;
 
-private:
+ private:
   // Parameters of one statement in libpq's form; the buffers live as long as the struct.
   struct PgParams {
     QByteArray text;
@@ -58,8 +58,8 @@ private:
   // Fills the columns of a result or statement description; true when it had to read
   // the catalogue for them.
   bool describe(pg_result* r, QVector<DbColumn>& columns, QVector<unsigned>& oids);
-  void rowValues(pg_result* r, int row, const QVector<DbColumn>& columns, const QVector<unsigned>& oids,
-                 QVector<QVariant>& values);
+  void rowValues(pg_result* r, int row, const QVector<DbColumn>& columns,
+                 const QVector<unsigned>& oids, QVector<QVariant>& values);
   bool failFromResult(pg_result* r);
   void loadBaseColumns(const QVector<unsigned>& tables);
   QVector<QVector<QString>> rowsOf(const QString& sql, const QVariantList& params, bool* ok);

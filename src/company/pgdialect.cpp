@@ -4,19 +4,32 @@
 namespace {
 QString typeName(int adoType, int size) {
   switch (adoType) {
-    case AdoType::VarWChar: return QStringLiteral("kv_text_%1").arg(dbvalue::textSize(size));
-    case AdoType::LongVarWChar: return QStringLiteral("citext");
-    case AdoType::LongVarBinary: return QStringLiteral("bytea");
-    case AdoType::SmallInt: return QStringLiteral("smallint");
-    case AdoType::Integer: return QStringLiteral("integer");
-    case AdoType::BigInt: return QStringLiteral("bigint");
-    case AdoType::Single: return QStringLiteral("real");
-    case AdoType::Double: return QStringLiteral("double precision");
-    case AdoType::Currency: return QStringLiteral("numeric(19,4)");
-    case AdoType::Date: return QStringLiteral("kv_date");
-    case AdoType::DBTimeStamp: return QStringLiteral("timestamp");
-    case AdoType::Boolean: return QStringLiteral("boolean");
-    default: return {};
+    case AdoType::VarWChar:
+      return QStringLiteral("kv_text_%1").arg(dbvalue::textSize(size));
+    case AdoType::LongVarWChar:
+      return QStringLiteral("citext");
+    case AdoType::LongVarBinary:
+      return QStringLiteral("bytea");
+    case AdoType::SmallInt:
+      return QStringLiteral("smallint");
+    case AdoType::Integer:
+      return QStringLiteral("integer");
+    case AdoType::BigInt:
+      return QStringLiteral("bigint");
+    case AdoType::Single:
+      return QStringLiteral("real");
+    case AdoType::Double:
+      return QStringLiteral("double precision");
+    case AdoType::Currency:
+      return QStringLiteral("numeric(19,4)");
+    case AdoType::Date:
+      return QStringLiteral("kv_date");
+    case AdoType::DBTimeStamp:
+      return QStringLiteral("timestamp");
+    case AdoType::Boolean:
+      return QStringLiteral("boolean");
+    default:
+      return {};
   }
 }
 
@@ -35,7 +48,10 @@ QString PgDialect::left(const QString& expr, int n) const {
 }
 
 QString PgDialect::substr(const QString& expr, int start, int n) const {
-  return QStringLiteral("CAST(substr(CAST(%1 AS text), %2, %3) AS citext)").arg(expr).arg(start).arg(n);
+  return QStringLiteral("CAST(substr(CAST(%1 AS text), %2, %3) AS citext)")
+      .arg(expr)
+      .arg(start)
+      .arg(n);
 }
 
 QString PgDialect::limit(const QString& select, int n) const {
@@ -64,7 +80,8 @@ QString PgDialect::day(const QString& e) const {
 QString PgDialect::concat(const QStringList& parts) const {
   QStringList texts;
   for (const QString& p : parts) texts << QStringLiteral("CAST(%1 AS text)").arg(p);
-  return QStringLiteral("CAST((") + texts.join(QStringLiteral(" || ")) + QStringLiteral(") AS citext)");
+  return QStringLiteral("CAST((") + texts.join(QStringLiteral(" || ")) +
+         QStringLiteral(") AS citext)");
 }
 
 QString PgDialect::ifNull(const QString& expr, const QString& fallback) const {
@@ -84,7 +101,8 @@ QStringList PgDialect::columnTypeSetup(int adoType, int size) const {
     return {createDomain(typeName(adoType, size),
                          QStringLiteral("citext CHECK (length(VALUE) <= %1)").arg(n))};
   }
-  if (adoType == AdoType::Date) return {createDomain(typeName(adoType, size), QStringLiteral("timestamp"))};
+  if (adoType == AdoType::Date)
+    return {createDomain(typeName(adoType, size), QStringLiteral("timestamp"))};
   return {};
 }
 
@@ -109,7 +127,8 @@ int PgDialect::adoTypeOf(const QString& typname, int typmod, int* size) {
     *size = typmod > 4 ? typmod - 4 : 0;
     return AdoType::VarWChar;
   }
-  if (typname == QLatin1String("citext") || typname == QLatin1String("text")) return AdoType::LongVarWChar;
+  if (typname == QLatin1String("citext") || typname == QLatin1String("text"))
+    return AdoType::LongVarWChar;
   if (typname == QLatin1String("bytea")) return AdoType::LongVarBinary;
   if (typname == QLatin1String("int2")) return AdoType::SmallInt;
   if (typname == QLatin1String("int4")) return AdoType::Integer;

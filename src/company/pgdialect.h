@@ -5,7 +5,7 @@
 // of size n is the domain kv_text_n over citext with a length check, so the catalogue
 // gives the size back; a 7 date is the domain kv_date over timestamp, 135 is timestamp.
 class PgDialect : public Dialect {
-public:
+ public:
   bool isServer() const override { return true; }
   QString left(const QString& expr, int n) const override;
   QString substr(const QString& expr, int start, int n) const override;
@@ -16,7 +16,8 @@ public:
   QString day(const QString& dateExpr) const override;
   QString concat(const QStringList& parts) const override;
   QString ifNull(const QString& expr, const QString& fallback) const override;
-  QString columnDefinition(const QString& name, int adoType, int size, bool nullable) const override;
+  QString columnDefinition(const QString& name, int adoType, int size,
+                           bool nullable) const override;
   QStringList columnTypeSetup(int adoType, int size) const override;
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString& table) const override;

@@ -1,24 +1,29 @@
 #include "company/recordset.h"
+#include <algorithm>
 #include "company/recordstore.h"
 #include "company/rsfilter.h"
 #include "company/rssort.h"
 #include "company/rswriter.h"
 #include "company/sylibclsdatabase.h"
-#include <algorithm>
 
 namespace {
-const QString kNoCurrent = QStringLiteral("Nema tekućeg zapisa (početak ili kraj skupa zapisa, ili je zapis obrisan).");
+const QString kNoCurrent =
+    QStringLiteral("Nema tekućeg zapisa (početak ili kraj skupa zapisa, ili je zapis obrisan).");
 const QString kClosed = QStringLiteral("Skup zapisa nije otvoren.");
 const QString kReadOnly = QStringLiteral("Skup zapisa je otvoren samo za čitanje.");
 }  // namespace
 
 // Fills a new store from the rows of a query as the connection hands them over.
 class Recordset::Sink : public DbRowSink {
-public:
-  void columns(const QVector<DbColumn>& cols) override { store = std::make_shared<RecordStore>(cols); }
+ public:
+  void columns(const QVector<DbColumn>& cols) override {
+    store = std::make_shared<RecordStore>(cols);
+  }
   bool row(const QVector<QVariant>& values) override {
     if (values.size() != store->fieldCount()) {
-      error = QStringLiteral("Redak upita ima %1 vrijednosti, a upit %2 stupaca.").arg(values.size()).arg(store->fieldCount());
+      error = QStringLiteral("Redak upita ima %1 vrijednosti, a upit %2 stupaca.")
+                  .arg(values.size())
+                  .arg(store->fieldCount());
       return false;
     }
     const uint32_t r = store->addRow();
@@ -33,7 +38,9 @@ public:
 
 // --- fields ---
 
-QString RsField::Name() const { return rs_->FieldName(index_); }
+QString RsField::Name() const {
+  return rs_->FieldName(index_);
+}
 int RsField::Type() const {
   const DbColumn* c = rs_->fieldDef(index_);
   return c ? c->adoType : 0;
@@ -52,22 +59,41 @@ int RsField::ActualSize() const {
   if (v.userType() == QMetaType::QString) return int(v.toString().size());
   if (v.userType() == QMetaType::QByteArray) return int(v.toByteArray().size());
   switch (Type()) {
-  case AdoType::SmallInt: case AdoType::Boolean: return 2;
-  case AdoType::Integer: case AdoType::Single: return 4;
-  default: return 8;
+    case AdoType::SmallInt:
+    case AdoType::Boolean:
+      return 2;
+    case AdoType::Integer:
+    case AdoType::Single:
+      return 4;
+    default:
+      return 8;
   }
 }
-QVariant RsField::Value() const { return rs_->fieldValue(index_); }
-QVariant RsField::OriginalValue() const { return rs_->originalValue(index_); }
-bool RsField::SetValue(const QVariant& v) { return rs_->setFieldValue(index_, v); }
+QVariant RsField::Value() const {
+  return rs_->fieldValue(index_);
+}
+QVariant RsField::OriginalValue() const {
+  return rs_->originalValue(index_);
+}
+bool RsField::SetValue(const QVariant& v) {
+  return rs_->setFieldValue(index_, v);
+}
 
-int RsFields::Count() const { return rs_->FieldCount(); }
-RsField RsFields::Item(int index) const { return rs_->Fields(index); }
-RsField RsFields::Item(const QString& name) const { return rs_->Fields(name); }
+int RsFields::Count() const {
+  return rs_->FieldCount();
+}
+RsField RsFields::Item(int index) const {
+  return rs_->Fields(index);
+}
+RsField RsFields::Item(const QString& name) const {
+  return rs_->Fields(name);
+}
 
 bool RsFields::Append(const QString& name, int adoType, int definedSize) {
   rs_->clearError();
-  if (rs_->IsOpen()) return rs_->fail(Recordset::ErrNotAllowed, QStringLiteral("Polja se dodaju samo zatvorenom skupu zapisa."));
+  if (rs_->IsOpen())
+    return rs_->fail(Recordset::ErrNotAllowed,
+                     QStringLiteral("Polja se dodaju samo zatvorenom skupu zapisa."));
   for (const DbColumn& c : rs_->appended_)
     if (c.name.compare(name, Qt::CaseInsensitive) == 0)
       return rs_->fail(Recordset::ErrNotAllowed, QStringLiteral("Polje %1 već postoji.").arg(name));
@@ -106,7 +132,8 @@ void Recordset::attach(std::shared_ptr<RecordStore> store) {
 }
 
 void Recordset::detach() {
-  if (sharers_) sharers_->erase(std::remove(sharers_->begin(), sharers_->end(), this), sharers_->end());
+  if (sharers_)
+    sharers_->erase(std::remove(sharers_->begin(), sharers_->end(), this), sharers_->end());
   sharers_.reset();
   store_.reset();
   writer_.reset();
@@ -128,7 +155,8 @@ bool Recordset::Open() {
   return true;
 }
 
-bool Recordset::Open(const QString& sql, DbConnection& conn, const QVariantList& params, RsLock lock) {
+bool Recordset::Open(const QString& sql, DbConnection& conn, const QVariantList& params,
+                     RsLock lock) {
   clearError();
   if (IsOpen()) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa je već otvoren."));
   Sink sink;
@@ -147,7 +175,8 @@ bool Recordset::Open(const QString& sql, DbConnection& conn, const QVariantList&
   return true;
 }
 
-bool Recordset::Open(const QString& sql, SyLibClsDataBase& db, const QVariantList& params, RsLock lock) {
+bool Recordset::Open(const QString& sql, SyLibClsDataBase& db, const QVariantList& params,
+                     RsLock lock) {
   return Open(sql, db.Connection(), params, lock);
 }
 
@@ -229,7 +258,8 @@ RsWriter* Recordset::writer() const {
 // --- the visible rows ---
 
 void Recordset::rebuildView(bool keepCurrent) {
-  const RsBookmark current = keepCurrent && hasCurrent() && editMode_ != EditAdd ? view_[size_t(pos_)] + 1 : 0;
+  const RsBookmark current =
+      keepCurrent && hasCurrent() && editMode_ != EditAdd ? view_[size_t(pos_)] + 1 : 0;
   view_.clear();
   invalidateIndex();
   const uint32_t n = store_->rowCount();
@@ -282,7 +312,8 @@ bool Recordset::SetSort(const QString& sort) {
   return true;
 }
 
-bool Recordset::Find(const QString& criteria, int skipRows, SearchDirection direction, RsBookmark start) {
+bool Recordset::Find(const QString& criteria, int skipRows, SearchDirection direction,
+                     RsBookmark start) {
   clearError();
   if (!IsOpen()) return fail(ErrNotAllowed, kClosed);
   if (!finishEdit()) return false;
@@ -293,14 +324,17 @@ bool Recordset::Find(const QString& criteria, int skipRows, SearchDirection dire
   qsizetype from = pos_;
   if (start) {
     from = RowOfBookmark(start);
-    if (from < 0) return fail(ErrNoCurrent, QStringLiteral("Zabilješka nije među vidljivim zapisima."));
+    if (from < 0)
+      return fail(ErrNoCurrent, QStringLiteral("Zabilješka nije među vidljivim zapisima."));
   } else if (currentDeleted_ && direction == SearchBackward) {
     --from;
   }
   const int step = direction == SearchBackward ? -1 : 1;
   from += qsizetype(skipRows) * step;
-  if (step > 0) from = std::max<qsizetype>(from, 0);
-  else from = std::min(from, n - 1);
+  if (step > 0)
+    from = std::max<qsizetype>(from, 0);
+  else
+    from = std::min(from, n - 1);
   for (qsizetype i = from; i >= 0 && i < n; i += step) {
     if (f->matches(*store_, view_[size_t(i)])) return moveTo(i);
   }
@@ -316,7 +350,9 @@ bool Recordset::hasCurrent() const {
   return !currentDeleted_ && pos_ >= 0 && pos_ < qsizetype(view_.size());
 }
 
-bool Recordset::finishEdit() { return editMode_ == EditNone || Update(); }
+bool Recordset::finishEdit() {
+  return editMode_ == EditNone || Update();
+}
 
 bool Recordset::moveTo(qsizetype pos) {
   pos_ = std::clamp<qsizetype>(pos, -1, qsizetype(view_.size()));
@@ -325,8 +361,12 @@ bool Recordset::moveTo(qsizetype pos) {
   return true;
 }
 
-bool Recordset::MoveFirst() { return moveToEnd(false); }
-bool Recordset::MoveLast() { return moveToEnd(true); }
+bool Recordset::MoveFirst() {
+  return moveToEnd(false);
+}
+bool Recordset::MoveLast() {
+  return moveToEnd(true);
+}
 
 bool Recordset::moveToEnd(bool last) {
   clearError();
@@ -339,8 +379,12 @@ bool Recordset::moveToEnd(bool last) {
   return moveTo(last ? qsizetype(view_.size()) - 1 : 0);
 }
 
-bool Recordset::MoveNext() { return Move(1); }
-bool Recordset::MovePrevious() { return Move(-1); }
+bool Recordset::MoveNext() {
+  return Move(1);
+}
+bool Recordset::MovePrevious() {
+  return Move(-1);
+}
 
 bool Recordset::Move(int rows) {
   clearError();
@@ -419,7 +463,9 @@ RsBookmark Recordset::BookmarkAt(int row) const {
 }
 
 QVariant Recordset::ValueAt(int row, int field) const {
-  if (!IsOpen() || row < 0 || row >= int(view_.size()) || field < 0 || field >= store_->fieldCount()) return QVariant();
+  if (!IsOpen() || row < 0 || row >= int(view_.size()) || field < 0 ||
+      field >= store_->fieldCount())
+    return QVariant();
   return store_->value(view_[size_t(row)], field);
 }
 
@@ -428,7 +474,9 @@ const DbColumn* Recordset::fieldDef(int field) const {
   return IsOpen() ? &store_->fields()[field] : &appended_[field];
 }
 
-int Recordset::FieldCount() const { return IsOpen() ? store_->fieldCount() : int(appended_.size()); }
+int Recordset::FieldCount() const {
+  return IsOpen() ? store_->fieldCount() : int(appended_.size());
+}
 
 int Recordset::FieldIndex(const QString& name) const {
   if (IsOpen()) return store_->indexOf(name);
@@ -481,7 +529,8 @@ QVariant Recordset::originalValue(int index) const {
 }
 
 bool Recordset::setFieldValue(int index, const QVariant& v) {
-  if (index < 0) return fail(ErrNoField, error_.isEmpty() ? QStringLiteral("Polje ne postoji.") : error_);
+  if (index < 0)
+    return fail(ErrNoField, error_.isEmpty() ? QStringLiteral("Polje ne postoji.") : error_);
   clearError();
   if (!hasCurrent()) return fail(ErrNoCurrent, kNoCurrent);
   if (lock_ == RsLock::ReadOnly) return fail(ErrNotUpdatable, kReadOnly);
@@ -536,7 +585,8 @@ bool Recordset::Update() {
   // A clone deleted the row being edited: the edit has no row to go to.
   if (!adding && !hasCurrent()) {
     CancelUpdate();
-    return fail(ErrNoCurrent, QStringLiteral("Zapis koji se ispravljao je obrisan; ispravak nije spremljen."));
+    return fail(ErrNoCurrent,
+                QStringLiteral("Zapis koji se ispravljao je obrisan; ispravak nije spremljen."));
   }
   const uint32_t row = adding ? store_->addRow() : view_[size_t(pos_)];
   if (conn_) {
@@ -578,7 +628,8 @@ bool Recordset::Delete() {
   const uint32_t row = view_[size_t(pos_)];
   if (conn_) {
     if (!writer()->problem().isEmpty()) return fail(ErrNotUpdatable, writer()->problem());
-    if (!writer()->remove(*store_, row)) return fail(writer()->conflict() ? ErrChanged : ErrDatabase, writer()->error());
+    if (!writer()->remove(*store_, row))
+      return fail(writer()->conflict() ? ErrChanged : ErrDatabase, writer()->error());
   }
   editMode_ = EditNone;
   edit_.clear();
@@ -607,8 +658,10 @@ void Recordset::storeRowDeleted(uint32_t row) {
   view_.erase(view_.begin() + p);
   invalidateIndex();
   if (editMode_ != EditAdd) {
-    if (p == pos_) currentDeleted_ = true;
-    else if (p < pos_) --pos_;
+    if (p == pos_)
+      currentDeleted_ = true;
+    else if (p < pos_)
+      --pos_;
   } else if (p < posBeforeAdd_) {
     --posBeforeAdd_;
   }

@@ -1,11 +1,11 @@
 #pragma once
-#include "company/dbconnection.h"
-#include "company/rssort.h"
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <memory>
 #include <vector>
+#include "company/dbconnection.h"
+#include "company/rssort.h"
 
 class Recordset;
 class RecordStore;
@@ -21,7 +21,7 @@ enum class RsLock { ReadOnly = 1, Optimistic = 3 };
 
 // One field of a recordset's current record: a light handle, valid while the recordset is.
 class RsField {
-public:
+ public:
   RsField(Recordset* rs, int index) : rs_(rs), index_(index) {}
 
   bool Exists() const { return index_ >= 0; }
@@ -43,7 +43,7 @@ public:
   // a read-only recordset.
   bool SetValue(const QVariant& v);
 
-private:
+ private:
   Recordset* rs_;
   int index_;
 };
@@ -51,7 +51,7 @@ private:
 // The fields of a recordset, for counting them and, before opening a fabricated
 // recordset, appending them.
 class RsFields {
-public:
+ public:
   explicit RsFields(Recordset* rs) : rs_(rs) {}
   int Count() const;
   RsField Item(int index) const;
@@ -59,7 +59,7 @@ public:
   // Only while the recordset is closed. Appended fields are nullable.
   bool Append(const QString& name, int adoType, int definedSize = 0);
 
-private:
+ private:
   Recordset* rs_;
 };
 
@@ -72,19 +72,19 @@ private:
 // or deleted meanwhile is refused, never overwritten.
 class Recordset : public QObject {
   Q_OBJECT
-public:
+ public:
   static constexpr int PosUnknown = -1, PosBOF = -2, PosEOF = -3;
   enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
   enum SearchDirection { SearchForward = 1, SearchBackward = -1 };
   // Error numbers of LastErrorNumber(), as ADO numbered them.
-  static constexpr int ErrValue = -2147217887;       // a value the field refuses
-  static constexpr int ErrNoCurrent = 3021;          // BOF or EOF, or the row was deleted
-  static constexpr int ErrNotAllowed = 3219;         // not in this state
-  static constexpr int ErrNoField = 3265;            // no field of that name
-  static constexpr int ErrNotUpdatable = 3251;       // read-only, or no base table with AUTOID
-  static constexpr int ErrChanged = -2147217864;     // another user changed or deleted the row
-  static constexpr int ErrFilter = 3001;             // criteria or sort that do not parse
-  static constexpr int ErrDatabase = 3604;           // the database refused a statement
+  static constexpr int ErrValue = -2147217887;    // a value the field refuses
+  static constexpr int ErrNoCurrent = 3021;       // BOF or EOF, or the row was deleted
+  static constexpr int ErrNotAllowed = 3219;      // not in this state
+  static constexpr int ErrNoField = 3265;         // no field of that name
+  static constexpr int ErrNotUpdatable = 3251;    // read-only, or no base table with AUTOID
+  static constexpr int ErrChanged = -2147217864;  // another user changed or deleted the row
+  static constexpr int ErrFilter = 3001;          // criteria or sort that do not parse
+  static constexpr int ErrDatabase = 3604;        // the database refused a statement
   static constexpr int ErrFile = 3709;
 
   explicit Recordset(QObject* parent = nullptr);
@@ -174,11 +174,11 @@ public:
   QVariant ValueAt(int row, int field) const;
   RsBookmark BookmarkAt(int row) const;
   int RowOfBookmark(RsBookmark bookmark) const;  // -1 when not visible
-  int FieldIndex(const QString& name) const;      // -1 when missing
+  int FieldIndex(const QString& name) const;     // -1 when missing
   int FieldCount() const;
   QString FieldName(int field) const;
 
-Q_SIGNALS:
+ Q_SIGNALS:
   // The visible rows were rebuilt (open, close, filter, sort, requery, load).
   void aboutToReset();
   void reset();
@@ -190,7 +190,7 @@ Q_SIGNALS:
   void rowChanged(int row);
   void currentChanged();
 
-private:
+ private:
   friend class RsField;
   friend class RsFields;
   class Sink;
@@ -224,9 +224,9 @@ private:
   QVariantList params_;
   RsLock lock_ = RsLock::Optimistic;
 
-  std::vector<uint32_t> view_;                 // visible rows in order
-  mutable std::vector<int32_t> rowIndex_;      // store row -> view position, built on demand
-  qsizetype pos_ = -1;                         // -1 BOF, view_.size() EOF
+  std::vector<uint32_t> view_;             // visible rows in order
+  mutable std::vector<int32_t> rowIndex_;  // store row -> view position, built on demand
+  qsizetype pos_ = -1;                     // -1 BOF, view_.size() EOF
   bool currentDeleted_ = false;
   QString filterText_, sortText_;
   std::shared_ptr<RsFilter> filter_;

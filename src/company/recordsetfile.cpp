@@ -7,12 +7,12 @@
 //     qint32 (2, 3, 11), qint64 (20), double (4, 5), qint64 ten-thousandths (6),
 //     qint64 milliseconds since the start of the Julian calendar (7, 135), QString (202,
 //     203), QByteArray (205), QVariant (any other type).
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
 #include "company/recordset.h"
 #include "company/recordstore.h"
 #include "core/currency.h"
-#include <QFile>
-#include <QDataStream>
-#include <QSaveFile>
 
 namespace {
 constexpr quint32 kMagic = 0x4B565253;  // "KVRS"
@@ -25,12 +25,15 @@ bool Recordset::Save(const QString& path) {
   if (!finishEdit()) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    return fail(ErrFile, QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(path, file.errorString()));
+    return fail(
+        ErrFile,
+        QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(path, file.errorString()));
   QDataStream out(&file);
   out.setVersion(QDataStream::Qt_6_4);
   out << kMagic << kVersion << quint32(store_->fieldCount());
   for (const DbColumn& f : store_->fields())
-    out << f.name << qint32(f.adoType) << qint32(f.definedSize) << f.nullable << f.baseTable << f.baseColumn;
+    out << f.name << qint32(f.adoType) << qint32(f.definedSize) << f.nullable << f.baseTable
+        << f.baseColumn;
   out << quint32(view_.size());
   for (const uint32_t r : view_) {
     for (int c = 0; c < store_->fieldCount(); ++c) {
@@ -38,19 +41,35 @@ bool Recordset::Save(const QString& path) {
       out << quint8(null ? 1 : 0);
       if (null) continue;
       switch (store_->kind(c)) {
-      case RecordStore::Kind::Int32: case RecordStore::Kind::Bool: out << qint32(store_->intAt(r, c)); break;
-      case RecordStore::Kind::Int64: case RecordStore::Kind::Currency: case RecordStore::Kind::DateTime:
-        out << qint64(store_->intAt(r, c));
-        break;
-      case RecordStore::Kind::Float: case RecordStore::Kind::Double: out << store_->doubleAt(r, c); break;
-      case RecordStore::Kind::Text: out << store_->textAt(r, c); break;
-      case RecordStore::Kind::Bytes: out << store_->value(r, c).toByteArray(); break;
-      case RecordStore::Kind::Other: out << store_->value(r, c); break;
+        case RecordStore::Kind::Int32:
+        case RecordStore::Kind::Bool:
+          out << qint32(store_->intAt(r, c));
+          break;
+        case RecordStore::Kind::Int64:
+        case RecordStore::Kind::Currency:
+        case RecordStore::Kind::DateTime:
+          out << qint64(store_->intAt(r, c));
+          break;
+        case RecordStore::Kind::Float:
+        case RecordStore::Kind::Double:
+          out << store_->doubleAt(r, c);
+          break;
+        case RecordStore::Kind::Text:
+          out << store_->textAt(r, c);
+          break;
+        case RecordStore::Kind::Bytes:
+          out << store_->value(r, c).toByteArray();
+          break;
+        case RecordStore::Kind::Other:
+          out << store_->value(r, c);
+          break;
       }
     }
   }
   if (out.status() != QDataStream::Ok || !file.commit())
-    return fail(ErrFile, QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(path, file.errorString()));
+    return fail(
+        ErrFile,
+        QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(path, file.errorString()));
   return true;
 }
 
@@ -58,14 +77,19 @@ bool Recordset::Load(const QString& path) {
   clearError();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return fail(ErrFile, QStringLiteral("Datoteka %1 se ne može otvoriti: %2").arg(path, file.errorString()));
+    return fail(
+        ErrFile,
+        QStringLiteral("Datoteka %1 se ne može otvoriti: %2").arg(path, file.errorString()));
   QDataStream in(&file);
   in.setVersion(QDataStream::Qt_6_4);
-  const auto bad = [&] { return fail(ErrFile, QStringLiteral("Datoteka %1 nije ispravan zapis skupa zapisa.").arg(path)); };
+  const auto bad = [&] {
+    return fail(ErrFile, QStringLiteral("Datoteka %1 nije ispravan zapis skupa zapisa.").arg(path));
+  };
   quint32 magic = 0, fieldCount = 0, rowCount = 0;
   quint16 version = 0;
   in >> magic >> version >> fieldCount;
-  if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || fieldCount == 0 || fieldCount > 10000)
+  if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || fieldCount == 0 ||
+      fieldCount > 10000)
     return bad();
   QVector<DbColumn> fields(static_cast<qsizetype>(fieldCount));
   for (DbColumn& f : fields) {
@@ -87,14 +111,53 @@ bool Recordset::Load(const QString& path) {
       if (null) continue;
       QVariant v;
       switch (store->kind(c)) {
-      case RecordStore::Kind::Int32: case RecordStore::Kind::Bool: { qint32 x; in >> x; v = x; break; }
-      case RecordStore::Kind::Int64: { qint64 x; in >> x; v = qlonglong(x); break; }
-      case RecordStore::Kind::Currency: { qint64 x; in >> x; v = QVariant::fromValue(Currency::fromRaw(x)); break; }
-      case RecordStore::Kind::DateTime: { qint64 x; in >> x; v = RecordStore::fromDateKey(x); break; }
-      case RecordStore::Kind::Float: case RecordStore::Kind::Double: { double x; in >> x; v = x; break; }
-      case RecordStore::Kind::Text: { QString x; in >> x; v = x; break; }
-      case RecordStore::Kind::Bytes: { QByteArray x; in >> x; v = x; break; }
-      case RecordStore::Kind::Other: in >> v; break;
+        case RecordStore::Kind::Int32:
+        case RecordStore::Kind::Bool: {
+          qint32 x;
+          in >> x;
+          v = x;
+          break;
+        }
+        case RecordStore::Kind::Int64: {
+          qint64 x;
+          in >> x;
+          v = qlonglong(x);
+          break;
+        }
+        case RecordStore::Kind::Currency: {
+          qint64 x;
+          in >> x;
+          v = QVariant::fromValue(Currency::fromRaw(x));
+          break;
+        }
+        case RecordStore::Kind::DateTime: {
+          qint64 x;
+          in >> x;
+          v = RecordStore::fromDateKey(x);
+          break;
+        }
+        case RecordStore::Kind::Float:
+        case RecordStore::Kind::Double: {
+          double x;
+          in >> x;
+          v = x;
+          break;
+        }
+        case RecordStore::Kind::Text: {
+          QString x;
+          in >> x;
+          v = x;
+          break;
+        }
+        case RecordStore::Kind::Bytes: {
+          QByteArray x;
+          in >> x;
+          v = x;
+          break;
+        }
+        case RecordStore::Kind::Other:
+          in >> v;
+          break;
       }
       if (in.status() != QDataStream::Ok || !store->setFromDb(row, c, v, error)) return bad();
     }

@@ -4,7 +4,9 @@
 
 RecordsetModel::RecordsetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-RecordsetModel::RecordsetModel(Recordset* rs, QObject* parent) : QAbstractTableModel(parent) { setRecordset(rs); }
+RecordsetModel::RecordsetModel(Recordset* rs, QObject* parent) : QAbstractTableModel(parent) {
+  setRecordset(rs);
+}
 
 void RecordsetModel::setRecordset(Recordset* rs) {
   beginResetModel();
@@ -22,12 +24,15 @@ void RecordsetModel::connectRecordset() {
     resolve();
     endResetModel();
   });
-  connect(rs_, &Recordset::aboutToInsertRow, this, [this](int row) { beginInsertRows({}, row, row); });
+  connect(rs_, &Recordset::aboutToInsertRow, this,
+          [this](int row) { beginInsertRows({}, row, row); });
   connect(rs_, &Recordset::rowInserted, this, [this](int) { endInsertRows(); });
-  connect(rs_, &Recordset::aboutToRemoveRow, this, [this](int row) { beginRemoveRows({}, row, row); });
+  connect(rs_, &Recordset::aboutToRemoveRow, this,
+          [this](int row) { beginRemoveRows({}, row, row); });
   connect(rs_, &Recordset::rowRemoved, this, [this](int) { endRemoveRows(); });
   connect(rs_, &Recordset::rowChanged, this, [this](int row) {
-    if (!columns_.isEmpty()) Q_EMIT dataChanged(index(row, 0), index(row, int(columns_.size()) - 1));
+    if (!columns_.isEmpty())
+      Q_EMIT dataChanged(index(row, 0), index(row, int(columns_.size()) - 1));
   });
   connect(rs_, &QObject::destroyed, this, [this] {
     beginResetModel();
@@ -42,7 +47,8 @@ void RecordsetModel::resolve() {
   if (allFields_) {
     const bool editable = allEditable_;
     columns_.clear();
-    for (int i = 0; rs_ && i < rs_->FieldCount(); ++i) columns_.push_back({rs_->FieldName(i), rs_->FieldName(i), editable, i});
+    for (int i = 0; rs_ && i < rs_->FieldCount(); ++i)
+      columns_.push_back({rs_->FieldName(i), rs_->FieldName(i), editable, i});
     return;
   }
   for (Column& c : columns_) c.index = rs_ && !c.field.isEmpty() ? rs_->FieldIndex(c.field) : -1;
@@ -53,7 +59,8 @@ void RecordsetModel::setColumns(const QStringList& fields, const QStringList& ca
   allFields_ = false;
   columns_.clear();
   for (qsizetype i = 0; i < fields.size(); ++i)
-    columns_.push_back({fields[i], i < captions.size() ? captions[i] : fields[i], allEditable_, -1});
+    columns_.push_back(
+        {fields[i], i < captions.size() ? captions[i] : fields[i], allEditable_, -1});
   resolve();
   endResetModel();
 }
@@ -101,27 +108,34 @@ int RecordsetModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || !rs_ ? 0 : rs_->VisibleRowCount();
 }
 
-int RecordsetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+int RecordsetModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(columns_.size());
+}
 
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
-  if (!rs_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != ValueRole)) return {};
+  if (!rs_ || !index.isValid() ||
+      (role != Qt::DisplayRole && role != Qt::EditRole && role != ValueRole))
+    return {};
   const int field = columnFieldIndex(index.column());
   if (field < 0) return {};
   const QVariant v = rs_->ValueAt(index.row(), field);
-  if (role == Qt::DisplayRole && v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>().toDouble();
+  if (role == Qt::DisplayRole && v.userType() == qMetaTypeId<Currency>())
+    return v.value<Currency>().toDouble();
   return v;
 }
 
 QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  return section >= 0 && section < columns_.size() ? QVariant(columns_[section].caption) : QVariant();
+  return section >= 0 && section < columns_.size() ? QVariant(columns_[section].caption)
+                                                   : QVariant();
 }
 
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (index.isValid() && rs_ && index.column() < columns_.size() && columns_[index.column()].editable &&
-      columns_[index.column()].index >= 0 && rs_->LockType() != RsLock::ReadOnly)
+  if (index.isValid() && rs_ && index.column() < columns_.size() &&
+      columns_[index.column()].editable && columns_[index.column()].index >= 0 &&
+      rs_->LockType() != RsLock::ReadOnly)
     f |= Qt::ItemIsEditable;
   return f;
 }

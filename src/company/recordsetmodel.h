@@ -12,7 +12,7 @@ class Recordset;
 // deletions, here or in a clone, change only their row.
 class RecordsetModel : public QAbstractTableModel {
   Q_OBJECT
-public:
+ public:
   // The exact value of the field (Currency stays Currency); DisplayRole gives money as double.
   static constexpr int ValueRole = Qt::UserRole + 1;
 
@@ -36,13 +36,14 @@ public:
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // Moves the recordset to the row, sets the field and updates; false with the
   // recordset's error when it is refused.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-private:
+ private:
   struct Column {
     QString field;
     QString caption;

@@ -1,13 +1,13 @@
 #include "company/recordstore.h"
-#include "company/dbvalue.h"
-#include "company/rscompare.h"
-#include "core/currency.h"
 #include <QDateTime>
 #include <QHash>
 #include <QStringEncoder>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include "company/dbvalue.h"
+#include "company/rscompare.h"
+#include "core/currency.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ void appendUtf8(std::string& out, QStringView s) {
   out.resize(size_t(end - out.data()));
 }
 
-int currencyTypeId() { return qMetaTypeId<Currency>(); }
+int currencyTypeId() {
+  return qMetaTypeId<Currency>();
+}
 
 // Whole number of a value, rounded half to even as the Windows conversions do.
 bool toWhole(const QVariant& in, int64_t& out) {
@@ -37,25 +39,39 @@ bool toWhole(const QVariant& in, int64_t& out) {
     return true;
   }
   switch (t) {
-  case QMetaType::Bool: out = in.toBool() ? -1 : 0; return true;
-  case QMetaType::Int: case QMetaType::Short: case QMetaType::SChar: case QMetaType::Char:
-  case QMetaType::LongLong: case QMetaType::Long:
-    out = in.toLongLong(); return true;
-  case QMetaType::UInt: case QMetaType::UShort: case QMetaType::UChar: case QMetaType::ULong:
-  case QMetaType::ULongLong: {
-    const qulonglong u = in.toULongLong();
-    if (u > qulonglong(std::numeric_limits<int64_t>::max())) return false;
-    out = int64_t(u);
-    return true;
-  }
-  default: break;
+    case QMetaType::Bool:
+      out = in.toBool() ? -1 : 0;
+      return true;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+      out = in.toLongLong();
+      return true;
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+      const qulonglong u = in.toULongLong();
+      if (u > qulonglong(std::numeric_limits<int64_t>::max())) return false;
+      out = int64_t(u);
+      return true;
+    }
+    default:
+      break;
   }
   bool ok = false;
   double d = 0;
   if (t == QMetaType::QString) {
     const QString s = in.toString().trimmed();
     const qlonglong v = s.toLongLong(&ok);
-    if (ok) { out = v; return true; }
+    if (ok) {
+      out = v;
+      return true;
+    }
     d = s.toDouble(&ok);
   } else {
     d = in.toDouble(&ok);
@@ -66,31 +82,47 @@ bool toWhole(const QVariant& in, int64_t& out) {
 }
 
 bool toReal(const QVariant& in, double& out) {
-  if (in.userType() == currencyTypeId()) { out = in.value<Currency>().toDouble(); return true; }
-  if (in.userType() == QMetaType::Bool) { out = in.toBool() ? -1 : 0; return true; }
+  if (in.userType() == currencyTypeId()) {
+    out = in.value<Currency>().toDouble();
+    return true;
+  }
+  if (in.userType() == QMetaType::Bool) {
+    out = in.toBool() ? -1 : 0;
+    return true;
+  }
   bool ok = false;
-  out = in.userType() == QMetaType::QString ? in.toString().trimmed().toDouble(&ok) : in.toDouble(&ok);
+  out = in.userType() == QMetaType::QString ? in.toString().trimmed().toDouble(&ok)
+                                            : in.toDouble(&ok);
   return ok && std::isfinite(out);
 }
 
 bool toDateTime(const QVariant& in, QDateTime& out) {
   switch (in.userType()) {
-  case QMetaType::QDateTime: out = dbvalue::wallClock(in.toDateTime()); return out.isValid();
-  case QMetaType::QDate: out = QDateTime(in.toDate(), QTime(0, 0)); return out.isValid();
-  case QMetaType::QString: {
-    const QString s = in.toString().trimmed();
-    for (const char* f : {"yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss",
-                          "yyyy-MM-dd HH:mm:ss", "dd.MM.yyyy HH:mm:ss", "d.M.yyyy H:mm:ss"}) {
-      out = dbvalue::wallClock(QDateTime::fromString(s, QLatin1String(f)));
-      if (out.isValid()) return true;
+    case QMetaType::QDateTime:
+      out = dbvalue::wallClock(in.toDateTime());
+      return out.isValid();
+    case QMetaType::QDate:
+      out = QDateTime(in.toDate(), QTime(0, 0));
+      return out.isValid();
+    case QMetaType::QString: {
+      const QString s = in.toString().trimmed();
+      for (const char* f :
+           {"yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss",
+            "yyyy-MM-dd HH:mm:ss", "dd.MM.yyyy HH:mm:ss", "d.M.yyyy H:mm:ss"}) {
+        out = dbvalue::wallClock(QDateTime::fromString(s, QLatin1String(f)));
+        if (out.isValid()) return true;
+      }
+      for (const char* f : {"yyyy-MM-dd", "dd.MM.yyyy", "d.M.yyyy"}) {
+        const QDate d = QDate::fromString(s, QLatin1String(f));
+        if (d.isValid()) {
+          out = QDateTime(d, QTime(0, 0));
+          return true;
+        }
+      }
+      return false;
     }
-    for (const char* f : {"yyyy-MM-dd", "dd.MM.yyyy", "d.M.yyyy"}) {
-      const QDate d = QDate::fromString(s, QLatin1String(f));
-      if (d.isValid()) { out = QDateTime(d, QTime(0, 0)); return true; }
-    }
-    return false;
-  }
-  default: return false;
+    default:
+      return false;
   }
 }
 
@@ -98,16 +130,29 @@ bool toDateTime(const QVariant& in, QDateTime& out) {
 
 RecordStore::Kind RecordStore::kindOf(int adoType) {
   switch (adoType) {
-  case AdoType::SmallInt: case AdoType::Integer: return Kind::Int32;
-  case AdoType::BigInt: return Kind::Int64;
-  case AdoType::Boolean: return Kind::Bool;
-  case AdoType::Single: return Kind::Float;
-  case AdoType::Double: return Kind::Double;
-  case AdoType::Currency: return Kind::Currency;
-  case AdoType::Date: case AdoType::DBTimeStamp: return Kind::DateTime;
-  case AdoType::VarWChar: case AdoType::LongVarWChar: return Kind::Text;
-  case AdoType::LongVarBinary: return Kind::Bytes;
-  default: return Kind::Other;
+    case AdoType::SmallInt:
+    case AdoType::Integer:
+      return Kind::Int32;
+    case AdoType::BigInt:
+      return Kind::Int64;
+    case AdoType::Boolean:
+      return Kind::Bool;
+    case AdoType::Single:
+      return Kind::Float;
+    case AdoType::Double:
+      return Kind::Double;
+    case AdoType::Currency:
+      return Kind::Currency;
+    case AdoType::Date:
+    case AdoType::DBTimeStamp:
+      return Kind::DateTime;
+    case AdoType::VarWChar:
+    case AdoType::LongVarWChar:
+      return Kind::Text;
+    case AdoType::LongVarBinary:
+      return Kind::Bytes;
+    default:
+      return Kind::Other;
   }
 }
 
@@ -120,7 +165,9 @@ RecordStore::RecordStore(QVector<DbColumn> fields) : fields_(std::move(fields)) 
   for (int i = int(fields_.size()) - 1; i >= 0; --i) byName_.insert(fields_[i].name.toUpper(), i);
 }
 
-int RecordStore::indexOf(const QString& name) const { return byName_.value(name.toUpper(), -1); }
+int RecordStore::indexOf(const QString& name) const {
+  return byName_.value(name.toUpper(), -1);
+}
 
 int64_t RecordStore::dateKey(const QDateTime& dt) {
   return dt.date().toJulianDay() * kMsPerDay + dt.time().msecsSinceStartOfDay();
@@ -128,7 +175,10 @@ int64_t RecordStore::dateKey(const QDateTime& dt) {
 
 QDateTime RecordStore::fromDateKey(int64_t key) {
   int64_t day = key / kMsPerDay, ms = key % kMsPerDay;
-  if (ms < 0) { ms += kMsPerDay; --day; }
+  if (ms < 0) {
+    ms += kMsPerDay;
+    --day;
+  }
   return dbvalue::wallClock(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
@@ -139,13 +189,30 @@ uint32_t RecordStore::addRow() {
     if ((row & 63) == 0) c.nulls.push_back(0);
     c.nulls[row >> 6] |= uint64_t(1) << (row & 63);
     switch (c.kind) {
-    case Kind::Int32: case Kind::Bool: c.i32.push_back(0); break;
-    case Kind::Int64: case Kind::Currency: case Kind::DateTime: c.i64.push_back(0); break;
-    case Kind::Float: c.f32.push_back(0); break;
-    case Kind::Double: c.f64.push_back(0); break;
-    case Kind::Text: c.text.push_back({}); break;
-    case Kind::Bytes: c.bytes.emplace_back(); break;
-    case Kind::Other: c.other.emplace_back(); break;
+      case Kind::Int32:
+      case Kind::Bool:
+        c.i32.push_back(0);
+        break;
+      case Kind::Int64:
+      case Kind::Currency:
+      case Kind::DateTime:
+        c.i64.push_back(0);
+        break;
+      case Kind::Float:
+        c.f32.push_back(0);
+        break;
+      case Kind::Double:
+        c.f64.push_back(0);
+        break;
+      case Kind::Text:
+        c.text.push_back({});
+        break;
+      case Kind::Bytes:
+        c.bytes.emplace_back();
+        break;
+      case Kind::Other:
+        c.other.emplace_back();
+        break;
     }
   }
   return row;
@@ -153,24 +220,36 @@ uint32_t RecordStore::addRow() {
 
 void RecordStore::setNull(Column& c, uint32_t row, bool null) {
   const uint64_t bit = uint64_t(1) << (row & 63);
-  if (null) c.nulls[row >> 6] |= bit;
-  else c.nulls[row >> 6] &= ~bit;
+  if (null)
+    c.nulls[row >> 6] |= bit;
+  else
+    c.nulls[row >> 6] &= ~bit;
 }
 
 QVariant RecordStore::value(uint32_t row, int col) const {
   if (isNull(row, col)) return QVariant();
   const Column& c = cols_[size_t(col)];
   switch (c.kind) {
-  case Kind::Int32: return QVariant(c.i32[row]);
-  case Kind::Bool: return QVariant(c.i32[row] != 0);
-  case Kind::Int64: return QVariant(qlonglong(c.i64[row]));
-  case Kind::Currency: return QVariant::fromValue(Currency::fromRaw(c.i64[row]));
-  case Kind::DateTime: return QVariant(fromDateKey(c.i64[row]));
-  case Kind::Float: return QVariant(c.f32[row]);
-  case Kind::Double: return QVariant(c.f64[row]);
-  case Kind::Text: return QVariant(textAt(row, col));
-  case Kind::Bytes: return QVariant(c.bytes[row]);
-  case Kind::Other: return c.other[row];
+    case Kind::Int32:
+      return QVariant(c.i32[row]);
+    case Kind::Bool:
+      return QVariant(c.i32[row] != 0);
+    case Kind::Int64:
+      return QVariant(qlonglong(c.i64[row]));
+    case Kind::Currency:
+      return QVariant::fromValue(Currency::fromRaw(c.i64[row]));
+    case Kind::DateTime:
+      return QVariant(fromDateKey(c.i64[row]));
+    case Kind::Float:
+      return QVariant(c.f32[row]);
+    case Kind::Double:
+      return QVariant(c.f64[row]);
+    case Kind::Text:
+      return QVariant(textAt(row, col));
+    case Kind::Bytes:
+      return QVariant(c.bytes[row]);
+    case Kind::Other:
+      return c.other[row];
   }
   return QVariant();
 }
@@ -180,19 +259,39 @@ void RecordStore::setValue(uint32_t row, int col, const QVariant& v) {
   const bool null = !v.isValid() || v.isNull();
   setNull(c, row, null);
   switch (c.kind) {
-  case Kind::Int32: c.i32[row] = null ? 0 : v.toInt(); break;
-  case Kind::Bool: c.i32[row] = null ? 0 : v.toBool(); break;
-  case Kind::Int64: c.i64[row] = null ? 0 : v.toLongLong(); break;
-  case Kind::Currency: c.i64[row] = null ? 0 : v.value<Currency>().raw(); break;
-  case Kind::DateTime: c.i64[row] = null ? 0 : dateKey(v.toDateTime()); break;
-  case Kind::Float: c.f32[row] = null ? 0 : v.toFloat(); break;
-  case Kind::Double: c.f64[row] = null ? 0 : v.toDouble(); break;
-  case Kind::Text:
-    if (null) c.text[row] = {};
-    else setText(c, row, v.toString());
-    break;
-  case Kind::Bytes: c.bytes[row] = null ? QByteArray() : v.toByteArray(); break;
-  case Kind::Other: c.other[row] = null ? QVariant() : v; break;
+    case Kind::Int32:
+      c.i32[row] = null ? 0 : v.toInt();
+      break;
+    case Kind::Bool:
+      c.i32[row] = null ? 0 : v.toBool();
+      break;
+    case Kind::Int64:
+      c.i64[row] = null ? 0 : v.toLongLong();
+      break;
+    case Kind::Currency:
+      c.i64[row] = null ? 0 : v.value<Currency>().raw();
+      break;
+    case Kind::DateTime:
+      c.i64[row] = null ? 0 : dateKey(v.toDateTime());
+      break;
+    case Kind::Float:
+      c.f32[row] = null ? 0 : v.toFloat();
+      break;
+    case Kind::Double:
+      c.f64[row] = null ? 0 : v.toDouble();
+      break;
+    case Kind::Text:
+      if (null)
+        c.text[row] = {};
+      else
+        setText(c, row, v.toString());
+      break;
+    case Kind::Bytes:
+      c.bytes[row] = null ? QByteArray() : v.toByteArray();
+      break;
+    case Kind::Other:
+      c.other[row] = null ? QVariant() : v;
+      break;
   }
 }
 
@@ -223,31 +322,45 @@ bool RecordStore::setFromDb(uint32_t row, int col, const QVariant& v, QString& e
   const int t = v.userType();
   bool direct = true;
   switch (c.kind) {
-  case Kind::Text:
-    if (t == QMetaType::QString) setText(c, row, v.toString());
-    else direct = false;
-    break;
-  case Kind::Int32:
-    if (t == QMetaType::Int && fields_[col].adoType != AdoType::SmallInt) c.i32[row] = v.toInt();
-    else direct = false;
-    break;
-  case Kind::Int64:
-    if (t == QMetaType::LongLong || t == QMetaType::Int) c.i64[row] = v.toLongLong();
-    else direct = false;
-    break;
-  case Kind::Double:
-    if (t == QMetaType::Double) c.f64[row] = v.toDouble();
-    else direct = false;
-    break;
-  case Kind::Currency:
-    if (t == currencyTypeId()) c.i64[row] = v.value<Currency>().raw();
-    else direct = false;
-    break;
-  case Kind::DateTime:
-    if (t == QMetaType::QDateTime && v.toDateTime().date().isValid()) c.i64[row] = dateKey(v.toDateTime());
-    else direct = false;
-    break;
-  default: direct = false; break;
+    case Kind::Text:
+      if (t == QMetaType::QString)
+        setText(c, row, v.toString());
+      else
+        direct = false;
+      break;
+    case Kind::Int32:
+      if (t == QMetaType::Int && fields_[col].adoType != AdoType::SmallInt)
+        c.i32[row] = v.toInt();
+      else
+        direct = false;
+      break;
+    case Kind::Int64:
+      if (t == QMetaType::LongLong || t == QMetaType::Int)
+        c.i64[row] = v.toLongLong();
+      else
+        direct = false;
+      break;
+    case Kind::Double:
+      if (t == QMetaType::Double)
+        c.f64[row] = v.toDouble();
+      else
+        direct = false;
+      break;
+    case Kind::Currency:
+      if (t == currencyTypeId())
+        c.i64[row] = v.value<Currency>().raw();
+      else
+        direct = false;
+      break;
+    case Kind::DateTime:
+      if (t == QMetaType::QDateTime && v.toDateTime().date().isValid())
+        c.i64[row] = dateKey(v.toDateTime());
+      else
+        direct = false;
+      break;
+    default:
+      direct = false;
+      break;
   }
   if (direct) {
     setNull(c, row, false);
@@ -268,7 +381,8 @@ bool RecordStore::sameAsDb(uint32_t row, int col, const QVariant& dbValue) const
   if (!db.isValid()) return true;
   if (cols_[size_t(col)].kind == Kind::Text)
     return rs_compare::rtrimmed(mine.toString()) == rs_compare::rtrimmed(db.toString());
-  if (cols_[size_t(col)].kind == Kind::Currency) return mine.value<Currency>() == db.value<Currency>();
+  if (cols_[size_t(col)].kind == Kind::Currency)
+    return mine.value<Currency>() == db.value<Currency>();
   return mine == db;
 }
 
@@ -288,9 +402,12 @@ QString RecordStore::textAt(uint32_t row, int col) const {
   return QString::fromUtf8(c.pool.data() + r.off, qsizetype(r.len));
 }
 
-bool RecordStore::textIsEmpty(uint32_t row, int col) const { return cols_[size_t(col)].text[row].len == 0; }
+bool RecordStore::textIsEmpty(uint32_t row, int col) const {
+  return cols_[size_t(col)].text[row].len == 0;
+}
 
-bool RecordStore::coerce(int col, const QVariant& in, QVariant& out, QString& error, bool checkSize) const {
+bool RecordStore::coerce(int col, const QVariant& in, QVariant& out, QString& error,
+                         bool checkSize) const {
   const DbColumn& f = fields_[col];
   if (!in.isValid() || in.isNull() ||
       (in.userType() == QMetaType::QDateTime && !dbvalue::wallClock(in.toDateTime()).isValid())) {
@@ -298,92 +415,121 @@ bool RecordStore::coerce(int col, const QVariant& in, QVariant& out, QString& er
     return true;
   }
   const auto mismatch = [&] {
-    error = QStringLiteral("Vrijednost \"%1\" ne odgovara tipu polja %2.").arg(in.toString(), f.name);
+    error =
+        QStringLiteral("Vrijednost \"%1\" ne odgovara tipu polja %2.").arg(in.toString(), f.name);
     return false;
   };
   switch (cols_[size_t(col)].kind) {
-  case Kind::Int32: case Kind::Int64: {
-    int64_t v = 0;
-    if (!toWhole(in, v)) return mismatch();
-    const int64_t lo = f.adoType == AdoType::SmallInt ? -32768 : f.adoType == AdoType::Integer ? INT32_MIN : INT64_MIN;
-    const int64_t hi = f.adoType == AdoType::SmallInt ? 32767 : f.adoType == AdoType::Integer ? INT32_MAX : INT64_MAX;
-    if (v < lo || v > hi) {
-      error = QStringLiteral("Vrijednost %1 je izvan raspona polja %2.").arg(v).arg(f.name);
-      return false;
-    }
-    out = cols_[size_t(col)].kind == Kind::Int32 ? QVariant(int(v)) : QVariant(qlonglong(v));
-    return true;
-  }
-  case Kind::Bool: {
-    if (in.userType() == QMetaType::QString) {
-      const QString s = in.toString().trimmed();
-      if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) { out = true; return true; }
-      if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) { out = false; return true; }
-    }
-    double d = 0;
-    if (!toReal(in, d)) return mismatch();
-    out = QVariant(d != 0);
-    return true;
-  }
-  case Kind::Float: case Kind::Double: {
-    double d = 0;
-    if (!toReal(in, d)) return mismatch();
-    if (cols_[size_t(col)].kind == Kind::Float) {
-      if (std::fabs(d) > double(std::numeric_limits<float>::max())) return mismatch();
-      out = QVariant(float(d));
-    } else {
-      out = QVariant(d);
-    }
-    return true;
-  }
-  case Kind::Currency: {
-    const int t = in.userType();
-    try {
-      if (t == currencyTypeId()) out = in;
-      else if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short ||
-               t == QMetaType::UInt || t == QMetaType::Bool)
-        out = QVariant::fromValue(Currency::fromInt(t == QMetaType::Bool ? (in.toBool() ? -1 : 0) : in.toLongLong()));
-      else {
-        double d = 0;
-        if (!toReal(in, d)) return mismatch();
-        out = QVariant::fromValue(Currency::fromDouble(d));
+    case Kind::Int32:
+    case Kind::Int64: {
+      int64_t v = 0;
+      if (!toWhole(in, v)) return mismatch();
+      const int64_t lo = f.adoType == AdoType::SmallInt  ? -32768
+                         : f.adoType == AdoType::Integer ? INT32_MIN
+                                                         : INT64_MIN;
+      const int64_t hi = f.adoType == AdoType::SmallInt  ? 32767
+                         : f.adoType == AdoType::Integer ? INT32_MAX
+                                                         : INT64_MAX;
+      if (v < lo || v > hi) {
+        error = QStringLiteral("Vrijednost %1 je izvan raspona polja %2.").arg(v).arg(f.name);
+        return false;
       }
-    } catch (const std::overflow_error&) {
-      error = QStringLiteral("Vrijednost %1 je izvan raspona polja %2.").arg(in.toString(), f.name);
-      return false;
+      out = cols_[size_t(col)].kind == Kind::Int32 ? QVariant(int(v)) : QVariant(qlonglong(v));
+      return true;
     }
-    return true;
-  }
-  case Kind::DateTime: {
-    QDateTime dt;
-    if (!toDateTime(in, dt)) return mismatch();
-    out = QVariant(dt);
-    return true;
-  }
-  case Kind::Text: {
-    QString s;
-    if (in.userType() == currencyTypeId()) s = in.value<Currency>().toPlainString();
-    else if (in.userType() == QMetaType::QByteArray) s = QString::fromUtf8(in.toByteArray());
-    else if (in.canConvert<QString>()) s = in.toString();
-    else return mismatch();
-    if (checkSize && f.definedSize > 0 && s.size() > f.definedSize) {
-      error = QStringLiteral("Tekst \"%1\" je dulji od %2 znakova, koliko prima polje %3.")
-                  .arg(s.left(40)).arg(f.definedSize).arg(f.name);
-      return false;
+    case Kind::Bool: {
+      if (in.userType() == QMetaType::QString) {
+        const QString s = in.toString().trimmed();
+        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+          out = true;
+          return true;
+        }
+        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+          out = false;
+          return true;
+        }
+      }
+      double d = 0;
+      if (!toReal(in, d)) return mismatch();
+      out = QVariant(d != 0);
+      return true;
     }
-    out = QVariant(s);
-    return true;
-  }
-  case Kind::Bytes:
-    if (in.userType() == QMetaType::QString) out = QVariant(in.toString().toUtf8());
-    else if (in.canConvert<QByteArray>()) out = QVariant(in.toByteArray());
-    else return mismatch();
-    if (checkSize && f.definedSize > 0 && out.toByteArray().size() > f.definedSize) {
-      error = QStringLiteral("Podatak je dulji od %1 bajtova, koliko prima polje %2.").arg(f.definedSize).arg(f.name);
-      return false;
+    case Kind::Float:
+    case Kind::Double: {
+      double d = 0;
+      if (!toReal(in, d)) return mismatch();
+      if (cols_[size_t(col)].kind == Kind::Float) {
+        if (std::fabs(d) > double(std::numeric_limits<float>::max())) return mismatch();
+        out = QVariant(float(d));
+      } else {
+        out = QVariant(d);
+      }
+      return true;
     }
-    return true;
-  case Kind::Other: out = in; return true;
+    case Kind::Currency: {
+      const int t = in.userType();
+      try {
+        if (t == currencyTypeId())
+          out = in;
+        else if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short ||
+                 t == QMetaType::UInt || t == QMetaType::Bool)
+          out = QVariant::fromValue(
+              Currency::fromInt(t == QMetaType::Bool ? (in.toBool() ? -1 : 0) : in.toLongLong()));
+        else {
+          double d = 0;
+          if (!toReal(in, d)) return mismatch();
+          out = QVariant::fromValue(Currency::fromDouble(d));
+        }
+      } catch (const std::overflow_error&) {
+        error =
+            QStringLiteral("Vrijednost %1 je izvan raspona polja %2.").arg(in.toString(), f.name);
+        return false;
+      }
+      return true;
+    }
+    case Kind::DateTime: {
+      QDateTime dt;
+      if (!toDateTime(in, dt)) return mismatch();
+      out = QVariant(dt);
+      return true;
+    }
+    case Kind::Text: {
+      QString s;
+      if (in.userType() == currencyTypeId())
+        s = in.value<Currency>().toPlainString();
+      else if (in.userType() == QMetaType::QByteArray)
+        s = QString::fromUtf8(in.toByteArray());
+      else if (in.canConvert<QString>())
+        s = in.toString();
+      else
+        return mismatch();
+      if (checkSize && f.definedSize > 0 && s.size() > f.definedSize) {
+        error = QStringLiteral("Tekst \"%1\" je dulji od %2 znakova, koliko prima polje %3.")
+                    .arg(s.left(40))
+                    .arg(f.definedSize)
+                    .arg(f.name);
+        return false;
+      }
+      out = QVariant(s);
+      return true;
+    }
+    case Kind::Bytes:
+      if (in.userType() == QMetaType::QString)
+        out = QVariant(in.toString().toUtf8());
+      else if (in.canConvert<QByteArray>())
+        out = QVariant(in.toByteArray());
+      else
+        return mismatch();
+      if (checkSize && f.definedSize > 0 && out.toByteArray().size() > f.definedSize) {
+        error = QStringLiteral("Podatak je dulji od %1 bajtova, koliko prima polje %2.")
+                    .arg(f.definedSize)
+                    .arg(f.name);
+        return false;
+      }
+      return true;
+    case Kind::Other:
+      out = in;
+      return true;
   }
   return mismatch();
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "company/dbconnection.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -8,14 +7,26 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "company/dbconnection.h"
 
 // The rows of a recordset, held column by column in compact form: numbers in plain
 // arrays, texts as UTF-8 in one pool per column, Null as one bit per cell. A row is
 // addressed by its number in the order it was added; rows are never moved, so that
 // number is the bookmark. Clones share one store.
 class RecordStore {
-public:
-  enum class Kind : uint8_t { Int32, Int64, Bool, Float, Double, Currency, DateTime, Text, Bytes, Other };
+ public:
+  enum class Kind : uint8_t {
+    Int32,
+    Int64,
+    Bool,
+    Float,
+    Double,
+    Currency,
+    DateTime,
+    Text,
+    Bytes,
+    Other
+  };
   static Kind kindOf(int adoType);
 
   explicit RecordStore(QVector<DbColumn> fields);
@@ -49,7 +60,8 @@ public:
 
   // Converts a value to the type of a field: numbers round half to even, texts are
   // checked against the defined size. False with an error text when it cannot be.
-  bool coerce(int col, const QVariant& in, QVariant& out, QString& error, bool checkSize = true) const;
+  bool coerce(int col, const QVariant& in, QVariant& out, QString& error,
+              bool checkSize = true) const;
   // Stores a value as the database gave it: converted like coerce(), without the size
   // check (the database's own declaration decides there).
   bool setFromDb(uint32_t row, int col, const QVariant& v, QString& error);
@@ -62,7 +74,7 @@ public:
   static int64_t dateKey(const QDateTime& dt);
   static QDateTime fromDateKey(int64_t key);
 
-private:
+ private:
   struct TextRef {
     uint32_t off = 0;
     uint32_t len = 0;

@@ -1,9 +1,9 @@
 #include "company/rsfilter.h"
+#include <cmath>
+#include <stdexcept>
 #include "company/dbvalue.h"
 #include "company/rscompare.h"
 #include "core/currency.h"
-#include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -17,13 +17,13 @@ struct Token {
 };
 
 class ParseError : public std::runtime_error {
-public:
+ public:
   explicit ParseError(QString m) : std::runtime_error("filter"), message(std::move(m)) {}
   QString message;
 };
 
 class Lexer {
-public:
+ public:
   explicit Lexer(const QString& s) : s_(s) {}
 
   Token next() {
@@ -32,8 +32,16 @@ public:
     t.pos = int(i_);
     if (i_ >= s_.size()) return t;
     const QChar c = s_[i_];
-    if (c == u'(') { ++i_; t.type = Token::LParen; return t; }
-    if (c == u')') { ++i_; t.type = Token::RParen; return t; }
+    if (c == u'(') {
+      ++i_;
+      t.type = Token::LParen;
+      return t;
+    }
+    if (c == u')') {
+      ++i_;
+      t.type = Token::RParen;
+      return t;
+    }
     if (c == u'\'') return quoted(t);
     if (c == u'#') {
       const qsizetype end = s_.indexOf(u'#', i_ + 1);
@@ -54,10 +62,19 @@ public:
     if (c == u'=' || c == u'<' || c == u'>') {
       t.type = Token::Oper;
       const QChar d = i_ + 1 < s_.size() ? s_[i_ + 1] : QChar();
-      if (c == u'<' && d == u'>') { t.op = Op::Ne; i_ += 2; }
-      else if (c == u'<' && d == u'=') { t.op = Op::Le; i_ += 2; }
-      else if (c == u'>' && d == u'=') { t.op = Op::Ge; i_ += 2; }
-      else { t.op = c == u'=' ? Op::Eq : c == u'<' ? Op::Lt : Op::Gt; ++i_; }
+      if (c == u'<' && d == u'>') {
+        t.op = Op::Ne;
+        i_ += 2;
+      } else if (c == u'<' && d == u'=') {
+        t.op = Op::Le;
+        i_ += 2;
+      } else if (c == u'>' && d == u'=') {
+        t.op = Op::Ge;
+        i_ += 2;
+      } else {
+        t.op = c == u'=' ? Op::Eq : c == u'<' ? Op::Lt : Op::Gt;
+        ++i_;
+      }
       return t;
     }
     if (c.isDigit() || ((c == u'-' || c == u'+' || c == u'.') && i_ + 1 < s_.size() &&
@@ -78,8 +95,8 @@ public:
       while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_')) ++i_;
       t.text = s_.mid(start, i_ - start);
       const QString u = t.text.toUpper();
-      t.type = u == QLatin1String("AND") ? Token::And
-               : u == QLatin1String("OR") ? Token::Or
+      t.type = u == QLatin1String("AND")    ? Token::And
+               : u == QLatin1String("OR")   ? Token::Or
                : u == QLatin1String("LIKE") ? Token::Like
                : u == QLatin1String("NULL") ? Token::Null
                                             : Token::Name;
@@ -89,13 +106,17 @@ public:
     throw ParseError(QStringLiteral("neočekivani znak \"%1\"").arg(c));
   }
 
-private:
+ private:
   Token quoted(Token& t) {
     ++i_;
     while (true) {
       if (i_ >= s_.size()) throw ParseError(QStringLiteral("tekst nije zatvoren apostrofom"));
       if (s_[i_] == u'\'') {
-        if (i_ + 1 < s_.size() && s_[i_ + 1] == u'\'') { t.text += u'\''; i_ += 2; continue; }
+        if (i_ + 1 < s_.size() && s_[i_ + 1] == u'\'') {
+          t.text += u'\'';
+          i_ += 2;
+          continue;
+        }
         ++i_;
         break;
       }
@@ -120,16 +141,22 @@ bool parseNumber(const QString& text, double& out) {
 bool parseDate(QString s, int64_t& key) {
   s = s.trimmed();
   if (s.endsWith(u'.') && s.count(u'.') == 3) s.chop(1);
-  static const char* const dateTimes[] = {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "yyyy-MM-dd H:mm:ss",
-                                          "yyyy-MM-ddTH:mm:ss", "yyyy-MM-dd H:mm", "M/d/yyyy H:mm:ss",
-                                          "M/d/yyyy H:mm"};
+  static const char* const dateTimes[] = {
+      "d.M.yyyy H:mm:ss", "d.M.yyyy H:mm",    "yyyy-MM-dd H:mm:ss", "yyyy-MM-ddTH:mm:ss",
+      "yyyy-MM-dd H:mm",  "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm"};
   for (const char* f : dateTimes) {
     const QDateTime dt = dbvalue::wallClock(QDateTime::fromString(s, QLatin1String(f)));
-    if (dt.isValid()) { key = RecordStore::dateKey(dt); return true; }
+    if (dt.isValid()) {
+      key = RecordStore::dateKey(dt);
+      return true;
+    }
   }
   for (const char* f : {"d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy"}) {
     const QDate d = QDate::fromString(s, QLatin1String(f));
-    if (d.isValid()) { key = RecordStore::dateKey(QDateTime(d, QTime(0, 0))); return true; }
+    if (d.isValid()) {
+      key = RecordStore::dateKey(QDateTime(d, QTime(0, 0)));
+      return true;
+    }
   }
   return false;
 }
@@ -145,11 +172,11 @@ struct RsFilter::Node {
   int col = -1;
   Op op = Op::Eq;
   bool nullLiteral = false;
-  int64_t whole = 0;       // integers, currency (ten-thousandths), dates (dateKey), booleans
-  bool isWhole = false;    // an integer field compared with a whole number
+  int64_t whole = 0;     // integers, currency (ten-thousandths), dates (dateKey), booleans
+  bool isWhole = false;  // an integer field compared with a whole number
   double real = 0;
-  QString text;            // texts: the literal; LIKE: the literal pattern
-  QStringList likeParts;   // LIKE: the pattern's pieces between wildcards
+  QString text;           // texts: the literal; LIKE: the literal pattern
+  QStringList likeParts;  // LIKE: the pattern's pieces between wildcards
   bool likeAnchorStart = true, likeAnchorEnd = true;
 
   bool eval(const RecordStore& s, uint32_t row) const;
@@ -158,32 +185,43 @@ struct RsFilter::Node {
 
 namespace {
 
-template <typename T> bool relate(const T& a, const T& b, Op op) {
+template <typename T>
+bool relate(const T& a, const T& b, Op op) {
   switch (op) {
-  case Op::Eq: return a == b;
-  case Op::Ne: return !(a == b);
-  case Op::Lt: return a < b;
-  case Op::Gt: return b < a;
-  case Op::Le: return !(b < a);
-  case Op::Ge: return !(a < b);
-  case Op::Like: return false;
+    case Op::Eq:
+      return a == b;
+    case Op::Ne:
+      return !(a == b);
+    case Op::Lt:
+      return a < b;
+    case Op::Gt:
+      return b < a;
+    case Op::Le:
+      return !(b < a);
+    case Op::Ge:
+      return !(a < b);
+    case Op::Like:
+      return false;
   }
   return false;
 }
 
-bool relateOrder(int cmp, Op op) { return relate(cmp, 0, op); }
+bool relateOrder(int cmp, Op op) {
+  return relate(cmp, 0, op);
+}
 
 class Parser {
-public:
+ public:
   Parser(const QString& text, const RecordStore& store) : lex_(text), store_(store) { advance(); }
 
   std::unique_ptr<RsFilter::Node> criteria() {
     auto n = orGroup();
-    if (tok_.type != Token::End) throw ParseError(QStringLiteral("višak teksta od znaka %1").arg(tok_.pos + 1));
+    if (tok_.type != Token::End)
+      throw ParseError(QStringLiteral("višak teksta od znaka %1").arg(tok_.pos + 1));
     return n;
   }
 
-private:
+ private:
   using NodePtr = std::unique_ptr<RsFilter::Node>;
 
   void advance() { tok_ = lex_.next(); }
@@ -207,19 +245,22 @@ private:
     if (tok_.type == Token::LParen) {
       advance();
       NodePtr n = orGroup();
-      if (tok_.type != Token::RParen) throw ParseError(QStringLiteral("nedostaje zatvorena zagrada"));
+      if (tok_.type != Token::RParen)
+        throw ParseError(QStringLiteral("nedostaje zatvorena zagrada"));
       advance();
       return n;
     }
     if (tok_.type != Token::Name)
-      throw ParseError(tok_.type == Token::End ? QStringLiteral("izraz je nepotpun")
-                                               : QStringLiteral("očekuje se ime polja na znaku %1").arg(tok_.pos + 1));
+      throw ParseError(tok_.type == Token::End
+                           ? QStringLiteral("izraz je nepotpun")
+                           : QStringLiteral("očekuje se ime polja na znaku %1").arg(tok_.pos + 1));
     auto n = std::make_unique<RsFilter::Node>();
     n->col = store_.indexOf(tok_.text);
     if (n->col < 0) throw ParseError(QStringLiteral("nepoznato polje %1").arg(tok_.text));
     advance();
     if (tok_.type != Token::Oper && tok_.type != Token::Like)
-      throw ParseError(QStringLiteral("nakon polja %1 očekuje se usporedba").arg(store_.fields()[n->col].name));
+      throw ParseError(
+          QStringLiteral("nakon polja %1 očekuje se usporedba").arg(store_.fields()[n->col].name));
     n->op = tok_.op;
     advance();
     literal(*n);
@@ -230,10 +271,12 @@ private:
   void literal(RsFilter::Node& n) {
     const DbColumn& f = store_.fields()[n.col];
     const auto mismatch = [&] {
-      return ParseError(QStringLiteral("vrijednost %1 ne odgovara tipu polja %2").arg(tok_.text, f.name));
+      return ParseError(
+          QStringLiteral("vrijednost %1 ne odgovara tipu polja %2").arg(tok_.text, f.name));
     };
     if (tok_.type == Token::Null) {
-      if (n.op != Op::Eq && n.op != Op::Ne) throw ParseError(QStringLiteral("NULL se uspoređuje samo s = i <>"));
+      if (n.op != Op::Eq && n.op != Op::Ne)
+        throw ParseError(QStringLiteral("NULL se uspoređuje samo s = i <>"));
       n.nullLiteral = true;
       return;
     }
@@ -241,47 +284,54 @@ private:
       throw ParseError(QStringLiteral("nakon usporedbe očekuje se vrijednost"));
     const RecordStore::Kind kind = store_.kind(n.col);
     if (n.op == Op::Like && kind != RecordStore::Kind::Text)
-      throw ParseError(QStringLiteral("LIKE se primjenjuje samo na tekstualna polja (%1)").arg(f.name));
+      throw ParseError(
+          QStringLiteral("LIKE se primjenjuje samo na tekstualna polja (%1)").arg(f.name));
     switch (kind) {
-    case RecordStore::Kind::Text:
-      if (tok_.type == Token::Date) throw mismatch();
-      n.text = tok_.text;
-      if (n.op == Op::Like) {
-        QString p = n.text;
-        p.replace(u'%', u'*');
-        n.likeAnchorStart = !p.startsWith(u'*');
-        n.likeAnchorEnd = !p.endsWith(u'*');
-        n.likeParts = p.split(u'*', Qt::SkipEmptyParts);
-        if (n.likeAnchorEnd && !n.likeParts.isEmpty())
-          n.likeParts.last() = rs_compare::rtrimmed(n.likeParts.last()).toString();
-      }
-      return;
-    case RecordStore::Kind::DateTime: {
-      if (tok_.type == Token::Number || !parseDate(tok_.text, n.whole)) throw mismatch();
-      return;
-    }
-    case RecordStore::Kind::Bool:
-      if (n.op != Op::Eq && n.op != Op::Ne) throw ParseError(QStringLiteral("polje %1 se uspoređuje samo s = i <>").arg(f.name));
-      [[fallthrough]];
-    case RecordStore::Kind::Int32: case RecordStore::Kind::Int64:
-    case RecordStore::Kind::Float: case RecordStore::Kind::Double: case RecordStore::Kind::Currency: {
-      if (tok_.type == Token::Date || !parseNumber(tok_.text, n.real)) throw mismatch();
-      if (kind == RecordStore::Kind::Currency) {
-        try {
-          n.whole = Currency::fromDouble(n.real).raw();
-        } catch (const std::overflow_error&) {
-          throw mismatch();
+      case RecordStore::Kind::Text:
+        if (tok_.type == Token::Date) throw mismatch();
+        n.text = tok_.text;
+        if (n.op == Op::Like) {
+          QString p = n.text;
+          p.replace(u'%', u'*');
+          n.likeAnchorStart = !p.startsWith(u'*');
+          n.likeAnchorEnd = !p.endsWith(u'*');
+          n.likeParts = p.split(u'*', Qt::SkipEmptyParts);
+          if (n.likeAnchorEnd && !n.likeParts.isEmpty())
+            n.likeParts.last() = rs_compare::rtrimmed(n.likeParts.last()).toString();
         }
-      } else if (kind == RecordStore::Kind::Float) {
-        n.real = double(float(n.real));
-      } else if (kind != RecordStore::Kind::Double && n.real == std::trunc(n.real) && std::fabs(n.real) < 9e18) {
-        n.isWhole = true;
-        n.whole = int64_t(n.real);
+        return;
+      case RecordStore::Kind::DateTime: {
+        if (tok_.type == Token::Number || !parseDate(tok_.text, n.whole)) throw mismatch();
+        return;
       }
-      return;
-    }
-    case RecordStore::Kind::Bytes: case RecordStore::Kind::Other:
-      throw ParseError(QStringLiteral("polje %1 se ne može uspoređivati").arg(f.name));
+      case RecordStore::Kind::Bool:
+        if (n.op != Op::Eq && n.op != Op::Ne)
+          throw ParseError(QStringLiteral("polje %1 se uspoređuje samo s = i <>").arg(f.name));
+        [[fallthrough]];
+      case RecordStore::Kind::Int32:
+      case RecordStore::Kind::Int64:
+      case RecordStore::Kind::Float:
+      case RecordStore::Kind::Double:
+      case RecordStore::Kind::Currency: {
+        if (tok_.type == Token::Date || !parseNumber(tok_.text, n.real)) throw mismatch();
+        if (kind == RecordStore::Kind::Currency) {
+          try {
+            n.whole = Currency::fromDouble(n.real).raw();
+          } catch (const std::overflow_error&) {
+            throw mismatch();
+          }
+        } else if (kind == RecordStore::Kind::Float) {
+          n.real = double(float(n.real));
+        } else if (kind != RecordStore::Kind::Double && n.real == std::trunc(n.real) &&
+                   std::fabs(n.real) < 9e18) {
+          n.isWhole = true;
+          n.whole = int64_t(n.real);
+        }
+        return;
+      }
+      case RecordStore::Kind::Bytes:
+      case RecordStore::Kind::Other:
+        throw ParseError(QStringLiteral("polje %1 se ne može uspoređivati").arg(f.name));
     }
   }
 
@@ -316,35 +366,41 @@ bool RsFilter::Node::like(QStringView v) const {
 
 bool RsFilter::Node::eval(const RecordStore& s, uint32_t row) const {
   switch (type) {
-  case And:
-    for (const auto& c : children)
-      if (!c->eval(s, row)) return false;
-    return true;
-  case Or:
-    for (const auto& c : children)
-      if (c->eval(s, row)) return true;
-    return false;
-  case Compare: break;
+    case And:
+      for (const auto& c : children)
+        if (!c->eval(s, row)) return false;
+      return true;
+    case Or:
+      for (const auto& c : children)
+        if (c->eval(s, row)) return true;
+      return false;
+    case Compare:
+      break;
   }
   if (nullLiteral) return s.isNull(row, col) == (op == Op::Eq);
   if (s.isNull(row, col)) return op == Op::Ne;
   switch (s.kind(col)) {
-  case RecordStore::Kind::Text: {
-    const QString v = s.textAt(row, col);
-    if (op == Op::Like) return like(v);
-    if (op == Op::Eq || op == Op::Ne) return rs_compare::textEqual(v, text) == (op == Op::Eq);
-    return relateOrder(rs_compare::textOrder(v, text), op);
-  }
-  case RecordStore::Kind::Bool:
-    return relate(s.intAt(row, col) != 0, real != 0, op);
-  case RecordStore::Kind::Int32: case RecordStore::Kind::Int64:
-    if (isWhole) return relate(s.intAt(row, col), whole, op);
-    return relate(double(s.intAt(row, col)), real, op);
-  case RecordStore::Kind::Currency: case RecordStore::Kind::DateTime:
-    return relate(s.intAt(row, col), whole, op);
-  case RecordStore::Kind::Float: case RecordStore::Kind::Double:
-    return relate(s.doubleAt(row, col), real, op);
-  case RecordStore::Kind::Bytes: case RecordStore::Kind::Other: return false;
+    case RecordStore::Kind::Text: {
+      const QString v = s.textAt(row, col);
+      if (op == Op::Like) return like(v);
+      if (op == Op::Eq || op == Op::Ne) return rs_compare::textEqual(v, text) == (op == Op::Eq);
+      return relateOrder(rs_compare::textOrder(v, text), op);
+    }
+    case RecordStore::Kind::Bool:
+      return relate(s.intAt(row, col) != 0, real != 0, op);
+    case RecordStore::Kind::Int32:
+    case RecordStore::Kind::Int64:
+      if (isWhole) return relate(s.intAt(row, col), whole, op);
+      return relate(double(s.intAt(row, col)), real, op);
+    case RecordStore::Kind::Currency:
+    case RecordStore::Kind::DateTime:
+      return relate(s.intAt(row, col), whole, op);
+    case RecordStore::Kind::Float:
+    case RecordStore::Kind::Double:
+      return relate(s.doubleAt(row, col), real, op);
+    case RecordStore::Kind::Bytes:
+    case RecordStore::Kind::Other:
+      return false;
   }
   return false;
 }
@@ -352,7 +408,8 @@ bool RsFilter::Node::eval(const RecordStore& s, uint32_t row) const {
 RsFilter::RsFilter(std::unique_ptr<Node> root) : root_(std::move(root)) {}
 RsFilter::~RsFilter() = default;
 
-std::unique_ptr<RsFilter> RsFilter::parse(const QString& text, const RecordStore& store, QString& error) {
+std::unique_ptr<RsFilter> RsFilter::parse(const QString& text, const RecordStore& store,
+                                          QString& error) {
   try {
     Parser p(text, store);
     return std::unique_ptr<RsFilter>(new RsFilter(p.criteria()));
@@ -362,4 +419,6 @@ std::unique_ptr<RsFilter> RsFilter::parse(const QString& text, const RecordStore
   }
 }
 
-bool RsFilter::matches(const RecordStore& store, uint32_t row) const { return root_->eval(store, row); }
+bool RsFilter::matches(const RecordStore& store, uint32_t row) const {
+  return root_->eval(store, row);
+}

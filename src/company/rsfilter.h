@@ -1,6 +1,6 @@
 #pragma once
-#include "company/recordstore.h"
 #include <memory>
+#include "company/recordstore.h"
 
 // A recordset filter or find criterion, parsed once and evaluated in memory over the
 // stored rows; it never becomes SQL.
@@ -18,16 +18,17 @@
 // only "= NULL" and "<>" (any value). A text that does not parse, a field the
 // recordset lacks or a value that does not fit the field's type is an error.
 class RsFilter {
-public:
+ public:
   struct Node;
 
   // nullptr with an error text when the criteria do not parse.
-  static std::unique_ptr<RsFilter> parse(const QString& text, const RecordStore& store, QString& error);
+  static std::unique_ptr<RsFilter> parse(const QString& text, const RecordStore& store,
+                                         QString& error);
   ~RsFilter();
 
   bool matches(const RecordStore& store, uint32_t row) const;
 
-private:
+ private:
   explicit RsFilter(std::unique_ptr<Node> root);
   std::unique_ptr<Node> root_;
 };

@@ -1,8 +1,8 @@
 #include "company/rssort.h"
-#include "company/rscompare.h"
 #include <QCollatorSortKey>
 #include <algorithm>
 #include <numeric>
+#include "company/rscompare.h"
 
 namespace RsSort {
 
@@ -30,7 +30,8 @@ bool parse(const QString& text, const RecordStore& store, std::vector<Key>& keys
     if (name.isEmpty()) return bad(QStringLiteral("nedostaje ime polja"));
     Key k{store.indexOf(name), false};
     if (k.field < 0) return bad(QStringLiteral("nepoznato polje %1").arg(name));
-    if (rest.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0) k.descending = true;
+    if (rest.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0)
+      k.descending = true;
     else if (!rest.isEmpty() && rest.compare(QLatin1String("ASC"), Qt::CaseInsensitive) != 0)
       return bad(QStringLiteral("nakon polja %1 očekuje se ASC ili DESC").arg(name));
     keys.push_back(k);
@@ -52,12 +53,15 @@ struct Column {
   int compare(size_t a, size_t b) const {
     if (null[a] || null[b]) return int(null[b]) - int(null[a]);
     switch (kind) {
-    case RecordStore::Kind::Float: case RecordStore::Kind::Double:
-      return real[a] < real[b] ? -1 : real[b] < real[a] ? 1 : 0;
-    case RecordStore::Kind::Text: case RecordStore::Kind::Bytes: case RecordStore::Kind::Other:
-      return text[a].compare(text[b]);
-    default:
-      return whole[a] < whole[b] ? -1 : whole[b] < whole[a] ? 1 : 0;
+      case RecordStore::Kind::Float:
+      case RecordStore::Kind::Double:
+        return real[a] < real[b] ? -1 : real[b] < real[a] ? 1 : 0;
+      case RecordStore::Kind::Text:
+      case RecordStore::Kind::Bytes:
+      case RecordStore::Kind::Other:
+        return text[a].compare(text[b]);
+      default:
+        return whole[a] < whole[b] ? -1 : whole[b] < whole[a] ? 1 : 0;
     }
   }
 };
@@ -68,26 +72,38 @@ Column extract(const RecordStore& store, const Key& key, const std::vector<uint3
   c.null.resize(n);
   const QCollator& coll = rs_compare::collator();
   switch (c.kind) {
-  case RecordStore::Kind::Float: case RecordStore::Kind::Double: c.real.resize(n); break;
-  case RecordStore::Kind::Text: case RecordStore::Kind::Bytes: case RecordStore::Kind::Other: c.text.reserve(n); break;
-  default: c.whole.resize(n); break;
+    case RecordStore::Kind::Float:
+    case RecordStore::Kind::Double:
+      c.real.resize(n);
+      break;
+    case RecordStore::Kind::Text:
+    case RecordStore::Kind::Bytes:
+    case RecordStore::Kind::Other:
+      c.text.reserve(n);
+      break;
+    default:
+      c.whole.resize(n);
+      break;
   }
   for (size_t i = 0; i < n; ++i) {
     const uint32_t r = rows[i];
     c.null[i] = store.isNull(r, key.field);
     switch (c.kind) {
-    case RecordStore::Kind::Float: case RecordStore::Kind::Double:
-      if (!c.null[i]) c.real[i] = store.doubleAt(r, key.field);
-      break;
-    case RecordStore::Kind::Text:
-      c.text.push_back(coll.sortKey(c.null[i] ? QString() : rs_compare::rtrimmed(store.textAt(r, key.field)).toString()));
-      break;
-    case RecordStore::Kind::Bytes: case RecordStore::Kind::Other:
-      c.text.push_back(coll.sortKey(store.value(r, key.field).toString()));
-      break;
-    default:
-      if (!c.null[i]) c.whole[i] = store.intAt(r, key.field);
-      break;
+      case RecordStore::Kind::Float:
+      case RecordStore::Kind::Double:
+        if (!c.null[i]) c.real[i] = store.doubleAt(r, key.field);
+        break;
+      case RecordStore::Kind::Text:
+        c.text.push_back(coll.sortKey(
+            c.null[i] ? QString() : rs_compare::rtrimmed(store.textAt(r, key.field)).toString()));
+        break;
+      case RecordStore::Kind::Bytes:
+      case RecordStore::Kind::Other:
+        c.text.push_back(coll.sortKey(store.value(r, key.field).toString()));
+        break;
+      default:
+        if (!c.null[i]) c.whole[i] = store.intAt(r, key.field);
+        break;
     }
   }
   return c;

@@ -1,6 +1,6 @@
 #pragma once
-#include "company/recordstore.h"
 #include <vector>
+#include "company/recordstore.h"
 
 // The Sort of a recordset: "F1 ASC, F2 DESC" (ASC is the default), applied in memory.
 // Null sorts before every value; rows that compare equal keep the order they were read in.

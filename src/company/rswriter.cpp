@@ -2,15 +2,19 @@
 #include "company/dbvalue.h"
 
 namespace {
-const QString kChanged = QStringLiteral("Zapis je u međuvremenu promijenio ili obrisao drugi korisnik.");
+const QString kChanged =
+    QStringLiteral("Zapis je u međuvremenu promijenio ili obrisao drugi korisnik.");
 
-QString columnOf(const DbColumn& c) { return c.baseColumn.isEmpty() ? c.name : c.baseColumn; }
+QString columnOf(const DbColumn& c) {
+  return c.baseColumn.isEmpty() ? c.name : c.baseColumn;
+}
 }  // namespace
 
 RsWriter::RsWriter(DbConnection& conn, const RecordStore& store) : conn_(conn) {
   const auto& f = store.fields();
   for (int i = 0; i < f.size(); ++i) {
-    if (!f[i].baseTable.isEmpty() && columnOf(f[i]).compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0) {
+    if (!f[i].baseTable.isEmpty() &&
+        columnOf(f[i]).compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0) {
       autoIdField_ = i;
       table_ = f[i].baseTable;
       autoIdColumn_ = columnOf(f[i]);
@@ -18,11 +22,13 @@ RsWriter::RsWriter(DbConnection& conn, const RecordStore& store) : conn_(conn) {
     }
   }
   if (autoIdField_ < 0) {
-    problem_ = QStringLiteral("Skup zapisa se ne može ažurirati: nema osnovne tablice s poljem AUTOID.");
+    problem_ =
+        QStringLiteral("Skup zapisa se ne može ažurirati: nema osnovne tablice s poljem AUTOID.");
     return;
   }
   for (int i = 0; i < f.size(); ++i) {
-    if (i == autoIdField_ || f[i].autoIncrement || f[i].baseTable.compare(table_, Qt::CaseInsensitive) != 0)
+    if (i == autoIdField_ || f[i].autoIncrement ||
+        f[i].baseTable.compare(table_, Qt::CaseInsensitive) != 0)
       continue;
     const QString col = columnOf(f[i]);
     if (columns_.contains(col, Qt::CaseInsensitive)) continue;
@@ -30,7 +36,8 @@ RsWriter::RsWriter(DbConnection& conn, const RecordStore& store) : conn_(conn) {
     columns_ << col;
   }
   selectSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                   .arg(QStringList(QStringList{autoIdColumn_} + columns_).join(u','), table_, autoIdColumn_);
+                   .arg(QStringList(QStringList{autoIdColumn_} + columns_).join(u','), table_,
+                        autoIdColumn_);
   // Writing a column onto itself takes the row lock of both engines before the
   // comparison, so no other writer can slip in between compare and write.
   const QString touch = columns_.isEmpty() ? autoIdColumn_ : columns_.first();
@@ -39,7 +46,8 @@ RsWriter::RsWriter(DbConnection& conn, const RecordStore& store) : conn_(conn) {
 
 bool RsWriter::dbFail() {
   error_ = conn_.lastError();
-  if (error_.isEmpty()) error_ = QStringLiteral("Baza podataka je odbila zapis u tablicu %1.").arg(table_);
+  if (error_.isEmpty())
+    error_ = QStringLiteral("Baza podataka je odbila zapis u tablicu %1.").arg(table_);
   return false;
 }
 
@@ -88,15 +96,16 @@ bool RsWriter::insert(RecordStore& store, uint32_t row, const std::vector<QVaria
     marks << QStringLiteral("?");
     params << values[size_t(f)];
   }
-  const QString sql = cols.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, cols.join(u','), marks.join(u','));
+  const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
+                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(table_, cols.join(u','), marks.join(u','));
   DbTransaction tx(conn_);
   if (!tx.ok()) return dbFail();
   qint64 newId = 0;
   if (!conn_.exec(sql, params, nullptr, &newId)) return dbFail();
   if (newId <= 0) {
-    error_ = QStringLiteral("Baza podataka nije vratila AUTOID novog zapisa u tablici %1.").arg(table_);
+    error_ =
+        QStringLiteral("Baza podataka nije vratila AUTOID novog zapisa u tablici %1.").arg(table_);
     return false;
   }
   if (!tx.commit()) return dbFail();
@@ -129,7 +138,8 @@ bool RsWriter::update(RecordStore& store, uint32_t row, const std::vector<QVaria
   DbTransaction tx(conn_);
   if (!tx.ok()) return dbFail();
   if (!lockAndCompare(store, row)) return false;
-  const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table_, assigns.join(u','), autoIdColumn_);
+  const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                          .arg(table_, assigns.join(u','), autoIdColumn_);
   if (!conn_.exec(sql, params) || !tx.commit()) return dbFail();
   apply(store, row, values, set);
   return true;
@@ -141,7 +151,8 @@ bool RsWriter::remove(RecordStore& store, uint32_t row) {
   DbTransaction tx(conn_);
   if (!tx.ok()) return dbFail();
   if (!lockAndCompare(store, row)) return false;
-  if (!conn_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table_, autoIdColumn_), {keyOf(store, row)}))
+  if (!conn_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table_, autoIdColumn_),
+                  {keyOf(store, row)}))
     return dbFail();
   if (!tx.commit()) return dbFail();
   return true;

@@ -1,6 +1,6 @@
 #pragma once
-#include "company/recordstore.h"
 #include <vector>
+#include "company/recordstore.h"
 
 // Writes rows of a recordset back to the base table of its fields, keyed by AUTOID, on
 // the recordset's connection (inside the caller's transaction when there is one).
@@ -8,7 +8,7 @@
 // read; a row changed or deleted meanwhile is refused. After a write the store holds
 // what the database stored (the new AUTOID included).
 class RsWriter {
-public:
+ public:
   RsWriter(DbConnection& conn, const RecordStore& store);
 
   // Empty when the fields have a base table with AUTOID; else why they cannot be written.
@@ -25,12 +25,14 @@ public:
   const QString& error() const { return error_; }
   bool conflict() const { return conflict_; }  // the last failure was another user's change
 
-private:
+ private:
   bool dbFail();
   bool lockAndCompare(const RecordStore& store, uint32_t row);
   static void apply(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
                     const std::vector<char>& set);
-  QVariant keyOf(const RecordStore& store, uint32_t row) const { return store.value(row, autoIdField_); }
+  QVariant keyOf(const RecordStore& store, uint32_t row) const {
+    return store.value(row, autoIdField_);
+  }
 
   DbConnection& conn_;
   QString problem_;

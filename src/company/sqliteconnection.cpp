@@ -1,26 +1,36 @@
 #include "company/sqliteconnection.h"
-#include "company/dbvalue.h"
-#include <QFileInfo>
 #include <sqlite3.h>
+#include <QFileInfo>
 #include <stdexcept>
+#include "company/dbvalue.h"
 
 namespace {
 
-QString text(const unsigned char* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
-QString text(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+QString text(const unsigned char* s) {
+  return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString();
+}
+QString text(const char* s) {
+  return s ? QString::fromUtf8(s) : QString();
+}
 
 // A value of a column whose declared type gave its ADO code.
 QVariant typedValue(sqlite3_stmt* st, int i, int adoType) {
   if (sqlite3_column_type(st, i) == SQLITE_NULL) return {};
   switch (adoType) {
     case AdoType::SmallInt:
-    case AdoType::Integer: return int(sqlite3_column_int64(st, i));
-    case AdoType::BigInt: return qlonglong(sqlite3_column_int64(st, i));
-    case AdoType::Single: return float(sqlite3_column_double(st, i));
-    case AdoType::Double: return sqlite3_column_double(st, i);
+    case AdoType::Integer:
+      return int(sqlite3_column_int64(st, i));
+    case AdoType::BigInt:
+      return qlonglong(sqlite3_column_int64(st, i));
+    case AdoType::Single:
+      return float(sqlite3_column_double(st, i));
+    case AdoType::Double:
+      return sqlite3_column_double(st, i);
     // REAL on this engine; the four decimals of the type are restored here.
-    case AdoType::Currency: return QVariant::fromValue(Currency::fromDouble(sqlite3_column_double(st, i)));
-    case AdoType::Boolean: return sqlite3_column_int64(st, i) != 0;
+    case AdoType::Currency:
+      return QVariant::fromValue(Currency::fromDouble(sqlite3_column_double(st, i)));
+    case AdoType::Boolean:
+      return sqlite3_column_int64(st, i) != 0;
     case AdoType::Date:
     case AdoType::DBTimeStamp: {
       const QString s = text(sqlite3_column_text(st, i));
@@ -31,7 +41,8 @@ QVariant typedValue(sqlite3_stmt* st, int i, int adoType) {
       const void* b = sqlite3_column_blob(st, i);
       return QByteArray(static_cast<const char*>(b), sqlite3_column_bytes(st, i));
     }
-    default: return text(sqlite3_column_text(st, i));
+    default:
+      return text(sqlite3_column_text(st, i));
   }
 }
 
@@ -39,9 +50,15 @@ QVariant typedValue(sqlite3_stmt* st, int i, int adoType) {
 // date format is a date, as PostgreSQL would give it for MAX(date) and the like.
 QVariant storedValue(sqlite3_stmt* st, int i, int* adoType) {
   switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: *adoType = AdoType::BigInt; return qlonglong(sqlite3_column_int64(st, i));
-    case SQLITE_FLOAT: *adoType = AdoType::Double; return sqlite3_column_double(st, i);
-    case SQLITE_BLOB: *adoType = AdoType::LongVarBinary; return typedValue(st, i, AdoType::LongVarBinary);
+    case SQLITE_INTEGER:
+      *adoType = AdoType::BigInt;
+      return qlonglong(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT:
+      *adoType = AdoType::Double;
+      return sqlite3_column_double(st, i);
+    case SQLITE_BLOB:
+      *adoType = AdoType::LongVarBinary;
+      return typedValue(st, i, AdoType::LongVarBinary);
     case SQLITE_TEXT: {
       const QString s = text(sqlite3_column_text(st, i));
       if (s.size() >= 19 && s.size() <= 23) {
@@ -54,7 +71,9 @@ QVariant storedValue(sqlite3_stmt* st, int i, int* adoType) {
       *adoType = AdoType::VarWChar;
       return s;
     }
-    default: *adoType = 0; return {};
+    default:
+      *adoType = 0;
+      return {};
   }
 }
 
@@ -70,8 +89,9 @@ int nocaseCompare(void*, int n1, const void* p1, int n2, const void* p2) {
   for (int i = 0; ascii && i < n1; ++i) ascii = a[i] < 0x80;
   for (int i = 0; ascii && i < n2; ++i) ascii = b[i] < 0x80;
   if (!ascii) {
-    const int r = QString::fromUtf8(reinterpret_cast<const char*>(a), n1)
-                      .compare(QString::fromUtf8(reinterpret_cast<const char*>(b), n2), Qt::CaseInsensitive);
+    const int r =
+        QString::fromUtf8(reinterpret_cast<const char*>(a), n1)
+            .compare(QString::fromUtf8(reinterpret_cast<const char*>(b), n2), Qt::CaseInsensitive);
     return r < 0 ? -1 : r > 0;
   }
   const int n = n1 < n2 ? n1 : n2;
@@ -83,7 +103,9 @@ int nocaseCompare(void*, int n1, const void* p1, int n2, const void* p2) {
   return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
 }
 
-QString argText(sqlite3_value* v) { return text(sqlite3_value_text(v)); }
+QString argText(sqlite3_value* v) {
+  return text(sqlite3_value_text(v));
+}
 
 // "%" any run, "_" one character; the escape character makes the next one plain.
 bool likeMatch(const QString& pattern, const QString& s, QChar escape) {
@@ -125,32 +147,42 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   QChar escape;
   if (argc == 3) {
     const QString e = argText(argv[2]);
-    if (e.size() != 1) return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+    if (e.size() != 1)
+      return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
     escape = e.at(0).toCaseFolded();
   }
-  sqlite3_result_int(ctx, likeMatch(argText(argv[0]).toCaseFolded(), argText(argv[1]).toCaseFolded(), escape));
+  sqlite3_result_int(
+      ctx, likeMatch(argText(argv[0]).toCaseFolded(), argText(argv[1]).toCaseFolded(), escape));
 }
 
 void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
   const bool upper = sqlite3_user_data(ctx) != nullptr;
   const QByteArray r = (upper ? argText(argv[0]).toUpper() : argText(argv[0]).toLower()).toUtf8();
-  sqlite3_result_text64(ctx, r.constData(), sqlite3_uint64(r.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+  sqlite3_result_text64(ctx, r.constData(), sqlite3_uint64(r.size()), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
 }
 
 bool addTextFunctions(sqlite3* db) {
   static int upperTag = 1;
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-  return sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, nocaseCompare, nullptr) == SQLITE_OK &&
-         sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
-         sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
-         sqlite3_create_function_v2(db, "upper", 1, flags, &upperTag, caseFunction, nullptr, nullptr, nullptr) == SQLITE_OK &&
-         sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, caseFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+  return sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, nocaseCompare, nullptr) ==
+             SQLITE_OK &&
+         sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "upper", 1, flags, &upperTag, caseFunction, nullptr,
+                                    nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, caseFunction, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK;
 }
 
 }  // namespace
 
-SqliteConnection::~SqliteConnection() { close(); }
+SqliteConnection::~SqliteConnection() {
+  close();
+}
 
 bool SqliteConnection::createFile(const QString& file, QString* error) {
   if (QFileInfo::exists(file)) {
@@ -162,8 +194,12 @@ bool SqliteConnection::createFile(const QString& file, QString* error) {
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   bool ok = rc == SQLITE_OK;
   // Writing the schema cookie makes a real database file, not an empty one.
-  if (ok) ok = sqlite3_exec(db, "PRAGMA user_version = 0; VACUUM", nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (!ok) *error = QStringLiteral("Cannot create the database file %1: %2").arg(file, text(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+  if (ok)
+    ok =
+        sqlite3_exec(db, "PRAGMA user_version = 0; VACUUM", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok)
+    *error = QStringLiteral("Cannot create the database file %1: %2")
+                 .arg(file, text(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
   sqlite3_close_v2(db);
   return ok;
 }
@@ -174,11 +210,13 @@ bool SqliteConnection::open(const QString& file) {
   int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (rc == SQLITE_OK && !addTextFunctions(db)) rc = sqlite3_errcode(db);
   // The first read shows whether the file is a readable database at all.
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   // SQLite falls back to reading a file it may not write; every save would fail later.
   if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
     sqlite3_close_v2(db);
-    return fail(QStringLiteral("Cannot open the database file %1: it may be read but not written.").arg(file),
+    return fail(QStringLiteral("Cannot open the database file %1: it may be read but not written.")
+                    .arg(file),
                 SQLITE_READONLY);
   }
   if (rc != SQLITE_OK) {
@@ -259,21 +297,29 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& 
     const QVariant& v = params.at(i);
     int rc = SQLITE_OK;
     switch (dbvalue::paramKind(v)) {
-      case dbvalue::ParamKind::Null: rc = sqlite3_bind_null(st, i + 1); break;
-      case dbvalue::ParamKind::Integer: rc = sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
-      case dbvalue::ParamKind::Real: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+      case dbvalue::ParamKind::Null:
+        rc = sqlite3_bind_null(st, i + 1);
+        break;
+      case dbvalue::ParamKind::Integer:
+        rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        break;
+      case dbvalue::ParamKind::Real:
+        rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+        break;
       case dbvalue::ParamKind::Currency:
         rc = sqlite3_bind_double(st, i + 1, v.value<Currency>().toDouble());
         break;
       case dbvalue::ParamKind::Blob: {
         const QByteArray b = v.toByteArray();
-        rc = sqlite3_bind_blob64(st, i + 1, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_blob64(st, i + 1, b.constData(), sqlite3_uint64(b.size()),
+                                 SQLITE_TRANSIENT);
         break;
       }
       case dbvalue::ParamKind::Text:
       case dbvalue::ParamKind::DateTime: {
         const QByteArray t = dbvalue::paramText(v).toUtf8();
-        rc = sqlite3_bind_text64(st, i + 1, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        rc = sqlite3_bind_text64(st, i + 1, t.constData(), sqlite3_uint64(t.size()),
+                                 SQLITE_TRANSIENT, SQLITE_UTF8);
         break;
       }
     }
@@ -303,7 +349,8 @@ bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
     if (c.name.compare(c.baseColumn, Qt::CaseInsensitive) == 0) c.name = c.baseColumn;
     int notNull = 0, primary = 0, autoInc = 0;
     if (sqlite3_table_column_metadata(db_, sqlite3_column_database_name(st, i), table, origin,
-                                      nullptr, nullptr, &notNull, &primary, &autoInc) == SQLITE_OK) {
+                                      nullptr, nullptr, &notNull, &primary,
+                                      &autoInc) == SQLITE_OK) {
       c.nullable = !notNull;
       c.autoIncrement = autoInc != 0;
     }
@@ -401,10 +448,12 @@ bool SqliteConnection::exec(const QString& sql, const QVariantList& params, qint
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return failFromDb();
   // SQLite keeps the count of the last changing statement; other statements change none.
-  const bool changes = dbvalue::startsWithKeyword(sql, "INSERT") || dbvalue::startsWithKeyword(sql, "UPDATE") ||
-                       dbvalue::startsWithKeyword(sql, "DELETE") || dbvalue::startsWithKeyword(sql, "REPLACE");
+  const bool changes =
+      dbvalue::startsWithKeyword(sql, "INSERT") || dbvalue::startsWithKeyword(sql, "UPDATE") ||
+      dbvalue::startsWithKeyword(sql, "DELETE") || dbvalue::startsWithKeyword(sql, "REPLACE");
   if (rowsAffected && changes) *rowsAffected = sqlite3_changes64(db_);
-  if (newAutoId && dbvalue::startsWithKeyword(sql, "INSERT")) *newAutoId = sqlite3_last_insert_rowid(db_);
+  if (newAutoId && dbvalue::startsWithKeyword(sql, "INSERT"))
+    *newAutoId = sqlite3_last_insert_rowid(db_);
   return true;
 }
 
@@ -422,11 +471,13 @@ QStringList SqliteConnection::tables() {
 QVector<DbColumn> SqliteConnection::tableColumns(const QString& table) {
   QVector<DbColumn> columns;
   DbResult stored, info;
-  if (!query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+  if (!query(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
              {table}, stored) ||
       stored.rows.isEmpty() ||
-      !query(QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?) ORDER BY cid"),
-             {table}, info))
+      !query(
+          QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?) ORDER BY cid"),
+          {table}, info))
     return columns;
   const QString name = stored.rows.at(0).at(0).toString();
   for (const auto& row : info.rows) {
@@ -438,8 +489,9 @@ QVector<DbColumn> SqliteConnection::tableColumns(const QString& table) {
     c.definedSize = size;
     c.nullable = row.at(2).toLongLong() == 0;
     int autoInc = 0;
-    sqlite3_table_column_metadata(db_, "main", name.toUtf8().constData(), c.name.toUtf8().constData(),
-                                  nullptr, nullptr, nullptr, nullptr, &autoInc);
+    sqlite3_table_column_metadata(db_, "main", name.toUtf8().constData(),
+                                  c.name.toUtf8().constData(), nullptr, nullptr, nullptr, nullptr,
+                                  &autoInc);
     c.autoIncrement = autoInc != 0;
     c.baseTable = name;
     c.baseColumn = c.name;
@@ -451,8 +503,9 @@ QVector<DbColumn> SqliteConnection::tableColumns(const QString& table) {
 QVector<DbIndex> SqliteConnection::tableIndexes(const QString& table) {
   QVector<DbIndex> indexes;
   DbResult list;
-  if (!query(QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY name"),
-             {table}, list))
+  if (!query(
+          QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY name"),
+          {table}, list))
     return indexes;
   for (const auto& row : list.rows) {
     DbIndex ix;
@@ -460,7 +513,8 @@ QVector<DbIndex> SqliteConnection::tableIndexes(const QString& table) {
     ix.unique = row.at(1).toLongLong() != 0;
     ix.primaryKey = row.at(2).toString() == QLatin1String("pk");
     DbResult cols;
-    if (!query(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {ix.name}, cols))
+    if (!query(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {ix.name},
+               cols))
       return {};
     for (const auto& c : cols.rows) ix.columns << c.at(0).toString();
     indexes.append(ix);

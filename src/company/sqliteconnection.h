@@ -7,7 +7,7 @@ struct sqlite3_stmt;
 
 // A connection to one SQLite file.
 class SqliteConnection : public DbConnectionBase {
-public:
+ public:
   SqliteConnection() = default;
   ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
@@ -30,10 +30,10 @@ public:
   QVector<DbColumn> tableColumns(const QString& table) override;
   QVector<DbIndex> tableIndexes(const QString& table) override;
 
-protected:
+ protected:
   bool control(const char* statement) override;
 
-private:
+ private:
   sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
   bool failFromDb();
   bool columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns);

@@ -1,6 +1,6 @@
 #include "company/sqlitedialect.h"
-#include "company/dbvalue.h"
 #include <QRegularExpression>
+#include "company/dbvalue.h"
 
 // A function's result has no collation in SQLite; the text ones get NOCASE back so that
 // they compare like the columns (and like citext on PostgreSQL).
@@ -50,18 +50,41 @@ QString SqliteDialect::columnDefinition(const QString& name, int adoType, int si
       type = QStringLiteral("VARCHAR(%1) COLLATE NOCASE CHECK (length(%2) <= %1)").arg(n).arg(name);
       break;
     }
-    case AdoType::LongVarWChar: type = QStringLiteral("TEXT COLLATE NOCASE"); break;
-    case AdoType::LongVarBinary: type = QStringLiteral("BLOB"); break;
-    case AdoType::SmallInt: type = QStringLiteral("SMALLINT"); break;
-    case AdoType::Integer: type = QStringLiteral("INTEGER"); break;
-    case AdoType::BigInt: type = QStringLiteral("BIGINT"); break;
-    case AdoType::Single: type = QStringLiteral("SINGLE"); break;
-    case AdoType::Double: type = QStringLiteral("DOUBLE"); break;
-    case AdoType::Currency: type = QStringLiteral("CURRENCY"); break;
-    case AdoType::Date: type = QStringLiteral("DATETIME"); break;
-    case AdoType::DBTimeStamp: type = QStringLiteral("TIMESTAMP"); break;
-    case AdoType::Boolean: type = QStringLiteral("BOOLEAN"); break;
-    default: return {};
+    case AdoType::LongVarWChar:
+      type = QStringLiteral("TEXT COLLATE NOCASE");
+      break;
+    case AdoType::LongVarBinary:
+      type = QStringLiteral("BLOB");
+      break;
+    case AdoType::SmallInt:
+      type = QStringLiteral("SMALLINT");
+      break;
+    case AdoType::Integer:
+      type = QStringLiteral("INTEGER");
+      break;
+    case AdoType::BigInt:
+      type = QStringLiteral("BIGINT");
+      break;
+    case AdoType::Single:
+      type = QStringLiteral("SINGLE");
+      break;
+    case AdoType::Double:
+      type = QStringLiteral("DOUBLE");
+      break;
+    case AdoType::Currency:
+      type = QStringLiteral("CURRENCY");
+      break;
+    case AdoType::Date:
+      type = QStringLiteral("DATETIME");
+      break;
+    case AdoType::DBTimeStamp:
+      type = QStringLiteral("TIMESTAMP");
+      break;
+    case AdoType::Boolean:
+      type = QStringLiteral("BOOLEAN");
+      break;
+    default:
+      return {};
   }
   return name + QLatin1Char(' ') + type + (nullable ? QString() : QStringLiteral(" NOT NULL"));
 }
@@ -75,22 +98,26 @@ int SqliteDialect::adoTypeOf(const QString& declaredType, int* size) {
   *size = 0;
   const QString t = declaredType.trimmed().toUpper();
   if (t.isEmpty()) return 0;
-  static const QRegularExpression sized(QStringLiteral("^(N?VARCHAR|N?CHAR|TEXT)\\s*\\(\\s*(\\d+)\\s*\\)$"));
+  static const QRegularExpression sized(
+      QStringLiteral("^(N?VARCHAR|N?CHAR|TEXT)\\s*\\(\\s*(\\d+)\\s*\\)$"));
   const auto m = sized.match(t);
   if (m.hasMatch()) {
     *size = m.captured(2).toInt();
     return AdoType::VarWChar;
   }
-  struct Name { const char* name; int code; };
+  struct Name {
+    const char* name;
+    int code;
+  };
   static const Name names[] = {
-      {"TEXT", AdoType::LongVarWChar},   {"MEMO", AdoType::LongVarWChar},
-      {"CLOB", AdoType::LongVarWChar},   {"BLOB", AdoType::LongVarBinary},
-      {"SMALLINT", AdoType::SmallInt},   {"INTEGER", AdoType::Integer},
-      {"INT", AdoType::Integer},         {"BIGINT", AdoType::BigInt},
-      {"SINGLE", AdoType::Single},       {"FLOAT", AdoType::Single},
-      {"DOUBLE", AdoType::Double},       {"REAL", AdoType::Double},
-      {"CURRENCY", AdoType::Currency},   {"DATETIME", AdoType::Date},
-      {"DATE", AdoType::Date},           {"TIMESTAMP", AdoType::DBTimeStamp},
+      {"TEXT", AdoType::LongVarWChar}, {"MEMO", AdoType::LongVarWChar},
+      {"CLOB", AdoType::LongVarWChar}, {"BLOB", AdoType::LongVarBinary},
+      {"SMALLINT", AdoType::SmallInt}, {"INTEGER", AdoType::Integer},
+      {"INT", AdoType::Integer},       {"BIGINT", AdoType::BigInt},
+      {"SINGLE", AdoType::Single},     {"FLOAT", AdoType::Single},
+      {"DOUBLE", AdoType::Double},     {"REAL", AdoType::Double},
+      {"CURRENCY", AdoType::Currency}, {"DATETIME", AdoType::Date},
+      {"DATE", AdoType::Date},         {"TIMESTAMP", AdoType::DBTimeStamp},
       {"BOOLEAN", AdoType::Boolean},
   };
   for (const auto& n : names)

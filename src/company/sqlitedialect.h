@@ -4,7 +4,7 @@
 // SQLite statements. Declared types are chosen so that each ADO code reads back as
 // itself; text columns compare without regard to case (COLLATE NOCASE).
 class SqliteDialect : public Dialect {
-public:
+ public:
   bool isServer() const override { return false; }
   QString left(const QString& expr, int n) const override;
   QString substr(const QString& expr, int start, int n) const override;
@@ -15,7 +15,8 @@ public:
   QString day(const QString& dateExpr) const override;
   QString concat(const QStringList& parts) const override;
   QString ifNull(const QString& expr, const QString& fallback) const override;
-  QString columnDefinition(const QString& name, int adoType, int size, bool nullable) const override;
+  QString columnDefinition(const QString& name, int adoType, int size,
+                           bool nullable) const override;
   QStringList columnTypeSetup(int, int) const override { return {}; }
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString&) const override { return {}; }

@@ -5,7 +5,9 @@
 namespace sy_util {
 
 namespace {
-QString businessYear() { return app().company ? app().company->CompanyGod : QString(); }
+QString businessYear() {
+  return app().company ? app().company->CompanyGod : QString();
+}
 }  // namespace
 
 QString SqlDate(const QDate& date) {
@@ -16,6 +18,8 @@ QString DopuniDatum(const QString& typed) {
   return DopuniDatum(typed, QDate::currentDate(), businessYear());
 }
 
-QDate DefaultDatum() { return DefaultDatum(QDate::currentDate(), businessYear()); }
+QDate DefaultDatum() {
+  return DefaultDatum(QDate::currentDate(), businessYear());
+}
 
 }  // namespace sy_util

@@ -1,6 +1,6 @@
 #pragma once
-#include "company/recordset.h"
 #include <memory>
+#include "company/recordset.h"
 
 class SyLibClsDataBase;
 

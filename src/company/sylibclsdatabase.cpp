@@ -1,13 +1,13 @@
 #include "company/sylibclsdatabase.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
 #include "company/dbconnectionbase.h"
 #include "company/dbvalue.h"
 #include "company/pgconnection.h"
 #include "company/sqliteconnection.h"
 #include "core/appcontext.h"
-#include <QDir>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSet>
 
 namespace {
 
@@ -15,7 +15,7 @@ const QString notOpenText = QStringLiteral("The database connection is not open.
 
 // The connection of an object that is not open: every call fails.
 class ClosedConnection : public DbConnectionBase {
-public:
+ public:
   explicit ClosedConnection(const SyLibClsDataBase& owner) : owner_(owner) {}
   bool isOpen() const override { return false; }
   void close() override {}
@@ -32,14 +32,23 @@ public:
     if (id) *id = 0;
     return fail(notOpenText, -1);
   }
-  QStringList tables() override { fail(notOpenText, -1); return {}; }
-  QVector<DbColumn> tableColumns(const QString&) override { fail(notOpenText, -1); return {}; }
-  QVector<DbIndex> tableIndexes(const QString&) override { fail(notOpenText, -1); return {}; }
+  QStringList tables() override {
+    fail(notOpenText, -1);
+    return {};
+  }
+  QVector<DbColumn> tableColumns(const QString&) override {
+    fail(notOpenText, -1);
+    return {};
+  }
+  QVector<DbIndex> tableIndexes(const QString&) override {
+    fail(notOpenText, -1);
+    return {};
+  }
 
-protected:
+ protected:
   bool control(const char*) override { return fail(notOpenText, -1); }
 
-private:
+ private:
   const SyLibClsDataBase& owner_;
   SqliteDialect sqlite_;
   PgDialect pg_;
@@ -49,7 +58,7 @@ private:
 // was, handing every call to the engine of the last Connection_Open. Recordsets keep a
 // reference to it, so a reopen (or a failed one) never leaves them a dangling engine.
 class DatabaseLink : public DbConnection {
-public:
+ public:
   explicit DatabaseLink(const SyLibClsDataBase& owner) : closed_(owner) {}
   // Replaces the engine (closing the one before); nullptr leaves the closed stand-in.
   void setEngine(std::unique_ptr<DbConnection> engine) { engine_ = std::move(engine); }
@@ -73,17 +82,21 @@ public:
   QString lastError() const override { return now().lastError(); }
   int lastErrorNumber() const override { return now().lastErrorNumber(); }
   QStringList tables() override { return now().tables(); }
-  QVector<DbColumn> tableColumns(const QString& table) override { return now().tableColumns(table); }
+  QVector<DbColumn> tableColumns(const QString& table) override {
+    return now().tableColumns(table);
+  }
   QVector<DbIndex> tableIndexes(const QString& table) override { return now().tableIndexes(table); }
 
-private:
+ private:
   DbConnection& now() const { return engine_ ? *engine_ : closed_; }
 
   std::unique_ptr<DbConnection> engine_;
   mutable ClosedConnection closed_;
 };
 
-DatabaseLink& linkOf(DbConnection& c) { return static_cast<DatabaseLink&>(c); }
+DatabaseLink& linkOf(DbConnection& c) {
+  return static_cast<DatabaseLink&>(c);
+}
 
 const DbColumn* findColumn(const QVector<DbColumn>& columns, const QString& name) {
   for (const auto& c : columns)
@@ -99,7 +112,8 @@ const DbFieldDef* findField(const DbTableStruct& fields, const QString& name) {
 
 DbTableStruct definitionOf(const QVector<DbColumn>& columns) {
   DbTableStruct fields;
-  for (const auto& c : columns) fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0});
+  for (const auto& c : columns)
+    fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0});
   return fields;
 }
 
@@ -113,11 +127,17 @@ bool exempt(int oldType) {
 
 SyLibClsDataBase::SyLibClsDataBase() : connection_(std::make_unique<DatabaseLink>(*this)) {}
 
-SyLibClsDataBase::~SyLibClsDataBase() { connection_->close(); }
+SyLibClsDataBase::~SyLibClsDataBase() {
+  connection_->close();
+}
 
-bool SyLibClsDataBase::IsServer() const { return DatabaseProvider == QLatin1String("MSSQL"); }
+bool SyLibClsDataBase::IsServer() const {
+  return DatabaseProvider == QLatin1String("MSSQL");
+}
 
-int SyLibClsDataBase::DateType() const { return IsServer() ? AdoType::DBTimeStamp : AdoType::Date; }
+int SyLibClsDataBase::DateType() const {
+  return IsServer() ? AdoType::DBTimeStamp : AdoType::Date;
+}
 
 bool SyLibClsDataBase::raise(const QString& description, int number) {
   lastError_ = description;
@@ -149,7 +169,8 @@ bool SyLibClsDataBase::openFile() {
       const QString parent = QFileInfo(folder).absolutePath();
       if (!QFileInfo(parent).isDir() && !QDir().mkdir(parent))
         raise(QStringLiteral("Cannot create the folder %1.").arg(parent), -1);
-      if (!QDir().mkdir(folder)) raise(QStringLiteral("Cannot create the folder %1.").arg(folder), -1);
+      if (!QDir().mkdir(folder))
+        raise(QStringLiteral("Cannot create the folder %1.").arg(folder), -1);
     }
     QString why;
     if (!SqliteConnection::createFile(file, &why)) raise(why, -1);
@@ -172,7 +193,8 @@ bool SyLibClsDataBase::DatabaseTable_Exist(const QString& vNewTableName) {
   return requireOpen() && connection_->tables().contains(vNewTableName);
 }
 
-bool SyLibClsDataBase::DatabaseTable_Exist2(DbConnection& vNewConnection, const QString& vNewTableName) {
+bool SyLibClsDataBase::DatabaseTable_Exist2(DbConnection& vNewConnection,
+                                            const QString& vNewTableName) {
   return vNewConnection.isOpen() && vNewConnection.tables().contains(vNewTableName);
 }
 
@@ -200,7 +222,8 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
       continue;
     }
     if (names.contains(f.name.toUpper())) {
-      raise(QStringLiteral("Table %1: the column %2 is defined twice.").arg(vNewTableName, f.name), -1);
+      raise(QStringLiteral("Table %1: the column %2 is defined twice.").arg(vNewTableName, f.name),
+            -1);
       continue;
     }
     QString declaration;
@@ -214,7 +237,10 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
         if (!setup.contains(s)) setup << s;
     }
     if (declaration.isEmpty()) {
-      raise(QStringLiteral("Table %1: column %2 has the unknown type %3.").arg(vNewTableName, f.name).arg(f.type), -1);
+      raise(QStringLiteral("Table %1: column %2 has the unknown type %3.")
+                .arg(vNewTableName, f.name)
+                .arg(f.type),
+            -1);
       continue;
     }
     declarations << declaration;
@@ -231,11 +257,14 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
     for (const QString& c : columns)
       if (!names.contains(c.toUpper())) missing = c;
     if (!missing.isNull()) {
-      raise(QStringLiteral("Table %1, index %2: no column %3.").arg(vNewTableName, ix.name, missing), -1);
+      raise(
+          QStringLiteral("Table %1, index %2: no column %3.").arg(vNewTableName, ix.name, missing),
+          -1);
       continue;
     }
     if (ix.primaryKey && !autoId && primaryKey.isEmpty())
-      primaryKey = QStringLiteral("PRIMARY KEY (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+      primaryKey =
+          QStringLiteral("PRIMARY KEY (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
     else
       indexes.append({&ix, columns});
   }
@@ -246,7 +275,8 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
   for (const QString& s : setup)
     if (!db.exec(s)) raiseFromConnection();
   if (!primaryKey.isEmpty()) declarations << primaryKey;
-  if (!db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(vNewTableName, declarations.join(QStringLiteral(", ")))))
+  if (!db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                   .arg(vNewTableName, declarations.join(QStringLiteral(", ")))))
     return raiseFromConnection();
   for (const auto& [ix, columns] : indexes)
     createIndex(vNewTableName, *ix, columns, ix->unique || ix->primaryKey);
@@ -259,7 +289,9 @@ bool SyLibClsDataBase::createIndex(const QString& table, const DbIndexDef& index
     return raise(QStringLiteral("Table %1: not a valid index name: %2").arg(table, index.name), -1);
   for (const QString& c : columns)
     if (!dbvalue::isIdentifier(c))
-      return raise(QStringLiteral("Table %1, index %2: not a valid column name: %3").arg(table, index.name, c), -1);
+      return raise(QStringLiteral("Table %1, index %2: not a valid column name: %3")
+                       .arg(table, index.name, c),
+                   -1);
   const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                           .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index.name, table,
                                columns.join(QStringLiteral(", ")));
@@ -274,8 +306,10 @@ bool SyLibClsDataBase::differsFrom(const QString& table, const DbTableStruct& de
     if (!c || c->adoType != f.type) differs = true;
   }
   if (differs)
-    app().msg.MsgBox(QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") + table, 0,
-                     QString());
+    app().msg.MsgBox(
+        QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
+            table,
+        0, QString());
   return differs;
 }
 
@@ -300,15 +334,19 @@ bool SyLibClsDataBase::DatabaseTable_IsNewStruct2024(const QString& vNewTableNam
     return true;
   }
   DbResult r;
-  if (!connection_->query(connection_->dialect().limit(QStringLiteral("SELECT * FROM ") + vNewTableName, 1), {}, r)) {
+  if (!connection_->query(
+          connection_->dialect().limit(QStringLiteral("SELECT * FROM ") + vNewTableName, 1), {},
+          r)) {
     raiseFromConnection();
     return true;
   }
   return differsFrom(vNewTableName, vNewTableStruct, r.columns);
 }
 
-QString SyLibClsDataBase::DatabaseTable_NewStructure(DbConnection& vOldConn, const QString& vOldTableName,
-                                                     DbConnection& vNewConn, const QString& vNewTableName) {
+QString SyLibClsDataBase::DatabaseTable_NewStructure(DbConnection& vOldConn,
+                                                     const QString& vOldTableName,
+                                                     DbConnection& vNewConn,
+                                                     const QString& vNewTableName) {
   if (!vOldConn.isOpen() || !vNewConn.isOpen()) {
     raise(notOpenText, -1);
     return {};
@@ -317,22 +355,28 @@ QString SyLibClsDataBase::DatabaseTable_NewStructure(DbConnection& vOldConn, con
   const QVector<DbColumn> newColumns = vNewConn.tableColumns(vNewTableName);
   // A table that is not there differs from one that is; it never agrees.
   if (oldColumns.isEmpty() || newColumns.isEmpty()) {
-    raise(QStringLiteral("There is no table %1.").arg(oldColumns.isEmpty() ? vOldTableName : vNewTableName), -1);
+    raise(QStringLiteral("There is no table %1.")
+              .arg(oldColumns.isEmpty() ? vOldTableName : vNewTableName),
+          -1);
     return QStringLiteral("N");
   }
   return DatabaseTable_NewStructure2024(definitionOf(oldColumns), definitionOf(newColumns));
 }
 
-QString SyLibClsDataBase::DatabaseTable_NewStructure2024(const DbTableStruct& xadbOldTableStructure,
-                                                         const DbTableStruct& xadbNewTableStructure) {
+QString SyLibClsDataBase::DatabaseTable_NewStructure2024(
+    const DbTableStruct& xadbOldTableStructure, const DbTableStruct& xadbNewTableStructure) {
   for (const auto& n : xadbNewTableStructure) {
     const DbFieldDef* o = findField(xadbOldTableStructure, n.name);
     QString code = QStringLiteral("N");
     if (o) {
-      if (o->type != n.type) code = QStringLiteral("T");
-      else if (o->size != n.size) code = QStringLiteral("S");
-      else if (o->attributes != n.attributes) code = QStringLiteral("A");
-      else code.clear();
+      if (o->type != n.type)
+        code = QStringLiteral("T");
+      else if (o->size != n.size)
+        code = QStringLiteral("S");
+      else if (o->attributes != n.attributes)
+        code = QStringLiteral("A");
+      else
+        code.clear();
       if (exempt(o->type)) code.clear();
     }
     if (!code.isEmpty()) return code;
@@ -355,15 +399,18 @@ bool SyLibClsDataBase::DatabaseTable_Delete(const QString& vNewTableName) {
   return !DatabaseTable_Exist(vNewTableName);
 }
 
-bool SyLibClsDataBase::DatabaseTable_Rename(const QString& vOldTableName, const QString& vNewTableName) {
+bool SyLibClsDataBase::DatabaseTable_Rename(const QString& vOldTableName,
+                                            const QString& vNewTableName) {
   if (!requireOpen()) return false;
   for (const QString& name : {vOldTableName, vNewTableName})
-    if (!dbvalue::isIdentifier(name)) return raise(QStringLiteral("Not a valid table name: %1").arg(name), -1);
+    if (!dbvalue::isIdentifier(name))
+      return raise(QStringLiteral("Not a valid table name: %1").arg(name), -1);
   if (!DatabaseTable_Exist(vOldTableName))
     return raise(QStringLiteral("There is no table %1.").arg(vOldTableName), -1);
   DbConnection& db = *connection_;
   DbTransaction tx(db);
-  if (!tx.ok() || !db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(vOldTableName, vNewTableName)))
+  if (!tx.ok() ||
+      !db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(vOldTableName, vNewTableName)))
     return raiseFromConnection();
   // Index names are unique in the whole database: the renamed table's indexes take the
   // new name, so that a new table of the old name can have its own.
@@ -373,7 +420,8 @@ bool SyLibClsDataBase::DatabaseTable_Rename(const QString& vOldTableName, const 
                              ? vNewTableName + ix.name.mid(vOldTableName.size())
                              : vNewTableName + QLatin1Char('_') + ix.name;
     if (!db.exec(QStringLiteral("DROP INDEX ") + ix.name)) return raiseFromConnection();
-    if (!createIndex(vNewTableName, {name, ix.columns.join(QLatin1Char('+')), false, ix.unique}, ix.columns, ix.unique))
+    if (!createIndex(vNewTableName, {name, ix.columns.join(QLatin1Char('+')), false, ix.unique},
+                     ix.columns, ix.unique))
       return false;
   }
   if (!tx.commit()) return raiseFromConnection();
@@ -384,9 +432,10 @@ QString SyLibClsDataBase::DatabaseTable_GetTempName() {
   if (!requireOpen()) return {};
   const QStringList taken = connection_->tables();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const QString name = QStringLiteral("RAD%1")
-                             .arg(QRandomGenerator::global()->bounded(0x100000), 5, 16, QLatin1Char('0'))
-                             .toUpper();
+    const QString name =
+        QStringLiteral("RAD%1")
+            .arg(QRandomGenerator::global()->bounded(0x100000), 5, 16, QLatin1Char('0'))
+            .toUpper();
     if (!taken.contains(name, Qt::CaseInsensitive)) return name;
   }
   raise(QStringLiteral("No free temporary table name."), -1);

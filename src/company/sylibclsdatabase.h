@@ -1,9 +1,9 @@
 #pragma once
-#include "company/dbconnection.h"
 #include <QString>
 #include <QVector>
 #include <functional>
 #include <memory>
+#include "company/dbconnection.h"
 
 // One column of a table definition: name, ADO type code, defined size (characters of a
 // 202 column), attributes (2: accepts Null, 0: required).
@@ -37,7 +37,7 @@ using DbIndexStruct = QVector<DbIndexDef>;
 // Failures never throw: each method reports through OnError (when set) and lastError()
 // and returns its failure value. No method writes the error log.
 class SyLibClsDataBase {
-public:
+ public:
   // Default of the installation's Access database password setting.
   static constexpr const char* DefaultAccessPassword = "kas418253";
 
@@ -83,7 +83,8 @@ public:
   // the comparison failed (without a warning).
   bool DatabaseTable_IsNewStruct(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
                                  const DbIndexStruct& vNewIndexStruct);
-  bool DatabaseTable_IsNewStruct2024(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
+  bool DatabaseTable_IsNewStruct2024(const QString& vNewTableName,
+                                     const DbTableStruct& vNewTableStruct,
                                      const DbIndexStruct& vNewIndexStruct);
   // Difference code of two tables: "" when they agree, else "N", "T", "S" or "A".
   QString DatabaseTable_NewStructure(DbConnection& vOldConn, const QString& vOldTableName,
@@ -95,14 +96,16 @@ public:
   // A free name for a scratch table (eight characters).
   QString DatabaseTable_GetTempName();
 
-private:
+ private:
   bool raise(const QString& description, int number);
   bool raiseFromConnection();
   bool requireOpen();
   bool openFile();
   bool openServer();
-  bool differsFrom(const QString& table, const DbTableStruct& definition, const QVector<DbColumn>& columns);
-  bool createIndex(const QString& table, const DbIndexDef& index, const QStringList& columns, bool unique);
+  bool differsFrom(const QString& table, const DbTableStruct& definition,
+                   const QVector<DbColumn>& columns);
+  bool createIndex(const QString& table, const DbIndexDef& index, const QStringList& columns,
+                   bool unique);
 
   std::unique_ptr<DbConnection> connection_;
   QString lastError_;

@@ -15,10 +15,16 @@ void PrepareProcess() {
   if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
 }
 
-AppContext& app() { return current ? *current : fallbackContext(); }
+AppContext& app() {
+  return current ? *current : fallbackContext();
+}
 
-AppContextScope::AppContextScope(AppContext& ctx) : previous_(current) { current = &ctx; }
-AppContextScope::~AppContextScope() { current = previous_; }
+AppContextScope::AppContextScope(AppContext& ctx) : previous_(current) {
+  current = &ctx;
+}
+AppContextScope::~AppContextScope() {
+  current = previous_;
+}
 
 QString AppContext::defaultDataDir() {
   QString dir = qEnvironmentVariable("KORVENA_HOME");
@@ -31,7 +37,8 @@ QString AppContext::defaultSystemDir() {
   QString dir = qEnvironmentVariable("KORVENA_SYSTEM_DIR");
   if (!dir.isEmpty()) return QDir::cleanPath(dir);
   if (QCoreApplication::instance()) {
-    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvena");
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvena");
     if (QDir(installed).exists()) return QDir::cleanPath(installed);
   }
   return QStringLiteral(KORVENA_SOURCE_DIR "/data");

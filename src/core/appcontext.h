@@ -1,11 +1,11 @@
 #pragma once
+#include <QString>
+#include <memory>
 #include "core/eurosession.h"
 #include "core/session.h"
 #include "core/sylibclserrorhandler.h"
 #include "core/sylibclsmsg.h"
 #include "core/workstationoptions.h"
-#include <QString>
-#include <memory>
 
 class SyLibClsCompany;
 class SyLibClsDataBase;
@@ -39,7 +39,8 @@ struct AppContext {
 
   // Values of the run, set at start-up.
   int BrandCode = 1;
-  qint32 AccentColor1 = 107 | (162 << 8) | (198 << 16);  // colour numbers: red + green * 256 + blue * 65536
+  qint32 AccentColor1 =
+      107 | (162 << 8) | (198 << 16);  // colour numbers: red + green * 256 + blue * 65536
   qint32 AccentColor2 = 217 | (158 << 8) | (100 << 16);
   int FinAccountingInUse = 2;  // general ledger kept in the system: 2 not yet known, -1 yes, 0 no
 
@@ -62,12 +63,12 @@ void PrepareProcess();
 
 // Puts a context in place for its lifetime and restores the previous one.
 class AppContextScope {
-public:
+ public:
   explicit AppContextScope(AppContext& ctx);
   ~AppContextScope();
   AppContextScope(const AppContextScope&) = delete;
   AppContextScope& operator=(const AppContextScope&) = delete;
 
-private:
+ private:
   AppContext* previous_;
 };

@@ -17,7 +17,9 @@ __int128 divHalfEven(__int128 p, __int128 unit) {
 }
 }  // namespace
 
-void Currency::overflow() { throw std::overflow_error("Currency overflow"); }
+void Currency::overflow() {
+  throw std::overflow_error("Currency overflow");
+}
 
 Currency Currency::fromDouble(double v) {
   const double scaled = v * double(Scale);
@@ -42,7 +44,8 @@ bool Currency::fromPlainString(const QString& text, Currency& out) {
   const QString t = text.trimmed();
   int i = 0;
   bool neg = false;
-  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) neg = t[i++] == QLatin1Char('-');
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+    neg = t[i++] == QLatin1Char('-');
   __int128 units = 0;
   int digits = 0;
   for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i, ++digits) {
@@ -51,7 +54,7 @@ bool Currency::fromPlainString(const QString& text, Currency& out) {
   }
   __int128 frac = 0;
   int fracDigits = 0;
-  int firstDropped = -1;   // first digit beyond the fourth decimal
+  int firstDropped = -1;     // first digit beyond the fourth decimal
   bool restNonZero = false;  // any non-zero digit after that one
   if (i < t.size() && t[i] == QLatin1Char('.')) {
     for (++i; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i, ++digits) {

@@ -12,11 +12,15 @@
 // Mixed arithmetic follows the Windows rules: currency with a whole number stays
 // currency, currency with a double gives a double (convert back with fromDouble).
 class Currency {
-public:
+ public:
   static constexpr int64_t Scale = 10000;
 
   constexpr Currency() = default;
-  static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
+  static constexpr Currency fromRaw(int64_t raw) {
+    Currency c;
+    c.raw_ = raw;
+    return c;
+  }
   static constexpr Currency max() { return fromRaw(std::numeric_limits<int64_t>::max()); }
   static constexpr Currency min() { return fromRaw(std::numeric_limits<int64_t>::min()); }
   // Rounds half to even to four decimals, as the Windows conversion does.
@@ -40,9 +44,13 @@ public:
   Currency operator*(Currency o) const;
   // Currency times a whole number stays exact (any integer type, so no call is ambiguous).
   template <std::integral T>
-  Currency operator*(T n) const { return timesWhole(wholeArg(n)); }
+  Currency operator*(T n) const {
+    return timesWhole(wholeArg(n));
+  }
   template <std::integral T>
-  Currency& operator*=(T n) { return *this = *this * n; }
+  Currency& operator*=(T n) {
+    return *this = *this * n;
+  }
   // Currency times a double is a double, as in the Windows arithmetic.
   double operator*(double d) const { return toDouble() * d; }
   // Division gives a double, as in the Windows arithmetic.
@@ -59,7 +67,7 @@ public:
   // Plain "." text with up to four decimals, for files and peers ("12.5", "-0.0001").
   QString toPlainString() const;
 
-private:
+ private:
   template <std::integral T>
   static int64_t wholeArg(T n) {
     if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t))
@@ -73,7 +81,11 @@ private:
 };
 
 template <std::integral T>
-Currency operator*(T n, Currency c) { return c * n; }
-inline double operator*(double d, Currency c) { return c * d; }
+Currency operator*(T n, Currency c) {
+  return c * n;
+}
+inline double operator*(double d, Currency c) {
+  return c * d;
+}
 
 Q_DECLARE_METATYPE(Currency)

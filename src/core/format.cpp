@@ -1,10 +1,10 @@
 #include "core/format.h"
-#include "core/format_p.h"
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
+#include "core/format_p.h"
 
 namespace sy_format {
 namespace {
@@ -55,8 +55,10 @@ void roundHalfUp(Digits& d, size_t n) {
     std::string s = d.i + d.f;
     size_t k = s.size();
     while (k > 0 && s[k - 1] == '9') s[--k] = '0';
-    if (k == 0) s.insert(0, 1, '1');
-    else ++s[k - 1];
+    if (k == 0)
+      s.insert(0, 1, '1');
+    else
+      ++s[k - 1];
     d.i = s.substr(0, s.size() - n);
     d.f = s.substr(s.size() - n);
   }
@@ -80,7 +82,8 @@ Num numOfDouble(double v, int sig) {
   n.zero = v == 0;
   if (n.zero) return n;
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1);
+  const auto r =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1);
   const std::string s(buf, r.ptr);
   const size_t e = s.find('e');
   std::string mant;
@@ -115,7 +118,8 @@ Num numOfWhole(bool neg, unsigned __int128 a, int decimals) {
 
 Num numOfCurrency(Currency c) {
   const bool neg = c.raw() < 0;
-  return numOfWhole(neg, neg ? (unsigned __int128)(-(__int128)c.raw()) : (unsigned __int128)c.raw(), 4);
+  return numOfWhole(neg, neg ? (unsigned __int128)(-(__int128)c.raw()) : (unsigned __int128)c.raw(),
+                    4);
 }
 
 Num numOfInt(int64_t v) {
@@ -181,8 +185,10 @@ std::vector<Tok> tokenizeNumber(const QString& sec) {
 QString literalsOnly(const std::vector<Tok>& toks) {
   QString out;
   for (const Tok& t : toks) {
-    if (t.k == T::Lit) out += t.text;
-    else if (t.k == T::Percent) out += QLatin1Char('%');
+    if (t.k == T::Lit)
+      out += t.text;
+    else if (t.k == T::Percent)
+      out += QLatin1Char('%');
   }
   return out;
 }
@@ -198,8 +204,10 @@ QString renderSection(const QString& sec, Digits mag, bool minus, const Seps& s)
     if (kind == T::Point) pointIdx = k;
     if (kind == T::Percent) ++percents;
     if (kind == T::Zero || kind == T::Hash) {
-      if (k < pointIdx) intPh.push_back(k);
-      else fracPh.push_back(kind);
+      if (k < pointIdx)
+        intPh.push_back(k);
+      else
+        fracPh.push_back(kind);
     }
   }
   const QString sign = minus ? QStringLiteral("-") : QString();
@@ -209,7 +217,8 @@ QString renderSection(const QString& sec, Digits mag, bool minus, const Seps& s)
   bool grouping = false;
   int scale = 0;
   if (!intPh.empty()) {
-    for (size_t k = intPh.front(); k < intPh.back(); ++k) grouping = grouping || toks[k].k == T::Comma;
+    for (size_t k = intPh.front(); k < intPh.back(); ++k)
+      grouping = grouping || toks[k].k == T::Comma;
     for (size_t k = intPh.back() + 1; k < pointIdx && toks[k].k == T::Comma; ++k) ++scale;
   }
   shift(mag, 2 * percents - 3 * scale);
@@ -269,14 +278,18 @@ QString formatNum(const Num& n, const QString& fmt, const Seps& s) {
   if (named == QLatin1StringView("General")) return n.null ? QString() : generalText(n, s);
   const QStringList secs = detail::splitSections(named.isEmpty() ? fmt : named);
   if (n.null) return secs.size() >= 4 ? literalsOnly(tokenizeNumber(secs[3])) : QString();
-  if (n.zero && secs.size() >= 3 && !secs[2].isEmpty()) return renderSection(secs[2], n.mag, false, s);
-  if (n.neg && secs.size() >= 2 && !secs[1].isEmpty()) return renderSection(secs[1], n.mag, false, s);
+  if (n.zero && secs.size() >= 3 && !secs[2].isEmpty())
+    return renderSection(secs[2], n.mag, false, s);
+  if (n.neg && secs.size() >= 2 && !secs[1].isEmpty())
+    return renderSection(secs[1], n.mag, false, s);
   if (secs[0].isEmpty()) return generalText(n, s);
   return renderSection(secs[0], n.mag, n.neg, s);
 }
 
 QString nonFinite(double v) {
-  return std::isnan(v) ? QStringLiteral("NaN") : v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+  return std::isnan(v) ? QStringLiteral("NaN")
+         : v < 0       ? QStringLiteral("-Inf")
+                       : QStringLiteral("Inf");
 }
 
 QString formatDouble(double v, int sig, const QString& fmt, const Seps& s) {
@@ -352,11 +365,21 @@ QString namedNumberFormat(const QString& fmt) {
 }
 }  // namespace detail
 
-QString Format(double v, const QString& fmt) { return formatDouble(v, 15, fmt, kCroatian); }
-QString Format(float v, const QString& fmt) { return formatDouble(v, 7, fmt, kCroatian); }
-QString Format(Currency v, const QString& fmt) { return formatCurrency(v, fmt, kCroatian); }
-QString FormatPoint(double v, const QString& fmt) { return formatDouble(v, 15, fmt, kPoint); }
-QString FormatPoint(Currency v, const QString& fmt) { return formatCurrency(v, fmt, kPoint); }
+QString Format(double v, const QString& fmt) {
+  return formatDouble(v, 15, fmt, kCroatian);
+}
+QString Format(float v, const QString& fmt) {
+  return formatDouble(v, 7, fmt, kCroatian);
+}
+QString Format(Currency v, const QString& fmt) {
+  return formatCurrency(v, fmt, kCroatian);
+}
+QString FormatPoint(double v, const QString& fmt) {
+  return formatDouble(v, 15, fmt, kPoint);
+}
+QString FormatPoint(Currency v, const QString& fmt) {
+  return formatCurrency(v, fmt, kPoint);
+}
 
 QString FormatWhole(int64_t v, const QString& fmt) {
   if (detail::isDateFormat(fmt)) return detail::formatDateTime(FromDateSerial(double(v)), fmt);
@@ -371,7 +394,8 @@ QString Format(const QVariant& v, const QString& fmt) {
   }
   if (v.metaType() == QMetaType::fromType<Currency>()) return Format(v.value<Currency>(), fmt);
   switch (v.typeId()) {
-    case QMetaType::Bool: return Format(v.toBool(), fmt);
+    case QMetaType::Bool:
+      return Format(v.toBool(), fmt);
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::Long:
@@ -389,12 +413,18 @@ QString Format(const QVariant& v, const QString& fmt) {
       return u > qulonglong(std::numeric_limits<int64_t>::max()) ? Format(double(u), fmt)
                                                                  : FormatWhole(int64_t(u), fmt);
     }
-    case QMetaType::Float: return Format(v.toFloat(), fmt);
-    case QMetaType::Double: return Format(v.toDouble(), fmt);
-    case QMetaType::QDate: return Format(v.toDate(), fmt);
-    case QMetaType::QDateTime: return Format(v.toDateTime(), fmt);
-    case QMetaType::QTime: return Format(QDateTime(EmptyDate(), v.toTime()), fmt);
-    default: break;
+    case QMetaType::Float:
+      return Format(v.toFloat(), fmt);
+    case QMetaType::Double:
+      return Format(v.toDouble(), fmt);
+    case QMetaType::QDate:
+      return Format(v.toDate(), fmt);
+    case QMetaType::QDateTime:
+      return Format(v.toDateTime(), fmt);
+    case QMetaType::QTime:
+      return Format(QDateTime(EmptyDate(), v.toTime()), fmt);
+    default:
+      break;
   }
   const QString text = v.toString();
   double d = 0;
@@ -410,7 +440,8 @@ bool ParseNumber(const QString& text, double& out) {
   bool neg;
   QString whole, frac;
   if (!splitTyped(text, neg, whole, frac)) return false;
-  const std::string s = (neg ? "-" : "") + (whole.isEmpty() ? std::string("0") : whole.toStdString()) +
+  const std::string s = (neg ? "-" : "") +
+                        (whole.isEmpty() ? std::string("0") : whole.toStdString()) +
                         (frac.isEmpty() ? std::string() : "." + frac.toStdString());
   double d = 0;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), d);
@@ -423,11 +454,13 @@ bool ParseCurrency(const QString& text, Currency& out) {
   bool neg;
   QString whole, frac;
   if (!splitTyped(text, neg, whole, frac)) return false;
-  return Currency::fromPlainString((neg ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + frac, out);
+  return Currency::fromPlainString(
+      (neg ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + frac, out);
 }
 
 bool ParseDate(const QString& text, QDate& out) {
-  static const QRegularExpression re(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})(?:\\.(?:([0-9]{4}|[0-9]{2})\\.?)?)?$"));
+  static const QRegularExpression re(
+      QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})(?:\\.(?:([0-9]{4}|[0-9]{2})\\.?)?)?$"));
   const QRegularExpressionMatch m = re.match(text.trimmed());
   if (!m.hasMatch()) return false;
   const QString y = m.captured(3);

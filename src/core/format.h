@@ -1,9 +1,9 @@
 #pragma once
-#include "core/currency.h"
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <concepts>
+#include "core/currency.h"
 
 // The Windows format strings ("#####0", "###,###,##0.00;;#;#", "dd.mm.yyyy", "hh:nn:ss")
 // with Croatian separators (decimal comma, thousands point) whatever the machine's locale.
@@ -34,8 +34,10 @@ QString FormatWhole(int64_t v, const QString& fmt);
 // Whole numbers are formatted exactly (true counts as -1, as in Windows).
 template <std::integral T>
 QString Format(T v, const QString& fmt) {
-  if constexpr (std::same_as<T, bool>) return FormatWhole(v ? -1 : 0, fmt);
-  else return FormatWhole(int64_t(v), fmt);
+  if constexpr (std::same_as<T, bool>)
+    return FormatWhole(v ? -1 : 0, fmt);
+  else
+    return FormatWhole(int64_t(v), fmt);
 }
 
 // The same number formats for files and peers: decimal point ".", thousands ",".
@@ -59,12 +61,18 @@ QDateTime FromDateSerial(double serial);
 }  // namespace sy_format
 
 // The empty date of the Windows date type: 30.12.1899.
-inline QDate EmptyDate() { return QDate(1899, 12, 30); }
-inline bool IsEmptyDate(const QDate& d) { return !d.isValid() || d == EmptyDate(); }
+inline QDate EmptyDate() {
+  return QDate(1899, 12, 30);
+}
+inline bool IsEmptyDate(const QDate& d) {
+  return !d.isValid() || d == EmptyDate();
+}
 
 // The Windows Round: half to even, applied to the double value as computed (the value is
 // scaled by 10^decimals in double and that product rounded). Throws std::invalid_argument
 // for negative decimals, as Windows refuses them.
 double Round(double v, int decimals = 0);
 // The Windows Round of a currency value: exact, half to even.
-inline Currency Round(Currency v, int decimals = 0) { return v.roundTo(decimals); }
+inline Currency Round(Currency v, int decimals = 0) {
+  return v.roundTo(decimals);
+}

@@ -1,25 +1,39 @@
-#include "core/format.h"
-#include "core/format_p.h"
 #include <cmath>
 #include <vector>
+#include "core/format.h"
+#include "core/format_p.h"
 
 namespace sy_format::detail {
 namespace {
 
 const char16_t* const kDayShort[] = {u"ned", u"pon", u"uto", u"sri", u"čet", u"pet", u"sub"};
 const char16_t* const kDayLong[] = {u"nedjelja", u"ponedjeljak", u"utorak", u"srijeda",
-                                    u"četvrtak", u"petak", u"subota"};
+                                    u"četvrtak", u"petak",       u"subota"};
 const char16_t* const kMonthShort[] = {u"sij", u"vlj", u"ožu", u"tra", u"svi", u"lip",
                                        u"srp", u"kol", u"ruj", u"lis", u"stu", u"pro"};
-const char16_t* const kMonthLong[] = {u"siječanj", u"veljača", u"ožujak", u"travanj",
-                                      u"svibanj",  u"lipanj",  u"srpanj", u"kolovoz",
+const char16_t* const kMonthLong[] = {u"siječanj", u"veljača",  u"ožujak",  u"travanj",
+                                      u"svibanj",  u"lipanj",   u"srpanj",  u"kolovoz",
                                       u"rujan",    u"listopad", u"studeni", u"prosinac"};
 // The long date puts the month after the day, where Croatian uses the genitive.
-const char16_t* const kMonthGenitive[] = {u"siječnja", u"veljače", u"ožujka", u"travnja",
-                                          u"svibnja",  u"lipnja",  u"srpnja", u"kolovoza",
+const char16_t* const kMonthGenitive[] = {u"siječnja", u"veljače",   u"ožujka",    u"travnja",
+                                          u"svibnja",  u"lipnja",    u"srpnja",    u"kolovoza",
                                           u"rujna",    u"listopada", u"studenoga", u"prosinca"};
 
-enum class K { Lit, Day, Month, Year, Hour, Minute, Second, WeekDay, Week, Quarter, General, Time, AmPm };
+enum class K {
+  Lit,
+  Day,
+  Month,
+  Year,
+  Hour,
+  Minute,
+  Second,
+  WeekDay,
+  Week,
+  Quarter,
+  General,
+  Time,
+  AmPm
+};
 struct Tok {
   K k;
   int n = 0;
@@ -28,7 +42,15 @@ struct Tok {
 
 bool isDateLetter(QChar c) {
   switch (c.toLower().unicode()) {
-    case 'd': case 'm': case 'y': case 'h': case 'n': case 's': case 'w': case 'q': case 'c':
+    case 'd':
+    case 'm':
+    case 'y':
+    case 'h':
+    case 'n':
+    case 's':
+    case 'w':
+    case 'q':
+    case 'c':
       return true;
     default:
       return false;
@@ -47,8 +69,10 @@ int ampmLength(const QString& f, int i) {
 std::vector<Tok> tokenize(const QString& f) {
   std::vector<Tok> t;
   auto lit = [&](const QString& s) {
-    if (!t.empty() && t.back().k == K::Lit) t.back().text += s;
-    else t.push_back({K::Lit, 0, s});
+    if (!t.empty() && t.back().k == K::Lit)
+      t.back().text += s;
+    else
+      t.push_back({K::Lit, 0, s});
   };
   for (int i = 0; i < f.size();) {
     const QChar c = f[i];
@@ -69,7 +93,8 @@ std::vector<Tok> tokenize(const QString& f) {
       continue;
     }
     const QChar lc = c.toLower();
-    if (lc == QLatin1Char('t') && f.mid(i, 5).compare(QLatin1StringView("ttttt"), Qt::CaseInsensitive) == 0) {
+    if (lc == QLatin1Char('t') &&
+        f.mid(i, 5).compare(QLatin1StringView("ttttt"), Qt::CaseInsensitive) == 0) {
       t.push_back({K::Time, 0, {}});
       i += 5;
       continue;
@@ -79,15 +104,33 @@ std::vector<Tok> tokenize(const QString& f) {
       while (i + n < f.size() && f[i + n].toLower() == lc) ++n;
       K k = K::Lit;
       switch (lc.unicode()) {
-        case 'd': k = K::Day; break;
-        case 'm': k = K::Month; break;
-        case 'y': k = K::Year; break;
-        case 'h': k = K::Hour; break;
-        case 'n': k = K::Minute; break;
-        case 's': k = K::Second; break;
-        case 'w': k = n == 1 ? K::WeekDay : K::Week; break;
-        case 'q': k = K::Quarter; break;
-        case 'c': k = K::General; break;
+        case 'd':
+          k = K::Day;
+          break;
+        case 'm':
+          k = K::Month;
+          break;
+        case 'y':
+          k = K::Year;
+          break;
+        case 'h':
+          k = K::Hour;
+          break;
+        case 'n':
+          k = K::Minute;
+          break;
+        case 's':
+          k = K::Second;
+          break;
+        case 'w':
+          k = n == 1 ? K::WeekDay : K::Week;
+          break;
+        case 'q':
+          k = K::Quarter;
+          break;
+        case 'c':
+          k = K::General;
+          break;
       }
       if (k == K::Quarter || k == K::General) {
         for (int j = 0; j < n; ++j) t.push_back({k, 1, {}});
@@ -97,8 +140,10 @@ std::vector<Tok> tokenize(const QString& f) {
       i += n;
       continue;
     }
-    if (c == QLatin1Char('/')) lit(QStringLiteral("."));
-    else lit(QString(c));
+    if (c == QLatin1Char('/'))
+      lit(QStringLiteral("."));
+    else
+      lit(QString(c));
     ++i;
   }
   // "m" and "mm" are minutes right after an hour or right before a second.
@@ -114,7 +159,9 @@ std::vector<Tok> tokenize(const QString& f) {
   return t;
 }
 
-QString two(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
+QString two(int v) {
+  return QString::number(v).rightJustified(2, QLatin1Char('0'));
+}
 
 QString shortDate(const QDate& d) {
   return two(d.day()) + QLatin1Char('.') + two(d.month()) + QLatin1Char('.') +
@@ -204,27 +251,42 @@ QString formatDateTime(const QDateTime& v, const QString& fmt) {
   QString out;
   for (const Tok& t : toks) {
     switch (t.k) {
-      case K::Lit: out += t.text; break;
+      case K::Lit:
+        out += t.text;
+        break;
       case K::Day:
-        if (t.n == 1) out += QString::number(d.day());
-        else if (t.n == 2) out += two(d.day());
-        else if (t.n == 3) out += QString::fromUtf16(kDayShort[d.dayOfWeek() % 7]);
-        else if (t.n == 4) out += QString::fromUtf16(kDayLong[d.dayOfWeek() % 7]);
-        else if (t.n == 5) out += shortDate(d);
-        else out += QString::number(d.day()) + QStringLiteral(". ") +
-                    QString::fromUtf16(kMonthGenitive[d.month() - 1]) + QLatin1Char(' ') +
-                    QString::number(d.year()) + QLatin1Char('.');
+        if (t.n == 1)
+          out += QString::number(d.day());
+        else if (t.n == 2)
+          out += two(d.day());
+        else if (t.n == 3)
+          out += QString::fromUtf16(kDayShort[d.dayOfWeek() % 7]);
+        else if (t.n == 4)
+          out += QString::fromUtf16(kDayLong[d.dayOfWeek() % 7]);
+        else if (t.n == 5)
+          out += shortDate(d);
+        else
+          out += QString::number(d.day()) + QStringLiteral(". ") +
+                 QString::fromUtf16(kMonthGenitive[d.month() - 1]) + QLatin1Char(' ') +
+                 QString::number(d.year()) + QLatin1Char('.');
         break;
       case K::Month:
-        if (t.n == 1) out += QString::number(d.month());
-        else if (t.n == 2) out += two(d.month());
-        else if (t.n == 3) out += QString::fromUtf16(kMonthShort[d.month() - 1]);
-        else out += QString::fromUtf16(kMonthLong[d.month() - 1]);
+        if (t.n == 1)
+          out += QString::number(d.month());
+        else if (t.n == 2)
+          out += two(d.month());
+        else if (t.n == 3)
+          out += QString::fromUtf16(kMonthShort[d.month() - 1]);
+        else
+          out += QString::fromUtf16(kMonthLong[d.month() - 1]);
         break;
       case K::Year:
-        if (t.n == 1) out += QString::number(d.dayOfYear());
-        else if (t.n < 4) out += two(d.year() % 100);
-        else out += QString::number(d.year()).rightJustified(4, QLatin1Char('0'));
+        if (t.n == 1)
+          out += QString::number(d.dayOfYear());
+        else if (t.n < 4)
+          out += two(d.year() % 100);
+        else
+          out += QString::number(d.year()).rightJustified(4, QLatin1Char('0'));
         break;
       case K::Hour: {
         int h = tm.hour();
@@ -232,18 +294,30 @@ QString formatDateTime(const QDateTime& v, const QString& fmt) {
         out += t.n == 1 ? QString::number(h) : two(h);
         break;
       }
-      case K::Minute: out += t.n == 1 ? QString::number(tm.minute()) : two(tm.minute()); break;
-      case K::Second: out += t.n == 1 ? QString::number(tm.second()) : two(tm.second()); break;
-      case K::WeekDay: out += QString::number(d.dayOfWeek() % 7 + 1); break;
+      case K::Minute:
+        out += t.n == 1 ? QString::number(tm.minute()) : two(tm.minute());
+        break;
+      case K::Second:
+        out += t.n == 1 ? QString::number(tm.second()) : two(tm.second());
+        break;
+      case K::WeekDay:
+        out += QString::number(d.dayOfWeek() % 7 + 1);
+        break;
       case K::Week: {
         // Weeks start on Sunday and the first week holds 1 January.
         const int jan1 = QDate(d.year(), 1, 1).dayOfWeek() % 7;
         out += QString::number((d.dayOfYear() - 1 + jan1) / 7 + 1);
         break;
       }
-      case K::Quarter: out += QString::number((d.month() - 1) / 3 + 1); break;
-      case K::General: out += generalDate(v); break;
-      case K::Time: out += longTime(tm); break;
+      case K::Quarter:
+        out += QString::number((d.month() - 1) / 3 + 1);
+        break;
+      case K::General:
+        out += generalDate(v);
+        break;
+      case K::Time:
+        out += longTime(tm);
+        break;
       case K::AmPm: {
         const bool pm = tm.hour() >= 12;
         if (t.text.size() == 3) {  // A/P

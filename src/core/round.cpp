@@ -1,6 +1,6 @@
-#include "core/format.h"
 #include <cmath>
 #include <stdexcept>
+#include "core/format.h"
 
 namespace {
 // Ties to even without depending on the floating-point rounding mode; x - floor(x) is exact.

@@ -1,8 +1,8 @@
 #include "core/sy_json.h"
-#include "core/sy_util_codepage.h"
-#include "core/sylibclsstringbuilder.h"
 #include <cctype>
 #include <cmath>
+#include "core/sy_util_codepage.h"
+#include "core/sylibclsstringbuilder.h"
 
 namespace sy_json {
 
@@ -18,7 +18,8 @@ const int128 kMax96 = (int128(1) << 96) - 1;
 // leading zeros (empty for zero).
 QString dropDigits(const QString& digits, qsizetype n) {
   if (n <= 0) return digits;
-  const QString padded = QString(qMax<qsizetype>(0, n - digits.size() + 1), QLatin1Char('0')) + digits;
+  const QString padded =
+      QString(qMax<qsizetype>(0, n - digits.size() + 1), QLatin1Char('0')) + digits;
   QString kept = padded.left(padded.size() - n);
   const QStringView dropped = QStringView(padded).mid(padded.size() - n);
   bool restNonZero = false;
@@ -37,7 +38,9 @@ QString dropDigits(const QString& digits, qsizetype n) {
   return kept;
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 }  // namespace
 
@@ -50,7 +53,8 @@ Decimal Decimal::fromInt(qint64 v) {
 bool Decimal::parse(QStringView text, Decimal* out) {
   qsizetype i = 0;
   bool negative = false;
-  if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) negative = text[i++] == QLatin1Char('-');
+  if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+    negative = text[i++] == QLatin1Char('-');
   QString digits;
   qsizetype decimals = 0;
   bool point = false, any = false;
@@ -70,7 +74,8 @@ bool Decimal::parse(QStringView text, Decimal* out) {
   if (i < text.size() && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
     ++i;
     bool expNegative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) expNegative = text[i++] == QLatin1Char('-');
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+      expNegative = text[i++] == QLatin1Char('-');
     const qsizetype expFrom = i;
     for (; i < text.size() && isDigit(text[i]); ++i) {
       if (exponent < 100000) exponent = exponent * 10 + (text[i].unicode() - '0');
@@ -121,7 +126,8 @@ QString Decimal::toString() const {
     digits.prepend(QChar(char16_t('0' + int(m % 10))));
     m /= 10;
   } while (m > 0);
-  if (digits.size() <= scale_) digits.prepend(QString(scale_ - digits.size() + 1, QLatin1Char('0')));
+  if (digits.size() <= scale_)
+    digits.prepend(QString(scale_ - digits.size() + 1, QLatin1Char('0')));
   QString text = digits;
   if (scale_ > 0) {
     text.insert(text.size() - scale_, QLatin1Char('.'));
@@ -132,7 +138,9 @@ QString Decimal::toString() const {
   return text;
 }
 
-double Decimal::toDouble() const { return toString().toDouble(); }
+double Decimal::toDouble() const {
+  return toString().toDouble();
+}
 
 bool Decimal::toCurrency(Currency* out) const {
   int128 m = mantissa_ < 0 ? -mantissa_ : mantissa_;
@@ -159,7 +167,9 @@ bool Decimal::toInt64(qint64* out) const {
   return true;
 }
 
-bool Decimal::operator==(const Decimal& o) const { return toString() == o.toString(); }
+bool Decimal::operator==(const Decimal& o) const {
+  return toString() == o.toString();
+}
 
 // ---------------------------------------------------------------- Value
 
@@ -171,10 +181,16 @@ Value Value::null() {
   return v;
 }
 
-Value Value::newDictionary() { return Value(std::make_shared<Dictionary>()); }
-Value Value::newCollection() { return Value(std::make_shared<Collection>()); }
+Value Value::newDictionary() {
+  return Value(std::make_shared<Dictionary>());
+}
+Value Value::newCollection() {
+  return Value(std::make_shared<Collection>());
+}
 
-Value::Type Value::type() const { return Type(v_.index()); }
+Value::Type Value::type() const {
+  return Type(v_.index());
+}
 
 bool Value::isNumber() const {
   const Type t = type();
@@ -191,28 +207,32 @@ Collection* Value::coll() const {
   return p ? p->get() : nullptr;
 }
 
-Value Value::operator[](const QString& key) const { return dict() ? dict()->value(key) : Value(); }
+Value Value::operator[](const QString& key) const {
+  return dict() ? dict()->value(key) : Value();
+}
 
-Value Value::item(int index) const { return coll() ? coll()->item(index) : Value(); }
+Value Value::item(int index) const {
+  return coll() ? coll()->item(index) : Value();
+}
 
 QString Value::toText() const {
   switch (type()) {
-  case Type::Text:
-    return std::get<QString>(v_);
-  case Type::Bool:
-    return std::get<bool>(v_) ? QStringLiteral("true") : QStringLiteral("false");
-  case Type::Integer:
-    return QString::number(std::get<qint64>(v_));
-  case Type::Double: {
-    const double d = std::get<double>(v_);
-    return std::isfinite(d) ? QString::number(d, 'g', 15) : QString();
-  }
-  case Type::Currency:
-    return std::get<::Currency>(v_).toPlainString();
-  case Type::Decimal:
-    return std::get<Decimal>(v_).toString();
-  default:
-    return QString();
+    case Type::Text:
+      return std::get<QString>(v_);
+    case Type::Bool:
+      return std::get<bool>(v_) ? QStringLiteral("true") : QStringLiteral("false");
+    case Type::Integer:
+      return QString::number(std::get<qint64>(v_));
+    case Type::Double: {
+      const double d = std::get<double>(v_);
+      return std::isfinite(d) ? QString::number(d, 'g', 15) : QString();
+    }
+    case Type::Currency:
+      return std::get<::Currency>(v_).toPlainString();
+    case Type::Decimal:
+      return std::get<Decimal>(v_).toString();
+    default:
+      return QString();
   }
 }
 
@@ -223,18 +243,18 @@ bool Value::toBool() const {
 
 double Value::toDouble() const {
   switch (type()) {
-  case Type::Integer:
-    return double(std::get<qint64>(v_));
-  case Type::Double:
-    return std::get<double>(v_);
-  case Type::Currency:
-    return std::get<::Currency>(v_).toDouble();
-  case Type::Decimal:
-    return std::get<Decimal>(v_).toDouble();
-  case Type::Text:
-    return std::get<QString>(v_).toDouble();
-  default:
-    return 0;
+    case Type::Integer:
+      return double(std::get<qint64>(v_));
+    case Type::Double:
+      return std::get<double>(v_);
+    case Type::Currency:
+      return std::get<::Currency>(v_).toDouble();
+    case Type::Decimal:
+      return std::get<Decimal>(v_).toDouble();
+    case Type::Text:
+      return std::get<QString>(v_).toDouble();
+    default:
+      return 0;
   }
 }
 
@@ -291,7 +311,7 @@ const QString kNumberChars = QStringLiteral("+-0123456789.eE");
 const int kMaxDepth = 512;
 
 class Reader {
-public:
+ public:
   explicit Reader(const QString& text) : t_(text) {}
 
   Value parse() {
@@ -305,7 +325,7 @@ public:
 
   QString errors;
 
-private:
+ private:
   bool atEnd() const { return pos_ >= t_.size(); }
   void error(const QString& line) { errors += line + QStringLiteral("\r\n"); }
   QString position() const { return QString::number(pos_ + 1); }
@@ -316,41 +336,44 @@ private:
     for (; !atEnd(); ++pos_) {
       const QChar c = t_[pos_];
       switch (state) {
-      case Plain:
-        if (c == QLatin1Char('/'))
-          state = Slash;
-        else if (!(c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-                   c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('*')))
-          return;
-        break;
-      case Slash:
-        if (c == QLatin1Char('/'))
-          state = Line;
-        else if (c == QLatin1Char('*'))
-          state = Block;
-        else if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(' ') || c == QLatin1Char('\t'))
-          state = Plain;
-        else
-          return;
-        break;
-      case Line:
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) state = Plain;
-        break;
-      case Block:
-        if (c == QLatin1Char('*')) state = BlockStar;
-        break;
-      case BlockStar:
-        if (c == QLatin1Char('/'))
-          state = Plain;
-        else if (c != QLatin1Char('*'))
-          state = Block;
-        break;
+        case Plain:
+          if (c == QLatin1Char('/'))
+            state = Slash;
+          else if (!(c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+                     c == QLatin1Char('\n') || c == QLatin1Char('(') || c == QLatin1Char(')') ||
+                     c == QLatin1Char('*')))
+            return;
+          break;
+        case Slash:
+          if (c == QLatin1Char('/'))
+            state = Line;
+          else if (c == QLatin1Char('*'))
+            state = Block;
+          else if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(' ') ||
+                   c == QLatin1Char('\t'))
+            state = Plain;
+          else
+            return;
+          break;
+        case Line:
+          if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) state = Plain;
+          break;
+        case Block:
+          if (c == QLatin1Char('*')) state = BlockStar;
+          break;
+        case BlockStar:
+          if (c == QLatin1Char('/'))
+            state = Plain;
+          else if (c != QLatin1Char('*'))
+            state = Block;
+          break;
       }
     }
   }
 
   static bool dropped(QChar c) {
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char(' ');
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
+           c == QLatin1Char(' ');
   }
 
   QString readKey() {
@@ -367,7 +390,8 @@ private:
           if (!atEnd() && t_[pos_] == QLatin1Char(':')) {
             ++pos_;
           } else {
-            error(QStringLiteral("Invalid Key at position ") + position() + QStringLiteral(" : ") + key);
+            error(QStringLiteral("Invalid Key at position ") + position() + QStringLiteral(" : ") +
+                  key);
           }
           return key;
         }
@@ -480,33 +504,33 @@ private:
       if (c == QLatin1Char('\\') && !atEnd()) {
         c = t_[pos_++];
         switch (c.unicode()) {
-        case 'b':
-          c = QChar(8);
-          break;
-        case 'f':
-          c = QChar(12);
-          break;
-        case 'n':
-          c = QChar(10);
-          break;
-        case 'r':
-          c = QChar(13);
-          break;
-        case 't':
-          c = QChar(9);
-          break;
-        case 'u': {
-          const QString hex = t_.mid(pos_, 4);
-          bool ok = hex.size() == 4;
-          for (QChar h : hex) ok = ok && isxdigit(h.toLatin1()) && h.unicode() < 128;
-          if (ok) {
-            c = QChar(char16_t(hex.toUInt(nullptr, 16)));
-            pos_ += 4;
+          case 'b':
+            c = QChar(8);
+            break;
+          case 'f':
+            c = QChar(12);
+            break;
+          case 'n':
+            c = QChar(10);
+            break;
+          case 'r':
+            c = QChar(13);
+            break;
+          case 't':
+            c = QChar(9);
+            break;
+          case 'u': {
+            const QString hex = t_.mid(pos_, 4);
+            bool ok = hex.size() == 4;
+            for (QChar h : hex) ok = ok && isxdigit(h.toLatin1()) && h.unicode() < 128;
+            if (ok) {
+              c = QChar(char16_t(hex.toUInt(nullptr, 16)));
+              pos_ += 4;
+            }
+            break;
           }
-          break;
-        }
-        default:
-          break;  // the character itself
+          default:
+            break;  // the character itself
         }
       }
       s += c;
@@ -524,7 +548,8 @@ private:
       pos_ += 5;
       return Value(false);
     }
-    error(QStringLiteral("Invalid Boolean at position ") + position() + QStringLiteral(" : ") + t_.mid(pos_));
+    error(QStringLiteral("Invalid Boolean at position ") + position() + QStringLiteral(" : ") +
+          t_.mid(pos_));
     stop_ = true;
     return Value(false);
   }
@@ -534,7 +559,8 @@ private:
       pos_ += 4;
       return Value::null();
     }
-    error(QStringLiteral("Invalid null value at position ") + position() + QStringLiteral(" : ") + t_.mid(pos_));
+    error(QStringLiteral("Invalid null value at position ") + position() + QStringLiteral(" : ") +
+          t_.mid(pos_));
     stop_ = true;
     return Value();
   }
@@ -560,39 +586,41 @@ private:
 
 // ---------------------------------------------------------------- writer
 
-QString hex4(uint code) { return QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')); }
+QString hex4(uint code) {
+  return QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
 
 void escapeText(const QString& s, syLibClsStringBuilder& out) {
   QString r;
   r.reserve(s.size() + 8);
   for (QChar c : s) {
     switch (c.unicode()) {
-    case '"':
-    case '\\':
-    case '/':
-      r += QLatin1Char('\\');
-      r += c;
-      break;
-    case 8:
-      r += QStringLiteral("\\b");
-      break;
-    case 12:
-      r += QStringLiteral("\\f");
-      break;
-    case 10:
-      r += QStringLiteral("\\n");
-      break;
-    case 13:
-      r += QStringLiteral("\\r");
-      break;
-    case 9:
-      r += QStringLiteral("\\t");
-      break;
-    default:
-      if (c.unicode() >= 32 && c.unicode() <= 126)
+      case '"':
+      case '\\':
+      case '/':
+        r += QLatin1Char('\\');
         r += c;
-      else
-        r += QStringLiteral("\\u") + hex4(c.unicode());
+        break;
+      case 8:
+        r += QStringLiteral("\\b");
+        break;
+      case 12:
+        r += QStringLiteral("\\f");
+        break;
+      case 10:
+        r += QStringLiteral("\\n");
+        break;
+      case 13:
+        r += QStringLiteral("\\r");
+        break;
+      case 9:
+        r += QStringLiteral("\\t");
+        break;
+      default:
+        if (c.unicode() >= 32 && c.unicode() <= 126)
+          r += c;
+        else
+          r += QStringLiteral("\\u") + hex4(c.unicode());
     }
   }
   out.Append(QLatin1Char('"') + r + QLatin1Char('"'));
@@ -600,59 +628,59 @@ void escapeText(const QString& s, syLibClsStringBuilder& out) {
 
 void write(const Value& v, syLibClsStringBuilder& out) {
   switch (v.type()) {
-  case Value::Type::Nothing:
-    return;
-  case Value::Type::Null:
-    out.Append(QStringLiteral("null"));
-    return;
-  case Value::Type::Bool:
-    out.Append(v.toText());
-    return;
-  case Value::Type::Text:
-    escapeText(v.toText(), out);
-    return;
-  case Value::Type::Date: {
-    const QDateTime dt = v.toDateTime();
-    QString text = dt.date().toString(QStringLiteral("dd.MM.yyyy"));
-    if (dt.time() != QTime(0, 0)) text += dt.time().toString(QStringLiteral(" HH:mm:ss"));
-    out.Append(QLatin1Char('"') + text + QLatin1Char('"'));
-    return;
-  }
-  case Value::Type::Dictionary: {
-    out.Append(QStringLiteral("{"));
-    bool first = true;
-    for (const auto& [key, value] : v.dict()->entries()) {
-      if (!first) out.Append(QStringLiteral(","));
-      first = false;
-      // Keys are escaped as texts are, so a key with a quote still gives valid JSON.
-      escapeText(key, out);
-      out.Append(QStringLiteral(":"));
-      write(value, out);
-    }
-    out.Append(QStringLiteral("}"));
-    return;
-  }
-  case Value::Type::Collection: {
-    out.Append(QStringLiteral("["));
-    bool first = true;
-    for (const Value& item : v.coll()->items()) {
-      if (!first) out.Append(QStringLiteral(","));
-      first = false;
-      write(item, out);
-    }
-    out.Append(QStringLiteral("]"));
-    return;
-  }
-  case Value::Type::Double:
-    // JSON has no text for infinity or NaN.
-    if (!std::isfinite(v.toDouble())) {
+    case Value::Type::Nothing:
+      return;
+    case Value::Type::Null:
       out.Append(QStringLiteral("null"));
       return;
+    case Value::Type::Bool:
+      out.Append(v.toText());
+      return;
+    case Value::Type::Text:
+      escapeText(v.toText(), out);
+      return;
+    case Value::Type::Date: {
+      const QDateTime dt = v.toDateTime();
+      QString text = dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+      if (dt.time() != QTime(0, 0)) text += dt.time().toString(QStringLiteral(" HH:mm:ss"));
+      out.Append(QLatin1Char('"') + text + QLatin1Char('"'));
+      return;
     }
-    out.Append(v.toText());
-    return;
-  default:
-    out.Append(v.toText());
+    case Value::Type::Dictionary: {
+      out.Append(QStringLiteral("{"));
+      bool first = true;
+      for (const auto& [key, value] : v.dict()->entries()) {
+        if (!first) out.Append(QStringLiteral(","));
+        first = false;
+        // Keys are escaped as texts are, so a key with a quote still gives valid JSON.
+        escapeText(key, out);
+        out.Append(QStringLiteral(":"));
+        write(value, out);
+      }
+      out.Append(QStringLiteral("}"));
+      return;
+    }
+    case Value::Type::Collection: {
+      out.Append(QStringLiteral("["));
+      bool first = true;
+      for (const Value& item : v.coll()->items()) {
+        if (!first) out.Append(QStringLiteral(","));
+        first = false;
+        write(item, out);
+      }
+      out.Append(QStringLiteral("]"));
+      return;
+    }
+    case Value::Type::Double:
+      // JSON has no text for infinity or NaN.
+      if (!std::isfinite(v.toDouble())) {
+        out.Append(QStringLiteral("null"));
+        return;
+      }
+      out.Append(v.toText());
+      return;
+    default:
+      out.Append(v.toText());
   }
 }
 
@@ -660,34 +688,35 @@ QString recordEscape(const QString& s) {
   QString r;
   for (QChar c : s) {
     switch (c.unicode()) {
-    case 8:
-      r += QStringLiteral("\\b");
-      break;
-    case 9:
-      r += QStringLiteral("\\t");
-      break;
-    case 10:
-      r += QStringLiteral("\\n");
-      break;
-    case 12:
-      r += QStringLiteral("\\f");
-      break;
-    case 13:
-      r += QStringLiteral("\\r");
-      break;
-    case '"':
-    case '\'':
-    case '\\':
-      r += QLatin1Char('\\');
-      r += c;
-      break;
-    default:
-      if (c == QLatin1Char('{') || c == QLatin1Char('}') || c.unicode() < 32 || c.unicode() > 127) {
-        const QByteArray b = sy_util::TextToCodePage(QString(c), sy_util::CpWin1250);
-        r += QStringLiteral("\\u") + hex4(b.isEmpty() ? uint('?') : uint(uchar(b.at(0))));
-      } else {
+      case 8:
+        r += QStringLiteral("\\b");
+        break;
+      case 9:
+        r += QStringLiteral("\\t");
+        break;
+      case 10:
+        r += QStringLiteral("\\n");
+        break;
+      case 12:
+        r += QStringLiteral("\\f");
+        break;
+      case 13:
+        r += QStringLiteral("\\r");
+        break;
+      case '"':
+      case '\'':
+      case '\\':
+        r += QLatin1Char('\\');
         r += c;
-      }
+        break;
+      default:
+        if (c == QLatin1Char('{') || c == QLatin1Char('}') || c.unicode() < 32 ||
+            c.unicode() > 127) {
+          const QByteArray b = sy_util::TextToCodePage(QString(c), sy_util::CpWin1250);
+          r += QStringLiteral("\\u") + hex4(b.isEmpty() ? uint('?') : uint(uchar(b.at(0))));
+        } else {
+          r += c;
+        }
     }
   }
   return r;
@@ -718,10 +747,12 @@ QString RecordsToText(const QList<QList<QPair<QString, QString>>>& records) {
     first = false;
     QStringList fields;
     for (const auto& [name, value] : record)
-      fields << QLatin1Char('"') + name + QStringLiteral("\":\"") + recordEscape(value) + QLatin1Char('"');
+      fields << QLatin1Char('"') + name + QStringLiteral("\":\"") + recordEscape(value) +
+                    QLatin1Char('"');
     out.Append(QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}'));
   }
-  out.Append(QStringLiteral("\r\n], \"RecordCount\":\"") + QString::number(records.size()) + QStringLiteral("\" } )"));
+  out.Append(QStringLiteral("\r\n], \"RecordCount\":\"") + QString::number(records.size()) +
+             QStringLiteral("\" } )"));
   return out.toString();
 }
 
@@ -731,7 +762,8 @@ QString PairListToText(const QString& list) {
   for (const QString& r : list.split(QLatin1Char('|'))) {
     QList<QPair<QString, QString>> record;
     const QStringList parts = r.isEmpty() ? QStringList() : r.split(QLatin1Char('~'));
-    for (qsizetype i = 0; i < parts.size(); i += 2) record.append({parts[i], i + 1 < parts.size() ? parts[i + 1] : QString()});
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+      record.append({parts[i], i + 1 < parts.size() ? parts[i + 1] : QString()});
     records.append(record);
   }
   return RecordsToText(records);

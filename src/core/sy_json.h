@@ -1,5 +1,4 @@
 #pragma once
-#include "core/currency.h"
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -7,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <variant>
+#include "core/currency.h"
 
 // JSON of the web services: a lenient reader (comments, single quotes, bare keys, missing
 // commas) that reports problems as text lines instead of failing, and a compact writer.
@@ -15,7 +15,7 @@ namespace sy_json {
 // A decimal fixed-point number as the Windows Decimal holds it: a mantissa of at most
 // 96 bits and up to 28 decimals. Numbers read from JSON keep every digit they fit.
 class Decimal {
-public:
+ public:
   Decimal() = default;
   static Decimal fromInt(qint64 v);
   // Reads sign, digits, "." and an exponent; more decimals than fit are rounded half to
@@ -31,7 +31,7 @@ public:
   bool toInt64(qint64* out) const;
   bool operator==(const Decimal& o) const;
 
-private:
+ private:
   __int128 mantissa_ = 0;
   int scale_ = 0;
 };
@@ -43,8 +43,20 @@ class Collection;
 // A value read from or written to JSON. Dictionaries and collections are shared, as
 // objects are: copying a Value that holds one refers to the same one.
 class Value {
-public:
-  enum class Type { Nothing, Null, Bool, Integer, Double, Currency, Decimal, Text, Date, Dictionary, Collection };
+ public:
+  enum class Type {
+    Nothing,
+    Null,
+    Bool,
+    Integer,
+    Double,
+    Currency,
+    Decimal,
+    Text,
+    Date,
+    Dictionary,
+    Collection
+  };
 
   Value() = default;  // nothing: writes as an empty text
   static Value null();
@@ -89,18 +101,19 @@ public:
   bool toDecimal(sy_json::Decimal* out) const;
   QDateTime toDateTime() const;
 
-private:
+ private:
   struct NullTag {
     bool operator==(const NullTag&) const { return true; }
   };
-  std::variant<std::monostate, NullTag, bool, qint64, double, ::Currency, sy_json::Decimal, QString, QDateTime,
-               std::shared_ptr<sy_json::Dictionary>, std::shared_ptr<sy_json::Collection>>
+  std::variant<std::monostate, NullTag, bool, qint64, double, ::Currency, sy_json::Decimal, QString,
+               QDateTime, std::shared_ptr<sy_json::Dictionary>,
+               std::shared_ptr<sy_json::Collection>>
       v_;
 };
 
 // Key to value, keys compared exactly, in the order they were added.
 class Dictionary {
-public:
+ public:
   // False when the key is there already (the old value stays).
   bool add(const QString& key, const Value& value);
   // Adds or replaces.
@@ -110,20 +123,20 @@ public:
   int count() const { return int(entries_.size()); }
   const QList<QPair<QString, Value>>& entries() const { return entries_; }
 
-private:
+ private:
   QList<QPair<QString, Value>> entries_;
   QHash<QString, int> index_;
 };
 
 // Values in order, numbered from 1.
 class Collection {
-public:
+ public:
   void add(const Value& value) { items_.append(value); }
   int count() const { return int(items_.size()); }
   Value item(int index) const;
   const QList<Value>& items() const { return items_; }
 
-private:
+ private:
   QList<Value> items_;
 };
 

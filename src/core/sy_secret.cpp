@@ -1,9 +1,9 @@
 #include "core/sy_secret.h"
-#include "core/appcontext.h"
-#include <QFile>
-#include <QTemporaryFile>
 #include <sodium.h>
 #include <unistd.h>
+#include <QFile>
+#include <QTemporaryFile>
+#include "core/appcontext.h"
 
 namespace sy_secret {
 
@@ -11,7 +11,9 @@ namespace {
 
 const QString kPrefix = QStringLiteral("KVS1:");
 
-QString keyPath() { return app().dataDir + QStringLiteral("/korvena.key"); }
+QString keyPath() {
+  return app().dataDir + QStringLiteral("/korvena.key");
+}
 
 bool readKey(QByteArray* key) {
   QFile f(keyPath());
@@ -39,7 +41,9 @@ bool installationKey(QByteArray* key, bool create) {
 
 }  // namespace
 
-bool IsProtected(const QString& stored) { return stored.startsWith(kPrefix); }
+bool IsProtected(const QString& stored) {
+  return stored.startsWith(kPrefix);
+}
 
 bool Protect(const QString& plain, QString* stored) {
   if (plain.isEmpty()) {
@@ -52,8 +56,10 @@ bool Protect(const QString& plain, QString* stored) {
   QByteArray box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size(), '\0');
   auto* nonce = reinterpret_cast<unsigned char*>(box.data());
   randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(message.constData()),
-                        size_t(message.size()), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
+  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                        reinterpret_cast<const unsigned char*>(message.constData()),
+                        size_t(message.size()), nonce,
+                        reinterpret_cast<const unsigned char*>(key.constData()));
   sodium_memzero(key.data(), size_t(key.size()));
   *stored = kPrefix + QString::fromLatin1(box.toBase64());
   return true;
@@ -67,9 +73,11 @@ QString Unprotect(const QString& stored) {
   if (box.size() < overhead || !installationKey(&key, false)) return QString();
   QByteArray message(box.size() - overhead, '\0');
   const auto* nonce = reinterpret_cast<const unsigned char*>(box.constData());
-  const bool ok = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()),
-                                             nonce + crypto_secretbox_NONCEBYTES, size_t(box.size() - crypto_secretbox_NONCEBYTES),
-                                             nonce, reinterpret_cast<const unsigned char*>(key.constData())) == 0;
+  const bool ok =
+      crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()),
+                                 nonce + crypto_secretbox_NONCEBYTES,
+                                 size_t(box.size() - crypto_secretbox_NONCEBYTES), nonce,
+                                 reinterpret_cast<const unsigned char*>(key.constData())) == 0;
   sodium_memzero(key.data(), size_t(key.size()));
   return ok ? QString::fromUtf8(message) : QString();
 }

@@ -13,12 +13,16 @@ QString IntToBinary(qint32 number) {
 }
 
 bool IsLastDayOfYear(const QDateTime& date) {
-  return date.isValid() && date.date() == QDate(date.date().year(), 12, 31) && date.time() == QTime(0, 0);
+  return date.isValid() && date.date() == QDate(date.date().year(), 12, 31) &&
+         date.time() == QTime(0, 0);
 }
 
-bool IsLastDayOfYear(const QDate& date) { return date.isValid() && date == QDate(date.year(), 12, 31); }
+bool IsLastDayOfYear(const QDate& date) {
+  return date.isValid() && date == QDate(date.year(), 12, 31);
+}
 
-QString PadToWidth(const std::function<int(const QString&)>& textWidth, const QString& text, const int& width) {
+QString PadToWidth(const std::function<int(const QString&)>& textWidth, const QString& text,
+                   const int& width) {
   const int blank = textWidth(QStringLiteral(" "));
   const int free = width - textWidth(text);
   if (blank <= 0 || free < 0) return QString();
@@ -30,15 +34,23 @@ QString GrupaKruhaBrasna(const QString& code) {
     const char* code;
     const char16_t* name;
   } kGroups[] = {
-      {"11", u"1-Bijeli kruh"},         {"12", u"2-Polubijeli kruh"},
-      {"13", u"3-Crni kruh"},           {"14", u"4-Raženi kruh"},
-      {"15", u"5-Kukuruzni kruh"},      {"16", u"6-Miješani kruh"},
-      {"17", u"7-Posebne vrste kruha"}, {"18", u"8-Peciva"},
-      {"19", u"9-Ostali proizvodi"},    {"110", u"10-Proizvodi iz gotove smjese"},
+      {"11", u"1-Bijeli kruh"},
+      {"12", u"2-Polubijeli kruh"},
+      {"13", u"3-Crni kruh"},
+      {"14", u"4-Raženi kruh"},
+      {"15", u"5-Kukuruzni kruh"},
+      {"16", u"6-Miješani kruh"},
+      {"17", u"7-Posebne vrste kruha"},
+      {"18", u"8-Peciva"},
+      {"19", u"9-Ostali proizvodi"},
+      {"110", u"10-Proizvodi iz gotove smjese"},
       {"111", u"11-Proizvodi iz koncentrata"},
-      {"21", u"1-Bijelo brašno"},       {"22", u"2-Polubijelo brašno"},
-      {"23", u"3-Crno brašno"},         {"24", u"4-Raženo brašno"},
-      {"25", u"5-Kukuruzno brašno"},    {"26", u"6-Gotova smjesa"},
+      {"21", u"1-Bijelo brašno"},
+      {"22", u"2-Polubijelo brašno"},
+      {"23", u"3-Crno brašno"},
+      {"24", u"4-Raženo brašno"},
+      {"25", u"5-Kukuruzno brašno"},
+      {"26", u"6-Gotova smjesa"},
       {"27", u"7-Koncentrat"},
   };
   for (const auto& g : kGroups)
@@ -90,7 +102,8 @@ std::array<float, 3> DateDiffYmd2(const QDate& from, const QDate& to) {
   const int dimFrom = DaysInMonth(from);
   const int dimTo = DaysInMonth(to);
   const int years = to.year() - from.year();
-  int months = years > 0 ? 12 * (years - 1) + (12 - from.month()) + to.month() - 1 : to.month() - from.month() - 1;
+  int months = years > 0 ? 12 * (years - 1) + (12 - from.month()) + to.month() - 1
+                         : to.month() - from.month() - 1;
   int d = to.day() + dimFrom - from.day() + 1;
   int y = months / 12;
   months %= 12;

@@ -19,7 +19,8 @@ bool IsLastDayOfYear(const QDate& date);
 // The text followed by as many blanks as fit into the width (twips) on a drawing surface;
 // textWidth measures a text in twips in the surface's current font. A text wider than the
 // width gives an empty text; so does a surface whose blank has no width.
-QString PadToWidth(const std::function<int(const QString&)>& textWidth, const QString& text, const int& width);
+QString PadToWidth(const std::function<int(const QString&)>& textWidth, const QString& text,
+                   const int& width);
 
 // The bread and flour group names by code ("11" "1-Bijeli kruh" ... "27" "7-Koncentrat");
 // an empty text for any other code.

@@ -1,10 +1,10 @@
 #include "core/sy_util_codepage.h"
-#include "core/appcontext.h"
+#include <iconv.h>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 #include <initializer_list>
 #include <utility>
+#include "core/appcontext.h"
 
 namespace sy_util {
 
@@ -14,7 +14,7 @@ const iconv_t kNoConv = reinterpret_cast<iconv_t>(-1);
 const size_t kFailed = static_cast<size_t>(-1);
 
 class Iconv {
-public:
+ public:
   Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
   ~Iconv() {
     if (ok()) iconv_close(cd_);
@@ -24,11 +24,13 @@ public:
   bool ok() const { return cd_ != kNoConv; }
   iconv_t get() const { return cd_; }
 
-private:
+ private:
   iconv_t cd_;
 };
 
-bool isUtf8(const char* codePage) { return qstricmp(codePage, "UTF-8") == 0 || qstricmp(codePage, "UTF8") == 0; }
+bool isUtf8(const char* codePage) {
+  return qstricmp(codePage, "UTF-8") == 0 || qstricmp(codePage, "UTF8") == 0;
+}
 
 int utf8Length(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -116,18 +118,19 @@ QByteArray TextToCodePage(const QString& text, const char* codePage, bool* ok) {
   if (ok) *ok = cv.ok();
   if (!cv.ok()) return {};
   const bool singleByte = !isUtf8(codePage);
-  return convert(cv.get(), text.toUtf8(), [&](const unsigned char* p, size_t left, QByteArray& out) {
-    const size_t n = std::min<size_t>(size_t(utf8Length(*p)), left);
-    char32_t c = 0;
-    const QString one = QString::fromUtf8(reinterpret_cast<const char*>(p), int(n));
-    if (one.size() == 1) c = one.at(0).unicode();
-    // A control character that stands for an unassigned byte goes back to that byte.
-    if (singleByte && c >= 0x80 && c <= 0x9F && undefinedByte(codePage, (unsigned char)c))
-      out.append(char(c));
-    else
-      out.append('?');
-    return n;
-  });
+  return convert(
+      cv.get(), text.toUtf8(), [&](const unsigned char* p, size_t left, QByteArray& out) {
+        const size_t n = std::min<size_t>(size_t(utf8Length(*p)), left);
+        char32_t c = 0;
+        const QString one = QString::fromUtf8(reinterpret_cast<const char*>(p), int(n));
+        if (one.size() == 1) c = one.at(0).unicode();
+        // A control character that stands for an unassigned byte goes back to that byte.
+        if (singleByte && c >= 0x80 && c <= 0x9F && undefinedByte(codePage, (unsigned char)c))
+          out.append(char(c));
+        else
+          out.append('?');
+        return n;
+      });
 }
 
 QString CodePageToText(const QByteArray& bytes, const char* codePage, bool* ok) {
@@ -135,27 +138,32 @@ QString CodePageToText(const QByteArray& bytes, const char* codePage, bool* ok) 
   if (ok) *ok = cv.ok();
   if (!cv.ok()) return {};
   const bool utf8 = isUtf8(codePage);
-  const QByteArray u = convert(cv.get(), bytes, [&](const unsigned char* p, size_t, QByteArray& out) {
-    appendUtf8(out, utf8 ? char32_t(0xFFFD) : char32_t(*p));
-    return size_t(1);
-  });
+  const QByteArray u =
+      convert(cv.get(), bytes, [&](const unsigned char* p, size_t, QByteArray& out) {
+        appendUtf8(out, utf8 ? char32_t(0xFFFD) : char32_t(*p));
+        return size_t(1);
+      });
   return QString::fromUtf8(u);
 }
 
-QByteArray TekstUBajtove(const QString& text) { return TextToCodePage(text, CpWin1250); }
+QByteArray TekstUBajtove(const QString& text) {
+  return TextToCodePage(text, CpWin1250);
+}
 
-QString BajtoviUTekst(const QByteArray& bytes) { return CodePageToText(bytes, CpWin1250); }
+QString BajtoviUTekst(const QByteArray& bytes) {
+  return CodePageToText(bytes, CpWin1250);
+}
 
 QString TekstZaIspis(const QString& text) {
   switch (app().options.Ispis_Codepage) {
-  case 2:
-    return TekstU7bit(text);
-  case 3:
-    return TekstUKodnuStranicu(text);
-  case 4:
-    return TekstBezKvacica(text);
-  default:
-    return TekstUAscii(text);
+    case 2:
+      return TekstU7bit(text);
+    case 3:
+      return TekstUKodnuStranicu(text);
+    case 4:
+      return TekstBezKvacica(text);
+    default:
+      return TekstUAscii(text);
   }
 }
 
@@ -164,26 +172,49 @@ QString TekstUAscii(const QString& text) {
 }
 
 QString TekstU7bit(const QString& text) {
-  return mapChars(text, {{u'Ž', u'@'}, {u'Š', u'['}, {u'Đ', u'\\'}, {u'Ć', u']'}, {u'Č', u'^'},
-                         {u'ž', u'`'}, {u'š', u'{'}, {u'đ', u'|'}, {u'ć', u'}'}, {u'č', u'~'}});
+  return mapChars(text, {{u'Ž', u'@'},
+                         {u'Š', u'['},
+                         {u'Đ', u'\\'},
+                         {u'Ć', u']'},
+                         {u'Č', u'^'},
+                         {u'ž', u'`'},
+                         {u'š', u'{'},
+                         {u'đ', u'|'},
+                         {u'ć', u'}'},
+                         {u'č', u'~'}});
 }
 
 QString Tekst7bitUHr(const QString& text) {
-  return mapChars(text, {{u'@', u'Ž'}, {u'[', u'Š'}, {u'\\', u'Đ'}, {u']', u'Ć'}, {u'^', u'Č'},
-                         {u'`', u'ž'}, {u'{', u'š'}, {u'|', u'đ'}, {u'}', u'ć'}, {u'~', u'č'}});
+  return mapChars(text, {{u'@', u'Ž'},
+                         {u'[', u'Š'},
+                         {u'\\', u'Đ'},
+                         {u']', u'Ć'},
+                         {u'^', u'Č'},
+                         {u'`', u'ž'},
+                         {u'{', u'š'},
+                         {u'|', u'đ'},
+                         {u'}', u'ć'},
+                         {u'~', u'č'}});
 }
 
 QString TekstUKodnuStranicu(const QString& text) {
-  return mapChars(text, {{u'Ž', u'\u00C4'}, {u'Š', u'O'}, {u'Đ', u'd'}, {u'Ć', u'A'}, {u'Č', u'+'},
-                         {u'ž', u'\u00D7'}, {u'š', u'\u00DC'}, {u'đ', u'\u00AD'}, {u'ć', u'\u0160'},
+  return mapChars(text, {{u'Ž', u'\u00C4'},
+                         {u'Š', u'O'},
+                         {u'Đ', u'd'},
+                         {u'Ć', u'A'},
+                         {u'Č', u'+'},
+                         {u'ž', u'\u00D7'},
+                         {u'š', u'\u00DC'},
+                         {u'đ', u'\u00AD'},
+                         {u'ć', u'\u0160'},
                          {u'č', u'R'}});
 }
 
 QString TekstBezKvacica(const QString& text) {
-  return mapChars(text, {{u'Ž', u'Z'}, {u'Š', u'S'}, {u'Đ', u'D'}, {u'Ć', u'C'}, {u'Č', u'C'},
-                         {u'ž', u'z'}, {u'š', u's'}, {u'đ', u'd'}, {u'ć', u'c'}, {u'č', u'c'},
+  return mapChars(text, {{u'Ž', u'Z'}, {u'Š', u'S'}, {u'Đ', u'D'},  {u'Ć', u'C'}, {u'Č', u'C'},
+                         {u'ž', u'z'}, {u'š', u's'}, {u'đ', u'd'},  {u'ć', u'c'}, {u'č', u'c'},
                          {u'@', u'Z'}, {u'[', u'S'}, {u'\\', u'D'}, {u']', u'C'}, {u'^', u'C'},
-                         {u'`', u'z'}, {u'{', u's'}, {u'|', u'd'}, {u'}', u'c'}, {u'~', u'c'}});
+                         {u'`', u'z'}, {u'{', u's'}, {u'|', u'd'},  {u'}', u'c'}, {u'~', u'c'}});
 }
 
 bool SadrziUtf8Parove(const QString& text) {

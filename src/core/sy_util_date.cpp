@@ -1,6 +1,6 @@
 #include "core/sy_util_date.h"
-#include "core/format.h"
 #include <cmath>
+#include "core/format.h"
 
 namespace sy_util {
 
@@ -22,8 +22,8 @@ double val(const QString& text) {
     if (s[i].unicode() < 128) num += s[i];
     ++i;
   }
-  if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E') || s[i] == QLatin1Char('d') ||
-                       s[i] == QLatin1Char('D'))) {
+  if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E') ||
+                       s[i] == QLatin1Char('d') || s[i] == QLatin1Char('D'))) {
     QString exp = QStringLiteral("e");
     qsizetype j = i + 1;
     if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+'))) exp += s[j++];
@@ -54,7 +54,9 @@ QString yearText(const QDate& date, int digits) {
 }
 
 // A date that is not set is the empty date, as everywhere else.
-QDate orEmpty(const QDate& d) { return d.isValid() ? d : EmptyDate(); }
+QDate orEmpty(const QDate& d) {
+  return d.isValid() ? d : EmptyDate();
+}
 
 QString mdy(const QDate& date) {
   const QDate d = orEmpty(date);
@@ -73,9 +75,13 @@ QString SqlDateText(const QDate& date) {
   return QStringLiteral("'%1-%2-%3'").arg(d.year()).arg(d.month()).arg(d.day());
 }
 
-int DaysInMonth(const QDate& date) { return date.isValid() ? date.daysInMonth() : 0; }
+int DaysInMonth(const QDate& date) {
+  return date.isValid() ? date.daysInMonth() : 0;
+}
 
-bool IsPrijestupna(const QDate& date) { return date.isValid() && QDate::isLeapYear(date.year()); }
+bool IsPrijestupna(const QDate& date) {
+  return date.isValid() && QDate::isLeapYear(date.year());
+}
 
 QString DopuniDatum(const QString& typed, const QDate& today, const QString& businessYear) {
   int day = today.day();
@@ -101,14 +107,16 @@ QDate DefaultDatum(const QDate& today, const QString& businessYear) {
   return QDate(year, 12, 31);
 }
 
-QString BrojSGodinom(const QString& number, const QDate& date, const QString& separator, int yearDigits) {
+QString BrojSGodinom(const QString& number, const QDate& date, const QString& separator,
+                     int yearDigits) {
   if (number.isEmpty()) return number;
   const QString suffix = separator + yearText(date, yearDigits);
   if (number.endsWith(suffix)) return number;
   return number + suffix;
 }
 
-QString BrojBezGodine(const QString& number, const QDate& date, const QString& separator, int yearDigits) {
+QString BrojBezGodine(const QString& number, const QDate& date, const QString& separator,
+                      int yearDigits) {
   const QString suffix = separator + yearText(date, yearDigits);
   if (suffix.isEmpty() || !number.endsWith(suffix)) return number;
   const QString r = number.left(number.size() - suffix.size());

@@ -30,7 +30,9 @@ QDate DefaultDatum(const QDate& today, const QString& businessYear);
 // The number with the separator and the year (yearDigits 4 or 2, else no year) appended,
 // unless it already ends with them; BrojBezGodine cuts them off. Both keep the number
 // unchanged when the result would be empty.
-QString BrojSGodinom(const QString& number, const QDate& date, const QString& separator, int yearDigits);
-QString BrojBezGodine(const QString& number, const QDate& date, const QString& separator, int yearDigits);
+QString BrojSGodinom(const QString& number, const QDate& date, const QString& separator,
+                     int yearDigits);
+QString BrojBezGodine(const QString& number, const QDate& date, const QString& separator,
+                      int yearDigits);
 
 }  // namespace sy_util

@@ -4,7 +4,9 @@
 namespace sy_util {
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 bool allDigits(const QString& s) {
   for (QChar c : s)
@@ -69,13 +71,16 @@ QString KontrolnaZnamenka(const QString& digits) {
   return mod1110(body);
 }
 
-QString KontrolnaZnamenkaMod1110(const QString& digits) { return mod1110(digits); }
+QString KontrolnaZnamenkaMod1110(const QString& digits) {
+  return mod1110(digits);
+}
 
 QString KontrolnaZnamenkaMod11(const QString& digits) {
   if (!allDigits(digits)) return QString();
   int sum = 0;
   int weight = 2;
-  for (qsizetype i = digits.size() - 1; i >= 0; --i, ++weight) sum += (digits[i].unicode() - '0') * weight;
+  for (qsizetype i = digits.size() - 1; i >= 0; --i, ++weight)
+    sum += (digits[i].unicode() - '0') * weight;
   const int k = 11 - sum % 11;
   return QString::number(k >= 10 ? 0 : k);
 }
@@ -95,26 +100,33 @@ QString PozivNaBrojModel(const QString& model, const QString& source1, const QSt
     before = true;
   }
   if (m == QLatin1StringView("01")) ref += KontrolnaZnamenkaMod11(p[0] + p[1] + p[2]);
-  const bool known = m == QLatin1StringView("00") || m == QLatin1StringView("01") || m == QLatin1StringView("02") ||
-                     m == QLatin1StringView("05") || m == QLatin1StringView("67");
+  const bool known = m == QLatin1StringView("00") || m == QLatin1StringView("01") ||
+                     m == QLatin1StringView("02") || m == QLatin1StringView("05") ||
+                     m == QLatin1StringView("67");
   return (known ? m : QStringLiteral("99")) + QLatin1Char(' ') + ref;
 }
 
 QString PozivNaBrojDio(int source, const PozivNaBrojIzvori& v) {
   switch (source) {
-    case 1: return v.jedinica.trimmed();
-    case 2: return v.broj;
-    case 3: return v.partner.trimmed();
-    case 4: return v.partnerOib.trimmed();
-    case 5: return v.godina;
-    default: return QString();
+    case 1:
+      return v.jedinica.trimmed();
+    case 2:
+      return v.broj;
+    case 3:
+      return v.partner.trimmed();
+    case 4:
+      return v.partnerOib.trimmed();
+    case 5:
+      return v.godina;
+    default:
+      return QString();
   }
 }
 
 QStringList PozivNaBrojIsprave(const DobrPnb* row, const PozivNaBrojIzvori& values) {
   if (!row || row->DOBR_PNB.isEmpty()) return {QString(), QString(), QString(), QString()};
-  return {row->DOBR_PNB, PozivNaBrojDio(row->DOBR_PNB1, values), PozivNaBrojDio(row->DOBR_PNB2, values),
-          PozivNaBrojDio(row->DOBR_PNB3, values)};
+  return {row->DOBR_PNB, PozivNaBrojDio(row->DOBR_PNB1, values),
+          PozivNaBrojDio(row->DOBR_PNB2, values), PozivNaBrojDio(row->DOBR_PNB3, values)};
 }
 
 bool EanProvjera(const QString& ean) {
@@ -122,8 +134,9 @@ bool EanProvjera(const QString& ean) {
   if (e.size() < 8) return true;
   const QString wrong = QStringLiteral("EAN broj artikla ") + e + QStringLiteral(" nije korektan");
   if (!allDigits(e) || part(e).isEmpty()) {
-    app().msg.MsgBox(wrong + QStringLiteral("\nEAN broj smije imati samo znamenke i ne može biti nula."), 48,
-                     app().appTitle);
+    app().msg.MsgBox(
+        wrong + QStringLiteral("\nEAN broj smije imati samo znamenke i ne može biti nula."), 48,
+        app().appTitle);
     return false;
   }
   // Lengths 8, 10 and 12 weigh odd positions 3; lengths 9, 11 and 13 weigh even positions 3.
@@ -135,7 +148,8 @@ bool EanProvjera(const QString& ean) {
   }
   const QChar check = QLatin1Char(char('0' + (sum % 10 == 0 ? 0 : 10 - sum % 10)));
   if (e.back() == check) return true;
-  app().msg.MsgBox(wrong + QStringLiteral("\nKorektan broj je ") + e.left(e.size() - 1) + check, 48, app().appTitle);
+  app().msg.MsgBox(wrong + QStringLiteral("\nKorektan broj je ") + e.left(e.size() - 1) + check, 48,
+                   app().appTitle);
   return false;
 }
 

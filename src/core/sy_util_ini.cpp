@@ -1,9 +1,9 @@
 #include "core/sy_util_ini.h"
-#include "core/sy_util_codepage.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include "core/sy_util_codepage.h"
 
 namespace sy_util {
 
@@ -25,7 +25,9 @@ QString trimmed(const QString& s) {
   return s.mid(b, e - b);
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The section name of a header line "[name]", or false when the line is no header.
 bool headerName(const QString& line, QString* name) {
@@ -118,7 +120,8 @@ QString IniFile::value(const QString& section, const QString& key) const {
   if (k < 0) return QString();
   QString name, v;
   keyLine(lines_[k], &name, &v);
-  if (v.size() > 1 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
+  if (v.size() > 1 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+      v.back() == v.front())
     v = v.mid(1, v.size() - 2);
   return v.left(MaxValueLength);
 }
@@ -150,12 +153,12 @@ QByteArray IniFile::toBytes() const {
   QString text = lines_.join(QStringLiteral("\r\n"));
   if (!lines_.isEmpty()) text += QStringLiteral("\r\n");
   switch (encoding_) {
-  case Encoding::Utf8Bom:
-    return kUtf8Bom + TextToCodePage(text, CpUtf8);
-  case Encoding::Utf16LeBom:
-    return kUtf16LeBom + TextToCodePage(text, "UTF-16LE");
-  case Encoding::Win1250:
-    break;
+    case Encoding::Utf8Bom:
+      return kUtf8Bom + TextToCodePage(text, CpUtf8);
+    case Encoding::Utf16LeBom:
+      return kUtf16LeBom + TextToCodePage(text, "UTF-16LE");
+    case Encoding::Win1250:
+      break;
   }
   return TextToCodePage(text, CpWin1250);
 }
@@ -178,7 +181,8 @@ QString ReadIni(const QString& section, const QString& key, const QString& file)
   return ini.value(section, key.toLower());
 }
 
-bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file) {
+bool WriteIni(const QString& section, const QString& key, const QString& value,
+              const QString& file) {
   return ChangeIni(file, [&](IniFile& ini) { ini.setValue(section, key.toUpper(), value); });
 }
 

@@ -14,7 +14,7 @@ namespace sy_util {
 // One INI file in memory. Lines are kept as they are, so a rewrite changes only the
 // line of the key written.
 class IniFile {
-public:
+ public:
   enum class Encoding { Win1250, Utf8Bom, Utf16LeBom };
 
   // The longest value a read gives.
@@ -38,7 +38,7 @@ public:
   const QStringList& lines() const { return lines_; }
   Encoding encoding() const { return encoding_; }
 
-private:
+ private:
   // Index of the first line of the section's header, or -1.
   qsizetype findSection(const QString& section) const;
   // One past the last line of the section whose header is at index header.
@@ -54,7 +54,8 @@ QString ReadIni(const QString& section, const QString& key, const QString& file)
 // Writes a key (its name in upper case) into a section, creating the file, the section
 // and the key when missing. False when the file could not be written (the old file then
 // stays as it was).
-bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file);
+bool WriteIni(const QString& section, const QString& key, const QString& value,
+              const QString& file);
 // Several keys in one rewrite: change runs on the file as read (empty when missing) and
 // the result replaces the file whole, or not at all.
 bool ChangeIni(const QString& file, const std::function<void(IniFile&)>& change);

@@ -1,29 +1,39 @@
 #include "core/sy_util_money.h"
-#include "core/appcontext.h"
-#include "core/format.h"
 #include <cmath>
 #include <stdexcept>
+#include "core/appcontext.h"
+#include "core/format.h"
 
 namespace sy_util {
 namespace {
 
-const EuroSession& session() { return app().euro; }
+const EuroSession& session() {
+  return app().euro;
+}
 
-QString yearOf(const QString& year) { return year.isEmpty() ? session().CompanyGod : year; }
+QString yearOf(const QString& year) {
+  return year.isEmpty() ? session().CompanyGod : year;
+}
 
 // The leading number of a text, as Windows' Val reads it; 0 when there is none.
 qint64 val(const QString& text) {
   const QString t = text.trimmed();
   qint64 v = 0;
-  for (int i = 0; i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9') && v < 1000000000000LL; ++i)
+  for (int i = 0;
+       i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9') && v < 1000000000000LL;
+       ++i)
     v = v * 10 + (t[i].unicode() - '0');
   return v;
 }
 
 // Countries 2 to 5 never had the kuna.
-bool withoutKuna() { return session().DCFG_DRZ >= 2 && session().DCFG_DRZ <= 5; }
+bool withoutKuna() {
+  return session().DCFG_DRZ >= 2 && session().DCFG_DRZ <= 5;
+}
 
-QString changeoverYear() { return session().DATUMINDEURO.left(4); }
+QString changeoverYear() {
+  return session().DATUMINDEURO.left(4);
+}
 
 bool dualDisplay(const QString& y) {
   return session().PERIODINDEURO == 1 && (IsGodinaPrijeEura(y) || IsGodinaUvodjenjaEura(y));
@@ -32,7 +42,8 @@ bool dualDisplay(const QString& y) {
 QString rateText(const QString& year, const QString& head, const QString& tail) {
   if (!dualDisplay(yearOf(year))) return QString();
   return head + QStringLiteral("1 EUR") + QStringLiteral(" = ") +
-         sy_format::Format(session().FIXTECAJEURO, QStringLiteral("####0.00000")) + QStringLiteral(" HRK") + tail;
+         sy_format::Format(session().FIXTECAJEURO, QStringLiteral("####0.00000")) +
+         QStringLiteral(" HRK") + tail;
 }
 
 }  // namespace
@@ -83,7 +94,8 @@ QString IznosSValutom(Currency amount, const QString& year) {
   const QString y = yearOf(year);
   if (!dualDisplay(y)) return QString();
   const QString label = IsGodinaPrijeEura(y) ? QStringLiteral("EUR") : QStringLiteral("HRK");
-  return QLatin1Char('(') + sy_format::Format(PretvoriEur(amount, y), QStringLiteral("###,###,##0.00")) + label +
+  return QLatin1Char('(') +
+         sy_format::Format(PretvoriEur(amount, y), QStringLiteral("###,###,##0.00")) + label +
          QLatin1Char(')');
 }
 
@@ -96,7 +108,9 @@ QString TecajEurTekstEn(const QString& year) {
 QString TecajEurZagrada(const QString& year) {
   return rateText(year, QStringLiteral("("), QStringLiteral(")"));
 }
-QString TecajEurKratko(const QString& year) { return rateText(year, QString(), QString()); }
+QString TecajEurKratko(const QString& year) {
+  return rateText(year, QString(), QString());
+}
 QString TecajEurNaslov(const QString& year) {
   return dualDisplay(yearOf(year)) ? QStringLiteral("Fiksni tečaj konverzije:") : QString();
 }

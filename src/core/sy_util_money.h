@@ -1,6 +1,6 @@
 #pragma once
-#include "core/currency.h"
 #include <QString>
+#include "core/currency.h"
 
 // The kuna-euro changeover for prints and price computations, from the session values of
 // app().euro. Every routine takes a year as text; an empty text means the business year.
@@ -33,8 +33,10 @@ Currency PretvoriEur(Currency amount, const QString& year = QString());
 QString IznosSValutom(Currency amount, const QString& year = QString());
 
 // The texts of the fixed rate on prints, empty outside the dual display.
-QString TecajEurTekst(const QString& year = QString());    // "Fiksni tečaj konverzije: 1 EUR = 7,53450 HRK"
-QString TecajEurTekstEn(const QString& year = QString());  // "Fixed conversion rate: 1 EUR = 7,53450 HRK"
+QString TecajEurTekst(
+    const QString& year = QString());  // "Fiksni tečaj konverzije: 1 EUR = 7,53450 HRK"
+QString TecajEurTekstEn(
+    const QString& year = QString());  // "Fixed conversion rate: 1 EUR = 7,53450 HRK"
 QString TecajEurZagrada(const QString& year = QString());  // "(1 EUR = 7,53450 HRK)"
 QString TecajEurKratko(const QString& year = QString());   // "1 EUR = 7,53450 HRK"
 QString TecajEurNaslov(const QString& year = QString());   // "Fiksni tečaj konverzije:"

@@ -1,11 +1,11 @@
 #include "core/sy_util_options.h"
+#include <cfloat>
+#include <limits>
+#include <variant>
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_secret.h"
 #include "core/sy_util_ini.h"
-#include <cfloat>
-#include <limits>
-#include <variant>
 
 namespace sy_util {
 
@@ -21,7 +21,10 @@ struct Key {
   bool dialog;  // written by the options dialog
 };
 
-#define KEY(section, name, dialog) Key{section, #name, &W::name, dialog}
+#define KEY(section, name, dialog)   \
+  Key {                              \
+    section, #name, &W::name, dialog \
+  }
 const Key kKeys[] = {
     KEY("OPTIONS", CurDir, true),
     KEY("OPTIONS", Style, true),
@@ -105,7 +108,8 @@ bool toWhole(const QString& text, T* out) {
   double v = 0;
   if (!sy_format::ParseNumber(text, v)) return false;
   v = Round(v);
-  if (v < double(std::numeric_limits<T>::min()) || v > double(std::numeric_limits<T>::max())) return false;
+  if (v < double(std::numeric_limits<T>::min()) || v > double(std::numeric_limits<T>::max()))
+    return false;
   *out = T(v);
   return true;
 }
@@ -140,11 +144,15 @@ QString keyText(const Key& k, const W& o) {
       k.field);
 }
 
-bool is(const Key& k, const char* name) { return qstrcmp(k.name, name) == 0; }
+bool is(const Key& k, const char* name) {
+  return qstrcmp(k.name, name) == 0;
+}
 
 }  // namespace
 
-QString OptionsFile() { return app().dataDir + QStringLiteral("/Options.dat"); }
+QString OptionsFile() {
+  return app().dataDir + QStringLiteral("/Options.dat");
+}
 
 WorkstationOptions UcitajOpcije(const QString& file) {
   W o;
@@ -167,14 +175,17 @@ WorkstationOptions UcitajOpcije(const QString& file) {
   return o;
 }
 
-void UcitajOpcije() { app().options = UcitajOpcije(OptionsFile()); }
+void UcitajOpcije() {
+  app().options = UcitajOpcije(OptionsFile());
+}
 
 bool ZapisiOpcije(const WorkstationOptions& options) {
   QString password;
   const bool passwordOk = sy_secret::Protect(options.Email_Server_Password, &password);
   QString signature = options.Email_User_Signature;
   signature.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
-  signature.replace(QLatin1Char('\n'), QLatin1Char('|')).replace(QLatin1Char('\r'), QLatin1Char('|'));
+  signature.replace(QLatin1Char('\n'), QLatin1Char('|'))
+      .replace(QLatin1Char('\r'), QLatin1Char('|'));
   const bool written = ChangeIni(OptionsFile(), [&](IniFile& ini) {
     for (const Key& k : kKeys) {
       if (!k.dialog) continue;
@@ -192,7 +203,9 @@ bool ZapisiOpcije(const WorkstationOptions& options) {
   return written && passwordOk;
 }
 
-QString CitajOpciju(const QString& key) { return ReadIni(QStringLiteral("OPTIONS"), key, OptionsFile()); }
+QString CitajOpciju(const QString& key) {
+  return ReadIni(QStringLiteral("OPTIONS"), key, OptionsFile());
+}
 
 bool ZapisiOpciju(const QString& key, const QString& value) {
   return WriteIni(QStringLiteral("OPTIONS"), key, value, OptionsFile());

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/workstationoptions.h"
 #include <QString>
+#include "core/workstationoptions.h"
 
 // The workstation options file "Options.dat" in the per-user data folder.
 namespace sy_util {

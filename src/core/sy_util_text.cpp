@@ -1,14 +1,16 @@
 #include "core/sy_util_text.h"
-#include "core/sy_util_codepage.h"
 #include <QRandomGenerator>
 #include <QUuid>
 #include <cmath>
+#include "core/sy_util_codepage.h"
 
 namespace sy_util {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Trims blanks only, not tabs or line breaks.
 QString trimBlanks(const QString& s) {
@@ -20,7 +22,8 @@ QString trimBlanks(const QString& s) {
 
 QString unquote(const QString& piece) {
   const QChar q(34);
-  if (piece.size() >= 2 && piece.startsWith(q) && piece.endsWith(q)) return piece.mid(1, piece.size() - 2);
+  if (piece.size() >= 2 && piece.startsWith(q) && piece.endsWith(q))
+    return piece.mid(1, piece.size() - 2);
   return piece;
 }
 
@@ -103,7 +106,9 @@ bool IsEmail(const QString& text) {
   return !text.endsWith(QLatin1Char('.'));
 }
 
-QString NoviGuid() { return QUuid::createUuid().toString(QUuid::Id128).toUpper(); }
+QString NoviGuid() {
+  return QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}
 
 QString TekstUBase64(const QString& text) {
   return QString::fromLatin1(TekstUBajtove(text).toBase64());
@@ -111,7 +116,10 @@ QString TekstUBase64(const QString& text) {
 
 QString Base64UTekst(const QString& base64, bool* ok) {
   QByteArray b = base64.toLatin1();
-  b.replace(' ', QByteArray()).replace('\r', QByteArray()).replace('\n', QByteArray()).replace('\t', QByteArray());
+  b.replace(' ', QByteArray())
+      .replace('\r', QByteArray())
+      .replace('\n', QByteArray())
+      .replace('\t', QByteArray());
   const auto decoded = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
   if (ok) *ok = bool(decoded);
   if (!decoded) return QString();

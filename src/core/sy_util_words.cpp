@@ -1,19 +1,20 @@
 #include "core/sy_util_words.h"
-#include "core/format.h"
 #include <cmath>
+#include "core/format.h"
 
 namespace sy_util {
 namespace {
 
 // Index = digit, or the two-digit number 10 to 19.
-const char16_t* const kUnits[] = {u"",         u"jedan",      u"dva",        u"tri",         u"četiri",
-                                  u"pet",      u"šest",       u"sedam",      u"osam",        u"devet",
-                                  u"deset",    u"jedanaest",  u"dvanaest",   u"trinaest",    u"četrnaest",
-                                  u"petnaest", u"šesnaest",   u"sedamnaest", u"osamnaest",   u"devetnaest"};
-const char16_t* const kTens[] = {u"",         u"deset",     u"dvadeset",   u"trideset",  u"četrdeset",
-                                 u"pedeset",  u"šezdeset",  u"sedamdeset", u"osamdeset", u"devedeset"};
-const char16_t* const kHundreds[] = {u"",       u"sto",    u"dvijesto", u"tristo",  u"četiristo",
-                                     u"petsto", u"šesto",  u"sedamsto", u"osamsto", u"devetsto"};
+const char16_t* const kUnits[] = {
+    u"",          u"jedan",    u"dva",      u"tri",        u"četiri",    u"pet",       u"šest",
+    u"sedam",     u"osam",     u"devet",    u"deset",      u"jedanaest", u"dvanaest",  u"trinaest",
+    u"četrnaest", u"petnaest", u"šesnaest", u"sedamnaest", u"osamnaest", u"devetnaest"};
+const char16_t* const kTens[] = {u"",          u"deset",    u"dvadeset", u"trideset",
+                                 u"četrdeset", u"pedeset",  u"šezdeset", u"sedamdeset",
+                                 u"osamdeset", u"devedeset"};
+const char16_t* const kHundreds[] = {u"",       u"sto",   u"dvijesto", u"tristo",  u"četiristo",
+                                     u"petsto", u"šesto", u"sedamsto", u"osamsto", u"devetsto"};
 
 // The group words by the group's last digit 1 to 4, and for 0 and 5 to 9 (also after a teen).
 struct GroupWords {
@@ -21,7 +22,8 @@ struct GroupWords {
   const char16_t* many;
 };
 const GroupWords kGroups[3] = {
-    {{u"", u"jednamilijarda", u"dvijemilijarde", u"trimilijarde", u"četirimilijarde"}, u"milijardi"},
+    {{u"", u"jednamilijarda", u"dvijemilijarde", u"trimilijarde", u"četirimilijarde"},
+     u"milijardi"},
     {{u"", u"jedanmilijun", u"dvamilijuna", u"trimilijuna", u"četirimilijuna"}, u"milijuna"},
     {{u"", u"jednatisuća", u"dvijetisuće", u"tritisuće", u"četiritisuće"}, u"tisuća"},
 };
@@ -43,9 +45,12 @@ QString words(unsigned long long whole) {
     }
     if (t > 0) out += QString::fromUtf16(kTens[t]);
     if (u < 0) continue;
-    if (units) out += QString::fromUtf16(kUnits[u]);
-    else if (u >= 1 && u <= 4) out += QString::fromUtf16(kGroups[g].last[u]);
-    else out += QString::fromUtf16(kUnits[u]) + QString::fromUtf16(kGroups[g].many);
+    if (units)
+      out += QString::fromUtf16(kUnits[u]);
+    else if (u >= 1 && u <= 4)
+      out += QString::fromUtf16(kGroups[g].last[u]);
+    else
+      out += QString::fromUtf16(kUnits[u]) + QString::fromUtf16(kGroups[g].many);
   }
   return out;
 }
@@ -70,7 +75,8 @@ QString IznosSlovima(Currency amount) {
 
 QString IznosSlovima(const QVariant& amount) {
   if (amount.isNull()) return QString();
-  if (amount.metaType() == QMetaType::fromType<Currency>()) return IznosSlovima(amount.value<Currency>());
+  if (amount.metaType() == QMetaType::fromType<Currency>())
+    return IznosSlovima(amount.value<Currency>());
   if (amount.typeId() == QMetaType::QString) {
     double d = 0;
     return sy_format::ParseNumber(amount.toString(), d) ? IznosSlovima(d) : QString();

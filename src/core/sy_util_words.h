@@ -1,7 +1,7 @@
 #pragma once
-#include "core/currency.h"
 #include <QString>
 #include <QVariant>
+#include "core/currency.h"
 
 namespace sy_util {
 

@@ -1,8 +1,8 @@
 #include "core/sylibclserrorhandler.h"
-#include "core/appcontext.h"
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include "core/appcontext.h"
 
 namespace {
 const char* const kCrLf = "\r\n";
@@ -28,12 +28,13 @@ bool SyLibClsErrorHandler::Log(int plngErr, QString& pstrDesc, QString& pstrApp,
   fillUnknown(pstrMod, "Module Unknown");
   const QString nl = QString::fromLatin1(kCrLf);
   const QString report = QStringLiteral("An unexpected error occured.") + nl +
-                         QStringLiteral("Calling application: ") + pstrApp + QStringLiteral(".") + nl +
-                         QStringLiteral("The call tree was as follows: ") + pstrSource + QStringLiteral(".") + nl +
-                         QStringLiteral("The executing procedure was ") + pstrProc + QStringLiteral(" in ") +
-                         pstrMod + QStringLiteral(".") + nl + QStringLiteral("The Reported Error Code was '") +
-                         QString::number(plngErr) + QStringLiteral("'") + QStringLiteral("; defined as '") +
-                         pstrDesc + QStringLiteral("'");
+                         QStringLiteral("Calling application: ") + pstrApp + QStringLiteral(".") +
+                         nl + QStringLiteral("The call tree was as follows: ") + pstrSource +
+                         QStringLiteral(".") + nl + QStringLiteral("The executing procedure was ") +
+                         pstrProc + QStringLiteral(" in ") + pstrMod + QStringLiteral(".") + nl +
+                         QStringLiteral("The Reported Error Code was '") +
+                         QString::number(plngErr) + QStringLiteral("'") +
+                         QStringLiteral("; defined as '") + pstrDesc + QStringLiteral("'");
   WriteLogLine(report);
   if (pShowUser) app().msg.MsgBox(report, 48, pstrApp);
   return true;
@@ -49,8 +50,9 @@ void SyLibClsErrorHandler::WriteLogLine(const QString& text) {
   if (LogFile.isEmpty()) LogFile = app().dataDir + QStringLiteral("/ERRORLOG.TXT");
   QFile f(LogFile);
   if (!f.open(QIODevice::Append)) return;
-  const QString line = QDateTime::currentDateTime().toString(QStringLiteral("dd MM yyyy HH:mm:ss")) +
-                       QLatin1Char('\t') + text + QString::fromLatin1(kCrLf);
+  const QString line =
+      QDateTime::currentDateTime().toString(QStringLiteral("dd MM yyyy HH:mm:ss")) +
+      QLatin1Char('\t') + text + QString::fromLatin1(kCrLf);
   f.write(line.toLocal8Bit());
   f.close();
 }

@@ -3,18 +3,18 @@
 
 // The error log "ERRORLOG.TXT" in the per-user data folder.
 class SyLibClsErrorHandler {
-public:
+ public:
   QString LogFile;
 
   void Create(const QString& vNewLogFile);
   // Empty text arguments are replaced, in the caller's variables too, by their "Unknown" texts.
-  bool Log(int plngErr, QString& pstrDesc, QString& pstrApp, QString& pstrSource,
-           QString& pstrProc, QString& pstrMod, bool pShowUser);
+  bool Log(int plngErr, QString& pstrDesc, QString& pstrApp, QString& pstrSource, QString& pstrProc,
+           QString& pstrMod, bool pShowUser);
   // Convenience for callers that pass literals.
   bool Log(int err, const QString& desc, const QString& source, const QString& proc,
            const QString& mod, bool showUser = true);
   void DisplayInNotepad();
 
-private:
+ private:
   void WriteLogLine(const QString& text);
 };

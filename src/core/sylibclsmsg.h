@@ -5,11 +5,10 @@
 // The system's message box. The answer comes from a responder: the application
 // installs the dialog, tests install a recorder that answers each prompt.
 class SyLibClsMsg {
-public:
+ public:
   // Result codes of the standard message box; Esc gives 0.
   enum Result { Esc = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
-  using Responder =
-      std::function<int(const QString& prompt, int buttons, const QString& title)>;
+  using Responder = std::function<int(const QString& prompt, int buttons, const QString& title)>;
 
   int MsgBox(const QString& prompt, int buttons = 0, const QString& title = QString(),
              const QString& helpFile = QString(), int context = 0);
@@ -17,6 +16,6 @@ public:
   void setResponder(Responder r) { responder_ = std::move(r); }
   const Responder& responder() const { return responder_; }
 
-private:
+ private:
   Responder responder_;
 };

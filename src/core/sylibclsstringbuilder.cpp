@@ -49,7 +49,8 @@ bool syLibClsStringBuilder::Insert(int iIndex, const QString& sThis) {
 }
 
 bool syLibClsStringBuilder::Remove(int iIndex, int lLen) {
-  if (iIndex < 0 || lLen < 0 || iIndex > length_ || qsizetype(iIndex) + lLen > length_) return false;
+  if (iIndex < 0 || lLen < 0 || iIndex > length_ || qsizetype(iIndex) + lLen > length_)
+    return false;
   auto from = buffer_.begin() + iIndex + lLen;
   auto end = buffer_.begin() + length_;
   std::copy(from, end, buffer_.begin() + iIndex);

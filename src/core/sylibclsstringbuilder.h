@@ -5,7 +5,7 @@
 // content each time. Positions count UTF-16 characters, from 0 for Insert and Remove and
 // from 1 for Find.
 class syLibClsStringBuilder {
-public:
+ public:
   int Length() const { return length_; }
   int Capacity() const { return int(buffer_.size()); }
   int ChunkSize() const { return chunkSize_; }
@@ -32,7 +32,7 @@ public:
   // Gives back room beyond one chunk of spare space.
   void HeapMinimize();
 
-private:
+ private:
   void ensureRoom(qsizetype needed);
 
   QString buffer_;  // Capacity characters; those past length_ are blanks

@@ -4,6 +4,10 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "lookup/sy_brsif_bars.h"
+#include "lookup/sy_brsif_delegate.h"
+#include "lookup/sy_brsif_grid.h"
+#include "lookup/sy_brsif_logic.h"
 #include "ui/formplacement.h"
 #include "ui/rk_e_sfrm.h"
 #include "ui/sy_color.h"
@@ -14,10 +18,6 @@
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/twips.h"
-#include "lookup/sy_brsif_bars.h"
-#include "lookup/sy_brsif_delegate.h"
-#include "lookup/sy_brsif_grid.h"
-#include "lookup/sy_brsif_logic.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "lookup/sy_brsif_bars.h"
 
-#include "ui/sylibclspopupmenu.h"
 #include "lookup/layoutsettings.h"
 #include "lookup/sy_brsif_commands.h"
+#include "ui/sylibclspopupmenu.h"
 
 #include <QAction>
 #include <QMenu>

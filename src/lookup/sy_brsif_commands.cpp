@@ -1,8 +1,8 @@
 #include "lookup/sy_brsif_commands.h"
 
+#include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
-#include "codes/sy_util_rights.h"
 #include "lookup/gridlayout.h"
 #include "lookup/layoutsettings.h"
 #include "lookup/sy_brsif_logic.h"

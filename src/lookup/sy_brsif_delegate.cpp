@@ -1,10 +1,10 @@
 #include "lookup/sy_brsif_delegate.h"
 
 #include "company/recordsetmodel.h"
-#include "ui/sy_color.h"
-#include "ui/sygrid.h"
 #include "lookup/sy_brsif.h"
 #include "lookup/sy_brsif_logic.h"
+#include "ui/sy_color.h"
+#include "ui/sygrid.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/sygridcolumn.h"
 #include "lookup/gridlayout.h"
+#include "ui/sygridcolumn.h"
 
 #include <QVector>
 

@@ -111,8 +111,7 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
       app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
     return false;
   }
-  if (def.filler &&
-      (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
+  if (def.filler && (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
     def.filler(db);
   if (def.variants & OwnRow) {
     QString error;
@@ -141,8 +140,8 @@ DbIndexStruct IndexList(const TableDef& def, const QString& tableName) {
   int position = 0;
   for (const IndexDef& ix : def.indexes) {
     ++position;
-    const QString name = ix.fixedName ? QString::fromLatin1(ix.fixedName)
-                                      : tableName + QString::number(position);
+    const QString name =
+        ix.fixedName ? QString::fromLatin1(ix.fixedName) : tableName + QString::number(position);
     list.push_back({name, QString::fromLatin1(ix.columns), ix.primary, ix.unique});
   }
   return list;

@@ -7,6 +7,7 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "schema/sy_table.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/rk_e_sfrm_logic.h"
@@ -18,7 +19,6 @@
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
 #include "ui/twips.h"
-#include "schema/sy_table.h"
 
 namespace {
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {

@@ -8,11 +8,11 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "schema/sy_table.h"
 #include "ui/sy_gridlayout.h"
 #include "ui/sygrid.h"
 #include "ui/sygriddelegate.h"
 #include "ui/twips.h"
-#include "schema/sy_table.h"
 
 namespace sy_util {
 namespace {

@@ -1,6 +1,4 @@
 #include "ui/sylibfrmmsg.h"
-#include "core/appcontext.h"
-#include "ui/twips.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -10,6 +8,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include "core/appcontext.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -22,25 +22,25 @@ struct Caption {
   const char* text;
   int result;
 };
-const Caption kCaptions[] = {{"&U redu", 1}, {"&Odustani", 2}, {"P&rekini", 3}, {"Pono&vi", 4},
+const Caption kCaptions[] = {{"&U redu", 1},   {"&Odustani", 2}, {"P&rekini", 3}, {"Pono&vi", 4},
                              {"&Zanemari", 5}, {"&Da", 6},       {"&Ne", 7}};
 
 QStringList buttonCaptions(int buttons) {
   switch (buttons) {
-  case 0:
-    return {QStringLiteral("&U redu")};
-  case 1:
-    return {QStringLiteral("&U redu"), QStringLiteral("&Odustani")};
-  case 2:
-    return {QStringLiteral("P&rekini"), QStringLiteral("Pono&vi"), QStringLiteral("&Zanemari")};
-  case 3:
-    return {QStringLiteral("&Da"), QStringLiteral("&Ne"), QStringLiteral("&Odustani")};
-  case 4:
-    return {QStringLiteral("&Da"), QStringLiteral("&Ne")};
-  case 5:
-    return {QStringLiteral("Pono&vi"), QStringLiteral("&Odustani")};
-  default:
-    return {};
+    case 0:
+      return {QStringLiteral("&U redu")};
+    case 1:
+      return {QStringLiteral("&U redu"), QStringLiteral("&Odustani")};
+    case 2:
+      return {QStringLiteral("P&rekini"), QStringLiteral("Pono&vi"), QStringLiteral("&Zanemari")};
+    case 3:
+      return {QStringLiteral("&Da"), QStringLiteral("&Ne"), QStringLiteral("&Odustani")};
+    case 4:
+      return {QStringLiteral("&Da"), QStringLiteral("&Ne")};
+    case 5:
+      return {QStringLiteral("Pono&vi"), QStringLiteral("&Odustani")};
+    default:
+      return {};
   }
 }
 
@@ -57,47 +57,47 @@ QPixmap iconPixmap(int which) {
   p.setFont(f);
   const QRectF box(2, 2, 28, 28);
   switch (which) {
-  case 0:
-    p.setBrush(QColor(200, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(box);
-    p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(10, 10), QPointF(22, 22));
-    p.drawLine(QPointF(22, 10), QPointF(10, 22));
-    break;
-  case 1:
-    p.setBrush(QColor(30, 90, 200));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(box);
-    p.setPen(Qt::white);
-    p.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
-    break;
-  case 2: {
-    QPainterPath tri;
-    tri.moveTo(16, 2);
-    tri.lineTo(30, 29);
-    tri.lineTo(2, 29);
-    tri.closeSubpath();
-    p.setPen(QPen(QColor(120, 90, 0), 1));
-    p.setBrush(QColor(255, 210, 0));
-    p.drawPath(tri);
-    p.setPen(Qt::black);
-    p.drawText(QRectF(2, 8, 28, 22), Qt::AlignCenter, QStringLiteral("!"));
-    break;
-  }
-  default: {
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(2, 2, 28, 22), 8, 8);
-    bubble.moveTo(8, 23);
-    bubble.lineTo(6, 30);
-    bubble.lineTo(14, 23);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(Qt::white);
-    p.drawPath(bubble);
-    p.setPen(QColor(30, 90, 200));
-    p.drawText(QRectF(2, 2, 28, 22), Qt::AlignCenter, QStringLiteral("i"));
-    break;
-  }
+    case 0:
+      p.setBrush(QColor(200, 0, 0));
+      p.setPen(Qt::NoPen);
+      p.drawEllipse(box);
+      p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(10, 10), QPointF(22, 22));
+      p.drawLine(QPointF(22, 10), QPointF(10, 22));
+      break;
+    case 1:
+      p.setBrush(QColor(30, 90, 200));
+      p.setPen(Qt::NoPen);
+      p.drawEllipse(box);
+      p.setPen(Qt::white);
+      p.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
+      break;
+    case 2: {
+      QPainterPath tri;
+      tri.moveTo(16, 2);
+      tri.lineTo(30, 29);
+      tri.lineTo(2, 29);
+      tri.closeSubpath();
+      p.setPen(QPen(QColor(120, 90, 0), 1));
+      p.setBrush(QColor(255, 210, 0));
+      p.drawPath(tri);
+      p.setPen(Qt::black);
+      p.drawText(QRectF(2, 8, 28, 22), Qt::AlignCenter, QStringLiteral("!"));
+      break;
+    }
+    default: {
+      QPainterPath bubble;
+      bubble.addRoundedRect(QRectF(2, 2, 28, 22), 8, 8);
+      bubble.moveTo(8, 23);
+      bubble.lineTo(6, 30);
+      bubble.lineTo(14, 23);
+      p.setPen(QPen(QColor(90, 90, 90), 1));
+      p.setBrush(Qt::white);
+      p.drawPath(bubble);
+      p.setPen(QColor(30, 90, 200));
+      p.drawText(QRectF(2, 2, 28, 22), Qt::AlignCenter, QStringLiteral("i"));
+      break;
+    }
   }
   return pm;
 }
@@ -109,8 +109,8 @@ QString programName() {
 
 }  // namespace
 
-MsgBoxLayout LayoutMsgBox(int style, const QString& title, const QString& programName, int textWidth,
-                          int textHeight) {
+MsgBoxLayout LayoutMsgBox(int style, const QString& title, const QString& programName,
+                          int textWidth, int textHeight) {
   MsgBoxLayout l;
   l.caption = title.isEmpty() ? programName : title;
   const bool help = style >= 16384 && style <= 65535;
@@ -152,12 +152,14 @@ MsgBoxLayout LayoutMsgBox(int style, const QString& title, const QString& progra
   l.buttonTop = 240 + tall + 240;
   l.innerHeight = 240 + tall + 240 + l.buttonHeight + kGap;
   if (l.icon >= 0)
-    l.innerWidth = kGap + l.iconWidth + textWidth >= l.stripWidth ? kGap + l.iconWidth + kGap + textWidth + kGap
-                                                                  : kGap + l.stripWidth + kGap;
+    l.innerWidth = kGap + l.iconWidth + textWidth >= l.stripWidth
+                       ? kGap + l.iconWidth + kGap + textWidth + kGap
+                       : kGap + l.stripWidth + kGap;
   else
     l.innerWidth = textWidth >= l.stripWidth ? kGap + textWidth + kGap : kGap + l.stripWidth + kGap;
   // Centred on the inner width: the window system draws the frame outside it.
-  for (int j = 0; j < n; ++j) l.buttonLeft << l.innerWidth / 2.0 - l.stripWidth / 2.0 + j * (kButtonWidth + kGap);
+  for (int j = 0; j < n; ++j)
+    l.buttonLeft << l.innerWidth / 2.0 - l.stripWidth / 2.0 + j * (kButtonWidth + kGap);
   return l;
 }
 
@@ -208,27 +210,31 @@ SyLibFrmMsg::SyLibFrmMsg(QWidget* parent)
 
 void SyLibFrmMsg::prepare(const QString& Prompt, int Buttons, const QString& Title) {
   QString text = Prompt;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
   lbText->setText(text);
   const QSize textPx = QFontMetrics(lbText->font()).size(Qt::TextExpandTabs, text);
   const double scale = sy_twips::ScreenScale(this);
   const auto px = [scale](double twips) { return sy_twips::ToPixels(twips, scale); };
-  layout_ = LayoutMsgBox(Buttons, Title, programName(), qRound(sy_twips::FromPixels(textPx.width(), scale)),
+  layout_ = LayoutMsgBox(Buttons, Title, programName(),
+                         qRound(sy_twips::FromPixels(textPx.width(), scale)),
                          qRound(sy_twips::FromPixels(textPx.height(), scale)));
   setWindowTitle(layout_.caption);
 
   for (int i = 0; i < 4; ++i) {
     IconImage[i]->setVisible(i == layout_.icon);
-    IconImage[i]->setGeometry(px(layout_.iconLeft), px(layout_.iconTop), px(layout_.iconWidth), px(layout_.iconHeight));
+    IconImage[i]->setGeometry(px(layout_.iconLeft), px(layout_.iconTop), px(layout_.iconWidth),
+                              px(layout_.iconHeight));
     const bool shown = i < layout_.captions.size();
     cmdButton[i]->setVisible(shown);
     if (!shown) continue;
     cmdButton[i]->setText(layout_.captions[i]);
-    cmdButton[i]->setGeometry(px(layout_.buttonLeft[i]), px(layout_.buttonTop), px(layout_.buttonWidth),
-                              px(layout_.buttonHeight));
+    cmdButton[i]->setGeometry(px(layout_.buttonLeft[i]), px(layout_.buttonTop),
+                              px(layout_.buttonWidth), px(layout_.buttonHeight));
   }
   lbText->setGeometry(px(layout_.labelLeft), px(layout_.labelTop), textPx.width(), textPx.height());
-  for (int i = 0; i + 1 < 4; ++i) setTabOrder(cmdButton[layout_.tabOrder[i]], cmdButton[layout_.tabOrder[i + 1]]);
+  for (int i = 0; i + 1 < 4; ++i)
+    setTabOrder(cmdButton[layout_.tabOrder[i]], cmdButton[layout_.tabOrder[i + 1]]);
   setFixedSize(px(layout_.innerWidth), px(layout_.innerHeight));
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
@@ -247,9 +253,12 @@ void SyLibFrmMsg::keyPressEvent(QKeyEvent* e) {
 }
 
 // Esc and any close by the window system give 0.
-void SyLibFrmMsg::reject() { done(0); }
+void SyLibFrmMsg::reject() {
+  done(0);
+}
 
-int SyLibFrmMsg::dwMessageBox(const QString& Prompt, int Buttons, const QString& Title, const QString&, int) {
+int SyLibFrmMsg::dwMessageBox(const QString& Prompt, int Buttons, const QString& Title,
+                              const QString&, int) {
   SyLibFrmMsg dlg(QApplication::activeWindow());
   dlg.prepare(Prompt, Buttons, Title);
   return dlg.exec();

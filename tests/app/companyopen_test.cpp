@@ -11,8 +11,8 @@
 #include "app/sy_menu_tavir.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
-#include "ui/uitest.h"
 #include "shellfixture.h"
+#include "ui/uitest.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "app/mdistatusbar.h"
 #include "app/sy_cpass.h"
 #include "app/sy_log_dialog.h"
+#include "codes/sy_password.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
-#include "codes/sy_password.h"
+#include "shellfixture.h"
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
-#include "shellfixture.h"
 
 namespace {
 

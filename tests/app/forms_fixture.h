@@ -12,9 +12,9 @@
 #include "app/session/sy_log.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
+#include "support/testcontext.h"
 #include "ui/fakemainwindow.h"
 #include "ui/uitest.h"
-#include "support/testcontext.h"
 
 // Runs the steps on the next modal dialog (the one the call that follows opens); the
 // dialog is closed afterwards whatever happened.

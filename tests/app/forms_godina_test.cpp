@@ -9,9 +9,9 @@
 #include "app/forms/sylibclsgodina.h"
 #include "app/forms/sylibfrmcompanycreate.h"
 #include "core/sy_util_ini.h"
+#include "forms_fixture.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbtext.h"
-#include "forms_fixture.h"
 
 namespace {
 

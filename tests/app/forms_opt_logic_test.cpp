@@ -5,8 +5,8 @@
 #include "app/forms/sy_opt_logic.h"
 #include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
-#include "ui/fakemainwindow.h"
 #include "support/testcontext.h"
+#include "ui/fakemainwindow.h"
 
 namespace {
 

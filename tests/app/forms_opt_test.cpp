@@ -9,8 +9,8 @@
 #include "app/forms/sy_opt_logic.h"
 #include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
-#include "ui/tdbnumber.h"
 #include "forms_fixture.h"
+#include "ui/tdbnumber.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "app/forms/sy_optsys.h"
 #include "app/forms/sy_optsys_logic.h"
 #include "company/recordset.h"
-#include "ui/sygrid.h"
-#include "ui/tdbnumber.h"
 #include "forms_fixture.h"
 #include "lookup/sy_brsif.h"
+#include "ui/sygrid.h"
+#include "ui/tdbnumber.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "core/sy_util_options.h"
-#include "ui/tdbtext.h"
 #include "forms_fixture.h"
 #include "shellfixture.h"
+#include "ui/tdbtext.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "company/sylibclscompany.h"
 #include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
-#include "ui/uitest.h"
 #include "shellfixture.h"
+#include "ui/uitest.h"
 
 namespace {
 

@@ -46,7 +46,8 @@ maintavir* ShellFixture::start(const std::function<void(maintavir&)>& extra) {
   const bool ok = sy_mtavir::Main(run, false, [&](maintavir& w) {
     QObject::connect(&w, &maintavir::CompanySelectionDone, [this] { ++selections; });
     // The real chooser is modal; a test that needs a choice puts its own answer in extra.
-    w.Registry().Add(QStringLiteral("SyLibFrmCompanyRecent"), [](const QVariantList&) { return QVariant(QString()); });
+    w.Registry().Add(QStringLiteral("SyLibFrmCompanyRecent"),
+                     [](const QVariantList&) { return QVariant(QString()); });
     if (extra) extra(w);
   });
   EXPECT_TRUE(ok);

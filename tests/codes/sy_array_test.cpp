@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "company/sylibclscompany.h"
 #include "codes/sy_array.h"
 #include "codes/xarraydb.h"
+#include "company/sylibclscompany.h"
 #include "support/testcontext.h"
 
 using namespace sy_array;

@@ -1,6 +1,6 @@
 #include "codes/sy_tmprs.h"
-#include "codestestdb.h"
 #include "codes/sy_util_validators.h"
+#include "codestestdb.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QDateTime>
 
-#include "codestestdb.h"
 #include "codes/sy_util_validators.h"
+#include "codestestdb.h"
 
 namespace {
 const QString kUnitMissing = QStringLiteral(

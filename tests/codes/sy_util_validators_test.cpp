@@ -1,8 +1,8 @@
 #include <QFile>
 
+#include "codes/sy_util_validators.h"
 #include "codestestdb.h"
 #include "company/recordset.h"
-#include "codes/sy_util_validators.h"
 #include "schema/sy_table.h"
 
 namespace {

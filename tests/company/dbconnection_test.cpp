@@ -1,7 +1,7 @@
+#include <QDateTime>
 #include "company/pgconnection.h"
 #include "core/currency.h"
 #include "support/db/testdatabase.h"
-#include <QDateTime>
 
 namespace {
 
@@ -22,9 +22,17 @@ void makeTable(SyLibClsDataBase& db, int dateType) {
 
 TEST_P(DbTest, ValuesWithQuotesAndSqlAreStoredAsTheyStand) {
   makeTable(db(), db().DateType());
-  const QStringList values = {
-      "O'Brien", "a;b; c", "'); DROP TABLE TT; --", "x' OR '1'='1", "Robert\"; DELETE FROM TT",
-      "?", "$1 ? $2", "-- not a comment", "/* nor this */", "Čćžšđ ČĆŽŠĐ €", "back\\slash"};
+  const QStringList values = {"O'Brien",
+                              "a;b; c",
+                              "'); DROP TABLE TT; --",
+                              "x' OR '1'='1",
+                              "Robert\"; DELETE FROM TT",
+                              "?",
+                              "$1 ? $2",
+                              "-- not a comment",
+                              "/* nor this */",
+                              "Čćžšđ ČĆŽŠĐ €",
+                              "back\\slash"};
   for (const QString& v : values)
     ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_MEMO) VALUES (?, ?)", {v.left(20), v}))
         << v.toStdString() << ": " << conn().lastError().toStdString();
@@ -45,20 +53,28 @@ TEST_P(DbTest, TextIsRightTrimmedAndComparedWithoutCase) {
   for (const char* v : {"banana  ", "Apple", "cherry", "apricot ", "Šimić čđ"})
     ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_MEMO) VALUES (?, ?)", {v, v}));
   EXPECT_EQ(d->column("SELECT T_TXT FROM TT WHERE T_MEMO = ?", {"banana"}), QStringList{"banana"});
-  struct Case { const char* sql; QVariantList params; QStringList expected; };
+  struct Case {
+    const char* sql;
+    QVariantList params;
+    QStringList expected;
+  };
   const Case cases[] = {
       {"SELECT T_TXT FROM TT WHERE T_TXT = ?", {"BANANA   "}, {"banana"}},
       {"SELECT T_TXT FROM TT WHERE T_MEMO = ?", {"aPpLe"}, {"Apple"}},
       {"SELECT T_TXT FROM TT WHERE T_TXT = 'CHERRY'", {}, {"cherry"}},
       {"SELECT T_TXT FROM TT WHERE T_TXT LIKE ? ORDER BY T_TXT", {"A%"}, {"Apple", "apricot"}},
       {"SELECT T_TXT FROM TT WHERE T_MEMO LIKE ? ORDER BY T_TXT", {"%AN%"}, {"banana"}},
-      {"SELECT T_TXT FROM TT ORDER BY T_TXT", {}, {"Apple", "apricot", "banana", "cherry", "Šimić čđ"}},
+      {"SELECT T_TXT FROM TT ORDER BY T_TXT",
+       {},
+       {"Apple", "apricot", "banana", "cherry", "Šimić čđ"}},
       // Croatian letters too.
       {"SELECT T_TXT FROM TT WHERE T_TXT = ?", {"ŠIMIĆ ČĐ"}, {"Šimić čđ"}},
       {"SELECT T_TXT FROM TT WHERE T_MEMO LIKE ?", {"%ić Č_"}, {"Šimić čđ"}},
       {"SELECT UPPER(T_TXT) FROM TT WHERE T_TXT LIKE 'š%'", {}, {"ŠIMIĆ ČĐ"}},
       {"SELECT T_TXT FROM TT WHERE T_TXT LIKE 'a!%%' ESCAPE '!'", {}, {}},
-      {"SELECT T_TXT FROM TT WHERE T_TXT > ? ORDER BY T_TXT DESC", {"B"}, {"Šimić čđ", "cherry", "banana"}},
+      {"SELECT T_TXT FROM TT WHERE T_TXT > ? ORDER BY T_TXT DESC",
+       {"B"},
+       {"Šimić čđ", "cherry", "banana"}},
   };
   for (const auto& c : cases) EXPECT_EQ(d->column(c.sql, c.params), c.expected) << c.sql;
   // A text longer than its column is refused, as on the old engines.
@@ -81,14 +97,20 @@ TEST_P(DbTest, EveryKindOfValueReadsBackAsWritten) {
       nullptr, &id1))
       << conn().lastError().toStdString();
   ASSERT_TRUE(conn().exec("INSERT INTO TT (T_CUR, T_DAT) VALUES (?, ?)",
-                          {QVariant::fromValue(Currency::fromDouble(0.1 + 0.2)), withMs}, nullptr, &id2));
+                          {QVariant::fromValue(Currency::fromDouble(0.1 + 0.2)), withMs}, nullptr,
+                          &id2));
   EXPECT_EQ(id1, 1);
   EXPECT_EQ(id2, 2);
 
   DbResult r;
   ASSERT_TRUE(conn().query("SELECT * FROM TT ORDER BY AUTOID", {}, r));
   ASSERT_EQ(r.rows.size(), 2);
-  struct Expect { const char* name; int type; int size; QVariant value; };
+  struct Expect {
+    const char* name;
+    int type;
+    int size;
+    QVariant value;
+  };
   const Expect expected[] = {
       {"AUTOID", AdoType::Integer, 0, 1},
       {"T_TXT", AdoType::VarWChar, 20, "abc"},
@@ -122,13 +144,20 @@ TEST_P(DbTest, EveryKindOfValueReadsBackAsWritten) {
 
 TEST_P(DbTest, ResultColumnsNameTheirBase) {
   makeTable(db(), db().DateType());
-  ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_INT, T_DAT) VALUES ('a', 5, ?)", {QDate(2024, 5, 6)}));
+  ASSERT_TRUE(
+      conn().exec("INSERT INTO TT (T_TXT, T_INT, T_DAT) VALUES ('a', 5, ?)", {QDate(2024, 5, 6)}));
   DbResult r;
-  ASSERT_TRUE(conn().query("SELECT t_txt, T_INT AS BROJ, COUNT(*) AS N, MAX(T_DAT) AS D, "
-                           "SUM(T_INT) AS S, 'x' AS C FROM TT GROUP BY T_TXT, T_INT",
-                           {}, r))
+  ASSERT_TRUE(
+      conn().query("SELECT t_txt, T_INT AS BROJ, COUNT(*) AS N, MAX(T_DAT) AS D, "
+                   "SUM(T_INT) AS S, 'x' AS C FROM TT GROUP BY T_TXT, T_INT",
+                   {}, r))
       << conn().lastError().toStdString();
-  struct Expect { const char* name; const char* base; int type; QVariant value; };
+  struct Expect {
+    const char* name;
+    const char* base;
+    int type;
+    QVariant value;
+  };
   const Expect expected[] = {
       {"T_TXT", "T_TXT", AdoType::VarWChar, "a"},
       {"BROJ", "T_INT", AdoType::Integer, 5},
@@ -225,7 +254,10 @@ TEST_P(DbTest, NestedTransactionsCommitOrRollBackAsAWhole) {
 TEST_P(DbTest, BadStatementsFailWithAnError) {
   makeTable(db(), db().DateType());
   DbResult r;
-  struct Case { const char* sql; QVariantList params; };
+  struct Case {
+    const char* sql;
+    QVariantList params;
+  };
   const Case cases[] = {
       {"SELEC 1", {}},
       {"SELECT * FROM NOSUCHTABLE", {}},
@@ -255,7 +287,11 @@ TEST_P(DbTest, DialectStatementsAgree) {
                           {"AbCdef", "12a", 7, QDateTime(QDate(2023, 11, 5), QTime(8, 9, 10))}));
   ASSERT_TRUE(conn().exec("INSERT INTO TT (T_TXT, T_MEMO) VALUES (?, ?)", {"zz", "x9"}));
   const Dialect& dialect = conn().dialect();
-  struct Case { QString expr; QString where; QVariant value; };
+  struct Case {
+    QString expr;
+    QString where;
+    QVariant value;
+  };
   const Case cases[] = {
       {dialect.left("T_TXT", 3), "T_INT = 7", "AbC"},
       {dialect.substr("T_TXT", 2, 3), "T_INT = 7", "bCd"},
@@ -274,18 +310,24 @@ TEST_P(DbTest, DialectStatementsAgree) {
   for (const auto& c : cases) {
     DbResult r;
     const QString sql = "SELECT " + c.expr + " AS V FROM TT WHERE " + c.where;
-    ASSERT_TRUE(conn().query(sql, {}, r)) << sql.toStdString() << ": " << conn().lastError().toStdString();
+    ASSERT_TRUE(conn().query(sql, {}, r))
+        << sql.toStdString() << ": " << conn().lastError().toStdString();
     ASSERT_EQ(r.rows.size(), 1) << sql.toStdString();
     EXPECT_EQ(r.rows[0][0].toString(), c.value.toString()) << sql.toStdString();
     EXPECT_EQ(r.rows[0][0].isValid(), c.value.isValid()) << sql.toStdString();
   }
-  EXPECT_EQ(d->column(dialect.limit("SELECT T_TXT FROM TT ORDER BY T_TXT DESC", 1)), QStringList{"zz"});
+  EXPECT_EQ(d->column(dialect.limit("SELECT T_TXT FROM TT ORDER BY T_TXT DESC", 1)),
+            QStringList{"zz"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DbTest, ::testing::ValuesIn(testProviders()), providerName);
 
 TEST(PgParameters, QuestionMarksOutsideQuotesBecomeNumbered) {
-  struct Case { const char* sql; const char* expected; int count; };
+  struct Case {
+    const char* sql;
+    const char* expected;
+    int count;
+  };
   const Case cases[] = {
       {"SELECT ? , ?", "SELECT $1 , $2", 2},
       {"SELECT '?', \"a?\", ?", "SELECT '?', \"a?\", $1", 1},

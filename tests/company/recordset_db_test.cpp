@@ -1,25 +1,28 @@
+#include <ctime>
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
 #include "core/currency.h"
 #include "support/db/testdatabase.h"
-#include <ctime>
 
 namespace {
 
 // A table of every written type, filled with two rows.
 class RecordsetDb : public DbTest {
-protected:
+ protected:
   void SetUp() override {
     DbTest::SetUp();
     const DbTableStruct t = {{"AUTOID", AdoType::Integer, 0, 0}, {"SIF", AdoType::VarWChar, 10, 2},
                              {"NAZ", AdoType::VarWChar, 40, 2},  {"IZN", AdoType::Currency, 0, 2},
                              {"DAT", db().DateType(), 0, 2},     {"KOL", AdoType::Single, 0, 2},
                              {"N", AdoType::Integer, 0, 2},      {"R", AdoType::Double, 0, 2}};
-    ASSERT_TRUE(db().DatabaseTable_Create("RST", t, {{"RST0", "AUTOID", true, true}})) << db().lastError().toStdString();
-    for (const auto& [sif, naz, izn] : {std::tuple{"A", "Alfa", 10.25}, std::tuple{"B", "Beta", -3.5}})
-      ASSERT_TRUE(conn().exec("INSERT INTO RST (SIF, NAZ, IZN, DAT, KOL, N, R) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                              {sif, naz, QVariant::fromValue(Currency::fromDouble(izn)),
-                               QDateTime(QDate(2024, 3, 1), QTime(8, 30, 15)), 1.5f, 7, 0.1}));
+    ASSERT_TRUE(db().DatabaseTable_Create("RST", t, {{"RST0", "AUTOID", true, true}}))
+        << db().lastError().toStdString();
+    for (const auto& [sif, naz, izn] :
+         {std::tuple{"A", "Alfa", 10.25}, std::tuple{"B", "Beta", -3.5}})
+      ASSERT_TRUE(conn().exec(
+          "INSERT INTO RST (SIF, NAZ, IZN, DAT, KOL, N, R) VALUES (?, ?, ?, ?, ?, ?, ?)",
+          {sif, naz, QVariant::fromValue(Currency::fromDouble(izn)),
+           QDateTime(QDate(2024, 3, 1), QTime(8, 30, 15)), 1.5f, 7, 0.1}));
   }
   // The stored rows, read afresh: SIF -> NAZ.
   std::map<QString, QString> stored() {
@@ -40,7 +43,8 @@ protected:
 
 TEST_P(RecordsetDb, ReadsFieldsAndWritesBackByAutoId) {
   Recordset rs;
-  ASSERT_TRUE(rs.Open("SELECT * FROM RST WHERE SIF >= ? ORDER BY SIF", db(), {"A"})) << rs.LastError().toStdString();
+  ASSERT_TRUE(rs.Open("SELECT * FROM RST WHERE SIF >= ? ORDER BY SIF", db(), {"A"}))
+      << rs.LastError().toStdString();
   ASSERT_EQ(rs.RecordCount(), 2);
   EXPECT_TRUE(rs.Updatable());
   EXPECT_EQ(rs.Fields("naz").Type(), AdoType::VarWChar);
@@ -227,18 +231,20 @@ TEST_P(RecordsetDb, RecordsetsOutliveAReopenOfTheirDatabase) {
 
 // The local clock of Croatia, which skips 02:00-03:00 on the last Sunday of March.
 class CroatianClock {
-public:
+ public:
   CroatianClock() : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
     qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     tzset();
   }
   ~CroatianClock() {
-    if (had_) qputenv("TZ", old_);
-    else qunsetenv("TZ");
+    if (had_)
+      qputenv("TZ", old_);
+    else
+      qunsetenv("TZ");
     tzset();
   }
 
-private:
+ private:
   bool had_;
   QByteArray old_;
 };
@@ -258,7 +264,8 @@ TEST_P(RecordsetDb, TimeTheLocalClockSkipsIsKeptAsStored) {
   ASSERT_TRUE(rs.Requery()) << rs.LastError().toStdString();
   ASSERT_TRUE(rs.SetFilter("DAT >= #31.03.2024 02:00:00# AND DAT < #31.03.2024 03:00:00#"));
   ASSERT_EQ(rs.RecordCount(), 2);
-  EXPECT_EQ(rs.Fields("DAT").Value().toDateTime().toString("yyyy-MM-dd HH:mm:ss"), "2024-03-31 02:30:00");
+  EXPECT_EQ(rs.Fields("DAT").Value().toDateTime().toString("yyyy-MM-dd HH:mm:ss"),
+            "2024-03-31 02:30:00");
   // Written back unchanged, so the row still reads as unchanged by others.
   ASSERT_TRUE(rs.Fields("NAZ").SetValue("Noć promjene"));
   ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();

@@ -26,16 +26,16 @@ TEST(RecordsetFilter, SelectsRowsInMemory) {
       {"NAZ LIKE 'č*'", {1}},
       {"NAZ LIKE 'Zagreb'", {}},
       {"NAZ LIKE 'c*o*n'", {3}},
-      {"NAZ < 'D'", {1, 3}},                     // Croatian order: C < Č < D
-      {"SIF = 100", {3}},                        // a number against a text field compares its text
+      {"NAZ < 'D'", {1, 3}},  // Croatian order: C < Č < D
+      {"SIF = 100", {3}},     // a number against a text field compares its text
       {"IZN = 100.5", {1, 6}},
-      {"IZN = 100,5", {1, 6}},                   // decimal comma as typed in the filter bar
+      {"IZN = 100,5", {1, 6}},  // decimal comma as typed in the filter bar
       {"IZN > 1234.5677", {4}},
       {"KOL = 3.25", {3}},
       {"KOL = NULL", {2}},
       {"KOL <> NULL", {1, 3, 4, 5, 6}},
-      {"KOL < 2", {1, 4}},                       // Null is neither smaller nor larger
-      {"KOL <> 0", {1, 2, 3, 5, 6}},             // ... but it differs from every value
+      {"KOL < 2", {1, 4}},            // Null is neither smaller nor larger
+      {"KOL <> 0", {1, 2, 3, 5, 6}},  // ... but it differs from every value
       {"DAT = #15.01.2024#", {1, 4}},
       {"DAT = #2024-01-15#", {1, 4}},
       {"DAT = #01/15/2024#", {1, 4}},
@@ -60,20 +60,20 @@ TEST(RecordsetFilter, TextThatDoesNotParseIsAnErrorAndKeepsTheFilter) {
   auto rs = partnerRs();
   ASSERT_TRUE(rs->SetFilter("ID < 3"));
   const char* bad[] = {
-      "ID =",                    // no value
-      "ID 3",                    // no operator
-      "NEMA = 1",                // no such field
-      "NAZ = 'open",             // text not closed
-      "NAZ = 'a' AND",           // dangling AND
-      "(ID = 1",                 // parenthesis not closed
-      "ID = 1)",                 // stray parenthesis
-      "ID = 'abc'",              // not a number
-      "IZN = #1.1.2024#",        // a date for money
-      "DAT = #32.01.2024#",      // not a date
-      "DAT = #15.01.2024",       // date not closed
-      "ID LIKE '1*'",            // LIKE on a number
-      "KOL > NULL",              // NULL only with = and <>
-      "ID = 1 ; DELETE",         // nothing may follow
+      "ID =",                // no value
+      "ID 3",                // no operator
+      "NEMA = 1",            // no such field
+      "NAZ = 'open",         // text not closed
+      "NAZ = 'a' AND",       // dangling AND
+      "(ID = 1",             // parenthesis not closed
+      "ID = 1)",             // stray parenthesis
+      "ID = 'abc'",          // not a number
+      "IZN = #1.1.2024#",    // a date for money
+      "DAT = #32.01.2024#",  // not a date
+      "DAT = #15.01.2024",   // date not closed
+      "ID LIKE '1*'",        // LIKE on a number
+      "KOL > NULL",          // NULL only with = and <>
+      "ID = 1 ; DELETE",     // nothing may follow
   };
   for (const char* c : bad) {
     EXPECT_FALSE(rs->SetFilter(c)) << c;
@@ -105,8 +105,10 @@ TEST(RecordsetFilter, FindSearchesInEitherDirection) {
     ASSERT_TRUE(rs->SetAbsolutePosition(c.from));
     const bool found = rs->Find(c.criteria, c.skip, c.dir);
     EXPECT_EQ(found, c.found != 0) << c.criteria << " from " << c.from;
-    if (c.found) EXPECT_EQ(rs->Fields("ID").Value().toInt(), c.found) << c.criteria;
-    else EXPECT_TRUE(c.dir == Recordset::SearchForward ? rs->Eof() : rs->Bof()) << c.criteria;
+    if (c.found)
+      EXPECT_EQ(rs->Fields("ID").Value().toInt(), c.found) << c.criteria;
+    else
+      EXPECT_TRUE(c.dir == Recordset::SearchForward ? rs->Eof() : rs->Bof()) << c.criteria;
   }
   // From a bookmark, and an error for criteria that do not parse.
   ASSERT_TRUE(rs->SetAbsolutePosition(5));

@@ -1,5 +1,5 @@
-#include "rs_fixture.h"
 #include <QTemporaryDir>
+#include "rs_fixture.h"
 
 namespace {
 
@@ -100,13 +100,14 @@ TEST(RecordsetMemory, SortByFieldsKeepsReadOrderForTies) {
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {"NAZ", {3, 1, 5, 4, 2, 6}},          // Croatian order (C, Č, D), case ignored; equal names keep read order
+      {"NAZ",
+       {3, 1, 5, 4, 2, 6}},  // Croatian order (C, Č, D), case ignored; equal names keep read order
       {"naz DESC", {2, 6, 4, 5, 1, 3}},
       {"IZN DESC, ID ASC", {4, 1, 6, 5, 3, 2}},
       {"IZN, [ID] DESC", {2, 3, 5, 6, 1, 4}},
-      {"KOL", {2, 4, 1, 5, 3, 6}},          // Null first
+      {"KOL", {2, 4, 1, 5, 3, 6}},  // Null first
       {"DAT DESC", {6, 2, 1, 4, 3, 5}},
-      {"SIF", {1, 3, 2, 4, 5, 6}},          // text order, not numeric
+      {"SIF", {1, 3, 2, 4, 5, 6}},  // text order, not numeric
       {"", {1, 2, 3, 4, 5, 6}},
   };
   for (const auto& c : cases) {
@@ -195,7 +196,8 @@ TEST(RecordsetMemory, EditOfARowAClonesDeletedGoesNowhere) {
     EXPECT_EQ(rs->EditMode(), Recordset::EditNone);
   }
   EXPECT_EQ(ids(*rs), (std::vector<int>{1, 3, 4, 5}));
-  for (int row = 0; row < rs->VisibleRowCount(); ++row) EXPECT_NE(rs->ValueAt(row, 2).toString(), "ispravak") << row;
+  for (int row = 0; row < rs->VisibleRowCount(); ++row)
+    EXPECT_NE(rs->ValueAt(row, 2).toString(), "ispravak") << row;
   EXPECT_TRUE(rs->MoveNext());
   EXPECT_EQ(rs->Fields("ID").Value().toInt(), 3);
 }
@@ -234,7 +236,7 @@ TEST(RecordsetMemory, AddNewUpdateCancelAndDelete) {
 
 TEST(RecordsetMemory, FabricatedRecordsetOpensOnlyWithFields) {
   Recordset rs;
-  EXPECT_FALSE(rs.Open());  // no fields yet
+  EXPECT_FALSE(rs.Open());    // no fields yet
   EXPECT_FALSE(rs.AddNew());  // closed: adding fails
   ASSERT_TRUE(rs.Fields().Append("A", AdoType::SmallInt));
   EXPECT_FALSE(rs.Fields().Append("a", AdoType::Integer));  // names are unique, case ignored
@@ -258,16 +260,26 @@ TEST(RecordsetMemory, SaveAndLoadRoundTrip) {
   ASSERT_TRUE(rs->Fields().Count() == 6);
   // Every type the recordset knows, with Null, long text and binary data.
   Recordset all;
-  const int types[] = {AdoType::SmallInt, AdoType::Integer, AdoType::BigInt, AdoType::Boolean, AdoType::Single,
-                       AdoType::Double, AdoType::Currency, AdoType::Date, AdoType::DBTimeStamp,
+  const int types[] = {AdoType::SmallInt, AdoType::Integer,      AdoType::BigInt,
+                       AdoType::Boolean,  AdoType::Single,       AdoType::Double,
+                       AdoType::Currency, AdoType::Date,         AdoType::DBTimeStamp,
                        AdoType::VarWChar, AdoType::LongVarWChar, AdoType::LongVarBinary};
-  for (int t : types) ASSERT_TRUE(all.Fields().Append(QStringLiteral("F%1").arg(t), t, t == AdoType::VarWChar ? 5 : 0));
+  for (int t : types)
+    ASSERT_TRUE(
+        all.Fields().Append(QStringLiteral("F%1").arg(t), t, t == AdoType::VarWChar ? 5 : 0));
   ASSERT_TRUE(all.Open());
-  const QVariantList values = {short(-3), 123456, qlonglong(1) << 40, true, 0.1f, 1.0 / 3,
+  const QVariantList values = {short(-3),
+                               123456,
+                               qlonglong(1) << 40,
+                               true,
+                               0.1f,
+                               1.0 / 3,
                                QVariant::fromValue(Currency::fromRaw(-12345678)),
                                QDateTime(QDate(1899, 12, 30), QTime(0, 0)),
                                QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 123)),
-                               QStringLiteral("ĐžŠ'"), QString(5000, QChar(u'č')), QByteArray("\0\1\2", 3)};
+                               QStringLiteral("ĐžŠ'"),
+                               QString(5000, QChar(u'č')),
+                               QByteArray("\0\1\2", 3)};
   ASSERT_TRUE(all.AddNew());
   for (int i = 0; i < values.size(); ++i) ASSERT_TRUE(all.Fields(i).SetValue(values[i])) << i;
   ASSERT_TRUE(all.Update());
@@ -281,9 +293,11 @@ TEST(RecordsetMemory, SaveAndLoadRoundTrip) {
   ASSERT_EQ(back.RecordCount(), 2);
   for (int i = 0; i < values.size(); ++i) {
     EXPECT_EQ(back.Fields(i).Type(), types[i]);
-    EXPECT_EQ(back.Fields(i).Value().userType() == qMetaTypeId<Currency>() ? back.Fields(i).Value().value<Currency>().raw()
-                                                                           : 0,
-              values[i].userType() == qMetaTypeId<Currency>() ? values[i].value<Currency>().raw() : 0);
+    EXPECT_EQ(
+        back.Fields(i).Value().userType() == qMetaTypeId<Currency>()
+            ? back.Fields(i).Value().value<Currency>().raw()
+            : 0,
+        values[i].userType() == qMetaTypeId<Currency>() ? values[i].value<Currency>().raw() : 0);
     if (values[i].userType() != qMetaTypeId<Currency>()) {
       EXPECT_EQ(back.Fields(i).Value(), all.ValueAt(0, i)) << i;
     }

@@ -7,15 +7,21 @@ namespace {
 struct Notes {
   explicit Notes(QAbstractItemModel& m) {
     QObject::connect(&m, &QAbstractItemModel::modelReset, [this] { ++resets; });
-    QObject::connect(&m, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int f, int) { inserted.push_back(f); });
-    QObject::connect(&m, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int f, int) { removed.push_back(f); });
-    QObject::connect(&m, &QAbstractItemModel::dataChanged, [this](const QModelIndex& a, const QModelIndex&) { changed.push_back(a.row()); });
+    QObject::connect(&m, &QAbstractItemModel::rowsInserted,
+                     [this](const QModelIndex&, int f, int) { inserted.push_back(f); });
+    QObject::connect(&m, &QAbstractItemModel::rowsRemoved,
+                     [this](const QModelIndex&, int f, int) { removed.push_back(f); });
+    QObject::connect(
+        &m, &QAbstractItemModel::dataChanged,
+        [this](const QModelIndex& a, const QModelIndex&) { changed.push_back(a.row()); });
   }
   int resets = 0;
   std::vector<int> inserted, removed, changed;
 };
 
-QString cell(const RecordsetModel& m, int row, int col) { return m.data(m.index(row, col)).toString(); }
+QString cell(const RecordsetModel& m, int row, int col) {
+  return m.data(m.index(row, col)).toString();
+}
 
 TEST(RecordsetModel, ColumnsBoundByFieldName) {
   auto rs = partnerRs();
@@ -31,7 +37,8 @@ TEST(RecordsetModel, ColumnsBoundByFieldName) {
   EXPECT_EQ(m.headerData(3, Qt::Horizontal).toString(), "NEMA");
   EXPECT_EQ(cell(m, 1, 0), "Zagreb d.d.");
   EXPECT_EQ(m.data(m.index(3, 1)).toDouble(), 1234.5678);
-  EXPECT_EQ(m.data(m.index(3, 1), RecordsetModel::ValueRole).value<Currency>(), Currency::fromRaw(12345678));
+  EXPECT_EQ(m.data(m.index(3, 1), RecordsetModel::ValueRole).value<Currency>(),
+            Currency::fromRaw(12345678));
   EXPECT_FALSE(m.data(m.index(0, 2)).isValid());  // bound to no field
   EXPECT_FALSE(m.data(m.index(0, 3)).isValid());  // bound to a missing field
   EXPECT_EQ(m.columnFieldIndex(0), 2);

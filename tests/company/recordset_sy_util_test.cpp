@@ -8,55 +8,98 @@ using sy_util::RsListSettings;
 
 // Partners, articles and prices with just the columns the standard recordsets read.
 class StdRecordsets : public DbTest {
-protected:
+ protected:
   void SetUp() override {
     DbTest::SetUp();
-    const auto text = [](const char* n, int size) { return DbFieldDef{n, AdoType::VarWChar, size, 2}; };
+    const auto text = [](const char* n, int size) {
+      return DbFieldDef{n, AdoType::VarWChar, size, 2};
+    };
     const auto num = [](const char* n, int type) { return DbFieldDef{n, type, 0, 2}; };
     const DbFieldDef id{"AUTOID", AdoType::Integer, 0, 0};
-    ASSERT_TRUE(db().DatabaseTable_Create(
-        "PART",
-        {id, text("PART_SIF", 10), text("PART_SN", 20), text("PART_NAZ", 80), text("PART_ULI", 80),
-         text("PART_PTT", 5), text("PART_MJE", 40), text("PART_OIB", 11), text("PART_MBR", 20),
-         num("PART_ORAB", AdoType::Single), num("PART_BDAN", AdoType::Integer), {"PART_TXT", AdoType::LongVarWChar, 800, 2},
-         num("PART_SDUG", AdoType::Currency), num("PART_SPOT", AdoType::Currency), num("PART_AKT", AdoType::SmallInt),
-         num("PART_VRS", AdoType::SmallInt), num("PART_OTPAD_PARSTR", AdoType::SmallInt)},
-        {}));
-    ASSERT_TRUE(db().DatabaseTable_Create(
-        "DART",
-        {id, text("DART_SIF", 25), text("DART_SN", 20), text("DART_NAZ", 120), {"DART_TXT", AdoType::LongVarWChar, 800, 2},
-         {"DART_TXTEU", AdoType::LongVarWChar, 800, 2}, text("DART_JM", 4), text("DART_EAN", 20), text("DART_KAT", 40),
-         text("DART_ZPOR", 20), text("DART_SAKD", 40), text("DART_GRU", 10), text("DART_POR", 3), text("DART_TIP", 1),
-         num("DART_BCK", AdoType::Integer), text("DART_LOK", 20), text("DART_PICTURE", 120), num("DART_AKT", AdoType::SmallInt),
-         num("DART_PAK", AdoType::Single), num("DART_NOIC", AdoType::SmallInt), num("DART_WEBNOA", AdoType::SmallInt),
-         num("DART_SBP", AdoType::SmallInt), num("DART_SZBID", AdoType::Integer), num("DART_SZBPACKID", AdoType::Integer)},
-        {}));
+    ASSERT_TRUE(db().DatabaseTable_Create("PART",
+                                          {id,
+                                           text("PART_SIF", 10),
+                                           text("PART_SN", 20),
+                                           text("PART_NAZ", 80),
+                                           text("PART_ULI", 80),
+                                           text("PART_PTT", 5),
+                                           text("PART_MJE", 40),
+                                           text("PART_OIB", 11),
+                                           text("PART_MBR", 20),
+                                           num("PART_ORAB", AdoType::Single),
+                                           num("PART_BDAN", AdoType::Integer),
+                                           {"PART_TXT", AdoType::LongVarWChar, 800, 2},
+                                           num("PART_SDUG", AdoType::Currency),
+                                           num("PART_SPOT", AdoType::Currency),
+                                           num("PART_AKT", AdoType::SmallInt),
+                                           num("PART_VRS", AdoType::SmallInt),
+                                           num("PART_OTPAD_PARSTR", AdoType::SmallInt)},
+                                          {}));
+    ASSERT_TRUE(db().DatabaseTable_Create("DART",
+                                          {id,
+                                           text("DART_SIF", 25),
+                                           text("DART_SN", 20),
+                                           text("DART_NAZ", 120),
+                                           {"DART_TXT", AdoType::LongVarWChar, 800, 2},
+                                           {"DART_TXTEU", AdoType::LongVarWChar, 800, 2},
+                                           text("DART_JM", 4),
+                                           text("DART_EAN", 20),
+                                           text("DART_KAT", 40),
+                                           text("DART_ZPOR", 20),
+                                           text("DART_SAKD", 40),
+                                           text("DART_GRU", 10),
+                                           text("DART_POR", 3),
+                                           text("DART_TIP", 1),
+                                           num("DART_BCK", AdoType::Integer),
+                                           text("DART_LOK", 20),
+                                           text("DART_PICTURE", 120),
+                                           num("DART_AKT", AdoType::SmallInt),
+                                           num("DART_PAK", AdoType::Single),
+                                           num("DART_NOIC", AdoType::SmallInt),
+                                           num("DART_WEBNOA", AdoType::SmallInt),
+                                           num("DART_SBP", AdoType::SmallInt),
+                                           num("DART_SZBID", AdoType::Integer),
+                                           num("DART_SZBPACKID", AdoType::Integer)},
+                                          {}));
     ASSERT_TRUE(db().DatabaseTable_Create(
         "DCIJ",
-        {id, text("DCIJ_JED", 4), text("DCIJ_ART", 25), num("DCIJ_ZAL", AdoType::Single), num("DCIJ_REZ", AdoType::Single),
-         num("DCIJ_NAR", AdoType::Single), num("DCIJ_NC", AdoType::Currency), num("DCIJ_CBP", AdoType::Currency),
-         num("DCIJ_CPN", AdoType::Currency), num("DCIJ_CSP", AdoType::Currency), num("DCIJ_DSR", AdoType::Single),
-         num("DCIJ_CBP2", AdoType::Currency), num("DCIJ_CSP2", AdoType::Currency)},
+        {id, text("DCIJ_JED", 4), text("DCIJ_ART", 25), num("DCIJ_ZAL", AdoType::Single),
+         num("DCIJ_REZ", AdoType::Single), num("DCIJ_NAR", AdoType::Single),
+         num("DCIJ_NC", AdoType::Currency), num("DCIJ_CBP", AdoType::Currency),
+         num("DCIJ_CPN", AdoType::Currency), num("DCIJ_CSP", AdoType::Currency),
+         num("DCIJ_DSR", AdoType::Single), num("DCIJ_CBP2", AdoType::Currency),
+         num("DCIJ_CSP2", AdoType::Currency)},
         {}));
     // code, name, kind, inactive, waste role
-    for (const auto& [sif, naz, vrs, akt, otp] : {std::tuple{"100", "Sto", 1, 0, 0}, std::tuple{"2", "Dva", 2, 0, 2},
-                                                   std::tuple{"10", "Deset", 0, 0, 0}, std::tuple{"7", "Neaktivni", 1, 1, 0}})
-      ASSERT_TRUE(conn().exec("INSERT INTO PART (PART_SIF, PART_NAZ, PART_VRS, PART_AKT, PART_OTPAD_PARSTR) VALUES (?, ?, ?, ?, ?)",
-                              {sif, naz, vrs, akt, otp}));
-    for (const auto& [sif, akt, noic] : {std::tuple{"20", 0, 0}, std::tuple{"3", 0, 1}, std::tuple{"100", 1, 0}})
-      ASSERT_TRUE(conn().exec("INSERT INTO DART (DART_SIF, DART_NAZ, DART_AKT, DART_NOIC) VALUES (?, ?, ?, ?)",
-                              {sif, QStringLiteral("Artikl ") + sif, akt, noic}));
-    ASSERT_TRUE(conn().exec("INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_CBP, DCIJ_CSP, DCIJ_CBP2, DCIJ_CSP2) VALUES (?, ?, ?, ?, ?, ?)",
-                            {"01", "3", QVariant::fromValue(Currency::fromInt(10)), QVariant::fromValue(Currency::fromInt(12)),
-                             QVariant::fromValue(Currency::fromInt(20)), QVariant::fromValue(Currency::fromInt(24))}));
-    ASSERT_TRUE(conn().exec("INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_CBP, DCIJ_CBP2) VALUES (?, ?, ?, ?)",
-                            {"02", "20", QVariant::fromValue(Currency::fromInt(99)), QVariant::fromValue(Currency::fromInt(77))}));
+    for (const auto& [sif, naz, vrs, akt, otp] :
+         {std::tuple{"100", "Sto", 1, 0, 0}, std::tuple{"2", "Dva", 2, 0, 2},
+          std::tuple{"10", "Deset", 0, 0, 0}, std::tuple{"7", "Neaktivni", 1, 1, 0}})
+      ASSERT_TRUE(
+          conn().exec("INSERT INTO PART (PART_SIF, PART_NAZ, PART_VRS, PART_AKT, "
+                      "PART_OTPAD_PARSTR) VALUES (?, ?, ?, ?, ?)",
+                      {sif, naz, vrs, akt, otp}));
+    for (const auto& [sif, akt, noic] :
+         {std::tuple{"20", 0, 0}, std::tuple{"3", 0, 1}, std::tuple{"100", 1, 0}})
+      ASSERT_TRUE(conn().exec(
+          "INSERT INTO DART (DART_SIF, DART_NAZ, DART_AKT, DART_NOIC) VALUES (?, ?, ?, ?)",
+          {sif, QStringLiteral("Artikl ") + sif, akt, noic}));
+    ASSERT_TRUE(conn().exec(
+        "INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_CBP, DCIJ_CSP, DCIJ_CBP2, DCIJ_CSP2) VALUES "
+        "(?, ?, ?, ?, ?, ?)",
+        {"01", "3", QVariant::fromValue(Currency::fromInt(10)),
+         QVariant::fromValue(Currency::fromInt(12)), QVariant::fromValue(Currency::fromInt(20)),
+         QVariant::fromValue(Currency::fromInt(24))}));
+    ASSERT_TRUE(conn().exec(
+        "INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_CBP, DCIJ_CBP2) VALUES (?, ?, ?, ?)",
+        {"02", "20", QVariant::fromValue(Currency::fromInt(99)),
+         QVariant::fromValue(Currency::fromInt(77))}));
   }
 
   static QStringList codes(Recordset& rs, const char* field) {
     QStringList l;
     EXPECT_TRUE(rs.IsOpen()) << rs.LastError().toStdString();
-    for (int i = 0; i < rs.VisibleRowCount(); ++i) l << rs.ValueAt(i, rs.FieldIndex(field)).toString();
+    for (int i = 0; i < rs.VisibleRowCount(); ++i)
+      l << rs.ValueAt(i, rs.FieldIndex(field)).toString();
     return l;
   }
 };
@@ -130,15 +173,19 @@ TEST_P(StdRecordsets, ArticlesWithPricesOfTheUnit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, StdRecordsets, ::testing::ValuesIn(testProviders()), providerName);
+INSTANTIATE_TEST_SUITE_P(Engines, StdRecordsets, ::testing::ValuesIn(testProviders()),
+                         providerName);
 
 TEST(RecordDefaults, NewRecordGetsNeutralValuesButNotItsAutoId) {
   Recordset rs;
-  const int types[] = {AdoType::Integer, AdoType::SmallInt, AdoType::Integer, AdoType::Single, AdoType::Double,
-                       AdoType::Currency, AdoType::Date, AdoType::DBTimeStamp, AdoType::VarWChar, AdoType::LongVarWChar,
-                       AdoType::Boolean};
-  const char* names[] = {"AUTOID", "A2", "A3", "A4", "A5", "A6", "A7", "A135", "A202", "A203", "A11"};
-  for (int i = 0; i < 11; ++i) ASSERT_TRUE(rs.Fields().Append(names[i], types[i], types[i] == AdoType::VarWChar ? 10 : 0));
+  const int types[] = {AdoType::Integer,      AdoType::SmallInt,    AdoType::Integer,
+                       AdoType::Single,       AdoType::Double,      AdoType::Currency,
+                       AdoType::Date,         AdoType::DBTimeStamp, AdoType::VarWChar,
+                       AdoType::LongVarWChar, AdoType::Boolean};
+  const char* names[] = {"AUTOID", "A2",   "A3",   "A4",   "A5", "A6",
+                         "A7",     "A135", "A202", "A203", "A11"};
+  for (int i = 0; i < 11; ++i)
+    ASSERT_TRUE(rs.Fields().Append(names[i], types[i], types[i] == AdoType::VarWChar ? 10 : 0));
   ASSERT_TRUE(rs.Open());
   ASSERT_TRUE(rs.AddNew());
   ASSERT_TRUE(rs.Fields("AUTOID").SetValue(41));
@@ -168,7 +215,10 @@ TEST(RecordDefaults, FindExistsLeavesTheFirstRecordCurrent) {
     rs.Fields("K").SetValue(k);
     rs.Update();
   }
-  struct Case { const char* condition; bool found; };
+  struct Case {
+    const char* condition;
+    bool found;
+  };
   for (const Case& c : {Case{"K = 'c'", true}, Case{"K = 'x'", false}, Case{"K > 'a'", true}}) {
     rs.SetAbsolutePosition(2);
     EXPECT_EQ(sy_util::RsFindExists(c.condition, rs, 0), c.found) << c.condition;

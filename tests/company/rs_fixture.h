@@ -1,10 +1,10 @@
 #pragma once
-#include "company/recordset.h"
-#include "core/currency.h"
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <initializer_list>
 #include <memory>
+#include "company/recordset.h"
+#include "core/currency.h"
 
 // A fabricated recordset of partners for the in-memory tests:
 // ID int, SIF text 10, NAZ text 40, IZN currency, DAT date, KOL single (Null where listed so).
@@ -18,7 +18,14 @@ inline std::unique_ptr<Recordset> partnerRs() {
   EXPECT_TRUE(f.Append("DAT", AdoType::Date));
   EXPECT_TRUE(f.Append("KOL", AdoType::Single));
   EXPECT_TRUE(rs->Open());
-  struct Row { int id; const char* sif; const char* naz; double izn; const char* dat; QVariant kol; };
+  struct Row {
+    int id;
+    const char* sif;
+    const char* naz;
+    double izn;
+    const char* dat;
+    QVariant kol;
+  };
   const Row rows[] = {
       {1, "10", "Čakovec d.o.o.", 100.5, "2024-01-15", 1.5f},
       {2, "2", "Zagreb d.d.", -20, "2024-02-01", QVariant()},
@@ -33,7 +40,8 @@ inline std::unique_ptr<Recordset> partnerRs() {
     rs->Fields("SIF").SetValue(QString::fromUtf8(r.sif));
     rs->Fields("NAZ").SetValue(QString::fromUtf8(r.naz));
     rs->Fields("IZN").SetValue(QVariant::fromValue(Currency::fromDouble(r.izn)));
-    if (r.dat) rs->Fields("DAT").SetValue(QDateTime(QDate::fromString(r.dat, Qt::ISODate), QTime(0, 0)));
+    if (r.dat)
+      rs->Fields("DAT").SetValue(QDateTime(QDate::fromString(r.dat, Qt::ISODate), QTime(0, 0)));
     rs->Fields("KOL").SetValue(r.kol);
     EXPECT_TRUE(rs->Update()) << rs->LastError().toStdString();
   }
@@ -44,6 +52,7 @@ inline std::unique_ptr<Recordset> partnerRs() {
 // The ID field of every visible row, in order, from the current position on.
 inline std::vector<int> ids(Recordset& rs) {
   std::vector<int> out;
-  for (int i = 0; i < rs.VisibleRowCount(); ++i) out.push_back(rs.ValueAt(i, rs.FieldIndex("ID")).toInt());
+  for (int i = 0; i < rs.VisibleRowCount(); ++i)
+    out.push_back(rs.ValueAt(i, rs.FieldIndex("ID")).toInt());
   return out;
 }

@@ -1,7 +1,7 @@
 #include "company/sy_util_companydate.h"
+#include <gtest/gtest.h>
 #include "company/sylibclscompany.h"
 #include "support/testcontext.h"
-#include <gtest/gtest.h>
 
 // The company forms take the provider and the business year from the open company.
 TEST(SyUtilCompanyDate, FollowsOpenCompany) {

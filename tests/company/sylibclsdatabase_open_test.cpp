@@ -1,21 +1,21 @@
-#include "support/db/testdatabase.h"
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <arpa/inet.h>
-#include <atomic>
-#include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include "support/db/testdatabase.h"
 
 namespace {
 
 // A stand-in PostgreSQL server on 127.0.0.1 that asks for a password and refuses it.
 class PasswordRefusingServer {
-public:
+ public:
   PasswordRefusingServer() {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -36,7 +36,7 @@ public:
   int port = 0;
   std::atomic<int> passwords{0};
 
-private:
+ private:
   static bool readAll(int c, char* buf, size_t n) {
     while (n) {
       const ssize_t r = read(c, buf, n);
@@ -47,7 +47,8 @@ private:
     return true;
   }
   static uint32_t be32(const char* p) {
-    return uint32_t(uint8_t(p[0])) << 24 | uint32_t(uint8_t(p[1])) << 16 | uint32_t(uint8_t(p[2])) << 8 | uint8_t(p[3]);
+    return uint32_t(uint8_t(p[0])) << 24 | uint32_t(uint8_t(p[1])) << 16 |
+           uint32_t(uint8_t(p[2])) << 8 | uint8_t(p[3]);
   }
   void serve() {
     for (;;) {
@@ -74,7 +75,8 @@ private:
     std::string password(be32(type + 1) - 4, '\0');
     if (!readAll(c, password.data(), password.size())) return;
     ++passwords;
-    std::string fields("SFATAL\0VFATAL\0C28P01\0Mpassword authentication failed for user \"kv\"\0\0", 69);
+    std::string fields(
+        "SFATAL\0VFATAL\0C28P01\0Mpassword authentication failed for user \"kv\"\0\0", 69);
     std::string msg = "E" + std::string(4, '\0') + fields;
     const uint32_t n = uint32_t(fields.size() + 4);
     msg[1] = char(n >> 24), msg[2] = char(n >> 16), msg[3] = char(n >> 8), msg[4] = char(n);
@@ -97,7 +99,8 @@ int closedPort() {
 }
 
 // A failed open leaves a closed connection that fails every call with an error.
-void expectClosedAfterFailure(SyLibClsDataBase& db, const std::vector<QString>& errors, const std::string& what) {
+void expectClosedAfterFailure(SyLibClsDataBase& db, const std::vector<QString>& errors,
+                              const std::string& what) {
   EXPECT_FALSE(errors.empty()) << what;
   EXPECT_FALSE(db.lastError().isEmpty()) << what;
   EXPECT_FALSE(db.Connection().isOpen()) << what;
@@ -111,12 +114,16 @@ void expectClosedAfterFailure(SyLibClsDataBase& db, const std::vector<QString>& 
 
 TEST(DatabaseOpen, MissingFileIsCreatedWithItsFolderAndParent) {
   TestContext t;
-  struct Case { const char* folder; const char* provider; bool opens; };
+  struct Case {
+    const char* folder;
+    const char* provider;
+    bool opens;
+  };
   const Case cases[] = {
-      {"a/b", "ACCESS", true},       // folder and its parent made
-      {"a/c", "mssql", true},        // not exactly "MSSQL": a file too
-      {"", "", true},                // an existing folder, empty provider
-      {"x/y/z", "ACCESS", false},    // one level up and no deeper
+      {"a/b", "ACCESS", true},     // folder and its parent made
+      {"a/c", "mssql", true},      // not exactly "MSSQL": a file too
+      {"", "", true},              // an existing folder, empty provider
+      {"x/y/z", "ACCESS", false},  // one level up and no deeper
   };
   for (const auto& c : cases) {
     SyLibClsDataBase db;
@@ -156,7 +163,9 @@ TEST(DatabaseOpen, UnusableFileFailsWithAnError) {
   QFile plain(t.path("plain"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
-  struct Case { QString path, name; };
+  struct Case {
+    QString path, name;
+  };
   const Case cases[] = {
       {t.dataDir(), "folder.db"},         // a folder, not a file
       {t.dataDir(), "junk.db"},           // not a database
@@ -191,8 +200,9 @@ TEST(DatabaseOpen, FileWithoutPermissionFailsWithAnError) {
   // A folder everyone may enter, with a database no one may write and one no one may read.
   const QString folder = t.path("shared");
   ASSERT_TRUE(QDir().mkpath(folder));
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                    QFileDevice::ExeOther);
   QFile::setPermissions(t.dataDir(), QFile::permissions(t.dataDir()) | QFileDevice::ExeOther);
   for (const char* name : {"readonly.db", "secret.db"}) {
     SyLibClsDataBase db;
@@ -222,7 +232,12 @@ TEST(DatabaseOpen, ServerFailuresAreReported) {
   PasswordRefusingServer refusing;
   TestPgDatabase pg;
   const QString server = pg.host() + ":" + pg.port();
-  struct Case { const char* what; QString host, database, user, password; const char* says; bool needsServer; };
+  struct Case {
+    const char* what;
+    QString host, database, user, password;
+    const char* says;
+    bool needsServer;
+  };
   const Case cases[] = {
       {"no server", "127.0.0.1:" + QString::number(closedPort()), "kv", "kv", "pw", "", false},
       {"wrong password", "127.0.0.1:" + QString::number(refusing.port), "kv", "kv", "wrong-pass",

@@ -2,18 +2,26 @@
 
 namespace {
 
-const QString changedPrompt = QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ");
+const QString changedPrompt =
+    QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ");
 
 // Every type code with its sizes and both attribute values.
 DbTableStruct everyKind(int dateType) {
   return {
-      {"AUTOID", AdoType::Integer, 0, 0},       {"K_TXT1", AdoType::VarWChar, 1, 0},
-      {"K_TXT20", AdoType::VarWChar, 20, 2},    {"K_TXT255", AdoType::VarWChar, 255, 2},
-      {"K_TXT0", AdoType::VarWChar, 0, 2},      {"K_MEMO", AdoType::LongVarWChar, 0, 2},
-      {"K_SMALL", AdoType::SmallInt, 0, 0},     {"K_INT", AdoType::Integer, 0, 2},
-      {"K_SGL", AdoType::Single, 0, 2},         {"K_DBL", AdoType::Double, 0, 2},
-      {"K_CUR", AdoType::Currency, 0, 0},       {"K_BIN", AdoType::LongVarBinary, 0, 2},
-      {"K_DATE", dateType, 0, 2},               {"K_DATE7", AdoType::Date, 0, 2},
+      {"AUTOID", AdoType::Integer, 0, 0},
+      {"K_TXT1", AdoType::VarWChar, 1, 0},
+      {"K_TXT20", AdoType::VarWChar, 20, 2},
+      {"K_TXT255", AdoType::VarWChar, 255, 2},
+      {"K_TXT0", AdoType::VarWChar, 0, 2},
+      {"K_MEMO", AdoType::LongVarWChar, 0, 2},
+      {"K_SMALL", AdoType::SmallInt, 0, 0},
+      {"K_INT", AdoType::Integer, 0, 2},
+      {"K_SGL", AdoType::Single, 0, 2},
+      {"K_DBL", AdoType::Double, 0, 2},
+      {"K_CUR", AdoType::Currency, 0, 0},
+      {"K_BIN", AdoType::LongVarBinary, 0, 2},
+      {"K_DATE", dateType, 0, 2},
+      {"K_DATE7", AdoType::Date, 0, 2},
       {"K_DATE135", AdoType::DBTimeStamp, 0, 2},
   };
 }
@@ -68,12 +76,14 @@ TEST(DatabaseStructure, SameDefinitionAgreesAcrossEngines) {
 
 TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
   const DbTableStruct fields = {
-      {"A", AdoType::VarWChar, 4, 2}, {"B", AdoType::Integer, 0, 2}, {"C", AdoType::VarWChar, 10, 2},
-      {"D", AdoType::SmallInt, 0, 2}, {"E", AdoType::VarWChar, 3, 2},
+      {"A", AdoType::VarWChar, 4, 2},  {"B", AdoType::Integer, 0, 2},
+      {"C", AdoType::VarWChar, 10, 2}, {"D", AdoType::SmallInt, 0, 2},
+      {"E", AdoType::VarWChar, 3, 2},
   };
   const DbIndexStruct indexes = {
-      {"IXT1", "A+B", true, true},   {"IXT2", "C", false, true},   {"IXT3", "E+C+D", false, false},
-      {"IXT4", "C,D", false, false}, {"IXT5", "NOPE", false, false},
+      {"IXT1", "A+B", true, true},     {"IXT2", "C", false, true},
+      {"IXT3", "E+C+D", false, false}, {"IXT4", "C,D", false, false},
+      {"IXT5", "NOPE", false, false},
   };
   ASSERT_TRUE(db().DatabaseTable_Create("IXT", fields, indexes)) << db().lastError().toStdString();
   EXPECT_EQ(d->errors.size(), 2u);  // the two unusable index entries, skipped
@@ -81,7 +91,8 @@ TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
   auto found = [&](const QString& table) {
     QStringList out;
     for (const DbIndex& ix : conn().tableIndexes(table))
-      out << QString("%1 %2 %3").arg(ix.primaryKey ? "PK" : ix.name, ix.columns.join('+'), ix.unique ? "U" : "-");
+      out << QString("%1 %2 %3")
+                 .arg(ix.primaryKey ? "PK" : ix.name, ix.columns.join('+'), ix.unique ? "U" : "-");
     out.sort();
     return out;
   };
@@ -95,7 +106,8 @@ TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
   EXPECT_TRUE(conn().exec("INSERT INTO IXT (A, B, C) VALUES (?, ?, ?)", {"cd", 1, "z"}));
 
   // With AUTOID as the key, a primary index becomes a unique one.
-  const DbTableStruct withId = {{"AUTOID", AdoType::Integer, 0, 0}, {"S", AdoType::VarWChar, 10, 2}};
+  const DbTableStruct withId = {{"AUTOID", AdoType::Integer, 0, 0},
+                                {"S", AdoType::VarWChar, 10, 2}};
   ASSERT_TRUE(db().DatabaseTable_Create("IDT", withId, {{"IDT1", "S", true, true}}));
   EXPECT_EQ(found("IDT").filter("IDT1"), QStringList{"IDT1 S U"});
   EXPECT_FALSE(conn().tableColumns("IDT")[1].nullable);
@@ -104,10 +116,13 @@ TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
 TEST_P(DbTest, CreateFailsWhenTheTableCannotBeMade) {
   const DbTableStruct fields = {{"A", AdoType::VarWChar, 4, 2}};
   ASSERT_TRUE(db().DatabaseTable_Create("CFT", fields, {}));
-  struct Case { const char* table; DbTableStruct fields; };
+  struct Case {
+    const char* table;
+    DbTableStruct fields;
+  };
   const Case cases[] = {
-      {"CFT", fields},                        // exists already
-      {"X Y", fields},                        // not a name
+      {"CFT", fields},  // exists already
+      {"X Y", fields},  // not a name
       {"X;DROP TABLE CFT", fields},
       {"NOCOLS", {}},
       {"BADCOLS", {{"A B", AdoType::Integer, 0, 2}, {"C", 999, 0, 2}}},
@@ -121,19 +136,30 @@ TEST_P(DbTest, CreateFailsWhenTheTableCannotBeMade) {
   // A column that cannot be made is left out; the table is made from the rest.
   d->errors.clear();
   ASSERT_TRUE(db().DatabaseTable_Create(
-      "PART", {{"A", AdoType::Integer, 0, 2}, {"B", 999, 0, 2}, {"a", AdoType::Integer, 0, 2}}, {}));
+      "PART", {{"A", AdoType::Integer, 0, 2}, {"B", 999, 0, 2}, {"a", AdoType::Integer, 0, 2}},
+      {}));
   EXPECT_EQ(d->errors.size(), 2u);
   EXPECT_EQ(conn().tableColumns("PART").size(), 1);
 }
 
 TEST_P(DbTest, IsNewStructComparesDefinedColumnsByType) {
   const DbTableStruct table = {
-      {"AUTOID", AdoType::Integer, 0, 0}, {"S_TXT", AdoType::VarWChar, 20, 2},
-      {"S_INT", AdoType::Integer, 0, 2},  {"S_EXTRA", AdoType::Double, 0, 2},
+      {"AUTOID", AdoType::Integer, 0, 0},
+      {"S_TXT", AdoType::VarWChar, 20, 2},
+      {"S_INT", AdoType::Integer, 0, 2},
+      {"S_EXTRA", AdoType::Double, 0, 2},
   };
   ASSERT_TRUE(db().DatabaseTable_Create("SNS", table, {}));
-  auto with = [&](int i, DbFieldDef f) { DbTableStruct t = table.mid(0, 3); t[i] = f; return t; };
-  struct Case { const char* what; DbTableStruct definition; bool differs; };
+  auto with = [&](int i, DbFieldDef f) {
+    DbTableStruct t = table.mid(0, 3);
+    t[i] = f;
+    return t;
+  };
+  struct Case {
+    const char* what;
+    DbTableStruct definition;
+    bool differs;
+  };
   const Case cases[] = {
       {"same, without the extra column", table.mid(0, 3), false},
       {"narrower text", with(1, {"S_TXT", AdoType::VarWChar, 10, 2}), false},
@@ -171,8 +197,16 @@ TEST_P(DbTest, NewStructureGivesTheFirstDifference) {
       {"N_DAT", db().DateType(), 0, 2},   {"N_BIN", AdoType::LongVarBinary, 0, 2},
   };
   ASSERT_TRUE(db().DatabaseTable_Create("OLDT", base, {}));
-  auto with = [&](int i, DbFieldDef f) { DbTableStruct t = base; t[i] = f; return t; };
-  struct Case { const char* what; DbTableStruct table; const char* code; };
+  auto with = [&](int i, DbFieldDef f) {
+    DbTableStruct t = base;
+    t[i] = f;
+    return t;
+  };
+  struct Case {
+    const char* what;
+    DbTableStruct table;
+    const char* code;
+  };
   const Case cases[] = {
       {"same", base, ""},
       {"wider text", with(1, {"N_TXT", AdoType::VarWChar, 30, 2}), "S"},
@@ -197,14 +231,28 @@ TEST_P(DbTest, NewStructureGivesTheFirstDifference) {
 
 TEST(DatabaseStructure, NewStructure2024PassesInOrder) {
   const DbTableStruct old = {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}};
-  struct Case { const char* what; DbTableStruct now; const char* code; };
+  struct Case {
+    const char* what;
+    DbTableStruct now;
+    const char* code;
+  };
   const Case cases[] = {
       {"same", old, ""},
-      {"lower-case names", {{"a", 202, 10, 2}, {"b", 3, 0, 2}, {"m", 203, 0, 2}, {"d", 7, 0, 2}}, ""},
-      {"type before size", {{"A", 203, 20, 0}, {"B", 3, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}}, "T"},
-      {"size before attributes", {{"A", 202, 20, 0}, {"B", 3, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}}, "S"},
-      {"first difference wins", {{"A", 202, 10, 0}, {"B", 5, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}}, "A"},
-      {"date and memo exempt", {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"M", 202, 5, 0}, {"D", 135, 8, 0}}, ""},
+      {"lower-case names",
+       {{"a", 202, 10, 2}, {"b", 3, 0, 2}, {"m", 203, 0, 2}, {"d", 7, 0, 2}},
+       ""},
+      {"type before size",
+       {{"A", 203, 20, 0}, {"B", 3, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}},
+       "T"},
+      {"size before attributes",
+       {{"A", 202, 20, 0}, {"B", 3, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}},
+       "S"},
+      {"first difference wins",
+       {{"A", 202, 10, 0}, {"B", 5, 0, 2}, {"M", 203, 0, 2}, {"D", 7, 0, 2}},
+       "A"},
+      {"date and memo exempt",
+       {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"M", 202, 5, 0}, {"D", 135, 8, 0}},
+       ""},
       {"second pass: old column gone", {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"M", 203, 0, 2}}, "N"},
       {"second pass: memo gone", {{"A", 202, 10, 2}, {"B", 3, 0, 2}, {"D", 7, 0, 2}}, "N"},
   };
@@ -213,7 +261,8 @@ TEST(DatabaseStructure, NewStructure2024PassesInOrder) {
 }
 
 TEST_P(DbTest, ExistDeleteRenameAndTempName) {
-  const DbTableStruct fields = {{"AUTOID", AdoType::Integer, 0, 0}, {"SCFG_SIFRA", AdoType::VarWChar, 20, 2}};
+  const DbTableStruct fields = {{"AUTOID", AdoType::Integer, 0, 0},
+                                {"SCFG_SIFRA", AdoType::VarWChar, 20, 2}};
   const DbIndexStruct index = {{"SCFG1", "SCFG_SIFRA", false, false}};
   ASSERT_TRUE(db().DatabaseTable_Create("SCFG", fields, index));
   ASSERT_TRUE(conn().exec("INSERT INTO SCFG (SCFG_SIFRA) VALUES (?)", {"kept"}));

@@ -11,7 +11,8 @@ TEST(Currency, FromDoubleRoundsHalfToEven) {
   EXPECT_EQ(Currency::fromDouble(-0.03125).raw(), -312);
   EXPECT_EQ(Currency::fromDouble(12.34).raw(), 123400);
   EXPECT_EQ(Currency::fromDouble(-123.45678).raw(), -1234568);
-  EXPECT_EQ(Currency::fromDouble(922337203685477.0).raw(), 9223372036854769664LL);  // the double nearest
+  EXPECT_EQ(Currency::fromDouble(922337203685477.0).raw(),
+            9223372036854769664LL);  // the double nearest
 }
 
 TEST(Currency, EveryWayOutOfRangeThrows) {
@@ -61,7 +62,8 @@ TEST(Currency, RoundToIsExactHalfEven) {
   const Case cases[] = {{21250, 2, 21200}, {21350, 2, 21400}, {-21250, 2, -21200},
                         {25000, 0, 20000}, {35000, 0, 40000}, {12345, 4, 12345},
                         {12345, 3, 12340}, {12355, 3, 12360}, {12351, 2, 12400}};
-  for (const auto& c : cases) EXPECT_EQ(Currency::fromRaw(c.raw).roundTo(c.d).raw(), c.want) << c.raw;
+  for (const auto& c : cases)
+    EXPECT_EQ(Currency::fromRaw(c.raw).roundTo(c.d).raw(), c.want) << c.raw;
   EXPECT_THROW(Currency().roundTo(-1), std::invalid_argument);
 }
 
@@ -97,7 +99,8 @@ TEST(Currency, PlainTextBothWays) {
       EXPECT_EQ(v.raw(), c.raw) << c.text;
     }
   }
-  for (int64_t raw : {int64_t(0), int64_t(125000), int64_t(-1), std::numeric_limits<int64_t>::min()}) {
+  for (int64_t raw :
+       {int64_t(0), int64_t(125000), int64_t(-1), std::numeric_limits<int64_t>::min()}) {
     Currency back;
     ASSERT_TRUE(Currency::fromPlainString(Currency::fromRaw(raw).toPlainString(), back));
     EXPECT_EQ(back.raw(), raw);

@@ -1,9 +1,9 @@
-#include "core/appcontext.h"
-#include "support/testcontext.h"
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+#include "core/appcontext.h"
+#include "support/testcontext.h"
 
 TEST(ErrorHandler, WritesFiveLinesAndShowsReport) {
   TestContext t;
@@ -14,12 +14,14 @@ TEST(ErrorHandler, WritesFiveLinesAndShowsReport) {
   ASSERT_EQ(t.messages.size(), 1u);
   EXPECT_EQ(t.messages[0].title, "App Unknown");
   EXPECT_EQ(t.messages[0].buttons, 48);
-  EXPECT_TRUE(t.messages[0].prompt.endsWith("The Reported Error Code was '-2147217900'; defined as ''"));
+  EXPECT_TRUE(
+      t.messages[0].prompt.endsWith("The Reported Error Code was '-2147217900'; defined as ''"));
   QFile f(t.ctx.err.LogFile);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray text = f.readAll();
   EXPECT_EQ(text.count("\r\n"), 5);
-  EXPECT_TRUE(text.contains("\tAn unexpected error occured.\r\nCalling application: App Unknown.\r\n"));
+  EXPECT_TRUE(
+      text.contains("\tAn unexpected error occured.\r\nCalling application: App Unknown.\r\n"));
 }
 
 TEST(ErrorHandler, UnwritableLogStillShowsBox) {

@@ -1,6 +1,6 @@
 #include "core/format.h"
-#include <QVariant>
 #include <gtest/gtest.h>
+#include <QVariant>
 #include <stdexcept>
 
 using sy_format::Format;
@@ -78,7 +78,8 @@ TEST(Format, CurrencyIsExact) {
       {Currency::min(), "###,###,##0.0000", "-922.337.203.685.477,5808"},
       {Currency::max(), "0", "922337203685478"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Format(c.v, c.fmt), c.want) << c.v.toPlainString().toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(Format(c.v, c.fmt), c.want) << c.v.toPlainString().toStdString();
 }
 
 TEST(Format, WholeNumbersFloatsAndPointSeparators) {
@@ -171,11 +172,23 @@ TEST(Round, HalfToEvenOnTheComputedValue) {
     double want;
   };
   const Case cases[] = {
-      {2.5, 0, 2},      {3.5, 0, 4},          {-2.5, 0, -2},      {0.5, 0, 0},
-      {1.5, 0, 2},      {2.4999, 0, 2},       {0.125, 2, 0.12},   {0.375, 2, 0.38},
+      {2.5, 0, 2},
+      {3.5, 0, 4},
+      {-2.5, 0, -2},
+      {0.5, 0, 0},
+      {1.5, 0, 2},
+      {2.4999, 0, 2},
+      {0.125, 2, 0.12},
+      {0.375, 2, 0.38},
       // As computed: 2.675 * 100 gives 267.5 (a half, to even), 0.285 * 100 gives
       // 28.499999999999996, 8.345 * 100 gives 834.5000000000001.
-      {2.675, 2, 2.68},  {0.285, 2, 0.28},    {8.345, 2, 8.35},   {1.005, 2, 1.0},   {1234.5678, 2, 1234.57}, {-0.125, 2, -0.12}, {1e300, 2, 1e300},
+      {2.675, 2, 2.68},
+      {0.285, 2, 0.28},
+      {8.345, 2, 8.35},
+      {1.005, 2, 1.0},
+      {1234.5678, 2, 1234.57},
+      {-0.125, 2, -0.12},
+      {1e300, 2, 1e300},
   };
   for (const auto& c : cases) EXPECT_EQ(Round(c.v, c.d), c.want) << c.v << " " << c.d;
   EXPECT_THROW(Round(1.5, -1), std::invalid_argument);
@@ -189,12 +202,24 @@ TEST(Parse, NumbersTypedTheCroatianWay) {
     double want;
   };
   const Case cases[] = {
-      {"1.234,56", true, 1234.56}, {"-12,5", true, -12.5},      {"12.5", true, 12.5},
-      {"12.50", true, 12.5},       {"1.234", true, 1234},       {"1.234.567", true, 1234567},
-      {"0.500", true, 0.5},        {",5", true, 0.5},           {"+3", true, 3},
-      {" 7 ", true, 7},            {"1.23,5", false, 0},        {"1,2,3", false, 0},
-      {"1.2.3", false, 0},         {"abc", false, 0},           {"", false, 0},
-      {"-", false, 0},             {"12a", false, 0},           {"1 234", false, 0},
+      {"1.234,56", true, 1234.56},
+      {"-12,5", true, -12.5},
+      {"12.5", true, 12.5},
+      {"12.50", true, 12.5},
+      {"1.234", true, 1234},
+      {"1.234.567", true, 1234567},
+      {"0.500", true, 0.5},
+      {",5", true, 0.5},
+      {"+3", true, 3},
+      {" 7 ", true, 7},
+      {"1.23,5", false, 0},
+      {"1,2,3", false, 0},
+      {"1.2.3", false, 0},
+      {"abc", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {"12a", false, 0},
+      {"1 234", false, 0},
   };
   for (const auto& c : cases) {
     double d = -99;
@@ -219,11 +244,16 @@ TEST(Parse, Dates) {
     QDate want;  // invalid: refused
   };
   const Case cases[] = {
-      {"05.01.2024", QDate(2024, 1, 5)},  {"5.1.24", QDate(2024, 1, 5)},
-      {"5.1.45", QDate(1945, 1, 5)},      {"05.01.2024.", QDate(2024, 1, 5)},
-      {"05.01.", QDate(thisYear, 1, 5)},  {"5.1", QDate(thisYear, 1, 5)},
-      {"31.02.2024", QDate()},            {"05.01..", QDate()},
-      {"abc", QDate()},                   {"05.01.202", QDate()},
+      {"05.01.2024", QDate(2024, 1, 5)},
+      {"5.1.24", QDate(2024, 1, 5)},
+      {"5.1.45", QDate(1945, 1, 5)},
+      {"05.01.2024.", QDate(2024, 1, 5)},
+      {"05.01.", QDate(thisYear, 1, 5)},
+      {"5.1", QDate(thisYear, 1, 5)},
+      {"31.02.2024", QDate()},
+      {"05.01..", QDate()},
+      {"abc", QDate()},
+      {"05.01.202", QDate()},
   };
   for (const auto& c : cases) {
     QDate d;

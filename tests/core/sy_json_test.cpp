@@ -17,7 +17,9 @@ QStringList errorLines(const QString& text) {
 
 TEST(Json, ReadsValuesOfEveryKind) {
   QString errors = "old";
-  const Value v = ParseJson(R"({"a": 1, "b": [true, false, null], "c": "x\ny", "d": -12.50e1, "e": {}, "f": "\u010d\"\\\/\t"})", &errors);
+  const Value v = ParseJson(
+      R"({"a": 1, "b": [true, false, null], "c": "x\ny", "d": -12.50e1, "e": {}, "f": "\u010d\"\\\/\t"})",
+      &errors);
   EXPECT_EQ(errors, "");
   ASSERT_NE(v.dict(), nullptr);
   EXPECT_EQ(v.dict()->count(), 6);
@@ -43,8 +45,9 @@ TEST(Json, ReadsValuesOfEveryKind) {
 
 TEST(Json, LenientForms) {
   // Bare keys, single quotes, missing commas, comments, blanks inside a quoted key.
-  const Value v = ParseJson("// start\n{a: 1 b:'two' /* note */ \"two words\": 3,\r\n"
-                            "// line with a/slash\n'c':'it\\'s', \"q\":'say \"hi\"'}");
+  const Value v = ParseJson(
+      "// start\n{a: 1 b:'two' /* note */ \"two words\": 3,\r\n"
+      "// line with a/slash\n'c':'it\\'s', \"q\":'say \"hi\"'}");
   ASSERT_NE(v.dict(), nullptr);
   EXPECT_EQ(v["a"].toText(), "1");
   EXPECT_EQ(v["b"].toText(), "two");
@@ -142,7 +145,8 @@ TEST(Json, DeepNestingStopsInsteadOfExhaustingTheStack) {
   QString errors;
   const Value v = ParseJson(deep, &errors);
   EXPECT_NE(v.coll(), nullptr);
-  EXPECT_TRUE(errors.startsWith("Nesting too deep at position 513")) << errors.left(80).toStdString();
+  EXPECT_TRUE(errors.startsWith("Nesting too deep at position 513"))
+      << errors.left(80).toStdString();
   EXPECT_EQ(ParseJson(QString(500, '[') + QString(500, ']')).coll()->count(), 1);
 }
 
@@ -166,10 +170,12 @@ TEST(Json, Writes) {
   Decimal dec;
   ASSERT_TRUE(Decimal::parse(u"-0.000001", &dec));
   d->add("dec", Value(dec));
-  EXPECT_EQ(ToJson(root), QStringLiteral(
-                              R"({"a":1.5,"txt":"say \"\u00E9\"\/\\\r\n\t\b\f \u010D","l":[true,null,-3,12.5,],)"
-                              R"("date":"05.03.2024","time":"05.03.2024 14:07:09","k\"ey":"v","nan":null,"big":1e+20,)"
-                              R"("dec":-0.000001})"));
+  EXPECT_EQ(
+      ToJson(root),
+      QStringLiteral(
+          R"({"a":1.5,"txt":"say \"\u00E9\"\/\\\r\n\t\b\f \u010D","l":[true,null,-3,12.5,],)"
+          R"("date":"05.03.2024","time":"05.03.2024 14:07:09","k\"ey":"v","nan":null,"big":1e+20,)"
+          R"("dec":-0.000001})"));
   EXPECT_EQ(ToJson(Value()), "");
   // A single-precision value writes the digits it holds, not those of its double.
   EXPECT_EQ(ToJson(Value(0.1f)), "0.1");
@@ -190,5 +196,7 @@ TEST(Json, RecordsText) {
                            "], \"RecordCount\":\"2\" } )"));
   EXPECT_TRUE(PairListToText("").isNull());
   EXPECT_TRUE(RecordsToText({}).isNull());
-  EXPECT_EQ(PairListToText("A~1~B"), QStringLiteral("( {\"Records\": [\r\n{\"A\":\"1\",\"B\":\"\"}\r\n], \"RecordCount\":\"1\" } )"));
+  EXPECT_EQ(PairListToText("A~1~B"),
+            QStringLiteral(
+                "( {\"Records\": [\r\n{\"A\":\"1\",\"B\":\"\"}\r\n], \"RecordCount\":\"1\" } )"));
 }

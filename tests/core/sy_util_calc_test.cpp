@@ -1,7 +1,7 @@
-#include "core/format.h"
 #include "core/sy_util_calc.h"
 #include <gtest/gtest.h>
 #include <limits>
+#include "core/format.h"
 
 using namespace sy_util;
 

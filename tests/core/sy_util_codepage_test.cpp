@@ -1,6 +1,6 @@
 #include "core/sy_util_codepage.h"
-#include "support/testcontext.h"
 #include <gtest/gtest.h>
+#include "support/testcontext.h"
 
 using namespace sy_util;
 
@@ -26,8 +26,11 @@ TEST(SyUtilCodePage, CroatianLettersInEachCodePage) {
     }
   }
   EXPECT_EQ(TextToCodePage(QStringLiteral("a€b"), Cp852), "a?b");
-  EXPECT_EQ(TekstUBajtove(QStringLiteral("Ča")), QByteArray("\xC8" "a"));
-  EXPECT_EQ(BajtoviUTekst(QByteArray("\xC8" "a")), QStringLiteral("Ča"));
+  EXPECT_EQ(TekstUBajtove(QStringLiteral("Ča")), QByteArray("\xC8"
+                                                            "a"));
+  EXPECT_EQ(BajtoviUTekst(QByteArray("\xC8"
+                                     "a")),
+            QStringLiteral("Ča"));
 }
 
 TEST(SyUtilCodePage, EveryWindows1250ByteComesBack) {
@@ -44,7 +47,11 @@ TEST(SyUtilCodePage, EveryWindows1250ByteComesBack) {
 
 TEST(SyUtilCodePage, BadInput) {
   EXPECT_EQ(CodePageToText(QByteArray("a\xC5"), CpUtf8), QStringLiteral("a\uFFFD"));
-  EXPECT_EQ(CodePageToText(QByteArray("\xFF" "b"), CpUtf8), QStringLiteral("\uFFFD" "b"));
+  EXPECT_EQ(CodePageToText(QByteArray("\xFF"
+                                      "b"),
+                           CpUtf8),
+            QStringLiteral("\uFFFD"
+                           "b"));
   bool ok = true;
   EXPECT_TRUE(TextToCodePage("x", "NO-SUCH-PAGE", &ok).isEmpty());
   EXPECT_FALSE(ok);
@@ -82,7 +89,8 @@ TEST(SyUtilCodePage, PrintConversionFollowsWorkstationOption) {
     int option;
     const char* out;
   };
-  const Case cases[] = {{0, "CAŠA"}, {1, "CAŠA"}, {2, "^A[A"}, {3, "+AOA"}, {4, "CASA"}, {9, "CAŠA"}};
+  const Case cases[] = {{0, "CAŠA"}, {1, "CAŠA"}, {2, "^A[A"},
+                        {3, "+AOA"}, {4, "CASA"}, {9, "CAŠA"}};
   for (const auto& c : cases) {
     t.ctx.options.Ispis_Codepage = qint16(c.option);
     EXPECT_EQ(TekstZaIspis(QStringLiteral("ČAŠA")), QString::fromUtf8(c.out)) << c.option;

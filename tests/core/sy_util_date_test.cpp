@@ -1,6 +1,6 @@
-#include "core/format.h"
 #include "core/sy_util_date.h"
 #include <gtest/gtest.h>
+#include "core/format.h"
 
 using namespace sy_util;
 
@@ -11,11 +11,14 @@ TEST(SyUtilDate, SqlLiterals) {
     const char* literal;
   };
   const Case cases[] = {
-      {QDate(2023, 12, 31), "ACCESS", "#12/31/2023#"}, {QDate(2023, 12, 31), "MSSQL", "'12/31/2023'"},
-      {QDate(2023, 3, 5), "MSSQL", "'3/5/2023'"},      {QDate(2023, 3, 5), "mssql", "#3/5/2023#"},
+      {QDate(2023, 12, 31), "ACCESS", "#12/31/2023#"},
+      {QDate(2023, 12, 31), "MSSQL", "'12/31/2023'"},
+      {QDate(2023, 3, 5), "MSSQL", "'3/5/2023'"},
+      {QDate(2023, 3, 5), "mssql", "#3/5/2023#"},
       {QDate(2023, 3, 5), "", "#3/5/2023#"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SqlDateProvider(c.date, c.provider), c.literal) << c.provider;
+  for (const auto& c : cases)
+    EXPECT_EQ(SqlDateProvider(c.date, c.provider), c.literal) << c.provider;
   EXPECT_EQ(SqlDateText(QDate(2024, 2, 1)), "'2024-2-1'");
   // A date that is not set is the empty date, never a literal no engine reads.
   EXPECT_EQ(SqlDateProvider(QDate(), "ACCESS"), "#12/30/1899#");
@@ -30,8 +33,12 @@ TEST(SyUtilDate, MonthLengthAndLeapYears) {
     bool leap;
   };
   const Case cases[] = {
-      {QDate(2024, 2, 10), 29, true},  {QDate(2023, 2, 1), 28, false}, {QDate(2000, 2, 28), 29, true},
-      {QDate(2100, 2, 1), 28, false},  {QDate(2023, 4, 30), 30, false}, {QDate(2024, 12, 1), 31, true},
+      {QDate(2024, 2, 10), 29, true},
+      {QDate(2023, 2, 1), 28, false},
+      {QDate(2000, 2, 28), 29, true},
+      {QDate(2100, 2, 1), 28, false},
+      {QDate(2023, 4, 30), 30, false},
+      {QDate(2024, 12, 1), 31, true},
       {QDate(), 0, false},
   };
   for (const auto& c : cases) {
@@ -77,10 +84,14 @@ TEST(SyUtilDate, NumberWithYear) {
     const char* without;
   };
   const Case cases[] = {
-      {"15", "/", 4, "15/2024", "15"},      {"15/2024", "/", 4, "15/2024", "15"},
-      {"15", "-", 2, "15-24", "15"},        {"15-24", "-", 2, "15-24", "15"},
-      {"", "/", 4, "", ""},                 {"/2024", "/", 4, "/2024", "/2024"},
-      {"15", "/", 3, "15/", "15"},          {"15/2023", "/", 4, "15/2023/2024", "15/2023"},
+      {"15", "/", 4, "15/2024", "15"},
+      {"15/2024", "/", 4, "15/2024", "15"},
+      {"15", "-", 2, "15-24", "15"},
+      {"15-24", "-", 2, "15-24", "15"},
+      {"", "/", 4, "", ""},
+      {"/2024", "/", 4, "/2024", "/2024"},
+      {"15", "/", 3, "15/", "15"},
+      {"15/2023", "/", 4, "15/2023/2024", "15/2023"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BrojSGodinom(c.number, d, c.sep, c.digits), c.with) << c.number;

@@ -1,6 +1,6 @@
 #include "core/sy_util_iban.h"
-#include "support/testcontext.h"
 #include <gtest/gtest.h>
+#include "support/testcontext.h"
 
 using namespace sy_util;
 
@@ -29,11 +29,11 @@ TEST(Iban, BadInputNeverPasses) {
     const char* want;
   };
   const Case cases[] = {
-      {"HR61", ""},                      // would leave the remainder 1 on its own
-      {"HR121001005186300016", ""},      // 20 characters
-      {"HR12100100518630001600", ""},    // 22 characters
-      {"HR12100100518630001A0", ""},     // a letter in the account
-      {"HRAB10010051863000160", ""},     // letters for check digits
+      {"HR61", ""},                    // would leave the remainder 1 on its own
+      {"HR121001005186300016", ""},    // 20 characters
+      {"HR12100100518630001600", ""},  // 22 characters
+      {"HR12100100518630001A0", ""},   // a letter in the account
+      {"HRAB10010051863000160", ""},   // letters for check digits
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(IbanNumericki(c.iban), c.want) << c.iban;
@@ -44,7 +44,8 @@ TEST(Iban, BadInputNeverPasses) {
 
 TEST(CheckDigits, Mod1110OnBankCodesAndOib) {
   // Bank codes of Croatian banks end with their own check digit.
-  for (const char* code : {"2360000", "2340009", "2402006", "2390001", "2407000", "2484008", "2500009"}) {
+  for (const char* code :
+       {"2360000", "2340009", "2402006", "2390001", "2407000", "2484008", "2500009"}) {
     const QString c = code;
     EXPECT_EQ(KontrolnaZnamenka(c), c.right(1)) << code;
     EXPECT_EQ(KontrolnaZnamenkaMod1110(c.left(6)), c.right(1)) << code;
@@ -62,7 +63,8 @@ TEST(CheckDigits, Mod1110OnBankCodesAndOib) {
     const char* digits;
     const char* want;
   };
-  const Case mod11[] = {{"1234", "3"}, {"7", "8"}, {"8", "6"}, {"", "0"}, {"12a", ""}, {"0", "0"}, {"5", "1"}, {"6", "0"}};
+  const Case mod11[] = {{"1234", "3"}, {"7", "8"}, {"8", "6"}, {"", "0"},
+                        {"12a", ""},   {"0", "0"}, {"5", "1"}, {"6", "0"}};
   for (const auto& c : mod11) EXPECT_EQ(KontrolnaZnamenkaMod11(c.digits), c.want) << c.digits;
 }
 
@@ -83,7 +85,8 @@ TEST(PaymentReference, Models) {
       {"00", "0045", "000", "R-12/3", "00 45-123"},
       {"00", "", "", "", "00 "},
   };
-  for (const auto& c : cases) EXPECT_EQ(PozivNaBrojModel(c.model, c.p1, c.p2, c.p3), c.want) << c.model << c.p1;
+  for (const auto& c : cases)
+    EXPECT_EQ(PozivNaBrojModel(c.model, c.p1, c.p2, c.p3), c.want) << c.model << c.p1;
 }
 
 TEST(PaymentReference, DocumentParts) {
@@ -102,14 +105,15 @@ TEST(PaymentReference, DocumentParts) {
 TEST(Ean, CheckDigitAndMessage) {
   TestContext t;
   EXPECT_TRUE(EanProvjera("4006381333931"));
-  EXPECT_TRUE(EanProvjera("96385074"));     // EAN-8
-  EXPECT_TRUE(EanProvjera("1234567"));      // too short to be an EAN
+  EXPECT_TRUE(EanProvjera("96385074"));          // EAN-8
+  EXPECT_TRUE(EanProvjera("1234567"));           // too short to be an EAN
   EXPECT_TRUE(EanProvjera("4006381333931XYZ"));  // only the first 13 characters count
   EXPECT_TRUE(t.messages.empty());
 
   EXPECT_FALSE(EanProvjera("4006381333932"));
   ASSERT_EQ(t.messages.size(), 1u);
-  EXPECT_EQ(t.messages[0].prompt, "EAN broj artikla 4006381333932 nije korektan\nKorektan broj je 4006381333931");
+  EXPECT_EQ(t.messages[0].prompt,
+            "EAN broj artikla 4006381333932 nije korektan\nKorektan broj je 4006381333931");
   EXPECT_EQ(t.messages[0].buttons, 48);
   EXPECT_EQ(t.messages[0].title, t.ctx.appTitle);
 
@@ -117,7 +121,8 @@ TEST(Ean, CheckDigitAndMessage) {
     t.messages.clear();
     EXPECT_FALSE(EanProvjera(bad)) << bad;
     ASSERT_EQ(t.messages.size(), 1u) << bad;
-    EXPECT_TRUE(t.messages[0].prompt.startsWith(QStringLiteral("EAN broj artikla ") + bad + " nije korektan"));
+    EXPECT_TRUE(t.messages[0].prompt.startsWith(QStringLiteral("EAN broj artikla ") + bad +
+                                                " nije korektan"));
   }
 }
 

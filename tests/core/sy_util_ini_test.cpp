@@ -1,10 +1,10 @@
 #include "core/sy_util_ini.h"
-#include "support/testcontext.h"
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <csignal>
-#include <gtest/gtest.h>
-#include <sys/resource.h>
+#include "support/testcontext.h"
 
 using namespace sy_util;
 
@@ -38,7 +38,10 @@ TEST(SyUtilIni, ReadsHandWrittenWindows1250File) {
                               "Empty=\r\n"
                               "NoValue\r\n"
                               "Eq=a=b\r\n"
-                              "Name=\xC8" "a\x9A" "a \x9E" "ute boje\r\n"
+                              "Name=\xC8"
+                              "a\x9A"
+                              "a \x9E"
+                              "ute boje\r\n"
                               "[ email ]\n"
                               "Email_User_Name=Ivo\n"
                               "[OPTIONS]\r\n"
@@ -66,7 +69,8 @@ TEST(SyUtilIni, ReadsHandWrittenWindows1250File) {
       {"OPTIONS", "", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ReadIni(c.section, c.key, file), QString::fromUtf8(c.value)) << c.section << "/" << c.key;
+    EXPECT_EQ(ReadIni(c.section, c.key, file), QString::fromUtf8(c.value))
+        << c.section << "/" << c.key;
 }
 
 TEST(SyUtilIni, ReadIsCutAt749Characters) {
@@ -111,7 +115,8 @@ TEST(SyUtilIni, FilesWithByteOrderMarkKeepTheirEncoding) {
   writeBytes(u8, QByteArray("\xEF\xBB\xBF") + QStringLiteral("[A]\r\nK=Čaj\r\n").toUtf8());
   EXPECT_EQ(ReadIni("a", "k", u8), QStringLiteral("Čaj"));
   ASSERT_TRUE(WriteIni("A", "L", QStringLiteral("Đak"), u8));
-  EXPECT_EQ(readBytes(u8), QByteArray("\xEF\xBB\xBF") + QStringLiteral("[A]\r\nK=Čaj\r\nL=Đak\r\n").toUtf8());
+  EXPECT_EQ(readBytes(u8),
+            QByteArray("\xEF\xBB\xBF") + QStringLiteral("[A]\r\nK=Čaj\r\nL=Đak\r\n").toUtf8());
 
   const QString u16 = t.path("u16.dat");
   const QString text = QStringLiteral("[A]\r\nK=Čaj\r\n");
@@ -124,7 +129,9 @@ TEST(SyUtilIni, WriteCreatesAndChangesOnlyItsLine) {
   TestContext t;
   const QString file = t.path("Options.dat");
   ASSERT_TRUE(WriteIni("OPTIONS", "Ispis_Font", QStringLiteral("Čaša"), file));
-  EXPECT_EQ(readBytes(file), QByteArray("[OPTIONS]\r\nISPIS_FONT=\xC8" "a\x9A" "a\r\n"));
+  EXPECT_EQ(readBytes(file), QByteArray("[OPTIONS]\r\nISPIS_FONT=\xC8"
+                                        "a\x9A"
+                                        "a\r\n"));
 
   // Section and key names in any case meet the existing ones; a key written in lower
   // case by hand keeps its name.
@@ -134,9 +141,10 @@ TEST(SyUtilIni, WriteCreatesAndChangesOnlyItsLine) {
   ASSERT_TRUE(WriteIni("EMAIL", "Email_User_Name", "", file));
   ASSERT_TRUE(WriteIni("BACKUP", "Datum", "01.02.2024", file));
   ASSERT_TRUE(WriteIni("OPTIONS", "Line", "a\r\nb", file));  // one value per line
-  EXPECT_EQ(readBytes(file), QByteArray("; comment\r\n[Options]\r\nstyle=2\r\nTBAR=0\r\nLINE=a  b\r\n\r\n"
-                                        "[Email]\r\nX=1\r\nEMAIL_USER_NAME=\r\n"
-                                        "[BACKUP]\r\nDATUM=01.02.2024\r\n"));
+  EXPECT_EQ(readBytes(file),
+            QByteArray("; comment\r\n[Options]\r\nstyle=2\r\nTBAR=0\r\nLINE=a  b\r\n\r\n"
+                       "[Email]\r\nX=1\r\nEMAIL_USER_NAME=\r\n"
+                       "[BACKUP]\r\nDATUM=01.02.2024\r\n"));
   EXPECT_EQ(ReadIni("options", "tbar", file), "0");
   EXPECT_EQ(ReadIni("OPTIONS", "TBAR", file), "0");
   EXPECT_EQ(ReadIni("OPTIONS", "Style", file), "2");

@@ -1,11 +1,13 @@
 #include "core/sy_util_money.h"
-#include "support/testcontext.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include "support/testcontext.h"
 
 using namespace sy_util;
 
-static void PrintTo(Currency c, std::ostream* os) { *os << c.toPlainString().toStdString(); }
+static void PrintTo(Currency c, std::ostream* os) {
+  *os << c.toPlainString().toStdString();
+}
 
 namespace {
 
@@ -23,10 +25,8 @@ TEST(EuroChangeover, YearsWithTheLoginSettings) {
     const char* valuta;
   };
   const Case cases[] = {
-      {"2021", false, false, false, true, "HRK"},
-      {"2022", false, false, true, true, "EUR"},
-      {"2023", true, true, false, false, "HRK"},
-      {"2024", true, false, false, false, "HRK"},
+      {"2021", false, false, false, true, "HRK"}, {"2022", false, false, true, true, "EUR"},
+      {"2023", true, true, false, false, "HRK"},  {"2024", true, false, false, false, "HRK"},
       {"abc", true, false, false, false, "HRK"},  // compared as text: "abc" sorts after "2023"
   };
   for (const auto& c : cases) {
@@ -137,11 +137,12 @@ TEST(RoundHalfUp, HalvesGoUpForOneAndTwoDecimals) {
     const char* want;
   };
   const Case cases[] = {
-      {"2.125", 2, "2.13"}, {"2.135", 2, "2.14"}, {"2.5", 0, "2"},      {"3.5", 0, "4"},
-      {"1.25", 1, "1.3"},   {"1.24", 1, "1.2"},   {"-2.125", 2, "-2.12"}, {"2.0005", 3, "2"},
+      {"2.125", 2, "2.13"},   {"2.135", 2, "2.14"},    {"2.5", 0, "2"},        {"3.5", 0, "4"},
+      {"1.25", 1, "1.3"},     {"1.24", 1, "1.2"},      {"-2.125", 2, "-2.12"}, {"2.0005", 3, "2"},
       {"2.0015", 3, "2.002"}, {"7.1235", 4, "7.1235"},
   };
-  for (const auto& c : cases) EXPECT_EQ(RoundHalfUp(cur(c.v), c.d), cur(c.want)) << c.v << " " << c.d;
+  for (const auto& c : cases)
+    EXPECT_EQ(RoundHalfUp(cur(c.v), c.d), cur(c.want)) << c.v << " " << c.d;
   EXPECT_THROW(RoundHalfUp(cur("1"), -1), std::invalid_argument);
 }
 

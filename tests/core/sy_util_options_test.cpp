@@ -1,10 +1,10 @@
-#include "core/sy_secret.h"
-#include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
-#include "support/testcontext.h"
+#include <gtest/gtest.h>
 #include <QFile>
 #include <functional>
-#include <gtest/gtest.h>
+#include "core/sy_secret.h"
+#include "core/sy_util_ini.h"
+#include "support/testcontext.h"
 
 using namespace sy_util;
 
@@ -59,7 +59,8 @@ TEST(WorkstationOptions, MissingOrEmptyFileGivesDefaults) {
   writeOptions("");
   UcitajOpcije();
   expectDefaults(t.ctx.options, t.dataDir());
-  writeOptions("[OPTIONS]\r\nStyle=\r\nIspis_Font=\r\nCurDir=\r\n[EMAIL]\r\nEmail_Server_Port=\r\n");
+  writeOptions(
+      "[OPTIONS]\r\nStyle=\r\nIspis_Font=\r\nCurDir=\r\n[EMAIL]\r\nEmail_Server_Port=\r\n");
   UcitajOpcije();
   expectDefaults(t.ctx.options, t.dataDir());
 }
@@ -101,7 +102,8 @@ TEST(WorkstationOptions, ConversionsAndCorrections) {
     UcitajOpcije();
     EXPECT_EQ(c.field(t.ctx.options), c.loaded) << c.line;
   }
-  writeOptions("[EMAIL]\r\nEMAIL_SERVER_PORT=70000\r\nEmail_User_Signature=Ivo Ivi\xE6|Korvena d.o.o.\r\n");
+  writeOptions(
+      "[EMAIL]\r\nEMAIL_SERVER_PORT=70000\r\nEmail_User_Signature=Ivo Ivi\xE6|Korvena d.o.o.\r\n");
   UcitajOpcije();
   EXPECT_EQ(t.ctx.options.Email_Server_Port, 25);
   EXPECT_EQ(t.ctx.options.Email_User_Signature, QStringLiteral("Ivo Ivić\nKorvena d.o.o."));
@@ -128,7 +130,9 @@ TEST(WorkstationOptions, CurDirPlaceholder) {
 
 TEST(WorkstationOptions, SaveWritesDialogKeysAndReadsBack) {
   TestContext t;
-  writeOptions("[OPTIONS]\r\nRac_Ispis=2\r\nNzp_MarginTop=15\r\nbcx_w=500\r\n[EMAIL]\r\nEmail_Server_Password=staro\r\n");
+  writeOptions(
+      "[OPTIONS]\r\nRac_Ispis=2\r\nNzp_MarginTop=15\r\nbcx_w=500\r\n[EMAIL]\r\nEmail_Server_"
+      "Password=staro\r\n");
   UcitajOpcije();
   EXPECT_EQ(t.ctx.options.Email_Server_Password, "staro");  // a plain password of an older file
   WorkstationOptions o = t.ctx.options;
@@ -136,19 +140,24 @@ TEST(WorkstationOptions, SaveWritesDialogKeysAndReadsBack) {
   o.Ispis_Font = QStringLiteral("Čaša Mono");
   o.Email_User_Signature = QStringLiteral("Prvi red\r\nDrugi red\nTreći");
   o.Email_Server_Password = QStringLiteral("tajna lozinka");
-  o.Bcx_w = 999;          // a remembered value: its form writes it, the dialog does not
-  o.Nzp_MarginTop = 77;   // no dialog edits it
+  o.Bcx_w = 999;         // a remembered value: its form writes it, the dialog does not
+  o.Nzp_MarginTop = 77;  // no dialog edits it
   ASSERT_TRUE(ZapisiOpcije(o));
 
   const QByteArray file = readOptions();
   EXPECT_FALSE(file.contains("tajna")) << file.constData();
   EXPECT_TRUE(file.contains("\r\nEmail_Server_Password=KVS1:"));  // the key keeps its name
-  EXPECT_TRUE(file.contains("Rac_Ispis=2\r\n"));       // other forms' keys stay
+  EXPECT_TRUE(file.contains("Rac_Ispis=2\r\n"));                  // other forms' keys stay
   EXPECT_TRUE(file.contains("Nzp_MarginTop=15\r\n"));
   EXPECT_TRUE(file.contains("bcx_w=500\r\n"));
-  EXPECT_TRUE(file.contains("CURDIR=\r\n"));           // the data folder is written empty
-  EXPECT_TRUE(file.contains("ISPIS_FONT=\xC8" "a\x9A" "a Mono\r\n"));
-  EXPECT_TRUE(file.contains("EMAIL_USER_SIGNATURE=Prvi red|Drugi red|Tre\xE6" "i\r\n"));
+  EXPECT_TRUE(file.contains("CURDIR=\r\n"));  // the data folder is written empty
+  EXPECT_TRUE(
+      file.contains("ISPIS_FONT=\xC8"
+                    "a\x9A"
+                    "a Mono\r\n"));
+  EXPECT_TRUE(
+      file.contains("EMAIL_USER_SIGNATURE=Prvi red|Drugi red|Tre\xE6"
+                    "i\r\n"));
   int written = 0;
   for (const QByteArray& line : file.split('\n')) written += line.contains('=') ? 1 : 0;
   EXPECT_EQ(written, 53 + 3);  // the 53 dialog keys and the 3 other keys
@@ -177,7 +186,7 @@ TEST(WorkstationOptions, ProtectedPasswordNeedsThisInstallationsKey) {
   EXPECT_EQ(sy_secret::Unprotect(stored), "lozinka");
   QString again;
   ASSERT_TRUE(sy_secret::Protect("lozinka", &again));
-  EXPECT_NE(stored, again);  // a fresh nonce each time
+  EXPECT_NE(stored, again);                                          // a fresh nonce each time
   EXPECT_EQ(QFile::permissions(t.path("korvena.key")) & 0x0077, 0);  // owner only
 
   TestContext other;  // another installation: another key

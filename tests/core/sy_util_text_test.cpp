@@ -1,6 +1,6 @@
 #include "core/sy_util_text.h"
-#include <QSet>
 #include <gtest/gtest.h>
+#include <QSet>
 
 using namespace sy_util;
 
@@ -12,13 +12,16 @@ TEST(SyUtilText, FixedWidth) {
     const char* right;
   };
   const Case cases[] = {
-      {"AB", 4, "AB  ", "  AB"},     {"ABCDEF", 4, "ABCD", "ABCD"}, {"", 4, "    ", "    "},
-      {"AB", 0, "", ""},             {"AB", -1, "", ""},           {"12", 5, "12   ", "   12"},
+      {"AB", 4, "AB  ", "  AB"}, {"ABCDEF", 4, "ABCD", "ABCD"},
+      {"", 4, "    ", "    "},   {"AB", 0, "", ""},
+      {"AB", -1, "", ""},        {"12", 5, "12   ", "   12"},
       {"ŽABA", 3, "ŽAB", "ŽAB"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FixLen(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.left)) << c.text << c.width;
-    EXPECT_EQ(FixLenRight(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.right)) << c.text << c.width;
+    EXPECT_EQ(FixLen(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.left))
+        << c.text << c.width;
+    EXPECT_EQ(FixLenRight(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.right))
+        << c.text << c.width;
   }
 }
 
@@ -29,11 +32,11 @@ TEST(SyUtilText, CenterTextRoundsLeftPaddingHalfToEven) {
     const char* out;
   };
   const Case cases[] = {
-      {"ab", 3, "ab "},      // d = 1: 0 in front
-      {"ab", 5, "  ab "},    // d = 3: 2 in front
-      {"ab", 7, "  ab   "},  // d = 5: 2 in front
+      {"ab", 3, "ab "},        // d = 1: 0 in front
+      {"ab", 5, "  ab "},      // d = 3: 2 in front
+      {"ab", 7, "  ab   "},    // d = 5: 2 in front
       {"ab", 9, "    ab   "},  // d = 7: 4 in front
-      {"ab", 2, "ab"},       {"abc", 2, ""}, {"", 2, "  "},
+      {"ab", 2, "ab"},        {"abc", 2, ""}, {"", 2, "  "},
   };
   for (const auto& c : cases) EXPECT_EQ(CenterText(c.text, c.width), c.out) << c.text << c.width;
 }
@@ -45,14 +48,23 @@ TEST(SyUtilText, NextCode) {
     const char* next;
   };
   const Case cases[] = {
-      {"0012", 10, "0013"}, {"0099", 10, "0100"}, {"0999", 10, "1000"}, {"0009", 10, "0010"},
-      {"9", 10, "10"},      {"99", 10, "100"},    {"0", 4, "1"},        {"", 10, ""},
-      {"ABC", 10, ""},      {"P0009", 10, "P0010"}, {"1234567890123456789012345", 25, "1234567890123456789012346"},
+      {"0012", 10, "0013"},
+      {"0099", 10, "0100"},
+      {"0999", 10, "1000"},
+      {"0009", 10, "0010"},
+      {"9", 10, "10"},
+      {"99", 10, "100"},
+      {"0", 4, "1"},
+      {"", 10, ""},
+      {"ABC", 10, ""},
+      {"P0009", 10, "P0010"},
+      {"1234567890123456789012345", 25, "1234567890123456789012346"},
       {"99999999999999999999", 25, "100000000000000000000"},
       {"12345", 3, "124"},  // positions beyond the width are not part of the code
       {"7", 0, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ZnamenkeFixLen(c.last, c.width), c.next) << c.last << " " << c.width;
+  for (const auto& c : cases)
+    EXPECT_EQ(ZnamenkeFixLen(c.last, c.width), c.next) << c.last << " " << c.width;
 }
 
 TEST(SyUtilText, SplitText) {
@@ -84,8 +96,10 @@ TEST(SyUtilText, IsEmail) {
     bool ok;
   };
   const Case cases[] = {
-      {"a@b.c", true},        {"ivo.ivic@tvrtka.hr", true}, {"a@.bc", false}, {"a@b..c", false},
-      {"a@b.c.", false},      {"ab.c", false},              {"", false},      {"a.b..c@d.e", true},
+      {"a@b.c", true},   {"ivo.ivic@tvrtka.hr", true},
+      {"a@.bc", false},  {"a@b..c", false},
+      {"a@b.c.", false}, {"ab.c", false},
+      {"", false},       {"a.b..c@d.e", true},
       {"a@bc", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsEmail(c.text), c.ok) << c.text;

@@ -42,7 +42,8 @@ TEST(IznosSlovima, CroatianWordsWrittenTogether) {
        "devetstodevedesetdevet"},
       {1e12, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(IznosSlovima(c.amount), QString::fromUtf8(c.want)) << c.amount;
+  for (const auto& c : cases)
+    EXPECT_EQ(IznosSlovima(c.amount), QString::fromUtf8(c.want)) << c.amount;
 }
 
 TEST(IznosSlovima, CurrencyAndVariant) {

@@ -2,12 +2,12 @@
 
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
+#include "lookup/sy_brsif_delegate.h"
+#include "lookupcompany.h"
 #include "ui/sy_find.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/uitest.h"
-#include "lookup/sy_brsif_delegate.h"
-#include "lookupcompany.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

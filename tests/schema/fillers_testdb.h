@@ -15,9 +15,15 @@ class FillersDbTest : public SchemaTest {
   int rowCount(const QString& table) { return d->rowCount(table); }
   void exec(const QString& sql) { d->exec(sql); }
   // The first row of a query by column name; empty when there is none.
-  QVariantMap row(const QString& sql, const QVariantList& params = {}) { return d->row(sql, params); }
-  QVariant scalar(const QString& sql, const QVariantList& params = {}) { return d->scalar(sql, params); }
-  QStringList column(const QString& sql, const QVariantList& params = {}) { return d->column(sql, params); }
+  QVariantMap row(const QString& sql, const QVariantList& params = {}) {
+    return d->row(sql, params);
+  }
+  QVariant scalar(const QString& sql, const QVariantList& params = {}) {
+    return d->scalar(sql, params);
+  }
+  QStringList column(const QString& sql, const QVariantList& params = {}) {
+    return d->column(sql, params);
+  }
   // Each listed column of the row holds the value (a number compared as a number).
   static void expectRow(const QVariantMap& row,
                         std::initializer_list<std::pair<const char*, QVariant>> values);

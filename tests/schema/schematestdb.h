@@ -6,7 +6,9 @@
 using SchemaTestDb = TestCompanyDb;
 using SchemaTest = CompanyDbTest;
 
-inline std::vector<std::string> schemaProviders() { return testProviders(); }
+inline std::vector<std::string> schemaProviders() {
+  return testProviders();
+}
 inline std::string schemaProviderName(const ::testing::TestParamInfo<std::string>& info) {
   return providerName(info);
 }

@@ -1,9 +1,9 @@
 #include "testcontext.h"
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <QDir>
 #include <QFile>
 #include <QUuid>
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 TestContext::TestContext() : scope_(ctx) {
   ctx.dataDir = dir_.path();
@@ -31,7 +31,9 @@ QString TestContext::errorLog() const {
   return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
-QString testPgParams() { return qEnvironmentVariable("KORVENA_TEST_PG"); }
+QString testPgParams() {
+  return qEnvironmentVariable("KORVENA_TEST_PG");
+}
 
 namespace {
 QString param(const QString& params, const QString& key) {
@@ -60,18 +62,26 @@ bool adminExec(const QString& sql, const QString& dbname = QStringLiteral("postg
 
 TestPgDatabase::TestPgDatabase() {
   if (testPgParams().isEmpty()) return;
-  const QString n = QStringLiteral("kvtest_") +
-                    QUuid::createUuid().toString(QUuid::Id128).left(16);
+  const QString n = QStringLiteral("kvtest_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
   if (adminExec(QStringLiteral("CREATE DATABASE ") + n) &&
       adminExec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), n))
     name_ = n;
 }
 
 TestPgDatabase::~TestPgDatabase() {
-  if (!name_.isEmpty()) adminExec(QStringLiteral("DROP DATABASE IF EXISTS ") + name_ + QStringLiteral(" WITH (FORCE)"));
+  if (!name_.isEmpty())
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS ") + name_ + QStringLiteral(" WITH (FORCE)"));
 }
 
-QString TestPgDatabase::host() const { return param(testPgParams(), QStringLiteral("host")); }
-QString TestPgDatabase::port() const { return param(testPgParams(), QStringLiteral("port")); }
-QString TestPgDatabase::user() const { return param(testPgParams(), QStringLiteral("user")); }
-QString TestPgDatabase::conninfo() const { return testPgParams() + QStringLiteral(" dbname=") + name_; }
+QString TestPgDatabase::host() const {
+  return param(testPgParams(), QStringLiteral("host"));
+}
+QString TestPgDatabase::port() const {
+  return param(testPgParams(), QStringLiteral("port"));
+}
+QString TestPgDatabase::user() const {
+  return param(testPgParams(), QStringLiteral("user"));
+}
+QString TestPgDatabase::conninfo() const {
+  return testPgParams() + QStringLiteral(" dbname=") + name_;
+}

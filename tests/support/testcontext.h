@@ -1,9 +1,9 @@
 #pragma once
-#include "core/appcontext.h"
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <vector>
+#include "core/appcontext.h"
 
 // One recorded message box: what the user was shown.
 struct ShownMessage {
@@ -15,7 +15,7 @@ struct ShownMessage {
 // A fresh AppContext for one test: its own data folder (removed afterwards) and a
 // message box that records every prompt and answers from a queue (default: Esc/0).
 class TestContext {
-public:
+ public:
   TestContext();
   ~TestContext();
 
@@ -30,7 +30,7 @@ public:
   // What the error log (ERRORLOG.TXT in the test's folder) holds; empty when nothing was logged.
   QString errorLog() const;
 
-private:
+ private:
   QTemporaryDir dir_;
   AppContextScope scope_;
 };
@@ -41,7 +41,7 @@ QString testPgParams();
 
 // A new empty PostgreSQL database with citext, dropped when the object dies.
 class TestPgDatabase {
-public:
+ public:
   TestPgDatabase();
   ~TestPgDatabase();
   bool ok() const { return !name_.isEmpty(); }
@@ -52,6 +52,6 @@ public:
   // Full libpq connection text of this database.
   QString conninfo() const;
 
-private:
+ private:
   QString name_;
 };

@@ -11,7 +11,7 @@ namespace widgettest {
 // While a test runs longer than the limit, every open modal dialog and pop-up is closed,
 // once a second, and the test is marked failed; the test then goes on and ends.
 class Watchdog : public ::testing::EmptyTestEventListener {
-public:
+ public:
   explicit Watchdog(int limitMs) : limitMs_(limitMs) {
     timer_.setInterval(1000);
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
@@ -23,7 +23,7 @@ public:
   }
   void OnTestEnd(const ::testing::TestInfo&) override { timer_.stop(); }
 
-private:
+ private:
   void tick() {
     elapsed_ += timer_.interval();
     if (elapsed_ < limitMs_) return;
@@ -31,8 +31,9 @@ private:
     if (!w) w = QApplication::activeModalWidget();
     if (!w) return;
     if (!reported_) {
-      ADD_FAILURE() << "a dialog stayed open for " << limitMs_ / 1000 << " s: "
-                    << w->metaObject()->className() << " " << w->objectName().toStdString();
+      ADD_FAILURE() << "a dialog stayed open for " << limitMs_ / 1000
+                    << " s: " << w->metaObject()->className() << " "
+                    << w->objectName().toStdString();
       reported_ = true;
     }
     w->close();

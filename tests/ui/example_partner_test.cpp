@@ -1,12 +1,12 @@
 #include "example_partner.h"
 #include <QPushButton>
 #include "company/recordset.h"
+#include "support/testcontext.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
-#include "support/testcontext.h"
 #include "uirecordsets.h"
 #include "uitest.h"
 

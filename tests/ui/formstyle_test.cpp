@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
+#include "support/testcontext.h"
 #include "ui/sy_color.h"
 #include "ui/sy_cont.h"
-#include "support/testcontext.h"
 #include "uitest.h"
 
 namespace {

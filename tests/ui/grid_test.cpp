@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include "company/recordsetmodel.h"
+#include "support/testcontext.h"
 #include "ui/sy_completion.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
-#include "support/testcontext.h"
 #include "uidbtest.h"
 #include "uirecordsets.h"
 #include "uitest.h"
@@ -217,8 +217,7 @@ TEST_P(CompletionTest, CompletesSelectsTheAddedPartAndStaysQuietAfterBackspace) 
   EXPECT_EQ(box.text(), QStringLiteral("'"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, CompletionTest, ::testing::ValuesIn(testProviders()),
-                         providerName);
+INSTANTIATE_TEST_SUITE_P(Db, CompletionTest, ::testing::ValuesIn(testProviders()), providerName);
 
 TEST(ComboRoutines, ListHeightAndDropDown) {
   TestContext tc;

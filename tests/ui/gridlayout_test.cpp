@@ -1,9 +1,9 @@
 #include "company/recordsetmodel.h"
+#include "schema/sy_table.h"
 #include "ui/sy_gridlayout.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
 #include "ui/sygriddelegate.h"
-#include "schema/sy_table.h"
 #include "uidbtest.h"
 #include "uirecordsets.h"
 #include "uitest.h"
@@ -146,7 +146,6 @@ TEST(GridCells, ShowValuesThroughTheColumnFormat) {
         << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, SfrmTest, ::testing::ValuesIn(testProviders()),
-                         providerName);
+INSTANTIATE_TEST_SUITE_P(Db, SfrmTest, ::testing::ValuesIn(testProviders()), providerName);
 
 }  // namespace

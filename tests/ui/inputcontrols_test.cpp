@@ -1,11 +1,11 @@
 #include <QVBoxLayout>
+#include "support/testcontext.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/tdbtextmulti.h"
 #include "ui/tdbtime.h"
-#include "support/testcontext.h"
 #include "uitest.h"
 
 namespace {

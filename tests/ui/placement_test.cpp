@@ -1,9 +1,9 @@
 #include <QTabWidget>
+#include "fakemainwindow.h"
+#include "support/testcontext.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/twips.h"
-#include "fakemainwindow.h"
-#include "support/testcontext.h"
 #include "uitest.h"
 
 namespace {

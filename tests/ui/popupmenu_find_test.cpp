@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include "support/testcontext.h"
 #include "ui/sy_find.h"
 #include "ui/sy_shf.h"
 #include "ui/sylibclspopupmenu.h"
-#include "support/testcontext.h"
 #include "uitest.h"
 
 namespace {

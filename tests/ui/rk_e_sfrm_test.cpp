@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
+#include "schema/sy_table.h"
 #include "ui/sy_gridlayout.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
-#include "schema/sy_table.h"
 #include "uidbtest.h"
 #include "uirecordsets.h"
 #include "uitest.h"
@@ -164,8 +164,7 @@ TEST_P(LayoutEditorTest, EscClosesWithoutWritingAndShiftF12OpensTheEditor) {
   EXPECT_EQ(grid.columns()[0].caption, QStringLiteral("Šifra"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, LayoutEditorTest, ::testing::ValuesIn(testProviders()),
-                         providerName);
+INSTANTIATE_TEST_SUITE_P(Db, LayoutEditorTest, ::testing::ValuesIn(testProviders()), providerName);
 
 TEST(LayoutEditor, WithoutTheCompanyDatabaseItSaysSoAndDoesNotOpen) {
   TestContext tc;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "support/testcontext.h"
 #include "ui/sy_color.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_keys.h"
@@ -13,7 +14,6 @@
 #include "ui/tdbtext.h"
 #include "ui/tdbtextmulti.h"
 #include "ui/tdbtime.h"
-#include "support/testcontext.h"
 #include "uitest.h"
 
 using uitest::focused;

@@ -1,24 +1,27 @@
 #include "ui/sylibfrmmsg.h"
-#include "support/testcontext.h"
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
+#include "support/testcontext.h"
 
 namespace {
 
-const QString U = QStringLiteral("&U redu"), O = QStringLiteral("&Odustani"), R = QStringLiteral("P&rekini"),
-              V = QStringLiteral("Pono&vi"), Z = QStringLiteral("&Zanemari"), D = QStringLiteral("&Da"),
-              N = QStringLiteral("&Ne"), P = QStringLiteral("&Pomoć");
+const QString U = QStringLiteral("&U redu"), O = QStringLiteral("&Odustani"),
+              R = QStringLiteral("P&rekini"), V = QStringLiteral("Pono&vi"),
+              Z = QStringLiteral("&Zanemari"), D = QStringLiteral("&Da"), N = QStringLiteral("&Ne"),
+              P = QStringLiteral("&Pomoć");
 
 QList<QPushButton*> visibleButtons(const SyLibFrmMsg& dlg) {
   QList<QPushButton*> shown;
   for (QPushButton* b : dlg.findChildren<QPushButton*>("cmdButton"))
     if (b->isVisible()) shown << b;
-  std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->property("Index").toInt() < b->property("Index").toInt(); });
+  std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) {
+    return a->property("Index").toInt() < b->property("Index").toInt();
+  });
   return shown;
 }
 
@@ -66,7 +69,7 @@ TEST(SyLibFrmMsgLayout, StylesGiveIconsButtonsAndFirstFocus) {
       {512 + 0, -1, {U}, 0},  // the chosen button is hidden: the next one in the ring
       {768 + 4, -1, {D, N}, 0},
       {16384 + 768 + 64 + 3, 3, {D, N, O, P}, 3},
-      {79, 3, {}, -1},        // 79 - 64 = 15: no buttons
+      {79, 3, {}, -1},  // 79 - 64 = 15: no buttons
       {6, -1, {}, -1},
       {4096, -1, {}, -1},
       {16384 + 4096, -1, {}, -1},
@@ -116,7 +119,8 @@ TEST(SyLibFrmMsgLayout, SizesAndPlacesInTwips) {
 TEST(SyLibFrmMsg, DialogShowsTheLayout) {
   TestContext t;
   SyLibFrmMsg dlg;
-  const QString prompt = "Prvi red\r\nDrugi, puno dulji red poruke koji određuje širinu\r\nTreći <b>&red</b>";
+  const QString prompt =
+      "Prvi red\r\nDrugi, puno dulji red poruke koji određuje širinu\r\nTreći <b>&red</b>";
   dlg.prepare(prompt, 48, "Upozorenje");
   dlg.show();
   EXPECT_EQ(dlg.windowTitle(), "Upozorenje");
@@ -148,15 +152,23 @@ TEST(SyLibFrmMsg, KeysAndButtonsGiveResultCodes) {
   TestContext t;
   struct Case {
     int style;
-    int key;       // pressed on the focused button; 0: click the button named below
+    int key;  // pressed on the focused button; 0: click the button named below
     QString click;
     int result;
   };
   const Case cases[] = {
-      {48, Qt::Key_Return, "", 1},  {48, Qt::Key_Escape, "", 0}, {36, 0, D, 6},
-      {36, 0, N, 7},                {36, Qt::Key_Escape, "", 0}, {256 + 4, Qt::Key_Return, "", 7},
-      {68, Qt::Key_Enter, "", 6},   {53, 0, V, 4},                {53, 0, O, 2},
-      {2, 0, R, 3},                 {2, 0, Z, 5},                 {4096, Qt::Key_Escape, "", 0},
+      {48, Qt::Key_Return, "", 1},
+      {48, Qt::Key_Escape, "", 0},
+      {36, 0, D, 6},
+      {36, 0, N, 7},
+      {36, Qt::Key_Escape, "", 0},
+      {256 + 4, Qt::Key_Return, "", 7},
+      {68, Qt::Key_Enter, "", 6},
+      {53, 0, V, 4},
+      {53, 0, O, 2},
+      {2, 0, R, 3},
+      {2, 0, Z, 5},
+      {4096, Qt::Key_Escape, "", 0},
       {1, Qt::Key_Space, "", 1},
   };
   for (const auto& c : cases) {

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
+#include "fakemainwindow.h"
+#include "support/testcontext.h"
 #include "ui/formplacement.h"
 #include "ui/rk_e_mtxt.h"
 #include "ui/rk_e_rtxt.h"
@@ -16,8 +18,6 @@
 #include "ui/tdbtext.h"
 #include "ui/tdbtextmulti.h"
 #include "ui/twips.h"
-#include "fakemainwindow.h"
-#include "support/testcontext.h"
 #include "uitest.h"
 
 namespace {

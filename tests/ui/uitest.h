@@ -1,9 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTest>
-#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -69,7 +69,8 @@ inline QWidget* openModal() {
   return w ? w : QApplication::activeModalWidget();
 }
 
-inline void pollModal(std::function<void(QWidget*)> then, QPointer<QWidget> old, QDeadlineTimer deadline) {
+inline void pollModal(std::function<void(QWidget*)> then, QPointer<QWidget> old,
+                      QDeadlineTimer deadline) {
   QTimer::singleShot(10, [then, old, deadline] {
     QWidget* w = openModal();
     if (w && w->isVisible() && w != old) {
@@ -107,7 +108,8 @@ inline void pollModal(std::function<void(QWidget*)> then, QPointer<QWidget> old,
 // A dialog already open when it is called (the one whose code opens the next) is passed over.
 // A loaded machine can take seconds to show a dialog, so the wait is generous.
 inline void onModal(std::function<void(QWidget*)> then, int timeoutMs = 30000) {
-  detail::pollModal(std::move(then), QPointer<QWidget>(detail::openModal()), QDeadlineTimer(timeoutMs));
+  detail::pollModal(std::move(then), QPointer<QWidget>(detail::openModal()),
+                    QDeadlineTimer(timeoutMs));
 }
 
 }  // namespace uitest

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "core/appcontext.h"
 #include "codes/sy_admin.h"
+#include "core/appcontext.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbtext.h"

@@ -9,8 +9,8 @@
 
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
-#include "ui/mainwindowhost.h"
 #include "core/workstationoptions.h"
+#include "ui/mainwindowhost.h"
 
 namespace sy_opt_logic {
 

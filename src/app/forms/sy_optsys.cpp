@@ -18,19 +18,19 @@
 #include "app/dialogs/sy_superadmin.h"
 #include "app/forms/formparts.h"
 #include "app/forms/sy_optsys_logic.h"
+#include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "codes/sy_util_rights.h"
+#include "lookup/sy_brsif.h"
+#include "schema/sy_table.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_keys.h"
 #include "ui/tdbnumber.h"
 #include "ui/twips.h"
-#include "lookup/sy_brsif.h"
-#include "schema/sy_table.h"
 
 namespace {
 constexpr int kInformation = 64;

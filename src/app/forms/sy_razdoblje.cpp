@@ -11,14 +11,14 @@
 #include "app/forms/formparts.h"
 #include "app/forms/sy_godina_logic.h"
 #include "app/forms/sy_razdoblje_logic.h"
+#include "codes/sy_util_rights.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
-#include "codes/sy_util_rights.h"
+#include "schema/sy_table.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbdate.h"
-#include "schema/sy_table.h"
 
 namespace {
 constexpr int kExclamation = 48;

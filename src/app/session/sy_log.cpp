@@ -1,11 +1,11 @@
 #include "app/session/sy_log.h"
 #include "app/session/sy_log_settings.h"
-#include "company/recordset.h"
-#include "company/sylibclsdatabase.h"
-#include "core/appcontext.h"
 #include "codes/sy_admin.h"
 #include "codes/sy_password.h"
 #include "codes/sy_util_rights.h"
+#include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
 #include "core/sy_util_text.h"
 #include "core/sy_util_val.h"
 
@@ -44,15 +44,16 @@ bool neverHadUsers(SyLibClsDataBase& db) {
   DbResult users, mark;
   if (!c.query(QStringLiteral("SELECT COUNT(*) FROM SUSR"), {}, users) || users.rows.isEmpty())
     return false;
-  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM SCFG WHERE SCFG_SIFRA = ?"), {kHadUsersKey}, mark) ||
+  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM SCFG WHERE SCFG_SIFRA = ?"), {kHadUsersKey},
+               mark) ||
       mark.rows.isEmpty())
     return false;
   const bool marked = mark.rows.front().front().toLongLong() > 0;
   if (users.rows.front().front().toLongLong() == 0) return !marked;
-  if (!marked &&
-      !c.exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"), {kHadUsersKey, QStringLiteral("1")}))
-    app().err.Log(c.lastErrorNumber(), c.lastError(), QStringLiteral("sy_log"), QStringLiteral("sy_login_susr"),
-                  QStringLiteral("sy_log"), false);
+  if (!marked && !c.exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
+                         {kHadUsersKey, QStringLiteral("1")}))
+    app().err.Log(c.lastErrorNumber(), c.lastError(), QStringLiteral("sy_log"),
+                  QStringLiteral("sy_login_susr"), QStringLiteral("sy_log"), false);
   return false;
 }
 

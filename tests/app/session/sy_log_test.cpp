@@ -1,8 +1,8 @@
 #include "app/session/sy_log.h"
 #include <gtest/gtest.h>
 #include <QFile>
-#include "company/recordset.h"
 #include "codes/sy_password.h"
+#include "company/recordset.h"
 #include "schema/schematestdb.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -5,7 +5,7 @@
 // A fresh company database of one provider (see TestDatabase) with a test context whose
 // company is in business year 2024 and whose company database is this one.
 class TestCompanyDb : public TestDatabase {
-public:
+ public:
   explicit TestCompanyDb(const std::string& provider);
 
   SyLibClsCompany company;

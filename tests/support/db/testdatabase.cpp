@@ -37,33 +37,38 @@ bool TestDatabase::exec(const QString& sql, const QVariantList& params) {
 
 QVariant TestDatabase::scalar(const QString& sql, const QVariantList& params) {
   DbResult r;
-  EXPECT_TRUE(conn().query(sql, params, r)) << sql.toStdString() << ": " << conn().lastError().toStdString();
+  EXPECT_TRUE(conn().query(sql, params, r))
+      << sql.toStdString() << ": " << conn().lastError().toStdString();
   return r.rows.isEmpty() ? QVariant() : r.rows.front().front();
 }
 
 QVariantMap TestDatabase::row(const QString& sql, const QVariantList& params) {
   DbResult r;
   QVariantMap m;
-  EXPECT_TRUE(conn().query(sql, params, r)) << sql.toStdString() << ": " << conn().lastError().toStdString();
+  EXPECT_TRUE(conn().query(sql, params, r))
+      << sql.toStdString() << ": " << conn().lastError().toStdString();
   if (r.rows.isEmpty()) {
     ADD_FAILURE() << "no row: " << sql.toStdString();
     return m;
   }
-  for (int i = 0; i < r.columns.size(); ++i) m.insert(r.columns[i].name.toUpper(), r.rows.front()[i]);
+  for (int i = 0; i < r.columns.size(); ++i)
+    m.insert(r.columns[i].name.toUpper(), r.rows.front()[i]);
   return m;
 }
 
 QStringList TestDatabase::column(const QString& sql, const QVariantList& params) {
   DbResult r;
   QStringList l;
-  EXPECT_TRUE(conn().query(sql, params, r)) << sql.toStdString() << ": " << conn().lastError().toStdString();
+  EXPECT_TRUE(conn().query(sql, params, r))
+      << sql.toStdString() << ": " << conn().lastError().toStdString();
   for (const auto& v : r.rows) l << v.front().toString();
   return l;
 }
 
 int TestDatabase::rowCount(const QString& table) {
   DbResult r;
-  if (!conn().query(QStringLiteral("SELECT COUNT(*) FROM ") + table, {}, r) || r.rows.isEmpty()) return -1;
+  if (!conn().query(QStringLiteral("SELECT COUNT(*) FROM ") + table, {}, r) || r.rows.isEmpty())
+    return -1;
   return r.rows.front().front().toInt();
 }
 

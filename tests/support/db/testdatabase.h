@@ -1,13 +1,13 @@
 #pragma once
-#include "company/sylibclsdatabase.h"
-#include "support/testcontext.h"
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QVariantMap>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
+#include "company/sylibclsdatabase.h"
+#include "support/testcontext.h"
 
 // The providers the database tests run on: "ACCESS" (SQLite) always, "MSSQL"
 // (PostgreSQL) when the test command started a server.
@@ -19,7 +19,7 @@ std::string providerName(const ::testing::TestParamInfo<std::string>& info);
 // test's own folder or a new PostgreSQL database, with its SyLibClsDataBase set up (not
 // opened) and every error it reports collected.
 class TestDatabase {
-public:
+ public:
   explicit TestDatabase(const std::string& provider);
   virtual ~TestDatabase() = default;
   TestDatabase(const TestDatabase&) = delete;
@@ -41,13 +41,14 @@ public:
   // Rows of a table, -1 when it cannot be read.
   int rowCount(const QString& table);
   // A table from its columns, as a definition would make it.
-  bool table(const QString& name, std::initializer_list<DbFieldDef> columns, const DbIndexStruct& indexes = {});
+  bool table(const QString& name, std::initializer_list<DbFieldDef> columns,
+             const DbIndexStruct& indexes = {});
 
   TestContext t;
   SyLibClsDataBase db;
   std::vector<QString> errors;  // every OnError description of db
 
-private:
+ private:
   std::string provider_;
   std::optional<TestPgDatabase> pg_;
 };
@@ -56,7 +57,7 @@ private:
 // opened before the test.
 template <class Db>
 class EngineTest : public ::testing::TestWithParam<std::string> {
-protected:
+ protected:
   void SetUp() override {
     d.emplace(GetParam());
     ASSERT_TRUE(d->open()) << d->db.lastError().toStdString();
