@@ -1,4 +1,4 @@
-#include "app/formregistry.h"
+#include "app/builtforms.h"
 #include "app/forms/sy_alfnumtas.h"
 #include "app/forms/sy_godina.h"
 #include "app/forms/sy_opt.h"
@@ -6,6 +6,7 @@
 #include "app/forms/sy_razdoblje.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/sy_cpass.h"
+#include "ui/formregistry.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
 // The company chooser is "SyLibFrmCompanyRecent" (argument: the folder of Recents.dat;

@@ -15,7 +15,7 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "report/shellhelpers.h"
+#include "ui/shellhelpers.h"
 #include "ui/twips.h"
 
 namespace {

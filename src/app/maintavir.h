@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <functional>
 #include <vector>
-#include "app/formregistry.h"
 #include "app/shellmenu.h"
+#include "ui/formregistry.h"
 #include "ui/mainwindowhost.h"
 
 class MdiStatusBar;

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include "app/shelldialog.h"
+#include "ui/shelldialog.h"
 
 class QPushButton;
 class Recordset;

@@ -1,6 +1,6 @@
 #pragma once
 #include <QStringList>
-#include "app/shelldialog.h"
+#include "ui/shelldialog.h"
 
 class QComboBox;
 class QLabel;

@@ -1,13 +1,14 @@
 #include "app/sy_mtavir.h"
 #include <QApplication>
 #include <exception>
-#include "app/formregistry.h"
+#include "app/builtforms.h"
 #include "app/maintavir.h"
 #include "app/session/sy_log.h"
 #include "app/sy_log_dialog.h"
 #include "app/sy_start.h"
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
+#include "ui/formregistry.h"
 #include "ui/sylibfrmmsg.h"
 
 namespace sy_mtavir {

@@ -11,7 +11,7 @@
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "report/reportwindow.h"
-#include "report/shellhelpers.h"
+#include "ui/shellhelpers.h"
 
 namespace sy_util {
 

@@ -15,7 +15,7 @@
 #include "report/reportwindow.h"
 #include "reporttools.h"
 #include "support/testcontext.h"
-#include "viewerstub.h"
+#include "support/viewerstub.h"
 
 namespace {
 

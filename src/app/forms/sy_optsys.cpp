@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/companyopening.h"
-#include "app/dialogs/sy_superadmin.h"
-#include "app/forms/formparts.h"
 #include "app/forms/sy_optsys_logic.h"
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
@@ -25,6 +23,8 @@
 #include "core/appcontext.h"
 #include "lookup/sy_brsif.h"
 #include "schema/sy_table.h"
+#include "ui/dialogs/sy_superadmin.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/sy_cont.h"

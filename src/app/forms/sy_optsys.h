@@ -1,6 +1,6 @@
 #pragma once
-#include "app/forms/settingsform.h"
-#include "app/shelldialog.h"
+#include "ui/settingsform.h"
+#include "ui/shelldialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sy_godina_logic.h"
 #include "app/forms/sy_razdoblje_logic.h"
 #include "codes/sy_util_rights.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "schema/sy_table.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/sy_cont.h"

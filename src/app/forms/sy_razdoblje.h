@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shelldialog.h"
+#include "ui/shelldialog.h"
 
 class QCheckBox;
 class QPushButton;

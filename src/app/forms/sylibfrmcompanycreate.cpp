@@ -14,10 +14,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sylibfrmcompanycreate_logic.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_shf.h"
 

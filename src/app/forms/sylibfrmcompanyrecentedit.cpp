@@ -11,9 +11,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "company/recordset.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_color.h"
 

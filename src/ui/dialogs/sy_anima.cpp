@@ -1,4 +1,4 @@
-#include "app/dialogs/sy_anima.h"
+#include "ui/dialogs/sy_anima.h"
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "app/forms/settingsform.h"
+#include "ui/settingsform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

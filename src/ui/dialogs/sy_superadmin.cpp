@@ -1,4 +1,4 @@
-#include "app/dialogs/sy_superadmin.h"
+#include "ui/dialogs/sy_superadmin.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/forms/formparts.h"
+#include "ui/formparts.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>

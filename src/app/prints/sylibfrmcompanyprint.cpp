@@ -1,4 +1,4 @@
-#include "report/sylibfrmcompanyprint.h"
+#include "app/prints/sylibfrmcompanyprint.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "report/sy_dbstr_print.h"
+#include "app/prints/sy_dbstr_print.h"
 #include <QEventLoop>
 #include <algorithm>
 #include "core/format.h"

@@ -1,4 +1,4 @@
-#include "app/shelldialog.h"
+#include "ui/shelldialog.h"
 #include <QKeyEvent>
 #include <QPushButton>
 #include "ui/sy_cont.h"

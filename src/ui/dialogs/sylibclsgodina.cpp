@@ -1,6 +1,6 @@
-#include "app/forms/sylibclsgodina.h"
+#include "ui/dialogs/sylibclsgodina.h"
 
-#include "app/forms/sylibfrmpromjenagodine.h"
+#include "ui/dialogs/sylibfrmpromjenagodine.h"
 
 SyLibClsGodina::SyLibClsGodina() {
   const int year = QDate::currentDate().year();

@@ -21,6 +21,3 @@ class FormRegistry {
  private:
   QHash<QString, Opener> openers_;
 };
-
-// Registers every form built so far. Each form issue adds its own lines here.
-void RegisterBuiltForms(FormRegistry& registry);

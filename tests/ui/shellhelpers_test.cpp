@@ -1,11 +1,11 @@
-#include "report/shellhelpers.h"
+#include "ui/shellhelpers.h"
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include "support/testcontext.h"
-#include "viewerstub.h"
+#include "support/viewerstub.h"
 
 namespace {
 void writeFile(const QString& path, const QByteArray& data) {

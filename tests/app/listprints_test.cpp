@@ -5,11 +5,11 @@
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QStringEncoder>
+#include "app/prints/sy_dbstr_print.h"
+#include "app/prints/sylibfrmcompanyprint.h"
 #include "report/listprintwindow.h"
 #include "report/reportoutput.h"
-#include "report/sy_dbstr_print.h"
-#include "report/sylibfrmcompanyprint.h"
-#include "reporttools.h"
+#include "report/reporttools.h"
 #include "support/testcontext.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/forms/sylibfrmpromjenagodine.h"
+#include "ui/dialogs/sylibfrmpromjenagodine.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"

@@ -1,4 +1,4 @@
-#include "report/shellhelpers.h"
+#include "ui/shellhelpers.h"
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>

@@ -1,4 +1,4 @@
-#include "app/formregistry.h"
+#include "ui/formregistry.h"
 #include <algorithm>
 
 void FormRegistry::Add(const QString& name, Opener opener) {
