@@ -31,8 +31,7 @@ QString programFileName() {
 }
 }  // namespace
 
-maintavir::maintavir(FormRegistry registry, QWidget* parent)
-    : QMainWindow(parent), registry_(std::move(registry)), mdi_(new QMdiArea(this)) {
+maintavir::maintavir(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("maintavir"));
   shell_pictures::CreateLists(this);
   mdi_->setObjectName(QStringLiteral("mdi"));
@@ -114,7 +113,7 @@ bool maintavir::CommandAvailable(const QString& command) const {
   if (command == QLatin1String("@ZARero"))
     return QFileInfo(ProgramPath(QStringLiteral("ZARero.exe"))).isExecutable();
   if (command.startsWith(QLatin1Char('@'))) return true;
-  return registry_.Has(command);
+  return Registry().Has(command);
 }
 
 QString maintavir::ProgramPath(const QString& program) {
@@ -140,7 +139,7 @@ void maintavir::RunCommand(const QString& command, const QVariantList& args, boo
   } else if (command == QLatin1String("@ZARero")) {
     startProgram(QStringLiteral("ZARero.exe"), 0);
   } else {
-    registry_.Run(command, args);
+    Registry().Run(command, args);
   }
   if (refresh) {
     RefreshMenus();
@@ -191,7 +190,7 @@ void maintavir::ShowSideMenu() {
 }
 
 QString maintavir::chooseCompany(const QString& listDir) {
-  return registry_.Run(kChooser, {listDir}).toString();
+  return Registry().Run(kChooser, {listDir}).toString();
 }
 
 void maintavir::mnuFirma_Izbor() {

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
-#include "app/maintavir.h"
 #include "app/session/sy_log.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "ui/formplacement.h"
+#include "ui/formregistry.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_keys.h"
 #include "ui/tdbtext.h"
@@ -19,10 +19,6 @@ namespace {
 // text typed, or an invalid value when cancelled.
 const QString kKeyboard = QStringLiteral("sy_alfnumtas");
 
-const FormRegistry* registry() {
-  auto* w = dynamic_cast<maintavir*>(app().mainWindow);
-  return w ? &w->Registry() : nullptr;
-}
 }  // namespace
 
 sy_log_dialog::sy_log_dialog(Recordset& users, QWidget* parent)
@@ -79,8 +75,7 @@ sy_log_dialog::sy_log_dialog(Recordset& users, QWidget* parent)
   connect(cbox_loginname, qOverload<int>(&QComboBox::activated), this, &sy_log_dialog::chooseEntry);
   connect(cmdURedu, &QPushButton::clicked, this, &sy_log_dialog::cmdURedu_Click);
   connect(cmdOdustani, &QPushButton::clicked, this, &sy_log_dialog::Cancel);
-  const FormRegistry* reg = registry();
-  const bool keyboardBuilt = reg && reg->Has(kKeyboard);
+  const bool keyboardBuilt = FormRegistry::Current().Has(kKeyboard);
   cmdb_loginname->setEnabled(keyboardBuilt);
   cmdb_password->setEnabled(keyboardBuilt);
   connect(cmdb_loginname, &QPushButton::clicked, this,
@@ -139,10 +134,8 @@ void sy_log_dialog::chooseEntry(int index) {
 }
 
 void sy_log_dialog::keyboard(TdbText* box, const QString& caption, bool password) {
-  const FormRegistry* reg = registry();
-  if (!reg) return;
-  const QVariant typed =
-      reg->Run(kKeyboard, {caption, box->text(), password ? QStringLiteral("*") : QString()});
+  const QVariant typed = FormRegistry::Current().Run(
+      kKeyboard, {caption, box->text(), password ? QStringLiteral("*") : QString()});
   if (typed.isValid()) box->setValue(typed.toString());
   box->setFocus();
 }

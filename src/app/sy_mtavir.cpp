@@ -60,9 +60,8 @@ bool Main(Run& run, bool installMessages, const std::function<void(maintavir&)>&
     createGlobals(run, installMessages);
     splash.close();
 
-    FormRegistry forms;
-    RegisterBuiltForms(forms);
-    run.main = std::make_unique<maintavir>(std::move(forms));
+    RegisterBuiltForms(FormRegistry::Current());
+    run.main = std::make_unique<maintavir>();
     run.main->SetLogin([] { return sy_log::sy_login_susr(false, &sy_log_dialog::Show); });
     if (beforeShow) beforeShow(*run.main);
     run.main->RefreshMenus();

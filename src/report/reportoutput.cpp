@@ -52,10 +52,12 @@ QIcon toolbarIcon(const QString& key) {
   return QIcon();
 }
 
-// The program's own printer choice; empty until a printer is selected.
+// The program's own printer choice, kept for the run; empty until a printer is selected.
+struct PrinterChoice {
+  QString name;
+};
 QString& chosenPrinter() {
-  static QString name;
-  return name;
+  return app().Get<PrinterChoice>().name;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/formregistry.h"
 #include <algorithm>
+#include "core/appcontext.h"
 
 void FormRegistry::Add(const QString& name, Opener opener) {
   openers_.insert(name, std::move(opener));
@@ -19,4 +20,17 @@ QStringList FormRegistry::Names() const {
   QStringList names = openers_.keys();
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void FormRegistry::AddListDialog(const QString& name, ListDialog dialog) {
+  listDialogs_.insert(name, std::move(dialog));
+}
+
+const FormRegistry::ListDialog* FormRegistry::ListDialogOf(const QString& name) const {
+  const auto it = listDialogs_.constFind(name);
+  return it == listDialogs_.constEnd() || !*it ? nullptr : &*it;
+}
+
+FormRegistry& FormRegistry::Current() {
+  return app().Get<FormRegistry>();
 }
