@@ -29,7 +29,9 @@ void warn(const QString& text) {
 }  // namespace
 
 sy_cpass::sy_cpass(std::unique_ptr<Recordset> users, QWidget* parent)
-    : ShellDialog(parent), users_(std::move(users)) {
+    : SyFormDialog(parent), users_(std::move(users)) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_cpass"));
   setWindowTitle(QStringLiteral("Promjena lozinke korisnika..."));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -126,7 +128,7 @@ sy_cpass::Change sy_cpass::ChangePassword(Recordset& users, const QString& login
 }
 
 void sy_cpass::showEvent(QShowEvent* e) {
-  ShellDialog::showEvent(e);
+  SyFormDialog::showEvent(e);
   sy_util::FormCenter(this);
   if (tdbt_old_password->isEnabled()) tdbt_old_password->setFocus();
 }
@@ -165,5 +167,5 @@ void sy_cpass::cmdURedu_Click() {
 
 void sy_cpass::Cancel() {
   result_ = false;
-  ShellDialog::Cancel();
+  SyFormDialog::Cancel();
 }

@@ -22,7 +22,9 @@ const QString kKeyboard = QStringLiteral("sy_alfnumtas");
 }  // namespace
 
 sy_log_dialog::sy_log_dialog(Recordset& users, QWidget* parent)
-    : ShellDialog(parent), users_(users) {
+    : SyFormDialog(parent), users_(users) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_log"));
   setWindowTitle(QStringLiteral("Prijava korisnika (operatera)"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -122,7 +124,7 @@ bool sy_log_dialog::Show(Recordset& users) {
 }
 
 void sy_log_dialog::showEvent(QShowEvent* e) {
-  ShellDialog::showEvent(e);
+  SyFormDialog::showEvent(e);
   sy_util::FormCenter(this);
   tdbt_loginname->setFocus();
 }
@@ -146,7 +148,7 @@ void sy_log_dialog::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
     KeyCode = 0;
     return;
   }
-  ShellDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
+  SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
 void sy_log_dialog::cmdURedu_Click() {
@@ -168,5 +170,5 @@ void sy_log_dialog::cmdURedu_Click() {
 
 void sy_log_dialog::Cancel() {
   result_ = false;
-  ShellDialog::Cancel();
+  SyFormDialog::Cancel();
 }

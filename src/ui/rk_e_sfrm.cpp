@@ -29,7 +29,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
-rk_e_sfrm::rk_e_sfrm(QWidget* parent) : SyKeyPreviewDialog(parent) {
+rk_e_sfrm::rk_e_sfrm(QWidget* parent) : SyFormDialog(parent) {
   setObjectName(QStringLiteral("rk_e_sfrm"));
   setWindowTitle(QString());
   tdbt_sfrm_sif = new TdbText(this);
@@ -144,7 +144,7 @@ void rk_e_sfrm::firstActivation() {
 }
 
 void rk_e_sfrm::resizeEvent(QResizeEvent* e) {
-  SyKeyPreviewDialog::resizeEvent(e);
+  SyFormDialog::resizeEvent(e);
   const auto px = [this](double tw) { return sy_twips::ToPixels(this, tw); };
   const int w = width(), h = height();
   TDBGrid1->setGeometry(px(120), px(600), qMax(w - px(1000), 1), qMax(h - px(1800), 1));

@@ -34,7 +34,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-sy_godina::sy_godina(QWidget* parent) : ShellDialog(parent) {
+sy_godina::sy_godina(QWidget* parent) : SyFormDialog(parent) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_godina"));
   setWindowTitle(QStringLiteral("Promjena (izbor) poslovne godine..."));
   auto* box = new QVBoxLayout(this);
@@ -128,7 +130,7 @@ void sy_godina::Form_Init() {
 }
 
 void sy_godina::showEvent(QShowEvent* e) {
-  ShellDialog::showEvent(e);
+  SyFormDialog::showEvent(e);
   if (activated_) return;
   // Once: later activations (after a message) keep what the user typed.
   activated_ = true;
@@ -204,5 +206,5 @@ void sy_godina::Cancel() {
     co->CompanyGodROd = savedFrom_;
     co->CompanyGodRDo = savedTo_;
   }
-  ShellDialog::Cancel();
+  SyFormDialog::Cancel();
 }

@@ -36,7 +36,9 @@ QStringList borders() {
 }
 }  // namespace
 
-sy_opt::sy_opt(QWidget* parent) : ShellDialog(parent), form_(new SettingsForm(this)) {
+sy_opt::sy_opt(QWidget* parent) : SyFormDialog(parent), form_(new SettingsForm(this)) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_opt"));
   setWindowTitle(QStringLiteral("Korisničke postavke - vrijede za lokalno računalo i sve firme"));
   auto* box = new QVBoxLayout(this);

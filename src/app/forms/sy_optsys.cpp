@@ -44,7 +44,9 @@ QStringList profiles() {
 }
 }  // namespace
 
-sy_optsys::sy_optsys(QWidget* parent) : ShellDialog(parent), form_(new SettingsForm(this)) {
+sy_optsys::sy_optsys(QWidget* parent) : SyFormDialog(parent), form_(new SettingsForm(this)) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_optsys"));
   setWindowTitle(QStringLiteral("Sistemske postavke - vrijede samo za dotičnu firmu"));
   auto* box = new QVBoxLayout(this);
@@ -392,7 +394,7 @@ bool sy_optsys::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
   }
-  return ShellDialog::eventFilter(watched, e);
+  return SyFormDialog::eventFilter(watched, e);
 }
 
 void sy_optsys::load() {

@@ -24,7 +24,9 @@ namespace {
 constexpr int kExclamation = 48;
 }
 
-sy_razdoblje::sy_razdoblje(QWidget* parent) : ShellDialog(parent) {
+sy_razdoblje::sy_razdoblje(QWidget* parent) : SyFormDialog(parent) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_razdoblje"));
   setWindowTitle(QStringLiteral("Promjena (izbor) razdoblja knjiženja..."));
   auto* box = new QVBoxLayout(this);
@@ -81,7 +83,7 @@ void sy_razdoblje::Form_Init() {
 }
 
 void sy_razdoblje::showEvent(QShowEvent* e) {
-  ShellDialog::showEvent(e);
+  SyFormDialog::showEvent(e);
   if (activated_) return;
   activated_ = true;
   tdbd_dcfg_firma_rod->setFocus();
