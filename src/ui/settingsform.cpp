@@ -23,7 +23,6 @@
 #include "ui/tdbtext.h"
 
 namespace {
-const char* const kColour = "colourValue";
 const char* const kPage = "settingsPage";
 
 QBoxLayout* boxOf(QWidget* w) {
@@ -40,7 +39,7 @@ void append(QWidget* page, QWidget* w) {
 }
 }  // namespace
 
-SettingsForm::SettingsForm(QWidget* owner) : QObject(owner), owner_(owner) {}
+SettingsForm::SettingsForm(QWidget* owner) : FormBinder(owner) {}
 
 QTabWidget* SettingsForm::tabs(QWidget* parent, const QString& name) {
   auto* t = new QTabWidget(parent);
@@ -97,11 +96,6 @@ T* SettingsForm::make(QGroupBox* f, const QString& name) {
   auto* w = new T(f);
   w->setObjectName(name);
   return w;
-}
-
-SettingsForm::Binding& SettingsForm::bind(Kind kind, QWidget* w, const QString& key) {
-  bindings_.push_back(Binding{kind, w, key});
-  return bindings_.back();
 }
 
 QCheckBox* SettingsForm::check(QGroupBox* f, const QString& name, const QString& caption,
@@ -230,16 +224,6 @@ QLabel* SettingsForm::note(QGroupBox* f, const QString& text) {
   return l;
 }
 
-int SettingsForm::ColourOf(const QLabel* l) {
-  return l->property(kColour).toInt();
-}
-
-void SettingsForm::SetColour(QLabel* l, int value) {
-  l->setProperty(kColour, value);
-  l->setAutoFillBackground(true);
-  sy_color::SetBackColor(l, value);
-}
-
 bool SettingsForm::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease) {
     auto* l = qobject_cast<QLabel*>(watched);
@@ -250,93 +234,4 @@ bool SettingsForm::eventFilter(QObject* watched, QEvent* e) {
     }
   }
   return QObject::eventFilter(watched, e);
-}
-
-void SettingsForm::Load(const Values& v) {
-  for (const Binding& b : bindings_) {
-    if (!b.w) continue;
-    const QVariant value = v.value(b.key);
-    switch (b.kind) {
-      case Kind::Check:
-        static_cast<QCheckBox*>(b.w.data())->setChecked(value.toInt() == 1);
-        break;
-      case Kind::List: {
-        const int i = b.codes.indexOf(value.toInt());
-        static_cast<QComboBox*>(b.w.data())->setCurrentIndex(i >= 0 ? i : b.fallback);
-        break;
-      }
-      case Kind::TextList: {
-        auto* c = static_cast<QComboBox*>(b.w.data());
-        const QString t = value.toString();
-        if (c->findText(t, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0) c->addItem(t);
-        c->setCurrentText(t);
-        break;
-      }
-      case Kind::Number:
-        static_cast<TdbNumber*>(b.w.data())->setValue(value.toLongLong());
-        break;
-      case Kind::Amount:
-        static_cast<TdbNumber*>(b.w.data())->setValue(value.value<Currency>().toDouble());
-        break;
-      case Kind::Text:
-        static_cast<TdbText*>(b.w.data())->setValue(value.toString());
-        break;
-      case Kind::Lines:
-        static_cast<QPlainTextEdit*>(b.w.data())->setPlainText(value.toString());
-        break;
-      case Kind::Colour:
-        SetColour(static_cast<QLabel*>(b.w.data()), value.toInt());
-        break;
-      case Kind::Option: {
-        b.group->setExclusive(false);
-        for (QAbstractButton* r : b.group->buttons())
-          r->setChecked(b.group->id(r) == value.toInt());
-        b.group->setExclusive(true);
-        break;
-      }
-    }
-  }
-}
-
-void SettingsForm::Store(Values& v) const {
-  for (const Binding& b : bindings_) {
-    if (!b.w) continue;
-    switch (b.kind) {
-      case Kind::Check:
-        v.insert(b.key, static_cast<QCheckBox*>(b.w.data())->isChecked() ? 1 : 0);
-        break;
-      case Kind::List: {
-        const int i = static_cast<QComboBox*>(b.w.data())->currentIndex();
-        v.insert(b.key, i >= 0 ? b.codes.value(i) : b.codes.value(0) - 1);
-        break;
-      }
-      case Kind::TextList:
-        v.insert(b.key, static_cast<QComboBox*>(b.w.data())->currentText());
-        break;
-      case Kind::Number: {
-        const QVariant n = static_cast<TdbNumber*>(b.w.data())->value();
-        if (n.isNull()) break;
-        const double r = Round(n.toDouble());
-        if (r >= double(b.min) && r <= double(b.max)) v.insert(b.key, int(r));
-        break;
-      }
-      case Kind::Amount: {
-        auto* n = static_cast<TdbNumber*>(b.w.data());
-        if (!n->value().isNull()) v.insert(b.key, QVariant::fromValue(n->toCurrency()));
-        break;
-      }
-      case Kind::Text:
-        v.insert(b.key, static_cast<TdbText*>(b.w.data())->text());
-        break;
-      case Kind::Lines:
-        v.insert(b.key, static_cast<QPlainTextEdit*>(b.w.data())->toPlainText());
-        break;
-      case Kind::Colour:
-        v.insert(b.key, ColourOf(static_cast<QLabel*>(b.w.data())));
-        break;
-      case Kind::Option:
-        if (b.group->checkedId() != -1) v.insert(b.key, b.group->checkedId());
-        break;
-    }
-  }
 }

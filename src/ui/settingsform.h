@@ -1,12 +1,9 @@
 #pragma once
 #include <QHash>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <QVector>
-#include <vector>
+#include "ui/formbinder.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -21,15 +18,11 @@ class QTabWidget;
 class QWidget;
 class TdbNumber;
 
-// The pages of a settings dialog: tabs, frames and controls, each control bound to one
-// value of a map by its key. Load fills the controls from the map, Store writes back what
-// the controls hold; a control that holds nothing usable (an emptied number box, an
-// option group with nothing chosen) leaves its value as it was.
-class SettingsForm : public QObject {
+// The pages of a settings dialog: tabs, frames and controls, each control made here and
+// bound to one setting by its key (FormBinder's Load and Store).
+class SettingsForm : public FormBinder {
   Q_OBJECT
  public:
-  using Values = QHash<QString, QVariant>;
-
   explicit SettingsForm(QWidget* owner);
 
   // A tab control in a page (or any widget with a box layout).
@@ -76,32 +69,13 @@ class SettingsForm : public QObject {
   // Puts a bound control of another frame's row next to a new label.
   void row(QGroupBox* f, const QString& label, QWidget* w);
 
-  void Load(const Values& v);
-  void Store(Values& v) const;
-
-  static int ColourOf(const QLabel* l);
-  static void SetColour(QLabel* l, int value);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  enum class Kind { Check, List, TextList, Number, Amount, Text, Lines, Colour, Option };
-  struct Binding {
-    Kind kind;
-    QPointer<QWidget> w;
-    QString key;
-    QVector<int> codes;
-    int fallback = -1;
-    qint64 min = 0, max = 0;
-    QButtonGroup* group = nullptr;
-  };
   void add(QGroupBox* f, const QString& label, QWidget* w);
   template <class T>
   T* make(QGroupBox* f, const QString& name);
-  Binding& bind(Kind kind, QWidget* w, const QString& key);
 
-  QWidget* owner_;
-  std::vector<Binding> bindings_;
   QHash<QString, QButtonGroup*> groups_;
 };
