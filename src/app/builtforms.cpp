@@ -6,6 +6,7 @@
 #include "app/forms/sy_razdoblje.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/sy_cpass.h"
+#include "masterdata/registerforms.h"
 #include "ui/formregistry.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
@@ -33,4 +34,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   r.Add(QStringLiteral("sy_razdoblje"), run(&sy_razdoblje::Form_Init));
   r.Add(QStringLiteral("sy_opt"), run(&sy_opt::Form_Init));
   r.Add(QStringLiteral("sy_optsys"), run(&sy_optsys::Form_Init));
+
+  // The business folders, one line each.
+  masterdata::RegisterForms(r);
 }

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// Pieces that several dialogs of the shell lay out alike.
+// Pieces that many dialogs lay out alike.
 namespace form_parts {
 
 // A row of buttons at the right end, added to the box; the buttons in the order given,
@@ -23,6 +23,14 @@ QLabel* TitleBand(QWidget* parent, const QString& text);
 
 // A text input of that name.
 QLineEdit* Input(QWidget* parent, const char* name);
+
+// A control of the given kind and name (objectName), so tests find it by the design's name.
+template <class T>
+T* Named(QWidget* parent, const char* name) {
+  auto* w = new T(parent);
+  w->setObjectName(QLatin1String(name));
+  return w;
+}
 
 // The address rows of a company: the name (under nameLabel), the description line, the
 // street, country, postal code and place on one row, telephone and fax.
