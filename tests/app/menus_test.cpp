@@ -107,6 +107,8 @@ TEST_F(MenuTest, MenusFollowTheCompanyAndItsTradeSwitches) {
 
   EXPECT_TRUE(action("mnuMaticniPodaci_Partneri")->isEnabled());
   EXPECT_FALSE(action("mnuMaticniPodaci_Artikli")->isEnabled());
+  // Registered by the master data's own registration call at start-up.
+  EXPECT_TRUE(action("mnuMaticniPodaci_JediniceMjera")->isEnabled());
   EXPECT_FALSE(action("mnuObrOtkupa_IspisRekObracunaPoPartnerima")->isEnabled());
   EXPECT_TRUE(action("mnuAlati_ChangePassword")->isEnabled());
   action("mnuMaticniPodaci_Partneri")->trigger();
