@@ -34,6 +34,7 @@ enum class NameRule : unsigned char {
   Year,   // the name argument, else the code followed by the business year
   Named,  // the name argument, else defaultName
   Fkon,   // the name argument, else "FKON" followed by the chart-of-accounts suffix
+  Day,    // the name argument, else "T" followed by today's date as yymmdd
 };
 
 // Departures from the common flow of a definition procedure.
@@ -52,6 +53,9 @@ enum Variant : unsigned {
 // Writes a code table's initial rows; true on success.
 using Filler = bool (*)(SyLibClsDataBase&);
 
+// The type a column is made with, where it follows a session setting.
+using ColumnType = short (*)(const ColumnDef&);
+
 struct TableDef {
   short number;  // catalogue number: "TABLE" + three digits
   const char* code;
@@ -61,6 +65,7 @@ struct TableDef {
   Filler filler;  // initial rows written after creation, or nullptr
   std::span<const ColumnDef> columns;
   std::span<const IndexDef> indexes;
+  ColumnType columnType = nullptr;  // nullptr: every column as listed
 
   QString procedureName() const;  // "Table001"
 };

@@ -30,9 +30,11 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
   EXPECT_TRUE(sy_table_init::InitDCFG(db()));
   EXPECT_TRUE(messages().empty()) << messages().join(QLatin1Char('\n')).toStdString();
 
-  // Every definition made its table, named as the catalogue names it.
+  // Every definition made its table, named as the catalogue names it; the point-of-sale day
+  // tables are left to the structure tool.
   const QStringList tables = conn().tables();
   for (const sy_table::TableDef& def : sy_table::Definitions()) {
+    if (def.rule == sy_table::NameRule::Day) continue;
     const QString name = sy_table::TableName(def, QString());
     EXPECT_TRUE(tables.contains(name, Qt::CaseInsensitive)) << name.toStdString();
   }
@@ -42,10 +44,11 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
     int rows;
   };
   const Filled filled[] = {
-      {"SRWD", 33}, {"DZEM", 33},  {"DVAL", 15},    {"TGFI", 1},   {"DBAN", 21},  {"DVPL", 9},
-      {"DJMJ", 19}, {"TBMP", 128}, {"DKEY", 40},    {"TRDG", 106}, {"DLOK", 2},   {"DRTG", 6},
-      {"DPRS", 1},  {"FANA", 1},   {"GDPRKOOP", 6}, {"RISP", 26},  {"DOBR", 8},   {"DCFG", 1},
-      {"DGRU", 8},  {"DPTT", 0},   {"FKON", 0},     {"DZSNKD", 0}, {"DZSKPD", 0}, {"SUSR", 0},
+      {"SRWD", 33}, {"DZEM", 33},    {"DVAL", 15},    {"TGFI", 1},   {"DBAN", 21},  {"DVPL", 9},
+      {"DJMJ", 19}, {"TBMP", 128},   {"DKEY", 40},    {"TRDG", 106}, {"DLOK", 2},   {"DRTG", 6},
+      {"DPRS", 1},  {"FANA", 1},     {"GDPRKOOP", 6}, {"RISP", 26},  {"DOBR", 8},   {"DCFG", 1},
+      {"DGRU", 8},  {"DPTT", 0},     {"FKON", 0},     {"DZSNKD", 0}, {"DZSKPD", 0}, {"SUSR", 0},
+      {"TIPL", 10}, {"VAGADART", 8},
   };
   for (const auto& f : filled) EXPECT_EQ(rowCount(QString::fromLatin1(f.table)), f.rows) << f.table;
 
