@@ -962,6 +962,15 @@ constexpr ColumnDef kPINV_244[] = {
     {"PINV_K_IVSP", AdoType::Currency, 0, true},
     {"PINV_USR", AdoType::VarWChar, 20, true},
     {"PINV_STA", AdoType::SmallInt, 0, true},
+    // Retail prices 2 to 5 and the quantities sold at them, of the retail inventory.
+    {"PINV_CSP2", AdoType::Currency, 0, true},
+    {"PINV_CSP3", AdoType::Currency, 0, true},
+    {"PINV_CSP4", AdoType::Currency, 0, true},
+    {"PINV_CSP5", AdoType::Currency, 0, true},
+    {"PINV_M_KOL2", AdoType::Single, 0, true},
+    {"PINV_M_KOL3", AdoType::Single, 0, true},
+    {"PINV_M_KOL4", AdoType::Single, 0, true},
+    {"PINV_M_KOL5", AdoType::Single, 0, true},
 };
 
 constexpr IndexDef kPINV_244Ix[] = {{"PINV_JED+PINV_RBR", false, false}};
