@@ -1,5 +1,6 @@
 #include "core/currency.h"
 #include "fillers_testdb.h"
+#include "schema/sy_catalogue.h"
 #include "schema/sy_table.h"
 #include "schema/sy_table_init.h"
 
@@ -310,3 +311,22 @@ TEST_P(PayrollTablesTest, OtherAreaFormsGetThePeriodsOfTheirYear) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, PayrollTablesTest, ::testing::ValuesIn(schemaProviders()),
                          schemaProviderName);
+
+// Every payroll, JOPPD and form code of the catalogue has its definition, under the
+// catalogue's table name and with the catalogue's kind of name.
+TEST(PayrollCatalogue, EveryCodeHasItsDefinition) {
+  int found = 0;
+  for (const auto& e : sy_table_init::CatalogueEntries()) {
+    const int number = QString::fromLatin1(e.code).mid(5).toInt();
+    if (!((number >= 300 && number < 400) || (number >= 850 && number < 860) ||
+          (number >= 920 && number < 935)))
+      continue;
+    SCOPED_TRACE(e.code);
+    const sy_table::TableDef* def = sy_table::Definition(number);
+    ASSERT_NE(def, nullptr);
+    EXPECT_STREQ(def->code, e.name);
+    EXPECT_EQ(def->rule == sy_table::NameRule::Year, e.kind == sy_table_init::CatalogueKind::Year);
+    ++found;
+  }
+  EXPECT_EQ(found, 73);
+}
