@@ -18,45 +18,48 @@ QVariant field(const DbResult& r, int row, const char* name) {
   return QVariant();
 }
 
+using Values = QList<std::pair<const char*, QVariant>>;
+
 // The payment order of a contribution, paid by the open company to the contribution's payee.
-QVariantList paymentOrder(const DbResult& contributions, int row, const SyLibClsCompany& co) {
+Values paymentOrder(const DbResult& contributions, int row, const SyLibClsCompany& co) {
   const auto text = [&](const char* column) {
     return field(contributions, row, column).toString();
   };
   const bool euroYears = co.CompanyGod.toInt() >= 2023;
   QString iban = co.CompanyIban;
   iban.remove(QLatin1Char(' '));
-  return {text("ODTDOP_NZP").trimmed(),
-          QStringLiteral("DOP"),
-          0,
-          1,
-          euroYears ? app().euro.DCFG_VAL : QStringLiteral("HRK"),
-          0,
-          co.CompanyNaz.left(70),
-          co.CompanyUli.left(70),
-          QString(),
-          co.CompanyPtt.left(16),
-          co.CompanyMje.left(35),
-          co.CompanyRac.left(18),
-          iban.left(21),
-          QStringLiteral("HR"),
-          QStringLiteral("99"),
-          QString(),
-          text("ODTDOP_NZP_PNAZ"),
-          text("ODTDOP_NZP_PADR"),
-          text("ODTDOP_NZP_PKBR"),
-          text("ODTDOP_NZP_PPTT"),
-          text("ODTDOP_NZP_PMJE"),
-          text("ODTDOP_NZP_PZRN"),
-          text("ODTDOP_NZP_PIBAN"),
-          text("ODTDOP_NZP_PMOD"),
-          QStringLiteral("HR"),
-          text("ODTDOP_NZP_PBOVD").trimmed() + QStringLiteral("-&OIB&-&JO&"),
-          text("ODTDOP_NZP_OPIS"),
-          QVariant(),
-          0,
-          0,
-          QString()};
+  return {{"ODTNZP_SIF", text("ODTDOP_NZP").trimmed()},
+          {"ODTNZP_GRU", QStringLiteral("DOP")},
+          {"ODTNZP_HNZP", 0},
+          {"ODTNZP_VNZP", 1},
+          {"ODTNZP_VPNZP", euroYears ? app().euro.DCFG_VAL : QStringLiteral("HRK")},
+          {"ODTNZP_IZNOS", 0},
+          {"ODTNZP_UNAZ", co.CompanyNaz.left(70)},
+          {"ODTNZP_UADR", co.CompanyUli.left(70)},
+          {"ODTNZP_UKBR", QString()},
+          {"ODTNZP_UPTT", co.CompanyPtt.left(16)},
+          {"ODTNZP_UMJE", co.CompanyMje.left(35)},
+          {"ODTNZP_UZRN", co.CompanyRac.left(18)},
+          {"ODTNZP_UIBAN", iban.left(21)},
+          {"ODTNZP_UDMOD", QStringLiteral("HR")},
+          {"ODTNZP_UMOD", QStringLiteral("99")},
+          {"ODTNZP_UPNB", QString()},
+          {"ODTNZP_PNAZ", text("ODTDOP_NZP_PNAZ")},
+          {"ODTNZP_PADR", text("ODTDOP_NZP_PADR")},
+          {"ODTNZP_PKBR", text("ODTDOP_NZP_PKBR")},
+          {"ODTNZP_PPTT", text("ODTDOP_NZP_PPTT")},
+          {"ODTNZP_PMJE", text("ODTDOP_NZP_PMJE")},
+          {"ODTNZP_PZRN", text("ODTDOP_NZP_PZRN")},
+          {"ODTNZP_PIBAN", text("ODTDOP_NZP_PIBAN")},
+          {"ODTNZP_PMOD", text("ODTDOP_NZP_PMOD")},
+          {"ODTNZP_PDMOD", QStringLiteral("HR")},
+          // &OIB& and &JO& stand for the payer's OIB and the JOPPD number.
+          {"ODTNZP_PPNB", text("ODTDOP_NZP_PBOVD").trimmed() + QStringLiteral("-&OIB&-&JO&")},
+          {"ODTNZP_OPIS", text("ODTDOP_NZP_OPIS")},
+          {"ODTNZP_DVAL", QVariant()},
+          {"ODTNZP_SEL", 0},
+          {"ODTNZP_AKT", 0},
+          {"ODTNZP_USR", QString()}};
 }
 
 // Adds to the company database's ODTNZP, in the order of the contribution codes, one payment
@@ -75,15 +78,6 @@ bool addPaymentOrders(SyLibClsDataBase& db, const QString& proc) {
   RowLoad load;
   load.table = QStringLiteral("ODTNZP");
   load.key = QStringList{QStringLiteral("ODTNZP_SIF")};
-  for (const char* c :
-       {"ODTNZP_SIF",   "ODTNZP_GRU",  "ODTNZP_HNZP",  "ODTNZP_VNZP",  "ODTNZP_VPNZP",
-        "ODTNZP_IZNOS", "ODTNZP_UNAZ", "ODTNZP_UADR",  "ODTNZP_UKBR",  "ODTNZP_UPTT",
-        "ODTNZP_UMJE",  "ODTNZP_UZRN", "ODTNZP_UIBAN", "ODTNZP_UDMOD", "ODTNZP_UMOD",
-        "ODTNZP_UPNB",  "ODTNZP_PNAZ", "ODTNZP_PADR",  "ODTNZP_PKBR",  "ODTNZP_PPTT",
-        "ODTNZP_PMJE",  "ODTNZP_PZRN", "ODTNZP_PIBAN", "ODTNZP_PMOD",  "ODTNZP_PDMOD",
-        "ODTNZP_PPNB",  "ODTNZP_OPIS", "ODTNZP_DVAL",  "ODTNZP_SEL",   "ODTNZP_AKT",
-        "ODTNZP_USR"})
-    load.columns << QString::fromLatin1(c);
   QStringList added;
   for (int r = 0; r < contributions.rows.size(); ++r) {
     const QString code = field(contributions, r, "ODTDOP_NZP").toString().trimmed();
@@ -95,7 +89,13 @@ bool addPaymentOrders(SyLibClsDataBase& db, const QString& proc) {
         found.rows.isEmpty())
       return Fail(proc, company->lastError(), company->lastErrorNumber());
     if (found.rows[0][0].toLongLong() > 0) continue;
-    load.rows << paymentOrder(contributions, r, *app().company);
+    const Values order = paymentOrder(contributions, r, *app().company);
+    QVariantList values;
+    for (const auto& [column, value] : order) {
+      if (load.rows.isEmpty()) load.columns << QString::fromLatin1(column);
+      values << value;
+    }
+    load.rows << values;
     added << code;
   }
   return load.rows.isEmpty() || WriteRows(*companyDb, load, proc);
