@@ -240,7 +240,8 @@ void Form1::onPortError(QSerialPort::SerialPortError error) {
   if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError ||
       error == QSerialPort::UnsupportedOperationError)
     return;
-  const QString why = error == QSerialPort::ResourceError
+  // A device that vanishes shows as a failed read on some lines (pseudo-terminals).
+  const QString why = error == QSerialPort::ResourceError || error == QSerialPort::ReadError
                           ? QStringLiteral("uređaj više nije dostupan")
                           : MSComm1.errorString();
   // A vanished device is reported again and again until the port is closed.

@@ -16,7 +16,9 @@ QString reason(const QSerialPort& port) {
       return QStringLiteral("port je zauzet ili nema dozvole za pristup");
     case QSerialPort::OpenError:
       return QStringLiteral("port je već otvoren");
+    // A device that vanishes shows as a failed read on some lines (pseudo-terminals).
     case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
       return QStringLiteral("uređaj više nije dostupan");
     case QSerialPort::UnsupportedOperationError:
       return QStringLiteral("uređaj ne podržava postavke porta");
