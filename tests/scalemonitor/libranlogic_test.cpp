@@ -116,7 +116,7 @@ TEST(LibranLogic, LastCharactersAndTheirCodes) {
       {"xyAB ", "4", "yAB ", nullptr},            // ends with a blank
       {"x\tAB\r", "4", "\tAB\r", "|9|65|66|13"},  // only blanks are trimmed
       {"\x8A\x9E", "2", "\x8A\x9E", "|138|158"},  // codes of the code page
-      {"xyAB", "04", "xyAB", nullptr},              // the length compared as typed
+      {"xyAB", "04", "xyAB", nullptr},            // the length compared as typed
       {"xyAB", "0", "", ""},
   };
   for (const Case& c : cases) {

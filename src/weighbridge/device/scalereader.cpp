@@ -31,6 +31,7 @@ QString reason(const QSerialPort& port) {
 
 ScaleReader::ScaleReader(QObject* parent) : QObject(parent) {
   staleTimer_.setSingleShot(true);
+  staleTimer_.setTimerType(Qt::PreciseTimer);
   staleTimer_.setInterval(StaleAfterMs);
   connect(&staleTimer_, &QTimer::timeout, this, [this] { setStale(true); });
   connect(&port_, &QSerialPort::readyRead, this, &ScaleReader::MSCommVaga_OnComm);
