@@ -230,8 +230,9 @@ void Form1::MSComm1_OnComm() {
 
   const std::optional<qint64> n = libran::ReadCount(Text7->text());
   if (!n) return;
-  Text3->setText(libran::LastChars(received_, *n));
-  if (const std::optional<QString> codes = libran::CharCodes(Text3->text(), Text7->text()))
+  const QString last = libran::LastChars(received_, *n);
+  Text3->setText(last);
+  if (const std::optional<QString> codes = libran::CharCodes(last, Text7->text()))
     Text4->setText(*codes);
 }
 
