@@ -51,6 +51,7 @@ QString defaultName(const TableDef& def) {
 
 QString TableName(const TableDef& def, const QString& name) {
   const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
+  if ((def.variants & YearInName) && !isYear(n.right(4))) return QString();
   return isIdentifier(n) ? n : QString();
 }
 
@@ -113,8 +114,11 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
       app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
     return false;
   }
+  bool filled = true;
   if (def.filler && (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
-    def.filler(db);
+    filled = def.filler(db);
+  if (def.tableFiller) filled = def.tableFiller(db, table) && filled;
+  if (!filled && (def.variants & FillerFails)) return false;
   if (def.variants & OwnRow) {
     QString error;
     int number = 0;

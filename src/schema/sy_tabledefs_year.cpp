@@ -1193,7 +1193,7 @@ constexpr TableDef kTables[] = {
     {231, "ZNAB", NameRule::Year, nullptr, 0, nullptr, kZNAB_231, kZNAB_231Ix},
     {232, "PNAB", NameRule::Year, nullptr, 0, nullptr, kPNAB_232, kPNAB_232Ix},
     {233, "ZPRO", NameRule::Year, nullptr, 0, nullptr, kZPRO_233, kZPRO_233Ix},
-    {234, "PPRO", NameRule::Year, nullptr, 0, nullptr, kPPRO_234, kPPRO_234Ix, PproColumnType},
+    {234, "PPRO", NameRule::Year, nullptr, 0, nullptr, kPPRO_234, kPPRO_234Ix, nullptr, PproColumnType},
     {235, "ZPIS", NameRule::Year, nullptr, 0, nullptr, kZPIS_235, kZPIS_235Ix},
     {236, "PPIS", NameRule::Year, nullptr, 0, nullptr, kPPIS_236, kPPIS_236Ix},
     {237, "ZZAP", NameRule::Year, nullptr, 0, nullptr, kZZAP_237, kZZAP_237Ix},
