@@ -20,6 +20,13 @@ bool walkCatalogue(TestCompanyDb& d) {
   return ok;
 }
 
+int yearTables() {
+  int n = 0;
+  for (const sy_table::TableDef& def : sy_table::Definitions())
+    n += def.rule == sy_table::NameRule::Year ? 1 : 0;
+  return n;
+}
+
 void openYear(benchmark::State& state, const std::string& provider) {
   if (provider == "MSSQL" && testPgParams().isEmpty()) {
     state.SkipWithError("KORVENA_TEST_PG is not set");
@@ -44,6 +51,7 @@ void openYear(benchmark::State& state, const std::string& provider) {
     d.reset();
     state.ResumeTiming();
   }
+  state.counters["year tables"] = yearTables();
 }
 
 void BM_OpenYear_SQLite(benchmark::State& state) {
