@@ -4,10 +4,14 @@ QVariant DbFirstRow::value(int column) const {
   return column >= 0 && column < values.size() ? values.at(column) : QVariant();
 }
 
-QVariant DbFirstRow::value(const QString& column) const {
+QVariant DbFirstRow::value(const QString& name) const {
+  return value(column(name));
+}
+
+int DbFirstRow::column(const QString& name) const {
   for (int i = 0; i < columns.size(); ++i)
-    if (columns.at(i).name.compare(column, Qt::CaseInsensitive) == 0) return value(i);
-  return {};
+    if (columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
 }
 
 DbFirstRow QueryFirstRow(DbConnection& conn, const QString& sql, const QVariantList& params) {

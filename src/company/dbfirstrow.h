@@ -17,7 +17,9 @@ struct DbFirstRow {
   // A value of the row by position or by column name (letter case ignored); Null when
   // there is no row or no such column.
   QVariant value(int column) const;
-  QVariant value(const QString& column) const;
+  QVariant value(const QString& name) const;
+  // The position of a column by name (letter case ignored); -1 when there is none.
+  int column(const QString& name) const;
 };
 
 DbFirstRow QueryFirstRow(DbConnection& conn, const QString& sql, const QVariantList& params = {});
