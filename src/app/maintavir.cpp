@@ -20,9 +20,6 @@
 
 namespace {
 constexpr int kOkCancelQuestion = 1 + 32;
-constexpr int kYesNoInformation = 4 + 64;
-constexpr int kExclamation = 48;
-constexpr int kInformation = 64;
 
 const QString kChooser = QStringLiteral("SyLibFrmCompanyRecent");
 
@@ -205,7 +202,7 @@ void maintavir::selectCompany() {
       a.msg.MsgBox(
           QStringLiteral("Prije pokretanje ove operacije sve forme moraju biti zatvorene!\n"
                          "Zatvorite otvorene forme i ponovo pokrenite ovu operaciju!"),
-          kExclamation, programFileName());
+          SyLibClsMsg::Exclamation, programFileName());
       return;
     }
     if (a.msg.MsgBox(QStringLiteral("Ova operacija će zatvoriti trenutno otvorenu firmu!"),
@@ -229,7 +226,7 @@ void maintavir::selectCompany() {
                                    QDate::currentDate()))
       a.msg.MsgBox(
           QStringLiteral("Izabrana poslovna godina u programu i tekuća godina nisu jednake!"),
-          kInformation, a.appTitle);
+          SyLibClsMsg::Information, a.appTitle);
   } else {
     RefreshMenus();
   }
@@ -336,7 +333,8 @@ bool maintavir::event(QEvent* e) {
 
 void maintavir::closeEvent(QCloseEvent* e) {
   if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite prekinuti rad programa?"),
-                       kYesNoInformation, app().appTitle) != SyLibClsMsg::Yes) {
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                       app().appTitle) != SyLibClsMsg::Yes) {
     e->ignore();
     return;
   }

@@ -13,7 +13,6 @@
 #include "ui/tdbtext.h"
 
 namespace {
-constexpr int kExclamation = 48;
 
 TdbText* passwordBox(QWidget* parent, const char* name) {
   auto* t = new TdbText(parent);
@@ -24,7 +23,7 @@ TdbText* passwordBox(QWidget* parent, const char* name) {
 }
 
 void warn(const QString& text) {
-  app().msg.MsgBox(text, kExclamation, app().appTitle);
+  app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
 }
 }  // namespace
 

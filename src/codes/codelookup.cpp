@@ -45,7 +45,7 @@ QString text(const QVariant& v) {
 }
 
 void warn(const QString& message) {
-  app().msg.MsgBox(message, 48, app().appTitle);
+  app().msg.MsgBox(message, SyLibClsMsg::Exclamation, app().appTitle);
 }
 
 bool refuse(const QString& message) {

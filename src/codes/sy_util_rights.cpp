@@ -17,7 +17,7 @@ bool refuse(const QString& ending) {
   const SessionUser& u = user();
   QString text = QStringLiteral("KONTROLA PRAVA KORISNIKA\nKorisnik ") + u.SUSR_LOG;
   if (!u.SUSR_NAZ.isEmpty()) text += QLatin1Char('-') + u.SUSR_NAZ;
-  app().msg.MsgBox(text + ending, 48, app().appTitle);
+  app().msg.MsgBox(text + ending, SyLibClsMsg::Exclamation, app().appTitle);
   return false;
 }
 

@@ -309,7 +309,7 @@ bool SyLibClsDataBase::differsFrom(const QString& table, const DbTableStruct& de
     app().msg.MsgBox(
         QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
             table,
-        0, QString());
+        SyLibClsMsg::OkOnly, QString());
   return differs;
 }
 

@@ -36,7 +36,7 @@ bool SyLibClsErrorHandler::Log(int plngErr, QString& pstrDesc, QString& pstrApp,
                          QString::number(plngErr) + QStringLiteral("'") +
                          QStringLiteral("; defined as '") + pstrDesc + QStringLiteral("'");
   WriteLogLine(report);
-  if (pShowUser) app().msg.MsgBox(report, 48, pstrApp);
+  if (pShowUser) app().msg.MsgBox(report, SyLibClsMsg::Exclamation, pstrApp);
   return true;
 }
 
@@ -60,6 +60,6 @@ void SyLibClsErrorHandler::WriteLogLine(const QString& text) {
 void SyLibClsErrorHandler::DisplayInNotepad() {
   const QString viewer = qEnvironmentVariable("KORVENA_TEXT_VIEWER", QStringLiteral("xdg-open"));
   if (!QProcess::startDetached(viewer, {LogFile}))
-    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile, 48,
-                     QStringLiteral("DisplayLog"));
+    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile,
+                     SyLibClsMsg::Exclamation, QStringLiteral("DisplayLog"));
 }

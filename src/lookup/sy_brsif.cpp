@@ -482,7 +482,7 @@ void sy_brsif::refresh() {
 void sy_brsif::view(Command c) {
   const sy_brsif_commands::Plan plan = sy_brsif_commands::PlanOf(c, id_);
   if (plan.action == sy_brsif_commands::Action::Refuse) {
-    runModal([] { app().msg.MsgBox(kNotHere, 48, app().appTitle); });
+    runModal([] { app().msg.MsgBox(kNotHere, SyLibClsMsg::Exclamation, app().appTitle); });
     return;
   }
   Recordset* rs = List();
@@ -511,8 +511,9 @@ bool sy_brsif::confirmDelete() {
   QPalette red = before;
   red.setColor(QPalette::Highlight, QColor(255, 0, 0));
   TDBGrid1->setPalette(red);
-  const int answer = app().msg.MsgBox(
-      QStringLiteral("Jeste li sigurni da želite obrisati ovu stavku?"), 4 + 64, app().appTitle);
+  const int answer =
+      app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ovu stavku?"),
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle);
   TDBGrid1->setPalette(before);
   return answer == SyLibClsMsg::Yes;
 }

@@ -86,7 +86,7 @@ bool Run(Command command, const QString& id, Recordset& list, const LayoutSettin
                        (plan.gate == Gate::BrSifAddArt &&
                         settings.Number(QStringLiteral("DCFG_TRG_BRSIFADD_ART")) != 1);
   if (refused) {
-    app().msg.MsgBox(RefusalText(), 48, app().appTitle);
+    app().msg.MsgBox(RefusalText(), SyLibClsMsg::Exclamation, app().appTitle);
     return false;
   }
   if (plan.action == Action::Nothing) return false;

@@ -111,7 +111,8 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   if (def.variants & Existence) created = db.DatabaseTable_Exist(table);
   if (!created) {
     if (def.variants & Message)
-      app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
+      app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), SyLibClsMsg::Exclamation,
+                       app().appTitle);
     return false;
   }
   bool filled = true;

@@ -91,7 +91,8 @@ rk_e_sfrm::~rk_e_sfrm() {
 void rk_e_sfrm::Form_Init(const QString& key, SyGrid* grid, QString& table) {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db || !sy_table::Table004(*db)) {
-    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), 48, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
+                     SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
   key_ = key;
@@ -225,7 +226,9 @@ void rk_e_sfrm::Reset() {
       "Ova operacija vraća na standardni izgled tabele.\n"
       "Novi izgled tabele biti će vidljiv nakon ponovnog ulaza u program!\n"
       "Nastavak?\n");
-  if (app().msg.MsgBox(prompt, 68, app().appTitle) != SyLibClsMsg::Yes) return;
+  if (app().msg.MsgBox(prompt, SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) !=
+      SyLibClsMsg::Yes)
+    return;
   // The open grid stays as it is: with no stored rows the layout leaves it alone.
   writeLayout(QStringLiteral("Reset"),
               [this](DbConnection& c) { return sy_gridlayout::Delete(c, key_); });

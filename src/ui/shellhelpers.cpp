@@ -16,8 +16,6 @@
 namespace sy_util {
 
 namespace {
-constexpr int kMsgExclamation = 48;
-constexpr int kMsgInformation = 64;
 constexpr int kShellOk = 33;
 constexpr int kErrBase = -2147220456;
 }  // namespace
@@ -147,7 +145,7 @@ namespace {
 void failMessage(const QString& description) {
   app().msg.MsgBox(
       QStringLiteral("\n") + description + QStringLiteral("\nVALIDACIJA DATOTEKE NIJE USPJELA!"),
-      kMsgExclamation, QString());
+      SyLibClsMsg::Exclamation, QString());
 }
 
 // Byte offset of a line and column in the file, for the "FilePos:" line.
@@ -200,7 +198,7 @@ bool ValidirajXml(const QString& xmlPath, const QString& xsdPath) {
   if (!xsdDoc) {
     app().msg.MsgBox(QStringLiteral("\nUčitavanje XSD datoteke ") + xsdPath +
                          QStringLiteral(" nije uspjelo!\nVALIDACIJA DATOTEKE NIJE USPJELA!\n"),
-                     kMsgExclamation, QString());
+                     SyLibClsMsg::Exclamation, QString());
     return false;
   }
   FirstError schemaError;
@@ -233,7 +231,7 @@ bool ValidirajXml(const QString& xmlPath, const QString& xsdPath) {
       app().msg.MsgBox(
           QStringLiteral(
               "\nXML datoteka je validirana prema važećoj XSD šemi.\nXML datoteka je ispravna!"),
-          kMsgInformation, QString());
+          SyLibClsMsg::Information, QString());
     } else {
       app().msg.MsgBox(
           QStringLiteral("\nErrorCode:%1\nReason: %2\nFilePos: %3\nLinija: %4\nKolona: %5\n\n"
@@ -243,7 +241,7 @@ bool ValidirajXml(const QString& xmlPath, const QString& xsdPath) {
               .arg(filePosition(xmlPath, err.line, err.column))
               .arg(err.line)
               .arg(err.column),
-          kMsgExclamation, QString());
+          SyLibClsMsg::Exclamation, QString());
     }
     if (doc) xmlFreeDoc(doc);
     xmlSchemaFreeValidCtxt(vctx);

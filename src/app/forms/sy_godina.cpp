@@ -24,7 +24,6 @@
 #include "ui/tdbtext.h"
 
 namespace {
-constexpr int kExclamation = 48;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
@@ -122,7 +121,8 @@ void sy_godina::Form_Init() {
                   sy_table::Table219(db, QString(), true);
   QApplication::restoreOverrideCursor();
   if (!ok) {
-    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), kExclamation, a.appTitle);
+    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), SyLibClsMsg::Exclamation,
+                 a.appTitle);
     return;
   }
   sy_godina dlg(QApplication::activeWindow());
@@ -159,7 +159,7 @@ void sy_godina::yearEdited() {
 void sy_godina::step(int delta) {
   const QString year = sy_godina_logic::YearOf(tdbt_dcfg_firma_god->text());
   if (!sy_godina_logic::YearValid(year)) {
-    app().msg.MsgBox(sy_godina_logic::YearMessage(), kExclamation, app().appTitle);
+    app().msg.MsgBox(sy_godina_logic::YearMessage(), SyLibClsMsg::Exclamation, app().appTitle);
     tdbt_dcfg_firma_god->setFocus();
     return;
   }
@@ -172,7 +172,7 @@ void sy_godina::cmdb_uredu_Click() {
   AppContext& a = app();
   const QString year = sy_godina_logic::YearOf(tdbt_dcfg_firma_god->text());
   if (!sy_godina_logic::YearValid(tdbt_dcfg_firma_god->text())) {
-    a.msg.MsgBox(sy_godina_logic::YearMessage(), kExclamation, a.appTitle);
+    a.msg.MsgBox(sy_godina_logic::YearMessage(), SyLibClsMsg::Exclamation, a.appTitle);
     if (tdbt_dcfg_firma_god->isEnabled()) tdbt_dcfg_firma_god->setFocus();
     return;
   }

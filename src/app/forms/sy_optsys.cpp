@@ -33,8 +33,6 @@
 #include "ui/twips.h"
 
 namespace {
-constexpr int kInformation = 64;
-constexpr int kExclamation = 48;
 
 QStringList profiles() {
   QStringList l{QStringLiteral("000 - Default")};
@@ -87,7 +85,7 @@ QPushButton* sy_optsys::helpButton(QGroupBox* f, int index) {
   b->setProperty("Index", index);
   b->setMaximumWidth(30);
   connect(b, &QPushButton::clicked, this, [index] {
-    app().msg.MsgBox(sy_optsys_logic::HelpText(index), kInformation, app().appTitle);
+    app().msg.MsgBox(sy_optsys_logic::HelpText(index), SyLibClsMsg::Information, app().appTitle);
   });
   return b;
 }
@@ -438,8 +436,8 @@ bool sy_optsys::sideDatabasesOpen() {
         sy_optsys_logic::OpenSideDatabase(*s.db, *a.dbCompany, QLatin1String(s.suffix));
     QApplication::restoreOverrideCursor();
     if (open) continue;
-    a.msg.MsgBox(shell_company::OpenFailureMessage(QLatin1String(s.firstLine), *s.db), kExclamation,
-                 a.appTitle);
+    a.msg.MsgBox(shell_company::OpenFailureMessage(QLatin1String(s.firstLine), *s.db),
+                 SyLibClsMsg::Exclamation, a.appTitle);
     return false;
   }
   return true;
@@ -452,7 +450,8 @@ void sy_optsys::Confirm() {
   const QString refusal = sy_optsys_logic::Check(v);
   if (!refusal.isEmpty()) {
     const bool info = refusal.startsWith(QStringLiteral("Program ne dozvoljava"));
-    app().msg.MsgBox(refusal, info ? kInformation : kExclamation, app().appTitle);
+    app().msg.MsgBox(refusal, info ? SyLibClsMsg::Information : SyLibClsMsg::Exclamation,
+                     app().appTitle);
     return;
   }
   sy_optsys_logic::ApplyFiscalRule(v);

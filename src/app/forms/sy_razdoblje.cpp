@@ -20,9 +20,7 @@
 #include "ui/sy_cont.h"
 #include "ui/tdbdate.h"
 
-namespace {
-constexpr int kExclamation = 48;
-}
+namespace {}
 
 sy_razdoblje::sy_razdoblje(QWidget* parent) : SyFormDialog(parent) {
   // The shell's dialogs confirm with Shift+F2 only.
@@ -67,7 +65,7 @@ void sy_razdoblje::Form_Init() {
   AppContext& a = app();
   if (!a.company || !a.dbCompany) return;
   if (!sy_razdoblje_logic::NrkKorisnika(*a.dbCompany)) {
-    a.msg.MsgBox(sy_razdoblje_logic::NrkMessage(), kExclamation, a.appTitle);
+    a.msg.MsgBox(sy_razdoblje_logic::NrkMessage(), SyLibClsMsg::Exclamation, a.appTitle);
     return;
   }
   if (!sy_util::CheckPravoPristup(QString())) return;
@@ -75,7 +73,8 @@ void sy_razdoblje::Form_Init() {
   const bool ok = sy_table::Table132(*a.dbCompany);
   QApplication::restoreOverrideCursor();
   if (!ok) {
-    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), kExclamation, a.appTitle);
+    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), SyLibClsMsg::Exclamation,
+                 a.appTitle);
     return;
   }
   sy_razdoblje dlg(QApplication::activeWindow());

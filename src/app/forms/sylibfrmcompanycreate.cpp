@@ -23,9 +23,6 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Kreiranje nove firme");
-constexpr int kRetryCancelWarning = 5 + 48;
-constexpr int kYesNoInformation = 4 + 64;
-constexpr int kExclamation = 48;
 
 QWidget* stepPage(QStackedWidget* stack, int index, const QString& heading, QVBoxLayout** box) {
   auto* page = new QWidget;
@@ -280,8 +277,10 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
     if (check != company_create::Step1::Ok) {
       const bool name =
           check == company_create::Step1::EmptyName || check == company_create::Step1::NameTaken;
-      a.msg.MsgBox(company_create::Step1Message(check), name ? kRetryCancelWarning : kExclamation,
-                   name ? kTitle : a.appTitle);
+      a.msg.MsgBox(
+          company_create::Step1Message(check),
+          name ? SyLibClsMsg::RetryCancel + SyLibClsMsg::Exclamation : SyLibClsMsg::Exclamation,
+          name ? kTitle : a.appTitle);
       QLineEdit* focus = name ? txtFirma_Naz : txtFirma_Oib;
       if (focus->isEnabled() && focus->isVisible()) focus->setFocus();
       return;
@@ -289,7 +288,7 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
   } else if (step_ == 3) {
     const QString refusal = company_create::CheckStep3(input());
     if (!refusal.isEmpty()) {
-      a.msg.MsgBox(refusal, kRetryCancelWarning, kTitle);
+      a.msg.MsgBox(refusal, SyLibClsMsg::RetryCancel + SyLibClsMsg::Exclamation, kTitle);
       return;
     }
   } else if (step_ == 4) {
@@ -312,7 +311,7 @@ void SyLibFrmCompanyCreate::reject() {
   if (!closingFromCode_ &&
       app().msg.MsgBox(
           QStringLiteral("Jeste li sigurni da želite odustati od kreiranja nove firme?"),
-          kYesNoInformation, kTitle) != SyLibClsMsg::Yes)
+          SyLibClsMsg::YesNo + SyLibClsMsg::Information, kTitle) != SyLibClsMsg::Yes)
     return;
   result_.clear();
   QDialog::reject();

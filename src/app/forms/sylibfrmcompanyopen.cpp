@@ -90,13 +90,13 @@ void SyLibFrmCompanyOpen::cmdUredu_Click() {
   if (lbxCompany->count() == 0 || !lbxCompany->currentItem()) return;
   const QString folder = QDir(tdbt_path->text()).filePath(lbxCompany->currentItem()->text());
   if (!QFileInfo(folder).isDir()) {
-    app().msg.MsgBox(QStringLiteral("Folder ne postoji!!!"), 0, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Folder ne postoji!!!"), SyLibClsMsg::OkOnly, app().appTitle);
     return;
   }
   result_ = company_open::AddCompany(folder, folder_);
   if (result_.isEmpty()) {
-    app().msg.MsgBox(QStringLiteral("Podaci o firmi u folderu nisu pročitani!\n") + folder, 48,
-                     app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Podaci o firmi u folderu nisu pročitani!\n") + folder,
+                     SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
   accept();

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int kYesNoInformation = 4 + 64;
-
 const char* const kLetters[] = {"Sve", "A", "B", "C", "Č", "Ć", "D",  "DŽ", "Đ", "E",  "F",
                                 "G",   "H", "I", "J", "K", "L", "LJ", "M",  "N", "NJ", "O",
                                 "P",   "R", "S", "Š", "T", "U", "V",  "Z",  "Ž"};
@@ -266,7 +264,7 @@ void SyLibFrmCompanyRecent::DeleteConnection() {
       QStringLiteral(
           "Ova operacija briše konekciju na bazu podataka.\r\nBaza podataka se ne briše.\r\n"
           "Jeste li sigurni da želite obrisati konekcije na bazu podataka?"),
-      kYesNoInformation, app().appTitle);
+      SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle);
   tdbg_recent->setPalette(normal);
   if (answer != SyLibClsMsg::Yes) return;
   rs_->Delete();

@@ -17,7 +17,7 @@ namespace {
 const QString kModule = QStringLiteral("920000");
 
 void inform(const QString& text) {
-  app().msg.MsgBox(text, 64, app().appTitle);
+  app().msg.MsgBox(text, SyLibClsMsg::Information, app().appTitle);
 }
 
 qint16 flagOf(Recordset& users, int row, const char* name) {
@@ -182,7 +182,7 @@ void CheckDatabaseVersion() {
               "usklađivanje verzije baze podataka sa verzijom programa potrebno je napraviti "
               "slijedeće:\nMeni->Firma->Baza podataka->Struktura baze podataka->Provjera "
               "tabela.\n"),
-      48, QString());
+      SyLibClsMsg::Exclamation, QString());
 }
 
 }  // namespace sy_log

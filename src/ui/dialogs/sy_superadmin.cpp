@@ -50,7 +50,8 @@ void sy_superadmin::cmdb_uredu_Click() {
     accept();
     return;
   }
-  app().msg.MsgBox(QStringLiteral("Pogrešna administratorska lozinka!"), 48, app().appTitle);
+  app().msg.MsgBox(QStringLiteral("Pogrešna administratorska lozinka!"), SyLibClsMsg::Exclamation,
+                   app().appTitle);
   tdbt_superadmin->setFocus();
 }
 
