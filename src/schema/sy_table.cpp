@@ -128,8 +128,9 @@ DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
   DbTableStruct fields;
   fields.reserve(def.columns.size());
   for (const ColumnDef& c : def.columns) {
+    const int type = c.type == kDate ? date : c.type == kStockQty ? int(AdoType::Single) : c.type;
     fields.push_back(
-        {QString::fromLatin1(c.name), c.type == kDate ? date : c.type, c.size, c.nullable ? 2 : 0});
+        {QString::fromLatin1(c.name), type, c.size, c.nullable ? 2 : 0, c.type == kStockQty});
   }
   return fields;
 }
