@@ -16,6 +16,17 @@ DbConnection* connection() {
   return &db->Connection();
 }
 
+Found firstRow(DbConnection& c, const QString& columns, const QString& table,
+               const QString& condition, const QVariantList& params, QVector<QVariant>* row) {
+  DbResult r;
+  const QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table +
+                      QStringLiteral(" WHERE ") + condition;
+  if (!c.query(c.dialect().limit(sql, 1), params, r)) return Found::Failed;
+  if (r.rows.isEmpty()) return Found::NoRow;
+  if (row) *row = r.rows.front();
+  return Found::Row;
+}
+
 QString yearTable(const char* code, int offset) {
   const QString year = codelookup::businessYear();
   if (year.isEmpty()) return {};

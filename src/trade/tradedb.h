@@ -14,6 +14,11 @@ namespace tradedb {
 // The company database's open connection, or nullptr.
 DbConnection* connection();
 
+// The first row of "SELECT columns FROM table WHERE condition" on a connection.
+enum class Found { Row, NoRow, Failed };
+Found firstRow(DbConnection& c, const QString& columns, const QString& table,
+               const QString& condition, const QVariantList& params, QVector<QVariant>* row);
+
 // "PDOK2024": the code followed by the business year (offset -1 the year before); empty
 // when the open company has no valid year.
 QString yearTable(const char* code, int offset = 0);
