@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <QDate>
 #include <QStringList>
 #include <initializer_list>
 #include <ostream>
@@ -14,6 +15,13 @@ class TradeTestDb : public TestCompanyDb {
   bool define(std::initializer_list<const char*> codes);
   // The same definition under another name ("PDOK2023").
   bool defineAs(const char* code, const QString& name);
+  // One row; the columns not given get the zero of their type, as the system's writers do.
+  bool insert(const QString& table, const QVector<QPair<QString, QVariant>>& values);
+  // One stock line of PDOK2024 (or of the table given): unit 01, kind, number, date, direction,
+  // article, quantity and further columns.
+  bool ledger(const QString& isp, int rbr, const QDate& dat, int xx, const QString& art, double kol,
+              const QVector<QPair<QString, QVariant>>& more = {},
+              const QString& table = QStringLiteral("PDOK2024"), const QString& jed = "01");
 };
 
 inline void PrintTo(const QString& s, std::ostream* os) {
