@@ -194,8 +194,7 @@ class PriceList {
     return {QLatin1String(dcij), QVariant::fromValue(Currency::fromDouble(l.num(source)))};
   }
 
-  // The row changed under the rule (when there are values for it), else made when missing;
-  // when another save made it first, the change runs again on that row.
+  // The row changed under the rule (when there are values for it), else made when missing.
   bool write(const QString& unit, const QString& art, const Values& existing, const QString& rule,
              const QVariantList& ruleParams, const Values& created) {
     const QVariantList key = {tradedb::key(unit, 4), tradedb::key(art, 25)};
@@ -206,29 +205,18 @@ class PriceList {
       params << value;
     }
     const QString update =
-        QStringLiteral("UPDATE DCIJ SET %1 WHERE DCIJ_JED = ? AND DCIJ_ART = ? AND %2")
-            .arg(sets.join(QStringLiteral(", ")), rule);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      if (!existing.isEmpty()) {
-        qint64 rows = 0;
-        if (!c_.exec(update, params + key + ruleParams, &rows)) return fail(error_, c_.lastError());
-        if (rows > 0) return true;
-      }
-      switch (tradedb::firstRow(c_, QStringLiteral("DCIJ_ART"), QStringLiteral("DCIJ"),
-                                QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"), key, nullptr)) {
-        case tradedb::Found::Failed:
-          return fail(error_, c_.lastError());
-        case tradedb::Found::Row:
-          return true;  // priced by a later document, or not to be changed by this line
-        case tradedb::Found::NoRow:
-          break;
-      }
-      tradedb::RowInserter insert(c_, QStringLiteral("DCIJ"));
-      bool inserted = false;
-      if (!insert.insert(created, true, &inserted)) return fail(error_, insert.lastError());
-      if (inserted) return true;
-    }
-    return fail(error_, QStringLiteral("Cijena artikla %1 u cjeniku nije ažurirana.").arg(art));
+        existing.isEmpty()
+            ? QString()
+            : QStringLiteral("UPDATE DCIJ SET %1 WHERE DCIJ_JED = ? AND DCIJ_ART = ? AND %2")
+                  .arg(sets.join(QStringLiteral(", ")), rule);
+    return tradedb::changeOrInsert(
+        c_, update, params + key + ruleParams, QStringLiteral("DCIJ"),
+        QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"), key,
+        [&](Values* row, QString*) {
+          *row = created;
+          return true;
+        },
+        error_);
   }
 
   DbConnection& c_;

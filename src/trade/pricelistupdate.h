@@ -23,8 +23,8 @@ bool CjenikIzNabave_Azuriraj(const QString& jed, const QString& isp, qint32 broj
 bool CjenikIzSastava_Azuriraj(const QString& jed, const QString& isp, qint32 broj, bool force,
                               QString* error = nullptr);
 // The receiving side of re-charge lines.
-bool CjenikIzPrezaduzenja_Azuriraj(const QString& jed, const QString& isp, qint32 broj,
-                                   bool force, QString* error = nullptr);
+bool CjenikIzPrezaduzenja_Azuriraj(const QString& jed, const QString& isp, qint32 broj, bool force,
+                                   QString* error = nullptr);
 // Price-change record lines; also carries a changed tax code into the article.
 bool CjenikIzZapisnika_Azuriraj(const QString& jed, const QString& isp, qint32 broj, bool force,
                                 QString* error = nullptr);

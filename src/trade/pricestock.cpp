@@ -44,53 +44,40 @@ bool taxOf(DbConnection& c, const QString& art, QString* por, float* stp, QStrin
 }
 
 // The stock of one price-list row moved by a known amount (add) or set to a value, in one
-// statement; a missing row is created, and when another save created it first, the
-// statement runs again on that row.
+// statement; a missing row is made with the article's tax.
 bool writeStock(DbConnection& c, const QString& jed, const QString& art, bool add, double value,
                 QString* error) {
   const QVariantList key = {tradedb::key(jed, 4), tradedb::key(art, 25)};
-  const QString update =
-      add ? QStringLiteral(
-                "UPDATE DCIJ SET DCIJ_ZAL = %1, DCIJ_TIMESTAMP = ? "
-                "WHERE DCIJ_JED = ? AND DCIJ_ART = ?")
-                .arg(c.dialect().round(QStringLiteral("COALESCE(DCIJ_ZAL, 0) + ?"), 3))
-          : QStringLiteral(
-                "UPDATE DCIJ SET DCIJ_ZAL = ?, DCIJ_TIMESTAMP = ? WHERE DCIJ_JED = ? "
-                "AND DCIJ_ART = ? AND (DCIJ_ZAL IS NULL OR DCIJ_ZAL <> ?)");
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (!add || value != 0) {
-      QVariantList params = {value, tradedb::stamp()};
-      params << key;
-      if (!add) params << value;
-      qint64 rows = 0;
-      if (!c.exec(update, params, &rows)) return fail(error, c.lastError());
-      if (rows > 0) return true;
-    }
-    switch (tradedb::firstRow(c, QStringLiteral("DCIJ_ART"), QStringLiteral("DCIJ"),
-                              QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"), key, nullptr)) {
-      case tradedb::Found::Failed:
-        return fail(error, c.lastError());
-      case tradedb::Found::Row:
-        return true;  // it already holds the value
-      case tradedb::Found::NoRow:
-        break;
-    }
-    QString por;
-    float stp = 0;
-    if (!taxOf(c, art, &por, &stp, error)) return false;
-    tradedb::RowInserter insert(c, QStringLiteral("DCIJ"));
-    bool inserted = false;
-    if (!insert.insert({{QStringLiteral("DCIJ_JED"), jed},
-                        {QStringLiteral("DCIJ_ART"), art},
-                        {QStringLiteral("DCIJ_POR"), por},
-                        {QStringLiteral("DCIJ_STP"), stp},
-                        {QStringLiteral("DCIJ_ZAL"), value},
-                        {QStringLiteral("DCIJ_TIMESTAMP"), tradedb::stamp()}},
-                       true, &inserted))
-      return fail(error, insert.lastError());
-    if (inserted) return true;
+  QString update;
+  QVariantList params = {value, tradedb::stamp()};
+  params << key;
+  if (add && value != 0) {
+    update = QStringLiteral(
+                 "UPDATE DCIJ SET DCIJ_ZAL = %1, DCIJ_TIMESTAMP = ? WHERE DCIJ_JED = ? "
+                 "AND DCIJ_ART = ?")
+                 .arg(c.dialect().round(QStringLiteral("COALESCE(DCIJ_ZAL, 0) + ?"), 3));
+  } else if (!add) {
+    update = QStringLiteral(
+        "UPDATE DCIJ SET DCIJ_ZAL = ?, DCIJ_TIMESTAMP = ? WHERE DCIJ_JED = ? "
+        "AND DCIJ_ART = ? AND (DCIJ_ZAL IS NULL OR DCIJ_ZAL <> ?)");
+    params << value;
   }
-  return fail(error, QStringLiteral("Zaliha artikla %1 u cjeniku nije ažurirana.").arg(art));
+  return tradedb::changeOrInsert(
+      c, update, params, QStringLiteral("DCIJ"), QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
+      key,
+      [&](QVector<QPair<QString, QVariant>>* row, QString* why) {
+        QString por;
+        float stp = 0;
+        if (!taxOf(c, art, &por, &stp, why)) return false;
+        *row = {{QStringLiteral("DCIJ_JED"), jed},
+                {QStringLiteral("DCIJ_ART"), art},
+                {QStringLiteral("DCIJ_POR"), por},
+                {QStringLiteral("DCIJ_STP"), stp},
+                {QStringLiteral("DCIJ_ZAL"), value},
+                {QStringLiteral("DCIJ_TIMESTAMP"), tradedb::stamp()}};
+        return true;
+      },
+      error);
 }
 
 }  // namespace

@@ -31,49 +31,68 @@ double thousandths(double v) {
 
 // Reserved or ordered: flagColumn is RISP_REZERVACIJA or RISP_NARUDZBA, headerFlag the
 // header's ZPIS_ column of the same meaning.
-double onAuxiliaryDocuments(const QString& jed, const QString& art, const char* flagColumn,
-                            const char* headerFlag) {
-  DbConnection* c = tradedb::connection();
+bool onAuxiliaryDocuments(DbConnection& c, const QString& jed, const QString& art,
+                          const char* flagColumn, const char* headerFlag, double* out,
+                          QString* error) {
+  *out = 0;
   const QString ppis = tradedb::yearTable("PPIS"), zpis = tradedb::yearTable("ZPIS");
-  if (!c || ppis.isEmpty()) return 0;
+  auto failed = [&] {
+    if (error)
+      *error = ppis.isEmpty() ? QStringLiteral("Poslovna godina nije zadana.") : c.lastError();
+    return false;
+  };
   DbResult kinds;
-  if (!c->query(QStringLiteral("SELECT RISP_SIF, RISP_APRE, RISP_IJED, RISP_UJED FROM RISP WHERE "
-                               "%1 = 1 ORDER BY RISP_SIF")
-                    .arg(QLatin1String(flagColumn)),
-                {}, kinds))
-    return 0;
+  if (ppis.isEmpty() ||
+      !c.query(QStringLiteral("SELECT RISP_SIF, RISP_APRE, RISP_IJED, RISP_UJED FROM RISP WHERE "
+                              "%1 = 1 ORDER BY RISP_SIF")
+                   .arg(QLatin1String(flagColumn)),
+               {}, kinds))
+    return failed();
   const QString join =
       QStringLiteral(
           " JOIN %1 ON ZPIS_JED = PPIS_JED AND ZPIS_ISP = PPIS_ISP AND ZPIS_RBR = PPIS_RBR")
           .arg(zpis);
   const QString where = QStringLiteral(" WHERE PPIS_JED = ? AND PPIS_ISP = ? AND %1 = 1")
                             .arg(QLatin1String(headerFlag));
+  const tradedb::Found component =
+      tradedb::firstRow(c, QStringLiteral("DNOR_SIF"), QStringLiteral("DNOR"),
+                        QStringLiteral("DNOR_ART = ?"), {tradedb::key(art, 25)}, nullptr);
+  if (component == tradedb::Found::Failed) return failed();
   double direct = 0, sets = 0;
-  DbResult components;
-  bool isComponent = tradedb::firstRow(*c, QStringLiteral("DNOR_SIF"), QStringLiteral("DNOR"),
-                                       QStringLiteral("DNOR_ART = ?"), {tradedb::key(art, 25)},
-                                       nullptr) == tradedb::Found::Row;
   for (const auto& k : kinds.rows) {
+    // The documents of an automatic transfer's receiving unit reserve the issuing unit's goods.
     QString unit = jed;
     if (tradedb::whole(k[1]) == 1 && tradedb::sameCode(tradedb::text(k[2]), jed))
       unit = tradedb::text(k[3]);
-    const QVariantList key = {tradedb::key(unit, 4), tradedb::key(tradedb::text(k[0]), 3)};
+    const QVariantList key = {tradedb::key(unit, 4), tradedb::key(tradedb::text(k[0]), 3),
+                              tradedb::key(art, 25)};
     double sum = 0;
-    if (scalar(*c,
-               QStringLiteral("SELECT SUM(PPIS_KOL) FROM ") + ppis + join + where +
-                   QStringLiteral(" AND PPIS_ART = ?"),
-               key + QVariantList{tradedb::key(art, 25)}, &sum))
-      direct += sum;
-    if (!isComponent) continue;
+    if (!scalar(c,
+                QStringLiteral("SELECT SUM(PPIS_KOL) FROM ") + ppis + join + where +
+                    QStringLiteral(" AND PPIS_ART = ?"),
+                key, &sum))
+      return failed();
+    direct += sum;
+    if (component != tradedb::Found::Row) continue;
     DbResult r;
-    if (!c->query(QStringLiteral("SELECT DNOR_KOL, PPIS_KOL FROM ") + ppis +
-                      QStringLiteral(" JOIN DNOR ON PPIS_ART = DNOR_SIF") + join + where +
-                      QStringLiteral(" AND PPIS_VP = 'S' AND DNOR_ART = ?"),
-                  key + QVariantList{tradedb::key(art, 25)}, r))
-      continue;
+    if (!c.query(QStringLiteral("SELECT DNOR_KOL, PPIS_KOL FROM ") + ppis +
+                     QStringLiteral(" JOIN DNOR ON PPIS_ART = DNOR_SIF") + join + where +
+                     QStringLiteral(" AND PPIS_VP = 'S' AND DNOR_ART = ?"),
+                 key, r))
+      return failed();
+    // DNOR_KOL here is the component's quantity per piece of the set.
     for (const auto& row : r.rows) sets += Round(tradedb::num(row[0]) * tradedb::num(row[1]), 3);
   }
-  return Round(direct + sets, 3);
+  *out = Round(direct + sets, 3);
+  return true;
+}
+
+double onAuxiliaryDocuments(const QString& jed, const QString& art, const char* flagColumn,
+                            const char* headerFlag) {
+  DbConnection* c = tradedb::connection();
+  double v = 0;
+  if (c) onAuxiliaryDocuments(*c, jed, art, flagColumn, headerFlag, &v, nullptr);
+  return v;
 }
 
 }  // namespace
@@ -134,6 +153,16 @@ double KolicinaRezervirana(const QString& jed, const QString& art) {
 
 double KolicinaNarucena(const QString& jed, const QString& art) {
   return onAuxiliaryDocuments(jed, art, "RISP_NARUDZBA", "ZPIS_NARUDZBA");
+}
+
+bool KolicinaRezervirana(DbConnection& c, const QString& jed, const QString& art, double* kolicina,
+                         QString* error) {
+  return onAuxiliaryDocuments(c, jed, art, "RISP_REZERVACIJA", "ZPIS_REZERVACIJA", kolicina, error);
+}
+
+bool KolicinaNarucena(DbConnection& c, const QString& jed, const QString& art, double* kolicina,
+                      QString* error) {
+  return onAuxiliaryDocuments(c, jed, art, "RISP_NARUDZBA", "ZPIS_NARUDZBA", kolicina, error);
 }
 
 double KolicinaNarucenaDobavljac(const QString& art) {

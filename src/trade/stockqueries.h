@@ -25,6 +25,11 @@ bool ZalihaArtiklaIzPrometa(DbConnection& c, const QString& jed, const QString& 
 // for its issuing unit. Sets sold on 'S' lines count their components too.
 double KolicinaRezervirana(const QString& jed, const QString& art);
 double KolicinaNarucena(const QString& jed, const QString& art);
+// The same on a connection; false, with the reason, when the documents cannot be read.
+bool KolicinaRezervirana(DbConnection& c, const QString& jed, const QString& art, double* kolicina,
+                         QString* error = nullptr);
+bool KolicinaNarucena(DbConnection& c, const QString& jed, const QString& art, double* kolicina,
+                      QString* error = nullptr);
 // Ordered from suppliers and not yet received, over all units and orders.
 double KolicinaNarucenaDobavljac(const QString& art);
 // Stock per size 1 to 10 (index 0 is size 1).

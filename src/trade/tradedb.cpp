@@ -156,4 +156,37 @@ bool RowInserter::insert(const QVector<QPair<QString, QVariant>>& values, bool i
   return true;
 }
 
+bool changeOrInsert(DbConnection& c, const QString& update, const QVariantList& updateParams,
+                    const QString& table, const QString& keyCondition,
+                    const QVariantList& keyParams, const RowValues& values, QString* error) {
+  auto fail = [&](const QString& why) {
+    if (error) *error = why;
+    return false;
+  };
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!update.isEmpty()) {
+      qint64 rows = 0;
+      if (!c.exec(update, updateParams, &rows)) return fail(c.lastError());
+      if (rows > 0) return true;
+    }
+    switch (firstRow(c, QStringLiteral("1"), table, keyCondition, keyParams, nullptr)) {
+      case Found::Failed:
+        return fail(c.lastError());
+      case Found::Row:
+        // Committed by another save since the update looked: the update runs once more.
+        if (attempt == 0 && !update.isEmpty()) continue;
+        return true;
+      case Found::NoRow:
+        break;
+    }
+    QVector<QPair<QString, QVariant>> row;
+    if (!values(&row, error)) return false;
+    RowInserter insert(c, table);
+    bool inserted = false;
+    if (!insert.insert(row, true, &inserted)) return fail(insert.lastError());
+    if (inserted) return true;
+  }
+  return fail(QStringLiteral("Redak tabele %1 nije zapisan.").arg(table));
+}
+
 }  // namespace tradedb

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include "company/dbconnection.h"
 
 // What the trade operations share when they read and write the company database: the
@@ -64,6 +65,17 @@ class RowInserter {
   QVector<DbColumn> columns_;
   QString error_;
 };
+
+// One row changed by a conditional UPDATE (empty: nothing to change), or inserted with the
+// values when the key finds no row. When another save inserts the row first, or it appears
+// between the update and the look, the update runs again on it; a row that exists and does
+// not meet the update's condition is left as it is. False, with the reason, when a
+// statement fails.
+// values is asked only when a row is to be inserted; it may fail (setting the reason).
+using RowValues = std::function<bool(QVector<QPair<QString, QVariant>>* values, QString* error)>;
+bool changeOrInsert(DbConnection& c, const QString& update, const QVariantList& updateParams,
+                    const QString& table, const QString& keyCondition,
+                    const QVariantList& keyParams, const RowValues& values, QString* error);
 
 // The zero of a column's type as a new row gets it.
 QVariant zeroOf(const DbColumn& column);

@@ -111,18 +111,17 @@ TEST_P(PriceListStock, AFailureStopsTheSave) {
   EXPECT_FALSE(tx.commit());
 }
 
-// Two workstations post +1 to one article 1,000 times each, the row missing at the start:
-// every one counts.
-TEST_P(PriceListStock, ConcurrentSavesAllCount) {
-  ASSERT_TRUE(d->exec("DELETE FROM DCIJ"));
+// Two workstations each post +1 to some articles, in their own transactions, at once.
+void postAtOnce(TradeTestDb& d, const std::vector<QString>& articles) {
   auto post = [&](bool* ok) {
     SyLibClsDataBase db;
-    d->configure(db);
+    d.configure(db);
     *ok = db.Connection_Open();
-    for (int i = 0; i < 1000 && *ok; ++i) {
+    for (const QString& art : articles) {
+      if (!*ok) return;
       DbTransaction tx(db.Connection());
       QString error;
-      *ok = CjenikZaliha_Azuriraj(db.Connection(), {{"01", "A", 0, 1}}, 1, &error) && tx.commit();
+      *ok = CjenikZaliha_Azuriraj(db.Connection(), {{"01", art, 0, 1}}, 1, &error) && tx.commit();
       EXPECT_TRUE(*ok) << error.toStdString() << db.Connection().lastError().toStdString();
     }
   };
@@ -130,10 +129,28 @@ TEST_P(PriceListStock, ConcurrentSavesAllCount) {
   std::thread t1(post, &ok1), t2(post, &ok2);
   t1.join();
   t2.join();
-  ASSERT_TRUE(ok1 && ok2);
-  EXPECT_DOUBLE_EQ(stock("A"), 2000);
+  EXPECT_TRUE(ok1 && ok2);
+}
+
+// 1,000 times each on one article, its row missing at the start: every one counts. (SQLite
+// runs one writing transaction at a time; fewer postings show the same there.)
+TEST_P(PriceListStock, ConcurrentSavesAllCount) {
+  ASSERT_TRUE(d->exec("DELETE FROM DCIJ"));
+  const int n = d->isServer() ? 1000 : 200;
+  postAtOnce(*d, std::vector<QString>(size_t(n), "A"));
+  EXPECT_DOUBLE_EQ(stock("A"), 2 * n);
   EXPECT_EQ(row("01", "A")["DCIJ_POR"], "PN");
   EXPECT_EQ(d->rowCount("DCIJ"), 1);
+}
+
+// Both make the same new rows at the same time: each row once, with both postings.
+TEST_P(PriceListStock, ConcurrentSavesMakeEachRowOnce) {
+  const int n = d->isServer() ? 300 : 60;
+  std::vector<QString> articles;
+  for (int i = 0; i < n; ++i) articles.push_back(QStringLiteral("N%1").arg(i));
+  postAtOnce(*d, articles);
+  EXPECT_EQ(d->rowCount("DCIJ"), n + 1);
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM DCIJ WHERE DCIJ_ZAL = 2").toInt(), n);
 }
 
 TEST_P(PriceListStock, SetFromTheLedger) {
