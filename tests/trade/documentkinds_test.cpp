@@ -30,3 +30,29 @@ TEST_P(TradeTest, StockSignOfADocumentKind) {
   ASSERT_TRUE(d->exec("DROP TABLE RISP"));
   EXPECT_EQ(IspravaTip("U"), 0);
 }
+
+TEST_P(TradeTest, HeadersAreLocked) {
+  ASSERT_TRUE(d->define({"ZPIS", "ZPRO", "ZOTP", "ZNAB"}));
+  struct Case {
+    const char* table;
+    bool (*lock)(const QString&, const QString&, qint32);
+  };
+  const Case cases[] = {{"ZPIS", PisZakljucaj},
+                        {"ZPRO", RacunZakljucaj},
+                        {"ZOTP", OtpremnicaZakljucaj},
+                        {"ZNAB", NabavaZakljucaj}};
+  for (const Case& k : cases) {
+    const QString table = QString::fromLatin1(k.table) + "2024";
+    const QString p = QString::fromLatin1(k.table) + "_";
+    for (int rbr : {1, 2})
+      ASSERT_TRUE(d->insert(
+          table, {{p + "JED", "01"}, {p + "ISP", "R1"}, {p + "RBR", rbr}, {p + "STA", 0}}));
+    EXPECT_TRUE(k.lock("01", "R1", 1)) << k.table;
+    EXPECT_TRUE(k.lock("01", "R1", 1)) << k.table;  // already locked: 1 again
+    EXPECT_TRUE(k.lock("01", "R1", 9)) << k.table;  // none such: nothing
+    EXPECT_EQ(d->column(QStringLiteral("SELECT %1STA FROM %2 ORDER BY %1RBR").arg(p, table)),
+              (QStringList{"1", "0"}))
+        << k.table;
+  }
+  EXPECT_TRUE(d->t.messages.empty());
+}

@@ -153,3 +153,36 @@ TEST(TaxDifference, RefusesWhatItCannotPlace) {
   EXPECT_FALSE(PorezRazlika_Ppro(rs, recomputed, {}, "V", &error));
   EXPECT_EQ(money(rs, 1)[5], c("0.25"));
 }
+
+// The invoice's saved lines, read ordered by position, take the difference and keep it.
+TEST_P(TradeTest, InvoiceLinesAreWrittenBack) {
+  ASSERT_TRUE(d->define({"PPRO"}));
+  for (int poz : {2, 1, 3})
+    ASSERT_TRUE(d->insert("PPRO2024", {{"PPRO_JED", "01"},
+                                       {"PPRO_ISP", "R1"},
+                                       {"PPRO_RBR", 5},
+                                       {"PPRO_POZ", poz},
+                                       {"PPRO_VP", "R"},
+                                       {"PPRO_ART", "A"},
+                                       {"PPRO_POR", "P25"},
+                                       {"PPRO_STP", 25.0},
+                                       {"PPRO_KOL", 1.0},
+                                       {"PPRO_VBP", QVariant::fromValue(c("0.33"))},
+                                       {"PPRO_IP", QVariant::fromValue(c("0.08"))},
+                                       {"PPRO_VSP", QVariant::fromValue(c("0.41"))},
+                                       {"PPRO_CSP", QVariant::fromValue(c("0.41"))}}));
+  Recordset lines;
+  ASSERT_TRUE(lines.Open("SELECT * FROM PPRO2024 WHERE PPRO_RBR = 5 ORDER BY PPRO_POZ", d->db));
+  const auto [recomputed, kept] = summaries(lines, "V");
+  DbTransaction tx(d->conn());
+  QString error;
+  ASSERT_TRUE(PorezRazlika_Ppro(lines, recomputed, kept, "V", &error)) << error.toStdString();
+  ASSERT_TRUE(tx.commit());
+  const char* const taxes[] = {"0.09", "0.08", "0.08"};
+  for (int poz = 1; poz <= 3; ++poz)
+    EXPECT_EQ(d->scalar("SELECT PPRO_IP FROM PPRO2024 WHERE PPRO_POZ = ?", {poz}).value<Currency>(),
+              c(taxes[poz - 1]))
+        << poz;
+  EXPECT_EQ(d->scalar("SELECT PPRO_CSP FROM PPRO2024 WHERE PPRO_POZ = 1").value<Currency>(),
+            c("0.42"));
+}
