@@ -56,6 +56,10 @@ TEST_P(PriceListStock, MovesByTheSignedChange) {
   ASSERT_TRUE(move({{"01", "A", 0, 5}}, 0));
   EXPECT_DOUBLE_EQ(stock("A"), 10);
   EXPECT_EQ(row("01", "A")["DCIJ_TIMESTAMP"], "STARO");
+  // A half at the fourth decimal goes to the even third, as everywhere in the system (SQL's
+  // ROUND would take it away from zero).
+  ASSERT_TRUE(move({{"01", "A", 0, 0.0025}}, 1));
+  EXPECT_DOUBLE_EQ(stock("A"), 10.002);
 }
 
 TEST_P(PriceListStock, CreatesAMissingRow) {
