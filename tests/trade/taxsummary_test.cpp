@@ -91,6 +91,7 @@ TEST(TaxSummary, RecomputesOnTheTotalOfEachRow) {
       {"M", 5, "100.00", "5.00", "100.00", "5.00"},     // factor 4.7619
       {"M", 25, "0.33", "0.09", "0.34", "0.08"},
       {"", 0, "12.00", "0.00", "12.00", "0.00"},
+      {"M", -100, "10.00", "0.00", "10.00", "0.00"},  // rate + 100 is 0: the factor is 0
   };
   for (const Case& k : cases) {
     PorezRekap r;
@@ -161,7 +162,7 @@ TEST_P(TradeTest, ComponentRatesSplitAndCategories) {
   ASSERT_TRUE(
       d->exec("INSERT INTO DPOR (DPOR_SIF, DPOR_SP1, DPOR_SP2, DPOR_ERACUNHRTKN1) VALUES "
               "('P25', 25, 0, 'HR:PDV25'), ('PN3', 25, 3, 'HR:PDV25'), ('P5', 5, 0, 'HR:PDV5'), "
-              "('Z', 0, 0, NULL)"));
+              "('Z', 0, 0, NULL), ('NUL', -3, 3, NULL)"));
   const PorezStope s = Porez_Stope("PN3");
   EXPECT_EQ(s.sp1, 25.0f);
   EXPECT_EQ(s.sp2, 3.0f);
@@ -173,6 +174,7 @@ TEST_P(TradeTest, ComponentRatesSplitAndCategories) {
   EXPECT_EQ(odd.dio1, c("8.94"));
   EXPECT_EQ(odd.dio1 + odd.dio2, c("10.01"));
   EXPECT_EQ(Porez_Raspodjela("P25", c("7")).dio1, c("7"));
+  EXPECT_EQ(Porez_Raspodjela("NUL", c("7")).dio1, c("7"));  // rates that sum to 0
 
   const PorezStope none = Porez_Stope("XX");
   EXPECT_EQ(none.sp1, 0.0f);
