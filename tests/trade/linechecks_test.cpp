@@ -10,12 +10,6 @@ namespace {
 
 const QString kNl = QStringLiteral("\r\n");
 
-Currency c(const char* text) {
-  Currency v;
-  EXPECT_TRUE(Currency::fromPlainString(QString::fromLatin1(text), v)) << text;
-  return v;
-}
-
 // A check run in a fresh context: the answer given, the prompts shown.
 struct Checks {
   TestContext t;

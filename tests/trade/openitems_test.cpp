@@ -14,12 +14,6 @@ QDate mar(int d) {
   return QDate(2024, 3, d);
 }
 
-QVariant m(const char* text) {
-  Currency v;
-  Currency::fromPlainString(QString::fromLatin1(text), v);
-  return QVariant::fromValue(v);
-}
-
 // A lot slot as the document forms write it.
 QString slot(const char* lot, double qty) {
   return sy_util::FixLen(QString::fromLatin1(lot), 20) + QString::number(qRound64(qty * 1000));

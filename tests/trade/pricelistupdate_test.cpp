@@ -7,14 +7,6 @@ using namespace sy_utrg;
 
 namespace {
 
-Currency c(const char* text) {
-  Currency v;
-  EXPECT_TRUE(Currency::fromPlainString(QString::fromLatin1(text), v)) << text;
-  return v;
-}
-QVariant m(const char* text) {
-  return QVariant::fromValue(c(text));
-}
 QVariant may(int d) {
   return QDateTime(QDate(2024, 5, d), QTime(0, 0));
 }

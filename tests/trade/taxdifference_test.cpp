@@ -7,12 +7,6 @@ using namespace sy_utrg;
 
 namespace {
 
-Currency c(const char* text) {
-  Currency v;
-  EXPECT_TRUE(Currency::fromPlainString(QString::fromLatin1(text), v)) << text;
-  return v;
-}
-
 const char* const kMoney[] = {"PVBP", "PCBP", "IR", "VBP", "CBP", "IP", "VPN", "VSP", "CSP"};
 
 struct L {

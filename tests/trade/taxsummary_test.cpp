@@ -5,14 +5,6 @@
 
 using namespace sy_utrg;
 
-namespace {
-Currency c(const char* text) {
-  Currency v;
-  EXPECT_TRUE(Currency::fromPlainString(QString::fromLatin1(text), v)) << text;
-  return v;
-}
-}  // namespace
-
 TEST(TaxSummary, RowsAreKeyedInFirstOccurrenceOrder) {
   PorezRekap r;
   PorezRekap_Dodaj(r, QString(), 25, {}, {});

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <ostream>
+#include "core/currency.h"
 #include "support/db/testcompanydb.h"
 
 // A company in business year 2024 whose tables the tests make from the schema's
@@ -23,6 +24,16 @@ class TradeTestDb : public TestCompanyDb {
               const QVector<QPair<QString, QVariant>>& more = {},
               const QString& table = QStringLiteral("PDOK2024"), const QString& jed = "01");
 };
+
+// An amount written as plain text ("12.50"), as a currency value and as a field value.
+inline Currency c(const char* text) {
+  Currency v;
+  EXPECT_TRUE(Currency::fromPlainString(QString::fromLatin1(text), v)) << text;
+  return v;
+}
+inline QVariant m(const char* text) {
+  return QVariant::fromValue(c(text));
+}
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
