@@ -41,6 +41,9 @@ QString defaultName(const TableDef& def) {
       return QString::fromLatin1(def.defaultName);
     case NameRule::Fkon:
       return code + sy_util::FkonSufiks();
+    case NameRule::PreviousYear:
+      return isYear(businessYear()) ? code + QString::number(businessYear().toInt() - 1)
+                                    : QString();
   }
   return QString();
 }
@@ -48,6 +51,8 @@ QString defaultName(const TableDef& def) {
 }  // namespace
 
 QString TableName(const TableDef& def, const QString& name) {
+  // The year before is reckoned whether a name is passed or not.
+  if (def.rule == NameRule::PreviousYear && !isYear(businessYear())) return QString();
   const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
   return isIdentifier(n) ? n : QString();
 }
@@ -57,7 +62,8 @@ namespace {
 bool gateOpen(const TableDef& def, bool force) {
   if ((def.variants & Always) || app().CheckTableExist) return true;
   if (def.variants & (ForceFlag | ForceArgument)) return force;
-  if (def.variants & AlsoKvdatdimg) return app().session.settings.KVDATDIMG == 1;
+  if ((def.variants & AlsoKvdatdimg) && app().session.settings.KVDATDIMG == 1) return true;
+  if ((def.variants & AlsoKvdatdreg) && app().session.settings.KVDATDREG == 1) return true;
   return false;
 }
 
@@ -113,6 +119,7 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   }
   if (def.filler && (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
     def.filler(db);
+  if (def.namedFiller && !def.namedFiller(db, table)) return false;
   if (def.variants & OwnRow) {
     QString error;
     int number = 0;

@@ -58,4 +58,9 @@ bool InitDPTT(SyLibClsDataBase& db);
 bool InitFKON(SyLibClsDataBase& db);  // into "FKON" and the chart suffix of the business year
 bool InitDZSNKD(SyLibClsDataBase& db);
 bool InitDZSKPD(SyLibClsDataBase& db);
+
+// The period rows of a new VAT return table (PDVO and a year): by the company's VAT period
+// the twelve months or four quarters of the year in the table's name, and the whole year
+// "KO"; the months follow a business year that does not start on 1 January.
+bool InitPDVO(SyLibClsDataBase& db, const QString& table);
 }  // namespace sy_table_init

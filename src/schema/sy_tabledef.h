@@ -34,6 +34,9 @@ enum class NameRule : unsigned char {
   Year,   // the name argument, else the code followed by the business year
   Named,  // the name argument, else defaultName
   Fkon,   // the name argument, else "FKON" followed by the chart-of-accounts suffix
+  // The name argument, else the code followed by the business year minus one; without a
+  // valid business year no name is built, even when one is passed.
+  PreviousYear,
 };
 
 // Departures from the common flow of a definition procedure.
@@ -47,10 +50,14 @@ enum Variant : unsigned {
   WarnsOnly = 1u << 6,       // a structure difference only warns
   FillerIfTrgPnp = 1u << 7,  // the filler runs only when DCFG_TRG_PNP is 1
   OwnRow = 1u << 8,          // writes its single row of the year after creation
+  AlsoKvdatdreg = 1u << 9,   // runs also when the KVDATDREG setting is 1
 };
 
 // Writes a code table's initial rows; true on success.
 using Filler = bool (*)(SyLibClsDataBase&);
+// Writes the initial rows of a table just created under that name (the rows of a year
+// table follow its year); true on success, else the failure has been reported.
+using NamedFiller = bool (*)(SyLibClsDataBase&, const QString& table);
 
 struct TableDef {
   short number;  // catalogue number: "TABLE" + three digits
@@ -61,6 +68,7 @@ struct TableDef {
   Filler filler;  // initial rows written after creation, or nullptr
   std::span<const ColumnDef> columns;
   std::span<const IndexDef> indexes;
+  NamedFiller namedFiller = nullptr;  // after filler; a failure fails the definition
 
   QString procedureName() const;  // "Table001"
 };
@@ -74,6 +82,7 @@ const TableDef* Definition(int number);
 std::span<const TableDef> SystemDefinitions();
 std::span<const TableDef> YearDefinitions();
 std::span<const TableDef> FinanceDefinitions();
+std::span<const TableDef> RegisterDefinitions();
 std::span<const TableDef> PayrollDefinitions();
 
 }  // namespace sy_table

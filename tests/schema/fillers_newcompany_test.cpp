@@ -25,6 +25,9 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
   EXPECT_EQ(rows, 357);
   EXPECT_TRUE(sy_table::Table153(db()));
   EXPECT_TRUE(sy_table::Table160(db()));
+  // The partner status work tables have dispatcher codes but no catalogue rows.
+  for (const char* code : {"TABLE901", "TABLE902", "TABLE903", "TABLE904"})
+    EXPECT_TRUE(sy_table::TableByCode(db(), QLatin1String(code), QString())) << code;
   EXPECT_TRUE(sy_table_init::InitRISP(db()));
   EXPECT_TRUE(sy_table_init::InitDOBR(db()));
   EXPECT_TRUE(sy_table_init::InitDCFG(db()));
@@ -66,8 +69,9 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
     }
   }
 
-  // The structure tool's list of the new company: no earlier years exist.
-  EXPECT_EQ(sy_table_init::TableList(2)->RecordCount(), 357);
+  // The structure tool's list of the new company: of the earlier years only the journal of
+  // the year before exists, and it follows the year's journal tables.
+  EXPECT_EQ(sy_table_init::TableList(2)->RecordCount(), 359);
 }
 
 TEST_P(NewCompanyTest, TheStructureListWalksEarlierYearsOfTheCompanyDatabase) {
