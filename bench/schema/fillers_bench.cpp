@@ -20,8 +20,10 @@ bool buildCompany(TestCompanyDb& d) {
 }
 
 void newCompany(benchmark::State& state, const std::string& provider) {
-  onNewCompany(state, provider, buildCompany,
-               [](TestCompanyDb& d) { return d.rowCount(QStringLiteral("TBMP")) == 128; });
+  onNewCompany(state, provider, buildCompany, [](TestCompanyDb& d) {
+    return d.rowCount(QStringLiteral("TBMP")) == 128 &&
+           d.rowCount(QStringLiteral("PDVO2024")) == 13;
+  });
 }
 
 void BM_NewCompany_SQLite(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include <QDateTime>
 
 #include "schema/sy_table.h"
+#include "schema/sy_table_init.h"
 #include "schematestdb.h"
 
 using namespace sy_table;
@@ -239,6 +240,22 @@ TEST_P(SchemaTest, VatReturnTableGetsThePeriodsOfItsYear) {
     }
     ASSERT_TRUE(db().DatabaseTable_Delete(table));
   }
+
+  // Run again, the periods are written anew, once each, and a row the user added stays.
+  d->company.CompanyPdv = QStringLiteral("1");
+  ASSERT_TRUE(Table211(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE PDVO2024 SET PDVO_OBR = 1 WHERE PDVO_RBR = '01'")));
+  ASSERT_TRUE(d->exec(
+      QStringLiteral("INSERT INTO PDVO2024 (PDVO_RBR, PDVO_OD, PDVO_DO, PDVO_OBR, "
+                     "PDVO_I_76) VALUES ('XX', ?, ?, 0, '')"),
+      {QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(QDate(2024, 1, 31), QTime(0, 0))}));
+  ASSERT_TRUE(sy_table_init::InitPDVO(db(), QStringLiteral("PDVO2024")));
+  EXPECT_EQ(d->rowCount(QStringLiteral("PDVO2024")), 14);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PDVO_RBR FROM PDVO2024 WHERE PDVO_OBR = 1")),
+            QStringList());
+  EXPECT_EQ(
+      d->scalar(QStringLiteral("SELECT COUNT(*) FROM PDVO2024 WHERE PDVO_RBR = 'XX'")).toInt(), 1);
+  ASSERT_TRUE(db().DatabaseTable_Delete(QStringLiteral("PDVO2024")));
 
   // A table that exists is never filled again, even an empty one.
   d->company.CompanyPdv = QStringLiteral("2");
