@@ -54,6 +54,7 @@ QString TableName(const TableDef& def, const QString& name) {
   // The year before is reckoned whether a name is passed or not.
   if (def.rule == NameRule::PreviousYear && !isYear(businessYear())) return QString();
   const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
+  if ((def.variants & YearInName) && !isYear(n.right(4))) return QString();
   return isIdentifier(n) ? n : QString();
 }
 
@@ -117,9 +118,11 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
       app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
     return false;
   }
+  bool filled = true;
   if (def.filler && (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
-    def.filler(db);
-  if (def.namedFiller && !def.namedFiller(db, table)) return false;
+    filled = def.filler(db);
+  if (def.tableFiller) filled = def.tableFiller(db, table) && filled;
+  if (!filled && (def.variants & FillerFails)) return false;
   if (def.variants & OwnRow) {
     QString error;
     int number = 0;

@@ -50,14 +50,15 @@ enum Variant : unsigned {
   WarnsOnly = 1u << 6,       // a structure difference only warns
   FillerIfTrgPnp = 1u << 7,  // the filler runs only when DCFG_TRG_PNP is 1
   OwnRow = 1u << 8,          // writes its single row of the year after creation
-  AlsoKvdatdreg = 1u << 9,   // runs also when the KVDATDREG setting is 1
+  FillerFails = 1u << 9,     // a filler that fails (it has reported why) fails the procedure
+  YearInName = 1u << 10,     // the name must end in the four-digit year its filler writes
+  AlsoKvdatdreg = 1u << 11,  // runs also when the KVDATDREG setting is 1
 };
 
 // Writes a code table's initial rows; true on success.
 using Filler = bool (*)(SyLibClsDataBase&);
-// Writes the initial rows of a table just created under that name (the rows of a year
-// table follow its year); true on success, else the failure has been reported.
-using NamedFiller = bool (*)(SyLibClsDataBase&, const QString& table);
+// Writes the initial rows of a table under the name it was created with (year tables).
+using TableFiller = bool (*)(SyLibClsDataBase&, const QString& table);
 
 struct TableDef {
   short number;  // catalogue number: "TABLE" + three digits
@@ -68,7 +69,7 @@ struct TableDef {
   Filler filler;  // initial rows written after creation, or nullptr
   std::span<const ColumnDef> columns;
   std::span<const IndexDef> indexes;
-  NamedFiller namedFiller = nullptr;  // after filler; a failure fails the definition
+  TableFiller tableFiller = nullptr;  // initial rows under the table's actual name, or nullptr
 
   QString procedureName() const;  // "Table001"
 };

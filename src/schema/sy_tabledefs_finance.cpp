@@ -1738,7 +1738,7 @@ constexpr TableDef kTables[] = {
     {208, "KPII", NameRule::Year, nullptr, 0, nullptr, kKPII_208, kKPII_208Ix},
     {209, "KPID", NameRule::Year, nullptr, 0, nullptr, kKPII_208, kKPII_208Ix},
     {210, "PDVK", NameRule::Year, nullptr, 0, nullptr, kPDVK_210, kPDVK_210Ix},
-    {211, "PDVO", NameRule::Year, nullptr, Existence, nullptr, kPDVO_211, kPDVO_211Ix, sy_table_init::InitPDVO},
+    {211, "PDVO", NameRule::Year, nullptr, Existence|FillerFails|YearInName, nullptr, kPDVO_211, kPDVO_211Ix, sy_table_init::InitPDVO},
     {212, "ZPZO", NameRule::Year, nullptr, Existence, nullptr, kZPZO_212, kZPZO_212Ix},
     {213, "ZPPO", NameRule::Year, nullptr, Existence, nullptr, kZPPO_213, kZPPO_213Ix},
     {214, "PDVN", NameRule::Year, nullptr, ForceArgument|Existence|OwnRow, nullptr, kPDVN_214, kPDVN_214Ix},

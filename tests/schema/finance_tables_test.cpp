@@ -265,10 +265,10 @@ TEST_P(SchemaTest, VatReturnTableGetsThePeriodsOfItsYear) {
   EXPECT_EQ(d->rowCount(QStringLiteral("PDVO2024")), 0);
   EXPECT_TRUE(d->t.messages.empty());
 
-  // A name without a year has no periods: the failure is logged and shown, and no row is
-  // written.
+  // A name without a year has no periods: the failure is logged and shown, and no table is
+  // made.
   EXPECT_FALSE(Table211(db(), QStringLiteral("PDVOX")));
-  EXPECT_EQ(d->rowCount(QStringLiteral("PDVOX")), 0);
+  EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("PDVOX")));
   EXPECT_TRUE(d->t.errorLog().contains(QStringLiteral("Table211")));
   EXPECT_EQ(d->t.messages.size(), 1u);
 }
