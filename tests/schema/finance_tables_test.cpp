@@ -1,5 +1,6 @@
 #include <QDateTime>
 
+#include "schema/sy_catalogue.h"
 #include "schema/sy_table.h"
 #include "schema/sy_table_init.h"
 #include "schematestdb.h"
@@ -271,4 +272,28 @@ TEST_P(SchemaTest, VatReturnTableGetsThePeriodsOfItsYear) {
   EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("PDVOX")));
   EXPECT_TRUE(d->t.errorLog().contains(QStringLiteral("Table211")));
   EXPECT_EQ(d->t.messages.size(), 1u);
+}
+
+// Every code of the catalogue in the ranges of these tables has its definition, under the
+// catalogue's table name and with the catalogue's kind of name; the partner status work
+// tables, which the catalogue does not list, are known to the dispatcher all the same.
+TEST(FinanceCatalogue, EveryCodeHasItsDefinition) {
+  using sy_table_init::CatalogueKind;
+  int found = 0;
+  for (const auto& e : sy_table_init::CatalogueEntries()) {
+    const int n = QString::fromLatin1(e.code).mid(5).toInt();
+    if (!((n >= 201 && n <= 230) || (n >= 400 && n < 500) || (n >= 740 && n <= 783) ||
+          (n >= 801 && n <= 825) || n == 841 || (n >= 881 && n <= 894)))
+      continue;
+    SCOPED_TRACE(e.code);
+    const TableDef* def = Definition(n);
+    ASSERT_NE(def, nullptr);
+    EXPECT_STREQ(def->code, e.name);
+    const bool year = e.kind == CatalogueKind::Year || e.kind == CatalogueKind::YearNoWalk;
+    EXPECT_EQ(def->rule == NameRule::Year, year);
+    EXPECT_EQ(def->rule == NameRule::PreviousYear, e.kind == CatalogueKind::PreviousYear);
+    ++found;
+  }
+  EXPECT_EQ(found, 95);
+  for (int n = 901; n <= 904; ++n) EXPECT_NE(Definition(n), nullptr) << n;
 }
