@@ -32,10 +32,10 @@ bool InitPDVO(SyLibClsDataBase& db, const QString& table) {
   if (!co) return Fail(kProc, QStringLiteral("Nema otvorene firme."));
   // The year of the periods is the one the table is named for.
   static const QRegularExpression yearAtEnd(QStringLiteral("[1-9][0-9]{3}$"));
-  const QRegularExpressionMatch m = yearAtEnd.match(table);
-  if (!m.hasMatch())
+  const QRegularExpressionMatch match = yearAtEnd.match(table);
+  if (!match.hasMatch())
     return Fail(kProc, QStringLiteral("Tabela %1 nije tabela jedne godine.").arg(table));
-  const int year = m.captured().toInt();
+  const int year = match.captured().toInt();
 
   RowLoad load;
   load.table = table;
