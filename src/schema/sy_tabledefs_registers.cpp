@@ -1192,9 +1192,9 @@ constexpr ColumnDef kRMOBROPD_841[] = {
 constexpr IndexDef kRMOBROPD_841Ix[] = {{"RMOBROPD_DAT+AUTOID", false, false}};
 
 constexpr TableDef kTables[] = {
-    {400, "TOSJ", NameRule::Fixed, nullptr, 0, nullptr, kTOSJ_400, kTOSJ_400Ix},
+    {400, "TOSJ", NameRule::Fixed, nullptr, FillerFails, sy_table_init::InitTOSJ, kTOSJ_400, kTOSJ_400Ix},
     {401, "TOSA", NameRule::Fixed, nullptr, 0, nullptr, kTOSA_401, kTOSA_401Ix},
-    {402, "TOSI", NameRule::Fixed, nullptr, Existence, nullptr, kTOSI_402, kTOSI_402Ix},
+    {402, "TOSI", NameRule::Fixed, nullptr, Existence, sy_table_init::InitTOSI, kTOSI_402, kTOSI_402Ix},
     {403, "TOSK", NameRule::Fixed, nullptr, 0, nullptr, kTOSK_403, kTOSK_403Ix},
     {404, "TOSE", NameRule::Fixed, nullptr, 0, nullptr, kTOSE_404, kTOSE_404Ix},
     {411, "TOSD", NameRule::Fixed, nullptr, 0, nullptr, kTOSD_411, kTOSD_411Ix},
@@ -1225,8 +1225,8 @@ constexpr TableDef kTables[] = {
     {781, "OTPADOBRPAR", NameRule::Fixed, nullptr, 0, nullptr, kOTPADOBRPAR_781, kOTPADOBRPAR_781Ix},
     {782, "OTPADOBRSTR", NameRule::Fixed, nullptr, 0, nullptr, kOTPADOBRSTR_782, kOTPADOBRSTR_782Ix},
     {783, "OTPADOBRNZP", NameRule::Fixed, nullptr, 0, nullptr, kOTPADOBRNZP_783, kOTPADOBRNZP_783Ix},
-    {801, "ISNOME", NameRule::Fixed, nullptr, Existence, nullptr, kISNOME_801, kISNOME_801Ix},
-    {802, "ISJMJE", NameRule::Fixed, nullptr, Existence, nullptr, kISJMJE_802, kISJMJE_802Ix},
+    {801, "ISNOME", NameRule::Fixed, nullptr, Existence, sy_table_init::InitISNOME, kISNOME_801, kISNOME_801Ix},
+    {802, "ISJMJE", NameRule::Fixed, nullptr, Existence, sy_table_init::InitISJMJE, kISJMJE_802, kISJMJE_802Ix},
     {811, "ISZOBR", NameRule::Year, nullptr, Existence, nullptr, kISZOBR_811, kISZOBR_811Ix},
     {812, "ISPOBR", NameRule::Year, nullptr, Existence, nullptr, kISPOBR_812, kISPOBR_812Ix},
     {813, "ISZDOK", NameRule::Year, nullptr, 0, nullptr, kISZDOK_813, kISZDOK_813Ix},
