@@ -37,6 +37,7 @@ enum class NameRule : unsigned char {
   // The name argument, else the code followed by the business year minus one; without a
   // valid business year no name is built, even when one is passed.
   PreviousYear,
+  Day,  // the name argument, else "T" followed by today's date as yymmdd
 };
 
 // Departures from the common flow of a definition procedure.
@@ -60,6 +61,9 @@ using Filler = bool (*)(SyLibClsDataBase&);
 // Writes the initial rows of a table under the name it was created with (year tables).
 using TableFiller = bool (*)(SyLibClsDataBase&, const QString& table);
 
+// The type a column is made with, where it follows a session setting.
+using ColumnType = short (*)(const ColumnDef&);
+
 struct TableDef {
   short number;  // catalogue number: "TABLE" + three digits
   const char* code;
@@ -70,6 +74,7 @@ struct TableDef {
   std::span<const ColumnDef> columns;
   std::span<const IndexDef> indexes;
   TableFiller tableFiller = nullptr;  // initial rows under the table's actual name, or nullptr
+  ColumnType columnType = nullptr;    // nullptr: every column as listed
 
   QString procedureName() const;  // "Table001"
 };
