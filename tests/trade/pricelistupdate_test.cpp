@@ -132,22 +132,7 @@ TEST_P(PriceListUpdate, StockDocumentsAndReCharges) {
 }
 
 TEST_P(PriceListUpdate, AssemblyLines) {
-  ASSERT_TRUE(d->table("PSAS2024", {{"AUTOID", AdoType::Integer, 0, 0},
-                                    {"PSAS_JED", AdoType::VarWChar, 4, 0},
-                                    {"PSAS_ISP", AdoType::VarWChar, 3, 0},
-                                    {"PSAS_RBR", AdoType::Integer, 0, 0},
-                                    {"PSAS_DAT", d->db.DateType(), 0, 0},
-                                    {"PSAS_POZ", AdoType::Integer, 0, 0},
-                                    {"PSAS_ART", AdoType::VarWChar, 25, 0},
-                                    {"PSAS_POR", AdoType::VarWChar, 3, 2},
-                                    {"PSAS_STP", AdoType::Single, 0, 2},
-                                    {"PSAS_KOL", AdoType::Single, 0, 2},
-                                    {"PSAS_BFC", AdoType::Currency, 0, 2},
-                                    {"PSAS_NFC", AdoType::Currency, 0, 2},
-                                    {"PSAS_NC", AdoType::Currency, 0, 2},
-                                    {"PSAS_CBP", AdoType::Currency, 0, 2},
-                                    {"PSAS_CPN", AdoType::Currency, 0, 2},
-                                    {"PSAS_CSP", AdoType::Currency, 0, 2}}));
+  ASSERT_TRUE(d->define({"PSAS"}));
   priced("A");
   for (const auto& [art, kol] : {std::pair{"A", 0.0}, std::pair{"K", 1.5}})
     ASSERT_TRUE(d->insert("PSAS2024", {{"PSAS_JED", "01"},

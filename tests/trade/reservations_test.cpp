@@ -67,21 +67,7 @@ class SupplierOrders : public TradeTest {
  protected:
   void SetUp() override {
     TradeTest::SetUp();
-    ASSERT_TRUE(d->define({"PNAB"}));
-    DbTableStruct lines = {
-        {"AUTOID", AdoType::Integer, 0, 0},      {"DOBPNAR_RBR", AdoType::Integer, 0, 2},
-        {"DOBPNAR_DAT", d->db.DateType(), 0, 2}, {"DOBPNAR_ART", AdoType::VarWChar, 25, 2},
-        {"DOBPNAR_KOL", AdoType::Single, 0, 2},  {"DOBPNAR_IUKK", AdoType::Single, 0, 2}};
-    for (int n = 1; n <= 5; ++n) {
-      lines.append({QStringLiteral("DOBPNAR_I0%1I").arg(n), AdoType::VarWChar, 20, 2});
-      lines.append({QStringLiteral("DOBPNAR_I0%1D").arg(n), d->db.DateType(), 0, 2});
-      lines.append({QStringLiteral("DOBPNAR_I0%1K").arg(n), AdoType::Single, 0, 2});
-      lines.append({QStringLiteral("DOBPNAR_I0%1N").arg(n), AdoType::VarWChar, 120, 2});
-    }
-    ASSERT_TRUE(d->db.DatabaseTable_Create("DOBPNAR", lines, {}));
-    ASSERT_TRUE(d->table("DOBZNAR", {{"AUTOID", AdoType::Integer, 0, 0},
-                                     {"DOBZNAR_RBR", AdoType::Integer, 0, 2},
-                                     {"DOBZNAR_STA", AdoType::SmallInt, 0, 2}}));
+    ASSERT_TRUE(d->define({"PNAB", "DOBZNAR", "DOBPNAR"}));
   }
   bool order(int rbr, std::initializer_list<std::pair<const char*, double>> lines) {
     bool ok = d->insert("DOBZNAR", {{"DOBZNAR_RBR", rbr}, {"DOBZNAR_STA", 0}});

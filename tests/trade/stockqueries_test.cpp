@@ -106,12 +106,7 @@ TEST_P(TradeTest, ReservedAndOrderedOnAuxiliaryDocuments) {
 }
 
 TEST_P(TradeTest, DueFromSuppliersAndPointOfSaleQuantities) {
-  ASSERT_TRUE(d->table("DOBPNAR", {{"AUTOID", AdoType::Integer, 0, 0},
-                                   {"DOBPNAR_RBR", AdoType::Integer, 0, 2},
-                                   {"DOBPNAR_ART", AdoType::VarWChar, 25, 2},
-                                   {"DOBPNAR_DAT", d->db.DateType(), 0, 2},
-                                   {"DOBPNAR_KOL", AdoType::Single, 0, 2},
-                                   {"DOBPNAR_IUKK", AdoType::Single, 0, 2}}));
+  ASSERT_TRUE(d->define({"DOBPNAR"}));
   ASSERT_TRUE(
       d->exec("INSERT INTO DOBPNAR (DOBPNAR_RBR, DOBPNAR_ART, DOBPNAR_KOL, DOBPNAR_IUKK) "
               "VALUES (1, 'A', 10, 4), (2, 'A', 5, 7), (2, 'B', 9, 0)"));
