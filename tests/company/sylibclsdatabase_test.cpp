@@ -75,6 +75,11 @@ TEST_P(DbTest, WideSingleHoldsStockQuantitiesInDoublePrecision) {
   ASSERT_TRUE(rs.Fields("Q_QTY").SetValue(50762246.001));
   ASSERT_TRUE(rs.Update());
   EXPECT_DOUBLE_EQ(d->scalar("SELECT Q_QTY FROM QTY").toDouble(), 50762246.001);
+  // Saved to a file and loaded again, it keeps its double.
+  ASSERT_TRUE(rs.Save(d->t.path("qty.rs")));
+  Recordset loaded;
+  ASSERT_TRUE(loaded.Load(d->t.path("qty.rs")));
+  EXPECT_DOUBLE_EQ(loaded.Fields("Q_QTY").Value().toDouble(), 50762246.001);
 
   EXPECT_FALSE(db().DatabaseTable_IsNewStruct("QTY", fields, {}));
   EXPECT_FALSE(db().DatabaseTable_IsNewStruct2024("QTY", fields, {}));
