@@ -100,6 +100,15 @@ class Dialect {
   // Moves the AUTOID counter past the highest stored value; run it after rows were
   // copied in with their own AUTOID. Empty where the engine keeps up by itself.
   virtual QString autoIdResync(const QString& table) const = 0;
+
+  // Serialising writers of one series of numbers inside a transaction: the statement that
+  // takes a lock on the one bound 64-bit key until the transaction ends (PostgreSQL: an
+  // advisory lock); empty where the transaction's own write lock already serialises them
+  // (SQLite begins every transaction with the write lock).
+  virtual QString transactionLock() const = 0;
+  // True when the error number (lastErrorNumber) is a unique index refusing a second row
+  // of the same key.
+  virtual bool isUniqueViolation(int errorNumber) const = 0;
 };
 
 // One open connection of either engine. Values always travel as bound parameters;

@@ -156,3 +156,13 @@ int PgDialect::adoTypeOf(const QString& typname, int typmod, int* size, bool* wi
   if (typname == QLatin1String("bool")) return AdoType::Boolean;
   return AdoType::VarWChar;
 }
+
+QString PgDialect::transactionLock() const {
+  return QStringLiteral("SELECT pg_advisory_xact_lock(?)");
+}
+
+bool PgDialect::isUniqueViolation(int errorNumber) const {
+  // SQLSTATE 23505 as the connection numbers it (base 36).
+  constexpr int kUniqueViolation = (((2 * 36 + 3) * 36 + 5) * 36 + 0) * 36 + 5;
+  return errorNumber == kUniqueViolation;
+}

@@ -23,6 +23,8 @@ class PgDialect : public Dialect {
   QStringList columnTypeSetup(int adoType, int size, bool wide = false) const override;
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString& table) const override;
+  QString transactionLock() const override;
+  bool isUniqueViolation(int errorNumber) const override;
 
   // ADO code (and text size) of a catalogue type name (pg_type.typname, domains included)
   // with its type modifier; wide (when asked) is set for a Single held in double precision.

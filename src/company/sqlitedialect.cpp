@@ -138,3 +138,8 @@ int SqliteDialect::adoTypeOf(const QString& declaredType, int* size, bool* wide)
     if (t == QLatin1String(n.name)) return n.code;
   return AdoType::VarWChar;
 }
+
+bool SqliteDialect::isUniqueViolation(int errorNumber) const {
+  // The extended result codes SQLITE_CONSTRAINT_UNIQUE and SQLITE_CONSTRAINT_PRIMARYKEY.
+  return errorNumber == 2067 || errorNumber == 1555;
+}

@@ -37,7 +37,20 @@ bool lock(const char* table, const QString& jedinica, const QString& isprava, qi
                  {tradedb::key(jedinica, 4), tradedb::key(isprava, 3), broj});
 }
 
+bool oneOf(const QString& vp, const char* kinds) {
+  const QString v = vp.trimmed().toUpper();
+  return v.size() == 1 && QLatin1String(kinds).contains(v.at(0));
+}
+
 }  // namespace
+
+bool VrstaStavkeZapisuje(const QString& vp) {
+  return oneOf(vp, "RMGASPV");
+}
+
+bool VrstaStavkeNaZalihi(const QString& vp) {
+  return oneOf(vp, "RMGAPV");
+}
 
 QString PisOznaka(int redniBroj) {
   const PisKind* k = pis(redniBroj);

@@ -1,8 +1,11 @@
 #include "trade/pricestock.h"
 
+#include <algorithm>
+
 #include "codes/sy_util_lookups.h"
 #include "company/recordset.h"
 #include "core/format.h"
+#include "trade/documentkinds.h"
 #include "trade/stockqueries.h"
 #include "trade/tradedb.h"
 
@@ -81,6 +84,23 @@ bool writeStock(DbConnection& c, const QString& jed, const QString& art, bool ad
 }
 
 }  // namespace
+
+std::vector<PromjenaZalihe> PromjeneZalihe(const std::vector<StavkaZalihe>& stare,
+                                           const std::vector<StavkaZalihe>& nove) {
+  std::vector<PromjenaZalihe> out;
+  const auto add = [&out](const StavkaZalihe& s, bool after) {
+    if (!VrstaStavkeNaZalihi(s.vp) || s.art.trimmed().isEmpty()) return;
+    auto it = std::find_if(out.begin(), out.end(), [&](const PromjenaZalihe& p) {
+      return tradedb::sameCode(p.jed, s.jed) && tradedb::sameCode(p.art, s.art);
+    });
+    if (it == out.end()) it = out.insert(out.end(), PromjenaZalihe{s.jed, s.art, 0, 0});
+    double& sum = after ? it->novaKol : it->staraKol;
+    sum = Round(sum + tradedb::sign(s.smjer) * s.kol, 3);
+  };
+  for (const StavkaZalihe& s : stare) add(s, false);
+  for (const StavkaZalihe& s : nove) add(s, true);
+  return out;
+}
 
 bool CjenikZaliha_Azuriraj(DbConnection& c, const std::vector<PromjenaZalihe>& promjene, int smjer,
                            QString* error) {

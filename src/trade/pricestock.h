@@ -17,6 +17,22 @@ struct PromjenaZalihe {
   double novaKol = 0;
 };
 
+// One line of a stock document as the price-list stock counts it.
+struct StavkaZalihe {
+  QString jed;
+  QString art;
+  QString vp;     // kind of line: only the stock-carrying kinds count (VrstaStavkeNaZalihi)
+  int smjer = 0;  // the line's direction (PDOK_XX)
+  double kol = 0;
+};
+// The changes that turn the stock the stored lines of a document moved into the stock its new
+// lines move, per unit and article: before = the stored lines' signed quantities, after = the
+// new lines' (each sum rounded to 3 decimals after every step). Apply them with direction 1.
+// The save passes the stored and the new lines, the delete the stored ones and none, so a
+// delete reverses exactly what the saves moved, whatever the kind's direction is now.
+std::vector<PromjenaZalihe> PromjeneZalihe(const std::vector<StavkaZalihe>& stare,
+                                           const std::vector<StavkaZalihe>& nove);
+
 // Adds sign(direction) x (after - before) to the stock of each unit and article, rounded to
 // 3 decimals, with one statement per article, so that saves running at the same time all
 // count. An article without a price-list row in the unit gets one (with its tax code and

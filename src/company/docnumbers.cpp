@@ -1,0 +1,114 @@
+#include "company/docnumbers.h"
+
+#include <QRegularExpression>
+#include "company/dbconnection.h"
+
+namespace docnumbers {
+
+namespace {
+
+bool fail(QString* error, const QString& why) {
+  if (error) *error = why;
+  return false;
+}
+
+bool validName(const QString& name) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+  return re.match(name).hasMatch();
+}
+
+bool valid(const DocSeries& s, QString* error) {
+  if (validName(s.table) && validName(s.prefix)) return true;
+  return fail(error, QStringLiteral("Neispravan naziv tablice isprava: %1").arg(s.table));
+}
+
+// The key of the series as the database compares it: without trailing blanks or letter case.
+QByteArray keyText(const DocSeries& s) {
+  const auto part = [](const QString& v) { return v.trimmed().toUpper().toUtf8(); };
+  return part(s.table) + '\x1f' + part(s.unit) + '\x1f' + part(s.kind);
+}
+
+}  // namespace
+
+qint64 LockKey(const DocSeries& s) {
+  // FNV-1a: a fixed hash, so that every process computes the same key.
+  quint64 h = 14695981039346656037ULL;
+  for (const char ch : keyText(s)) {
+    h ^= quint8(ch);
+    h *= 1099511628211ULL;
+  }
+  return qint64(h);
+}
+
+bool Lock(DbConnection& c, const DocSeries& s, QString* error) {
+  if (!valid(s, error)) return false;
+  if (c.transactionDepth() == 0)
+    return fail(error, QStringLiteral("Broj isprave se uzima samo unutar transakcije."));
+  const QString sql = c.dialect().transactionLock();
+  if (sql.isEmpty()) return true;
+  return c.exec(sql, {LockKey(s)}) || fail(error, c.lastError());
+}
+
+bool FirstFree(DbConnection& c, const DocSeries& s, qint32 from, qint32* number, QString* error) {
+  if (!valid(s, error)) return false;
+  *number = 0;
+  from = std::max<qint32>(from, 1);
+  if (from > s.last) return true;
+  const QString t = s.table, p = s.prefix;
+  const QVariantList key = {s.unit, s.kind, from};
+  DbResult taken;
+  if (!c.query(QStringLiteral("SELECT %2RBR FROM %1 WHERE %2JED = ? AND %2ISP = ? AND %2RBR = ?")
+                   .arg(t, p),
+               key, taken))
+    return fail(error, c.lastError());
+  if (taken.rows.isEmpty()) {
+    *number = from;
+    return true;
+  }
+  // The first taken number at or above `from` whose successor is free: both are probes of
+  // the unique index.
+  DbResult gap;
+  if (!c.query(QStringLiteral("SELECT MIN(a.%2RBR) FROM %1 a WHERE a.%2JED = ? AND a.%2ISP = ? "
+                              "AND a.%2RBR >= ? AND NOT EXISTS (SELECT 1 FROM %1 b WHERE "
+                              "b.%2JED = a.%2JED AND b.%2ISP = a.%2ISP AND b.%2RBR = a.%2RBR + 1)")
+                   .arg(t, p),
+               key, gap))
+    return fail(error, c.lastError());
+  const qint64 next =
+      gap.rows.isEmpty() || !gap.rows[0][0].isValid() ? 0 : gap.rows[0][0].toLongLong() + 1;
+  if (next >= from && next <= s.last) *number = qint32(next);
+  return true;
+}
+
+Taken Take(DbConnection& c, const DocSeries& s, qint32 from,
+           const std::function<Insert(qint32)>& insert, qint32* used, QString* error) {
+  *used = 0;
+  const QString none = QStringLiteral("Nema slobodnog broja isprave do %1.").arg(s.last);
+  if (!Lock(c, s, error)) return Taken::Failed;
+  qint32 n = std::max<qint32>(from, 1);
+  for (;;) {
+    if (!FirstFree(c, s, n, &n, error)) return Taken::Failed;
+    if (n == 0) {
+      fail(error, none);
+      return Taken::NoneFree;
+    }
+    switch (insert(n)) {
+      case Insert::Done:
+        *used = n;
+        return Taken::Ok;
+      case Insert::Taken:
+        if (n == s.last) {
+          fail(error, none);
+          return Taken::NoneFree;
+        }
+        ++n;
+        break;
+      case Insert::Failed:
+        // The insert may have said why; else the connection does.
+        if (error && error->isEmpty()) *error = c.lastError();
+        return Taken::Failed;
+    }
+  }
+}
+
+}  // namespace docnumbers
