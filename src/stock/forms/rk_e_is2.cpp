@@ -188,13 +188,8 @@ rk_e_is2::rk_e_is2(QWidget* parent) : SyFormDialog(parent) {
   connect(cmdb_uredu, &QPushButton::clicked, this, &rk_e_is2::Pohrani);
   connect(cmdb_odustani, &QPushButton::clicked, this, &rk_e_is2::reject);
 
-  // The price chain runs when a field is left.
-  for (QWidget* w : {(QWidget*)tdbt_pdok_art, (QWidget*)tdbn_pdok_kol, (QWidget*)tdbn_pdok_pak,
-                     (QWidget*)tdbn_pdok_nc, (QWidget*)tdbn_pdok_nv, (QWidget*)tdbn_pdok_sm,
-                     (QWidget*)tdbn_pdok_cbp, (QWidget*)tdbn_pdok_cpn, (QWidget*)tdbn_pdok_csp,
-                     (QWidget*)tdbn_pdok_vsp, (QWidget*)tdbn_kelmar_csp, (QWidget*)tdbn_kelmar_sm,
-                     (QWidget*)tdbt_pdok_job})
-    w->installEventFilter(this);
+  // The price chain runs when a field is left (eventFilter: the dialog sees every event of its
+  // controls while it is shown).
   connect(tdbt_pdok_por, &QLineEdit::textChanged, this, &rk_e_is2::taxGroupChanged);
 
   settingsOnLoad();

@@ -1,0 +1,232 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolBar>
+#include <cmath>
+#include "stock/forms/rk_e_is0.h"
+#include "stock/forms/rk_e_is1.h"
+#include "stock/forms/rk_e_is2.h"
+#include "stock/registerforms.h"
+#include "stockdoctestdb.h"
+#include "ui/formregistry.h"
+#include "ui/sygrid.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
+#include "ui/uitest.h"
+
+using uitest::child;
+using uitest::key;
+using uitest::onModal;
+
+namespace {
+
+// A key to a control of a form that may have lost the active window to a dialog it opened.
+void press(QWidget* target, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  if (!QApplication::focusWidget()) uitest::showActive(target->window());
+  target->setFocus();
+  QTest::keyClick(target, k, m);
+}
+
+void typeInto(QWidget* dlg, const char* control, const QString& text) {
+  auto* box = child<QLineEdit>(dlg, QString::fromLatin1(control));
+  box->setFocus();
+  box->selectAll();
+  uitest::type(text);
+}
+
+// One line through the line form: article, Enter, quantity and purchase price, Shift+F2.
+void lineForm(const char* art, const char* kol, const char* nc) {
+  onModal([=](QWidget* dlg) {
+    EXPECT_EQ(dlg->objectName(), QStringLiteral("rk_e_is2"));
+    typeInto(dlg, "tdbt_pdok_art", QString::fromLatin1(art));
+    key(Qt::Key_Return);
+    EXPECT_EQ(child<TdbText>(dlg, "tdbt_work_nart")->text(),
+              QStringLiteral("Artikl ") + QLatin1String(art));
+    typeInto(dlg, "tdbn_pdok_kol", QString::fromLatin1(kol));
+    key(Qt::Key_Return);
+    if (nc) {
+      typeInto(dlg, "tdbn_pdok_nc", QString::fromLatin1(nc));
+      key(Qt::Key_Return);
+    }
+    key(Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_FALSE(dlg->isVisible());
+  });
+}
+
+class StockForms : public StockDocTest {
+ protected:
+  void SetUp() override {
+    StockDocTest::SetUp();
+    stock::RegisterForms(FormRegistry::Current());
+  }
+  // The list opened as the shell opens it; then() runs inside it.
+  void openList(const std::function<void(rk_e_is0*)>& then) {
+    onModal([then](QWidget* w) {
+      auto* list = qobject_cast<rk_e_is0*>(w);
+      ASSERT_NE(list, nullptr);
+      then(list);
+      if (list->isVisible()) QTest::keyClick(list->TDBGrid1, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("rk_e_is0"), {5}).toBool());
+  }
+  static void listKey(rk_e_is0* list, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    press(list->TDBGrid1, k, m);
+  }
+  // A new document through F9 of the list: unit, kind, date and the lines given.
+  void addDocument(rk_e_is0* list, const char* isp, const char* dat,
+                   const std::function<void(rk_e_is1*)>& lines, qint32* number = nullptr) {
+    onModal([=](QWidget* w) {
+      auto* form = qobject_cast<rk_e_is1*>(w);
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->windowTitle(), QStringLiteral("Dodavanje isprave"));
+      typeInto(form, "tdbt_zdok_jed", QStringLiteral("01"));
+      typeInto(form, "tdbt_zdok_isp", QString::fromLatin1(isp));
+      typeInto(form, "tdbd_zdok_dat", QString::fromLatin1(dat));
+      lines(form);
+      press(form->TDBGrid1, Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_FALSE(form->isVisible());
+      if (number) *number = qint32(form->tdbn_zdok_rbr->toDouble());
+    });
+    listKey(list, Qt::Key_F9);
+  }
+};
+
+}  // namespace
+
+// A receipt and an issue entered through the forms move the stock; an edit of a line moves it
+// by the change, viewing writes nothing, and a delete gives the stock back.
+TEST_P(StockForms, ReceiptAndIssueThroughTheForms) {
+  openList([&](rk_e_is0* list) {
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 0);
+    qint32 number = 0;
+    addDocument(
+        list, "PRI", "10.03.2024",
+        [](rk_e_is1* form) {
+          lineForm("A1", "10", "2");
+          press(form->TDBGrid1, Qt::Key_F9);
+          lineForm("A2", "5", "3");
+          press(form->TDBGrid1, Qt::Key_F9);
+        },
+        &number);
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(d->stock("A1"), 10);
+    EXPECT_EQ(d->stock("A2"), 5);
+    EXPECT_EQ(d->scalar("SELECT ZDOK_NV FROM ZDOK2024").value<Currency>(), money("35"));
+
+    addDocument(list, "IZD", "11.03.2024", [](rk_e_is1* form) {
+      lineForm("A1", "4", nullptr);
+      press(form->TDBGrid1, Qt::Key_F9);
+    });
+    EXPECT_EQ(d->stock("A1"), 6);
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 2);
+
+    // F4 on the receipt: its first line 10 -> 12.
+    ASSERT_TRUE(list->List().Find("ZDOK_ISP = 'PRI'", 0, Recordset::SearchForward,
+                                  list->List().BookmarkAt(0)));
+    onModal([&](QWidget* w) {
+      auto* form = qobject_cast<rk_e_is1*>(w);
+      EXPECT_FALSE(form->tdbt_zdok_jed->isEnabled());
+      EXPECT_EQ(form->Lines().RecordCount(), 2);
+      form->Lines().MoveFirst();
+      onModal([&](QWidget* line) {
+        EXPECT_EQ(child<TdbText>(line, "tdbt_pdok_art")->text(), QStringLiteral("A1"));
+        typeInto(line, "tdbn_pdok_kol", QStringLiteral("12"));
+        key(Qt::Key_F2, Qt::ShiftModifier);
+      });
+      press(form->TDBGrid1, Qt::Key_F4);
+      EXPECT_EQ(form->tdbn_uk_nv->toCurrency(), money("39"));
+      press(form->TDBGrid1, Qt::Key_F2, Qt::ShiftModifier);
+    });
+    listKey(list, Qt::Key_F4);
+    EXPECT_EQ(d->stock("A1"), 8);
+    EXPECT_EQ(d->scalar("SELECT ZDOK_NV FROM ZDOK2024 WHERE ZDOK_ISP = 'PRI'").value<Currency>(),
+              money("39"));
+
+    // F3: nothing typed is written, Shift+F2 only closes.
+    onModal([&](QWidget* w) {
+      typeInto(w, "tdbt_zdok_txt", QStringLiteral("samo pogled"));
+      key(Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_FALSE(w->isVisible());
+    });
+    listKey(list, Qt::Key_F3);
+    EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM ZDOK2024 WHERE ZDOK_TXT = 'samo pogled'").toInt(), 0);
+
+    // F8 on the issue, after the question.
+    ASSERT_TRUE(list->List().Find("ZDOK_ISP = 'IZD'", 0, Recordset::SearchForward,
+                                  list->List().BookmarkAt(0)));
+    d->t.answers = {SyLibClsMsg::Yes};
+    listKey(list, Qt::Key_F8);
+    EXPECT_EQ(d->stock("A1"), 12);
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 1);
+  });
+  EXPECT_EQ(shown(), QStringList{QStringLiteral("Jeste li sigurni da želite obrisati ispravu?")});
+}
+
+// Changing only the header marks the document changed: closing asks, No drops the change and
+// Yes saves it.
+TEST_P(StockForms, HeaderEditsAreNotLostWithoutAQuestion) {
+  auto lines = stockdoc::TmpRs991();
+  line(*lines, 1, "R", "A1", 1);
+  ASSERT_EQ(save(header("01", "PRI", 1, QDate(2024, 3, 1)), *lines), 1);
+  const QString question = QStringLiteral(
+      "ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti "
+      "promjene?");
+  openList([&](rk_e_is0* list) {
+    for (int answer : {int(SyLibClsMsg::No), int(SyLibClsMsg::Yes)}) {
+      onModal([&](QWidget* w) {
+        typeInto(w, "tdbt_zdok_txt", QStringLiteral("novi opis"));
+        EXPECT_TRUE(child<QCheckBox>(w, "chkb_update")->isChecked());
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+      });
+      d->t.answers = {answer};
+      listKey(list, Qt::Key_F4);
+      EXPECT_EQ(shown(), QStringList{question});
+      EXPECT_EQ(d->scalar("SELECT ZDOK_TXT FROM ZDOK2024").toString(),
+                answer == SyLibClsMsg::Yes ? QStringLiteral("novi opis") : QString());
+    }
+    // Unchanged: Esc closes at once.
+    onModal([](QWidget*) { key(Qt::Key_Escape); });
+    listKey(list, Qt::Key_F4);
+    EXPECT_TRUE(shown().isEmpty());
+  });
+}
+
+// A locked document made by another family refuses edit and delete; unlocked, the edit says
+// where it comes from, while Ctrl+Shift+F4 opens it. Lock and unlock work from the list.
+TEST_P(StockForms, MirrorDocumentsAndLocks) {
+  ASSERT_TRUE(d->insert("ZDOK2024", {{"ZDOK_JED", "01"},
+                                     {"ZDOK_ISP", "PRI"},
+                                     {"ZDOK_RBR", 7},
+                                     {"ZDOK_DAT", QDateTime(QDate(2024, 4, 1), QTime(0, 0))},
+                                     {"ZDOK_BPI", "RAC:01/RAC/7"},
+                                     {"ZDOK_STA", 1}}));
+  openList([&](rk_e_is0* list) {
+    listKey(list, Qt::Key_F4);
+    d->t.answers = {SyLibClsMsg::Yes};
+    listKey(list, Qt::Key_F8);
+    EXPECT_EQ(shown(),
+              (QStringList{QStringLiteral("Operacija nije dozvoljena! Slog je zaključan."),
+                           QStringLiteral("Operacija nije dozvoljena! Slog je zaključan.")}));
+    list->cmdb_isprava_unlock->click();
+    EXPECT_EQ(d->scalar("SELECT ZDOK_STA FROM ZDOK2024").toInt(), 0);
+    listKey(list, Qt::Key_F4);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Ispravu nije dozvoljeno ispravljati.\r\n"
+                                                  "Isprava kreirana na drugom mjestu.")});
+    onModal([](QWidget* w) {
+      EXPECT_EQ(w->windowTitle(), QStringLiteral("Ispravak isprave..."));
+      key(Qt::Key_Escape);
+    });
+    listKey(list, Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
+    list->cmdb_isprava_lock->click();
+    EXPECT_EQ(d->scalar("SELECT ZDOK_STA FROM ZDOK2024").toInt(), 1);
+    // Commands whose forms are not built are disabled.
+    EXPECT_FALSE(list->cmdb_isprava_print->isEnabled());
+    EXPECT_FALSE(list->cmdb_isprava_kalo->isEnabled());
+  });
+  EXPECT_TRUE(shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StockForms, ::testing::ValuesIn(testProviders()), providerName);
