@@ -1,6 +1,7 @@
 #include "trade/pricechangerecord.h"
 
 #include <QDateTime>
+#include "company/docnumbers.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
@@ -154,6 +155,11 @@ bool before(Writer& w, const QString& pdok, const QString& jed, const QString& a
 bool recordNumber(DbConnection& c, const QString& zzap, const QString& zdok, const QString& jed,
                   const QString& kind, const QString& text, qint32 broj, qint32* number,
                   QString* error) {
+  // The record's stock document is a document of its series: inside a save, another save
+  // choosing a number of that series waits until this one ends.
+  if (c.transactionDepth() > 0 &&
+      !docnumbers::Lock(c, {zdok, QStringLiteral("ZDOK_"), jed, kind}, error))
+    return false;
   QVector<QVariant> row;
   const QVariantList unitKind = {tradedb::key(jed, 4), tradedb::key(kind, 3)};
   switch (tradedb::firstRow(c, QStringLiteral("ZZAP_RBR"), zzap,

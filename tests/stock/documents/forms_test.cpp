@@ -229,4 +229,33 @@ TEST_P(StockForms, MirrorDocumentsAndLocks) {
   EXPECT_TRUE(shown().isEmpty());
 }
 
+// F2 clones the current document: the next number, today's day in the business year, no time,
+// the source's lines and the changed flag; saved, its whole quantity moves the stock.
+TEST_P(StockForms, ACloneCopiesTheLinesUnderANewNumber) {
+  auto lines = stockdoc::TmpRs991();
+  line(*lines, 1, "R", "A1", 3);
+  line(*lines, 2, "R", "A2", 4);
+  stockdoc::Header h = header("01", "PRI", 1, QDate(2024, 3, 1));
+  h.txt = QStringLiteral("izvor");
+  ASSERT_EQ(save(h, *lines), 1);
+  openList([&](rk_e_is0* list) {
+    onModal([&](QWidget* w) {
+      auto* form = qobject_cast<rk_e_is1*>(w);
+      EXPECT_EQ(form->windowTitle(), QStringLiteral("Kloniranje isprave"));
+      EXPECT_EQ(form->tdbn_zdok_rbr->toDouble(), 2);
+      EXPECT_EQ(form->tdbd_zdok_dat->date(), stockdoc::DanasUGodini());
+      EXPECT_EQ(form->Lines().RecordCount(), 2);
+      EXPECT_EQ(form->Quantities().RecordCount(), 0);
+      EXPECT_TRUE(form->chkb_update->isChecked());
+      press(form->TDBGrid1, Qt::Key_F2, Qt::ShiftModifier);
+    });
+    listKey(list, Qt::Key_F2);
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 2);
+  });
+  EXPECT_EQ(d->stock("A1"), 6);
+  EXPECT_EQ(d->stock("A2"), 8);
+  EXPECT_EQ(d->scalar("SELECT ZDOK_TXT FROM ZDOK2024 WHERE ZDOK_RBR = 2").toString(), "izvor");
+  EXPECT_TRUE(shown().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StockForms, ::testing::ValuesIn(testProviders()), providerName);

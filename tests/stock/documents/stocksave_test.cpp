@@ -216,4 +216,24 @@ TEST_P(StockDocTest, AnEditedIssueDoesNotCountItsStoredQuantityTwice) {
   EXPECT_TRUE(p[0].contains(QStringLiteral("Stara zaliha:")));
 }
 
+// A receipt that changes the retail price of goods in stock writes the automatic price-change
+// record and its stock document in the same unit of work.
+TEST_P(StockDocTest, ARetailReceiptWithANewPriceWritesThePriceChangeRecord) {
+  ASSERT_TRUE(d->exec("UPDATE PJED SET PJED_APC = 1 WHERE PJED_SIF = '05'"));
+  ASSERT_TRUE(d->exec("UPDATE RISP SET RISP_APC = 'ZPA' WHERE RISP_SIF = 'PRI'"));
+  auto first = TmpRs991();
+  line(*first, 1, "R", "A1", 10, "8", "8", "10");
+  ASSERT_EQ(save(header("05", "PRI", 1, D(3, 1)), *first), 1);
+  EXPECT_EQ(d->rowCount("ZZAP2024"), 0);
+  auto second = TmpRs991();
+  line(*second, 1, "R", "A1", 5, "8", "9.6", "12");
+  ASSERT_EQ(save(header("05", "PRI", 2, D(3, 2)), *second), 2);
+  EXPECT_EQ(d->rowCount("ZZAP2024"), 1);
+  EXPECT_EQ(d->scalar("SELECT PZAP_KOL FROM PZAP2024").toDouble(), 10);
+  EXPECT_EQ(d->scalar("SELECT ZDOK_BPI FROM ZDOK2024 WHERE ZDOK_ISP = 'ZPA'").toString(),
+            "ZPC:05/ZPA/2");
+  EXPECT_EQ(d->stock("A1", "05"), 15);
+  EXPECT_TRUE(shown().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StockDocTest, ::testing::ValuesIn(testProviders()), providerName);
