@@ -185,6 +185,8 @@ rk_e_is0::rk_e_is0(QWidget* parent) : SyFormDialog(parent) {
     return QVariantList{callMode_, jed, isp, 0, stockdoc::DanasUGodini()} + objects();
   });
   cmdb_isprava_print->setEnabled(hasForm("rk_i_isp"));
+  for (QAction* a : Toolbar1->actions())
+    if (a->objectName() == QLatin1String("tbsetup")) a->setEnabled(hasForm("rk_e_set"));
   cmdb_isprava_onv->setEnabled(hasForm("rk_o_onv"));
 
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &rk_e_is0::Isprava_View);

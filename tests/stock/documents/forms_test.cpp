@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <cmath>
+#include "company/recordset.h"
 #include "stock/forms/rk_e_is0.h"
 #include "stock/forms/rk_e_is1.h"
 #include "stock/forms/rk_e_is2.h"
@@ -247,15 +248,71 @@ TEST_P(StockForms, ACloneCopiesTheLinesUnderANewNumber) {
       EXPECT_EQ(form->Lines().RecordCount(), 2);
       EXPECT_EQ(form->Quantities().RecordCount(), 0);
       EXPECT_TRUE(form->chkb_update->isChecked());
+      // F8 on the second line, after the question.
+      form->Lines().MoveLast();
+      d->t.answers = {SyLibClsMsg::Yes};
+      press(form->TDBGrid1, Qt::Key_F8);
+      EXPECT_EQ(form->Lines().RecordCount(), 1);
+      EXPECT_EQ(form->tdbn_uk_kol->toDouble(), 3);
       press(form->TDBGrid1, Qt::Key_F2, Qt::ShiftModifier);
     });
     listKey(list, Qt::Key_F2);
     EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 2);
+
+    // Shift+F4: the time of the clone, with its lines.
+    ASSERT_TRUE(
+        list->List().Find("ZDOK_RBR = 2", 0, Recordset::SearchForward, list->List().BookmarkAt(0)));
+    onModal([&](QWidget* w) {
+      EXPECT_EQ(w->objectName(), QStringLiteral("rk_e_is9"));
+      typeInto(w, "tdbt_zdok_time", QStringLiteral("09:30:00"));
+      key(Qt::Key_PageDown);
+      EXPECT_FALSE(w->isVisible());
+    });
+    listKey(list, Qt::Key_F4, Qt::ShiftModifier);
   });
+  EXPECT_EQ(d->column("SELECT PDOK_TIME FROM PDOK2024 WHERE PDOK_RBR = 2"),
+            QStringList{"09:30:00"});
+  EXPECT_EQ(d->scalar("SELECT ZDOK_TIME FROM ZDOK2024 WHERE ZDOK_RBR = 2").toString(), "09:30:00");
   EXPECT_EQ(d->stock("A1"), 6);
-  EXPECT_EQ(d->stock("A2"), 8);
+  EXPECT_EQ(d->stock("A2"), 4);
   EXPECT_EQ(d->scalar("SELECT ZDOK_TXT FROM ZDOK2024 WHERE ZDOK_RBR = 2").toString(), "izvor");
-  EXPECT_TRUE(shown().isEmpty());
+  EXPECT_EQ(shown(), QStringList{QStringLiteral("Jeste li sigurni da želite obrisati stavku?")});
+}
+
+// F2 in the article field opens the article lookup; the chosen article is entered as if typed,
+// with its name and the unit's price-list purchase price.
+TEST_P(StockForms, TheArticleLookupOfTheLineForm) {
+  ASSERT_TRUE(d->insert(
+      "DCIJ",
+      {{"DCIJ_JED", "01"}, {"DCIJ_ART", "A2"}, {"DCIJ_NC", QVariant::fromValue(money("2.5"))}}));
+  auto lines = stockdoc::TmpRs991();
+  rk_e_is2::Dokument doc{header("01", "PRI", 1, QDate(2024, 3, 1)), 4, 1, nullptr};
+  rk_e_is2 form;
+  onModal([&](QWidget*) {
+    onModal([](QWidget* browser) {
+      ASSERT_EQ(browser->objectName(), QStringLiteral("sy_brsif"));
+      // The row of A2 in the browser's order, chosen with Enter in the grid.
+      auto* grid = child<SyGrid>(browser, "TDBGrid1");
+      Recordset* articles = grid->recordset();
+      for (int i = 0; i < articles->VisibleRowCount(); ++i)
+        if (articles->ValueAt(i, articles->FieldIndex("DART_SIF")).toString() == "A2")
+          grid->setCurrentIndex(grid->model()->index(i, 0));
+      grid->setFocus();
+      key(Qt::Key_Return);
+    });
+    key(Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.tdbt_work_nart->text() == "Artikl A2"; }));
+    EXPECT_EQ(form.tdbt_pdok_art->text(), QStringLiteral("A2"));
+    EXPECT_EQ(form.tdbn_pdok_nc->toCurrency(), money("2.5"));
+    if (!QApplication::focusWidget()) uitest::showActive(&form);
+    typeInto(&form, "tdbn_pdok_kol", QStringLiteral("4"));
+    key(Qt::Key_F2, Qt::ShiftModifier);
+  });
+  EXPECT_TRUE(form.Stavka_Add(4, *lines, doc));
+  ASSERT_EQ(lines->RecordCount(), 1);
+  EXPECT_EQ(lines->Fields("PDOK_ART").Value().toString(), "A2");
+  EXPECT_EQ(lines->Fields("PDOK_NV").Value().value<Currency>(), money("10"));
+  EXPECT_TRUE(lines->Fields("PDOK_TRID").Value().toString().startsWith("01/PRI/1/20240301/"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StockForms, ::testing::ValuesIn(testProviders()), providerName);
