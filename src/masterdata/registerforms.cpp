@@ -1,19 +1,29 @@
 #include "masterdata/registerforms.h"
 #include "masterdata/forms/mp_e_jmj0.h"
 #include "masterdata/forms/mp_e_jmj1.h"
+#include "masterdata/forms/mp_e_por0.h"
+#include "masterdata/forms/mp_e_por1.h"
 #include "ui/formregistry.h"
 
 namespace masterdata {
 
 void RegisterForms(FormRegistry& forms) {
-  forms.Add(QStringLiteral("mp_e_jmj0"), [](const QVariantList&) {
-    mp_e_jmj0::Form_Init();
-    return QVariant(true);
-  });
-  forms.AddListDialog(QStringLiteral("mp_e_jmj1.Stavka_BrSif_Add"),
-                      [](Recordset&, const QString&) { mp_e_jmj1::Stavka_BrSif_Add(); });
+  const auto list = [&forms](const char* name, void (*formInit)()) {
+    forms.Add(QLatin1String(name), [formInit](const QVariantList&) {
+      formInit();
+      return QVariant(true);
+    });
+  };
+  const auto add = [&forms](const char* name, void (*brSifAdd)()) {
+    forms.AddListDialog(QLatin1String(name),
+                        [brSifAdd](Recordset&, const QString&) { brSifAdd(); });
+  };
+  list("mp_e_jmj0", &mp_e_jmj0::Form_Init);
+  add("mp_e_jmj1.Stavka_BrSif_Add", &mp_e_jmj1::Stavka_BrSif_Add);
   forms.AddListDialog(QStringLiteral("mp_e_jmj1.Stavka_BrSif_Edit"),
                       [](Recordset& list, const QString&) { mp_e_jmj1::Stavka_BrSif_Edit(list); });
+  list("mp_e_por0", &mp_e_por0::Form_Init);
+  add("mp_e_por1.Stavka_BrSif_Add", &mp_e_por1::Stavka_BrSif_Add);
 }
 
 }  // namespace masterdata

@@ -87,7 +87,7 @@ QWidget* CodeEditForm::control(const QString& field) const {
 }
 
 void CodeEditForm::tell(const codelist::Refusal& r) {
-  app().msg.MsgBox(r.text, r.style, app().appTitle);
+  if (!r.text.isEmpty()) app().msg.MsgBox(r.text, r.style, app().appTitle);
   QWidget* w = control(r.field);
   if (!w) return;
   if (auto* box = qobject_cast<TdbText*>(w); box && r.clearField) box->setValue(QVariant());
@@ -137,6 +137,11 @@ void CodeEditForm::LookUp(QWidget* ctrl) {
 }
 
 namespace codelist_forms {
+
+void FillItems(QComboBox* list, const choices::Choices& items, bool blank) {
+  if (blank) list->addItem(QString());
+  for (const choices::Choice& c : items) list->addItem(c.text, c.value);
+}
 
 bool TablesReady(const std::function<bool(SyLibClsDataBase&)>& tables) {
   SyLibClsDataBase* db = app().dbCompany;

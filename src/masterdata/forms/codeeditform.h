@@ -2,6 +2,7 @@
 #include <QHash>
 #include <functional>
 
+#include "masterdata/reckoning/choices.h"
 #include "masterdata/reckoning/codelist.h"
 #include "ui/syformdialog.h"
 
@@ -78,6 +79,9 @@ class CodeEditForm : public SyFormDialog {
 };
 
 namespace codelist_forms {
+
+// Fills a list with fixed choices, after an empty one (choosing nothing) when blank is set.
+void FillItems(QComboBox* list, const choices::Choices& items, bool blank);
 
 // Makes sure the tables exist on the company database; "Otvaranje baze podataka nije
 // uspjelo!" and false when one cannot be made ready.

@@ -70,6 +70,19 @@ bool ReadNumber(const QVariant& typed, double* value) {
   return sy_format::ParseNumber(typed.toString().trimmed(), *value);
 }
 
+Result ResultOf(Written written, const QString& codeField, const QString& error) {
+  switch (written) {
+    case Written::Saved:
+      return {};
+    case Written::Duplicate:
+      return Result::Refuse({QStringLiteral("Šifra postoji u evidenciji!"),
+                             SyLibClsMsg::Information, codeField, true});
+    case Written::Failed:
+      break;
+  }
+  return Result::Fail(error);
+}
+
 Written Write(Recordset& list, const Table& table, Record row, bool adding, QString* error,
               const std::function<bool(DbConnection&)>& also) {
   DbConnection* conn = list.ActiveConnection();

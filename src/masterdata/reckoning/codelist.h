@@ -30,6 +30,7 @@ struct Refusal {
 // How a save of a dialog ended: saved, refused with what to tell the user, or failed with why.
 struct Result {
   enum Status { Saved, Refused, Failed };
+  // A refusal without text was told to the user by the check that refused.
   Status status = Saved;
   Refusal refusal;
   QString error;
@@ -54,6 +55,10 @@ struct Table {
 };
 
 enum class Written { Saved, Duplicate, Failed };
+
+// The result of a write for a dialog: a Duplicate refused on the code field, which is
+// emptied ("Šifra postoji u evidenciji!").
+Result ResultOf(Written written, const QString& codeField, const QString& error);
 
 // The save of a dialog, one unit of work: in one transaction the key is looked up once more
 // (adding: a key the table has already is a Duplicate), the row is added with every field at
