@@ -3,6 +3,8 @@
 #include "masterdata/forms/mp_e_jmj1.h"
 #include "masterdata/forms/mp_e_por0.h"
 #include "masterdata/forms/mp_e_por1.h"
+#include "masterdata/forms/mp_e_txt0.h"
+#include "masterdata/forms/mp_e_txt1.h"
 #include "ui/formregistry.h"
 
 namespace masterdata {
@@ -24,6 +26,8 @@ void RegisterForms(FormRegistry& forms) {
                       [](Recordset& list, const QString&) { mp_e_jmj1::Stavka_BrSif_Edit(list); });
   list("mp_e_por0", &mp_e_por0::Form_Init);
   add("mp_e_por1.Stavka_BrSif_Add", &mp_e_por1::Stavka_BrSif_Add);
+  list("mp_e_txt0", &mp_e_txt0::Form_Init);
+  add("mp_e_txt1.Stavka_BrSif_Add", &mp_e_txt1::Stavka_BrSif_Add);
 }
 
 }  // namespace masterdata

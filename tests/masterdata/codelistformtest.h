@@ -31,10 +31,12 @@ class CodeListFormTest : public CompanyDbTest {
   }
 };
 
-// Types the text into a text box of the dialog, replacing what it held.
+// Types the text into a text box of the dialog, replacing what it held (an empty text
+// deletes it).
 inline void typeInto(QWidget* dlg, const char* control, const QString& text) {
   auto* box = uitest::child<QLineEdit>(dlg, QString::fromLatin1(control));
   box->setFocus();
   box->selectAll();
+  if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
   uitest::type(text);
 }

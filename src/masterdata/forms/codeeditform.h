@@ -1,6 +1,9 @@
 #pragma once
+#include <QApplication>
 #include <QHash>
 #include <functional>
+
+#include "company/recordset.h"
 
 #include "masterdata/reckoning/choices.h"
 #include "masterdata/reckoning/codelist.h"
@@ -10,7 +13,6 @@ class FormBinder;
 class QBoxLayout;
 class QComboBox;
 class QPushButton;
-class Recordset;
 class SyLibClsDataBase;
 
 // What the edit dialogs of the code lists share: one row of a list's table, added to or
@@ -92,5 +94,16 @@ bool TablesReady(const std::function<bool(SyLibClsDataBase&)>& tables);
 // under the module and procedure). False when the list cannot be shown.
 bool OpenList(Recordset& list, const QString& sql, const QString& module, const QString& procedure,
               const std::function<bool(SyLibClsDataBase&)>& tables);
+
+// Stavka_BrSif_Add of a dialog: adds on a recordset of the dialog's own (Dialog::ListSql),
+// after making sure of its tables (Dialog::Tables).
+template <class Dialog>
+void AddOnOwnList(const QString& module) {
+  Recordset own;
+  if (!OpenList(own, Dialog::ListSql(), module, QStringLiteral("Stavka_BrSif_Add"), Dialog::Tables))
+    return;
+  Dialog dlg(QApplication::activeWindow());
+  dlg.Stavka_Add(own);
+}
 
 }  // namespace codelist_forms

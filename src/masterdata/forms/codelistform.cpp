@@ -83,6 +83,10 @@ void CodeListForm::Show(Recordset& list) {
   exec();
 }
 
+void CodeListForm::setFocusToGrid() {
+  grid_->setFocus();
+}
+
 bool CodeListForm::hasRow() const {
   return list_ && list_->IsOpen() && !list_->Eof() && !list_->Bof();
 }

@@ -1,15 +1,18 @@
 #pragma once
+#include <QApplication>
 #include <QVector>
 #include <functional>
 #include <utility>
 
+#include "codes/sy_util_rights.h"
+#include "company/recordset.h"
+#include "masterdata/forms/codeeditform.h"
 #include "ui/syformdialog.h"
 #include "ui/sygridcolumn.h"
 
 class DbConnection;
 class QPushButton;
 class QToolBar;
-class Recordset;
 class SyGrid;
 class syLibClsPopUpMenu;
 
@@ -55,6 +58,7 @@ class CodeListForm : public SyFormDialog {
   virtual std::function<bool(DbConnection&)> alsoOnDelete() { return {}; }
 
   bool hasRow() const;
+  void setFocusToGrid();
   // A list has nothing to confirm; PgDn pages its grid.
   void Confirm() override {}
   void keyPressEvent(QKeyEvent* e) override;
@@ -66,4 +70,37 @@ class CodeListForm : public SyFormDialog {
 
  private:
   void PopUpMenu1_ItemClick(const QString& key);
+};
+
+// A list whose rows are added and changed by its edit dialog (Dialog::Stavka_Add and
+// Dialog::Stavka_Edit on the list's recordset).
+template <class Dialog>
+class CodeListFormOf : public CodeListForm {
+ public:
+  using CodeListForm::CodeListForm;
+
+  void Stavka_Add() override {
+    Dialog dlg(this);
+    dlg.Stavka_Add(*list_);
+    setFocusToGrid();
+  }
+  void Stavka_Edit() override {
+    if (!hasRow()) return;
+    Dialog dlg(this);
+    dlg.Stavka_Edit(*list_);
+    setFocusToGrid();
+  }
+
+  // The Form_Init of a list: the read right, the tables and the recordset of the dialog
+  // (Dialog::Tables, Dialog::ListSql), then the list shown modally.
+  template <class List>
+  static void Open(const QString& module) {
+    if (!sy_util::CheckPravoPristup(QLatin1String(codelist::Right))) return;
+    Recordset list;
+    if (!codelist_forms::OpenList(list, Dialog::ListSql(), module, QStringLiteral("Form_Init"),
+                                  Dialog::Tables))
+      return;
+    List form(QApplication::activeWindow());
+    form.Show(list);
+  }
 };

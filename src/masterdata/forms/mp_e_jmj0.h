@@ -1,9 +1,10 @@
 #pragma once
 #include "masterdata/forms/codelistform.h"
+#include "masterdata/forms/mp_e_jmj1.h"
 
 // The list of the units of measure (DJMJ): the keys and commands of every code list; the
 // toolbar's "Init" writes the fixed units again after the administrator password.
-class mp_e_jmj0 : public CodeListForm {
+class mp_e_jmj0 : public CodeListFormOf<mp_e_jmj1> {
   Q_OBJECT
  public:
   explicit mp_e_jmj0(QWidget* parent = nullptr);
@@ -11,8 +12,6 @@ class mp_e_jmj0 : public CodeListForm {
   // Checks the read right, makes sure the table exists, opens the list and shows it.
   static void Form_Init();
 
-  void Stavka_Add() override;
-  void Stavka_Edit() override;
   void Stavka_Init();
 
   SyGrid* tdbg_djmj;

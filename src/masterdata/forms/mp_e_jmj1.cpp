@@ -17,11 +17,6 @@ using form_parts::Named;
 
 namespace {
 const QString kModule = QStringLiteral("mp_e_jmj1");
-const QString kSql = QStringLiteral("SELECT * FROM DJMJ ORDER BY DJMJ_SIF");
-
-bool unitTable(SyLibClsDataBase& db) {
-  return sy_table::Table140(db);
-}
 }  // namespace
 
 mp_e_jmj1::mp_e_jmj1(QWidget* parent) : CodeEditForm(parent, kModule, QStringLiteral("DJMJ")) {
@@ -61,6 +56,14 @@ mp_e_jmj1::mp_e_jmj1(QWidget* parent) : CodeEditForm(parent, kModule, QStringLit
   sy_util::FormCenterTop(this);
 }
 
+QString mp_e_jmj1::ListSql() {
+  return QStringLiteral("SELECT * FROM DJMJ ORDER BY DJMJ_SIF");
+}
+
+bool mp_e_jmj1::Tables(SyLibClsDataBase& db) {
+  return sy_table::Table140(db);
+}
+
 bool mp_e_jmj1::Stavka_Add(Recordset& prsDJMJ) {
   return run(prsDJMJ, true, QStringLiteral("Dodavanje..."));
 }
@@ -72,15 +75,11 @@ bool mp_e_jmj1::Stavka_Edit(Recordset& prsDJMJ) {
 }
 
 void mp_e_jmj1::Stavka_BrSif_Add() {
-  Recordset own;
-  if (!codelist_forms::OpenList(own, kSql, kModule, QStringLiteral("Stavka_BrSif_Add"), unitTable))
-    return;
-  mp_e_jmj1 dlg(QApplication::activeWindow());
-  dlg.Stavka_Add(own);
+  codelist_forms::AddOnOwnList<mp_e_jmj1>(kModule);
 }
 
 void mp_e_jmj1::Stavka_BrSif_Edit(Recordset& prsDJMJ) {
-  if (!codelist_forms::TablesReady(unitTable)) return;
+  if (!codelist_forms::TablesReady(Tables)) return;
   mp_e_jmj1 dlg(QApplication::activeWindow());
   dlg.Stavka_Edit(prsDJMJ);
 }

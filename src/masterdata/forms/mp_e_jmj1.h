@@ -21,6 +21,10 @@ class mp_e_jmj1 : public CodeEditForm {
   static void Stavka_BrSif_Add();
   static void Stavka_BrSif_Edit(Recordset& prsDJMJ);
 
+  // The list's query and the table it needs.
+  static QString ListSql();
+  static bool Tables(SyLibClsDataBase& db);
+
   TdbText* tdbt_djmj_sif;
   TdbText* tdbt_djmj_naz;
   TdbText* tdbt_djmj_seu;

@@ -155,12 +155,7 @@ bool mp_e_por1::Stavka_Edit(Recordset& prsDPOR) {
 }
 
 void mp_e_por1::Stavka_BrSif_Add() {
-  Recordset own;
-  if (!codelist_forms::OpenList(own, ListSql(), kModule, QStringLiteral("Stavka_BrSif_Add"),
-                                Tables))
-    return;
-  mp_e_por1 dlg(QApplication::activeWindow());
-  dlg.Stavka_Add(own);
+  codelist_forms::AddOnOwnList<mp_e_por1>(kModule);
 }
 
 codelist::Result mp_e_por1::save(const codelist::Record& row) {

@@ -40,6 +40,23 @@ bool Blank(const QVariant& v) {
   return v.toString().trimmed().isEmpty();
 }
 
+std::optional<Refusal> Required(const Record& row,
+                                std::initializer_list<std::pair<const char*, const char*>> fields) {
+  for (const auto& [field, text] : fields)
+    if (Blank(row.value(QLatin1String(field))))
+      return Refusal{QString::fromUtf8(text), SyLibClsMsg::Exclamation, QLatin1String(field)};
+  return std::nullopt;
+}
+
+std::optional<Refusal> CodeAndName(const QString& table, const Record& row) {
+  const QByteArray code = (table + QStringLiteral("_SIF")).toLatin1();
+  const QByteArray name = (table + QStringLiteral("_NAZ")).toLatin1();
+  if (auto r = Required(row, {{code.constData(), "Šifra mora biti popunjena!"},
+                              {name.constData(), "Naziv mora biti popunjen!"}}))
+    return r;
+  return TooLong(table, row, QLatin1String(code));
+}
+
 std::optional<Refusal> TooLong(const QString& table, const Record& row, const QString& codeField) {
   const sy_table::TableDef* def = definitionOf(table);
   if (!def) return std::nullopt;

@@ -41,6 +41,12 @@ struct Result {
 
 bool Blank(const QVariant& v);
 
+// The first field of the list left blank: its text as a refusal (exclamation style).
+std::optional<Refusal> Required(const Record& row,
+                                std::initializer_list<std::pair<const char*, const char*>> fields);
+// "Šifra mora biti popunjena!" and "Naziv mora biti popunjen!", then TooLong.
+std::optional<Refusal> CodeAndName(const QString& table, const Record& row);
+
 // The first text field of the row longer than its column in the table's definition: its
 // refusal (the code field says so as a code), none when every text fits.
 std::optional<Refusal> TooLong(const QString& table, const Record& row, const QString& codeField);

@@ -36,11 +36,7 @@ const char* const kAccounts[] = {"DPOR_KTOPPO", "DPOR_KTOPDV", "DPOR_KTOZPO",   
 }  // namespace
 
 std::optional<codelist::Refusal> Check(const Record& group) {
-  if (codelist::Blank(group.value(kCode)))
-    return exclaim(QStringLiteral("Šifra mora biti popunjena!"), "DPOR_SIF");
-  if (codelist::Blank(group.value(QStringLiteral("DPOR_NAZ"))))
-    return exclaim(QStringLiteral("Naziv mora biti popunjen!"), "DPOR_NAZ");
-  if (auto r = codelist::TooLong(kTable, group, kCode)) return r;
+  if (auto r = codelist::CodeAndName(kTable, group)) return r;
   double vat = 0, consumption = 0;
   if (auto r = checkRate(group, "DPOR_SP1", QStringLiteral("Stopa PDV-a"), &vat)) return r;
   if (auto r =
