@@ -228,6 +228,7 @@ Status FirstUse(DbConnection& conn, const QString& list, const QString& code, co
       }
       if (!row.found()) continue;
       if (use) {
+        use->code = value;
         use->table = table;
         use->description = description(*def);
         use->column = held.front();
@@ -256,13 +257,13 @@ Status UseOfRow(Recordset& list, const QString& listTable, Use* use, QString* er
                   use, error);
 }
 
-QString Message(const QString& code, const Use& use) {
+QString Message(const Use& use) {
   QString where = use.table;
   if (!use.description.isEmpty())
     where += QStringLiteral(" (") + use.description + QLatin1Char(')');
   if (!use.key.isEmpty()) where += QStringLiteral(", zapis ") + use.key;
-  return QStringLiteral("Šifra ") + code.trimmed() + QStringLiteral(" se koristi u tabeli ") +
-         where + QStringLiteral(".\r\nBrisanje nije moguće!");
+  return QStringLiteral("Šifra ") + use.code + QStringLiteral(" se koristi u tabeli ") + where +
+         QStringLiteral(".\r\nBrisanje nije moguće!");
 }
 
 Removal RemoveUnused(Recordset& list, const QString& listTable, QString* message,
@@ -283,7 +284,7 @@ Removal RemoveUnused(Recordset& list, const QString& listTable, QString* message
   QString error;
   switch (UseOfRow(list, listTable, &use, &error)) {
     case Status::Used:
-      if (message) *message = Message(code, use);
+      if (message) *message = Message(use);
       return Removal::InUse;
     case Status::Failed:
       return failed(error);

@@ -28,10 +28,11 @@ struct Holder {
 // of one kind. The list's own key column is never one.
 std::vector<Holder> HoldersOf(const QString& list, const QString& kind = QString());
 
-// The first row found that holds a code: the table as the database names it (a year table
-// with its year), the column, the table's name in the catalogue and the key of the row
-// (the values of the table's first index joined by "/"; empty when it has none).
+// The first row found that holds a code: the code (trimmed), the table as the database names
+// it (a year table with its year), the column, the table's name in the catalogue and the key
+// of the row (the values of the table's first index joined by "/"; empty when it has none).
 struct Use {
+  QString code;
   QString table;
   QString column;
   QString description;
@@ -53,7 +54,7 @@ Status FirstUse(DbConnection& conn, const QString& list, const QString& code, co
 Status UseOfRow(Recordset& list, const QString& listTable, Use* use, QString* error);
 
 // What the user is told when a code in use is not deleted.
-QString Message(const QString& code, const Use& use);
+QString Message(const Use& use);
 
 enum class Removal { Removed, InUse, Failed };
 

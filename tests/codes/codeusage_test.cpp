@@ -99,9 +99,9 @@ TEST_P(CodeUsageTest, FindsTheFirstRowThatHoldsACode) {
   EXPECT_EQ(found.table.toUpper(), QStringLiteral("PPRO2024"));  // the latest year first
   EXPECT_EQ(found.column, QStringLiteral("PPRO_JART"));
   EXPECT_EQ(found.key, QStringLiteral("0001/RAC/15"));
-  EXPECT_EQ(code_usage::Message(QStringLiteral("L"), found),
-            QStringLiteral("Šifra L se koristi u tabeli ") + found.table + " (" +
-                found.description + "), zapis " + found.key + ".\r\nBrisanje nije moguće!");
+  EXPECT_EQ(code_usage::Message(found), QStringLiteral("Šifra L se koristi u tabeli ") +
+                                            found.table + " (" + found.description + "), zapis " +
+                                            found.key + ".\r\nBrisanje nije moguće!");
 
   EXPECT_EQ(use("DJMJ", "M3"), Status::Free);
   EXPECT_EQ(use("DJMJ", ""), Status::Free);
