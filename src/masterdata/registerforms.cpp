@@ -1,4 +1,7 @@
 #include "masterdata/registerforms.h"
+#include <QApplication>
+
+#include "masterdata/forms/mp_e_dsif1.h"
 #include "masterdata/forms/mp_e_jmj0.h"
 #include "masterdata/forms/mp_e_jmj1.h"
 #include "masterdata/forms/mp_e_por0.h"
@@ -28,6 +31,17 @@ void RegisterForms(FormRegistry& forms) {
   add("mp_e_por1.Stavka_BrSif_Add", &mp_e_por1::Stavka_BrSif_Add);
   list("mp_e_txt0", &mp_e_txt0::Form_Init);
   add("mp_e_txt1.Stavka_BrSif_Add", &mp_e_txt1::Stavka_BrSif_Add);
+  // The generic code lists: the browser's list and the list's kind.
+  forms.AddListDialog(QStringLiteral("mp_e_dsif1.Stavka_Add"),
+                      [](Recordset& list, const QString& kind) {
+                        mp_e_dsif1 dlg(QApplication::activeWindow());
+                        dlg.Stavka_Add(list, kind);
+                      });
+  forms.AddListDialog(QStringLiteral("mp_e_dsif1.Stavka_Edit"),
+                      [](Recordset& list, const QString& kind) {
+                        mp_e_dsif1 dlg(QApplication::activeWindow());
+                        dlg.Stavka_Edit(list, kind);
+                      });
 }
 
 }  // namespace masterdata
