@@ -1,6 +1,8 @@
 #include "masterdata/forms/codeeditform.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -39,6 +41,33 @@ void CodeEditForm::bind(QWidget* control, const char* field) {
 void CodeEditForm::bindItems(QComboBox* control, const char* field) {
   binder_->BindItems(control, QLatin1String(field));
   CtrlArray.Add(control);
+}
+
+TdbText* CodeEditForm::addText(QFormLayout* form, const char* name, const char* field,
+                               const QString& caption) {
+  auto* t = form_parts::Named<TdbText>(this, name);
+  form->addRow(caption, t);
+  bind(t, field);
+  return t;
+}
+
+QCheckBox* CodeEditForm::addCheck(QFormLayout* form, const char* name, const char* field,
+                                  const QString& caption) {
+  auto* c = form_parts::Named<QCheckBox>(this, name);
+  c->setText(caption);
+  form->addRow(c);
+  bind(c, field);
+  return c;
+}
+
+QComboBox* CodeEditForm::addItems(QFormLayout* form, const char* name, const char* field,
+                                  const QString& caption, const choices::Choices& items,
+                                  bool blank) {
+  auto* list = form_parts::Named<QComboBox>(this, name);
+  codelist_forms::FillItems(list, items, blank);
+  form->addRow(caption, list);
+  bindItems(list, field);
+  return list;
 }
 
 void CodeEditForm::addButtons(QBoxLayout* box) {
@@ -141,6 +170,12 @@ namespace codelist_forms {
 void FillItems(QComboBox* list, const choices::Choices& items, bool blank) {
   if (blank) list->addItem(QString());
   for (const choices::Choice& c : items) list->addItem(c.text, c.value);
+}
+
+QFormLayout* Page(QTabWidget* tabs, const QString& caption) {
+  auto* page = new QWidget;
+  tabs->addTab(page, caption);
+  return new QFormLayout(page);
 }
 
 bool TablesReady(const std::function<bool(SyLibClsDataBase&)>& tables) {

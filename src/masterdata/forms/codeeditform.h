@@ -11,8 +11,12 @@
 
 class FormBinder;
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QPushButton;
+class QTabWidget;
+class TdbText;
 class SyLibClsDataBase;
 
 // What the edit dialogs of the code lists share: one row of a list's table, added to or
@@ -38,6 +42,13 @@ class CodeEditForm : public SyFormDialog {
   void bind(QWidget* control, const char* field);
   // A list of coded items (item data) bound to a field.
   void bindItems(QComboBox* control, const char* field);
+  // A named control bound to a field, on a row of the form with its caption.
+  TdbText* addText(QFormLayout* form, const char* name, const char* field, const QString& caption);
+  QCheckBox* addCheck(QFormLayout* form, const char* name, const char* field,
+                      const QString& caption);
+  // A list of fixed choices, with an empty first one (choosing none) when blank is set.
+  QComboBox* addItems(QFormLayout* form, const char* name, const char* field,
+                      const QString& caption, const choices::Choices& items, bool blank);
   // OK and Cancel at the bottom of the box.
   void addButtons(QBoxLayout* box);
   // The code box, enabled only while adding, and the box that gets the focus when changing.
@@ -84,6 +95,8 @@ namespace codelist_forms {
 
 // Fills a list with fixed choices, after an empty one (choosing nothing) when blank is set.
 void FillItems(QComboBox* list, const choices::Choices& items, bool blank);
+// A new page of the tabs with a form of caption and control rows.
+QFormLayout* Page(QTabWidget* tabs, const QString& caption);
 
 // Makes sure the tables exist on the company database; "Otvaranje baze podataka nije
 // uspjelo!" and false when one cannot be made ready.

@@ -49,25 +49,14 @@ mp_e_por1::mp_e_por1(QWidget* parent) : CodeEditForm(parent, kModule, QStringLit
   auto* box = new QVBoxLayout(this);
   tabs = Named<QTabWidget>(this, "tabs");
   box->addWidget(tabs);
-  const auto page = [this](const QString& caption) {
-    auto* p = new QWidget;
-    tabs->addTab(p, caption);
-    return new QFormLayout(p);
-  };
+  const auto page = [this](const QString& caption) { return codelist_forms::Page(tabs, caption); };
   const auto text = [this](QFormLayout* form, const char* name, const char* field,
                            const char* caption) {
-    auto* t = Named<TdbText>(this, name);
-    form->addRow(QString::fromUtf8(caption), t);
-    bind(t, field);
-    return t;
+    return addText(form, name, field, QString::fromUtf8(caption));
   };
   const auto items = [this](QFormLayout* form, const char* name, const char* field,
                             const char* caption, const choices::Choices& c) {
-    auto* list = Named<QComboBox>(this, name);
-    codelist_forms::FillItems(list, c, true);
-    form->addRow(QString::fromUtf8(caption), list);
-    bindItems(list, field);
-    return list;
+    return addItems(form, name, field, QString::fromUtf8(caption), c, true);
   };
 
   QFormLayout* basic = page(QStringLiteral("Osnovno"));
@@ -87,10 +76,7 @@ mp_e_por1::mp_e_por1(QWidget* parent) : CodeEditForm(parent, kModule, QStringLit
   tdbd_dpor_dvp = Named<TdbDate>(this, "tdbd_dpor_dvp");
   basic->addRow(QStringLiteral("Vrijedi do: "), tdbd_dpor_dvp);
   bind(tdbd_dpor_dvp, "DPOR_DVP");
-  chkb_dpor_akt = Named<QCheckBox>(this, "chkb_dpor_akt");
-  chkb_dpor_akt->setText(QStringLiteral("&Neaktivna"));
-  basic->addRow(chkb_dpor_akt);
-  bind(chkb_dpor_akt, "DPOR_AKT");
+  chkb_dpor_akt = addCheck(basic, "chkb_dpor_akt", "DPOR_AKT", QStringLiteral("&Neaktivna"));
 
   QFormLayout* accounts = page(QStringLiteral("Konta"));
   const QString chart = QStringLiteral("SELECT * FROM FKON") + sy_util::FkonSufiks() +
