@@ -2,6 +2,8 @@
 #include <QApplication>
 
 #include "masterdata/forms/mp_e_dsif1.h"
+#include "masterdata/forms/mp_e_irk0.h"
+#include "masterdata/forms/mp_e_irk1.h"
 #include "masterdata/forms/mp_e_jmj0.h"
 #include "masterdata/forms/mp_e_jmj1.h"
 #include "masterdata/forms/mp_e_pjed0.h"
@@ -29,6 +31,8 @@ void RegisterForms(FormRegistry& forms) {
   add("mp_e_jmj1.Stavka_BrSif_Add", &mp_e_jmj1::Stavka_BrSif_Add);
   forms.AddListDialog(QStringLiteral("mp_e_jmj1.Stavka_BrSif_Edit"),
                       [](Recordset& list, const QString&) { mp_e_jmj1::Stavka_BrSif_Edit(list); });
+  list("mp_e_irk0", &mp_e_irk0::Form_Init);
+  add("mp_e_irk1.Stavka_BrSif_Add", &mp_e_irk1::Stavka_BrSif_Add);
   list("mp_e_pjed0", &mp_e_pjed0::Form_Init);
   add("mp_e_pjed1.Stavka_BrSif_Add", &mp_e_pjed1::Stavka_BrSif_Add);
   list("mp_e_por0", &mp_e_por0::Form_Init);
