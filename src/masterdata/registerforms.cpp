@@ -12,6 +12,8 @@
 #include "masterdata/forms/mp_e_por1.h"
 #include "masterdata/forms/mp_e_txt0.h"
 #include "masterdata/forms/mp_e_txt1.h"
+#include "masterdata/forms/mpdzs_e_kpd0.h"
+#include "masterdata/forms/mpdzs_e_nkd0.h"
 #include "ui/formregistry.h"
 
 namespace masterdata {
@@ -39,6 +41,8 @@ void RegisterForms(FormRegistry& forms) {
   add("mp_e_por1.Stavka_BrSif_Add", &mp_e_por1::Stavka_BrSif_Add);
   list("mp_e_txt0", &mp_e_txt0::Form_Init);
   add("mp_e_txt1.Stavka_BrSif_Add", &mp_e_txt1::Stavka_BrSif_Add);
+  list("mpdzs_e_nkd0", &mpdzs_e_nkd0::Form_Init);
+  list("mpdzs_e_kpd0", &mpdzs_e_kpd0::Form_Init);
   // The generic code lists: the browser's list and the list's kind.
   forms.AddListDialog(QStringLiteral("mp_e_dsif1.Stavka_Add"),
                       [](Recordset& list, const QString& kind) {
