@@ -40,11 +40,15 @@ bool Blank(const QVariant& v) {
   return v.toString().trimmed().isEmpty();
 }
 
+Refusal Exclaim(const QString& text, const QString& field) {
+  return {text, SyLibClsMsg::Exclamation, field};
+}
+
 std::optional<Refusal> Required(const Record& row,
                                 std::initializer_list<std::pair<const char*, const char*>> fields) {
   for (const auto& [field, text] : fields)
     if (Blank(row.value(QLatin1String(field))))
-      return Refusal{QString::fromUtf8(text), SyLibClsMsg::Exclamation, QLatin1String(field)};
+      return Exclaim(QString::fromUtf8(text), QLatin1String(field));
   return std::nullopt;
 }
 
@@ -69,7 +73,7 @@ std::optional<Refusal> TooLong(const QString& table, const Record& row, const QS
             ? QStringLiteral("Šifra može imati najviše ") + characters(c.size) + QLatin1Char('!')
             : QStringLiteral("Upisani tekst je predug: dozvoljeno je najviše ") +
                   characters(c.size) + QLatin1Char('!');
-    return Refusal{text, SyLibClsMsg::Exclamation, name};
+    return Exclaim(text, name);
   }
   return std::nullopt;
 }

@@ -41,6 +41,9 @@ struct Result {
 
 bool Blank(const QVariant& v);
 
+// A refusal told in the exclamation style, with the focus on the field.
+Refusal Exclaim(const QString& text, const QString& field);
+
 // The first field of the list left blank: its text as a refusal (exclamation style).
 std::optional<Refusal> Required(const Record& row,
                                 std::initializer_list<std::pair<const char*, const char*>> fields);

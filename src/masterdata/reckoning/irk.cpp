@@ -11,10 +11,6 @@ namespace {
 const QString kTable = QStringLiteral("RISP");
 const QString kCode = QStringLiteral("RISP_SIF");
 
-codelist::Refusal exclaim(const QString& text, const char* field) {
-  return {text, SyLibClsMsg::Exclamation, QLatin1String(field)};
-}
-
 bool unit(const QString& c) {
   return sy_util::CheckSifJedinica(c, 0);
 }
@@ -64,18 +60,19 @@ bool offered(const choices::Choices& c, const QVariant& v) {
 std::optional<codelist::Refusal> Check(const Record& k) {
   if (auto r = codelist::CodeAndName(kTable, k)) return r;
   if (!offered(choices::KindNumbers(), k.value(QStringLiteral("RISP_VRS"))))
-    return exclaim(QStringLiteral("Vrsta isprave mora biti izabrana!"), "RISP_VRS");
+    return codelist::Exclaim(QStringLiteral("Vrsta isprave mora biti izabrana!"), "RISP_VRS");
   if (!offered(choices::Directions(), k.value(QStringLiteral("RISP_TIP"))))
-    return exclaim(QStringLiteral("Tip isprave mora biti izabran!"), "RISP_TIP");
+    return codelist::Exclaim(QStringLiteral("Tip isprave mora biti izabran!"), "RISP_TIP");
   if (k.value(QStringLiteral("RISP_VRS")).toInt() == 121)
     for (const char* field : {"RISP_ERACUNTIP", "RISP_ERACUNPROFILEID"})
       if (codelist::Blank(k.value(QLatin1String(field))))
-        return exclaim(
+        return codelist::Exclaim(
             QStringLiteral("Za sve isprave tipa 121 potrebno je unijet podatke u grupi e-Račun!"),
             field);
   if (k.value(QStringLiteral("RISP_FISDEF")).toInt() == 1 &&
       codelist::Blank(k.value(QStringLiteral("RISP_FISBNU"))))
-    return exclaim(QStringLiteral("Oznaka naplatnog uređaja mora biti popunjena!"), "RISP_FISBNU");
+    return codelist::Exclaim(QStringLiteral("Oznaka naplatnog uređaja mora biti popunjena!"),
+                             "RISP_FISBNU");
   for (const Named& n : kNamed) {
     const QString code = k.value(QLatin1String(n.field)).toString().trimmed();
     const bool checked = n.when ? k.value(QLatin1String(n.when)).toInt() == 1 : !code.isEmpty();

@@ -18,10 +18,6 @@ namespace {
 const QString kTable = QStringLiteral("PJED");
 const QString kCode = QStringLiteral("PJED_SIF");
 
-codelist::Refusal exclaim(const QString& text, const QString& field) {
-  return {text, SyLibClsMsg::Exclamation, field};
-}
-
 bool on(const Record& unit, const char* flag) {
   return unit.value(QLatin1String(flag)).toInt() == 1;
 }
@@ -69,17 +65,19 @@ std::optional<codelist::Refusal> Check(const Record& unit) {
   if (auto r = codelist::TooLong(kTable, unit, kCode)) return r;
   const int type = unit.value(QStringLiteral("PJED_TIP")).toInt();
   if (type < 1 || type > 8)
-    return exclaim(QStringLiteral("Tip poslovne jedinice mora biti izabran!"),
-                   QStringLiteral("PJED_TIP"));
+    return codelist::Exclaim(QStringLiteral("Tip poslovne jedinice mora biti izabran!"),
+                             QStringLiteral("PJED_TIP"));
   if (on(unit, "PJED_ERACUN") && codelist::Blank(unit.value(QStringLiteral("PJED_ERACUNSIF"))))
-    return exclaim(QStringLiteral("Oznaka poslovne jedinice za e-račune mora biti popunjena!"),
-                   QStringLiteral("PJED_ERACUNSIF"));
+    return codelist::Exclaim(
+        QStringLiteral("Oznaka poslovne jedinice za e-račune mora biti popunjena!"),
+        QStringLiteral("PJED_ERACUNSIF"));
   if (on(unit, "PJED_FISDEF") && codelist::Blank(unit.value(QStringLiteral("PJED_FISOPP"))))
-    return exclaim(QStringLiteral("Oznaka poslovnog prostora mora biti popunjena!"),
-                   QStringLiteral("PJED_FISOPP"));
+    return codelist::Exclaim(QStringLiteral("Oznaka poslovnog prostora mora biti popunjena!"),
+                             QStringLiteral("PJED_FISOPP"));
   for (const QString& f : WorkingHourFields())
     if (hour(unit.value(f)).isNull())
-      return exclaim(QStringLiteral("Vrijeme mora biti upisano kao sat i minute (hh:mm)!"), f);
+      return codelist::Exclaim(
+          QStringLiteral("Vrijeme mora biti upisano kao sat i minute (hh:mm)!"), f);
   if (on(unit, "PJED_OTPAD")) {
     // The check tells the user itself.
     if (!sy_util::CheckIdLokacije(unit.value(QStringLiteral("PJED_OTPAD_IDLOK")).toInt()))
@@ -87,8 +85,9 @@ std::optional<codelist::Refusal> Check(const Record& unit) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
     if (!digits.match(unit.value(QStringLiteral("PJED_OTPAD_OZNLOK")).toString().trimmed())
              .hasMatch())
-      return exclaim(QStringLiteral("Oznaka lokacije otpada mora biti broj od tri znamenke!"),
-                     QStringLiteral("PJED_OTPAD_OZNLOK"));
+      return codelist::Exclaim(
+          QStringLiteral("Oznaka lokacije otpada mora biti broj od tri znamenke!"),
+          QStringLiteral("PJED_OTPAD_OZNLOK"));
   }
   return std::nullopt;
 }

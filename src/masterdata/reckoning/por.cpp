@@ -12,17 +12,13 @@ namespace {
 const QString kTable = QStringLiteral("DPOR");
 const QString kCode = QStringLiteral("DPOR_SIF");
 
-codelist::Refusal exclaim(const QString& text, const char* field) {
-  return {text, SyLibClsMsg::Exclamation, QLatin1String(field)};
-}
-
 // A rate as typed: a number from 0 to 100.
 std::optional<codelist::Refusal> checkRate(const Record& group, const char* field,
                                            const QString& what, double* rate) {
   if (!codelist::ReadNumber(group.value(QLatin1String(field)), rate))
-    return exclaim(what + QStringLiteral(" mora biti upisana kao broj!"), field);
+    return codelist::Exclaim(what + QStringLiteral(" mora biti upisana kao broj!"), field);
   if (*rate < 0 || *rate > 100)
-    return exclaim(what + QStringLiteral(" mora biti između 0 i 100!"), field);
+    return codelist::Exclaim(what + QStringLiteral(" mora biti između 0 i 100!"), field);
   return std::nullopt;
 }
 
@@ -44,15 +40,16 @@ std::optional<codelist::Refusal> Check(const Record& group) {
     return r;
   const int exemption = group.value(QStringLiteral("DPOR_VOSL")).toInt();
   if (exemption >= 1 && exemption <= 10 && vat != 0)
-    return exclaim(
+    return codelist::Exclaim(
         QStringLiteral("Ako je izabrano oslobođenje (I.1 - I.10) stopa PDV-a mora biti 0!"),
         "DPOR_SP1");
   const QDate from = dateOf(group.value(QStringLiteral("DPOR_DVA")));
   const QDate to = dateOf(group.value(QStringLiteral("DPOR_DVP")));
   if (from.isValid() && to.isValid() && to < from)
-    return exclaim(QStringLiteral("Datum do kojeg grupa vrijedi ne može biti prije datuma od "
-                                  "kojeg vrijedi!"),
-                   "DPOR_DVP");
+    return codelist::Exclaim(
+        QStringLiteral("Datum do kojeg grupa vrijedi ne može biti prije datuma od "
+                       "kojeg vrijedi!"),
+        "DPOR_DVP");
   for (const char* account : kAccounts) {
     const QString code = group.value(QLatin1String(account)).toString().trimmed();
     // The check tells the user itself.
