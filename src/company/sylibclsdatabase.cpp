@@ -305,11 +305,11 @@ bool SyLibClsDataBase::differsFrom(const QString& table, const DbTableStruct& de
     const DbColumn* c = findColumn(columns, f.name);
     if (!c || c->adoType != f.type) differs = true;
   }
+  // Told through the Error event; the definition procedure shows it to the user.
   if (differs)
-    app().msg.MsgBox(
-        QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
-            table,
-        SyLibClsMsg::OkOnly, QString());
+    raise(QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
+              table,
+          ErrStructureChanged);
   return differs;
 }
 

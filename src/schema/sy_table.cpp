@@ -104,6 +104,8 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   if (db.DatabaseTable_Exist(table)) {
     if (!app().CheckTableStructure) return true;
     const bool differs = db.DatabaseTable_IsNewStruct(table, fields, indexes);
+    if (differs && db.lastErrorNumber() == SyLibClsDataBase::ErrStructureChanged)
+      app().msg.MsgBox(db.lastError(), SyLibClsMsg::OkOnly, QString());
     return (def.variants & WarnsOnly) || !differs;
   }
 
