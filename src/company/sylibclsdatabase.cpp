@@ -113,7 +113,7 @@ const DbFieldDef* findField(const DbTableStruct& fields, const QString& name) {
 DbTableStruct definitionOf(const QVector<DbColumn>& columns) {
   DbTableStruct fields;
   for (const auto& c : columns)
-    fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0});
+    fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0, c.wide});
   return fields;
 }
 
@@ -232,8 +232,8 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
       autoId = true;
     } else {
       const bool nullable = (f.attributes & 2) && !keyColumns.contains(f.name.toUpper());
-      declaration = d.columnDefinition(f.name, f.type, f.size, nullable);
-      for (const QString& s : d.columnTypeSetup(f.type, f.size))
+      declaration = d.columnDefinition(f.name, f.type, f.size, nullable, f.wide);
+      for (const QString& s : d.columnTypeSetup(f.type, f.size, f.wide))
         if (!setup.contains(s)) setup << s;
     }
     if (declaration.isEmpty()) {
@@ -305,11 +305,11 @@ bool SyLibClsDataBase::differsFrom(const QString& table, const DbTableStruct& de
     const DbColumn* c = findColumn(columns, f.name);
     if (!c || c->adoType != f.type) differs = true;
   }
+  // Told through the Error event; the definition procedure shows it to the user.
   if (differs)
-    app().msg.MsgBox(
-        QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
-            table,
-        SyLibClsMsg::OkOnly, QString());
+    raise(QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
+              table,
+          ErrStructureChanged);
   return differs;
 }
 

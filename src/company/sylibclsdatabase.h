@@ -12,6 +12,7 @@ struct DbFieldDef {
   int type = AdoType::VarWChar;
   int size = 0;
   int attributes = 2;
+  bool wide = false;  // a Single held in double precision (DbColumn::wide)
 };
 
 // One index of a table definition: its columns joined by "+" in key order.
@@ -55,8 +56,10 @@ class SyLibClsDataBase {
   QString DatabaseUser;
   QString DatabasePass;
 
-  // The Error event: description and number of every trapped failure.
+  // The Error event: description and number of every trapped failure, and of a table whose
+  // structure differs from its definition (number ErrStructureChanged).
   std::function<void(const QString& description, int number)> OnError;
+  static constexpr int ErrStructureChanged = -2;
   QString lastError() const { return lastError_; }
   int lastErrorNumber() const { return lastErrorNumber_; }
 

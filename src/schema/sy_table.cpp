@@ -110,6 +110,8 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   if (db.DatabaseTable_Exist(table)) {
     if (!app().CheckTableStructure) return true;
     const bool differs = db.DatabaseTable_IsNewStruct(table, fields, indexes);
+    if (differs && db.lastErrorNumber() == SyLibClsDataBase::ErrStructureChanged)
+      app().msg.MsgBox(db.lastError(), SyLibClsMsg::OkOnly, QString());
     return (def.variants & WarnsOnly) || !differs;
   }
 
@@ -141,9 +143,12 @@ DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
   DbTableStruct fields;
   fields.reserve(def.columns.size());
   for (const ColumnDef& c : def.columns) {
-    const short type = def.columnType ? def.columnType(c) : c.type;
+    const short defined = def.columnType ? def.columnType(c) : c.type;
+    const int type = defined == kDate       ? date
+                     : defined == kStockQty ? int(AdoType::Single)
+                                            : defined;
     fields.push_back(
-        {QString::fromLatin1(c.name), type == kDate ? date : type, c.size, c.nullable ? 2 : 0});
+        {QString::fromLatin1(c.name), type, c.size, c.nullable ? 2 : 0, defined == kStockQty});
   }
   return fields;
 }

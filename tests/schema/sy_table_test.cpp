@@ -57,7 +57,10 @@ TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
       const DbColumn& got = cols[i++];
       SCOPED_TRACE(c.name);
       EXPECT_EQ(got.name.toUpper(), QString::fromLatin1(c.name).toUpper());
-      EXPECT_EQ(got.adoType, c.type == kDate ? db().DateType() : c.type);
+      EXPECT_EQ(got.adoType, c.type == kDate       ? db().DateType()
+                             : c.type == kStockQty ? int(AdoType::Single)
+                                                   : c.type);
+      EXPECT_EQ(got.wide, c.type == kStockQty);
       // A text column defined without a size (GSST_IBAN) gets the 255 characters of Jet.
       if (c.type == AdoType::VarWChar) EXPECT_EQ(got.definedSize, c.size ? c.size : 255);
       // Key columns of a primary index are required on both engines.

@@ -179,8 +179,7 @@ SyLibFrmCompanyCreate::SyLibFrmCompanyCreate(const QString& strPath, QWidget* pa
   cmdNaprijed->setObjectName(QStringLiteral("cmdNaprijed"));
   auto* cancel = new QPushButton(QStringLiteral("&Odustani"), this);
   cancel->setObjectName(QStringLiteral("cmdOdustani"));
-  auto* help = new QPushButton(QStringLiteral("&Pomoć"), this);
-  help->setObjectName(QStringLiteral("cmdPomoc"));
+  QPushButton* help = form_parts::HelpButton(this);
   for (QPushButton* button : {cmdNatrag, cmdNaprijed, cancel, help}) buttons->addWidget(button);
   box->addLayout(buttons);
 

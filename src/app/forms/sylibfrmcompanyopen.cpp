@@ -12,6 +12,7 @@
 
 #include "app/forms/sylibfrmcompanyopen_logic.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_shf.h"
 #include "ui/tdbtext.h"
@@ -42,8 +43,7 @@ SyLibFrmCompanyOpen::SyLibFrmCompanyOpen(const QString& strPath, QWidget* parent
   cmdUredu->setObjectName(QStringLiteral("cmdUredu"));
   auto* cancel = new QPushButton(QStringLiteral("&Odustani"), this);
   cancel->setObjectName(QStringLiteral("cmdOdustani"));
-  auto* help = new QPushButton(QStringLiteral("&Pomoć"), this);
-  help->setObjectName(QStringLiteral("cmdPomoc"));
+  QPushButton* help = form_parts::HelpButton(this);
   for (QPushButton* b : {cmdUredu, cancel, help}) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
