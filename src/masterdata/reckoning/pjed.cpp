@@ -8,6 +8,7 @@
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "core/settings/tradesettings.h"
 #include "core/sy_secret.h"
 #include "core/sylibclsmsg.h"
 
@@ -28,6 +29,11 @@ QVariant hour(const QVariant& typed) {
   if (t.isEmpty()) return QString();
   const QTime time = QTime::fromString(t, QStringLiteral("h:mm"));
   return time.isValid() ? QVariant(time.toString(QStringLiteral("hh:mm"))) : QVariant();
+}
+
+// The session's trade settings, which keep the default unit.
+TradeSettings& trade() {
+  return app().session.settings;
 }
 
 const char* const kPasswords[] = {"PJED_FTP_UL_PASSWORD", "PJED_FTP_DL_PASSWORD"};
@@ -129,8 +135,7 @@ codelist::Result Save(Recordset& list, Record unit, bool adding) {
             return false;
         return !first || c.exec(QStringLiteral("UPDATE DCFG SET DCFG_TRG_MAL_DEFJED = ?"), {code});
       });
-  if (written == codelist::Written::Saved && first)
-    app().session.settings.DCFG_TRG_MAL_DEFJED = code;
+  if (written == codelist::Written::Saved && first) trade().DCFG_TRG_MAL_DEFJED = code;
   return codelist::ResultOf(written, kCode, error);
 }
 
@@ -154,7 +159,7 @@ bool SetDefault(Recordset& list, QString* error) {
     if (error) *error = conn->lastError();
     return false;
   }
-  app().session.settings.DCFG_TRG_MAL_DEFJED = code;
+  trade().DCFG_TRG_MAL_DEFJED = code;
   // The rows changed behind the list: read them again.
   list.Requery();
   while (!list.Eof() &&
