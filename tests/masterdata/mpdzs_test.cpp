@@ -58,8 +58,8 @@ TEST_P(ClassificationForms, TheActivitiesBrowser) {
     child<TdbText>(form, "tdbt_dzsnkd_filter")->setText(QStringLiteral("povrć"));
     child<QPushButton>(form, "cmdb_trazi")->click();
     EXPECT_EQ(shown(tree), (QStringList{"A", "01", "011", "0113", "01.13.0"}));
-    EXPECT_EQ(tree->topLevelItem(0)->child(0)->child(0)->child(0)->child(0)->text(1),
-              QStringLiteral("Uzgoj povrća"));
+    const auto found = tree->findItems(QStringLiteral("01.13.0"), Qt::MatchRecursive);
+    EXPECT_EQ(found.size() == 1 ? found[0]->text(1) : QString(), QStringLiteral("Uzgoj povrća"));
 
     ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM DZSNKD WHERE DZSNKD_R1 = 'A'")));
     QAction* init = child<QToolBar>(form, "tbar_dzsnkd")->findChild<QAction*>("tbinit");
