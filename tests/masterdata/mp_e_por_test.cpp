@@ -62,6 +62,7 @@ TEST_P(TaxGroupForms, AddEditAndDeleteFromTheList) {
       EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Ispravak porezne grupe..."));
       EXPECT_FALSE(child<TdbText>(dlg, "tdbt_dpor_sif")->isEnabled());
       EXPECT_EQ(child<QComboBox>(dlg, "cbox_dpor_vosl")->currentIndex(), 1);
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_dpor_sp1")->text(), QStringLiteral("25,00"));
       typeInto(dlg, "tdbt_dpor_naz", QStringLiteral("Opća stopa"));
       key(Qt::Key_F2, Qt::ShiftModifier);
     });

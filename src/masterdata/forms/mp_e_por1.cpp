@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "company/recordset.h"
+#include "core/format.h"
 #include "masterdata/reckoning/por.h"
 #include "schema/sy_table.h"
 #include "schema/sy_util_settings.h"
@@ -142,6 +143,13 @@ bool mp_e_por1::Stavka_Edit(Recordset& prsDPOR) {
 
 void mp_e_por1::Stavka_BrSif_Add() {
   codelist_forms::AddOnOwnList<mp_e_por1>(kModule);
+}
+
+void mp_e_por1::loaded() {
+  // The stored rates shown with the Croatian decimal comma, as they are typed.
+  for (TdbText* rate : {tdbt_dpor_sp1, tdbt_dpor_sp2})
+    if (!rate->value().isNull())
+      rate->setValue(sy_format::Format(rate->value().toDouble(), QStringLiteral("##0.00")));
 }
 
 codelist::Result mp_e_por1::save(const codelist::Record& row) {

@@ -38,4 +38,5 @@ class mp_e_por1 : public CodeEditForm {
 
  protected:
   codelist::Result save(const codelist::Record& row) override;
+  void loaded() override;
 };
