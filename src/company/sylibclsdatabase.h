@@ -76,17 +76,28 @@ class SyLibClsDataBase {
   // True when the catalogue has a table of exactly this name (letter case included).
   bool DatabaseTable_Exist(const QString& vNewTableName);
   static bool DatabaseTable_Exist2(DbConnection& vNewConnection, const QString& vNewTableName);
-  // Creates the table, then its indexes; false when the table could not be made.
+  // Creates the table with its indexes in one transaction: false, and no table, when the
+  // table or one of its indexes could not be made. A column that cannot be declared is
+  // reported and left out.
   bool DatabaseTable_Create(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
                             const DbIndexStruct& vNewIndexStruct);
-  // True (after the warning) when a defined column is missing or has another type, or when
-  // the comparison failed (without a warning).
+  // True (after the warning) when a defined column is missing or has another type, or a
+  // defined index is missing or has other columns or another uniqueness; true without a
+  // warning when the comparison failed. Extra columns and indexes of the table, sizes and
+  // nullability do not count.
   bool DatabaseTable_IsNewStruct(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
                                  const DbIndexStruct& vNewIndexStruct);
   bool DatabaseTable_IsNewStruct2024(const QString& vNewTableName,
                                      const DbTableStruct& vNewTableStruct,
                                      const DbIndexStruct& vNewIndexStruct);
-  // Difference code of two tables: "" when they agree, else "N", "T", "S" or "A".
+  // Makes the defined indexes that the table lacks, or has with other columns or another
+  // uniqueness (dropping those first), in one transaction. False, with nothing changed,
+  // when one cannot be made (a unique index over repeated keys) or the primary key differs.
+  bool DatabaseTable_RepairIndexes(const QString& vNewTableName,
+                                   const DbTableStruct& vNewTableStruct,
+                                   const DbIndexStruct& vNewIndexStruct);
+  // Difference code of two tables: "" when they agree, else "N", "T", "S" or "A" for the
+  // first column that differs, "I" when only an index differs (the repair above mends it).
   QString DatabaseTable_NewStructure(DbConnection& vOldConn, const QString& vOldTableName,
                                      DbConnection& vNewConn, const QString& vNewTableName);
   static QString DatabaseTable_NewStructure2024(const DbTableStruct& xadbOldTableStructure,
@@ -103,8 +114,8 @@ class SyLibClsDataBase {
   bool openFile();
   bool openServer();
   bool differsFrom(const QString& table, const DbTableStruct& definition,
-                   const QVector<DbColumn>& columns);
-  bool createIndex(const QString& table, const DbIndexDef& index, const QStringList& columns,
+                   const DbIndexStruct& indexes, const QVector<DbColumn>& columns);
+  bool createIndex(const QString& table, const QString& name, const QStringList& columns,
                    bool unique);
 
   std::unique_ptr<DbConnection> connection_;
