@@ -1,4 +1,5 @@
 #include "company/sylibclsdatabase.h"
+#include <sqlite3.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -219,9 +220,12 @@ bool SyLibClsDataBase::Connection_Open() {
   return IsServer() ? openServer() : openFile();
 }
 
+QString SyLibClsDataBase::databaseFile() const {
+  return DatabasePath.isEmpty() ? DatabaseName : DatabasePath + QLatin1Char('/') + DatabaseName;
+}
+
 bool SyLibClsDataBase::openFile() {
-  const QString file =
-      DatabasePath.isEmpty() ? DatabaseName : DatabasePath + QLatin1Char('/') + DatabaseName;
+  const QString file = databaseFile();
   if (!QFileInfo::exists(file)) {
     // Each step reports its own failure; the open is tried all the same.
     const QString folder = QDir::cleanPath(DatabasePath);
@@ -241,9 +245,42 @@ bool SyLibClsDataBase::openFile() {
   return true;
 }
 
+bool SyLibClsDataBase::Connection_OpenExisting() {
+  linkOf(*connection_).setEngine(nullptr);
+  const QString what = IsServer() ? DatabaseInitCatalog : databaseFile();
+  if (!IsServer()) {
+    const QFileInfo info(what);
+    if (!info.exists())
+      return raise(QStringLiteral("Datoteka baze podataka ne postoji: %1").arg(what), -1);
+    if (!info.isFile() || info.size() == 0)
+      return raise(QStringLiteral("Datoteka baze podataka je prazna: %1").arg(what), -1);
+    auto c = std::make_unique<SqliteConnection>();
+    if (!c->open(what)) {
+      // The engine's text stays with the message: support needs it.
+      const int code = c->lastErrorNumber() & 0xff;
+      if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        return raise(QStringLiteral("Datoteka nije baza podataka ili je oštećena: %1\n(%2)")
+                         .arg(what, c->lastError()),
+                     c->lastErrorNumber());
+      return raise(c->lastError(), c->lastErrorNumber());
+    }
+    linkOf(*connection_).setEngine(std::move(c));
+  } else if (!openServer()) {
+    return false;
+  }
+  // Only the new-company wizard makes a company's tables; a database without any is no
+  // company (a login would let the built-in administrator into an empty one).
+  if (connection_->tables().isEmpty()) {
+    linkOf(*connection_).setEngine(nullptr);
+    return raise(QStringLiteral("Baza podataka nema nijednu tabelu: %1").arg(what), -1);
+  }
+  return true;
+}
+
 bool SyLibClsDataBase::openServer() {
   auto c = std::make_unique<PgConnection>();
-  if (!c->open({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, DatabasePass}))
+  if (!c->open({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, DatabasePass,
+                DatabaseSslMode, DatabaseSslRootCert}))
     return raise(c->lastError(), c->lastErrorNumber());
   linkOf(*connection_).setEngine(std::move(c));
   return true;

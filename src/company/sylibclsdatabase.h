@@ -54,6 +54,10 @@ class SyLibClsDataBase {
   QString DatabaseName;
   QString DatabaseUser;
   QString DatabasePass;
+  // TLS of the server connection: libpq's sslmode (empty: "prefer") and the root
+  // certificate file of "verify-ca" and "verify-full".
+  QString DatabaseSslMode;
+  QString DatabaseSslRootCert;
 
   // The Error event: description and number of every trapped failure.
   std::function<void(const QString& description, int number)> OnError;
@@ -72,6 +76,10 @@ class SyLibClsDataBase {
   // Opens the connection (closing the one before); an SQLite file (and its folder, and
   // the folder's parent) is created when missing. A missing server database is not created.
   bool Connection_Open();
+  // Opens the database of an existing company and creates nothing: refuses, with a text
+  // that names the file or database, one that is missing, an empty file, a file that is no
+  // database or is damaged, and a database without any table.
+  bool Connection_OpenExisting();
 
   // True when the catalogue has a table of exactly this name (letter case included).
   bool DatabaseTable_Exist(const QString& vNewTableName);
@@ -111,6 +119,7 @@ class SyLibClsDataBase {
   bool raise(const QString& description, int number);
   bool raiseFromConnection();
   bool requireOpen();
+  QString databaseFile() const;
   bool openFile();
   bool openServer();
   bool differsFrom(const QString& table, const DbTableStruct& definition,

@@ -11,6 +11,7 @@
 #include "app/forms/sylibfrmcompanycreate.h"
 #include "app/forms/sylibfrmcompanyedit.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
+#include "app/session/companydatabase.h"
 #include "company/recordset.h"
 #include "core/sy_util_iban.h"
 #include "core/sy_util_ini.h"
@@ -127,9 +128,28 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
   ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
   EXPECT_FALSE(raw.readAll().contains("tajna"));
 
-  // The entry opens like any company; one whose server does not answer is refused with the
-  // opening message and leaves no company open.
+  // An empty server database is no company; once it has a company's tables the entry
+  // opens like any company. One whose server does not answer is refused with the opening
+  // message and leaves no company open.
   if (pg.ok()) {
+    f.t.messages.clear();
+    EXPECT_EQ(shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Poslužitelj d.d."),
+                                         [] { return sy_log::sy_login_susr(true); }),
+              shell_company::OpenResult::Failed);
+    ASSERT_EQ(f.t.messages.size(), 1u);
+    EXPECT_TRUE(f.t.prompts().front().endsWith(
+        QStringLiteral("Baza podataka nema nijednu tabelu: ") + pg.name()))
+        << f.t.prompts().front().toStdString();
+    SyLibClsDataBase server;
+    server.DatabaseProvider = QStringLiteral("MSSQL");
+    server.DatabaseDataSource = pg.host() + QLatin1Char(':') + pg.port();
+    server.DatabaseInitCatalog = pg.name();
+    server.DatabaseUser = pg.user();
+    ASSERT_TRUE(server.Connection_Open());
+    SyLibClsCompany co;
+    co.CompanyGod = QString::number(QDate::currentDate().year());
+    ASSERT_TRUE(company_database::Build(server, co));
+    server.Connection().close();
     EXPECT_EQ(shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Poslužitelj d.d."),
                                          [] { return sy_log::sy_login_susr(true); }),
               shell_company::OpenResult::Opened)

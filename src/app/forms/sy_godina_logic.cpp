@@ -4,7 +4,6 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/eurosession.h"
-#include "core/format.h"
 #include "schema/sy_catalogue.h"
 #include "schema/sy_table.h"
 
