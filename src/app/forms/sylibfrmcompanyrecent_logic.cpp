@@ -1,6 +1,7 @@
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 
 #include "company/recordset.h"
+#include "company/rsfilter.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "core/sy_util_text.h"
@@ -14,11 +15,6 @@ const int kWidths[] = {80, 125, 40, 40, 125, 80, 40, 40, 20, 255, 1, 1};
 
 QStringList* lists(SyLibClsCompany& c, int k) {
   return c.recentList(k);
-}
-
-QString quoted(const QString& text) {
-  QString t = text;
-  return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
 const QString kServer = QStringLiteral("MSSQL");
@@ -84,16 +80,14 @@ QString TabFilter(int tab) {
 QString LetterFilter(int tab, const QString& letter) {
   const QString l = letter.trimmed().toUpper();
   if (l == QLatin1String("SVE")) return TabFilter(tab);
-  QString pattern = l;
-  pattern.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return TabFilter(tab) + QStringLiteral(" AND TMP_RECENT_NAZ LIKE '") + pattern +
-         QStringLiteral("*'");
+  return TabFilter(tab) + QStringLiteral(" AND TMP_RECENT_NAZ LIKE ") +
+         RsFilter::Literal(l + QLatin1Char('*'), AdoType::VarWChar);
 }
 
 void QuickSearch(Recordset& rs, const QString& typed, const QString& lastTyped) {
   if (rs.RecordCount() == 0 || typed.isEmpty()) return;
-  const QString criteria =
-      QStringLiteral("TMP_RECENT_NAZ LIKE ") + quoted(typed + QLatin1Char('%'));
+  const QString criteria = QStringLiteral("TMP_RECENT_NAZ LIKE ") +
+                           RsFilter::Literal(typed + QLatin1Char('%'), AdoType::VarWChar);
   const RsBookmark current = rs.Bookmark();
   const bool again = typed == lastTyped;
   if (!again) rs.MoveFirst();
