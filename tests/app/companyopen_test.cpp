@@ -305,9 +305,16 @@ TEST(CompanyOpeningLogic, DatabaseSetUpFromTheListEntry) {
   EXPECT_EQ(db.DatabasePass, QString());
   list.CompanyRecentUserName[1] = QStringLiteral("kv");
   list.CompanyRecentPassword[1] = QStringLiteral("tajna");
+  list.CompanyRecentSslMode = {QString(), QStringLiteral("verify-full")};
+  list.CompanyRecentSslRootCert = {QString(), QStringLiteral("{App.Path}/root.crt")};
   shell_company::SetUpCompanyDatabase(db, list, 1, QStringLiteral("/prog"), QStringLiteral("pw"));
   EXPECT_EQ(db.DatabaseUser, QStringLiteral("kv"));
   EXPECT_EQ(db.DatabasePass, QStringLiteral("tajna"));
+  EXPECT_EQ(db.DatabaseSslMode, QStringLiteral("verify-full"));
+  EXPECT_EQ(db.DatabaseSslRootCert, QStringLiteral("/prog/root.crt"));
+  shell_company::SetUpSideDatabase(pic, db, QStringLiteral("DIMG"));
+  EXPECT_EQ(pic.DatabaseSslMode, QStringLiteral("verify-full"));
+  EXPECT_EQ(pic.DatabaseSslRootCert, QStringLiteral("/prog/root.crt"));
 }
 
 TEST(CompanyOpeningLogic, YearWarning) {

@@ -286,3 +286,61 @@ TEST(DatabaseOpen, ServerDatabaseWithoutCitextGetsIt) {
   EXPECT_TRUE(db.DatabaseTable_Create("SCFG", {{"SCFG_SIFRA", AdoType::VarWChar, 20, 2}}, {}))
       << db.lastError().toStdString();
 }
+
+namespace {
+// The TLS side of the test server: host, port, role, password and the two CA files.
+QString tlsParam(const char* key) {
+  for (const QString& part : qEnvironmentVariable("KORVENA_TEST_PG_TLS").split(' '))
+    if (part.startsWith(QLatin1String(key) + QLatin1Char('=')))
+      return part.mid(int(qstrlen(key)) + 1);
+  return {};
+}
+}  // namespace
+
+// The TLS mode of a server entry reaches libpq: "verify-full" connects only to a server whose
+// certificate the given root certificate signed for that host name; "disable" finds no door
+// on a server that takes only TLS; the default "prefer" uses TLS when the server has it.
+TEST(DatabaseOpen, ServerConnectionTlsModes) {
+  TestPgDatabase pg;
+  if (!pg.ok() || tlsParam("host").isEmpty()) GTEST_SKIP() << "no TLS test server in this run";
+  struct Case {
+    const char* what;
+    const char* host;
+    const char* mode;
+    QString rootCert;
+    bool opens;
+  };
+  const QString root = tlsParam("rootcert"), other = tlsParam("othercert");
+  const QString missing = QStringLiteral("/nonexistent/root.crt");
+  const Case cases[] = {
+      {"verify-full with the server's CA", "localhost", "verify-full", root, true},
+      {"verify-full by address", "127.0.0.1", "verify-full", root, true},
+      {"verify-ca", "127.0.0.1", "verify-ca", root, true},
+      {"default prefers TLS", "127.0.0.1", "", QString(), true},
+      {"require without a check", "127.0.0.1", "require", QString(), true},
+      {"verify-full with another CA", "localhost", "verify-full", other, false},
+      {"verify-full without its file", "localhost", "verify-full", missing, false},
+      {"disable", "127.0.0.1", "disable", QString(), false},
+      {"no such mode", "127.0.0.1", "sometimes", root, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SyLibClsDataBase db;
+    db.DatabaseProvider = "MSSQL";
+    db.DatabaseDataSource = QString::fromLatin1(c.host) + ":" + tlsParam("port");
+    db.DatabaseInitCatalog = pg.name();
+    db.DatabaseUser = tlsParam("user");
+    db.DatabasePass = tlsParam("password");
+    db.DatabaseSslMode = QString::fromLatin1(c.mode);
+    db.DatabaseSslRootCert = c.rootCert;
+    ASSERT_EQ(db.Connection_Open(), c.opens) << db.lastError().toStdString();
+    if (!c.opens) {
+      EXPECT_FALSE(db.lastError().contains(tlsParam("password")));
+      continue;
+    }
+    DbResult r;
+    ASSERT_TRUE(
+        db.Connection().query("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()", {}, r));
+    EXPECT_EQ(r.rows.value(0).value(0).toBool(), true);
+  }
+}
