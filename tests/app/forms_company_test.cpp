@@ -157,15 +157,30 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
     EXPECT_TRUE(f.db.IsServer());
     shell_company::CloseCompany();
   }
+  // A name with a line break is refused and the dialog stays; the TLS mode of a server
+  // entry is kept with it.
   onDialog([&](QWidget* w) {
-    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen"));
+    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen\nCOMPANYDEF=1"));
     child<QComboBox>(w, QStringLiteral("cboxFirma_Provider"))->setCurrentIndex(1);
     edit(w, "txtFirma_Path")->setText(f.t.path(QStringLiteral("ugasen")));
     edit(w, "txtFirma_DataSource")->setText(QStringLiteral("127.0.0.1:1"));
     edit(w, "txtFirma_InitCatalog")->setText(QStringLiteral("nema"));
+    child<QComboBox>(w, QStringLiteral("cboxFirma_SslMode"))->setCurrentText("verify-full");
+    edit(w, "txtFirma_SslRootCert")->setText(QStringLiteral("/etc/korvena/root.crt"));
+    f.t.messages.clear();
+    click(w, "cmdURedu");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(f.t.prompts(), QStringList{QStringLiteral(
+                                 "Podaci veze ne smiju sadržavati prijelom reda ni druge "
+                                 "kontrolne znakove.")});
+    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen"));
     click(w, "cmdURedu");
   });
   chooser.AddConnection();
+  list.ReadRecentFile(f.t.dataDir());
+  EXPECT_EQ(list.CompanyRecentNaz.value(3), QStringLiteral("Ugašen"));
+  EXPECT_EQ(list.CompanyRecentSslMode.value(3), QStringLiteral("verify-full"));
+  EXPECT_EQ(list.CompanyRecentSslRootCert.value(3), QStringLiteral("/etc/korvena/root.crt"));
   f.t.messages.clear();
   EXPECT_EQ(
       shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Ugašen"), [] { return true; }),
