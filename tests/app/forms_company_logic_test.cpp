@@ -228,7 +228,24 @@ TEST(CompanyCreate, AMissingPathIsReported) {
   company_create::NewCompany c =
       newCompany(t.path(QStringLiteral("nema")), QStringLiteral("Firma"));
   EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
-  EXPECT_EQ(t.messages.size(), 1u);
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_TRUE(t.messages[0].prompt.startsWith(QStringLiteral("Putanja ne postoji: ")));
+  EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), QStringLiteral("Firma")));
+
+  // A company folder that cannot be made (a file is in its place) is told in Croatian, with
+  // what to do; the log keeps it too.
+  c.path = t.dataDir();
+  c.folder = QStringLiteral("zauzeto");
+  QFile blocker(t.path(QStringLiteral("zauzeto")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  t.messages.clear();
+  EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_TRUE(t.messages[0].prompt.startsWith(
+      QStringLiteral("Folder firme nije moguće napraviti: ") + t.path(QStringLiteral("zauzeto"))))
+      << t.messages[0].prompt.toStdString();
+  EXPECT_TRUE(t.errorLog().contains(QStringLiteral("Folder firme nije moguće napraviti")));
   EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), QStringLiteral("Firma")));
 }
 

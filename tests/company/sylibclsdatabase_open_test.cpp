@@ -10,6 +10,7 @@
 #include <functional>
 #include <thread>
 #include "support/db/testdatabase.h"
+#include "support/testcontext.h"
 
 namespace {
 
@@ -285,6 +286,42 @@ TEST(DatabaseOpen, ServerDatabaseWithoutCitextGetsIt) {
   ASSERT_TRUE(db.Connection_Open()) << db.lastError().toStdString();
   EXPECT_TRUE(db.DatabaseTable_Create("SCFG", {{"SCFG_SIFRA", AdoType::VarWChar, 20, 2}}, {}))
       << db.lastError().toStdString();
+}
+
+// A page of the file damaged after it was written: reading it fails, and the user is told
+// in Croatian that the database is damaged and what to do; the engine's text is logged.
+TEST(DatabaseOpen, DamagedPageIsToldInCroatian) {
+  TestContext t;
+  SyLibClsDataBase db;
+  db.DatabasePath = t.dataDir();
+  db.DatabaseName = "KVDAT.db";
+  ASSERT_TRUE(db.Connection_Open());
+  ASSERT_TRUE(db.DatabaseTable_Create("PART", {{"PART_NAZ", AdoType::VarWChar, 200, 2}}, {}));
+  for (int i = 0; i < 200; ++i)
+    ASSERT_TRUE(db.Connection().exec("INSERT INTO PART (PART_NAZ) VALUES (?)",
+                                     {QString(150, QLatin1Char('a' + i % 26))}));
+  db.Connection().close();
+  {
+    // Into the WAL's pages, then the file's: whichever holds the table's pages now.
+    for (const char* name : {"KVDAT.db-wal", "KVDAT.db"}) {
+      QFile f(t.path(name));
+      if (!f.exists() || f.size() < 16384) continue;
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      for (qint64 at = 8192; at + 4096 < f.size(); at += 4096) {
+        f.seek(at);
+        f.write(QByteArray(4096, '\xA5'));
+      }
+    }
+  }
+  ASSERT_TRUE(db.Connection_OpenExisting()) << db.lastError().toStdString();
+  DbResult r;
+  ASSERT_FALSE(db.Connection().query("SELECT COUNT(*) FROM PART WHERE PART_NAZ LIKE 'b%'", {}, r));
+  t.ctx.err.Log(db.Connection().lastErrorNumber(), db.Connection().lastError(), "sy_test", "Citaj",
+                "sy_test", true);
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_TRUE(t.messages[0].prompt.startsWith("Baza podataka je oštećena"))
+      << t.messages[0].prompt.toStdString();
+  EXPECT_TRUE(t.errorLog().contains(db.Connection().lastError()));
 }
 
 namespace {
