@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/companyopening.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "app/session/companydatabase.h"
 #include "company/sylibclscompany.h"
@@ -211,20 +212,12 @@ QString Create(const NewCompany& c, const QString& listFolder) {
       QDate(today.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
   co.CompanyBckDate = today.toString(QStringLiteral("dd.MM.yyyy"));
 
-  // The database before the list entry: a company that is listed has its tables.
+  // The database before the list entry (a company that is listed has its tables), set up
+  // from the entry as the opening of the company will set it up.
+  co.AddRecentFile();
   SyLibClsDataBase db;
-  if (c.server) {
-    db.DatabaseProvider = co.CompanyProvider;
-    db.DatabaseDataSource = c.server_;
-    db.DatabaseInitCatalog = c.catalog;
-    db.DatabaseUser = c.user;
-    db.DatabasePass = c.password;
-    db.DatabaseSslMode = c.sslMode;
-    db.DatabaseSslRootCert = c.sslRootCert;
-  } else {
-    db.DatabasePath = folder;
-    db.DatabaseName = company_recent::DatabaseFileName();
-  }
+  shell_company::SetUpCompanyDatabase(db, co, co.RecentCount(), app().dataDir,
+                                      QString::fromLatin1(SyLibClsDataBase::DefaultAccessPassword));
   if (!db.Connection_Open())
     return fail(QStringLiteral("Baza podataka nove firme nije otvorena:\n%1\nProvjerite podatke "
                                "baze podataka i pokušajte ponovo.")
