@@ -170,9 +170,9 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
     f.t.messages.clear();
     click(w, "cmdURedu");
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(f.t.prompts(), QStringList{QStringLiteral(
-                                 "Podaci veze ne smiju sadržavati prijelom reda ni druge "
-                                 "kontrolne znakove.")});
+    EXPECT_EQ(f.t.prompts(),
+              QStringList{QStringLiteral("Podaci veze ne smiju sadržavati prijelom reda ni druge "
+                                         "kontrolne znakove.")});
     edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen"));
     click(w, "cmdURedu");
   });
