@@ -41,6 +41,8 @@ QString defaultName(const TableDef& def) {
       return QString::fromLatin1(def.defaultName);
     case NameRule::Fkon:
       return code + sy_util::FkonSufiks();
+    case NameRule::Day:
+      return DayTableName(QDate::currentDate());
   }
   return QString();
 }
@@ -49,6 +51,7 @@ QString defaultName(const TableDef& def) {
 
 QString TableName(const TableDef& def, const QString& name) {
   const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
+  if ((def.variants & YearInName) && !isYear(n.right(4))) return QString();
   return isIdentifier(n) ? n : QString();
 }
 
@@ -113,16 +116,24 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   {
     DbTransaction tx(c);
     made = tx.ok() && db.DatabaseTable_Create(table, fields, indexes);
-    // A filler reports its own failure.
-    if (made && def.filler &&
-        (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
-      made = def.filler(db);
+    // A filler reports its own failure; it fails the procedure where the definition says so.
+    // One whose statement failed has rolled the transaction back, table and all.
+    bool filled = true;
+    if (made) {
+      if (def.filler &&
+          (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
+        filled = def.filler(db);
+      if (def.tableFiller) filled = def.tableFiller(db, table) && filled;
+      if (!filled && (def.variants & FillerFails)) made = false;
+    }
     if (made && (def.variants & OwnRow) && !writeOwnRow(def, db, table, error, errorNumber))
       made = false;
     if (made && !tx.commit()) {
       made = false;
-      error = c.lastError();
-      errorNumber = c.lastErrorNumber();
+      if (filled) {
+        error = c.lastError();
+        errorNumber = c.lastErrorNumber();
+      }
     }
   }
   // Reported after the rollback, so that no lock outlives the message.
@@ -144,8 +155,9 @@ DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
   DbTableStruct fields;
   fields.reserve(def.columns.size());
   for (const ColumnDef& c : def.columns) {
+    const short type = def.columnType ? def.columnType(c) : c.type;
     fields.push_back(
-        {QString::fromLatin1(c.name), c.type == kDate ? date : c.type, c.size, c.nullable ? 2 : 0});
+        {QString::fromLatin1(c.name), type == kDate ? date : type, c.size, c.nullable ? 2 : 0});
   }
   return fields;
 }
@@ -172,6 +184,16 @@ bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool f
   } catch (const std::exception& e) {
     return fail(*def, kInvalidArgument, QString::fromLocal8Bit(e.what()));
   }
+}
+
+QString DayTableName(const QDate& date) {
+  return date.isValid() ? QStringLiteral("T") + date.toString(QStringLiteral("yyMMdd")) : QString();
+}
+
+bool Table245(SyLibClsDataBase& db, const QDate& date) {
+  if (!date.isValid())
+    return fail(*Definition(245), kInvalidArgument, QStringLiteral("Invalid date of a day table"));
+  return TableByNumber(db, 245, DayTableName(date));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include "app/mdistatusbar.h"
 #include "app/session/companydatabase.h"
@@ -49,10 +50,22 @@ QString ShellFixture::addCompany(const QString& name, bool isDefault) {
   const QString folder = t.path(QStringLiteral("firme/") + name);
   addEntry(name, folder, QStringLiteral("ACCESS"), folder + QStringLiteral("/KVDAT.db"), QString(),
            QString(), isDefault);
+  // One database built as the wizard builds it, copied for each company with its name.
+  static QTemporaryDir templateDir;
+  const QString built = templateDir.filePath(QStringLiteral("KVDAT.db"));
+  if (!QFile::exists(built)) {
+    SyLibClsDataBase db;
+    db.DatabasePath = templateDir.path();
+    db.DatabaseName = QStringLiteral("KVDAT.db");
+    buildDatabase(db, QString());
+  }
+  EXPECT_TRUE(QFile::copy(built, folder + QStringLiteral("/KVDAT.db")));
   SyLibClsDataBase db;
   db.DatabasePath = folder;
   db.DatabaseName = QStringLiteral("KVDAT.db");
-  buildDatabase(db, name);
+  EXPECT_TRUE(db.Connection_OpenExisting());
+  EXPECT_TRUE(
+      db.Connection().exec(QStringLiteral("UPDATE DCFG SET DCFG_FIRMA_NAZ = ?"), {name.left(40)}));
   return folder;
 }
 

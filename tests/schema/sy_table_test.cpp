@@ -127,6 +127,7 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
       {114, "DFBL", drop, false, true},
       {121, "RISP", drop, true, true},
       {9, "SYSL2024", drop, false, true},
+      {253, "KPRC2024", drop, false, true},
       {114, "DFBL", same, false, true, false},
       {9, "SYSL2024", same, false, true, false},
       {114, "DFBL", [](DbTableStruct& f) { f[1].size += 20; }, true, false},
@@ -145,8 +146,16 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
     const QString table = QLatin1String(c.table);
     DbTableStruct fields = FieldList(def, db());
     c.change(fields);
-    ASSERT_TRUE(db().DatabaseTable_Create(table, fields,
-                                          c.indexed ? IndexList(def, table) : DbIndexStruct{}));
+    // The definition's indexes over the columns the table keeps.
+    DbIndexStruct indexes;
+    for (const DbIndexDef& ix : c.indexed ? IndexList(def, table) : DbIndexStruct{}) {
+      bool kept = true;
+      for (const QString& col : ix.columns.split(QLatin1Char('+')))
+        kept = kept && std::any_of(fields.begin(), fields.end(),
+                                   [&](const DbFieldDef& f) { return f.name == col; });
+      if (kept) indexes << ix;
+    }
+    ASSERT_TRUE(db().DatabaseTable_Create(table, fields, indexes));
     const auto text = std::find_if(fields.begin(), fields.end(),
                                    [](const DbFieldDef& f) { return f.type == AdoType::VarWChar; });
     ASSERT_TRUE(
@@ -276,8 +285,10 @@ TEST_P(SchemaTest, FailedCreation) {
     const char* table;
     bool message;
   };
-  for (const Case& c : {Case{131, "DAOT", true}, Case{178, "DIMG", true}, Case{125, "DCIJ", false},
-                        Case{103, "PART", false}, Case{107, "DZEM", false}}) {
+  for (const Case& c :
+       {Case{131, "DAOT", true}, Case{178, "DIMG", true}, Case{125, "DCIJ", false},
+        Case{103, "PART", false}, Case{107, "DZEM", false}, Case{861, "PRZZRNL2024", true},
+        Case{701, "COMMZUG", false}, Case{832, "VAGADODV2024", false}, Case{274, "TIPL", false}}) {
     SCOPED_TRACE(c.table);
     // A view of that name is no table, and takes the name from the new table.
     ASSERT_TRUE(d->conn().exec(

@@ -27,8 +27,19 @@ bool Build(SyLibClsDataBase& db, SyLibClsCompany& company,
   } inPlace;
   app().company = &company;
 
+  // Hundreds of small commits: they need not wait for the disk one by one, as a build that
+  // loses its last tables is finished by running it again. The settings row, written last
+  // with the wait, makes them all durable.
   int failed = 0;
-  sy_table_init::RunCatalogue(db, progress, &failed);
+  {
+    const Dialect& d = c.dialect();
+    c.exec(d.commitsWaitForDisk(false));
+    struct WaitAgain {
+      DbConnection& c;
+      ~WaitAgain() { c.exec(c.dialect().commitsWaitForDisk(true)); }
+    } waitAgain{c};
+    sy_table_init::RunCatalogue(db, progress, &failed);
+  }
   if (failed > 0) return false;
 
   DbResult rows;

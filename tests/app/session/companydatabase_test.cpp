@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <memory>
@@ -65,21 +66,28 @@ Snapshot snapshot(const Target& target) {
   EXPECT_TRUE(db.Connection_Open()) << db.lastError().toStdString();
   DbConnection& c = db.Connection();
   const QStringList lines =
-      target.pg ? column(c,
-                         "SELECT upper(table_name), column_name, data_type, "
-                         "COALESCE(domain_name, ''), is_nullable FROM information_schema.columns "
-                         "WHERE table_schema = current_schema() ORDER BY 1, ordinal_position") +
-                      column(c,
-                             "SELECT upper(tablename), indexname, indexdef FROM pg_indexes "
-                             "WHERE schemaname = current_schema() ORDER BY 1, 2")
-                : column(c,
-                         "SELECT upper(tbl_name), type, name, sql FROM sqlite_master "
-                         "WHERE tbl_name NOT LIKE 'sqlite%' ORDER BY 1, 2, 3");
+      target.pg
+          ? column(c,
+                   "SELECT upper(c.relname), a.attname, format_type(a.atttypid, a.atttypmod), "
+                   "a.attnotnull FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                   "WHERE c.relnamespace = CAST(current_schema() AS regnamespace) AND "
+                   "c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+                   "ORDER BY 1, a.attnum") +
+                column(c,
+                       "SELECT upper(tablename), indexname, indexdef FROM pg_indexes "
+                       "WHERE schemaname = current_schema() ORDER BY 1, 2")
+          : column(c,
+                   "SELECT upper(tbl_name), type, name, sql FROM sqlite_master "
+                   "WHERE tbl_name NOT LIKE 'sqlite%' ORDER BY 1, 2, 3");
   for (const QString& line : lines) s.shape[line.section('|', 0, 0)] << line.section('|', 1);
-  for (const QString& table : c.tables()) {
+  // The rows of every table in one statement: a round trip per table adds up on the server.
+  QStringList counts;
+  for (const QString& table : c.tables())
+    counts << QStringLiteral("SELECT '%1', COUNT(*) FROM %1").arg(table.toUpper());
+  if (!counts.isEmpty()) {
     DbResult r;
-    EXPECT_TRUE(c.query("SELECT COUNT(*) FROM " + table, {}, r)) << table.toStdString();
-    s.rows[table.toUpper()] = r.rows.value(0).value(0).toLongLong();
+    EXPECT_TRUE(c.query(counts.join(" UNION ALL "), {}, r)) << c.lastError().toStdString();
+    for (const auto& row : r.rows) s.rows[row.value(0).toString()] = row.value(1).toLongLong();
   }
   if (s.rows.value("DCFG") > 0) s.version = column(c, "SELECT DCFG_VER FROM DCFG").value(0);
   return s;
@@ -155,6 +163,11 @@ void stopAndResume(const std::string& provider, int kills, int parallel) {
   company.CompanyGod = QStringLiteral("2024");
   t.ctx.company = &company;
   const bool server = provider == "MSSQL";
+  // The files in memory where the machine has it: a kill does not depend on the disk, and
+  // some sixty builds then do not wait for its syncs.
+  const QTemporaryDir files(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/korvena-XXXXXX")
+                                                      : t.path(QStringLiteral("files-XXXXXX")));
+  ASSERT_TRUE(files.isValid());
   int made = 0;
   const auto newTarget = [&] {
     Target target;
@@ -162,7 +175,7 @@ void stopAndResume(const std::string& provider, int kills, int parallel) {
       target.pg = std::make_unique<TestPgDatabase>();
       EXPECT_TRUE(target.pg->ok());
     } else {
-      target.folder = t.path(QStringLiteral("firma%1").arg(++made));
+      target.folder = files.filePath(QStringLiteral("firma%1").arg(++made));
     }
     return target;
   };
