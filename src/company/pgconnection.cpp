@@ -132,7 +132,7 @@ DbColumn columnOf(const QVector<QString>& row, int from) {
   c.baseTable = row[from];
   c.name = c.baseColumn = row[from + 1];
   int size = 0;
-  c.adoType = PgDialect::adoTypeOf(row[from + 2], row[from + 3].toInt(), &size);
+  c.adoType = PgDialect::adoTypeOf(row[from + 2], row[from + 3].toInt(), &size, &c.wide);
   c.definedSize = size;
   c.nullable = row[from + 4] != QLatin1String("t");
   c.autoIncrement = row[from + 5] == QLatin1String("t");

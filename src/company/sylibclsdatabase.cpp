@@ -114,7 +114,7 @@ const DbFieldDef* findField(const DbTableStruct& fields, const QString& name) {
 DbTableStruct definitionOf(const QVector<DbColumn>& columns) {
   DbTableStruct fields;
   for (const auto& c : columns)
-    fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0});
+    fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0, c.wide});
   return fields;
 }
 
@@ -328,8 +328,8 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
       declaration = d.autoIdDefinition();
     } else {
       const bool nullable = (f.attributes & 2) && !keyColumns.contains(f.name.toUpper());
-      declaration = d.columnDefinition(f.name, f.type, f.size, nullable);
-      for (const QString& s : d.columnTypeSetup(f.type, f.size))
+      declaration = d.columnDefinition(f.name, f.type, f.size, nullable, f.wide);
+      for (const QString& s : d.columnTypeSetup(f.type, f.size, f.wide))
         if (!setup.contains(s)) setup << s;
     }
     if (declaration.isEmpty()) {

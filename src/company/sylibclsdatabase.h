@@ -12,6 +12,7 @@ struct DbFieldDef {
   int type = AdoType::VarWChar;
   int size = 0;
   int attributes = 2;
+  bool wide = false;  // a Single held in double precision (DbColumn::wide)
 };
 
 // One index of a table definition: its columns joined by "+" in key order.

@@ -1,3 +1,4 @@
+#include "company/recordset.h"
 #include "support/db/testdatabase.h"
 
 namespace {
@@ -8,21 +9,14 @@ const QString changedPrompt =
 // Every type code with its sizes and both attribute values.
 DbTableStruct everyKind(int dateType) {
   return {
-      {"AUTOID", AdoType::Integer, 0, 0},
-      {"K_TXT1", AdoType::VarWChar, 1, 0},
-      {"K_TXT20", AdoType::VarWChar, 20, 2},
-      {"K_TXT255", AdoType::VarWChar, 255, 2},
-      {"K_TXT0", AdoType::VarWChar, 0, 2},
-      {"K_MEMO", AdoType::LongVarWChar, 0, 2},
-      {"K_SMALL", AdoType::SmallInt, 0, 0},
-      {"K_INT", AdoType::Integer, 0, 2},
-      {"K_SGL", AdoType::Single, 0, 2},
-      {"K_DBL", AdoType::Double, 0, 2},
-      {"K_CUR", AdoType::Currency, 0, 0},
-      {"K_BIN", AdoType::LongVarBinary, 0, 2},
-      {"K_DATE", dateType, 0, 2},
-      {"K_DATE7", AdoType::Date, 0, 2},
-      {"K_DATE135", AdoType::DBTimeStamp, 0, 2},
+      {"AUTOID", AdoType::Integer, 0, 0},      {"K_TXT1", AdoType::VarWChar, 1, 0},
+      {"K_TXT20", AdoType::VarWChar, 20, 2},   {"K_TXT255", AdoType::VarWChar, 255, 2},
+      {"K_TXT0", AdoType::VarWChar, 0, 2},     {"K_MEMO", AdoType::LongVarWChar, 0, 2},
+      {"K_SMALL", AdoType::SmallInt, 0, 0},    {"K_INT", AdoType::Integer, 0, 2},
+      {"K_SGL", AdoType::Single, 0, 2},        {"K_QTY", AdoType::Single, 0, 2, true},
+      {"K_DBL", AdoType::Double, 0, 2},        {"K_CUR", AdoType::Currency, 0, 0},
+      {"K_BIN", AdoType::LongVarBinary, 0, 2}, {"K_DATE", dateType, 0, 2},
+      {"K_DATE7", AdoType::Date, 0, 2},        {"K_DATE135", AdoType::DBTimeStamp, 0, 2},
   };
 }
 
@@ -37,6 +31,7 @@ TEST_P(DbTest, CreatedTableReadsBackEveryCodeAndSize) {
     const auto& f = fields[i];
     EXPECT_EQ(columns[i].name, f.name);
     EXPECT_EQ(columns[i].adoType, f.type) << f.name.toStdString();
+    EXPECT_EQ(columns[i].wide, f.wide) << f.name.toStdString();
     EXPECT_EQ(columns[i].definedSize, f.type == AdoType::VarWChar ? (f.size ? f.size : 255) : 0)
         << f.name.toStdString();
     EXPECT_EQ(columns[i].nullable, f.attributes == 2) << f.name.toStdString();
@@ -48,6 +43,47 @@ TEST_P(DbTest, CreatedTableReadsBackEveryCodeAndSize) {
   EXPECT_EQ(db().DatabaseTable_NewStructure(conn(), "KIND", conn(), "KIND"), "");
   EXPECT_TRUE(d->t.messages.empty());
   EXPECT_TRUE(d->errors.empty());
+}
+
+// A wide Single compares as 4 but holds what a stock of a grain store needs: 2,000
+// weighings of 25,381.123 kg added one by one in SQL, and read back as a double, also
+// through a recordset, which a single-precision column would get wrong by hundreds of kg.
+TEST_P(DbTest, WideSingleHoldsStockQuantitiesInDoublePrecision) {
+  const DbTableStruct fields = {{"AUTOID", AdoType::Integer, 0, 0},
+                                {"Q_SGL", AdoType::Single, 0, 2},
+                                {"Q_QTY", AdoType::Single, 0, 2, true}};
+  ASSERT_TRUE(db().DatabaseTable_Create("QTY", fields, {}));
+  ASSERT_TRUE(d->exec("INSERT INTO QTY (Q_SGL, Q_QTY) VALUES (0, 0)"));
+  const QString add = QStringLiteral("UPDATE QTY SET Q_QTY = ") +
+                      conn().dialect().round(QStringLiteral("Q_QTY + ?"), 3);
+  {
+    DbTransaction tx(conn());
+    for (int i = 0; i < 2000; ++i) ASSERT_TRUE(d->exec(add, {25381.123}));
+    ASSERT_TRUE(tx.commit());
+  }
+  DbResult r;
+  ASSERT_TRUE(conn().query("SELECT Q_QTY FROM QTY", {}, r));
+  EXPECT_EQ(r.columns[0].adoType, AdoType::Single);
+  EXPECT_TRUE(r.columns[0].wide);
+  EXPECT_EQ(r.rows[0][0].typeId(), QMetaType::Double);
+  EXPECT_DOUBLE_EQ(r.rows[0][0].toDouble(), 50762246.0);
+
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM QTY", db()));
+  EXPECT_EQ(rs.Fields("Q_QTY").Type(), AdoType::Single);
+  EXPECT_DOUBLE_EQ(rs.Fields("Q_QTY").Value().toDouble(), 50762246.0);
+  ASSERT_TRUE(rs.Fields("Q_QTY").SetValue(50762246.001));
+  ASSERT_TRUE(rs.Update());
+  EXPECT_DOUBLE_EQ(d->scalar("SELECT Q_QTY FROM QTY").toDouble(), 50762246.001);
+  // Saved to a file and loaded again, it keeps its double.
+  ASSERT_TRUE(rs.Save(d->t.path("qty.rs")));
+  Recordset loaded;
+  ASSERT_TRUE(loaded.Load(d->t.path("qty.rs")));
+  EXPECT_DOUBLE_EQ(loaded.Fields("Q_QTY").Value().toDouble(), 50762246.001);
+
+  EXPECT_FALSE(db().DatabaseTable_IsNewStruct("QTY", fields, {}));
+  EXPECT_FALSE(db().DatabaseTable_IsNewStruct2024("QTY", fields, {}));
+  EXPECT_TRUE(d->t.messages.empty());
 }
 
 // The structure tool compares a company table with one built in a scratch SQLite file.

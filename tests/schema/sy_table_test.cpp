@@ -38,6 +38,9 @@ QStringList upper(const QStringList& l) {
 // and nullability, and its index; compared afterwards, each table matches its definition.
 TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
   ctx().CheckTableExist = 1;
+  // The period the login gives a year; the forms of the year are made for it.
+  d->company.CompanyGodROd = QStringLiteral("01.01.2024");
+  d->company.CompanyGodRDo = QStringLiteral("31.12.2024");
   for (const TableDef& def : Definitions()) {
     const QString table = TableName(def, QString());
     SCOPED_TRACE(table.toStdString());
@@ -54,7 +57,10 @@ TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
       const DbColumn& got = cols[i++];
       SCOPED_TRACE(c.name);
       EXPECT_EQ(got.name.toUpper(), QString::fromLatin1(c.name).toUpper());
-      EXPECT_EQ(got.adoType, c.type == kDate ? db().DateType() : c.type);
+      EXPECT_EQ(got.adoType, c.type == kDate       ? db().DateType()
+                             : c.type == kStockQty ? int(AdoType::Single)
+                                                   : c.type);
+      EXPECT_EQ(got.wide, c.type == kStockQty);
       // A text column defined without a size (GSST_IBAN) gets the 255 characters of Jet.
       if (c.type == AdoType::VarWChar) EXPECT_EQ(got.definedSize, c.size ? c.size : 255);
       // Key columns of a primary index are required on both engines.
