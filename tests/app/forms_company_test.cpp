@@ -147,8 +147,11 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
     server.DatabaseUser = pg.user();
     ASSERT_TRUE(server.Connection_Open());
     SyLibClsCompany co;
-    co.CompanyGod = QString::number(QDate::currentDate().year());
-    ASSERT_TRUE(company_database::Build(server, co));
+    const int year = QDate::currentDate().year();
+    co.CompanyGod = QString::number(year);
+    co.CompanyGodROd = QDate(year, 1, 1).toString(QStringLiteral("dd.MM.yyyy"));
+    co.CompanyGodRDo = QDate(year, 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
+    ASSERT_TRUE(company_database::Build(server, co)) << f.t.errorLog().right(2000).toStdString();
     server.Connection().close();
     EXPECT_EQ(shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Poslužitelj d.d."),
                                          [] { return sy_log::sy_login_susr(true); }),
