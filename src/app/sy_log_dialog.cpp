@@ -15,7 +15,7 @@
 #include "ui/tdbtext.h"
 
 namespace {
-// The on-screen keyboard, when it is built: (caption, text, password character) gives the
+// The on-screen keyboard, when it is registered: (caption, text, password character) gives the
 // text typed, or an invalid value when cancelled.
 const QString kKeyboard = QStringLiteral("sy_alfnumtas");
 

@@ -109,6 +109,11 @@ class Dialect {
   // True when the error number (lastErrorNumber) is a unique index refusing a second row
   // of the same key.
   virtual bool isUniqueViolation(int errorNumber) const = 0;
+  // The statement that makes this connection's commits wait for the disk (each true, the
+  // default) or not. Without the wait a commit is still whole and the database stays sound,
+  // but a power cut may undo the last ones; the next commit that waits makes them all
+  // durable. For long runs of small commits that are made again when lost.
+  virtual QString commitsWaitForDisk(bool each) const = 0;
 };
 
 // One open connection of either engine. Values always travel as bound parameters;

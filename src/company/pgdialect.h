@@ -25,6 +25,10 @@ class PgDialect : public Dialect {
   QString autoIdResync(const QString& table) const override;
   QString transactionLock() const override;
   bool isUniqueViolation(int errorNumber) const override;
+  QString commitsWaitForDisk(bool each) const override {
+    return each ? QStringLiteral("SET synchronous_commit = on")
+                : QStringLiteral("SET synchronous_commit = off");
+  }
 
   // ADO code (and text size) of a catalogue type name (pg_type.typname, domains included)
   // with its type modifier; wide (when asked) is set for a Single held in double precision.

@@ -8,19 +8,31 @@
 
 namespace form_parts {
 
+namespace {
+const char* const kHelp = "cmdPomoc";
+}
+
 QList<QPushButton*> ButtonRow(QWidget* parent, QBoxLayout* box,
                               const QList<std::pair<const char*, QString>>& buttons) {
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   QList<QPushButton*> made;
   for (const auto& [name, caption] : buttons) {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = QLatin1String(name) == QLatin1String(kHelp) ? HelpButton(parent)
+                                                          : new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     row->addWidget(b);
     made << b;
   }
   box->addLayout(row);
   return made;
+}
+
+QPushButton* HelpButton(QWidget* parent) {
+  auto* b = new QPushButton(QStringLiteral("&Pomoć"), parent);
+  b->setObjectName(QLatin1String(kHelp));
+  b->setEnabled(false);
+  return b;
 }
 
 QLabel* TitleBand(QWidget* parent, const QString& text) {

@@ -14,9 +14,14 @@ class QWidget;
 namespace form_parts {
 
 // A row of buttons at the right end, added to the box; the buttons in the order given,
-// each named (objectName) and captioned as given.
+// each named (objectName) and captioned as given. A help button ("cmdPomoc") comes as
+// HelpButton() makes it.
 QList<QPushButton*> ButtonRow(QWidget* parent, QBoxLayout* box,
                               const QList<std::pair<const char*, QString>>& buttons);
+
+// The help button "&Pomoć" of a dialog ("cmdPomoc"). The program has no help to show, so
+// the button is there disabled, like the menu's "&Sadržaj".
+QPushButton* HelpButton(QWidget* parent);
 
 // The bold heading band at the top of a dialog.
 QLabel* TitleBand(QWidget* parent, const QString& text);

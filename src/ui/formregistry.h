@@ -9,7 +9,7 @@ class Recordset;
 
 // The forms the program has: each registered name opens its form with the arguments of
 // the menu entry (for most forms their Form_Init). The menus show an entry whose form is
-// not registered disabled, so nothing offers a function that is not built yet.
+// not registered disabled, so nothing offers a function the program does not have.
 //
 // A list's edit dialog registers here too, under its entry method's name
 // ("mp_e_jmj1.Stavka_BrSif_Add"); the lookup browser's list data name the dialog each

@@ -20,6 +20,7 @@
 #include "app/prints/sylibfrmcompanyprint.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
@@ -100,7 +101,7 @@ SyLibFrmCompanyRecent::SyLibFrmCompanyRecent(const QString& strPath, QWidget* pa
   cmdFilter->setProperty("Tag", QStringLiteral("filter_off"));
   QPushButton* print = button("cmdPrint", QStringLiteral("&Ispiši"));
   QPushButton* nova = button("cmdNew", QStringLiteral("&Nova..."));
-  button("cmdPomoc", QStringLiteral("&Pomoć"));
+  buttons->addWidget(form_parts::HelpButton(this));
   QPushButton* browse = button("cmdBrowse", QStringLiteral("&Istraži..."));
   buttons->addStretch(1);
   QPushButton* cancel = button("cmdOdustani", QStringLiteral("&Odustani"));
@@ -276,8 +277,10 @@ void SyLibFrmCompanyRecent::DeleteConnection() {
 
 void SyLibFrmCompanyRecent::SaveConnections() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  company_recent::SaveList(*rs_, company_, folder_);
+  QString error;
+  const bool saved = company_recent::SaveList(*rs_, company_, folder_, &error);
   QApplication::restoreOverrideCursor();
+  if (!saved) app().msg.MsgBox(error, 48, app().appTitle);
 }
 
 void SyLibFrmCompanyRecent::menuItem(const QString& key) {
