@@ -50,12 +50,12 @@ const FieldDef kLineFields[] = {
     {"PDOK_KIK", AdoType::VarWChar, 10},  {"PDOK_SKL", AdoType::VarWChar, 4},
 };
 
-std::unique_ptr<Recordset> fabricated(const std::vector<FieldDef>& fields) {
+std::unique_ptr<Recordset> fabricated(const std::vector<FieldDef>& fields, const char* procedure) {
   auto rs = std::make_unique<Recordset>();
   for (const FieldDef& f : fields) rs->Fields().Append(QLatin1String(f.name), f.type, f.size);
   if (!rs->Open()) {
     app().err.Log(rs->LastErrorNumber(), rs->LastError(), QStringLiteral("rk_e_is1"),
-                  QStringLiteral("TmpRs99x"), QStringLiteral("rk_e_is1"));
+                  QLatin1String(procedure), QStringLiteral("rk_e_is1"));
     return nullptr;
   }
   return rs;
@@ -99,14 +99,16 @@ QString PdokTable() {
 }
 
 std::unique_ptr<Recordset> TmpRs991() {
-  return fabricated(std::vector<FieldDef>(std::begin(kLineFields), std::end(kLineFields)));
+  return fabricated(std::vector<FieldDef>(std::begin(kLineFields), std::end(kLineFields)),
+                    "TmpRs991");
 }
 
 std::unique_ptr<Recordset> TmpRs992() {
   return fabricated({{"TMP_JED", AdoType::VarWChar, 4},
                      {"TMP_ART", AdoType::VarWChar, 25},
                      {"TMP_OLDKOL", AdoType::Double, 0},
-                     {"TMP_NEWKOL", AdoType::Double, 0}});
+                     {"TMP_NEWKOL", AdoType::Double, 0}},
+                    "TmpRs992");
 }
 
 Header Zaglavlje_Ucitaj(Recordset& list) {

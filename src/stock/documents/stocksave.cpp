@@ -47,7 +47,7 @@ QString reference(const Header& h) {
 struct Line {
   int poz = 0;
   QString vp;
-  QVector<QVariant> values;  // in the order of kLineColumns
+  QVector<QVariant> values;  // in the order of lineColumns()
   QString art;
   double kol = 0;
 };

@@ -231,8 +231,17 @@ TEST_P(StockForms, MirrorDocumentsAndLocks) {
 }
 
 // F2 clones the current document: the next number, today's day in the business year, no time,
-// the source's lines and the changed flag; saved, its whole quantity moves the stock.
+// the source's lines and the changed flag; saved, its whole quantity moves the stock. With
+// automatic calculation the cost-of-goods run of the document's articles follows the commit.
 TEST_P(StockForms, ACloneCopiesTheLinesUnderANewNumber) {
+  settings().TRGAONV = 1;
+  QVariantList calculation;
+  int depth = -1;
+  FormRegistry::Current().Add(QStringLiteral("rk_o_onv"), [&](const QVariantList& args) {
+    calculation = args;
+    depth = conn().transactionDepth();
+    return QVariant(true);
+  });
   auto lines = stockdoc::TmpRs991();
   line(*lines, 1, "R", "A1", 3);
   line(*lines, 2, "R", "A2", 4);
@@ -277,6 +286,11 @@ TEST_P(StockForms, ACloneCopiesTheLinesUnderANewNumber) {
   EXPECT_EQ(d->stock("A2"), 4);
   EXPECT_EQ(d->scalar("SELECT ZDOK_TXT FROM ZDOK2024 WHERE ZDOK_RBR = 2").toString(), "izvor");
   EXPECT_EQ(shown(), QStringList{QStringLiteral("Jeste li sigurni da želite obrisati stavku?")});
+  ASSERT_EQ(calculation.size(), 7);
+  EXPECT_EQ(calculation[1].toInt(), 2);  // the articles of one document
+  EXPECT_EQ(calculation[4].toInt(), 2);
+  EXPECT_FALSE(calculation[6].toBool());  // no question
+  EXPECT_EQ(depth, 0);
 }
 
 // F2 in the article field opens the article lookup; the chosen article is entered as if typed,
