@@ -38,35 +38,53 @@ struct TypeWords {
 
 TypeWords typeWords(int adoType, int size) {
   switch (adoType) {
-    case AdoType::SmallInt: return {"i2", nullptr, 2};
-    case AdoType::Integer: return {"int", nullptr, 4};
-    case AdoType::Single: return {"r4", nullptr, 4};
-    case AdoType::Double: return {"float", nullptr, 8};
-    case AdoType::Currency: return {"i8", "currency", 8};
-    case AdoType::Date: return {"dateTime", "variantdate", 16};
-    case AdoType::DBTimeStamp: return {"dateTime", "timestamp", 16};
-    case AdoType::Boolean: return {"boolean", nullptr, 2};
-    case AdoType::BigInt: return {"i8", nullptr, 8};
-    case AdoType::LongVarBinary: return {"bin.hex", nullptr, 2147483647};
-    case AdoType::LongVarWChar: return {"string", nullptr, 1073741823};
-    default: return {"string", nullptr, size > 0 ? size : 255};
+    case AdoType::SmallInt:
+      return {"i2", nullptr, 2};
+    case AdoType::Integer:
+      return {"int", nullptr, 4};
+    case AdoType::Single:
+      return {"r4", nullptr, 4};
+    case AdoType::Double:
+      return {"float", nullptr, 8};
+    case AdoType::Currency:
+      return {"i8", "currency", 8};
+    case AdoType::Date:
+      return {"dateTime", "variantdate", 16};
+    case AdoType::DBTimeStamp:
+      return {"dateTime", "timestamp", 16};
+    case AdoType::Boolean:
+      return {"boolean", nullptr, 2};
+    case AdoType::BigInt:
+      return {"i8", nullptr, 8};
+    case AdoType::LongVarBinary:
+      return {"bin.hex", nullptr, 2147483647};
+    case AdoType::LongVarWChar:
+      return {"string", nullptr, 1073741823};
+    default:
+      return {"string", nullptr, size > 0 ? size : 255};
   }
 }
 
 QString valueText(const QVariant& v, int adoType) {
   switch (adoType) {
-    case AdoType::Single: return QString::number(v.toFloat(), 'g', 7);
-    case AdoType::Double: return QString::number(v.toDouble(), 'g', 17);
-    case AdoType::Currency: return v.value<Currency>().toPlainString();
+    case AdoType::Single:
+      return QString::number(v.toFloat(), 'g', 7);
+    case AdoType::Double:
+      return QString::number(v.toDouble(), 'g', 17);
+    case AdoType::Currency:
+      return v.value<Currency>().toPlainString();
     case AdoType::Date:
     case AdoType::DBTimeStamp: {
       const QDateTime dt = v.toDateTime();
       return dt.toString(dt.time().msec() ? QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")
                                           : QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     }
-    case AdoType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case AdoType::LongVarBinary: return QString::fromLatin1(v.toByteArray().toHex());
-    default: return v.toString();
+    case AdoType::Boolean:
+      return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case AdoType::LongVarBinary:
+      return QString::fromLatin1(v.toByteArray().toHex());
+    default:
+      return v.toString();
   }
 }
 
@@ -103,7 +121,8 @@ bool WriteAdoXml(Recordset& rs, QIODevice& out, const std::function<bool(int)>& 
     if (attr != name) w.writeAttribute(QString::fromLatin1(kNsRs), QStringLiteral("name"), name);
     w.writeAttribute(QString::fromLatin1(kNsRs), QStringLiteral("number"), QString::number(i + 1));
     if (f.Nullable())
-      w.writeAttribute(QString::fromLatin1(kNsRs), QStringLiteral("nullable"), QStringLiteral("true"));
+      w.writeAttribute(QString::fromLatin1(kNsRs), QStringLiteral("nullable"),
+                       QStringLiteral("true"));
     w.writeAttribute(QString::fromLatin1(kNsRs), QStringLiteral("writeunknown"),
                      QStringLiteral("true"));
     w.writeEmptyElement(QString::fromLatin1(kNsS), QStringLiteral("datatype"));
@@ -130,8 +149,9 @@ bool WriteAdoXml(Recordset& rs, QIODevice& out, const std::function<bool(int)>& 
       if (!v.isValid()) continue;
       const QString text = valueText(v, types[i]);
       if (hasNonXmlChar(text)) {
-        *error = QStringLiteral("Slog %1, polje %2: vrijednost sadrži kontrolni znak koji XML "
-                                "ne može zapisati.")
+        *error = QStringLiteral(
+                     "Slog %1, polje %2: vrijednost sadrži kontrolni znak koji XML "
+                     "ne može zapisati.")
                      .arg(r + 1)
                      .arg(rs.FieldName(i));
         return false;
@@ -175,8 +195,10 @@ bool AdoXmlSource::readSchema() {
     if (xml_.nameIs("AttributeType")) {
       QString name, rsName;
       xml_.attribute("name", &name);
-      if (xml_.attribute("rs:name", &rsName) && !rsName.isEmpty()) attr = rsName;
-      else attr = name;
+      if (xml_.attribute("rs:name", &rsName) && !rsName.isEmpty())
+        attr = rsName;
+      else
+        attr = name;
       attrNames_ << name;
       byAttr_.insert(name, int(fields_.size()));
       fields_ << attr;
@@ -192,9 +214,12 @@ bool AdoXmlSource::readSchema() {
       else if (dt == QLatin1String("int") || dt == QLatin1String("i4") ||
                dt == QLatin1String("ui2"))
         t = AdoType::Integer;
-      else if (dt == QLatin1String("r4")) t = AdoType::Single;
-      else if (dt == QLatin1String("float") || dt == QLatin1String("r8")) t = AdoType::Double;
-      else if (dbtype == QLatin1String("currency")) t = AdoType::Currency;
+      else if (dt == QLatin1String("r4"))
+        t = AdoType::Single;
+      else if (dt == QLatin1String("float") || dt == QLatin1String("r8"))
+        t = AdoType::Double;
+      else if (dbtype == QLatin1String("currency"))
+        t = AdoType::Currency;
       else if (dt == QLatin1String("number") || dt == QLatin1String("fixed.14.4"))
         t = dbtype == QLatin1String("currency") ? AdoType::Currency : AdoType::Double;
       else if (dt == QLatin1String("i8") || dt == QLatin1String("ui4") ||
@@ -202,9 +227,12 @@ bool AdoXmlSource::readSchema() {
         t = AdoType::BigInt;
       else if (dt.startsWith(QLatin1String("date")))
         t = dbtype == QLatin1String("variantdate") ? AdoType::Date : AdoType::DBTimeStamp;
-      else if (dt == QLatin1String("boolean")) t = AdoType::Boolean;
-      else if (dt.startsWith(QLatin1String("bin."))) t = AdoType::LongVarBinary;
-      else if (lng == QLatin1String("true")) t = AdoType::LongVarWChar;
+      else if (dt == QLatin1String("boolean"))
+        t = AdoType::Boolean;
+      else if (dt.startsWith(QLatin1String("bin.")))
+        t = AdoType::LongVarBinary;
+      else if (lng == QLatin1String("true"))
+        t = AdoType::LongVarWChar;
       types_.back() = t;
     } else if (xml_.nameIs("data")) {
       inData_ = true;
@@ -221,10 +249,18 @@ bool AdoXmlSource::convert(int field, const QString& text, QVariant* out) {
   bool ok = true;
   switch (types_[field]) {
     case AdoType::SmallInt:
-    case AdoType::Integer: *out = text.toInt(&ok); break;
-    case AdoType::BigInt: *out = text.toLongLong(&ok); break;
-    case AdoType::Single: *out = text.toFloat(&ok); break;
-    case AdoType::Double: *out = text.toDouble(&ok); break;
+    case AdoType::Integer:
+      *out = text.toInt(&ok);
+      break;
+    case AdoType::BigInt:
+      *out = text.toLongLong(&ok);
+      break;
+    case AdoType::Single:
+      *out = text.toFloat(&ok);
+      break;
+    case AdoType::Double:
+      *out = text.toDouble(&ok);
+      break;
     case AdoType::Currency: {
       Currency c;
       ok = dbvalue::currencyFromText(text, &c);
@@ -239,12 +275,14 @@ bool AdoXmlSource::convert(int field, const QString& text, QVariant* out) {
       break;
     }
     case AdoType::Boolean:
-      if (text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+      if (text == QLatin1String("1") ||
+          text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         *out = true;
       else if (text == QLatin1String("0") ||
                text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         *out = false;
-      else ok = false;
+      else
+        ok = false;
       break;
     case AdoType::LongVarBinary: {
       const QByteArray b = QByteArray::fromHex(text.toLatin1());
@@ -252,9 +290,12 @@ bool AdoXmlSource::convert(int field, const QString& text, QVariant* out) {
       *out = b;
       break;
     }
-    default: *out = text;
+    default:
+      *out = text;
   }
-  if (!ok) return failAt(field, QStringLiteral("vrijednost \"%1\" ne odgovara tipu polja").arg(text.left(40)));
+  if (!ok)
+    return failAt(field,
+                  QStringLiteral("vrijednost \"%1\" ne odgovara tipu polja").arg(text.left(40)));
   return true;
 }
 

@@ -62,13 +62,27 @@ QString jsonString(const QString& s) {
   o += u'"';
   for (const QChar c : s) {
     switch (c.unicode()) {
-      case '"': o += QLatin1String("\\\""); break;
-      case '\\': o += QLatin1String("\\\\"); break;
-      case '\n': o += QLatin1String("\\n"); break;
-      case '\r': o += QLatin1String("\\r"); break;
-      case '\t': o += QLatin1String("\\t"); break;
-      case '\b': o += QLatin1String("\\b"); break;
-      case '\f': o += QLatin1String("\\f"); break;
+      case '"':
+        o += QLatin1String("\\\"");
+        break;
+      case '\\':
+        o += QLatin1String("\\\\");
+        break;
+      case '\n':
+        o += QLatin1String("\\n");
+        break;
+      case '\r':
+        o += QLatin1String("\\r");
+        break;
+      case '\t':
+        o += QLatin1String("\\t");
+        break;
+      case '\b':
+        o += QLatin1String("\\b");
+        break;
+      case '\f':
+        o += QLatin1String("\\f");
+        break;
       default:
         if (c.unicode() < 0x20)
           o += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -86,18 +100,24 @@ QString jsonValue(const QVariant& v, int adoType) {
   switch (adoType) {
     case AdoType::SmallInt:
     case AdoType::Integer:
-    case AdoType::BigInt: return QString::number(v.toLongLong());
+    case AdoType::BigInt:
+      return QString::number(v.toLongLong());
     case AdoType::Single:
     case AdoType::Double: {
       const double d = v.toDouble();
       return std::isfinite(d) ? floatText(v, adoType) : QStringLiteral("null");
     }
-    case AdoType::Currency: return v.value<Currency>().toPlainString();
-    case AdoType::Boolean: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case AdoType::Currency:
+      return v.value<Currency>().toPlainString();
+    case AdoType::Boolean:
+      return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case AdoType::Date:
-    case AdoType::DBTimeStamp: return jsonString(dateText(v.toDateTime()));
-    case AdoType::LongVarBinary: return jsonString(QString::fromLatin1(v.toByteArray().toBase64()));
-    default: return jsonString(v.toString());
+    case AdoType::DBTimeStamp:
+      return jsonString(dateText(v.toDateTime()));
+    case AdoType::LongVarBinary:
+      return jsonString(QString::fromLatin1(v.toByteArray().toBase64()));
+    default:
+      return jsonString(v.toString());
   }
 }
 
@@ -197,8 +217,10 @@ bool writeXlsx(Recordset& rs, const ExportSpec& spec, const QString& path, Progr
         case AdoType::Date:
         case AdoType::DBTimeStamp:
         case AdoType::VarWChar:
-        case AdoType::LongVarWChar: break;
-        default: continue;
+        case AdoType::LongVarWChar:
+          break;
+        default:
+          continue;
       }
       cols << i;
       types << t;
@@ -238,8 +260,9 @@ bool writeXlsx(Recordset& rs, const ExportSpec& spec, const QString& path, Progr
           const QString s = v.toString();
           if (s.isEmpty()) break;
           if (s.size() > kMaxCellText) {
-            *error = QStringLiteral("Slog %1, polje %2: tekst ima %3 znakova, a ćelija tablice "
-                                    "prima najviše %4.")
+            *error = QStringLiteral(
+                         "Slog %1, polje %2: tekst ima %3 znakova, a ćelija tablice "
+                         "prima najviše %4.")
                          .arg(r + 1)
                          .arg(rs.FieldName(cols[i]))
                          .arg(s.size())
@@ -282,15 +305,22 @@ QString TextExportValue(const QVariant& v, int adoType) {
   switch (adoType) {
     case AdoType::SmallInt:
     case AdoType::Integer:
-    case AdoType::BigInt: return QString::number(v.toLongLong());
+    case AdoType::BigInt:
+      return QString::number(v.toLongLong());
     case AdoType::Single:
-    case AdoType::Double: return floatText(v, adoType).replace(u'.', u',');
-    case AdoType::Currency: return v.value<Currency>().toPlainString().replace(u'.', u',');
+    case AdoType::Double:
+      return floatText(v, adoType).replace(u'.', u',');
+    case AdoType::Currency:
+      return v.value<Currency>().toPlainString().replace(u'.', u',');
     case AdoType::Date:
-    case AdoType::DBTimeStamp: return dateText(v.toDateTime());
-    case AdoType::Boolean: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case AdoType::LongVarBinary: return QString::fromLatin1(v.toByteArray().toBase64());
-    default: return v.toString();
+    case AdoType::DBTimeStamp:
+      return dateText(v.toDateTime());
+    case AdoType::Boolean:
+      return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case AdoType::LongVarBinary:
+      return QString::fromLatin1(v.toByteArray().toBase64());
+    default:
+      return v.toString();
   }
 }
 
@@ -308,39 +338,54 @@ ExportResult ExportRecordset(Recordset& rs, const ExportSpec& spec,
   Progress p(progress, rows);
   if (spec.format == ExportFormat::Xlsx) {
     // The workbook is written beside the target and moved over it when complete.
-    QTemporaryFile tmp(QFileInfo(spec.path).absolutePath() + QStringLiteral("/.korvena-XXXXXX.xlsx"));
+    QTemporaryFile tmp(QFileInfo(spec.path).absolutePath() +
+                       QStringLiteral("/.korvena-XXXXXX.xlsx"));
     if (!tmp.open()) {
-      res.error = QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, tmp.errorString());
+      res.error =
+          QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, tmp.errorString());
       return res;
     }
     tmp.close();
     if (!writeXlsx(rs, spec, tmp.fileName(), p, &res.error)) return res;
     QFile::remove(spec.path);
     if (!tmp.rename(spec.path)) {
-      res.error = QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, tmp.errorString());
+      res.error =
+          QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, tmp.errorString());
       return res;
     }
     tmp.setAutoRemove(false);
   } else {
     QSaveFile file(spec.path);
     if (!file.open(QIODevice::WriteOnly)) {
-      res.error = QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, file.errorString());
+      res.error =
+          QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, file.errorString());
       return res;
     }
     bool ok = false;
     switch (spec.format) {
       case ExportFormat::Xml:
-        ok = WriteAdoXml(rs, file, [&](int done) { p.step(done); return true; }, &res.error);
+        ok = WriteAdoXml(
+            rs, file,
+            [&](int done) {
+              p.step(done);
+              return true;
+            },
+            &res.error);
         break;
-      case ExportFormat::Txt: ok = writeText(rs, cols, file, p, &res.error); break;
-      default: ok = writeJson(rs, cols, file, p, &res.error); break;
+      case ExportFormat::Txt:
+        ok = writeText(rs, cols, file, p, &res.error);
+        break;
+      default:
+        ok = writeJson(rs, cols, file, p, &res.error);
+        break;
     }
     if (!ok) {
       file.cancelWriting();
       return res;
     }
     if (!file.commit()) {
-      res.error = QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, file.errorString());
+      res.error =
+          QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, file.errorString());
       return res;
     }
   }

@@ -60,8 +60,8 @@ bool SafeXmlReader::start(void* reader) {
 
 bool SafeXmlReader::openMemory(const QByteArray& bytes) {
   memory_ = bytes;
-  return start(xmlReaderForMemory(memory_.constData(), int(memory_.size()), nullptr, nullptr,
-                                  kOptions));
+  return start(
+      xmlReaderForMemory(memory_.constData(), int(memory_.size()), nullptr, nullptr, kOptions));
 }
 
 bool SafeXmlReader::openInput(Input input) {
@@ -76,8 +76,7 @@ bool SafeXmlReader::read() {
     const int type = xmlTextReaderNodeType(R(reader_));
     if (type == XML_READER_TYPE_DOCUMENT_TYPE || type == XML_READER_TYPE_ENTITY_REFERENCE ||
         type == XML_READER_TYPE_ENTITY) {
-      error_ = QStringLiteral(
-          "XML s deklaracijom DOCTYPE ili entitetima nije dopušten (redak %1)")
+      error_ = QStringLiteral("XML s deklaracijom DOCTYPE ili entitetima nije dopušten (redak %1)")
                    .arg(line());
       return false;
     }

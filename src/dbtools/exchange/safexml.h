@@ -11,7 +11,14 @@ namespace exchange {
 class SafeXmlReader {
  public:
   // Node types as the reader reports them.
-  enum Node { Element = 1, Text = 3, CData = 4, Whitespace = 13, SigWhitespace = 14, EndElement = 15 };
+  enum Node {
+    Element = 1,
+    Text = 3,
+    CData = 4,
+    Whitespace = 13,
+    SigWhitespace = 14,
+    EndElement = 15
+  };
   // Bytes on demand: fills the buffer, returns the count, 0 at the end, -1 on a failure.
   using Input = std::function<int(char* buffer, int size)>;
 

@@ -61,8 +61,8 @@ bool TableImport::keyExists(const QVector<QVariant>& row, const QVector<int>& ke
       where << c.name + QStringLiteral(" IS NULL");
     } else if (c.adoType == AdoType::Single || c.adoType == AdoType::Currency) {
       // Amounts match when they agree in their first two decimals.
-      const Currency cur = dbvalue::isCurrency(v) ? v.value<Currency>()
-                                                  : Currency::fromDouble(v.toDouble());
+      const Currency cur =
+          dbvalue::isCurrency(v) ? v.value<Currency>() : Currency::fromDouble(v.toDouble());
       const int64_t cent = 100;
       int64_t raw = cur.raw();
       int64_t lo = raw - ((raw % cent) + cent) % cent;
@@ -100,10 +100,9 @@ bool TableImport::flush(QVector<QVector<QVariant>>& batch, const QVector<int>& l
                           .arg(table_, names.join(u','),
                                QStringList(QVector<QString>(batch.size(), one)).join(u','));
   if (!conn_.exec(sql, params)) {
-    const QString rows = lines.size() == 1 ? QStringLiteral("redak %1").arg(lines.first())
-                                           : QStringLiteral("redci %1 do %2")
-                                                 .arg(lines.first())
-                                                 .arg(lines.last());
+    const QString rows =
+        lines.size() == 1 ? QStringLiteral("redak %1").arg(lines.first())
+                          : QStringLiteral("redci %1 do %2").arg(lines.first()).arg(lines.last());
     r.errors << source.messageFile(
         QStringLiteral("%1: baza podataka je odbila upis (%2)").arg(rows, conn_.lastError()));
     return false;
@@ -148,7 +147,8 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     return r;
   }
   if (options.replaceAll && !conn_.exec(QStringLiteral("DELETE FROM %1").arg(table_))) {
-    r.errors << QStringLiteral("Tabela %1 se ne može isprazniti: %2").arg(table_, conn_.lastError());
+    r.errors
+        << QStringLiteral("Tabela %1 se ne može isprazniti: %2").arg(table_, conn_.lastError());
     return r;
   }
   bool hadRows = false;
@@ -163,7 +163,9 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
   }
   // The key test sees the rows added before it, so rows go in one at a time then.
   const bool keyTest = hadRows && options.skipExisting && !keyCols.isEmpty();
-  const int perStatement = keyTest ? 1 : std::max(1, std::min(100, 30000 / int(std::max<qsizetype>(1, columns_.size()))));
+  const int perStatement =
+      keyTest ? 1
+              : std::max(1, std::min(100, 30000 / int(std::max<qsizetype>(1, columns_.size()))));
 
   QVector<QVariant> defaults;
   for (const DbColumn& c : columns_) defaults << sy_util::TypeDefaultValue(c.adoType);
@@ -191,10 +193,9 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     if (keyTest) {
       bool exists = false;
       if (!keyExists(row, keyCols, &exists)) {
-        r.errors << source.messageFile(
-            QStringLiteral("redak %1: provjera ključa nije uspjela (%2)")
-                .arg(source.rowNumber())
-                .arg(conn_.lastError()));
+        r.errors << source.messageFile(QStringLiteral("redak %1: provjera ključa nije uspjela (%2)")
+                                           .arg(source.rowNumber())
+                                           .arg(conn_.lastError()));
         break;
       }
       if (exists) {

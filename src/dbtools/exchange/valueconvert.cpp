@@ -69,12 +69,18 @@ bool ConvertToColumn(const QVariant& in, const DbColumn& col, QVariant* out, QSt
     case AdoType::VarWChar:
     case AdoType::LongVarWChar: {
       QString s;
-      if (isText) s = in.toString();
-      else if (isDate) s = sy_format::Format(in.toDateTime(), QStringLiteral("dd.mm.yyyy"));
-      else if (isBool) s = in.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-      else if (dbvalue::isCurrency(in)) s = in.value<Currency>().toPlainString();
-      else if (isNumber) s = numberText(in.toDouble());
-      else s = in.toString();
+      if (isText)
+        s = in.toString();
+      else if (isDate)
+        s = sy_format::Format(in.toDateTime(), QStringLiteral("dd.mm.yyyy"));
+      else if (isBool)
+        s = in.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+      else if (dbvalue::isCurrency(in))
+        s = in.value<Currency>().toPlainString();
+      else if (isNumber)
+        s = numberText(in.toDouble());
+      else
+        s = in.toString();
       s = dbvalue::rightTrimmed(s);
       if (col.adoType == AdoType::VarWChar && s.size() > dbvalue::textSize(col.definedSize)) {
         *what = QStringLiteral("tekst ima %1 znakova, a polje prima najviše %2")
@@ -89,46 +95,56 @@ bool ConvertToColumn(const QVariant& in, const DbColumn& col, QVariant* out, QSt
     case AdoType::Integer:
     case AdoType::BigInt: {
       double d = 0;
-      if (isBool) d = in.toBool() ? 1 : 0;
-      else if (dbvalue::isCurrency(in)) d = in.value<Currency>().toDouble();
+      if (isBool)
+        d = in.toBool() ? 1 : 0;
+      else if (dbvalue::isCurrency(in))
+        d = in.value<Currency>().toDouble();
       else if (isText ? !parseNumber(in.toString(), &d) : !isNumber) {
         *what = QStringLiteral("\"%1\" nije broj").arg(shortText(in.toString()));
         return false;
-      } else if (!isText) d = in.toDouble();
+      } else if (!isText)
+        d = in.toDouble();
       if (d != std::trunc(d)) {
         *what = QStringLiteral("%1 nije cijeli broj").arg(numberText(d));
         return false;
       }
-      const double lim = col.adoType == AdoType::SmallInt ? 32767.0
+      const double lim = col.adoType == AdoType::SmallInt  ? 32767.0
                          : col.adoType == AdoType::Integer ? 2147483647.0
                                                            : 9.2e18;
       if (d > lim || d < -lim - 1) {
         *what = QStringLiteral("broj %1 je izvan raspona polja").arg(numberText(d));
         return false;
       }
-      if (col.adoType == AdoType::BigInt) *out = qint64(d);
-      else *out = int(d);
+      if (col.adoType == AdoType::BigInt)
+        *out = qint64(d);
+      else
+        *out = int(d);
       return true;
     }
     case AdoType::Single:
     case AdoType::Double: {
       double d = 0;
-      if (dbvalue::isCurrency(in)) d = in.value<Currency>().toDouble();
+      if (dbvalue::isCurrency(in))
+        d = in.value<Currency>().toDouble();
       else if (isText ? !parseNumber(in.toString(), &d) : !isNumber) {
         *what = QStringLiteral("\"%1\" nije broj").arg(shortText(in.toString()));
         return false;
-      } else if (!isText) d = in.toDouble();
+      } else if (!isText)
+        d = in.toDouble();
       if (!std::isfinite(d)) {
         *what = QStringLiteral("broj nije konačan");
         return false;
       }
-      if (col.adoType == AdoType::Single) *out = float(d);
-      else *out = d;
+      if (col.adoType == AdoType::Single)
+        *out = float(d);
+      else
+        *out = d;
       return true;
     }
     case AdoType::Currency: {
       Currency c;
-      if (dbvalue::isCurrency(in)) c = in.value<Currency>();
+      if (dbvalue::isCurrency(in))
+        c = in.value<Currency>();
       else if (isText) {
         if (!parseCurrency(in.toString(), &c)) {
           *what = QStringLiteral("\"%1\" nije iznos").arg(shortText(in.toString()));
@@ -151,7 +167,8 @@ bool ConvertToColumn(const QVariant& in, const DbColumn& col, QVariant* out, QSt
     case AdoType::Date:
     case AdoType::DBTimeStamp: {
       QDateTime dt;
-      if (isDate) dt = in.toDateTime();
+      if (isDate)
+        dt = in.toDateTime();
       else if (isText) {
         if (!parseDate(in.toString(), &dt)) {
           *what = QStringLiteral("\"%1\" nije datum").arg(shortText(in.toString()));
@@ -167,8 +184,10 @@ bool ConvertToColumn(const QVariant& in, const DbColumn& col, QVariant* out, QSt
       return true;
     }
     case AdoType::Boolean: {
-      if (isBool) *out = in.toBool();
-      else if (isNumber) *out = in.toDouble() != 0;
+      if (isBool)
+        *out = in.toBool();
+      else if (isNumber)
+        *out = in.toDouble() != 0;
       else {
         const QString t = in.toString().trimmed().toLower();
         if (t == QLatin1String("1") || t == QLatin1String("-1") || t == QLatin1String("true") ||
@@ -190,7 +209,9 @@ bool ConvertToColumn(const QVariant& in, const DbColumn& col, QVariant* out, QSt
       }
       *out = in;
       return true;
-    default: *out = in; return true;
+    default:
+      *out = in;
+      return true;
   }
 }
 

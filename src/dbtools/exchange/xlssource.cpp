@@ -24,8 +24,9 @@ bool XlsSource::open() {
   const QByteArray native = QFile::encodeName(path_);
   if (freexl_open(native.constData(), &book_) != FREEXL_OK) {
     closeBook();
-    return fail(messageFile(QStringLiteral("nije ispravna radna knjiga .xls (oštećena, "
-                                           "nepotpuna ili zaštićena lozinkom)")));
+    return fail(
+        messageFile(QStringLiteral("nije ispravna radna knjiga .xls (oštećena, "
+                                   "nepotpuna ili zaštićena lozinkom)")));
   }
   if (freexl_select_active_worksheet(book_, 0) != FREEXL_OK ||
       freexl_worksheet_dimensions(book_, &rows_, &columns_) != FREEXL_OK)
@@ -56,8 +57,12 @@ bool XlsSource::readRow(unsigned row, QVector<QVariant>& cells, bool* any) {
       return failAt(c, QStringLiteral("ćelija se ne može pročitati"));
     QVariant out;
     switch (v.type) {
-      case FREEXL_CELL_INT: out = double(v.value.int_value); break;
-      case FREEXL_CELL_DOUBLE: out = v.value.double_value; break;
+      case FREEXL_CELL_INT:
+        out = double(v.value.int_value);
+        break;
+      case FREEXL_CELL_DOUBLE:
+        out = v.value.double_value;
+        break;
       case FREEXL_CELL_TEXT:
       case FREEXL_CELL_SST_TEXT: {
         const QString s = QString::fromUtf8(v.value.text_value);
@@ -74,7 +79,8 @@ bool XlsSource::readRow(unsigned row, QVector<QVariant>& cells, bool* any) {
       case FREEXL_CELL_TIME:
         out = QString::fromLatin1(v.value.text_value);
         break;
-      default: break;
+      default:
+        break;
     }
     if (out.isValid()) {
       cells[c] = out;

@@ -14,7 +14,8 @@ constexpr qint64 kMaxPartBytes = qint64(512) << 20;
 // Column index of a cell reference ("C7" -> 2); -1 when it has no letters.
 int columnOf(const QString& ref) {
   int col = 0, i = 0;
-  for (; i < ref.size() && ref[i].isLetter(); ++i) col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+  for (; i < ref.size() && ref[i].isLetter(); ++i)
+    col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
   return i == 0 ? -1 : col - 1;
 }
 
@@ -33,9 +34,12 @@ bool isDateFormat(int id, const QString& code) {
   bool quoted = false;
   for (int i = 0; i < code.size(); ++i) {
     const QChar c = code[i];
-    if (c == u'"') quoted = !quoted;
-    else if (quoted) continue;
-    else if (c == u'\\' || c == u'_' || c == u'*') ++i;
+    if (c == u'"')
+      quoted = !quoted;
+    else if (quoted)
+      continue;
+    else if (c == u'\\' || c == u'_' || c == u'*')
+      ++i;
     else if (c == u'[') {
       const int end = code.indexOf(u']', i);
       if (end < 0) break;
@@ -44,6 +48,26 @@ bool isDateFormat(int id, const QString& code) {
       return true;
   }
   return false;
+}
+
+// Characters XML cannot carry are written as "_xHHHH_" in workbook texts.
+QString unescapeText(const QString& s) {
+  if (!s.contains(QLatin1String("_x"))) return s;
+  QString o;
+  o.reserve(s.size());
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == u'_' && i + 6 < s.size() && s[i + 1] == u'x' && s[i + 6] == u'_') {
+      bool ok = false;
+      const ushort code = QStringView(s).mid(i + 2, 4).toUShort(&ok, 16);
+      if (ok) {
+        o += QChar(code);
+        i += 6;
+        continue;
+      }
+    }
+    o += s[i];
+  }
+  return o;
 }
 
 }  // namespace
@@ -66,8 +90,10 @@ bool XlsxSource::open() {
   if (!readRow(header, &got)) return false;
   if (!got) return fail(messageFile(QStringLiteral("prvi list je prazan")));
   for (const QVariant& v : header) {
-    if (v.typeId() == QMetaType::Double) fields_ << QString::number(v.toDouble(), 'g', 15);
-    else fields_ << v.toString().trimmed();
+    if (v.typeId() == QMetaType::Double)
+      fields_ << QString::number(v.toDouble(), 'g', 15);
+    else
+      fields_ << v.toString().trimmed();
   }
   return true;
 }
@@ -100,8 +126,8 @@ bool XlsxSource::readSheetName(QString* sheetPath) {
   }
   if (!x.error().isEmpty()) return fail(messageFile(x.error()));
   if (target.isEmpty()) return fail(messageFile(QStringLiteral("list radne knjige nije pronađen")));
-  *sheetPath = target.startsWith(u'/') ? target.mid(1)
-                                       : QDir::cleanPath(QStringLiteral("xl/") + target);
+  *sheetPath =
+      target.startsWith(u'/') ? target.mid(1) : QDir::cleanPath(QStringLiteral("xl/") + target);
   return true;
 }
 
@@ -126,14 +152,16 @@ bool XlsxSource::readSharedStrings() {
           shared_ << QString();
           inSi = false;
         }
-      } else if (x.nameIs("rPh") && !x.isEmptyElement()) skipDepth = x.depth();
+      } else if (x.nameIs("rPh") && !x.isEmptyElement())
+        skipDepth = x.depth();
       else if (inSi && skipDepth < 0 && x.nameIs("t")) {
         QString s;
         if (!x.readElementText(&s)) break;
         cur += s;
       }
     } else if (t == SafeXmlReader::EndElement) {
-      if (x.nameIs("rPh") && x.depth() == skipDepth) skipDepth = -1;
+      if (x.nameIs("rPh") && x.depth() == skipDepth)
+        skipDepth = -1;
       else if (x.nameIs("si")) {
         shared_ << cur;
         inSi = false;
@@ -177,12 +205,11 @@ bool XlsxSource::readStyles() {
   return true;
 }
 
-bool XlsxSource::cellValue(const QString& type, const QString& style, const QString& v,
-                           bool hasV, bool hasFormula, const QString& inl, int column,
-                           QVariant* out) {
+bool XlsxSource::cellValue(const QString& type, const QString& style, const QString& v, bool hasV,
+                           bool hasFormula, const QString& inl, int column, QVariant* out) {
   *out = QVariant();
   if (type == QLatin1String("inlineStr")) {
-    *out = inl;
+    *out = unescapeText(inl);
     return true;
   }
   if (!hasV) {
@@ -198,7 +225,7 @@ bool XlsxSource::cellValue(const QString& type, const QString& style, const QStr
       return failAt(column, QStringLiteral("neispravna oznaka zajedničkog teksta"));
     *out = shared_[i];
   } else if (type == QLatin1String("str")) {
-    *out = v;
+    *out = unescapeText(v);
   } else if (type == QLatin1String("b")) {
     *out = v.trimmed() == QLatin1String("1");
   } else if (type == QLatin1String("e")) {
