@@ -56,8 +56,12 @@ bool WriteXlsx(const QString& path, const QString& rows, const QStringList& shar
 }
 
 QString Python(const QString& script, const QStringList& args) {
+  // Debian's python3, which has the packages of tools/packages.txt.
+  const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                             ? QStringLiteral("/usr/bin/python3")
+                             : QStringLiteral("python3");
   QProcess p;
-  p.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + args);
+  p.start(python, QStringList{QStringLiteral("-c"), script} + args);
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
     ADD_FAILURE() << "python3 failed: " << p.readAllStandardError().toStdString();
     return {};

@@ -1,5 +1,6 @@
 #include "dbtools/exchange/safexml.h"
 #include <libxml/xmlreader.h>
+#include <cstring>
 
 namespace exchange {
 
@@ -22,6 +23,12 @@ void safexml_error(void* arg, const char* msg, int, void* locator) {
   auto* self = static_cast<SafeXmlReader*>(arg);
   if (!self->error_.isEmpty()) return;
   const int line = locator ? xmlTextReaderLocatorLineNumber(locator) : 0;
+  if (std::strstr(msg, "ntity") || std::strstr(msg, "DOCTYPE")) {
+    self->error_ =
+        QStringLiteral("XML s deklaracijom DOCTYPE ili entitetima nije dopušten (redak %1)")
+            .arg(line);
+    return;
+  }
   self->error_ = QStringLiteral("XML nije ispravan (redak %1): %2")
                      .arg(line)
                      .arg(QString::fromUtf8(msg).trimmed());
