@@ -31,7 +31,7 @@ std::unique_ptr<RowSource> OpenSource(const QString& path, const SourceOptions& 
   const QString ext = QFileInfo(path).suffix().toLower();
   if (ext == QLatin1String("xml")) return std::make_unique<AdoXmlSource>(path);
   if (ext == QLatin1String("xlsx")) return std::make_unique<XlsxSource>(path, options);
-  if (ext == QLatin1String("xls")) return std::make_unique<XlsSource>(path);
+  if (ext == QLatin1String("xls")) return std::make_unique<XlsSource>(path, options);
   return std::make_unique<TextSource>(path, options);
 }
 

@@ -15,6 +15,9 @@ struct SourceOptions {
   // Spreadsheets: merged cells are refused (the table import cannot tell which rows they
   // mean); a reader of blocks that fill blanks downwards may allow them.
   bool allowMergedCells = false;
+  // Spreadsheets: at least this many fields, unnamed ones with an empty name, for a
+  // reader that takes its columns by position.
+  int minColumns = 0;
 };
 
 // The rows of one file. The first row names the fields; values are QVariant: text as

@@ -231,4 +231,37 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
   return r;
 }
 
+bool InsertWithDefaults(DbConnection& conn, const QString& table, const QVariantMap& values,
+                        QString* error) {
+  if (!dbvalue::isIdentifier(table)) {
+    *error = QStringLiteral("\"%1\" nije naziv tabele.").arg(table);
+    return false;
+  }
+  QStringList names;
+  QVariantList params;
+  QVariantMap upper;
+  for (auto it = values.begin(); it != values.end(); ++it)
+    upper.insert(it.key().toUpper(), it.value());
+  const QVector<DbColumn> cols = conn.tableColumns(table);
+  if (cols.isEmpty()) {
+    *error = QStringLiteral("Tabela %1 ne postoji u bazi podataka.").arg(table);
+    return false;
+  }
+  for (const DbColumn& c : cols) {
+    if (isAutoId(c.name) || !dbvalue::isIdentifier(c.name)) continue;
+    names << c.name;
+    const QString key = c.name.toUpper();
+    params << (upper.contains(key) ? upper.value(key) : sy_util::TypeDefaultValue(c.adoType));
+  }
+  const QString sql =
+      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+          .arg(table, names.join(u','),
+               QStringList(QVector<QString>(names.size(), QStringLiteral("?"))).join(u','));
+  if (!conn.exec(sql, params)) {
+    *error = conn.lastError();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace exchange

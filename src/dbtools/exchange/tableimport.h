@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 #include <functional>
 #include "company/dbconnection.h"
@@ -62,5 +63,11 @@ class TableImport {
   QVector<DbColumn> columns_;
   QString error_;
 };
+
+// Inserts one row: the given columns (names of the table, matched without regard to
+// case) and every other column but AUTOID with its type's default, as a new record gets
+// them. False with the database's error.
+bool InsertWithDefaults(DbConnection& conn, const QString& table, const QVariantMap& values,
+                        QString* error);
 
 }  // namespace exchange

@@ -5,7 +5,8 @@
 
 namespace exchange {
 
-XlsSource::XlsSource(const QString& path) : RowSource(path) {}
+XlsSource::XlsSource(const QString& path, const SourceOptions& options)
+    : RowSource(path), options_(options) {}
 
 XlsSource::~XlsSource() {
   closeBook();
@@ -44,6 +45,7 @@ bool XlsSource::open() {
     fields_ << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15)
                                                 : v.toString().trimmed());
   }
+  while (fields_.size() < options_.minColumns) fields_ << QString();
   return true;
 }
 

@@ -7,7 +7,7 @@ namespace exchange {
 // value names the fields; blank rows are skipped.
 class XlsSource : public RowSource {
  public:
-  explicit XlsSource(const QString& path);
+  XlsSource(const QString& path, const SourceOptions& options);
   ~XlsSource() override;
   bool open() override;
   bool next(QVector<QVariant>& values) override;
@@ -17,6 +17,7 @@ class XlsSource : public RowSource {
  private:
   void closeBook();
   bool readRow(unsigned row, QVector<QVariant>& cells, bool* any);
+  SourceOptions options_;
   const void* book_ = nullptr;
   unsigned rows_ = 0;
   unsigned short columns_ = 0;

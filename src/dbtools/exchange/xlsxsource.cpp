@@ -95,6 +95,7 @@ bool XlsxSource::open() {
     else
       fields_ << v.toString().trimmed();
   }
+  while (fields_.size() < options_.minColumns) fields_ << QString();
   return true;
 }
 
