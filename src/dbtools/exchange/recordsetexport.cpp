@@ -9,6 +9,7 @@
 #include "company/recordset.h"
 #include "core/currency.h"
 #include "core/format.h"
+#include "core/sy_json.h"
 #include "core/sy_util_codepage.h"
 #include "dbtools/exchange/adoxml.h"
 
@@ -56,68 +57,31 @@ class Progress {
   int last_ = -1;
 };
 
-QString jsonString(const QString& s) {
-  QString o;
-  o.reserve(s.size() + 2);
-  o += u'"';
-  for (const QChar c : s) {
-    switch (c.unicode()) {
-      case '"':
-        o += QLatin1String("\\\"");
-        break;
-      case '\\':
-        o += QLatin1String("\\\\");
-        break;
-      case '\n':
-        o += QLatin1String("\\n");
-        break;
-      case '\r':
-        o += QLatin1String("\\r");
-        break;
-      case '\t':
-        o += QLatin1String("\\t");
-        break;
-      case '\b':
-        o += QLatin1String("\\b");
-        break;
-      case '\f':
-        o += QLatin1String("\\f");
-        break;
-      default:
-        if (c.unicode() < 0x20)
-          o += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-          o += c;
-    }
-  }
-  o += u'"';
-  return o;
-}
-
+// One member's value: the system's JSON writer escapes texts and writes numbers with ".".
 QString jsonValue(const QVariant& v, int adoType) {
+  using sy_json::Value;
   const bool text = adoType == AdoType::VarWChar || adoType == AdoType::LongVarWChar;
-  if (!v.isValid()) return text ? QStringLiteral("\"\"") : QStringLiteral("null");
+  if (!v.isValid()) return sy_json::ToJson(text ? Value(QString()) : Value::null());
   switch (adoType) {
     case AdoType::SmallInt:
     case AdoType::Integer:
     case AdoType::BigInt:
-      return QString::number(v.toLongLong());
+      return sy_json::ToJson(Value(v.toLongLong()));
     case AdoType::Single:
-    case AdoType::Double: {
-      const double d = v.toDouble();
-      return std::isfinite(d) ? floatText(v, adoType) : QStringLiteral("null");
-    }
+      return sy_json::ToJson(Value(v.toFloat()));
+    case AdoType::Double:
+      return sy_json::ToJson(Value(v.toDouble()));
     case AdoType::Currency:
-      return v.value<Currency>().toPlainString();
+      return sy_json::ToJson(Value(v.value<Currency>()));
     case AdoType::Boolean:
-      return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+      return sy_json::ToJson(Value(v.toBool()));
     case AdoType::Date:
     case AdoType::DBTimeStamp:
-      return jsonString(dateText(v.toDateTime()));
+      return sy_json::ToJson(Value(v.toDateTime()));
     case AdoType::LongVarBinary:
-      return jsonString(QString::fromLatin1(v.toByteArray().toBase64()));
+      return sy_json::ToJson(Value(QString::fromLatin1(v.toByteArray().toBase64())));
     default:
-      return jsonString(v.toString());
+      return sy_json::ToJson(Value(v.toString()));
   }
 }
 
@@ -126,7 +90,7 @@ bool writeJson(Recordset& rs, const QVector<int>& cols, QIODevice& out, Progress
   QStringList names;
   QVector<int> types;
   for (const int c : cols) {
-    names << jsonString(rs.FieldName(c));
+    names << sy_json::ToJson(sy_json::Value(rs.FieldName(c)));
     types << rs.Fields(c).Type();
   }
   const int rows = rs.VisibleRowCount();
