@@ -20,8 +20,12 @@ bool buildCompany(TestCompanyDb& d) {
 }
 
 void newCompany(benchmark::State& state, const std::string& provider) {
-  onNewCompany(state, provider, buildCompany,
-               [](TestCompanyDb& d) { return d.rowCount(QStringLiteral("TBMP")) == 128; });
+  onNewCompany(state, provider, buildCompany, [](TestCompanyDb& d) {
+    return d.rowCount(QStringLiteral("TBMP")) == 128 &&
+           d.rowCount(QStringLiteral("JOPPDTPOD")) == 245 &&
+           d.rowCount(QStringLiteral("ODOBIDD2024")) == 12 &&
+           d.rowCount(QStringLiteral("PPPI2024")) == 1;
+  });
 }
 
 void BM_NewCompany_SQLite(benchmark::State& state) {

@@ -41,6 +41,8 @@ QString defaultName(const TableDef& def) {
       return QString::fromLatin1(def.defaultName);
     case NameRule::Fkon:
       return code + sy_util::FkonSufiks();
+    case NameRule::Day:
+      return DayTableName(QDate::currentDate());
   }
   return QString();
 }
@@ -49,6 +51,7 @@ QString defaultName(const TableDef& def) {
 
 QString TableName(const TableDef& def, const QString& name) {
   const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
+  if ((def.variants & YearInName) && !isYear(n.right(4))) return QString();
   return isIdentifier(n) ? n : QString();
 }
 
@@ -111,8 +114,11 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
       app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
     return false;
   }
+  bool filled = true;
   if (def.filler && (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
-    def.filler(db);
+    filled = def.filler(db);
+  if (def.tableFiller) filled = def.tableFiller(db, table) && filled;
+  if (!filled && (def.variants & FillerFails)) return false;
   if (def.variants & OwnRow) {
     QString error;
     int number = 0;
@@ -128,8 +134,9 @@ DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
   DbTableStruct fields;
   fields.reserve(def.columns.size());
   for (const ColumnDef& c : def.columns) {
+    const short type = def.columnType ? def.columnType(c) : c.type;
     fields.push_back(
-        {QString::fromLatin1(c.name), c.type == kDate ? date : c.type, c.size, c.nullable ? 2 : 0});
+        {QString::fromLatin1(c.name), type == kDate ? date : type, c.size, c.nullable ? 2 : 0});
   }
   return fields;
 }
@@ -156,6 +163,16 @@ bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool f
   } catch (const std::exception& e) {
     return fail(*def, kInvalidArgument, QString::fromLocal8Bit(e.what()));
   }
+}
+
+QString DayTableName(const QDate& date) {
+  return date.isValid() ? QStringLiteral("T") + date.toString(QStringLiteral("yyMMdd")) : QString();
+}
+
+bool Table245(SyLibClsDataBase& db, const QDate& date) {
+  if (!date.isValid())
+    return fail(*Definition(245), kInvalidArgument, QStringLiteral("Invalid date of a day table"));
+  return TableByNumber(db, 245, DayTableName(date));
 }
 
 bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name) {

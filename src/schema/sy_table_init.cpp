@@ -84,15 +84,29 @@ Filler FillerByName(const QString& name) {
     const char* name;
     Filler filler;
   } fillers[] = {
-      {"InitSRWD", InitSRWD},         {"InitFANA", InitFANA}, {"InitDPRS", InitDPRS},
-      {"InitDLOK", InitDLOK},         {"InitDRTG", InitDRTG}, {"InitTIPL", InitTIPL},
-      {"InitDVPL", InitDVPL},         {"InitDGRU", InitDGRU}, {"InitVAGADART", InitVAGADART},
-      {"InitGDPRKOOP", InitGDPRKOOP}, {"InitDKEY", InitDKEY}, {"InitRISP", InitRISP},
-      {"InitDOBR", InitDOBR},         {"InitTBMP", InitTBMP}, {"InitTRDG", InitTRDG},
-      {"InitTGFI", InitTGFI},         {"InitDJMJ", InitDJMJ}, {"InitDZEM", InitDZEM},
-      {"InitDVAL", InitDVAL},         {"InitDBAN", InitDBAN}, {"InitDCFG", InitDCFG},
-      {"InitDPTT", InitDPTT},         {"InitFKON", InitFKON}, {"InitDZSNKD", InitDZSNKD},
-      {"InitDZSKPD", InitDZSKPD},
+      {"InitSRWD", InitSRWD},           {"InitFANA", InitFANA},
+      {"InitDPRS", InitDPRS},           {"InitDLOK", InitDLOK},
+      {"InitDRTG", InitDRTG},           {"InitTIPL", InitTIPL},
+      {"InitDVPL", InitDVPL},           {"InitDGRU", InitDGRU},
+      {"InitVAGADART", InitVAGADART},   {"InitGDPRKOOP", InitGDPRKOOP},
+      {"InitDKEY", InitDKEY},           {"InitRISP", InitRISP},
+      {"InitDOBR", InitDOBR},           {"InitTBMP", InitTBMP},
+      {"InitTRDG", InitTRDG},           {"InitTGFI", InitTGFI},
+      {"InitDJMJ", InitDJMJ},           {"InitDZEM", InitDZEM},
+      {"InitDVAL", InitDVAL},           {"InitDBAN", InitDBAN},
+      {"InitDCFG", InitDCFG},           {"InitDPTT", InitDPTT},
+      {"InitFKON", InitFKON},           {"InitDZSNKD", InitDZSNKD},
+      {"InitDZSKPD", InitDZSKPD},       {"InitODTPRI", InitODTPRI},
+      {"InitODTDOP", InitODTDOP},       {"InitODTOLA", InitODTOLA},
+      {"InitODTNIO", InitODTNIO},       {"InitODSRVD", InitODSRVD},
+      {"InitODTOPC", InitODTOPC},       {"InitODTJED", InitODTJED},
+      {"InitJOPPDTPIZ", InitJOPPDTPIZ}, {"InitJOPPDTSPO", InitJOPPDTSPO},
+      {"InitJOPPDTPOD", InitJOPPDTPOD}, {"InitJOPPDTNPR", InitJOPPDTNPR},
+      {"InitJOPPDTNIO", InitJOPPDTNIO}, {"InitODVOBV", InitODVOBV},
+      {"InitODVOBR", InitODVOBR},       {"InitODVOSI", InitODVOSI},
+      {"InitODVSTA", InitODVSTA},       {"InitISJMJE", InitISJMJE},
+      {"InitISNOME", InitISNOME},       {"InitTOSI", InitTOSI},
+      {"InitTOSJ", InitTOSJ},
   };
   for (const auto& f : fillers)
     if (name == QLatin1String(f.name)) return f.filler;

@@ -34,6 +34,7 @@ enum class NameRule : unsigned char {
   Year,   // the name argument, else the code followed by the business year
   Named,  // the name argument, else defaultName
   Fkon,   // the name argument, else "FKON" followed by the chart-of-accounts suffix
+  Day,    // the name argument, else "T" followed by today's date as yymmdd
 };
 
 // Departures from the common flow of a definition procedure.
@@ -47,10 +48,17 @@ enum Variant : unsigned {
   WarnsOnly = 1u << 6,       // a structure difference only warns
   FillerIfTrgPnp = 1u << 7,  // the filler runs only when DCFG_TRG_PNP is 1
   OwnRow = 1u << 8,          // writes its single row of the year after creation
+  FillerFails = 1u << 9,     // a filler that fails (it has reported why) fails the procedure
+  YearInName = 1u << 10,     // the name must end in the four-digit year its filler writes
 };
 
 // Writes a code table's initial rows; true on success.
 using Filler = bool (*)(SyLibClsDataBase&);
+// Writes the initial rows of a table under the name it was created with (year tables).
+using TableFiller = bool (*)(SyLibClsDataBase&, const QString& table);
+
+// The type a column is made with, where it follows a session setting.
+using ColumnType = short (*)(const ColumnDef&);
 
 struct TableDef {
   short number;  // catalogue number: "TABLE" + three digits
@@ -61,6 +69,8 @@ struct TableDef {
   Filler filler;  // initial rows written after creation, or nullptr
   std::span<const ColumnDef> columns;
   std::span<const IndexDef> indexes;
+  TableFiller tableFiller = nullptr;  // initial rows under the table's actual name, or nullptr
+  ColumnType columnType = nullptr;    // nullptr: every column as listed
 
   QString procedureName() const;  // "Table001"
 };
