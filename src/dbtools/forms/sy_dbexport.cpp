@@ -1,0 +1,232 @@
+#include "dbtools/forms/sy_dbexport.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include "company/recordset.h"
+#include "core/appcontext.h"
+#include "ui/formplacement.h"
+#include "ui/tdbtext.h"
+
+namespace {
+
+const QString kHintChoice =
+    QStringLiteral("Izaberite tip i naziv datoteke za export, zatim pritisnite [Naprijed].");
+
+template <class W>
+W* named(QWidget* parent, const char* name, const QString& text = QString()) {
+  auto* w = new W(parent);
+  w->setObjectName(QLatin1String(name));
+  if constexpr (std::is_base_of_v<QAbstractButton, W>) w->setText(text);
+  return w;
+}
+
+QList<int> ticked(QListWidget* l) {
+  QList<int> rows;
+  for (int i = 0; i < l->count(); ++i)
+    if (l->item(i)->checkState() == Qt::Checked) rows << i;
+  return rows;
+}
+
+void setAll(QListWidget* l, bool on) {
+  for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+void fill(QListWidget* l, const QStringList& names) {
+  l->clear();
+  for (const QString& n : names) {
+    auto* item = new QListWidgetItem(n, l);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+}
+
+}  // namespace
+
+sy_dbexport::sy_dbexport(const QString& p_filename, Recordset* p_rs, QWidget* parent)
+    : QDialog(parent), ChooseFile(filechoice::SaveFile(this)) {
+  setObjectName(QStringLiteral("sy_dbexport"));
+  setWindowTitle(QStringLiteral("Export (izvoz) podataka"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  logic_ = std::make_unique<sy_dbexport_logic>(p_filename, p_rs, app().dataDir,
+                                               app().options.Ispis_CreateXls == 1);
+  auto* box = new QVBoxLayout(this);
+  auto* title = new QLabel(QStringLiteral("Export podataka..."), this);
+  QFont f = title->font();
+  f.setBold(true);
+  title->setFont(f);
+  label_hint = named<QLabel>(this, "label_hint");
+  box->addWidget(title);
+  box->addWidget(label_hint);
+
+  auto* tip = new QGroupBox(QStringLiteral("Tip exporta"), this);
+  auto* tipRow = new QHBoxLayout(tip);
+  optb_export_tip_xml = named<QRadioButton>(tip, "optb_export_tip_xml", QStringLiteral("XML"));
+  optb_export_tip_xls = named<QRadioButton>(tip, "optb_export_tip_xls", QStringLiteral("XLS"));
+  optb_export_tip_txt = named<QRadioButton>(tip, "optb_export_tip_txt", QStringLiteral("TXT"));
+  optb_export_tip_json = named<QRadioButton>(tip, "optb_export_tip_json", QStringLiteral("JSON"));
+  const std::pair<QRadioButton*, sy_dbexport_logic::Format> formats[] = {
+      {optb_export_tip_xml, sy_dbexport_logic::Xml},
+      {optb_export_tip_xls, sy_dbexport_logic::Xls},
+      {optb_export_tip_txt, sy_dbexport_logic::Txt},
+      {optb_export_tip_json, sy_dbexport_logic::Json}};
+  for (const auto& [b, fmt] : formats) {
+    tipRow->addWidget(b);
+    connect(b, &QRadioButton::clicked, this, [this, fmt = fmt] { chooseFormat(fmt); });
+  }
+  box->addWidget(tip);
+
+  auto* fileRow = new QHBoxLayout;
+  tdbt_export_filename = named<TdbText>(this, "tdbt_export_filename");
+  cmdb_export_filename = named<QPushButton>(this, "cmdb_export_filename", QStringLiteral("..."));
+  cmdb_export_filename->setDefault(true);
+  fileRow->addWidget(tdbt_export_filename);
+  fileRow->addWidget(cmdb_export_filename);
+  box->addLayout(fileRow);
+
+  auto* lists = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  auto* mid = new QVBoxLayout;
+  listbox1 = named<QListWidget>(this, "listbox1");
+  listbox2 = named<QListWidget>(this, "listbox2");
+  chkb_listbox1 = named<QCheckBox>(this, "chkb_listbox1", QStringLiteral("Oznči/Odznači"));
+  chkb_listbox2 = named<QCheckBox>(this, "chkb_listbox2", QStringLiteral("Označi/Odznači"));
+  cmdb_desno = named<QPushButton>(this, "cmdb_desno", QStringLiteral(">>"));
+  cmdb_lijevo = named<QPushButton>(this, "cmdb_lijevo", QStringLiteral("<<"));
+  left->addWidget(new QLabel(QStringLiteral("Moguća polja za export:"), this));
+  left->addWidget(listbox1);
+  left->addWidget(chkb_listbox1);
+  right->addWidget(new QLabel(QStringLiteral("Izabrana polja za eksport:"), this));
+  right->addWidget(listbox2);
+  right->addWidget(chkb_listbox2);
+  mid->addStretch();
+  mid->addWidget(cmdb_desno);
+  mid->addWidget(cmdb_lijevo);
+  mid->addStretch();
+  lists->addLayout(left);
+  lists->addLayout(mid);
+  lists->addLayout(right);
+  box->addLayout(lists);
+
+  fram_rezultat = named<QGroupBox>(this, "fram_rezultat");
+  auto* res = new QVBoxLayout(fram_rezultat);
+  pbar_export = named<QProgressBar>(fram_rezultat, "pbar_export");
+  pbar_export->setRange(0, 100);
+  txt_rezultat = named<QPlainTextEdit>(fram_rezultat, "txt_rezultat");
+  txt_rezultat->setReadOnly(true);
+  res->addWidget(pbar_export);
+  res->addWidget(txt_rezultat);
+  box->addWidget(fram_rezultat);
+
+  auto* buttons = new QHBoxLayout;
+  cmdb_naprijed = named<QPushButton>(this, "cmdb_naprijed", QStringLiteral("&Naprijed >"));
+  cmdb_odustani = named<QPushButton>(this, "cmdb_odustani", QStringLiteral("&Odustani"));
+  buttons->addStretch();
+  buttons->addWidget(cmdb_naprijed);
+  buttons->addWidget(cmdb_odustani);
+  box->addLayout(buttons);
+
+  connect(cmdb_export_filename, &QPushButton::clicked, this, &sy_dbexport::browse);
+  connect(cmdb_desno, &QPushButton::clicked, this, [this] { move(true); });
+  connect(cmdb_lijevo, &QPushButton::clicked, this, [this] { move(false); });
+  connect(chkb_listbox1, &QCheckBox::toggled, this, [this](bool on) { setAll(listbox1, on); });
+  connect(chkb_listbox2, &QCheckBox::toggled, this, [this](bool on) { setAll(listbox2, on); });
+  connect(cmdb_naprijed, &QPushButton::clicked, this, &sy_dbexport::next);
+  connect(cmdb_odustani, &QPushButton::clicked, this, &QDialog::reject);
+
+  sy_util::FormSize(this, 8600, 8200, 1);
+  sy_util::FormCenter(this);
+  optb_export_tip_xml->setChecked(true);
+  optb_export_tip_xls->setEnabled(logic_->XlsEnabled());
+  chooseFormat(sy_dbexport_logic::Xml);
+  showResultPage(false);
+  fillLists();
+  chkb_listbox1->setChecked(true);
+  chkb_listbox2->setChecked(false);
+}
+
+sy_dbexport::~sy_dbexport() = default;
+
+void sy_dbexport::Form_Init(const QString& p_filename, Recordset& p_rs) {
+  sy_dbexport dlg(p_filename, &p_rs, QApplication::activeWindow());
+  dlg.exec();
+  QApplication::restoreOverrideCursor();
+}
+
+void sy_dbexport::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void sy_dbexport::chooseFormat(sy_dbexport_logic::Format f) {
+  logic_->SetFormat(f);
+  tdbt_export_filename->setText(logic_->Path);
+}
+
+void sy_dbexport::browse() {
+  const QStringList chosen = ChooseFile(logic_->DialogTitle, app().dataDir,
+                                        tdbt_export_filename->text(), logic_->DialogFilter);
+  if (!chosen.isEmpty()) tdbt_export_filename->setText(chosen.first());
+  tdbt_export_filename->setFocus();
+}
+
+void sy_dbexport::fillLists() {
+  fill(listbox1, logic_->Available);
+  fill(listbox2, logic_->Chosen);
+}
+
+void sy_dbexport::move(bool right) {
+  QListWidget* from = right ? listbox1 : listbox2;
+  // Ticking an entry makes it current, as clicking does.
+  const bool current = from->currentRow() >= 0 || !ticked(from).isEmpty();
+  if (right)
+    logic_->MoveRight(ticked(from), current);
+  else
+    logic_->MoveLeft(ticked(from), current);
+  fillLists();
+  QCheckBox* box = right ? chkb_listbox1 : chkb_listbox2;
+  box->setChecked(false);
+  setAll(from, false);
+}
+
+void sy_dbexport::showResultPage(bool result) {
+  resultPage_ = result;
+  cmdb_naprijed->setText(result ? QStringLiteral("< &Natrag") : QStringLiteral("&Naprijed >"));
+  cmdb_odustani->setText(result ? QStringLiteral("&Kraj") : QStringLiteral("&Odustani"));
+  label_hint->setText(result ? QStringLiteral("Rezultat akcije") : kHintChoice);
+  fram_rezultat->setVisible(result);
+  txt_rezultat->clear();
+}
+
+void sy_dbexport::next() {
+  if (resultPage_) {
+    showResultPage(false);
+    label_hint->setText(
+        QStringLiteral("Izaberite tip i naziv datoteke za export, zatim pritisnite [Dalje]."));
+    return;
+  }
+  if (!logic_->ConfirmStart()) return;
+  showResultPage(true);
+  pbar_export->setValue(0);
+  logic_->Path = tdbt_export_filename->text().trimmed();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString text = logic_->Run([this](int p) {
+    pbar_export->setValue(p);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
+  QApplication::restoreOverrideCursor();
+  txt_rezultat->setPlainText(text);
+}
