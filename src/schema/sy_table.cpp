@@ -41,6 +41,9 @@ QString defaultName(const TableDef& def) {
       return QString::fromLatin1(def.defaultName);
     case NameRule::Fkon:
       return code + sy_util::FkonSufiks();
+    case NameRule::PreviousYear:
+      return isYear(businessYear()) ? code + QString::number(businessYear().toInt() - 1)
+                                    : QString();
     case NameRule::Day:
       return DayTableName(QDate::currentDate());
   }
@@ -50,6 +53,8 @@ QString defaultName(const TableDef& def) {
 }  // namespace
 
 QString TableName(const TableDef& def, const QString& name) {
+  // The year before is reckoned whether a name is passed or not.
+  if (def.rule == NameRule::PreviousYear && !isYear(businessYear())) return QString();
   const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
   if ((def.variants & YearInName) && !isYear(n.right(4))) return QString();
   return isIdentifier(n) ? n : QString();
@@ -60,7 +65,8 @@ namespace {
 bool gateOpen(const TableDef& def, bool force) {
   if ((def.variants & Always) || app().CheckTableExist) return true;
   if (def.variants & (ForceFlag | ForceArgument)) return force;
-  if (def.variants & AlsoKvdatdimg) return app().session.settings.KVDATDIMG == 1;
+  if ((def.variants & AlsoKvdatdimg) && app().session.settings.KVDATDIMG == 1) return true;
+  if ((def.variants & AlsoKvdatdreg) && app().session.settings.KVDATDREG == 1) return true;
   return false;
 }
 

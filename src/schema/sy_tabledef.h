@@ -34,7 +34,10 @@ enum class NameRule : unsigned char {
   Year,   // the name argument, else the code followed by the business year
   Named,  // the name argument, else defaultName
   Fkon,   // the name argument, else "FKON" followed by the chart-of-accounts suffix
-  Day,    // the name argument, else "T" followed by today's date as yymmdd
+  // The name argument, else the code followed by the business year minus one; without a
+  // valid business year no name is built, even when one is passed.
+  PreviousYear,
+  Day,  // the name argument, else "T" followed by today's date as yymmdd
 };
 
 // Departures from the common flow of a definition procedure.
@@ -50,6 +53,7 @@ enum Variant : unsigned {
   OwnRow = 1u << 8,          // writes its single row of the year after creation
   FillerFails = 1u << 9,     // a filler that fails (it has reported why) fails the procedure
   YearInName = 1u << 10,     // the name must end in the four-digit year its filler writes
+  AlsoKvdatdreg = 1u << 11,  // runs also when the KVDATDREG setting is 1
 };
 
 // Writes a code table's initial rows; true on success.
@@ -84,6 +88,7 @@ const TableDef* Definition(int number);
 std::span<const TableDef> SystemDefinitions();
 std::span<const TableDef> YearDefinitions();
 std::span<const TableDef> FinanceDefinitions();
+std::span<const TableDef> RegisterDefinitions();
 std::span<const TableDef> PayrollDefinitions();
 
 }  // namespace sy_table

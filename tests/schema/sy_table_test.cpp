@@ -38,6 +38,9 @@ QStringList upper(const QStringList& l) {
 // and nullability, and its index; compared afterwards, each table matches its definition.
 TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
   ctx().CheckTableExist = 1;
+  // The period the login gives a year; the forms of the year are made for it.
+  d->company.CompanyGodROd = QStringLiteral("01.01.2024");
+  d->company.CompanyGodRDo = QStringLiteral("31.12.2024");
   for (const TableDef& def : Definitions()) {
     const QString table = TableName(def, QString());
     SCOPED_TRACE(table.toStdString());
