@@ -7,23 +7,17 @@
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/attachments/naps2scan.h"
 #include "exchangefiles.h"
-#include "support/db/testdatabase.h"
+#include "schema/sy_table.h"
+#include "support/db/testcompanydb.h"
 
 namespace {
 
-class Attachments : public DbTest {
+class Attachments : public CompanyDbTest {
  protected:
   void SetUp() override {
-    DbTest::SetUp();
-    ASSERT_TRUE(
-        d->table(QStringLiteral("DREG2024"), {{"AUTOID", AdoType::Integer, 0, 0},
-                                              {"DREG_TIP", AdoType::VarWChar, 20, 2},
-                                              {"DREG_ID", AdoType::VarWChar, 50, 2},
-                                              {"DREG_ORDER", AdoType::Integer, 0, 2},
-                                              {"DREG_FILE", AdoType::VarWChar, 255, 2},
-                                              {"DREG_DATALEN", AdoType::Integer, 0, 2},
-                                              {"DREG_DATABINARY", AdoType::LongVarBinary, 0, 2},
-                                              {"DREG_TIMESTAMP", AdoType::VarWChar, 20, 2}}));
+    CompanyDbTest::SetUp();
+    ctx().CheckTableExist = 1;
+    ASSERT_TRUE(sy_table::Table205(db()));  // DREG2024, the registry of the business year
   }
   QString file(const char* name, const QByteArray& bytes) {
     const QString p = d->t.path(QString::fromUtf8(name));
