@@ -7,6 +7,8 @@ namespace exchange {
 
 namespace {
 
+constexpr qint64 kMaxBytes = qint64(1) << 30;
+
 bool isValidUtf8(const QByteArray& bytes, bool* hasHigh) {
   *hasHigh = false;
   for (const char c : bytes)
@@ -38,6 +40,9 @@ bool TextSource::open() {
   QFile f(path_);
   if (!f.open(QIODevice::ReadOnly))
     return fail(messageFile(QStringLiteral("ne može se otvoriti (%1)").arg(f.errorString())));
+  // The text is held whole while it is read: a file far beyond any list is refused.
+  if (f.size() > kMaxBytes)
+    return fail(messageFile(QStringLiteral("datoteka je veća od %1 MB").arg(kMaxBytes >> 20)));
   QByteArray bytes = f.readAll();
   if (bytes.startsWith("\xEF\xBB\xBF")) {
     used_ = CodePage::Utf8;
