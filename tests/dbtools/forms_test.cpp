@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include "codes/sy_admin.h"
 #include "company/recordset.h"
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/forms/sy_dbexport.h"
@@ -23,6 +24,8 @@
 #include "dbtools/forms/sy_dbimport_image.h"
 #include "dbtools/forms/sy_tmpdreg_add.h"
 #include "dbtools/forms/sy_tmpdreg_addscan.h"
+#include "dbtools/forms/uvozxmlutabelu.h"
+#include "dbtools/reckoning/sy_dbexport_logic.h"
 #include "exchangefiles.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
@@ -321,6 +324,34 @@ TEST_P(Forms, PictureImportListsTheFolderAndMarksTheNewPictures) {
   EXPECT_EQ(d->t.prompts().last(), QStringLiteral("Uvoz podataka uspješno završen!"));
   EXPECT_EQ(d->rowCount(QStringLiteral("DIMG")), 1);
   EXPECT_FALSE(w.cmdb_import->isEnabled());
+}
+
+TEST_P(Forms, XmlImportOfTheStructureToolAsksAndAppendsAllOrNothing) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM DJMJ"), db()));
+  const int units = rs.RecordCount();
+  sy_dbexport_logic e(QStringLiteral("DJMJ"), &rs, d->t.dataDir(), false);
+  ASSERT_FALSE(e.Run({}).isEmpty());
+  ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM DJMJ")));
+  rs.Requery();
+  ctx().session.user.SUSR_PAS = QString::fromLatin1(sy_admin::DefaultAdministratorPassword);
+  const auto chooser = [&](const QString& title, const QString&, const QString& file,
+                           const QString&) {
+    EXPECT_EQ(title, QStringLiteral("Učitaj podatke iz XML datoteke"));
+    EXPECT_EQ(file, QStringLiteral("DJMJ.xml"));
+    return QStringList{e.Path};
+  };
+  d->t.answers = {SyLibClsMsg::No};
+  sy_util::UvozXmlUTabelu(QStringLiteral("DJMJ.xml"), rs, chooser);
+  EXPECT_EQ(rs.RecordCount(), 0);
+  ASSERT_FALSE(d->t.messages.empty());
+  EXPECT_EQ(d->t.messages.back().prompt,
+            QStringLiteral("\nOva operacija će dodati podatke na već postojeće podatke.\nJeste li "
+                           "sigurni da želite importirati podatke?\n"));
+  d->t.answers = {SyLibClsMsg::Yes};
+  sy_util::UvozXmlUTabelu(QStringLiteral("DJMJ.xml"), rs, chooser);
+  EXPECT_EQ(rs.RecordCount(), units);
+  EXPECT_EQ(d->rowCount(QStringLiteral("DJMJ")), units);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Forms, ::testing::ValuesIn(testProviders()), providerName);

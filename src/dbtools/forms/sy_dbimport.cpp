@@ -132,7 +132,9 @@ sy_dbimport::sy_dbimport(DbConnection& conn, const QString& p_tablename, Records
   sy_util::FormCenter(this);
   showResultPage(false);
   ready_ = logic_->Prepare();
-  if (!ready_) app().msg.MsgBox(logic_->error(), 48, app().appTitle);
+  if (!ready_)
+    app().err.Log(0, logic_->error(), app().appTitle, QStringLiteral("Form_Init"),
+                  QStringLiteral("sy_dbimport"), true);
 }
 
 sy_dbimport::~sy_dbimport() = default;
