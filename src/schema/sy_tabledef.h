@@ -10,11 +10,15 @@ namespace sy_table {
 // Type of a column whose code follows the database it is built for:
 // 135 on the server ("MSSQL"), 7 everywhere else.
 inline constexpr short kDate = 0;
+// A stock quantity: type 4 for the structure comparison, held in double precision on both
+// engines (DbColumn::wide), since single precision cannot hold tens of millions of
+// kilograms to three decimals.
+inline constexpr short kStockQty = -4;
 
 // One column of a table definition, in creation order.
 struct ColumnDef {
   const char* name;
-  short type;  // ADO type code, or kDate
+  short type;  // ADO type code, kDate or kStockQty
   short size;  // defined size: characters for text, else as defined (mostly 0)
   bool nullable;
 };
