@@ -27,17 +27,19 @@ class RoundTrip : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     for (const char* t : {"TEXC", "TEXC2"})
-      ASSERT_TRUE(d->table(QString::fromLatin1(t),
-                           {{"AUTOID", AdoType::Integer, 0, 0},
-                            {"X_SIF", AdoType::VarWChar, 10, 2},
-                            {"X_NAZ", AdoType::VarWChar, 80, 2},
-                            {"X_OPIS", AdoType::LongVarWChar, 0, 2},
-                            {"X_DAT", db().DateType(), 0, 2},
-                            {"X_IZN", AdoType::Currency, 0, 2},
-                            {"X_KOL", AdoType::Double, 0, 2},
-                            {"X_BR", AdoType::Integer, 0, 2},
-                            {"X_MALI", AdoType::SmallInt, 0, 2}},
-                           {{"X_SIF", "X_SIF", false, true}}));
+      ASSERT_TRUE(
+          d->table(QString::fromLatin1(t),
+                   {{"AUTOID", AdoType::Integer, 0, 0},
+                    {"X_SIF", AdoType::VarWChar, 10, 2},
+                    {"X_NAZ", AdoType::VarWChar, 80, 2},
+                    {"X_OPIS", AdoType::LongVarWChar, 0, 2},
+                    {"X_DAT", db().DateType(), 0, 2},
+                    {"X_IZN", AdoType::Currency, 0, 2},
+                    {"X_KOL", AdoType::Double, 0, 2},
+                    {"X_BR", AdoType::Integer, 0, 2},
+                    {"X_MALI", AdoType::SmallInt, 0, 2}},
+                   {{QString::fromLatin1(t) + QStringLiteral("_SIF"), "X_SIF", false, true}}))
+          << (d->errors.empty() ? std::string() : d->errors.back().toStdString());
     const QString ins = QStringLiteral(
         "INSERT INTO TEXC (X_SIF, X_NAZ, X_OPIS, X_DAT, X_IZN, X_KOL, X_BR, X_MALI) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
