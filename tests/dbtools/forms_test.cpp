@@ -26,11 +26,14 @@
 #include "dbtools/forms/sy_tmpdreg_addscan.h"
 #include "dbtools/forms/uvozxmlutabelu.h"
 #include "dbtools/reckoning/sy_dbexport_logic.h"
+#include "dbtools/registerforms.h"
 #include "exchangefiles.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
+#include "ui/formregistry.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "ui/uitest.h"
 
 namespace {
 
@@ -144,13 +147,14 @@ TEST_P(Forms, AttachmentDialogAddsSeveralFilesAndShowsOne) {
     shown << std::pair{p, v};
     return true;
   };
-  QTimer::singleShot(0, &w, [&] {
+  uitest::onModal([&](QWidget*) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Dodavanje..."));
     EXPECT_EQ(w.tdbn_dreg_order->value().toInt(), 5);
+    EXPECT_EQ(uitest::focused(), w.tdbt_dreg_file);
     click(w.cmdb_dreg_file);
     EXPECT_FALSE(w.cmdb_dreg_file_open->isEnabled());
     EXPECT_EQ(w.tdbt_dreg_file->text(), files.join(u';'));
-    click(w.cmdb_uredu);
+    uitest::key(Qt::Key_F2, Qt::ShiftModifier);  // saves
   });
   EXPECT_TRUE(w.Stavka_Add(*tmp, QStringLiteral("ZNAB"), QStringLiteral("PRI/1")));
   ASSERT_EQ(tmp->RecordCount(), 4);
@@ -352,6 +356,34 @@ TEST_P(Forms, XmlImportOfTheStructureToolAsksAndAppendsAllOrNothing) {
   sy_util::UvozXmlUTabelu(QStringLiteral("DJMJ.xml"), rs, chooser);
   EXPECT_EQ(rs.RecordCount(), units);
   EXPECT_EQ(d->rowCount(QStringLiteral("DJMJ")), units);
+}
+
+TEST_P(Forms, ToolsOpenByTheirRegisteredNames) {
+  dbtools::RegisterForms(FormRegistry::Current());
+  Recordset rs;
+  ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM DJMJ"), db()));
+  QStringList opened;
+  uitest::onModal([&](QWidget* w) {
+    opened << w->objectName() + QLatin1Char(' ') + w->windowTitle();
+    uitest::key(Qt::Key_Escape);
+  });
+  EXPECT_TRUE(FormRegistry::Current()
+                  .Run(QStringLiteral("sy_dbexport.Form_Init"),
+                       {QStringLiteral("DJMJ"), QVariant::fromValue<QObject*>(&rs)})
+                  .toBool());
+  // The import asks for the administrator password first; the session holds it.
+  ctx().session.user.SUSR_PAS = QString::fromLatin1(sy_admin::DefaultAdministratorPassword);
+  uitest::onModal([&](QWidget* w) {
+    opened << w->objectName() + QLatin1Char(' ') + w->windowTitle();
+    uitest::key(Qt::Key_F10, Qt::ShiftModifier);
+  });
+  EXPECT_TRUE(FormRegistry::Current()
+                  .Run(QStringLiteral("sy_dbimport.Form_Init"),
+                       {QStringLiteral("DJMJ"), QVariant::fromValue<QObject*>(&rs),
+                        QStringLiteral("DJMJ_SIF"), QVariant(), true})
+                  .toBool());
+  EXPECT_EQ(opened, (QStringList{"sy_dbexport Export (izvoz) podataka",
+                                 "sy_dbimport Import (uvoz) podataka"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Forms, ::testing::ValuesIn(testProviders()), providerName);

@@ -3,26 +3,26 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbtext.h"
 
 namespace {
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
+  QPushButton* b = form_parts::Named<QPushButton>(parent, name);
+  b->setText(text);
   return b;
 }
 }  // namespace
 
 ImportToolForm::ImportToolForm(const char* name, const QString& caption, const char* pathBox,
                                QWidget* list, QWidget* parent)
-    : QDialog(parent) {
+    : SyFormDialog(parent) {
   setObjectName(QLatin1String(name));
   setWindowTitle(caption);
   auto* box = new QVBoxLayout(this);
@@ -58,21 +58,14 @@ ImportToolForm::ImportToolForm(const char* name, const QString& caption, const c
   for (QPushButton* b : {cmdb_import, cmdb_zatvori, cmdb_pomoc}) buttons->addWidget(b);
   box->addLayout(buttons);
   connect(cmdb_zatvori, &QPushButton::clicked, this, &ImportToolForm::reject);
+  SetPageDownConfirms(false);
   sy_util::FormSize(this, 11600, 7800, 0);
   sy_util::FormCenterTop(this);
   sy_cont::FormStyle(this);
 }
 
-void ImportToolForm::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
-
-void ImportToolForm::reject() {
-  if (!busy_) QDialog::reject();
+void ImportToolForm::Cancel() {
+  if (!busy_) SyFormDialog::Cancel();
 }
 
 void ImportToolForm::closeEvent(QCloseEvent* e) {
@@ -80,7 +73,7 @@ void ImportToolForm::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  QDialog::closeEvent(e);
+  SyFormDialog::closeEvent(e);
 }
 
 void ImportToolForm::progress(int percent) {

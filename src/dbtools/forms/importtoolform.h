@@ -1,5 +1,6 @@
 #pragma once
-#include <QDialog>
+#include <functional>
+#include "ui/syformdialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -10,7 +11,7 @@ class TdbText;
 // What the attribute and picture imports share: a frame with a path box, "..." and
 // "&Učitaj" over the loaded list, a progress bar, and "&Import" (enabled once something is
 // loaded), "&Zatvori" and "&Pomoć". While an import runs the window refuses to close.
-class ImportToolForm : public QDialog {
+class ImportToolForm : public SyFormDialog {
   Q_OBJECT
  public:
   QPushButton* cmdb_putanja;  // "..."
@@ -24,9 +25,10 @@ class ImportToolForm : public QDialog {
  protected:
   ImportToolForm(const char* name, const QString& caption, const char* pathBox, QWidget* list,
                  QWidget* parent);
-  void keyPressEvent(QKeyEvent* e) override;
+  // No confirming key: the import goes by its button.
+  void Confirm() override {}
   void closeEvent(QCloseEvent* e) override;
-  void reject() override;
+  void Cancel() override;
   // The import with the buttons off and closing refused meanwhile; afterwards "&Import"
   // stays off until the next load and the path box is emptied.
   void runBusy(const std::function<void()>& work);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/tdbtext.h"
 
@@ -23,8 +23,7 @@ const QString kHintChoice =
 
 template <class W>
 W* named(QWidget* parent, const char* name, const QString& text = QString()) {
-  auto* w = new W(parent);
-  w->setObjectName(QLatin1String(name));
+  W* w = form_parts::Named<W>(parent, name);
   if constexpr (std::is_base_of_v<QAbstractButton, W>) w->setText(text);
   return w;
 }
@@ -52,7 +51,7 @@ void fill(QListWidget* l, const QStringList& names) {
 }  // namespace
 
 sy_dbexport::sy_dbexport(const QString& p_filename, Recordset* p_rs, QWidget* parent)
-    : QDialog(parent), ChooseFile(filechoice::SaveFile(this)) {
+    : SyFormDialog(parent), ChooseFile(filechoice::SaveFile(this)) {
   setObjectName(QStringLiteral("sy_dbexport"));
   setWindowTitle(QStringLiteral("Export (izvoz) podataka"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -144,6 +143,7 @@ sy_dbexport::sy_dbexport(const QString& p_filename, Recordset* p_rs, QWidget* pa
   connect(cmdb_naprijed, &QPushButton::clicked, this, &sy_dbexport::next);
   connect(cmdb_odustani, &QPushButton::clicked, this, &QDialog::reject);
 
+  SetPageDownConfirms(false);
   sy_util::FormSize(this, 8600, 8200, 1);
   sy_util::FormCenter(this);
   optb_export_tip_xml->setChecked(true);
@@ -161,14 +161,6 @@ void sy_dbexport::Form_Init(const QString& p_filename, Recordset& p_rs) {
   sy_dbexport dlg(p_filename, &p_rs, QApplication::activeWindow());
   dlg.exec();
   QApplication::restoreOverrideCursor();
-}
-
-void sy_dbexport::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 void sy_dbexport::chooseFormat(sy_dbexport_logic::Format f) {

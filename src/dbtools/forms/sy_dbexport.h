@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <memory>
 #include "dbtools/forms/filechoice.h"
 #include "dbtools/reckoning/sy_dbexport_logic.h"
+#include "ui/syformdialog.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,7 +18,7 @@ class TdbText;
 // The export wizard "Export (izvoz) podataka": the fields, the format and the file of the
 // export of a list's open recordset on the choice page, the progress and the outcome on
 // the result page. The reckoning is sy_dbexport_logic's.
-class sy_dbexport : public QDialog {
+class sy_dbexport : public SyFormDialog {
   Q_OBJECT
  public:
   sy_dbexport(const QString& p_filename, Recordset* p_rs, QWidget* parent = nullptr);
@@ -50,7 +50,8 @@ class sy_dbexport : public QDialog {
   const sy_dbexport_logic& logic() const { return *logic_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
+  // The wizard has no confirming key: its pages go by its buttons.
+  void Confirm() override {}
 
  private:
   void chooseFormat(sy_dbexport_logic::Format f);

@@ -6,17 +6,17 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include "app/dialogs/sy_superadmin.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "ui/dialogs/sy_superadmin.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/tdbtext.h"
 
@@ -29,15 +29,10 @@ const QString kFilter = QStringLiteral(
     "XML Files (*.xml)|*.xml|Text Files (*.txt *.csv)|*.txt;*.csv|"
     "Excel Files (*.xlsx *.xls)|*.xlsx;*.xls");
 
-template <class W>
-W* named(QWidget* parent, const char* name) {
-  auto* w = new W(parent);
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
+using form_parts::Named;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = named<QPushButton>(parent, name);
+  auto* b = Named<QPushButton>(parent, name);
   b->setText(text);
   return b;
 }
@@ -46,7 +41,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 
 sy_dbimport::sy_dbimport(DbConnection& conn, const QString& p_tablename, Recordset* p_rs,
                          const QString& p_key, bool p_uniquekey, QWidget* parent)
-    : QDialog(parent), ChooseFile(filechoice::OpenFile(this)), rs_(p_rs) {
+    : SyFormDialog(parent), ChooseFile(filechoice::OpenFile(this)), rs_(p_rs) {
   setObjectName(QStringLiteral("sy_dbimport"));
   setWindowTitle(QStringLiteral("Import (uvoz) podataka"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -57,24 +52,24 @@ sy_dbimport::sy_dbimport(DbConnection& conn, const QString& p_tablename, Records
   QFont f = title->font();
   f.setBold(true);
   title->setFont(f);
-  label_hint = named<QLabel>(this, "label_hint");
+  label_hint = Named<QLabel>(this, "label_hint");
   box->addWidget(title);
   box->addWidget(label_hint);
 
   auto* form = new QFormLayout;
   auto* fileRow = new QHBoxLayout;
-  tdbt_import_filename = named<TdbText>(this, "tdbt_import_filename");
+  tdbt_import_filename = Named<TdbText>(this, "tdbt_import_filename");
   tdbt_import_filename->setReadOnly(true);
   cmdb_import_filename = button(this, "cmdb_import_filename", QStringLiteral("..."));
   cmdb_import_filename->setDefault(true);
   fileRow->addWidget(tdbt_import_filename);
   fileRow->addWidget(cmdb_import_filename);
   form->addRow(QStringLiteral("Datoteka:"), fileRow);
-  tdbt_import_table = named<TdbText>(this, "tdbt_import_table");
+  tdbt_import_table = Named<TdbText>(this, "tdbt_import_table");
   tdbt_import_table->setReadOnly(true);
   tdbt_import_table->setText(p_tablename);
   form->addRow(QStringLiteral("Tabela:"), tdbt_import_table);
-  cbox_import_codepage = named<QComboBox>(this, "cbox_import_codepage");
+  cbox_import_codepage = Named<QComboBox>(this, "cbox_import_codepage");
   cbox_import_codepage->addItems(
       {QStringLiteral("Automatski"), QStringLiteral("windows-1250"), QStringLiteral("UTF-8")});
   form->addRow(QStringLiteral("Kodna stranica teksta:"), cbox_import_codepage);
@@ -82,16 +77,16 @@ sy_dbimport::sy_dbimport(DbConnection& conn, const QString& p_tablename, Records
 
   auto* options = new QGroupBox(QStringLiteral("Opcije importa"), this);
   auto* ob = new QVBoxLayout(options);
-  chkb_opcije_del = named<QCheckBox>(options, "chkb_opcije_del");
+  chkb_opcije_del = Named<QCheckBox>(options, "chkb_opcije_del");
   chkb_opcije_del->setText(
       QStringLiteral("Uključi brisanje sadržaja tabele prije importa podataka"));
   ob->addWidget(chkb_opcije_del);
   box->addWidget(options);
 
   auto* data = new QHBoxLayout;
-  tdbg_import_preview = named<QTableWidget>(this, "tdbg_import_preview");
+  tdbg_import_preview = Named<QTableWidget>(this, "tdbg_import_preview");
   tdbg_import_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tdbg_import_mapa = named<QTableWidget>(this, "tdbg_import_mapa");
+  tdbg_import_mapa = Named<QTableWidget>(this, "tdbg_import_mapa");
   tdbg_import_mapa->setColumnCount(2);
   tdbg_import_mapa->setHorizontalHeaderLabels(
       {QStringLiteral("Polje datoteke"), QStringLiteral("Polje tabele")});
@@ -100,11 +95,11 @@ sy_dbimport::sy_dbimport(DbConnection& conn, const QString& p_tablename, Records
   data->addWidget(tdbg_import_mapa, 2);
   box->addLayout(data);
 
-  fram_rezultat = named<QGroupBox>(this, "fram_rezultat");
+  fram_rezultat = Named<QGroupBox>(this, "fram_rezultat");
   auto* res = new QVBoxLayout(fram_rezultat);
-  pbar_import = named<QProgressBar>(fram_rezultat, "pbar_import");
+  pbar_import = Named<QProgressBar>(fram_rezultat, "pbar_import");
   pbar_import->setRange(0, 100);
-  txt_rezultat = named<QPlainTextEdit>(fram_rezultat, "txt_rezultat");
+  txt_rezultat = Named<QPlainTextEdit>(fram_rezultat, "txt_rezultat");
   txt_rezultat->setReadOnly(true);
   res->addWidget(pbar_import);
   res->addWidget(txt_rezultat);
@@ -128,6 +123,7 @@ sy_dbimport::sy_dbimport(DbConnection& conn, const QString& p_tablename, Records
   connect(cmdb_naprijed, &QPushButton::clicked, this, &sy_dbimport::next);
   connect(cmdb_odustani, &QPushButton::clicked, this, &QDialog::reject);
 
+  SetPageDownConfirms(false);
   sy_util::FormSize(this, 8600, 8200, 1);
   sy_util::FormCenter(this);
   showResultPage(false);
@@ -147,14 +143,6 @@ void sy_dbimport::Form_Init(const QString& p_tablename, Recordset* p_rs, const Q
   sy_dbimport dlg(app().dbCompany->Connection(), p_tablename, p_rs, p_key, p_uniquekey,
                   QApplication::activeWindow());
   if (dlg.ready()) dlg.exec();
-}
-
-void sy_dbimport::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 void sy_dbimport::browse() {
@@ -190,7 +178,7 @@ void sy_dbimport::loadPreview() {
             [this, r](int i) { logic_->Mapping[r] = i - 1; });
     tdbg_import_mapa->setCellWidget(r, 1, combo);
   }
-  if (!ok) app().msg.MsgBox(logic_->error(), 48, app().appTitle);
+  if (!ok) app().msg.MsgBox(logic_->error(), SyLibClsMsg::Exclamation, app().appTitle);
 }
 
 void sy_dbimport::showResultPage(bool result) {

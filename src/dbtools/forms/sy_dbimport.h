@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <memory>
 #include "dbtools/forms/filechoice.h"
 #include "dbtools/reckoning/sy_dbimport_logic.h"
+#include "ui/syformdialog.h"
 
 class DbConnection;
 class QCheckBox;
@@ -20,7 +20,7 @@ class TdbText;
 // workbook) with its preview and field map on the choice page; the import into the table
 // in one transaction and its outcome on the result page. Guarded by the administrator
 // password. The reckoning is sy_dbimport_logic's.
-class sy_dbimport : public QDialog {
+class sy_dbimport : public SyFormDialog {
   Q_OBJECT
  public:
   sy_dbimport(DbConnection& conn, const QString& p_tablename, Recordset* p_rs, const QString& p_key,
@@ -53,7 +53,8 @@ class sy_dbimport : public QDialog {
   sy_dbimport_logic& logic() { return *logic_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
+  // The wizard has no confirming key: its pages go by its buttons.
+  void Confirm() override {}
 
  private:
   void browse();

@@ -61,7 +61,8 @@ void sy_dbimport_atr31::Ucitaj() {
     return;
   }
   if (!QFileInfo(path).isFile()) {
-    app().msg.MsgBox(QStringLiteral("Datoteka nije pronađena!"), 48, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Datoteka nije pronađena!"), SyLibClsMsg::Exclamation,
+                     app().appTitle);
     if (tdbt_file->isEnabled()) tdbt_file->setFocus();
     return;
   }
@@ -84,7 +85,8 @@ void sy_dbimport_atr31::Ucitaj() {
 
 void sy_dbimport_atr31::Import() {
   if (!QFileInfo(tdbt_file->text().trimmed()).isFile()) {
-    app().msg.MsgBox(QStringLiteral("Datoteka nije pronađena!"), 48, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Datoteka nije pronađena!"), SyLibClsMsg::Exclamation,
+                     app().appTitle);
     tdbt_file->setFocus();
     return;
   }
@@ -93,7 +95,7 @@ void sy_dbimport_atr31::Import() {
           crlf + QStringLiteral("Ova operacija učitava sadržaj excel datoteke u bazu podataka.") +
               crlf + QStringLiteral("Prije učitavanja obrisat će stari sadržaj u bazi podataka.") +
               crlf + QStringLiteral("Nastavak?") + crlf,
-          68, app().appTitle) != SyLibClsMsg::Yes) {
+          SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) != SyLibClsMsg::Yes) {
     tdbt_file->setFocus();
     return;
   }
@@ -108,5 +110,6 @@ void sy_dbimport_atr31::Import() {
     app().err.Log(0, error, app().appTitle, QStringLiteral("Form_Init"), kModule, true);
     return;
   }
-  app().msg.MsgBox(QStringLiteral("Uvoz podataka uspješno završen!"), 64, app().appTitle);
+  app().msg.MsgBox(QStringLiteral("Uvoz podataka uspješno završen!"), SyLibClsMsg::Information,
+                   app().appTitle);
 }

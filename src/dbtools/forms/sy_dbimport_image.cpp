@@ -59,7 +59,8 @@ void sy_dbimport_image::Ucitaj() {
     return;
   }
   if (!QDir(folder).exists()) {
-    app().msg.MsgBox(QStringLiteral("Putanja ne postoji!"), 48, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Putanja ne postoji!"), SyLibClsMsg::Exclamation,
+                     app().appTitle);
     tdbt_imagefolder->setFocus();
     return;
   }
@@ -73,12 +74,14 @@ void sy_dbimport_image::Ucitaj() {
 
 void sy_dbimport_image::Import() {
   if (!QDir(loaded_).exists()) {
-    app().msg.MsgBox(QStringLiteral("Putanja ne postoji!"), 48, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Putanja ne postoji!"), SyLibClsMsg::Exclamation,
+                     app().appTitle);
     tdbt_imagefolder->setFocus();
     return;
   }
-  if (app().msg.MsgBox(QStringLiteral("Uvoz podataka u bazu?"), 68, app().appTitle) !=
-      SyLibClsMsg::Yes) {
+  if (app().msg.MsgBox(QStringLiteral("Uvoz podataka u bazu?"),
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                       app().appTitle) != SyLibClsMsg::Yes) {
     tdbt_imagefolder->setFocus();
     return;
   }
@@ -106,5 +109,6 @@ void sy_dbimport_image::Import() {
     app().err.Log(0, error, app().appTitle, QStringLiteral("Import"), kModule, true);
     return;
   }
-  app().msg.MsgBox(QStringLiteral("Uvoz podataka uspješno završen!"), 64, app().appTitle);
+  app().msg.MsgBox(QStringLiteral("Uvoz podataka uspješno završen!"), SyLibClsMsg::Information,
+                   app().appTitle);
 }

@@ -31,7 +31,8 @@ void sy_tmpdreg_add::browse() {
     files_.clear();
     cmdb_dreg_file_open->setEnabled(true);
     if (!dreg::IsRegularFile(chosen.first()))
-      app().msg.MsgBox(QStringLiteral("Oprostite, ne mogu naći datoteku."), 64, chosen.first());
+      app().msg.MsgBox(QStringLiteral("Oprostite, ne mogu naći datoteku."),
+                       SyLibClsMsg::Information, chosen.first());
     else
       tdbt_dreg_file->setText(chosen.first());
   }

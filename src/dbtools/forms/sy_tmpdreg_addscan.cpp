@@ -30,7 +30,7 @@ void sy_tmpdreg_addscan::Skeniranje() {
             QStringLiteral(
                 "Za korištenje modula za skeniranje dokumenata potrebno je instalirati") +
             crlf + QStringLiteral("zadnju verziju besplatne NAPS2 aplikacije na računalo.") + crlf,
-        48, app().appTitle);
+        SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
   const QString profile = app().options.Naps2_Profil;
@@ -43,7 +43,7 @@ void sy_tmpdreg_addscan::Skeniranje() {
                            "aplikaciji kreirati profil skenera,") +
             crlf + QStringLiteral("a zatim izabrati u našem programu u korisničkim postavkama.") +
             crlf,
-        48, app().appTitle);
+        SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
   const QString output = naps2::OutputPath(int(tdbn_dreg_order->toDouble()));
@@ -62,7 +62,8 @@ void sy_tmpdreg_addscan::Skeniranje() {
       found = QFileInfo(output).isFile();
     }
     if (found) break;
-    if (app().msg.MsgBox(QStringLiteral("Nema odgovora servisa!\r\nNastavi čekati odgovor?"), 68,
+    if (app().msg.MsgBox(QStringLiteral("Nema odgovora servisa!\r\nNastavi čekati odgovor?"),
+                         SyLibClsMsg::YesNo + SyLibClsMsg::Information,
                          app().appTitle) != SyLibClsMsg::Yes)
       break;
   }
@@ -71,7 +72,8 @@ void sy_tmpdreg_addscan::Skeniranje() {
 
 bool sy_tmpdreg_addscan::canSave() {
   if (!adding() || dreg::IsRegularFile(tdbt_dreg_file->text())) return true;
-  app().msg.MsgBox(QStringLiteral("PDF datoteka nije pronađena!"), 48, app().appTitle);
+  app().msg.MsgBox(QStringLiteral("PDF datoteka nije pronađena!"), SyLibClsMsg::Exclamation,
+                   app().appTitle);
   tdbt_dreg_file->setFocus();
   return false;
 }

@@ -9,8 +9,9 @@
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
-#include "report/shellhelpers.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/shellhelpers.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -18,8 +19,8 @@
 namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
+  QPushButton* b = form_parts::Named<QPushButton>(parent, name);
+  b->setText(text);
   return b;
 }
 
@@ -37,7 +38,7 @@ bool openViewer(const QString& path, dreg::Viewer viewer) {
 }  // namespace
 
 TmpDregDialog::TmpDregDialog(const char* name, const QString& fileButton, QWidget* parent)
-    : QDialog(parent), OpenViewer(openViewer) {
+    : SyFormDialog(parent), OpenViewer(openViewer) {
   setObjectName(QLatin1String(name));
   auto* box = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -73,6 +74,8 @@ TmpDregDialog::TmpDregDialog(const char* name, const QString& fileButton, QWidge
   connect(cmdb_dreg_file_open, &QPushButton::clicked, this, &TmpDregDialog::Prikazi);
   connect(cmdb_uredu, &QPushButton::clicked, this, &TmpDregDialog::Pohrani);
   connect(cmdb_odustani, &QPushButton::clicked, this, &QDialog::reject);
+  CtrlArray.Add(tdbt_dreg_file);
+  CtrlArray.Add(cmdb_uredu);
   sy_util::FormSize(this, 11600, 8200, 1);
   sy_util::FormCenterTop(this);
   sy_cont::FormStyle(this);
@@ -111,23 +114,8 @@ bool TmpDregDialog::run(Recordset& rs, const QString& tip, const QString& id, bo
   return saved_;
 }
 
-void TmpDregDialog::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (activated_) return;
-  activated_ = true;
+void TmpDregDialog::firstActivation() {
   if (tdbt_dreg_file->isEnabled()) tdbt_dreg_file->setFocus();
-}
-
-void TmpDregDialog::keyPressEvent(QKeyEvent* e) {
-  if (e->modifiers() == Qt::ShiftModifier && e->key() == Qt::Key_F2) {
-    Pohrani();
-    return;
-  }
-  if (e->modifiers() == Qt::ShiftModifier && e->key() == Qt::Key_F10) {
-    reject();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 void TmpDregDialog::Prikazi() {

@@ -1,7 +1,7 @@
 #pragma once
-#include <QDialog>
 #include <functional>
 #include "dbtools/attachments/dregattachments.h"
+#include "ui/syformdialog.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +13,7 @@ class TdbText;
 // recordset, added ("Dodavanje...") or changed ("Ispravak..."), its file shown from disk
 // or from the registry, and the save of order, file, length and stamp. Shift+F2 saves,
 // Esc and Shift+F10 cancel.
-class TmpDregDialog : public QDialog {
+class TmpDregDialog : public SyFormDialog {
   Q_OBJECT
  public:
   TdbText* tdbt_dreg_file;
@@ -37,8 +37,8 @@ class TmpDregDialog : public QDialog {
 
  protected:
   TmpDregDialog(const char* name, const QString& fileButton, QWidget* parent);
-  void keyPressEvent(QKeyEvent* e) override;
-  void showEvent(QShowEvent* e) override;
+  void Confirm() override { Pohrani(); }
+  void firstActivation() override;
   // The dialog's own check before the save (false keeps it open).
   virtual bool canSave() { return true; }
   // Several files chosen at once (the file dialog's), else empty.
@@ -55,5 +55,4 @@ class TmpDregDialog : public QDialog {
   QString tip_, id_;
   bool adding_ = true;
   bool saved_ = false;
-  bool activated_ = false;
 };

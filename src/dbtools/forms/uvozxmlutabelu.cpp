@@ -1,8 +1,8 @@
 #include "dbtools/forms/uvozxmlutabelu.h"
 #include <QApplication>
-#include "app/dialogs/sy_superadmin.h"
 #include "core/appcontext.h"
 #include "dbtools/reckoning/uvozxml.h"
+#include "ui/dialogs/sy_superadmin.h"
 
 namespace sy_util {
 
@@ -16,13 +16,13 @@ void UvozXmlUTabelu(const QString& suggested, Recordset& rs, const filechoice::C
   if (app().msg.MsgBox(
           nl + QStringLiteral("Ova operacija će dodati podatke na već postojeće podatke.") + nl +
               QStringLiteral("Jeste li sigurni da želite importirati podatke?") + nl,
-          64 + 4, app().appTitle) != SyLibClsMsg::Yes)
+          SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) != SyLibClsMsg::Yes)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
   const bool ok = UvozXmlUTabeluDatoteka(chosen.first(), rs, &error);
   QApplication::restoreOverrideCursor();
-  if (!ok) app().msg.MsgBox(nl + error + nl, 48, QString());
+  if (!ok) app().msg.MsgBox(nl + error + nl, SyLibClsMsg::Exclamation, QString());
 }
 
 }  // namespace sy_util

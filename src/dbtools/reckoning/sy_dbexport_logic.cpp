@@ -45,10 +45,11 @@ void sy_dbexport_logic::MoveLeft(const QList<int>& ticked, bool hasCurrent) {
 bool sy_dbexport_logic::ConfirmStart() {
   if (Chosen.isEmpty()) {
     app().msg.MsgBox(QStringLiteral("Nema izabranih polja za export - izaberite polja za export!"),
-                     64, app().appTitle);
+                     SyLibClsMsg::Information, app().appTitle);
     return false;
   }
-  return app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite exportirati podatke?"), 68,
+  return app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite exportirati podatke?"),
+                          SyLibClsMsg::YesNo + SyLibClsMsg::Information,
                           app().appTitle) == SyLibClsMsg::Yes;
 }
 

@@ -45,10 +45,12 @@ bool sy_dbimport_logic::LoadPreview() {
 
 bool sy_dbimport_logic::ConfirmStart() {
   if (FileName.isEmpty() || !QFileInfo(FileName).isFile()) {
-    app().msg.MsgBox(QStringLiteral("Datoteka nije pronadjena?"), 64, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Datoteka nije pronadjena?"), SyLibClsMsg::Information,
+                     app().appTitle);
     return false;
   }
-  return app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite importirati podatke?"), 68,
+  return app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite importirati podatke?"),
+                          SyLibClsMsg::YesNo + SyLibClsMsg::Information,
                           app().appTitle) == SyLibClsMsg::Yes;
 }
 
