@@ -59,13 +59,8 @@ sy_dbexport::sy_dbexport(const QString& p_filename, Recordset* p_rs, QWidget* pa
   logic_ = std::make_unique<sy_dbexport_logic>(p_filename, p_rs, app().dataDir,
                                                app().options.Ispis_CreateXls == 1);
   auto* box = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("Export podataka..."), this);
-  QFont f = title->font();
-  f.setBold(true);
-  title->setFont(f);
-  label_hint = named<QLabel>(this, "label_hint");
-  box->addWidget(title);
-  box->addWidget(label_hint);
+  pages_.addTop(this, box, QStringLiteral("Export podataka..."));
+  label_hint = pages_.label_hint;
 
   auto* tip = new QGroupBox(QStringLiteral("Tip exporta"), this);
   auto* tipRow = new QHBoxLayout(tip);
@@ -117,23 +112,12 @@ sy_dbexport::sy_dbexport(const QString& p_filename, Recordset* p_rs, QWidget* pa
   lists->addLayout(right);
   box->addLayout(lists);
 
-  fram_rezultat = named<QGroupBox>(this, "fram_rezultat");
-  auto* res = new QVBoxLayout(fram_rezultat);
-  pbar_export = named<QProgressBar>(fram_rezultat, "pbar_export");
-  pbar_export->setRange(0, 100);
-  txt_rezultat = named<QPlainTextEdit>(fram_rezultat, "txt_rezultat");
-  txt_rezultat->setReadOnly(true);
-  res->addWidget(pbar_export);
-  res->addWidget(txt_rezultat);
-  box->addWidget(fram_rezultat);
-
-  auto* buttons = new QHBoxLayout;
-  cmdb_naprijed = named<QPushButton>(this, "cmdb_naprijed", QStringLiteral("&Naprijed >"));
-  cmdb_odustani = named<QPushButton>(this, "cmdb_odustani", QStringLiteral("&Odustani"));
-  buttons->addStretch();
-  buttons->addWidget(cmdb_naprijed);
-  buttons->addWidget(cmdb_odustani);
-  box->addLayout(buttons);
+  pages_.addBottom(this, box, "pbar_export");
+  fram_rezultat = pages_.fram_rezultat;
+  pbar_export = pages_.progress;
+  txt_rezultat = pages_.txt_rezultat;
+  cmdb_naprijed = pages_.cmdb_naprijed;
+  cmdb_odustani = pages_.cmdb_odustani;
 
   connect(cmdb_export_filename, &QPushButton::clicked, this, &sy_dbexport::browse);
   connect(cmdb_desno, &QPushButton::clicked, this, [this] { move(true); });
@@ -195,16 +179,11 @@ void sy_dbexport::move(bool right) {
 }
 
 void sy_dbexport::showResultPage(bool result) {
-  resultPage_ = result;
-  cmdb_naprijed->setText(result ? QStringLiteral("< &Natrag") : QStringLiteral("&Naprijed >"));
-  cmdb_odustani->setText(result ? QStringLiteral("&Kraj") : QStringLiteral("&Odustani"));
-  label_hint->setText(result ? QStringLiteral("Rezultat akcije") : kHintChoice);
-  fram_rezultat->setVisible(result);
-  txt_rezultat->clear();
+  pages_.show(result, kHintChoice);
 }
 
 void sy_dbexport::next() {
-  if (resultPage_) {
+  if (pages_.resultPage) {
     showResultPage(false);
     label_hint->setText(
         QStringLiteral("Izaberite tip i naziv datoteke za export, zatim pritisnite [Dalje]."));

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "dbtools/forms/filechoice.h"
+#include "dbtools/forms/wizardpages.h"
 #include "dbtools/reckoning/sy_dbexport_logic.h"
 #include "ui/syformdialog.h"
 
@@ -62,5 +63,5 @@ class sy_dbexport : public SyFormDialog {
   void showResultPage(bool result);
 
   std::unique_ptr<sy_dbexport_logic> logic_;
-  bool resultPage_ = false;
+  WizardPages pages_;
 };

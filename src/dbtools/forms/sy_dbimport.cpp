@@ -48,13 +48,8 @@ sy_dbimport::sy_dbimport(DbConnection& conn, const QString& p_tablename, Records
                  Qt::WindowCloseButtonHint);
   logic_ = std::make_unique<sy_dbimport_logic>(conn, p_tablename, p_key, p_uniquekey);
   auto* box = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("Import podataka..."), this);
-  QFont f = title->font();
-  f.setBold(true);
-  title->setFont(f);
-  label_hint = Named<QLabel>(this, "label_hint");
-  box->addWidget(title);
-  box->addWidget(label_hint);
+  pages_.addTop(this, box, QStringLiteral("Import podataka..."));
+  label_hint = pages_.label_hint;
 
   auto* form = new QFormLayout;
   auto* fileRow = new QHBoxLayout;
@@ -95,23 +90,12 @@ sy_dbimport::sy_dbimport(DbConnection& conn, const QString& p_tablename, Records
   data->addWidget(tdbg_import_mapa, 2);
   box->addLayout(data);
 
-  fram_rezultat = Named<QGroupBox>(this, "fram_rezultat");
-  auto* res = new QVBoxLayout(fram_rezultat);
-  pbar_import = Named<QProgressBar>(fram_rezultat, "pbar_import");
-  pbar_import->setRange(0, 100);
-  txt_rezultat = Named<QPlainTextEdit>(fram_rezultat, "txt_rezultat");
-  txt_rezultat->setReadOnly(true);
-  res->addWidget(pbar_import);
-  res->addWidget(txt_rezultat);
-  box->addWidget(fram_rezultat);
-
-  auto* buttons = new QHBoxLayout;
-  cmdb_naprijed = button(this, "cmdb_naprijed", QStringLiteral("&Naprijed >"));
-  cmdb_odustani = button(this, "cmdb_odustani", QStringLiteral("&Odustani"));
-  buttons->addStretch();
-  buttons->addWidget(cmdb_naprijed);
-  buttons->addWidget(cmdb_odustani);
-  box->addLayout(buttons);
+  pages_.addBottom(this, box, "pbar_import");
+  fram_rezultat = pages_.fram_rezultat;
+  pbar_import = pages_.progress;
+  txt_rezultat = pages_.txt_rezultat;
+  cmdb_naprijed = pages_.cmdb_naprijed;
+  cmdb_odustani = pages_.cmdb_odustani;
 
   connect(cmdb_import_filename, &QPushButton::clicked, this, &sy_dbimport::browse);
   connect(cbox_import_codepage, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -182,17 +166,12 @@ void sy_dbimport::loadPreview() {
 }
 
 void sy_dbimport::showResultPage(bool result) {
-  resultPage_ = result;
-  cmdb_naprijed->setText(result ? QStringLiteral("< &Natrag") : QStringLiteral("&Naprijed >"));
-  cmdb_odustani->setText(result ? QStringLiteral("&Kraj") : QStringLiteral("&Odustani"));
-  label_hint->setText(result ? QStringLiteral("Rezultat akcije") : kHintChoice);
-  fram_rezultat->setVisible(result);
+  pages_.show(result, kHintChoice);
   pbar_import->setVisible(false);
-  txt_rezultat->clear();
 }
 
 void sy_dbimport::next() {
-  if (resultPage_) {
+  if (pages_.resultPage) {
     showResultPage(false);
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "dbtools/forms/filechoice.h"
+#include "dbtools/forms/wizardpages.h"
 #include "dbtools/reckoning/sy_dbimport_logic.h"
 #include "ui/syformdialog.h"
 
@@ -64,6 +65,6 @@ class sy_dbimport : public SyFormDialog {
 
   std::unique_ptr<sy_dbimport_logic> logic_;
   Recordset* rs_;
-  bool resultPage_ = false;
+  WizardPages pages_;
   bool ready_ = false;
 };
