@@ -87,52 +87,49 @@ bool TextSource::readRecord(QStringList& out, QVector<int>*) {
   const qsizetype n = text_.size();
   if (pos_ >= n) return false;
   row_ = line_ + 1;
-  QString field;
-  bool quoted = false, wasQuoted = false;
-  while (pos_ < n) {
-    const QChar c = text_[pos_];
-    if (quoted) {
-      if (c == u'"') {
-        if (pos_ + 1 < n && text_[pos_ + 1] == u'"') {
-          field += u'"';
-          pos_ += 2;
-          continue;
+  const QChar* d = text_.constData();
+  for (;;) {
+    if (pos_ < n && d[pos_] == u'"') {
+      // A quoted value: separators, line breaks and doubled quotes inside.
+      QString field;
+      ++pos_;
+      for (;;) {
+        if (pos_ >= n)
+          return fail(messageAt(row_, int(out.size()), QStringLiteral("navodnik nije zatvoren")));
+        const QChar c = d[pos_++];
+        if (c == u'"') {
+          if (pos_ < n && d[pos_] == u'"') {
+            field += u'"';
+            ++pos_;
+            continue;
+          }
+          break;
         }
-        quoted = false;
-        ++pos_;
-        continue;
+        if (c == u'\n') ++line_;
+        field += c;
       }
-      if (c == u'\n') ++line_;
-      field += c;
-      ++pos_;
-      continue;
-    }
-    if (c == u'"' && field.isEmpty() && !wasQuoted) {
-      quoted = wasQuoted = true;
-      ++pos_;
-      continue;
-    }
-    if (c == sep_) {
+      // Whatever follows the closing quote up to the separator belongs to the value.
+      const qsizetype start = pos_;
+      while (pos_ < n && d[pos_] != sep_ && d[pos_] != u'\n') ++pos_;
+      qsizetype end = pos_;
+      if (end > start && d[end - 1] == u'\r') --end;
+      field += QStringView(d + start, end - start);
       out << field;
-      field.clear();
-      wasQuoted = false;
+    } else {
+      const qsizetype start = pos_;
+      while (pos_ < n && d[pos_] != sep_ && d[pos_] != u'\n') ++pos_;
+      qsizetype end = pos_;
+      if (end > start && d[end - 1] == u'\r') --end;
+      out << QString(d + start, end - start);
+    }
+    if (pos_ < n && d[pos_] == sep_) {
       ++pos_;
       continue;
     }
-    if (c == u'\r' && pos_ + 1 < n && text_[pos_ + 1] == u'\n') {
-      ++pos_;
-      continue;
-    }
-    if (c == u'\n') {
-      ++pos_;
-      break;
-    }
-    field += c;
-    ++pos_;
+    if (pos_ < n) ++pos_;  // the line break
+    break;
   }
   ++line_;
-  if (quoted) return fail(messageAt(row_, out.size(), QStringLiteral("navodnik nije zatvoren")));
-  out << field;
   return true;
 }
 
