@@ -6,6 +6,7 @@
 #include "app/forms/sy_razdoblje.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/sy_cpass.h"
+#include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "stock/registerforms.h"
 #include "ui/formregistry.h"
@@ -39,4 +40,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   // The business folders, one line each.
   masterdata::RegisterForms(r);
   stock::RegisterForms(r);
+  dbtools::RegisterForms(r);
 }
