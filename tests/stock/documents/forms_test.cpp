@@ -195,6 +195,61 @@ TEST_P(StockForms, HeaderEditsAreNotLostWithoutAQuestion) {
   });
 }
 
+// A new document takes unit and kind from the list's current row and the next number; a typed
+// number in use is refused on leaving the field, a kind without partners empties and disables
+// the partner, and a line command or a save without a date stops at the date.
+TEST_P(StockForms, TheHeaderOfANewDocument) {
+  auto lines = stockdoc::TmpRs991();
+  line(*lines, 1, "R", "A1", 1);
+  ASSERT_EQ(save(header("01", "PRI", 1, QDate(2024, 3, 1)), *lines), 1);
+  openList([&](rk_e_is0* list) {
+    onModal([&](QWidget* w) {
+      auto* form = qobject_cast<rk_e_is1*>(w);
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->tdbt_zdok_jed->text(), QStringLiteral("01"));
+      EXPECT_EQ(form->tdbt_zdok_isp->text(), QStringLiteral("PRI"));
+      EXPECT_EQ(form->tdbn_zdok_rbr->toDouble(), 2);
+      EXPECT_TRUE(form->tdbt_zdok_par->isEnabled());
+
+      typeInto(form, "tdbn_zdok_rbr", QStringLiteral("1"));
+      key(Qt::Key_Return);
+      EXPECT_EQ(shown(), QStringList{QStringLiteral("Broj isprave postoji.")});
+      EXPECT_EQ(form->tdbn_zdok_rbr->toDouble(), 2);
+      EXPECT_EQ(uitest::focused(), form->tdbn_zdok_rbr);
+
+      typeInto(form, "tdbt_zdok_par", QStringLiteral("1"));
+      EXPECT_EQ(form->tdbt_zdok_npar->text(), QStringLiteral("Kupac d.o.o."));
+      typeInto(form, "tdbt_zdok_isp", QStringLiteral("IZD"));
+      EXPECT_FALSE(form->tdbt_zdok_par->isEnabled());
+      EXPECT_TRUE(form->tdbt_zdok_par->text().isEmpty());
+      EXPECT_EQ(form->tdbn_zdok_rbr->toDouble(), 1);
+      EXPECT_EQ(form->tdbn_risp_tip->toDouble(), 2);
+
+      form->tdbd_zdok_dat->setValue(QVariant());
+      form->cmdb_poz_add->click();
+      EXPECT_EQ(shown(), QStringList{QStringLiteral("Obvezan je ispravan unos datuma isprave.")});
+      EXPECT_EQ(form->Lines().RecordCount(), 0);
+      press(form->TDBGrid1, Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_TRUE(shown().isEmpty());
+      EXPECT_EQ(uitest::focused(), form->tdbd_zdok_dat);
+
+      typeInto(form, "tdbt_zdok_jed", QStringLiteral("99"));
+      press(form->TDBGrid1, Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(shown().size(), 1);
+      EXPECT_EQ(uitest::focused(), form->tdbt_zdok_jed);
+
+      d->t.answers = {SyLibClsMsg::No};
+      press(form->TDBGrid1, Qt::Key_Escape);
+      EXPECT_FALSE(form->isVisible());
+    });
+    listKey(list, Qt::Key_F9);
+  });
+  EXPECT_EQ(shown().size(), 1);  // the closing question
+  EXPECT_EQ(d->rowCount("ZDOK2024"), 1);
+}
+
 // A locked document made by another family refuses edit and delete; unlocked, the edit says
 // where it comes from, while Ctrl+Shift+F4 opens it. Lock and unlock work from the list.
 TEST_P(StockForms, MirrorDocumentsAndLocks) {
