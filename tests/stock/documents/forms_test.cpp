@@ -285,6 +285,34 @@ TEST_P(StockForms, MirrorDocumentsAndLocks) {
   EXPECT_TRUE(shown().isEmpty());
 }
 
+// The list's price-list update takes every price of the current document's lines, selling prices
+// included, after the question; No changes nothing.
+TEST_P(StockForms, ThePriceListUpdateFromTheList) {
+  settings().DCFG_TRG_AACIJ = 0;  // a save alone keeps the selling prices out
+  auto lines = stockdoc::TmpRs991();
+  line(*lines, 1, "R", "A1", 10, "2", "3", "3.75");
+  ASSERT_EQ(save(header("01", "PRI", 1, QDate(2024, 3, 1)), *lines), 1);
+  ASSERT_TRUE(d->exec("UPDATE DCIJ SET DCIJ_NC = 9, DCIJ_CSP = 0"));
+  const auto prices = [&] {
+    return d->column("SELECT DCIJ_NC || '/' || DCIJ_CSP FROM DCIJ WHERE DCIJ_ART = 'A1'");
+  };
+  const QStringList before = prices();
+  openList([&](rk_e_is0* list) {
+    d->t.answers = {SyLibClsMsg::No};
+    list->cmdb_isprava_azur_dcij->click();
+    EXPECT_EQ(prices(), before);
+    d->t.answers = {SyLibClsMsg::Yes};
+    list->cmdb_isprava_azur_dcij->click();
+  });
+  EXPECT_EQ(d->scalar("SELECT DCIJ_NC FROM DCIJ WHERE DCIJ_ART = 'A1'").value<Currency>(),
+            money("2"));
+  EXPECT_EQ(d->scalar("SELECT DCIJ_CSP FROM DCIJ WHERE DCIJ_ART = 'A1'").value<Currency>(),
+            money("3.75"));
+  EXPECT_EQ(
+      shown(),
+      QStringList(2, QStringLiteral("Jeste li sigurni da želite ažurirati cijene u cjeniku?")));
+}
+
 // F2 clones the current document: the next number, today's day in the business year, no time,
 // the source's lines and the changed flag; saved, its whole quantity moves the stock. With
 // automatic calculation the cost-of-goods run of the document's articles follows the commit.
