@@ -111,6 +111,50 @@ std::unique_ptr<Recordset> TmpRs992() {
                     "TmpRs992");
 }
 
+QString MobilnaLista_Naziv(const Header& h) {
+  return QStringLiteral("Lista #") + h.jed + QLatin1Char('/') + h.isp + QLatin1Char('/') +
+         QString::number(h.rbr) + QLatin1Char('/') + h.dat.toString(QStringLiteral("yyyy"));
+}
+
+std::unique_ptr<Recordset> MobilnaLista(Recordset& lines) {
+  auto set = fabricated({{"TMP_SIFART", AdoType::VarWChar, 25},
+                         {"TMP_NAZART", AdoType::VarWChar, 120},
+                         {"TMP_JMART", AdoType::VarWChar, 4},
+                         {"TMP_EANART", AdoType::VarWChar, 20},
+                         {"TMP_KATART", AdoType::VarWChar, 40},
+                         {"TMP_KOLART", AdoType::Single, 0},
+                         {"TMP_CIJART", AdoType::Currency, 0},
+                         {"TMP_NAPART", AdoType::VarWChar, 120}},
+                        "cmdb_poz_exportminv_Click");
+  DbConnection* c = tradedb::connection();
+  if (!set || !c) return nullptr;
+  const auto at = [&lines](int row, const char* field) {
+    return lines.ValueAt(row, lines.FieldIndex(QLatin1String(field)));
+  };
+  for (int i = 0; i < lines.VisibleRowCount(); ++i) {
+    const QString art = tradedb::text(at(i, "PDOK_ART"));
+    QVector<QVariant> dart;
+    if (tradedb::firstRow(*c, QStringLiteral("DART_EAN, DART_KAT"), QStringLiteral("DART"),
+                          QStringLiteral("DART_SIF = ?"), {key(art, 25)},
+                          &dart) != tradedb::Found::Row)
+      dart = {QString(), QString()};
+    const std::pair<const char*, QVariant> values[] = {
+        {"TMP_SIFART", art.left(25)},
+        {"TMP_NAZART", left(at(i, "WORK_NART"), 120)},
+        {"TMP_JMART", left(at(i, "WORK_JART"), 4)},
+        {"TMP_EANART", left(dart[0], 20)},
+        {"TMP_KATART", left(dart[1], 40)},
+        {"TMP_KOLART", float(tradedb::num(at(i, "PDOK_KOL")))},
+        {"TMP_CIJART", money(at(i, "PDOK_CSP"))},
+        {"TMP_NAPART", QString()}};
+    if (!set->AddNew()) return nullptr;
+    for (const auto& [field, value] : values)
+      if (!set->Fields(QLatin1String(field)).SetValue(value)) return nullptr;
+    if (!set->Update()) return nullptr;
+  }
+  return set;
+}
+
 Header Zaglavlje_Ucitaj(Recordset& list) {
   Header h;
   const auto f = [&list](const char* name) { return list.Fields(QLatin1String(name)).Value(); };

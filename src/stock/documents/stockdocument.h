@@ -90,6 +90,12 @@ QString NazivPartnera(const QString& par);
 QString NazivKomisije(const QString& kik);
 QString NazivRadnogNaloga(const QString& rnl);
 
+// The mobile list of a document's lines: its name ("Lista #unit/kind/number/year") and its
+// rows, one per working line whatever its kind (article, name, unit, EAN and catalogue number
+// from the article register, quantity and selling price).
+QString MobilnaLista_Naziv(const Header& h);
+std::unique_ptr<Recordset> MobilnaLista(Recordset& lines);
+
 // Today's day and month in the business year (29 February of a year without it gives 1 March).
 QDate DanasUGodini();
 

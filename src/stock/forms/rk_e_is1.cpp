@@ -158,6 +158,8 @@ rk_e_is1::rk_e_is1(QWidget* parent) : SyFormDialog(parent) {
   connect(cmdb_poz_add, &QPushButton::clicked, this, &rk_e_is1::Stavka_Add);
   connect(cmdb_poz_edit, &QPushButton::clicked, this, &rk_e_is1::Stavka_Edit);
   connect(cmdb_poz_del, &QPushButton::clicked, this, &rk_e_is1::Stavka_Del);
+  connect(cmdb_poz_exportminv, &QPushButton::clicked, this, &rk_e_is1::cmdb_poz_exportminv_Click);
+  connect(cmdb_poz_importminv, &QPushButton::clicked, this, &rk_e_is1::cmdb_poz_importminv_Click);
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &rk_e_is1::Stavka_Edit);
 
   auto* totals = new QHBoxLayout;
@@ -608,6 +610,23 @@ void rk_e_is1::Stavka_Del() {
   TDBGrid1->setFocus();
 }
 
+void rk_e_is1::cmdb_poz_exportminv_Click() {
+  const FormRegistry& forms = FormRegistry::Current();
+  if (!forms.Has(QStringLiteral("mla_a_list1")) || !Zaglavlje_Provjera()) return;
+  const std::unique_ptr<Recordset> set = stockdoc::MobilnaLista(*lines_);
+  if (!set) return;
+  forms.Run(QStringLiteral("mla_a_list1"), {stockdoc::MobilnaLista_Naziv(Zaglavlje()),
+                                            QVariant::fromValue(static_cast<void*>(set.get()))});
+}
+
+void rk_e_is1::cmdb_poz_importminv_Click() {
+  const FormRegistry& forms = FormRegistry::Current();
+  if (mode_ == stockdoc::View || !forms.Has(QStringLiteral("mla_b_list")) || !Zaglavlje_Provjera())
+    return;
+  // The chosen list's name; its lines are not taken into the document.
+  forms.Run(QStringLiteral("mla_b_list"));
+}
+
 void rk_e_is1::PopUpMenuPoz_ItemClick(const QString& key) {
   if (key == QLatin1String("add"))
     Stavka_Add();
@@ -615,6 +634,10 @@ void rk_e_is1::PopUpMenuPoz_ItemClick(const QString& key) {
     Stavka_Edit();
   else if (key == QLatin1String("del"))
     Stavka_Del();
+  else if (key == QLatin1String("importminv"))
+    cmdb_poz_importminv_Click();
+  else if (key == QLatin1String("exportminv"))
+    cmdb_poz_exportminv_Click();
   else if (key == QLatin1String("clipboard"))
     sy_util::GridToClipboard(TDBGrid1, lines_.get());
 }

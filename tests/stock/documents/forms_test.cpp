@@ -313,6 +313,42 @@ TEST_P(StockForms, ThePriceListUpdateFromTheList) {
       QStringList(2, QStringLiteral("Jeste li sigurni da želite ažurirati cijene u cjeniku?")));
 }
 
+// The lines of a viewed document go to a new mobile list named after the document, one row per
+// line, with the article's EAN from the register.
+TEST_P(StockForms, TheLinesGoToAMobileList) {
+  ASSERT_TRUE(d->exec("UPDATE DART SET DART_EAN = '3850001' WHERE DART_SIF = 'A1'"));
+  QString name;
+  QStringList rows;
+  FormRegistry::Current().Add(QStringLiteral("mla_a_list1"), [&](const QVariantList& args) {
+    name = args.value(0).toString();
+    auto* set = static_cast<Recordset*>(args.value(1).value<void*>());
+    for (int i = 0; set && i < set->VisibleRowCount(); ++i) {
+      QStringList row;
+      for (const char* f : {"TMP_SIFART", "TMP_NAZART", "TMP_JMART", "TMP_EANART", "TMP_KOLART"})
+        row << set->ValueAt(i, set->FieldIndex(QLatin1String(f))).toString();
+      row << QString::number(
+          set->ValueAt(i, set->FieldIndex("TMP_CIJART")).value<Currency>().toDouble());
+      rows << row.join(QLatin1Char('|'));
+    }
+    return QVariant();
+  });
+  auto lines = stockdoc::TmpRs991();
+  line(*lines, 1, "R", "A1", 2.5, "2", "3", "3.75");
+  line(*lines, 2, "V", "V1", 1);
+  ASSERT_EQ(save(header("01", "PRI", 12, QDate(2024, 3, 1)), *lines), 12);
+  openList([&](rk_e_is0* list) {
+    onModal([&](QWidget* w) {
+      auto* form = qobject_cast<rk_e_is1*>(w);
+      EXPECT_FALSE(form->cmdb_poz_importminv->isEnabled());
+      form->cmdb_poz_exportminv->click();
+      key(Qt::Key_Escape);
+    });
+    listKey(list, Qt::Key_F3);
+  });
+  EXPECT_EQ(name, QStringLiteral("Lista #01/PRI/12/2024"));
+  EXPECT_EQ(rows, (QStringList{"A1|Artikl A1|kg|3850001|2.5|3.75", "V1|Artikl V1|kg||1|0"}));
+}
+
 // F2 clones the current document: the next number, today's day in the business year, no time,
 // the source's lines and the changed flag; saved, its whole quantity moves the stock. With
 // automatic calculation the cost-of-goods run of the document's articles follows the commit.
