@@ -615,8 +615,8 @@ void rk_e_is1::cmdb_poz_exportminv_Click() {
   if (!forms.Has(QStringLiteral("mla_a_list1")) || !Zaglavlje_Provjera()) return;
   const std::unique_ptr<Recordset> set = stockdoc::MobilnaLista(*lines_);
   if (!set) return;
-  forms.Run(QStringLiteral("mla_a_list1"), {stockdoc::MobilnaLista_Naziv(Zaglavlje()),
-                                            QVariant::fromValue(static_cast<void*>(set.get()))});
+  forms.Run(QStringLiteral("mla_a_list1"),
+            {stockdoc::MobilnaLista_Naziv(Zaglavlje()), QVariant::fromValue<QObject*>(set.get())});
 }
 
 void rk_e_is1::cmdb_poz_importminv_Click() {

@@ -48,7 +48,7 @@ class rk_e_is1 : public SyFormDialog {
   void Stavka_Shift_Edit();
   void Stavka_Del();
   // The lines to a new mobile list (the editor mla_a_list1 gets the list's name and the set
-  // of its rows as a Recordset*), and the picker of mobile lists for an import.
+  // of its rows as the Recordset object), and the picker of mobile lists for an import.
   void cmdb_poz_exportminv_Click();
   void cmdb_poz_importminv_Click();
   void PopUpMenuPoz_ItemClick(const QString& key);

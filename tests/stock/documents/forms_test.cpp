@@ -321,7 +321,7 @@ TEST_P(StockForms, TheLinesGoToAMobileList) {
   QStringList rows;
   FormRegistry::Current().Add(QStringLiteral("mla_a_list1"), [&](const QVariantList& args) {
     name = args.value(0).toString();
-    auto* set = static_cast<Recordset*>(args.value(1).value<void*>());
+    auto* set = qobject_cast<Recordset*>(args.value(1).value<QObject*>());
     for (int i = 0; set && i < set->VisibleRowCount(); ++i) {
       QStringList row;
       for (const char* f : {"TMP_SIFART", "TMP_NAZART", "TMP_JMART", "TMP_EANART", "TMP_KOLART"})
