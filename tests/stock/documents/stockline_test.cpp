@@ -103,3 +103,41 @@ TEST_P(StockDocTest, NewLinesAndTheComponentsOfACompositeArticle) {
   EXPECT_EQ(Pohrani(*doc, s, false, receipt()).vsp, money("10"));
   EXPECT_EQ(doc->RecordCount(), 3);
 }
+
+// A stored document loads with the old quantity of each article summed over its stock lines
+// (components of a composite article included, the composite itself not); the totals round the
+// quantity after every line, so 0.1 + 0.2 is 0.3.
+TEST_P(StockDocTest, StoredLinesAndTheirTotals) {
+  auto lines = stockdoc::TmpRs991();
+  line(*lines, 1, "R", "A1", 3, "1");
+  line(*lines, 2, "R", "A1", 4, "1");
+  line(*lines, 3, "S", "S1", 1);
+  line(*lines, 3, "P", "A1", 2);
+  line(*lines, 3, "P", "A2", 0.1);
+  line(*lines, 4, "R", "A2", 0.2, "2");
+  ASSERT_EQ(save(receipt(), *lines), 12);
+
+  auto stored = stockdoc::TmpRs991();
+  auto quantities = stockdoc::TmpRs992();
+  stockdoc::Totals t;
+  ASSERT_TRUE(stockdoc::Stavke_Ucitaj("01", "PRI", 12, *stored, quantities.get(), &t));
+  EXPECT_EQ(stored->RecordCount(), 6);
+  QStringList old;
+  for (int i = 0; i < quantities->VisibleRowCount(); ++i)
+    old << quantities->ValueAt(i, quantities->FieldIndex("TMP_ART")).toString().trimmed() +
+               QLatin1Char('=') +
+               QString::number(
+                   quantities->ValueAt(i, quantities->FieldIndex("TMP_OLDKOL")).toDouble());
+  old.sort();
+  EXPECT_EQ(old, (QStringList{"A1=9", "A2=0.3"}));
+  EXPECT_EQ(t.nv, money("7.4"));
+
+  auto small = stockdoc::TmpRs991();
+  line(*small, 1, "R", "A1", 0.1);
+  line(*small, 2, "R", "A2", 0.2);
+  EXPECT_EQ(stockdoc::Zbroj(*small).kol, 0.3);
+  // A clone takes the lines without old quantities.
+  auto clone = stockdoc::TmpRs991();
+  ASSERT_TRUE(stockdoc::Stavke_Ucitaj("01", "PRI", 12, *clone, nullptr, nullptr));
+  EXPECT_EQ(clone->RecordCount(), 6);
+}
