@@ -145,8 +145,13 @@ TEST_P(StockForms, ReceiptAndIssueThroughTheForms) {
     EXPECT_EQ(d->scalar("SELECT ZDOK_NV FROM ZDOK2024 WHERE ZDOK_ISP = 'PRI'").value<Currency>(),
               money("39"));
 
-    // F3: nothing typed is written, Shift+F2 only closes.
+    // F3: lines cannot be deleted, nothing typed is written, Shift+F2 only closes.
     onModal([&](QWidget* w) {
+      auto* form = qobject_cast<rk_e_is1*>(w);
+      d->t.answers = {SyLibClsMsg::Yes};
+      press(form->TDBGrid1, Qt::Key_F8);
+      EXPECT_EQ(form->Lines().RecordCount(), 2);
+      EXPECT_FALSE(form->cmdb_poz_add->isEnabled());
       typeInto(w, "tdbt_zdok_txt", QStringLiteral("samo pogled"));
       key(Qt::Key_F2, Qt::ShiftModifier);
       EXPECT_FALSE(w->isVisible());
