@@ -10,3 +10,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 inline void PrintTo(const QStringList& l, std::ostream* os) {
   *os << '[' << l.join(QStringLiteral("] [")).toStdString() << ']';
 }
+// ... and after << in an assertion.
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+  return os << s.toStdString();
+}
