@@ -117,6 +117,11 @@ QString PgDialect::autoIdResync(const QString& table) const {
       .arg(table.toLower());
 }
 
+QString PgDialect::lockTable(const QString& table) const {
+  // Readers go on; a second writer of the table waits for the commit.
+  return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
+}
+
 int PgDialect::adoTypeOf(const QString& typname, int typmod, int* size) {
   *size = 0;
   if (typname.startsWith(QLatin1String("kv_text_"))) {

@@ -21,6 +21,7 @@ class PgDialect : public Dialect {
   QStringList columnTypeSetup(int adoType, int size) const override;
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString& table) const override;
+  QString lockTable(const QString& table) const override;
 
   // ADO code (and text size) of a catalogue type name (pg_type.typname, domains included)
   // with its type modifier.

@@ -20,6 +20,7 @@ class SqliteDialect : public Dialect {
   QStringList columnTypeSetup(int, int) const override { return {}; }
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString&) const override { return {}; }
+  QString lockTable(const QString&) const override { return {}; }
 
   // ADO code (and text size) of a declared type as the catalogue reports it; 0 when the
   // declared type is empty (an expression).
