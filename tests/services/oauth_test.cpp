@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -16,25 +12,6 @@
 #include "support/testcontext.h"
 
 namespace {
-
-// What a browser does after the consent: one GET of the redirect address; the status line.
-QByteArray browse(int port, const QByteArray& target) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(quint16(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  QByteArray answer;
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-    const QByteArray req = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    ::send(fd, req.constData(), size_t(req.size()), 0);
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) answer.append(buf, n);
-  }
-  ::close(fd);
-  return answer.left(answer.indexOf("\r\n"));
-}
 
 class GoogleStandIn : public ::testing::Test {
  protected:
@@ -108,13 +85,13 @@ TEST_F(GoogleStandIn, AuthorisationThroughTheLoopbackRedirect) {
   // A stray request and one with another state are answered and passed over.
   auto browser = std::async(std::launch::async, [&] {
     QList<QByteArray> lines;
-    lines << browse(port, "/favicon.ico");
-    lines << browse(port, "/?state=forged&code=evil");
-    lines << browse(port,
-                    "/?state=" + QUrl::toPercentEncoding(req.state) + "&code=4%2F0Ab-c&scope=x");
+    lines << standin::Browse(port, "/favicon.ico");
+    lines << standin::Browse(port, "/?state=forged&code=evil");
+    lines << standin::Browse(
+        port, "/?state=" + QUrl::toPercentEncoding(req.state) + "&code=4%2F0Ab-c&scope=x");
     return lines;
   });
-  const mail::LoopbackReceiver::Answer answer = receiver.Wait(req.state, 10000, nullptr);
+  const mail::LoopbackReceiver::Answer answer = receiver.Wait(req.state, 10000);
   const auto statuses = browser.get();
   ASSERT_TRUE(answer.ok) << answer.error;
   EXPECT_EQ(answer.code, "4/0Ab-c");
@@ -158,18 +135,20 @@ TEST_F(GoogleStandIn, RefusedConsentAndTimeOut) {
   QString error;
   ASSERT_TRUE(receiver.Listen(&error));
   const int port = QUrl(receiver.RedirectUri()).port();
-  auto browser = std::async(std::launch::async,
-                            [&] { return browse(port, "/?error=access_denied&state=S1"); });
-  const auto refused = receiver.Wait(QStringLiteral("S1"), 10000, nullptr);
+  auto browser = std::async(
+      std::launch::async, [&] { return standin::Browse(port, "/?error=access_denied&state=S1"); });
+  const auto refused = receiver.Wait(QStringLiteral("S1"), 10000);
   browser.get();
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.error, "Google nije odobrio pristup (access_denied).");
 
-  const auto late = receiver.Wait(QStringLiteral("S1"), 300, nullptr);
+  const auto late = receiver.Wait(QStringLiteral("S1"), 300);
   EXPECT_FALSE(late.ok);
   EXPECT_EQ(late.error, "Odgovor preglednika nije stigao na vrijeme.");
-  std::atomic<bool> cancel{true};
-  EXPECT_EQ(receiver.Wait(QStringLiteral("S1"), 10000, &cancel).error, "Prijava je prekinuta.");
+  int polls = 0;
+  EXPECT_EQ(receiver.Wait(QStringLiteral("S1"), 10000, [&] { return ++polls < 3; }).error,
+            "Prijava je prekinuta.");
+  EXPECT_EQ(polls, 3);
 }
 
 TEST_F(GoogleStandIn, RenewalAndGmailSend) {

@@ -1,4 +1,8 @@
 #include "support/standin.h"
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -22,6 +26,24 @@ bool MakeCertificate(const QString& dir) {
            d.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
            d.filePath(QStringLiteral("cert.pem"))});
   return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QByteArray Browse(int port, const QByteArray& target) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(quint16(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  QByteArray answer;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+    const QByteArray req = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ::send(fd, req.constData(), size_t(req.size()), 0);
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) answer.append(buf, n);
+  }
+  ::close(fd);
+  return answer.left(answer.indexOf("\r\n"));
 }
 
 Server::Server(const QString& script, QJsonObject config, const QString& dir) : dir_(dir) {

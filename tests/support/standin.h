@@ -12,6 +12,9 @@ namespace standin {
 // given) and dir/key.pem. False when openssl failed.
 bool MakeCertificate(const QString& dir);
 
+// What a browser does after a consent: one GET of a local address; the answer's status line.
+QByteArray Browse(int port, const QByteArray& target);
+
 class Server {
  public:
   // script: "webstandin.py" or "smtpstandin.py"; config gets the certificate, key and log

@@ -187,10 +187,15 @@ QString LoopbackReceiver::RedirectUri() const {
 }
 
 LoopbackReceiver::Answer LoopbackReceiver::Wait(const QString& state, int timeoutMs,
-                                                const std::atomic<bool>* cancel) {
+                                                const std::function<bool()>& proceed) {
   Answer a;
   QDeadlineTimer deadline(timeoutMs);
-  while (fd_ >= 0 && !deadline.hasExpired() && !(cancel && *cancel)) {
+  bool cancelled = false;
+  while (fd_ >= 0 && !deadline.hasExpired()) {
+    if (proceed && !proceed()) {
+      cancelled = true;
+      break;
+    }
     pollfd p{fd_, POLLIN, 0};
     if (::poll(&p, 1, int(std::min<qint64>(200, deadline.remainingTime()))) <= 0) continue;
     const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -221,8 +226,8 @@ LoopbackReceiver::Answer LoopbackReceiver::Wait(const QString& state, int timeou
     ::close(client);
     return a;
   }
-  a.error = cancel && *cancel ? QStringLiteral("Prijava je prekinuta.")
-                              : QStringLiteral("Odgovor preglednika nije stigao na vrijeme.");
+  a.error = cancelled ? QStringLiteral("Prijava je prekinuta.")
+                      : QStringLiteral("Odgovor preglednika nije stigao na vrijeme.");
   return a;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <atomic>
+#include <functional>
 #include "services/mail/mailmessage.h"
 #include "services/net/netclient.h"
 
@@ -66,8 +66,9 @@ class LoopbackReceiver {
     QString error;
   };
   // Waits for the redirect that carries this state; requests without it are answered and
-  // ignored. Ends at the time-out or when cancel turns true.
-  Answer Wait(const QString& state, int timeoutMs, const std::atomic<bool>* cancel);
+  // ignored. proceed is called about five times a second (a window keeps itself alive in it);
+  // the wait ends at the time-out or when proceed answers false.
+  Answer Wait(const QString& state, int timeoutMs, const std::function<bool()>& proceed = {});
 
  private:
   int fd_ = -1;

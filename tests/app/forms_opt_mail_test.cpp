@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <QUrl>
+#include <QUrlQuery>
+#include <future>
+
+#include "app/forms/sy_opt_mail.h"
+#include "core/sy_util_ini.h"
+#include "core/sy_util_options.h"
+#include "support/qtprint.h"
+#include "support/standin.h"
+#include "support/testcontext.h"
+
+namespace {
+
+using sy_opt_logic::Values;
+
+class OptMail : public ::testing::Test {
+ protected:
+  void option(const char* key, const QString& value) {
+    ASSERT_TRUE(sy_util::WriteIni(QStringLiteral("OPTIONS"), QLatin1String(key), value,
+                                  sy_util::OptionsFile()));
+  }
+  QList<QJsonObject> messages(const standin::Server& s) {
+    QList<QJsonObject> out;
+    for (const QJsonObject& e : s.Log())
+      if (e.value(QStringLiteral("event")).toString() == QLatin1String("message")) out << e;
+    return out;
+  }
+  TestContext t;
+};
+
+TEST_F(OptMail, SmtpTestWithTheTypedValues) {
+  standin::Server smtp(QStringLiteral("smtpstandin.py"),
+                       QJsonObject{{QStringLiteral("user"), QStringLiteral("ana")},
+                                   {QStringLiteral("password"), QStringLiteral("lozinka")}},
+                       t.dataDir());
+  ASSERT_TRUE(smtp.ok());
+  option("Tls_CaFile", smtp.CaFile());
+  Values v{{QStringLiteral("Email_Server_Smtp"), QStringLiteral("127.0.0.1")},
+           {QStringLiteral("Email_Server_Port"), smtp.port()},
+           {QStringLiteral("Email_Server_Username"), QStringLiteral("ana")},
+           {QStringLiteral("Email_Server_Password"), QStringLiteral("lozinka")},
+           {QStringLiteral("Email_Server_Aut"), 1},
+           {QStringLiteral("Email_Server_Ssl"), 0},
+           {QStringLiteral("Email_User_Email"), QStringLiteral("ana@zitar.hr")},
+           {QStringLiteral("Email_User_Signature"), QString()}};
+  sy_opt_mail::SmtpOutcome r = sy_opt_mail::SmtpTest(v);
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.message, "OK - Slanje tesnog e-maila uspješno završeno");
+  // Without a signature the text is "Test e-mail." and one line break; with one, two more
+  // line breaks and the signature.
+  v.insert(QStringLiteral("Email_User_Signature"), QStringLiteral("Ana Kovač\nŽitar d.o.o."));
+  EXPECT_TRUE(sy_opt_mail::SmtpTest(v).ok);
+  const auto sent = messages(smtp);
+  ASSERT_EQ(sent.size(), 2);
+  const QString first = sent[0].value(QStringLiteral("data")).toString();
+  EXPECT_TRUE(first.contains(QStringLiteral("From: <ana@zitar.hr>\r\nTo: ana@zitar.hr\r\n")));
+  EXPECT_TRUE(first.endsWith(QStringLiteral("\r\n\r\nTest e-mail.\r\n"))) << first;
+  EXPECT_TRUE(sent[1]
+                  .value(QStringLiteral("data"))
+                  .toString()
+                  .endsWith(QStringLiteral(
+                      "\r\n\r\nTest e-mail.\r\n\r\n\r\nAna Kova=C4=8D\r\n=C5=BDitar d.o.o.")))
+      << sent[1].value(QStringLiteral("data")).toString();
+
+  v.insert(QStringLiteral("Email_Server_Password"), QStringLiteral("kriva"));
+  r = sy_opt_mail::SmtpTest(v);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.message.startsWith(
+      "Error 67 sending mail.\nPoslužitelj je odbio prijavu (korisničko ime ili lozinka)."))
+      << r.message;
+
+  // Port 587 unticks the SSL box (and the line is upgraded with STARTTLS).
+  v.insert(QStringLiteral("Email_Server_Port"), 587);
+  v.insert(QStringLiteral("Email_Server_Ssl"), 1);
+  v.insert(QStringLiteral("Email_Server_Smtp"), QStringLiteral("127.0.0.1"));
+  sy_opt_mail::SmtpTest(v);
+  EXPECT_EQ(v.value(QStringLiteral("Email_Server_Ssl")).toInt(), 0);
+}
+
+TEST_F(OptMail, GoogleAuthorisationAndGmailTest) {
+  const QJsonObject routes{
+      {QStringLiteral("/token"),
+       QJsonObject{
+           {QStringLiteral("status"), 200},
+           {QStringLiteral("body"),
+            QStringLiteral("{\"access_token\": \"ya29.A\", \"refresh_token\": \"1//R\"}")}}},
+      {QStringLiteral("/gmail/v1/users/me/messages/send"),
+       QJsonObject{{QStringLiteral("status"), 401},
+                   {QStringLiteral("body"), QStringLiteral("{\"error\": {\"code\": 401}}")}}}};
+  standin::Server web(
+      QStringLiteral("webstandin.py"),
+      QJsonObject{{QStringLiteral("root"), t.dataDir()}, {QStringLiteral("routes"), routes}},
+      t.dataDir());
+  ASSERT_TRUE(web.ok());
+  option("Tls_CaFile", web.CaFile());
+  option("GoogleOAuth_TokenHost", web.Url());
+  option("GoogleGmailApi_Host", web.Url());
+
+  EXPECT_EQ(sy_opt_mail::GoogleAuthorise(QString(), QString(), nullptr, nullptr).message,
+            "Upišite Client ID i Client secret Google OAuth 2.0 klijenta ove instalacije.");
+
+  std::future<QByteArray> browser;
+  QString opened;
+  const auto open = [&](const QString& url) {
+    opened = url;
+    const QUrlQuery q{QUrl(url)};
+    const int port =
+        QUrl(q.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded)).port();
+    const QByteArray target =
+        "/?code=C1&state=" + q.queryItemValue(QStringLiteral("state")).toLatin1();
+    browser =
+        std::async(std::launch::async, [port, target] { return standin::Browse(port, target); });
+    return true;
+  };
+  int polls = 0;
+  const auto auth = sy_opt_mail::GoogleAuthorise(QStringLiteral("cid"), QStringLiteral("tajna"),
+                                                 open, [&] { return ++polls > 0; });
+  EXPECT_TRUE(auth.ok) << auth.message;
+  EXPECT_EQ(browser.get(), "HTTP/1.1 200 OK");
+  EXPECT_TRUE(opened.startsWith(QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth?")));
+  EXPECT_GT(polls, 0);
+  const mail::GoogleTokens stored = mail::LoadGoogleTokens();
+  EXPECT_EQ(stored.clientId, "cid");
+  EXPECT_EQ(stored.refreshToken, "1//R");
+
+  // The Gmail test renews the token and sends; the answers are what the dialog shows.
+  const auto gmail = sy_opt_mail::GmailTest(QStringLiteral("ana@zitar.hr"));
+  EXPECT_EQ(gmail.problem, "");
+  EXPECT_EQ(gmail.renewal, "{\"access_token\": \"***\", \"refresh_token\": \"***\"}");
+  EXPECT_EQ(gmail.send, "{\"error\": {\"code\": 401}}");
+  EXPECT_EQ(gmail.tokens.userToken, "ya29.A");
+  const QJsonObject sent = web.Log().last();
+  EXPECT_EQ(sent.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Authorization")),
+            "Bearer ya29.A");
+
+  // An address that would add a header is refused; nothing is sent.
+  const int before = int(web.Log().size());
+  const auto injected = sy_opt_mail::GmailTest(QStringLiteral("ana@zitar.hr\r\nBcc: x@y.hr"));
+  EXPECT_TRUE(injected.problem.contains(QStringLiteral("nije ispravna")));
+  EXPECT_EQ(web.Log().size(), before);
+
+  // No server at all: the dialog gets the reason, not a silence.
+  option("GoogleOAuth_TokenHost", QStringLiteral("https://127.0.0.1:1"));
+  option("GoogleGmailApi_Host", QStringLiteral("https://127.0.0.1:1"));
+  const auto offline = sy_opt_mail::GmailTest(QStringLiteral("ana@zitar.hr"));
+  EXPECT_TRUE(offline.renewal.startsWith(QStringLiteral("Greška: Veza s poslužiteljem")))
+      << offline.renewal;
+  EXPECT_TRUE(offline.send.startsWith(QStringLiteral("Greška: Veza s poslužiteljem")));
+}
+
+}  // namespace
