@@ -41,6 +41,8 @@ QString defaultName(const TableDef& def) {
       return QString::fromLatin1(def.defaultName);
     case NameRule::Fkon:
       return code + sy_util::FkonSufiks();
+    case NameRule::Day:
+      return DayTableName(QDate::currentDate());
   }
   return QString();
 }
@@ -132,8 +134,9 @@ DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
   DbTableStruct fields;
   fields.reserve(def.columns.size());
   for (const ColumnDef& c : def.columns) {
+    const short type = def.columnType ? def.columnType(c) : c.type;
     fields.push_back(
-        {QString::fromLatin1(c.name), c.type == kDate ? date : c.type, c.size, c.nullable ? 2 : 0});
+        {QString::fromLatin1(c.name), type == kDate ? date : type, c.size, c.nullable ? 2 : 0});
   }
   return fields;
 }
@@ -160,6 +163,16 @@ bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool f
   } catch (const std::exception& e) {
     return fail(*def, kInvalidArgument, QString::fromLocal8Bit(e.what()));
   }
+}
+
+QString DayTableName(const QDate& date) {
+  return date.isValid() ? QStringLiteral("T") + date.toString(QStringLiteral("yyMMdd")) : QString();
+}
+
+bool Table245(SyLibClsDataBase& db, const QDate& date) {
+  if (!date.isValid())
+    return fail(*Definition(245), kInvalidArgument, QStringLiteral("Invalid date of a day table"));
+  return TableByNumber(db, 245, DayTableName(date));
 }
 
 bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name) {

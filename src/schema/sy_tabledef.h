@@ -34,6 +34,7 @@ enum class NameRule : unsigned char {
   Year,   // the name argument, else the code followed by the business year
   Named,  // the name argument, else defaultName
   Fkon,   // the name argument, else "FKON" followed by the chart-of-accounts suffix
+  Day,    // the name argument, else "T" followed by today's date as yymmdd
 };
 
 // Departures from the common flow of a definition procedure.
@@ -56,6 +57,9 @@ using Filler = bool (*)(SyLibClsDataBase&);
 // Writes the initial rows of a table under the name it was created with (year tables).
 using TableFiller = bool (*)(SyLibClsDataBase&, const QString& table);
 
+// The type a column is made with, where it follows a session setting.
+using ColumnType = short (*)(const ColumnDef&);
+
 struct TableDef {
   short number;  // catalogue number: "TABLE" + three digits
   const char* code;
@@ -66,6 +70,7 @@ struct TableDef {
   std::span<const ColumnDef> columns;
   std::span<const IndexDef> indexes;
   TableFiller tableFiller = nullptr;  // initial rows under the table's actual name, or nullptr
+  ColumnType columnType = nullptr;    // nullptr: every column as listed
 
   QString procedureName() const;  // "Table001"
 };

@@ -30,9 +30,11 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
   EXPECT_TRUE(sy_table_init::InitDCFG(db()));
   EXPECT_TRUE(messages().empty()) << messages().join(QLatin1Char('\n')).toStdString();
 
-  // Every definition made its table, named as the catalogue names it.
+  // Every definition made its table, named as the catalogue names it; the point-of-sale day
+  // tables are left to the structure tool.
   const QStringList tables = conn().tables();
   for (const sy_table::TableDef& def : sy_table::Definitions()) {
+    if (def.rule == sy_table::NameRule::Day) continue;
     const QString name = sy_table::TableName(def, QString());
     EXPECT_TRUE(tables.contains(name, Qt::CaseInsensitive)) << name.toStdString();
   }
@@ -97,6 +99,8 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
       {"EOSR2024", 1},
       {"PPPI2024", 1},
       {"JOPPDZOBR2024", 0},
+      {"TIPL", 10},
+      {"VAGADART", 8},
   };
   for (const auto& f : filled) EXPECT_EQ(rowCount(QString::fromLatin1(f.table)), f.rows) << f.table;
 

@@ -125,6 +125,7 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
       {114, "DFBL", drop, false, true},
       {121, "RISP", drop, true, true},
       {9, "SYSL2024", drop, false, true},
+      {253, "KPRC2024", drop, false, true},
       {114, "DFBL", [](DbTableStruct& f) { f[1].size += 20; }, true, false},
       {114, "DFBL", [](DbTableStruct& f) { f[0].attributes = 2; }, true, false},
       {114, "DFBL",
@@ -241,8 +242,10 @@ TEST_P(SchemaTest, FailedCreation) {
     const char* table;
     bool message;
   };
-  for (const Case& c : {Case{131, "DAOT", true}, Case{178, "DIMG", true}, Case{125, "DCIJ", false},
-                        Case{103, "PART", false}, Case{107, "DZEM", false}}) {
+  for (const Case& c :
+       {Case{131, "DAOT", true}, Case{178, "DIMG", true}, Case{125, "DCIJ", false},
+        Case{103, "PART", false}, Case{107, "DZEM", false}, Case{861, "PRZZRNL2024", true},
+        Case{701, "COMMZUG", false}, Case{832, "VAGADODV2024", false}, Case{274, "TIPL", false}}) {
     SCOPED_TRACE(c.table);
     // A view of that name is no table, and takes the name from the new table.
     ASSERT_TRUE(d->conn().exec(
