@@ -154,6 +154,7 @@ TEST_F(UpdateServer, CheckFindsANewerVersion) {
   start();
   UpdateClient c = client();
   EXPECT_TRUE(c.Check({1, 9, 99}));
+  EXPECT_TRUE(c.Connected());
   EXPECT_EQ(shown, QStringList({"Otvaranje konekcije u toku...", "Otvaranje konekcije u toku...",
                                 "Konekcija uspješno otvorena.", "Download datoteke u toku...",
                                 "Download datoteke version.txt završen.", "Konekcija zatvorena.",
@@ -242,6 +243,7 @@ TEST_F(UpdateServer, ServerFailuresAreShown) {
     s.server.caFile.clear();
     UpdateClient u(s, [this](const QString& m) { shown << m; });
     EXPECT_FALSE(u.Check({1, 0, 0}));
+    EXPECT_FALSE(u.Connected());
     EXPECT_TRUE(shown.last().startsWith("Greška kod otvaranje konekcije: Certifikat poslužitelja"))
         << shown.last().toStdString();
   }

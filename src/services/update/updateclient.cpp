@@ -152,7 +152,8 @@ bool UpdateClient::open() {
 bool UpdateClient::Check(const Version& running) {
   serverVersion_.reset();
   show(QStringLiteral("Otvaranje konekcije u toku..."));
-  if (!open()) return false;
+  connected_ = open();
+  if (!connected_) return false;
   const QString remote = s_.folder + kVersionFile;
   QByteArray body;
   const net::Result exists = net::Exists(s_.server, remote);

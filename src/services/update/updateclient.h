@@ -66,6 +66,8 @@ class UpdateClient {
   QString RemoteName() const;
   // The version the last check found on the server.
   const std::optional<Version>& ServerVersion() const { return serverVersion_; }
+  // Whether the last check got through to the server (a failed connection changes nothing).
+  bool Connected() const { return connected_; }
 
  private:
   bool open();
@@ -74,6 +76,7 @@ class UpdateClient {
   Settings s_;
   Status status_;
   std::optional<Version> serverVersion_;
+  bool connected_ = false;
 };
 
 }  // namespace update
