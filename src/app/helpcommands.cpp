@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include "app/dialogs/sy_anima.h"
+#include "ui/dialogs/sy_anima.h"
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
 #include "core/sy_util_programs.h"
