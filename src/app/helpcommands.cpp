@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include "ui/dialogs/sy_anima.h"
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
 #include "core/sy_util_programs.h"
+#include "ui/dialogs/sy_anima.h"
 
 namespace help_commands {
 
