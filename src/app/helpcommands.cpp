@@ -30,7 +30,7 @@ bool StartSupport(Support kind) {
                          QStringLiteral("\" nije pronađen.\n\nPutanju programa upišite u "
                                         "datoteku Options.dat, odjeljak [OPTIONS], ključ ") +
                          SupportOption(kind) + QLatin1Char('.'),
-                     48);
+                     SyLibClsMsg::Exclamation);
     return false;
   }
   sy_anima* wait = sy_anima::Form_Init(QStringLiteral("Pokretanje programa ") + name +
@@ -41,7 +41,7 @@ bool StartSupport(Support kind) {
   wait->close();
   if (!started)
     app().msg.MsgBox(QStringLiteral("Program \"") + program + QStringLiteral("\" nije pokrenut."),
-                     48);
+                     SyLibClsMsg::Exclamation);
   return started;
 }
 
@@ -54,13 +54,13 @@ bool ShowHistory() {
   if (!QFileInfo(file).isFile()) {
     app().msg.MsgBox(
         QStringLiteral("Datoteka povijesti verzija \"") + file + QStringLiteral("\" ne postoji."),
-        48);
+        SyLibClsMsg::Exclamation);
     return false;
   }
   if (sy_util::StartTextViewer(file)) return true;
   app().msg.MsgBox(QStringLiteral("Preglednik teksta nije pokrenut za datoteku \"") + file +
                        QStringLiteral("\"."),
-                   48);
+                   SyLibClsMsg::Exclamation);
   return false;
 }
 

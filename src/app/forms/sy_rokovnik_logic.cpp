@@ -1,4 +1,5 @@
 #include "app/forms/sy_rokovnik_logic.h"
+#include "company/dbfirstrow.h"
 #include "company/dbvalue.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -28,14 +29,12 @@ bool failed(DbConnection& c, QString* error) {
 Settings ReadSettings(SyLibClsDataBase& db) {
   Settings s;
   sy_table::Table127(db);
-  DbResult r;
-  if (!db.Connection().query(
-          QStringLiteral("SELECT DOBR_CHPZU, DOBR_CHKZT FROM DOBR WHERE DOBR_SIF = ?"),
-          {QStringLiteral("SROK")}, r) ||
-      r.rows.isEmpty())
-    return s;
-  s.shared = r.rows[0].value(0).toInt() == 1;
-  const QVariant height = r.rows[0].value(1);
+  const DbFirstRow row = QueryFirstRow(
+      db.Connection(), QStringLiteral("SELECT DOBR_CHPZU, DOBR_CHKZT FROM DOBR WHERE DOBR_SIF = ?"),
+      {QStringLiteral("SROK")});
+  if (!row.found()) return s;
+  s.shared = row.value(QStringLiteral("DOBR_CHPZU")).toInt() == 1;
+  const QVariant height = row.value(QStringLiteral("DOBR_CHKZT"));
   if (height.isValid() && height.toInt() >= 1) s.rowHeight = height.toInt();
   return s;
 }
