@@ -3,12 +3,18 @@
 #include <QUrlQuery>
 #include <future>
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/forms/sy_opt.h"
 #include "app/forms/sy_opt_mail.h"
 #include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
-#include "support/qtprint.h"
+#include "forms_fixture.h"
 #include "support/standin.h"
-#include "support/testcontext.h"
+#include "ui/tdbnumber.h"
 
 namespace {
 
@@ -147,6 +153,67 @@ TEST_F(OptMail, GoogleAuthorisationAndGmailTest) {
   EXPECT_TRUE(offline.renewal.startsWith(QStringLiteral("Greška: Veza s poslužiteljem")))
       << offline.renewal;
   EXPECT_TRUE(offline.send.startsWith(QStringLiteral("Greška: Veza s poslužiteljem")));
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons of the options dialog, with what is typed in its boxes.
+TEST_F(OptMail, ButtonsOfTheOptionsDialog) {
+  // The dialog's port box holds a 16-bit number.
+  standin::Server smtp(QStringLiteral("smtpstandin.py"),
+                       QJsonObject{{QStringLiteral("user"), QStringLiteral("ana")},
+                                   {QStringLiteral("password"), QStringLiteral("lozinka")},
+                                   {QStringLiteral("low_port"), true}},
+                       t.dataDir());
+  ASSERT_TRUE(smtp.ok());
+  const QJsonObject routes{
+      {QStringLiteral("/token"),
+       QJsonObject{{QStringLiteral("status"), 400},
+                   {QStringLiteral("body"), QStringLiteral("{\"error\": \"invalid_grant\"}")}}},
+      {QStringLiteral("/gmail/v1/users/me/messages/send"),
+       QJsonObject{{QStringLiteral("status"), 401},
+                   {QStringLiteral("body"), QStringLiteral("{\"error\": {\"code\": 401}}")}}}};
+  standin::Server web(
+      QStringLiteral("webstandin.py"),
+      QJsonObject{{QStringLiteral("root"), t.dataDir()}, {QStringLiteral("routes"), routes}},
+      t.dataDir());
+  ASSERT_TRUE(web.ok());
+  option("Tls_CaFile", smtp.CaFile());
+  option("GoogleOAuth_TokenHost", web.Url());
+  option("GoogleGmailApi_Host", web.Url());
+  sy_util::UcitajOpcije();
+  onDialog([&](QWidget* w) {
+    const auto box = [w](const char* name) {
+      return uitest::child<QLineEdit>(w, QLatin1String(name));
+    };
+    box("tdbt_email_user_email")->setText(QStringLiteral("ana@zitar.hr"));
+    box("tdbt_email_server_smtp")->setText(QStringLiteral("127.0.0.1"));
+    uitest::child<TdbNumber>(w, "tdbn_email_server_port")->setValue(smtp.port());
+    box("tdbt_email_server_username")->setText(QStringLiteral("ana"));
+    box("tdbt_email_server_password")->setText(QStringLiteral("lozinka"));
+    uitest::child<QCheckBox>(w, "chkb_email_server_aut")->setChecked(true);
+    auto* test = uitest::child<QPushButton>(w, "cmdb_email_test");
+    ASSERT_TRUE(test->isEnabled());
+    test->click();
+    EXPECT_TRUE(test->isEnabled());
+    ASSERT_EQ(t.prompts(), QStringList{"OK - Slanje tesnog e-maila uspješno završeno"});
+
+    // The Gmail test with an empty store: the refused renewal, then the send's answer.
+    uitest::child<QCheckBox>(w, "chkb_googlegmailapi_ind")->setChecked(true);
+    auto* gmail = uitest::child<QPushButton>(w, "cmdb_googlegmailapi_testmail");
+    ASSERT_TRUE(gmail->isEnabled());
+    gmail->click();
+    EXPECT_EQ(uitest::child<QPlainTextEdit>(w, "rtxt_googlegmailapi_responesetekst")->toPlainText(),
+              QStringLiteral("{\"error\": {\"code\": 401}}"));
+    EXPECT_EQ(box("tdbt_googlegmailapi_usertoken")->text(), QString());
+    EXPECT_TRUE(uitest::child<QPushButton>(w, "cmdb_googlegmailapi_browserrequest")->isEnabled());
+    uitest::child<QPushButton>(w, "cmdOdustani")->click();
+  });
+  sy_opt::Form_Init();
+  EXPECT_EQ(messages(smtp).size(), 1);
+  EXPECT_EQ(mail::LoadGoogleTokens().userToken, QString());
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <QStringList>
 #include <ostream>
 
-// GoogleTest shows Qt texts as text in its failure messages.
+// Readable failure messages for Qt texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
 }
 inline void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << '[' << l.join(QStringLiteral("] [")).toStdString() << ']';
+  *os << '{';
+  for (qsizetype i = 0; i < l.size(); ++i)
+    *os << (i ? ", \"" : "\"") << l.at(i).toStdString() << '"';
+  *os << '}';
 }
 // ... and after << in an assertion.
 inline std::ostream& operator<<(std::ostream& os, const QString& s) {

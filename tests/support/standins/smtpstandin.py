@@ -3,11 +3,13 @@
 
 Configuration (a JSON file, the only argument): cert, key, user, password, log, and mode:
 "starttls" (default), "implicit" (TLS from the start), "notls" (no STARTTLS offered),
-"drop" (the connection is closed when the message is sent). Every login and message is
+"drop" (the connection is closed when the message is sent); low_port asks for a port below
+32768. Every login and message is
 written to the log as a JSON line. Prints "PORT <n>" once it listens.
 """
 import base64
 import json
+import random
 import socketserver
 import ssl
 import sys
@@ -114,6 +116,18 @@ class Server(socketserver.ThreadingTCPServer):
     allow_reuse_address = True
 
 
-server = Server(("127.0.0.1", 0), Session)
+def listen():
+    # "low_port": a port below 32768, for settings that hold the port in 16 signed bits.
+    if not cfg.get("low_port"):
+        return Server(("127.0.0.1", 0), Session)
+    for _ in range(200):
+        try:
+            return Server(("127.0.0.1", random.randint(20000, 32767)), Session)
+        except OSError:
+            pass
+    raise SystemExit("no free port")
+
+
+server = listen()
 print("PORT", server.server_address[1], flush=True)
 server.serve_forever()
