@@ -26,6 +26,22 @@ class OptMail : public ::testing::Test {
     ASSERT_TRUE(sy_util::WriteIni(QStringLiteral("OPTIONS"), QLatin1String(key), value,
                                   sy_util::OptionsFile()));
   }
+  // The Google endpoints on a stand-in: the token answer as given, the send refused (401).
+  std::unique_ptr<standin::Server> google(int tokenStatus, const QString& tokenBody) {
+    const QJsonObject routes{
+        {QStringLiteral("/token"),
+         QJsonObject{{QStringLiteral("status"), tokenStatus}, {QStringLiteral("body"), tokenBody}}},
+        {QStringLiteral("/gmail/v1/users/me/messages/send"),
+         QJsonObject{{QStringLiteral("status"), 401},
+                     {QStringLiteral("body"), QStringLiteral("{\"error\": {\"code\": 401}}")}}}};
+    auto web = std::make_unique<standin::Server>(
+        QStringLiteral("webstandin.py"),
+        QJsonObject{{QStringLiteral("root"), t.dataDir()}, {QStringLiteral("routes"), routes}},
+        t.dataDir());
+    option("GoogleOAuth_TokenHost", web->Url());
+    option("GoogleGmailApi_Host", web->Url());
+    return web;
+  }
   QList<QJsonObject> messages(const standin::Server& s) {
     QList<QJsonObject> out;
     for (const QJsonObject& e : s.Log())
@@ -85,23 +101,10 @@ TEST_F(OptMail, SmtpTestWithTheTypedValues) {
 }
 
 TEST_F(OptMail, GoogleAuthorisationAndGmailTest) {
-  const QJsonObject routes{
-      {QStringLiteral("/token"),
-       QJsonObject{
-           {QStringLiteral("status"), 200},
-           {QStringLiteral("body"),
-            QStringLiteral("{\"access_token\": \"ya29.A\", \"refresh_token\": \"1//R\"}")}}},
-      {QStringLiteral("/gmail/v1/users/me/messages/send"),
-       QJsonObject{{QStringLiteral("status"), 401},
-                   {QStringLiteral("body"), QStringLiteral("{\"error\": {\"code\": 401}}")}}}};
-  standin::Server web(
-      QStringLiteral("webstandin.py"),
-      QJsonObject{{QStringLiteral("root"), t.dataDir()}, {QStringLiteral("routes"), routes}},
-      t.dataDir());
-  ASSERT_TRUE(web.ok());
-  option("Tls_CaFile", web.CaFile());
-  option("GoogleOAuth_TokenHost", web.Url());
-  option("GoogleGmailApi_Host", web.Url());
+  const auto web =
+      google(200, QStringLiteral("{\"access_token\": \"ya29.A\", \"refresh_token\": \"1//R\"}"));
+  ASSERT_TRUE(web->ok());
+  option("Tls_CaFile", web->CaFile());
 
   EXPECT_EQ(sy_opt_mail::GoogleAuthorise(QString(), QString(), nullptr, nullptr).message,
             "Upišite Client ID i Client secret Google OAuth 2.0 klijenta ove instalacije.");
@@ -136,15 +139,15 @@ TEST_F(OptMail, GoogleAuthorisationAndGmailTest) {
   EXPECT_EQ(gmail.renewal, "{\"access_token\": \"***\", \"refresh_token\": \"***\"}");
   EXPECT_EQ(gmail.send, "{\"error\": {\"code\": 401}}");
   EXPECT_EQ(gmail.tokens.userToken, "ya29.A");
-  const QJsonObject sent = web.Log().last();
+  const QJsonObject sent = web->Log().last();
   EXPECT_EQ(sent.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Authorization")),
             "Bearer ya29.A");
 
   // An address that would add a header is refused; nothing is sent.
-  const int before = int(web.Log().size());
+  const int before = int(web->Log().size());
   const auto injected = sy_opt_mail::GmailTest(QStringLiteral("ana@zitar.hr\r\nBcc: x@y.hr"));
   EXPECT_TRUE(injected.problem.contains(QStringLiteral("nije ispravna")));
-  EXPECT_EQ(web.Log().size(), before);
+  EXPECT_EQ(web->Log().size(), before);
 
   // No server at all: the dialog gets the reason, not a silence.
   option("GoogleOAuth_TokenHost", QStringLiteral("https://127.0.0.1:1"));
@@ -168,21 +171,9 @@ TEST_F(OptMail, ButtonsOfTheOptionsDialog) {
                                    {QStringLiteral("low_port"), true}},
                        t.dataDir());
   ASSERT_TRUE(smtp.ok());
-  const QJsonObject routes{
-      {QStringLiteral("/token"),
-       QJsonObject{{QStringLiteral("status"), 400},
-                   {QStringLiteral("body"), QStringLiteral("{\"error\": \"invalid_grant\"}")}}},
-      {QStringLiteral("/gmail/v1/users/me/messages/send"),
-       QJsonObject{{QStringLiteral("status"), 401},
-                   {QStringLiteral("body"), QStringLiteral("{\"error\": {\"code\": 401}}")}}}};
-  standin::Server web(
-      QStringLiteral("webstandin.py"),
-      QJsonObject{{QStringLiteral("root"), t.dataDir()}, {QStringLiteral("routes"), routes}},
-      t.dataDir());
-  ASSERT_TRUE(web.ok());
+  const auto web = google(400, QStringLiteral("{\"error\": \"invalid_grant\"}"));
+  ASSERT_TRUE(web->ok());
   option("Tls_CaFile", smtp.CaFile());
-  option("GoogleOAuth_TokenHost", web.Url());
-  option("GoogleGmailApi_Host", web.Url());
   sy_util::UcitajOpcije();
   onDialog([&](QWidget* w) {
     const auto box = [w](const char* name) {

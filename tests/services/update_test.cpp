@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include "core/sy_secret.h"
+#include "core/sy_util_ini.h"
+#include "core/sy_util_options.h"
 #include "services/update/updateclient.h"
 #include "support/qtprint.h"
 #include "support/standin.h"
@@ -328,4 +331,38 @@ TEST_F(UpdateServer, FailedDownloadsLeaveTheOldProgram) {
             "Greška: Javni ključ za provjeru potpisa nije postavljen ili nije ispravan. Program "
             "nije zamijenjen.");
   EXPECT_EQ(program(), "old program");
+}
+
+TEST(UpdateSettings, DefaultsAndTheOptionsFile) {
+  TestContext t;
+  update::Settings s = update::ReadSettings();
+  EXPECT_EQ(s.server.base, "ftp://ftp.nostrel.hr");
+  EXPECT_EQ(s.server.username, "nostrel");
+  EXPECT_EQ(s.server.password, "hzq7406!mtvrBe$");
+  EXPECT_EQ(s.publicKey, "");
+  EXPECT_EQ(s.folder, "/nostrel/ftp/update/");
+
+  // The password is kept protected in the file; a plain one of an older file is read too.
+  QString stored;
+  ASSERT_TRUE(sy_secret::Protect(QStringLiteral("tajna"), &stored));
+  const QString file = sy_util::OptionsFile();
+  ASSERT_TRUE(sy_util::ChangeIni(file, [&](sy_util::IniFile& ini) {
+    ini.setValue(QStringLiteral("UPDATE"), QStringLiteral("Update_Server"),
+                 QStringLiteral("https://update.zitar.hr:8443"));
+    ini.setValue(QStringLiteral("UPDATE"), QStringLiteral("Update_Username"),
+                 QStringLiteral("zitar"));
+    ini.setValue(QStringLiteral("UPDATE"), QStringLiteral("Update_Password"), stored);
+    ini.setValue(QStringLiteral("UPDATE"), QStringLiteral("Update_PublicKey"),
+                 QStringLiteral("AAAA"));
+    ini.setValue(QStringLiteral("OPTIONS"), QStringLiteral("Tls_CaFile"),
+                 QStringLiteral("/etc/ca.pem"));
+  }));
+  s = update::ReadSettings();
+  EXPECT_EQ(s.server.base, "https://update.zitar.hr:8443");
+  EXPECT_EQ(s.server.username, "zitar");
+  EXPECT_EQ(s.server.password, "tajna");
+  EXPECT_EQ(s.publicKey, "AAAA");
+  EXPECT_EQ(s.server.caFile, "/etc/ca.pem");
+  EXPECT_FALSE(sy_util::ReadIni(QStringLiteral("UPDATE"), QStringLiteral("Update_Password"), file)
+                   .contains(QStringLiteral("tajna")));
 }
