@@ -12,6 +12,7 @@
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/helpcommands.h"
 #include "app/sy_cpass.h"
+#include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "ui/formregistry.h"
 
@@ -63,4 +64,5 @@ void RegisterBuiltForms(FormRegistry& r) {
 
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  dbtools::RegisterForms(r);
 }

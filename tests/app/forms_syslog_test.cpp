@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/builtforms.h"
@@ -16,6 +18,21 @@
 namespace {
 
 using uitest::onModal;
+
+// Runs then() on the modal window of that name once it is open (another window of the test
+// may still be the active modal one when this is called).
+void onModalNamed(const QString& name, std::function<void(QWidget*)> then,
+                  QDeadlineTimer deadline = QDeadlineTimer(30000)) {
+  QTimer::singleShot(10, [=] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w && w->isVisible() && w->objectName() == name)
+      then(w);
+    else if (!deadline.hasExpired())
+      onModalNamed(name, then, deadline);
+    else
+      ADD_FAILURE() << "no window " << name.toStdString() << " opened";
+  });
+}
 
 class SyslogForm : public SchemaTest {
  protected:
@@ -98,7 +115,14 @@ TEST_P(SyslogForm, FiltersSortsAndPagesThroughTheRecords) {
     press(w, "tblast");
     press(w, "tbnext");
     EXPECT_EQ(rs->AbsolutePosition(), 3);
-    EXPECT_FALSE(w->Toolbar1->findChild<QAction*>(QStringLiteral("tbexport"))->isEnabled());
+    // "Export" hands the records to the export wizard under "SIKR" and the year.
+    onModalNamed(QStringLiteral("sy_dbexport"), [](QWidget* wizard) {
+      EXPECT_TRUE(wizard->findChild<QLineEdit*>(QStringLiteral("tdbt_export_filename"))
+                      ->text()
+                      .contains(QStringLiteral("SIKR2024")));
+      static_cast<QDialog*>(wizard)->reject();
+    });
+    press(w, "tbexport");
     QTest::keyClick(w->TDBGrid1, Qt::Key_Escape);
   });
   EXPECT_TRUE(FormRegistry::Current()

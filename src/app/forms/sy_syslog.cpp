@@ -42,7 +42,7 @@ sy_syslog::sy_syslog(QWidget* parent) : SyFormDialog(parent) {
       {"tbexport", "Export"}};
   for (const auto& [key, caption] : buttons)
     Toolbar1->addAction(QString::fromUtf8(caption))->setObjectName(QLatin1String(key));
-  action(QStringLiteral("tbexport"))->setEnabled(FormRegistry::Current().ListDialogOf(kExport));
+  action(QStringLiteral("tbexport"))->setEnabled(FormRegistry::Current().Has(kExport));
   connect(Toolbar1, &QToolBar::actionTriggered, this,
           [this](QAction* a) { Toolbar1_ButtonClick(a->objectName()); });
   box->addWidget(Toolbar1);
