@@ -54,8 +54,9 @@ class CodeEditForm : public SyFormDialog {
   // The code box, enabled only while adding, and the box that gets the focus when changing.
   void setCodeBoxes(QWidget* code, QWidget* firstWhenEditing);
   // F2 on the control opens the lookup browser on that list and query; the choice writes
-  // the field of the chosen row into the control.
-  void addLookup(QWidget* control, const char* id, const QString& sql, const char* field);
+  // the field of the chosen row into the control, and each further field into its control.
+  void addLookup(QWidget* control, const char* id, const QString& sql, const char* field,
+                 const QList<std::pair<QWidget*, const char*>>& further = {});
 
   // Shows the dialog modally on the list: a new row, or the list's current row. True when
   // the row was saved.
@@ -64,6 +65,9 @@ class CodeEditForm : public SyFormDialog {
   virtual codelist::Result save(const codelist::Record& row) = 0;
   // After the row was loaded into the controls.
   virtual void loaded() {}
+  // The right to save: the write right of the code lists, for a changed row also over its
+  // last writer. Shows its own refusal.
+  virtual bool mayWrite();
 
   void Confirm() override { Pohrani(); }
   void LookUp(QWidget* ctrl) override;
@@ -84,6 +88,7 @@ class CodeEditForm : public SyFormDialog {
  private:
   struct Lookup {
     QString id, sql, field;
+    QList<std::pair<QWidget*, QString>> further;
   };
   QHash<QWidget*, Lookup> lookups_;
   QWidget* code_ = nullptr;
