@@ -11,7 +11,6 @@
 
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
-#include "company/recordsetmodel.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "masterdata/users/mp_e_user2.h"
@@ -128,9 +127,11 @@ void mp_e_user1::rightsPage() {
   rights_->Open();
   tdbg_susrrwd->setRecordset(rights_.get());
   tdbg_susrrwd->setAllowUpdate(true);
+  // Only the flags are changed in the grid.
   QVector<SyGridColumn> columns{{QStringLiteral("Grupa"), QStringLiteral("SUSRRWD_PID"), 900},
                                 {QStringLiteral("Šifra"), QStringLiteral("SUSRRWD_MOD"), 900},
                                 {QStringLiteral("Naziv"), QStringLiteral("SUSRRWD_TXT"), 3400}};
+  for (SyGridColumn& c : columns) c.locked = true;
   for (const auto& [field, caption] :
        {std::pair{"SUSRRWD_R", QStringLiteral("[R] - pravo pristupa")},
         std::pair{"SUSRRWD_W", QStringLiteral("[W] - pravo upisivanja")},
@@ -140,8 +141,6 @@ void mp_e_user1::rightsPage() {
     columns << c;
   }
   tdbg_susrrwd->setColumns(columns);
-  // Only the flags are changed in the grid.
-  for (int c = 0; c < 3; ++c) tdbg_susrrwd->recordsetModel()->setColumnEditable(c, false);
 }
 
 void mp_e_user1::unitsPage() {
