@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "codelistformtest.h"
 #include "codes/sy_password.h"
@@ -80,7 +81,9 @@ TEST_P(UserForms, AddChangeAndDeleteAUser) {
         child<QPushButton>(unit, "cmdb_uredu")->click();
         EXPECT_FALSE(unit->isVisible());
       });
-      dlg->cmdb_jed_dodaj->click();
+      dlg->tabs->setCurrentWidget(dlg->tdbg_susrjed->parentWidget());
+      dlg->tdbg_susrjed->setFocus();
+      QTest::keyClick(dlg->tdbg_susrjed, Qt::Key_F9);
       EXPECT_EQ(dlg->Units(), QStringList{QStringLiteral("0002")});
 
       // No password: refused, the focus on the password.

@@ -197,9 +197,9 @@ bool TablesReady(const std::function<bool(SyLibClsDataBase&)>& tables) {
 }
 
 bool OpenList(Recordset& list, const QString& sql, const QString& module, const QString& procedure,
-              const std::function<bool(SyLibClsDataBase&)>& tables) {
+              const std::function<bool(SyLibClsDataBase&)>& tables, const QVariantList& params) {
   if (!TablesReady(tables)) return false;
-  if (!list.Open(sql, *app().dbCompany)) {
+  if (!list.Open(sql, *app().dbCompany, params)) {
     app().err.Log(list.LastErrorNumber(), list.LastError(), module, procedure, module);
     return false;
   }

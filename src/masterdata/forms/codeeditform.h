@@ -108,10 +108,12 @@ QFormLayout* Page(QTabWidget* tabs, const QString& caption);
 bool TablesReady(const std::function<bool(SyLibClsDataBase&)>& tables);
 
 // Makes sure the tables exist ("Otvaranje baze podataka nije uspjelo!" when one cannot be
-// made ready) and opens the list's recordset on the company database (a failure is logged
-// under the module and procedure). False when the list cannot be shown.
+// made ready) and opens the list's recordset on the company database, with the parameters
+// bound (a failure is logged under the module and procedure). False when the list cannot be
+// shown.
 bool OpenList(Recordset& list, const QString& sql, const QString& module, const QString& procedure,
-              const std::function<bool(SyLibClsDataBase&)>& tables);
+              const std::function<bool(SyLibClsDataBase&)>& tables,
+              const QVariantList& params = {});
 
 // Stavka_BrSif_Add of a dialog: adds on a recordset of the dialog's own (Dialog::ListSql),
 // after making sure of its tables (Dialog::Tables).

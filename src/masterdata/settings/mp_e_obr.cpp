@@ -15,7 +15,6 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "masterdata/settings/dobr.h"
-#include "schema/sy_table.h"
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -33,7 +32,7 @@ const QString kModule = QStringLiteral("mp_e_obr");
 }
 
 mp_e_obr::mp_e_obr(QWidget* parent, const QString& code)
-    : CodeEditForm(parent, kModule, QStringLiteral("DOBR")), code_(code.trimmed()) {
+    : DocumentFormDialog(parent, kModule, code, QStringLiteral("Obrazac - ")) {
   auto* box = new QVBoxLayout(this);
   auto* title = Named<QLabel>(this, "lbl_dobr_sif");
   title->setText(QStringLiteral("Obrazac: ") + code_);
@@ -134,21 +133,7 @@ void mp_e_obr::textPage(const QString& caption, const char* field, const char* w
 }
 
 void mp_e_obr::Form_Init(const QString& code) {
-  if (!sy_util::CheckPravoPristup(QString())) return;
-  if (!codelist_forms::TablesReady([](SyLibClsDataBase& db) { return sy_table::Table127(db); }))
-    return;
-  Recordset row;
-  if (!row.Open(dobr::RowSql(), *app().dbCompany, {code.trimmed()})) {
-    app().err.Log(row.LastErrorNumber(), row.LastError(), kModule, QStringLiteral("Form_Init"),
-                  kModule);
-    return;
-  }
-  mp_e_obr dlg(QApplication::activeWindow(), code);
-  dlg.Stavka_Edit(row);
-}
-
-bool mp_e_obr::Stavka_Edit(Recordset& prsDOBR) {
-  return run(prsDOBR, prsDOBR.RecordCount() == 0, QStringLiteral("Obrazac - ") + code_);
+  Open<mp_e_obr>(kModule, code);
 }
 
 void mp_e_obr::loaded() {
@@ -158,10 +143,6 @@ void mp_e_obr::loaded() {
 
 void mp_e_obr::firstActivation() {
   tdbt_dobr_naz->setFocus();
-}
-
-bool mp_e_obr::mayWrite() {
-  return sy_util::CheckPravoUpis(QString(), QString());
 }
 
 codelist::Result mp_e_obr::save(const codelist::Record& row) {

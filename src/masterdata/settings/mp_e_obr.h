@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/forms/codeeditform.h"
+#include "masterdata/settings/documentformdialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,15 +14,13 @@ class TdbText;
 // the rich texts of the header (and a second header), the text block and the page foot with
 // their sizes in twips. "Ažuriraj zaglavlje za sve obrasce?" writes the header into the
 // other document forms too. The row is made when the code is first saved.
-class mp_e_obr : public CodeEditForm {
+class mp_e_obr : public DocumentFormDialog {
   Q_OBJECT
  public:
   mp_e_obr(QWidget* parent, const QString& code);
 
   // The read right, the table, then the dialog on the row of the code, modal.
   static void Form_Init(const QString& code);
-
-  bool Stavka_Edit(Recordset& prsDOBR);
 
   QTabWidget* tabs;
   TdbText* tdbt_dobr_naz;
@@ -40,7 +38,6 @@ class mp_e_obr : public CodeEditForm {
 
  protected:
   codelist::Result save(const codelist::Record& row) override;
-  bool mayWrite() override;
   void loaded() override;
   void firstActivation() override;
 
@@ -49,6 +46,4 @@ class mp_e_obr : public CodeEditForm {
   void textPage(const QString& caption, const char* field, const char* width, const char* height,
                 SyRichTextBox** box);
   TdbNumber* twips(QFormLayout* form, const char* field, const QString& caption);
-
-  const QString code_;
 };

@@ -36,8 +36,7 @@ QString listSql(const char* table, const char* order) {
 }  // namespace
 
 rk_e_set::rk_e_set(QWidget* parent, const QString& code)
-    : CodeEditForm(parent, kModule, QStringLiteral("DOBR")),
-      code_(code.trimmed()),
+    : DocumentFormDialog(parent, kModule, code, QStringLiteral("Postavke - ")),
       form_(dobr::FormOf(code)) {
   auto* box = new QVBoxLayout(this);
   auto* title = Named<QLabel>(this, "lbl_dobr_sif");
@@ -103,20 +102,7 @@ void rk_e_set::addOption(QFormLayout* form, const dobr::Option& o) {
 }
 
 void rk_e_set::Form_Init(const QString& code) {
-  if (!sy_util::CheckPravoPristup(QString())) return;
-  if (!codelist_forms::TablesReady(dobr::Tables)) return;
-  Recordset row;
-  if (!row.Open(dobr::RowSql(), *app().dbCompany, {code.trimmed()})) {
-    app().err.Log(row.LastErrorNumber(), row.LastError(), kModule, QStringLiteral("Form_Init"),
-                  kModule);
-    return;
-  }
-  rk_e_set dlg(QApplication::activeWindow(), code);
-  dlg.Stavka_Edit(row);
-}
-
-bool rk_e_set::Stavka_Edit(Recordset& prsDOBR) {
-  return run(prsDOBR, prsDOBR.RecordCount() == 0, QStringLiteral("Postavke - ") + code_);
+  Open<rk_e_set>(kModule, code);
 }
 
 void rk_e_set::loaded() {
@@ -130,10 +116,6 @@ void rk_e_set::loaded() {
 
 void rk_e_set::firstActivation() {
   if (QWidget* first = CtrlArray.Item(1)) first->setFocus();
-}
-
-bool rk_e_set::mayWrite() {
-  return sy_util::CheckPravoUpis(QString(), QString());
 }
 
 codelist::Result rk_e_set::save(const codelist::Record& row) {

@@ -1,12 +1,11 @@
 #pragma once
-#include "masterdata/forms/codeeditform.h"
-#include "masterdata/settings/dobr.h"
+#include "masterdata/settings/documentformdialog.h"
 
 // The settings dialog of a document form: the row of DOBR of one form code with what that
 // code keeps (the default business units and document kinds in their frames, the option
 // check boxes, numbers, choices and texts of dobr::FormOf). The row is made when the code is
 // first saved.
-class rk_e_set : public CodeEditForm {
+class rk_e_set : public DocumentFormDialog {
   Q_OBJECT
  public:
   rk_e_set(QWidget* parent, const QString& code);
@@ -15,14 +14,9 @@ class rk_e_set : public CodeEditForm {
   // logged under "rk_e_set" and "Form_Init" and shown.
   static void Form_Init(const QString& code);
 
-  // The dialog on the settings row of the code (a recordset of that row, empty when none is
-  // stored yet); true when it was saved.
-  bool Stavka_Edit(Recordset& prsDOBR);
-
  protected:
   codelist::Result save(const codelist::Record& row) override;
   void loaded() override;
-  bool mayWrite() override;
   // The row has no code box: the first input control takes the focus.
   void firstActivation() override;
 
@@ -30,6 +24,5 @@ class rk_e_set : public CodeEditForm {
   void addDefaults(QBoxLayout* box, const dobr::Defaults& d);
   void addOption(QFormLayout* form, const dobr::Option& o);
 
-  const QString code_;
   const dobr::Form form_;
 };

@@ -320,7 +320,8 @@ void mp_e_user1::Jedinica_Default() {
 }
 
 void mp_e_user1::keyPressEvent(QKeyEvent* e) {
-  const bool inUnits = tdbg_susrjed->hasFocus() || tdbg_susrjed->isAncestorOf(focusWidget());
+  QWidget* focus = focusWidget();
+  const bool inUnits = focus && (focus == tdbg_susrjed || tdbg_susrjed->isAncestorOf(focus));
   if (inUnits && sy_keys::ShiftState(e->modifiers()) == 0) {
     switch (sy_keys::KeyCode(e->key())) {
       case sy_keys::F9:
