@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "codes/sy_util_rights.h"
+#include "core/appcontext.h"
 #include "masterdata/forms/codeeditform.h"
 #include "masterdata/settings/dobr.h"
 
@@ -24,6 +25,11 @@ class DocumentFormDialog : public CodeEditForm {
   template <class Dialog>
   static void Open(const QString& module, const QString& code) {
     if (!sy_util::CheckPravoPristup(QString())) return;
+    if (code.trimmed().isEmpty()) {
+      app().err.Log(0, QStringLiteral("Šifra obrasca nije zadana."), module,
+                    QStringLiteral("Form_Init"), module);
+      return;
+    }
     Recordset row;
     if (!codelist_forms::OpenList(row, dobr::RowSql(), module, QStringLiteral("Form_Init"),
                                   dobr::Tables, {code.trimmed()}))
