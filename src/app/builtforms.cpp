@@ -6,6 +6,7 @@
 #include "app/forms/sy_razdoblje.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/sy_cpass.h"
+#include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "ui/formregistry.h"
 
@@ -37,4 +38,5 @@ void RegisterBuiltForms(FormRegistry& r) {
 
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  dbtools::RegisterForms(r);
 }
