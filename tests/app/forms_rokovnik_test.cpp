@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -16,6 +17,8 @@
 #include "app/prints/sy_rokovnik_print.h"
 #include "forms_fixture.h"
 #include "ui/formregistry.h"
+#include "ui/tdbnumber.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -135,6 +138,41 @@ TEST_F(RokovnikForm, EventsAreWrittenFromTheGrid) {
     EXPECT_EQ(m->data(m->index(8, otherColumn), Qt::BackgroundRole).value<QColor>(),
               QColor(Qt::white));
     d->CmdbRokovnikZatvori->click();
+  });
+  EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("sy_rokovnik")).toBool());
+  EXPECT_TRUE(f.t.messages.empty()) << f.t.prompts().join(QLatin1Char('\n')).toStdString();
+}
+
+// "Postavke" opens the settings of the diary; what is saved there holds when it closes.
+TEST_F(RokovnikForm, SettingsTakeEffectWhenTheirDialogCloses) {
+  onDialog([&](QWidget* w) {
+    auto* d = static_cast<sy_rokovnik*>(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rokovnik(ANASROK)"));
+    ASSERT_TRUE(d->CmdbRokovnikPostavke->isEnabled());
+    const int before = d->TDBGridRokovnik->verticalHeader()->defaultSectionSize();
+    onModal([](QWidget* dlg) {
+      EXPECT_EQ(child<QLabel>(dlg, "lbl_dobr_sif")->text(), QStringLiteral("Obrazac: SROK"));
+      child<QCheckBox>(dlg, "chkb_dobr_chpzu")->setChecked(true);
+      child<TdbNumber>(dlg, "tdbn_dobr_chkzt")->setValue(900);
+      child<QPushButton>(dlg, "cmdb_uredu")->click();
+    });
+    d->CmdbRokovnikPostavke->click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rokovnik(SROK)"));
+    EXPECT_EQ(d->TDBGridRokovnik->verticalHeader()->defaultSectionSize(),
+              sy_twips::ToPixels(w, 900));
+    EXPECT_NE(before, sy_twips::ToPixels(w, 900));
+    EXPECT_EQ(d->LabelRokovnikWeek->text(), logic::WeekLabel(QDate::currentDate()));
+    d->CmdbRokovnikZatvori->click();
+  });
+  EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("sy_rokovnik")).toBool());
+  EXPECT_TRUE(f.t.messages.empty()) << f.t.prompts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(f.one(QStringLiteral("SELECT DOBR_CHPZU FROM DOBR WHERE DOBR_SIF = 'SROK'")),
+            QStringLiteral("1"));
+  // A login that makes no table name now opens the shared diary.
+  f.t.ctx.session.user.SUSR_LOG = QStringLiteral("ana.kovac");
+  onDialog([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rokovnik(SROK)"));
+    static_cast<sy_rokovnik*>(w)->CmdbRokovnikZatvori->click();
   });
   EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("sy_rokovnik")).toBool());
   EXPECT_TRUE(f.t.messages.empty()) << f.t.prompts().join(QLatin1Char('\n')).toStdString();
