@@ -109,6 +109,10 @@ class Dialect {
   // True when the error number (lastErrorNumber) is a unique index refusing a second row
   // of the same key.
   virtual bool isUniqueViolation(int errorNumber) const = 0;
+  // A statement that keeps other writers of the table waiting until the transaction ends,
+  // so that a read followed by an insert cannot be interleaved; empty where the engine's
+  // write transaction does so by itself (SQLite begins it IMMEDIATE).
+  virtual QString lockTable(const QString& table) const = 0;
   // The statement that makes this connection's commits wait for the disk (each true, the
   // default) or not. Without the wait a commit is still whole and the database stays sound,
   // but a power cut may undo the last ones; the next commit that waits makes them all

@@ -23,6 +23,7 @@ class SqliteDialect : public Dialect {
   QString autoIdResync(const QString&) const override { return {}; }
   QString transactionLock() const override { return {}; }
   bool isUniqueViolation(int errorNumber) const override;
+  QString lockTable(const QString&) const override { return {}; }
   QString commitsWaitForDisk(bool each) const override {
     return each ? QStringLiteral("PRAGMA synchronous = FULL")
                 : QStringLiteral("PRAGMA synchronous = NORMAL");
