@@ -353,6 +353,8 @@ void rk_e_is0::Lista_Upit() {
   const stocklist::Query q =
       stocklist::Upit({filterCode(cbox_filter_jed, 4), filterCode(cbox_filter_isp, 3),
                        cbox_filter_raz->currentIndex()});
+  // A filter change reads the list anew.
+  if (list_->IsOpen()) list_->Close();
   if (app().dbCompany && list_->Open(q.sql, *app().dbCompany, q.params) &&
       list_->RecordCount() > 0) {
     if (app().session.settings.ISPSORTDESC == 1)

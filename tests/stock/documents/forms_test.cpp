@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QToolBar>
 #include <cmath>
@@ -253,6 +254,47 @@ TEST_P(StockForms, TheHeaderOfANewDocument) {
   });
   EXPECT_EQ(shown().size(), 1);  // the closing question
   EXPECT_EQ(d->rowCount("ZDOK2024"), 1);
+}
+
+// The list's settings (administrators only) open the settings of its form code; the default
+// unit and kind saved there narrow the list at once.
+TEST_P(StockForms, TheSettingsOfTheListSetItsDefaultFilters) {
+  ASSERT_TRUE(d->define({"DOBR"}));
+  auto lines = stockdoc::TmpRs991();
+  line(*lines, 1, "R", "A1", 1);
+  ASSERT_EQ(save(header("01", "PRI", 1, QDate(2024, 3, 1)), *lines), 1);
+  ASSERT_EQ(save(header("05", "IZD", 1, QDate(2024, 3, 1)), *lines), 1);
+  QStringList opened;
+  FormRegistry::Current().Add(QStringLiteral("rk_e_set"), [&](const QVariantList& args) {
+    opened << args.value(0).toString();
+    EXPECT_TRUE(
+        d->insert("DOBR", {{"DOBR_SIF", "RKI"}, {"DOBR_DEFJED", "05"}, {"DOBR_DEFISP", "IZD"}}));
+    return QVariant(true);
+  });
+  openList([&](rk_e_is0* list) {
+    QAction* setup = nullptr;
+    for (QAction* a : list->Toolbar1->actions())
+      if (a->objectName() == QLatin1String("tbsetup")) setup = a;
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isEnabled());
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 2);
+    ctx().session.user.SUSR_TYP = 1;
+    setup->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(shown().size(), 1);
+    ctx().session.user.SUSR_TYP = 0;
+    setup->trigger();
+    EXPECT_EQ(opened, QStringList{"RKI"});
+    EXPECT_TRUE(list->cbox_filter_jed->currentText().startsWith("05"));
+    EXPECT_TRUE(list->cbox_filter_isp->currentText().startsWith("IZD"));
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 1);
+    // Choosing a filter reads the list anew.
+    for (QComboBox* filter : {list->cbox_filter_jed, list->cbox_filter_isp}) {
+      filter->setCurrentIndex(0);
+      Q_EMIT filter->activated(0);
+    }
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 2);
+  });
 }
 
 // A locked document made by another family refuses edit and delete; unlocked, the edit says
