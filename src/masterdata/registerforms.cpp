@@ -1,6 +1,7 @@
 #include "masterdata/registerforms.h"
 #include <QApplication>
 
+#include "masterdata/company/sy_firma.h"
 #include "masterdata/company/sy_firma_eracun.h"
 #include "masterdata/company/sy_firma_fiskalizacija.h"
 #include "masterdata/forms/mp_e_dsif1.h"
@@ -49,6 +50,7 @@ void RegisterForms(FormRegistry& forms) {
   list("mpdzs_e_nkd0", &mpdzs_e_nkd0::Form_Init);
   list("mpdzs_e_kpd0", &mpdzs_e_kpd0::Form_Init);
   list("mp_e_user0", &mp_e_user0::Form_Init);
+  list("sy_firma", &sy_firma::Form_Init);
   list("sy_firma_fiskalizacija", &sy_firma_fiskalizacija::Form_Init);
   list("sy_firma_eracun", &sy_firma_eracun::Form_Init);
   // The settings of a document form, for the code its caller passes.
