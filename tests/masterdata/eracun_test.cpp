@@ -37,7 +37,15 @@ class EInvoiceSettings : public CodeListFormTest {
 };
 
 TEST_P(EInvoiceSettings, FormKeepsAccountsWithTheirSecretsProtected) {
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES "
+                             "('FIRMAEDITELFOLDER', '/srv/edi')")));
   open([&](QWidget* dlg) {
+    // The older single exchange folder is offered for both kinds of document.
+    EXPECT_EQ(child<QLineEdit>(dlg, "tdbt_scfg_firmaeditelfolderrac")->text(),
+              QStringLiteral("/srv/edi"));
+    EXPECT_EQ(child<QLineEdit>(dlg, "tdbt_scfg_firmaeditelfolderotp")->text(),
+              QStringLiteral("/srv/edi"));
     child<QCheckBox>(dlg, "chkb_scfg_firmamojeracun")->setChecked(true);
     typeInto(dlg, "tdbt_scfg_firmamojeracunid", QStringLiteral("12345"));
     typeInto(dlg, "tdbt_scfg_firmamojeracunpass", QStringLiteral("moja-Šifra"));
@@ -45,7 +53,7 @@ TEST_P(EInvoiceSettings, FormKeepsAccountsWithTheirSecretsProtected) {
     // A wrong software identifier is refused and nothing is written.
     child<QPushButton>(dlg, "cmdb_uredu")->click();
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(d->rowCount(QStringLiteral("SCFG")), 0);
+    EXPECT_EQ(d->rowCount(QStringLiteral("SCFG")), 1);
     typeInto(dlg, "tdbt_scfg_firmamojeracunsoftid", eracun::SoftwareId());
     child<QCheckBox>(dlg, "chkb_scfg_firmafinaeracun")->setChecked(true);
     typeInto(dlg, "tdbt_scfg_firmaeposlovanjeapik", QStringLiteral("api-123"));
@@ -57,6 +65,7 @@ TEST_P(EInvoiceSettings, FormKeepsAccountsWithTheirSecretsProtected) {
             QStringList{QStringLiteral("Šifra programa (Software ID) nije točno upisan!")});
   EXPECT_EQ(scfg(QStringLiteral("FIRMAMOJERACUN")), QStringLiteral("1"));
   EXPECT_EQ(scfg(QStringLiteral("FIRMAMOJERACUNID")), QStringLiteral("12345"));
+  EXPECT_EQ(scfg(QStringLiteral("FIRMAEDITELFOLDEROTP")), QStringLiteral("/srv/edi"));
   EXPECT_EQ(scfg(QStringLiteral("FIRMAEPOSLOVANJE")), QStringLiteral("0"));
   EXPECT_EQ(ctx().session.settings.FIRMAMOJERACUN, 1);
   EXPECT_EQ(ctx().session.settings.FIRMAFINAERACUN, 1);
@@ -103,7 +112,7 @@ TEST_P(EInvoiceSettings, RefusalsWriteNothing) {
   const Case cases[] = {
       {{{"CERT_FINA_FILENAME", p12}},
        {{"CERT_FINA_FILEKEY", "kriva"}},
-       "CERT_FINA_FILENAME",
+       "CERT_FINA_FILEKEY",
        QStringLiteral("Lozinka certifikata nije ispravna!")},
       {{{"FIRMAFINAERACUNURL", "ftp://fina.hr"}},
        {},

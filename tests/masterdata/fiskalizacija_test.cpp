@@ -82,21 +82,25 @@ TEST_P(FiscalSettings, BadCertificateOrPasswordWritesNothing) {
     QString file;
     std::optional<QString> password;
     QString refusal;
+    const char* field;
   };
   const Case cases[] = {
-      {p12, QStringLiteral("kriva"), QStringLiteral("Lozinka certifikata nije ispravna!")},
-      {p12, QString(), QStringLiteral("Lozinka certifikata nije ispravna!")},
+      {p12, QStringLiteral("kriva"), QStringLiteral("Lozinka certifikata nije ispravna!"),
+       "CERT_FPC_FILEKEY"},
+      {p12, QString(), QStringLiteral("Lozinka certifikata nije ispravna!"), "CERT_FPC_FILEKEY"},
       {pem, kPassword,
-       QStringLiteral("Odabrana datoteka nije certifikat u PKCS#12 obliku (.p12, .pfx)!")},
+       QStringLiteral("Odabrana datoteka nije certifikat u PKCS#12 obliku (.p12, .pfx)!"),
+       "CERT_FPC_FILENAME"},
       {p12 + QStringLiteral(".nema"), kPassword,
-       QStringLiteral("Datoteka certifikata ne postoji ili se ne može pročitati!")},
+       QStringLiteral("Datoteka certifikata ne postoji ili se ne može pročitati!"),
+       "CERT_FPC_FILENAME"},
   };
   const QVariantMap certBefore = cert(), dcfgBefore = dcfg();
   for (const Case& c : cases) {
     const codelist::Result r = save(c.file, c.password);
     ASSERT_EQ(r.status, codelist::Result::Refused) << c.file.toStdString();
     EXPECT_EQ(r.refusal.text, c.refusal);
-    EXPECT_EQ(r.refusal.field, QStringLiteral("CERT_FPC_FILENAME"));
+    EXPECT_EQ(r.refusal.field, QLatin1String(c.field));
   }
   const codelist::Result address = fiskalizacija::Save(
       conn(), {{"DCFG_FIS_FIS", 1}, {"DCFG_FIS_CIS_PURL", "cis.porezna-uprava.hr"}}, {});
@@ -115,6 +119,15 @@ TEST_P(FiscalSettings, PlainPasswordOfAnOlderRowIsStillReadAndProtectedOnSave) {
   EXPECT_EQ(cert_block::FileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
 }
 
+TEST_P(FiscalSettings, CertificateOfAStoreIsKeptWhenNoFileIsChosen) {
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("UPDATE CERT SET CERT_FPC_STORE = 0, CERT_FPC_SUBJECT = "
+                             "'FISKAL 2', CERT_FPC_ISSUER = 'Fina RDC 2015'")));
+  const QVariantMap before = cert();
+  ASSERT_EQ(save(QString(), std::nullopt).status, codelist::Result::Saved);
+  EXPECT_EQ(cert(), before);
+}
+
 TEST_P(FiscalSettings, FormTakesTheCertificateThroughItsControls) {
   const auto open = [](const std::function<void(QWidget*)>& then) {
     onModal(then);
@@ -128,6 +141,7 @@ TEST_P(FiscalSettings, FormTakesTheCertificateThroughItsControls) {
     typeInto(dlg, "tdbt_cert_fpc_filekey", QStringLiteral("kriva"));
     child<QPushButton>(dlg, "cmdb_uredu")->click();
     EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(uitest::focused(), child<QWidget>(dlg, "tdbt_cert_fpc_filekey"));
     EXPECT_TRUE(cert()["CERT_FPC_FILENAME"].toString().isEmpty());
     typeInto(dlg, "tdbt_cert_fpc_filekey", kPassword);
     child<QPushButton>(dlg, "cmdb_uredu")->click();

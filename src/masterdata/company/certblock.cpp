@@ -31,8 +31,9 @@ void putData(const QString& prefix, const sy_certificate::Info* info, Values* c)
 
 }  // namespace
 
-std::optional<QString> Columns(const Values& stored, const QString& prefix, const Choice& choice,
-                               Values* columns, std::optional<int> fixedStore) {
+std::optional<codelist::Refusal> Columns(const Values& stored, const QString& prefix,
+                                         const Choice& choice, Values* columns,
+                                         std::optional<int> fixedStore) {
   Values c;
   const QString file = choice.file.trimmed();
   const QString storedFile = stored.value(col(prefix, "FILENAME")).toString().trimmed();
@@ -58,15 +59,19 @@ std::optional<QString> Columns(const Values& stored, const QString& prefix, cons
   if (!unchanged) {
     sy_certificate::Info info;
     const sy_certificate::Status s = sy_certificate::ReadPkcs12(file, password, &info);
-    if (s != sy_certificate::Status::Ok) return sy_certificate::StatusText(s);
+    if (s != sy_certificate::Status::Ok)
+      return codelist::Exclaim(
+          sy_certificate::StatusText(s),
+          col(prefix, s == sy_certificate::Status::WrongPassword ? "FILEKEY" : "FILENAME"));
     putData(prefix, &info, &c);
   }
   if (!unchanged || !sy_secret::IsProtected(storedKey)) {
     QString key;
     if (!settings_row::Protect(password, &key))
-      return QStringLiteral(
-          "Lozinku certifikata nije moguće zaštititi: ključ instalacije nije "
-          "dostupan.");
+      return codelist::Exclaim(
+          QStringLiteral("Lozinku certifikata nije moguće zaštititi: ključ instalacije nije "
+                         "dostupan."),
+          col(prefix, "FILEKEY"));
     c.insert(col(prefix, "FILEKEY"), key);
   }
   settings_row::CutToWidth(QStringLiteral("CERT"), c);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "masterdata/company/settingsrow.h"
+#include "masterdata/reckoning/codelist.h"
 
 class DbConnection;
 
@@ -31,9 +32,11 @@ inline constexpr int kFile = 1;
 // an older row is written protected. With no file, a block of a file certificate is
 // emptied and one of the store is kept as it is. fixedStore: the store mode the block
 // always has (the e-invoice certificate 0), else the file mode when a file is chosen.
-// The refusal when the file is not a PKCS#12 file or the password does not open it.
-std::optional<QString> Columns(const Values& stored, const QString& prefix, const Choice& choice,
-                               Values* columns, std::optional<int> fixedStore = std::nullopt);
+// The refusal when the file is not a PKCS#12 file (on the file's field) or the password does
+// not open it (on the password's).
+std::optional<codelist::Refusal> Columns(const Values& stored, const QString& prefix,
+                                         const Choice& choice, Values* columns,
+                                         std::optional<int> fixedStore = std::nullopt);
 
 // The plain password of a block's certificate file, as the services read it: the protected
 // form opened with the installation key, a plain value of an older row as it is. Empty

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +26,7 @@ QLineEdit* CompanySettingsDialog::text(QGroupBox* f, const QString& name, const 
                                        const QString& key, int width) {
   QLineEdit* t = form_->text(f, name, label, key, width);
   byKey_.insert(key, t);
+  CtrlArray.Add(t);
   return t;
 }
 
@@ -38,11 +38,14 @@ QLineEdit* CompanySettingsDialog::shown(QGroupBox* f, const QString& name, const
   return t;
 }
 
-QLineEdit* CompanySettingsDialog::secret(QGroupBox* f, const QString& name, const QString& label) {
+QLineEdit* CompanySettingsDialog::secret(QGroupBox* f, const QString& name, const QString& label,
+                                         const QString& key) {
   auto* t = new QLineEdit(f);
   t->setObjectName(name);
   t->setEchoMode(QLineEdit::Password);
   form_->row(f, label, t);
+  byKey_.insert(key, t);
+  CtrlArray.Add(t);
   return t;
 }
 
@@ -117,11 +120,5 @@ void CompanySettingsDialog::Confirm() {
       break;
   }
   if (!r.refusal.text.isEmpty()) app().msg.MsgBox(r.refusal.text, r.refusal.style, app().appTitle);
-  QWidget* w = byKey_.value(r.refusal.field);
-  if (!w) return;
-  for (QWidget* page = w; page && page != this; page = page->parentWidget())
-    if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
-      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-        tabs->setCurrentWidget(page);
-  w->setFocus();
+  if (QWidget* w = byKey_.value(r.refusal.field)) codelist_forms::FocusField(this, w);
 }

@@ -44,9 +44,9 @@ class CompanySettingsDialog : public SyFormDialog {
                   int width = 0);
   // A box that only shows a value.
   QLineEdit* shown(QGroupBox* f, const QString& name, const QString& label, const QString& key);
-  // A password box for a secret: empty whatever is stored; a stored secret is said in the
-  // box's hint. Only what is typed in it replaces the secret.
-  QLineEdit* secret(QGroupBox* f, const QString& name, const QString& label);
+  // A password box for the secret of a key: empty whatever is stored; a stored secret is said in
+  // the box's hint. Only what is typed in it replaces the secret.
+  QLineEdit* secret(QGroupBox* f, const QString& name, const QString& label, const QString& key);
   void setStored(QLineEdit* box, bool stored);
   // The typed secret, none when the box was left untouched.
   static std::optional<QString> typed(const QLineEdit* box);

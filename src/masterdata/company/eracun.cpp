@@ -143,7 +143,7 @@ codelist::Result Save(DbConnection& conn, const Values& form, const Typed& typed
       form.value(kFina + QStringLiteral("FILENAME")).toString(),
       password == typed.constEnd() ? std::nullopt : std::optional<QString>(*password)};
   if (auto refusal = cert_block::Columns(certRow, kFina, choice, &cert, 0))
-    return refuse(*refusal, kFina + QStringLiteral("FILENAME"));
+    return codelist::Result::Refuse(*refusal);
   // The service finds the certificate by its subject: the file's, unless one is given.
   if (scfg.value(QStringLiteral("FIRMAFINAERACUNSCERT")).toString().isEmpty()) {
     const QString subject = cert.contains(kFina + QStringLiteral("SUBJECT"))

@@ -85,11 +85,11 @@ codelist::Result Save(DbConnection& conn, const Values& form, const Passwords& p
     return codelist::Result::Fail(error);
   for (const auto& [prefix, password] :
        {std::pair{kFpc, passwords.fpc}, std::pair{kFpc20, passwords.fpc20}}) {
-    const QString fileField = prefix + QStringLiteral("FILENAME");
     Values block;
-    const cert_block::Choice choice{form.value(fileField).toString(), password};
+    const cert_block::Choice choice{form.value(prefix + QStringLiteral("FILENAME")).toString(),
+                                    password};
     if (auto refusal = cert_block::Columns(certRow, prefix, choice, &block))
-      return codelist::Result::Refuse(codelist::Exclaim(*refusal, fileField));
+      return codelist::Result::Refuse(*refusal);
     cert.insert(block);
   }
 

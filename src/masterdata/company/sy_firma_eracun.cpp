@@ -86,7 +86,7 @@ void sy_firma_eracun::field(QGroupBox* f, const char* key, const QString& label)
 void sy_firma_eracun::password(QGroupBox* f, const char* key, const QString& label) {
   const QString k = QLatin1String(key);
   const char* prefix = k.startsWith(QLatin1String("CERT_")) ? "tdbt_" : "tdbt_scfg_";
-  secrets_.insert(k, secret(f, nameOf(prefix, k), label));
+  secrets_.insert(k, secret(f, nameOf(prefix, k), label, k));
 }
 
 void sy_firma_eracun::Form_Init() {

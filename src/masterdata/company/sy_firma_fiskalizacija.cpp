@@ -57,7 +57,8 @@ QLineEdit* sy_firma_fiskalizacija::addCertificate(QWidget* page, const QString& 
   form_->note(f, QStringLiteral("Certifikat iz datoteke (PKCS#12, .p12 ili .pfx) s lozinkom."));
   const QString p = QStringLiteral("tdbt_") + prefix.toLower();
   certificateFile(f, p + QStringLiteral("filename"), prefix + QStringLiteral("FILENAME"));
-  QLineEdit* key = secret(f, p + QStringLiteral("filekey"), QStringLiteral("Lozinka certifikata:"));
+  QLineEdit* key = secret(f, p + QStringLiteral("filekey"), QStringLiteral("Lozinka certifikata:"),
+                          prefix + QStringLiteral("FILEKEY"));
   shown(f, p + QStringLiteral("subject"), QStringLiteral("Certifikat:"),
         prefix + QStringLiteral("SUBJECT"));
   shown(f, p + QStringLiteral("subjectname_oib"), QStringLiteral("OIB:"),
