@@ -68,6 +68,7 @@ TEST_P(FiscalSettings, CertificateFileIsReadAndItsPasswordKeptProtected) {
   EXPECT_EQ(s["DCFG_POS_POS"].toInt(), 2);
   EXPECT_EQ(s["DCFG_POS_BLR"].toInt(), 1);
   EXPECT_EQ(ctx().session.settings.DCFG_FIS_FIS, 1);
+  EXPECT_EQ(ctx().session.settings.DCFG_POS_POS, 2);
   EXPECT_EQ(ctx().session.settings.DCFG_FIS_CIS_PURL, fiskalizacija::TestAddress());
 
   // Saved again with the password untouched: the stored secret stays as it was.
