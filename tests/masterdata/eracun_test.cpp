@@ -49,6 +49,9 @@ TEST_P(EInvoiceSettings, FormKeepsAccountsWithTheirSecretsProtected) {
     child<QCheckBox>(dlg, "chkb_scfg_firmamojeracun")->setChecked(true);
     typeInto(dlg, "tdbt_scfg_firmamojeracunid", QStringLiteral("12345"));
     typeInto(dlg, "tdbt_scfg_firmamojeracunpass", QStringLiteral("moja-Šifra"));
+    // The identifier the service expects is proposed; another one is refused.
+    EXPECT_EQ(child<QLineEdit>(dlg, "tdbt_scfg_firmamojeracunsoftid")->text(),
+              eracun::SoftwareId());
     typeInto(dlg, "tdbt_scfg_firmamojeracunsoftid", QStringLiteral("Drugi-1"));
     // A wrong software identifier is refused and nothing is written.
     child<QPushButton>(dlg, "cmdb_uredu")->click();
@@ -136,6 +139,12 @@ TEST_P(EInvoiceSettings, RefusalsWriteNothing) {
   EXPECT_EQ(settings_row::Reveal(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS"))),
             QStringLiteral("stara"));
   ASSERT_EQ(eracun::Save(conn(), {}, {}).status, codelist::Result::Saved);
+  // An address left empty is not made, so the service keeps its own.
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM SCFG WHERE SCFG_SIFRA = "
+                                     "'FIRMAMOJERACUNURL'"))
+                .toInt(),
+            0);
+  EXPECT_EQ(scfg(QStringLiteral("FIRMAMOJERACUN")), QStringLiteral("0"));
   EXPECT_TRUE(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS")).startsWith(QStringLiteral("KVS1:")));
   EXPECT_EQ(settings_row::Reveal(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS"))),
             QStringLiteral("stara"));

@@ -78,6 +78,11 @@ bool Load(DbConnection& conn, Values* values, QString* error) {
     else
       values->insert(key, isSwitch(key) ? QVariant(value.toInt() == 1 ? 1 : 0) : QVariant(value));
   }
+  // The software identifiers the services expect, proposed until the company has its own.
+  if (!scfg.contains(QStringLiteral("FIRMAMOJERACUNSOFTID")))
+    values->insert(QStringLiteral("FIRMAMOJERACUNSOFTID"), SoftwareId());
+  if (!scfg.contains(QStringLiteral("FIRMAEPOSLOVANJESOFT")))
+    values->insert(QStringLiteral("FIRMAEPOSLOVANJESOFT"), SoftwareId().toUpper());
   const QString older = scfg.value(QStringLiteral("FIRMAEDITELFOLDER")).toString();
   for (const char* folder : {"FIRMAEDITELFOLDERRAC", "FIRMAEDITELFOLDEROTP"})
     if (values->value(QLatin1String(folder)).toString().isEmpty())
@@ -122,7 +127,9 @@ codelist::Result Save(DbConnection& conn, const Values& form, const Typed& typed
         return refuse(QStringLiteral("Upisani tekst je predug: dozvoljeno je najviše %1 znakova!")
                           .arg(kValueWidth),
                       key);
-      scfg.insert(key, value);
+      // The services take their own default for a key the company does not have (an empty
+      // one counts as given): a key left empty is not made.
+      if (!value.isEmpty() || stored.contains(key)) scfg.insert(key, value);
       continue;
     }
     // A secret: a typed one replaces it, an untouched one stays (protected from now on).

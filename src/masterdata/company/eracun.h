@@ -33,7 +33,8 @@ bool Tables(SyLibClsDataBase& db);
 
 // The settings as stored: the keys (secrets left out, with "<key>_STORED" 1 when one is
 // kept), the shown data of the certificate block. The older single exchange folder of Editel
-// stands in for a folder key that has no value.
+// stands in for a folder key that has no value; the software identifiers the services expect
+// are proposed for keys the company does not have.
 bool Load(DbConnection& conn, Values* values, QString* error);
 
 // Secrets typed in the dialog, by key ("CERT_FINA_FILEKEY" for the certificate's password);
@@ -42,8 +43,9 @@ using Typed = QHash<QString, QString>;
 
 // The save, one unit of work: an enabled moj-eRacun needs its software identifier, addresses
 // must be web addresses, the buyer's OIB eleven digits, a certificate file must open with its
-// password; then every key and the certificate block are written together and the session's
-// switches follow the dialog.
+// password; then the keys (a key the company does not have is not made for an empty value, so
+// the services keep their defaults) and the certificate block are written together and the
+// session's switches follow the dialog.
 codelist::Result Save(DbConnection& conn, const Values& form, const Typed& typed);
 
 }  // namespace eracun
