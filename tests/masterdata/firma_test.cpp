@@ -40,6 +40,7 @@ TEST_P(CompanyData, FormWritesTheRowAndTheCompanyFile) {
     EXPECT_TRUE(dlg->isVisible());
     typeInto(dlg, "tdbt_dcfg_firma_oib", QStringLiteral("12345678903"));
     typeInto(dlg, "tdbt_dcfg_firma_iban", QStringLiteral("HR1210010051863000160"));
+    typeInto(dlg, "tdbt_scfg_firmasudregsud", QStringLiteral("Trgovački sud u Osijeku"));
     child<QComboBox>(dlg, "cbox_dcfg_firma_orac")->setCurrentIndex(2);
     child<QComboBox>(dlg, "cbox_dcfg_firma_pdv")->setCurrentIndex(1);
     typeInto(dlg, "tdbt_dcfg_oosoba_ime", QStringLiteral("Đuro"));
@@ -61,6 +62,10 @@ TEST_P(CompanyData, FormWritesTheRowAndTheCompanyFile) {
   EXPECT_EQ(s["DCFG_FIRMA_GOD"].toString(), QStringLiteral("2024"));  // not the form's
   EXPECT_EQ(ctx().session.settings.DCFG_OOSOBA_IME, QStringLiteral("Đuro"));
   EXPECT_EQ(d->company.CompanyOib, QStringLiteral("12345678903"));
+  // The court register as e-invoices read it; a key left empty is not made.
+  EXPECT_EQ(d->column(QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA LIKE "
+                                     "'FIRMASUDREG%'")),
+            QStringList{QStringLiteral("Trgovački sud u Osijeku")});
 
   // The company file holds the new identity: a fresh read of the folder finds it.
   SyLibClsCompany reread;
@@ -95,6 +100,8 @@ TEST_P(CompanyData, RefusalsWriteNothing) {
        QStringLiteral("IBAN nije ispravan!")},
       {"DCFG_FIRMA_SOBVL", QStringLiteral("12"),
        QStringLiteral("Upisani tekst je predug: dozvoljeno je najviše 1 znak!")},
+      {"FIRMASUDREGCUD", QString(251, QLatin1Char('x')),
+       QStringLiteral("Upisani tekst je predug: dozvoljeno je najviše 250 znakova!")},
   };
   const QVariantMap before = dcfg();
   for (const Case& c : cases) {
@@ -106,6 +113,7 @@ TEST_P(CompanyData, RefusalsWriteNothing) {
     EXPECT_EQ(r.refusal.field, QLatin1String(c.column));
   }
   EXPECT_EQ(dcfg(), before);
+  EXPECT_EQ(d->rowCount(QStringLiteral("SCFG")), 0);
   EXPECT_EQ(d->company.CompanyNaz, QStringLiteral("Stari naziv"));
 }
 

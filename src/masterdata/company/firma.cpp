@@ -39,6 +39,8 @@ const char* const kFurther[] = {
     "DCFG_PORZAST_OIB",  "DCFG_PORZAST_NAZ",  "DCFG_PORZAST_IME", "DCFG_PORZAST_PRE",
     "DCFG_PORZAST_PTT",  "DCFG_PORZAST_MJE",  "DCFG_PORZAST_ULC", "DCFG_PORZAST_KBR"};
 
+const int kScfgWidth = 250;  // SCFG_VALUE
+
 bool isFlag(const QString& column) {
   return column.endsWith(QLatin1String("_IND"));
 }
@@ -77,14 +79,23 @@ const QStringList& Columns() {
   return columns;
 }
 
+const QStringList& RegisterKeys() {
+  static const QStringList keys{"FIRMASUDREGSUD", "FIRMASUDREGMBS", "FIRMASUDREGTKA",
+                                "FIRMASUDREGCUD"};
+  return keys;
+}
+
 bool Tables(SyLibClsDataBase& db) {
-  return sy_table::Table132(db) && sy_table::Table165(db);
+  return sy_table::Table005(db) && sy_table::Table132(db) && sy_table::Table165(db);
 }
 
 bool Load(DbConnection& conn, Values* values, QString* error) {
   values->clear();
-  Values row;
-  if (!settings_row::FirstRow(conn, QStringLiteral("DCFG"), &row, error)) return false;
+  Values row, scfg;
+  if (!settings_row::FirstRow(conn, QStringLiteral("DCFG"), &row, error) ||
+      !settings_row::ReadScfg(conn, RegisterKeys(), &scfg, error))
+    return false;
+  for (const QString& key : RegisterKeys()) values->insert(key, scfg.value(key).toString());
   for (const QString& c : Columns()) {
     const QVariant v = row.value(c);
     if (isFlag(c))
@@ -108,6 +119,12 @@ std::optional<codelist::Refusal> Check(const Values& form) {
     if (!oib.isEmpty() && !validOib(oib))
       return codelist::Exclaim(QStringLiteral("OIB nije ispravan!"), QLatin1String(c));
   }
+  for (const QString& key : RegisterKeys())
+    if (form.value(key).toString().trimmed().size() > kScfgWidth)
+      return codelist::Exclaim(
+          QStringLiteral("Upisani tekst je predug: dozvoljeno je najviše %1 znakova!")
+              .arg(kScfgWidth),
+          key);
   const QString iban = v.value(QStringLiteral("DCFG_FIRMA_IBAN")).toString();
   if (!iban.isEmpty() && sy_util::IbanNumericki(iban) != QLatin1String("1"))
     return codelist::Exclaim(QStringLiteral("IBAN nije ispravan!"),
@@ -123,6 +140,14 @@ codelist::Result Save(DbConnection& conn, SyLibClsCompany* company, const Values
   if (!tx.ok()) return codelist::Result::Fail(conn.lastError());
   if (!settings_row::WriteFirstRow(conn, QStringLiteral("DCFG"), v, &error))
     return codelist::Result::Fail(error);
+  Values stored;
+  if (!settings_row::ReadScfg(conn, RegisterKeys(), &stored, &error))
+    return codelist::Result::Fail(error);
+  for (const QString& key : RegisterKeys()) {
+    const QString value = form.value(key).toString().trimmed();
+    if ((!value.isEmpty() || stored.contains(key)) && !settings_row::PutScfg(conn, key, value))
+      return codelist::Result::Fail(conn.lastError());
+  }
   // The company file goes with the row: written last before the commit, put back if the
   // commit fails.
   const bool hasFile = company && !company->CompanyPath.trimmed().isEmpty();

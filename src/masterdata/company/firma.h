@@ -10,7 +10,8 @@ class SyLibClsDataBase;
 
 // The company's own data: its identity, address, bank and tax data, the taxpayer's data for
 // the tax forms, the contact person, the business entity and the tax representative (the
-// DCFG columns of those groups). The identity is also the open company's, kept in its file
+// DCFG columns of those groups), and its entry in the court register that e-invoices carry
+// (the SCFG keys "FIRMASUDREG..."). The identity is also the open company's, kept in its file
 // "Details.stf".
 namespace firma {
 
@@ -18,11 +19,14 @@ using Values = settings_row::Values;
 
 // The DCFG columns the form edits; DCFG_FIRMA_ORAC and DCFG_FIRMA_PDV as their codes.
 const QStringList& Columns();
+// The SCFG keys of the court register: court, registration number, share capital, board.
+const QStringList& RegisterKeys();
 
-// DCFG and CERT made ready.
+// DCFG, SCFG and CERT made ready.
 bool Tables(SyLibClsDataBase& db);
 
-// The columns as stored; DCFG_FIRMA_ORAC and DCFG_FIRMA_PDV as numbers (empty reads as 1).
+// The columns and keys as stored; DCFG_FIRMA_ORAC and DCFG_FIRMA_PDV as numbers (empty reads
+// as 1).
 bool Load(DbConnection& conn, Values* values, QString* error);
 
 // The first thing wrong with the data, none when nothing is: the name filled, each OIB eleven
@@ -30,8 +34,9 @@ bool Load(DbConnection& conn, Values* values, QString* error);
 std::optional<codelist::Refusal> Check(const Values& form);
 
 // The save, one unit of work: the checks, then the columns written into the settings row
-// (when the company has it) and the company's identity into its file, and the session
-// takes the new values. A failure of either leaves both as they were.
+// (when the company has it), the register keys (a key the company does not have is not made
+// for an empty value) and the company's identity into its file, and the session takes the
+// new values. A failure of any leaves all as they were.
 codelist::Result Save(DbConnection& conn, SyLibClsCompany* company, const Values& form);
 
 }  // namespace firma

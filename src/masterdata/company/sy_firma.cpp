@@ -31,6 +31,14 @@ sy_firma::sy_firma(QWidget* parent)
                                            {"DCFG_FIRMA_BIC", S("BIC:")},
                                            {"DCFG_FIRMA_IBAN", S("IBAN:")}});
 
+  QGroupBox* court = form_->frame(basic, S("SUDSKI REGISTAR"));
+  const std::pair<const char*, QString> register_[] = {{"FIRMASUDREGSUD", S("Trgovački sud:")},
+                                                       {"FIRMASUDREGMBS", S("MBS:")},
+                                                       {"FIRMASUDREGTKA", S("Temeljni kapital:")},
+                                                       {"FIRMASUDREGCUD", S("Članovi uprave:")}};
+  for (const auto& [key, label] : register_)
+    text(court, S("tdbt_scfg_") + S(key).toLower(), label, QLatin1String(key), 250);
+
   QWidget* tax = form_->page(tab_firma, S("Porezni podaci"));
   QGroupBox* vat = form_->frame(tax, S("PDV"));
   form_->list(vat, S("cbox_dcfg_firma_orac"), S("Obračun PDV-a:"),
