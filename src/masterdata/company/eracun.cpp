@@ -25,11 +25,6 @@ bool isSwitch(const QString& key) {
   return false;
 }
 
-bool webAddress(const QString& a) {
-  return a.isEmpty() || a.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
-         a.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
-}
-
 codelist::Result refuse(const QString& text, const QString& field) {
   return codelist::Result::Refuse(codelist::Exclaim(text, field));
 }
@@ -101,7 +96,7 @@ codelist::Result Save(DbConnection& conn, const Values& form, const Typed& typed
     return refuse(QStringLiteral("Šifra programa (Software ID) nije točno upisan!"),
                   QStringLiteral("FIRMAMOJERACUNSOFTID"));
   for (const char* key : {"FIRMAMOJERACUNURL", "FIRMAEPOSLOVANJEURL", "FIRMAFINAERACUNURL"})
-    if (!webAddress(text(key)))
+    if (!settings_row::IsWebAddress(text(key)))
       return refuse(QStringLiteral("Adresa servisa mora početi s \"https://\"!"),
                     QLatin1String(key));
   static const QRegularExpression oib(QStringLiteral("^[0-9]{11}$"));

@@ -18,11 +18,6 @@ const char* const kDcfg[] = {"DCFG_FIS_FIS",        "DCFG_FIS_CIS_PURL", "DCFG_F
 const char* const kShown[] = {"STORE",  "FILENAME",    "SUBJECT",      "SUBJECTNAME_OIB",
                               "ISSUER", "VALIDTODATE", "HASPRIVATEKEY"};
 
-bool webAddress(const QString& a) {
-  return a.isEmpty() || a.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
-         a.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
-}
-
 }  // namespace
 
 QString ProductionAddress() {
@@ -56,7 +51,7 @@ codelist::Result Save(DbConnection& conn, const Values& form, const Passwords& p
   Values dcfg;
   for (const char* c : {"DCFG_FIS_CIS_PURL", "DCFG_FIS_CIS20_PURL"}) {
     const QString address = form.value(QLatin1String(c)).toString().trimmed();
-    if (!webAddress(address))
+    if (!settings_row::IsWebAddress(address))
       return codelist::Result::Refuse(codelist::Exclaim(
           QStringLiteral("Adresa servisa mora početi s \"https://\"!"), QLatin1String(c)));
     dcfg.insert(QLatin1String(c), address);

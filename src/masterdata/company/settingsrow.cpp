@@ -115,6 +115,11 @@ bool PutScfg(DbConnection& conn, const QString& key, const QString& value) {
                    {key, value});
 }
 
+bool IsWebAddress(const QString& address) {
+  return address.isEmpty() || address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+         address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+}
+
 bool Protect(const QString& plain, QString* stored) {
   return sy_secret::Protect(plain, stored);
 }

@@ -33,6 +33,9 @@ bool ReadScfg(DbConnection& conn, const QStringList& keys, Values* values, QStri
 // Writes one key, in the caller's transaction.
 bool PutScfg(DbConnection& conn, const QString& key, const QString& value);
 
+// An address of a web service: empty, or beginning with "https://" or "http://".
+bool IsWebAddress(const QString& address);
+
 // The protected form of a secret (empty stays empty); false when the installation key is
 // not available.
 bool Protect(const QString& plain, QString* stored);
