@@ -6,9 +6,10 @@
 
 // A PKCS#12 file made with the openssl program, as a certification authority hands it out: a
 // self-signed certificate of the subject with its private key, under the password. The
-// certificate's PEM file beside it is no PKCS#12 file.
+// certificate's PEM file beside it is no PKCS#12 file. exportArgs go to the export (such as
+// "-legacy" for the ciphers of older tools).
 inline QString MakeCertificate(const QString& dir, const QString& name, const QString& subject,
-                               const QString& password) {
+                               const QString& password, const QStringList& exportArgs = {}) {
   const QString key = QDir(dir).filePath(name + QStringLiteral(".key"));
   const QString pem = QDir(dir).filePath(name + QStringLiteral(".pem"));
   const QString p12 = QDir(dir).filePath(name + QStringLiteral(".p12"));
@@ -22,8 +23,9 @@ inline QString MakeCertificate(const QString& dir, const QString& name, const QS
   if (!run({"req", "-x509", "-utf8", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
             "-nodes", "-keyout", key, "-out", pem, "-days", "400", "-subj", subject}))
     return QString();
-  if (!run({"pkcs12", "-export", "-in", pem, "-inkey", key, "-out", p12, "-passout",
-            QStringLiteral("pass:") + password}))
+  if (!run(QStringList{"pkcs12", "-export", "-in", pem, "-inkey", key, "-out", p12, "-passout",
+                       QStringLiteral("pass:") + password} +
+           exportArgs))
     return QString();
   return p12;
 }

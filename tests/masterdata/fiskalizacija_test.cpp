@@ -77,6 +77,16 @@ TEST_P(FiscalSettings, CertificateFileIsReadAndItsPasswordKeptProtected) {
   EXPECT_EQ(dcfg()["DCFG_POS_POS"].toInt(), 0);
 }
 
+TEST_P(FiscalSettings, FileOfAnOlderToolIsRead) {
+  const QString legacy =
+      MakeCertificate(d->t.dataDir(), QStringLiteral("stari"), QStringLiteral("/CN=FISKAL 3"),
+                      kPassword, {QStringLiteral("-legacy")});
+  ASSERT_EQ(save(legacy, kPassword).status, codelist::Result::Saved);
+  EXPECT_EQ(cert()["CERT_FPC_SUBJECT"].toString(), QStringLiteral("FISKAL 3"));
+  EXPECT_EQ(save(legacy, QStringLiteral("kriva")).refusal.text,
+            QStringLiteral("Lozinka certifikata nije ispravna!"));
+}
+
 TEST_P(FiscalSettings, BadCertificateOrPasswordWritesNothing) {
   const QString pem = QDir(d->t.dataDir()).filePath(QStringLiteral("fiskal.pem"));
   struct Case {
