@@ -117,6 +117,17 @@ TEST_P(CompanyData, RefusalsWriteNothing) {
   EXPECT_EQ(d->company.CompanyNaz, QStringLiteral("Stari naziv"));
 }
 
+// The company's data and the secrets of its services are for administrators only.
+TEST_P(CompanyData, SettingsAreRefusedToOtherUsers) {
+  ctx().session.user.SUSR_TYP = 1;
+  ctx().session.user.SUSR_LOG = QStringLiteral("pero");
+  for (const char* form : {"sy_firma", "sy_firma_fiskalizacija", "sy_firma_eracun"})
+    EXPECT_TRUE(FormRegistry::Current().Run(QLatin1String(form)).toBool()) << form;
+  const QString refusal =
+      QStringLiteral("KONTROLA PRAVA KORISNIKA\nKorisnik pero nema administratorska prava!");
+  EXPECT_EQ(d->t.prompts(), QStringList(3, refusal));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CompanyData, ::testing::ValuesIn(testProviders()), providerName);
 
 }  // namespace
