@@ -8,6 +8,7 @@
 #include "app/sy_cpass.h"
 #include "masterdata/registerforms.h"
 #include "ui/formregistry.h"
+#include "weighbridge/registerforms.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
 // The company chooser is "SyLibFrmCompanyRecent" (argument: the folder of Recents.dat;
@@ -37,4 +38,5 @@ void RegisterBuiltForms(FormRegistry& r) {
 
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  weighbridge::RegisterForms(r);
 }
