@@ -149,8 +149,12 @@ void StandardTableForm::addRow() {
   rs_.AddNew();
   for (const SyGridColumn& c : columns_) rs_.Fields(c.dataField).SetValue(QString());
   rs_.Update();
+  // A new row comes last.
+  rs_.MoveLast();
+  const QModelIndex cell = TDBGrid1->model()->index(rs_.VisibleRowCount() - 1, 0);
   TDBGrid1->setFocus();
-  TDBGrid1->edit(TDBGrid1->model()->index(rs_.AbsolutePosition() - 1, 0));
+  TDBGrid1->setCurrentIndex(cell);
+  TDBGrid1->edit(cell);
 }
 
 // The order of the rows is the order of the items, which the price tables are read in.
