@@ -98,21 +98,23 @@ TEST_P(RegisterForms, ScaleAddedSavedAndReopened) {
     QTest::keyClick(list->TDBGrid1, Qt::Key_F9, Qt::ShiftModifier);
 
     // F8 on a scale that a weighing note names: told and kept.
-    ASSERT_TRUE(d->exec(QStringLiteral(
-        "INSERT INTO VAGADODV2024 (VAGADODV_JED, VAGADODV_ISP, VAGADODV_RBR) VALUES ('01', '1', 1)")));
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("INSERT INTO VAGADODV2024 (VAGADODV_JED, VAGADODV_ISP, "
+                               "VAGADODV_RBR) VALUES ('01', '1', 1)")));
     d->t.answers = {SyLibClsMsg::Yes};
     Recordset* scales = list->TDBGrid1->recordset();
     ASSERT_TRUE(scales->MoveFirst());
     QTest::keyClick(list->TDBGrid1, Qt::Key_F8);
   });
-  EXPECT_EQ(d->column(QStringLiteral(
-                "SELECT VAGADVAG_JED || '|' || VAGADVAG_NAZ || '|' || VAGADVAG_TIP || '|' || "
-                "VAGADVAG_COMPORT || '|' || VAGADVAG_BAUDRATE || '|' || VAGADVAG_DATABITS || '|' || "
-                "VAGADVAG_PARITY || '|' || VAGADVAG_STOPBITS || '|' || VAGADVAG_LENTXT || '|' || "
-                "VAGADVAG_PREFIX || '|' || VAGADVAG_SUFIX || '|' || VAGADVAG_ON FROM VAGADVAG "
-                "ORDER BY VAGADVAG_JED")),
-            (QStringList{"01|Vaga sjever|ZM510|/dev/ttyUSB7|1200|7|Even|2|12|2|13,10|1",
-                         "02|Vaga jug|ZM510|/dev/ttyUSB7|1200|7|Even|2|12|2|13,10|1"}));
+  EXPECT_EQ(
+      d->column(QStringLiteral(
+          "SELECT VAGADVAG_JED || '|' || VAGADVAG_NAZ || '|' || VAGADVAG_TIP || '|' || "
+          "VAGADVAG_COMPORT || '|' || VAGADVAG_BAUDRATE || '|' || VAGADVAG_DATABITS || '|' || "
+          "VAGADVAG_PARITY || '|' || VAGADVAG_STOPBITS || '|' || VAGADVAG_LENTXT || '|' || "
+          "VAGADVAG_PREFIX || '|' || VAGADVAG_SUFIX || '|' || VAGADVAG_ON FROM VAGADVAG "
+          "ORDER BY VAGADVAG_JED")),
+      (QStringList{"01|Vaga sjever|ZM510|/dev/ttyUSB7|1200|7|Even|2|12|2|13,10|1",
+                   "02|Vaga jug|ZM510|/dev/ttyUSB7|1200|7|Even|2|12|2|13,10|1"}));
   const QStringList prompts = d->t.prompts();
   ASSERT_EQ(prompts.size(), 4);
   EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("Serijski port \"ttyS9\" nije ispravan")));

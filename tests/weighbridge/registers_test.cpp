@@ -16,11 +16,21 @@ class Registers : public WeighbridgeTest {
 };
 
 codelist::Record scale() {
-  return {{"VAGADVAG_JED", "01"},         {"VAGADVAG_SIF", "1"},         {"VAGADVAG_NAZ", "Ulaz"},
-          {"VAGADVAG_ON", 1},             {"VAGADVAG_TIP", "ZM510"},     {"VAGADVAG_COMPORT", "COM3"},
-          {"VAGADVAG_BAUDRATE", "9600"},  {"VAGADVAG_DATABITS", "8"},    {"VAGADVAG_PARITY", "None"},
-          {"VAGADVAG_STOPBITS", "1"},     {"VAGADVAG_LENTXT", 12},       {"VAGADVAG_PREFIX", "2"},
-          {"VAGADVAG_SUFIX", "13,10"},    {"VAGADVAG_CHK", 0},           {"VAGADVAG_AKT", 0}};
+  return {{"VAGADVAG_JED", "01"},
+          {"VAGADVAG_SIF", "1"},
+          {"VAGADVAG_NAZ", "Ulaz"},
+          {"VAGADVAG_ON", 1},
+          {"VAGADVAG_TIP", "ZM510"},
+          {"VAGADVAG_COMPORT", "COM3"},
+          {"VAGADVAG_BAUDRATE", "9600"},
+          {"VAGADVAG_DATABITS", "8"},
+          {"VAGADVAG_PARITY", "None"},
+          {"VAGADVAG_STOPBITS", "1"},
+          {"VAGADVAG_LENTXT", 12},
+          {"VAGADVAG_PREFIX", "2"},
+          {"VAGADVAG_SUFIX", "13,10"},
+          {"VAGADVAG_CHK", 0},
+          {"VAGADVAG_AKT", 0}};
 }
 
 }  // namespace
@@ -37,7 +47,8 @@ TEST_P(Registers, ScaleSettingsAreCheckedAsTheIndicatorReadsThem) {
       {"VAGADVAG_COMPORT", "/dev/ttyUSB0", nullptr, ""},
       {"VAGADVAG_COMPORT", "com12", nullptr, ""},
       {"VAGADVAG_COMPORT", "", nullptr, ""},
-      {"VAGADVAG_COMPORT", "ttyUSB0", "VAGADVAG_COMPORT", "Serijski port \"ttyUSB0\" nije ispravan"},
+      {"VAGADVAG_COMPORT", "ttyUSB0", "VAGADVAG_COMPORT",
+       "Serijski port \"ttyUSB0\" nije ispravan"},
       {"VAGADVAG_SIF", " ", "VAGADVAG_SIF", "Šifra vage mora biti popunjena!"},
       {"VAGADVAG_NAZ", QVariant(), "VAGADVAG_NAZ", "Naziv vage mora biti popunjen!"},
       {"VAGADVAG_NAZ", QString(41, QLatin1Char('x')), "VAGADVAG_NAZ", "Upisani tekst je predug"},
@@ -66,9 +77,10 @@ TEST_P(Registers, ScaleSettingsAreCheckedAsTheIndicatorReadsThem) {
   codelist::Record other = scale();
   other.insert("VAGADVAG_JED", "09");
   ASSERT_TRUE(vaga_vag::Check(other));
-  EXPECT_EQ(d->t.prompts().last(),
-            QStringLiteral(
-                "Šifra poslovne jedinice ne postoji u matičnim podacima ili korisniku nije dodjeljana!"));
+  EXPECT_EQ(
+      d->t.prompts().last(),
+      QStringLiteral(
+          "Šifra poslovne jedinice ne postoji u matičnim podacima ili korisniku nije dodjeljana!"));
 }
 
 // A scale is keyed by unit and code: the same code in another unit is another scale. A save
@@ -93,7 +105,8 @@ TEST_P(Registers, ScaleSaveKeepsOneScaleAUnitAndCode) {
   r.insert("VAGADVAG_LENTXT", 5000000000LL);
   const codelist::Result failed = vaga_vag::Save(list, r, true);
   EXPECT_EQ(failed.status, codelist::Result::Failed);
-  EXPECT_TRUE(failed.error.contains(QStringLiteral("VAGADVAG_LENTXT"))) << failed.error.toStdString();
+  EXPECT_TRUE(failed.error.contains(QStringLiteral("VAGADVAG_LENTXT")))
+      << failed.error.toStdString();
   EXPECT_EQ(d->rowCount(QStringLiteral("VAGADVAG")), 2);
   EXPECT_EQ(conn().transactionDepth(), 0);
 }
@@ -105,11 +118,8 @@ TEST_P(Registers, GoodsNeedAnActiveTaxGroup) {
     const char* refusedOn;
   };
   const Case cases[] = {
-      {"", "P13", "VAGADART_SIF"},
-      {"9", "", "VAGADART_POR"},
-      {"9", "P99", "VAGADART_POR"},
-      {"9", "P05", "VAGADART_POR"},
-      {"9", "p13", nullptr},
+      {"", "P13", "VAGADART_SIF"},  {"9", "", "VAGADART_POR"}, {"9", "P99", "VAGADART_POR"},
+      {"9", "P05", "VAGADART_POR"}, {"9", "p13", nullptr},
   };
   for (const Case& c : cases) {
     const auto refusal = vaga_dart::Check(
@@ -139,8 +149,8 @@ TEST_P(Registers, GoodsListInTheEnginesOrder) {
   QStringList codes;
   for (; !list.Eof(); list.MoveNext()) codes << list.Fields("VAGADART_SIF").Value().toString();
   ASSERT_EQ(codes.size(), 9);
-  EXPECT_EQ(codes.indexOf(QStringLiteral("10")) < codes.indexOf(QStringLiteral("2")),
-            d->isServer()) << codes.join(",").toStdString();
+  EXPECT_EQ(codes.indexOf(QStringLiteral("10")) < codes.indexOf(QStringLiteral("2")), d->isServer())
+      << codes.join(",").toStdString();
 }
 
 TEST_P(Registers, APlaceNeedsItsCode) {
@@ -149,9 +159,9 @@ TEST_P(Registers, APlaceNeedsItsCode) {
   const codelist::Result empty = vaga_dist::Save(list, {{"VAGADIST_SIF", " "}}, true);
   EXPECT_EQ(empty.status, codelist::Result::Refused);
   EXPECT_EQ(empty.refusal.text, QStringLiteral("Šifra mjesta istovara mora biti popunjena!"));
-  EXPECT_EQ(vaga_dist::Save(list, {{"VAGADIST_SIF", "C1"}, {"VAGADIST_NAZ", " Ćelija 1 "}}, true)
-                .status,
-            codelist::Result::Saved);
+  EXPECT_EQ(
+      vaga_dist::Save(list, {{"VAGADIST_SIF", "C1"}, {"VAGADIST_NAZ", " Ćelija 1 "}}, true).status,
+      codelist::Result::Saved);
   const codelist::Result taken = vaga_dist::Save(list, {{"VAGADIST_SIF", "c1"}}, true);
   EXPECT_EQ(taken.refusal.text, QStringLiteral("Šifra postoji u evidenciji!"));
   EXPECT_FALSE(taken.refusal.clearField);

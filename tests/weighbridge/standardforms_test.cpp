@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
+#include "core/currency.h"
 #include "ui/sygrid.h"
-#include "codes/sy_util_rights.h"
 #include "ui/tdbnumber.h"
+#include "weighbridge/forms/standards/standardtableform.h"
 #include "weighbridge/forms/standards/vaga_e_dcij0.h"
 #include "weighbridge/forms/standards/vaga_e_dcij1.h"
-#include "weighbridge/forms/standards/standardtableform.h"
 #include "weighbridge/reckoning/vaga_dcij.h"
 #include "weighbridgetest.h"
 
@@ -26,8 +27,9 @@ class StandardForms : public WeighbridgeTest {
   void SetUp() override {
     WeighbridgeTest::SetUp();
     ASSERT_TRUE(vaga_dcij::Tables(db()));
-    ASSERT_TRUE(d->exec(QStringLiteral(
-        "INSERT INTO VAGADVAG (VAGADVAG_JED, VAGADVAG_SIF, VAGADVAG_NAZ) VALUES ('01', '1', 'Ulaz')")));
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("INSERT INTO VAGADVAG (VAGADVAG_JED, VAGADVAG_SIF, VAGADVAG_NAZ) "
+                               "VALUES ('01', '1', 'Ulaz')")));
   }
   QVariantMap stored() {
     return d->row(QStringLiteral("SELECT * FROM VAGADCIJ WHERE VAGADCIJ_ART = '1'"));
@@ -51,7 +53,16 @@ void addRow(StandardTableForm* form, const QStringList& values) {
   // The first cell is being edited: typed like the user does, the others set as the grid does.
   uitest::type(values.value(0));
   key(Qt::Key_Return);
+  // The cell editor hands its text to the grid from the event loop.
+  QCoreApplication::processEvents();
   for (int c = 1; c < values.size(); ++c) m->setData(m->index(row, c), values[c]);
+}
+
+// A table editor opened from the standard; closed, it leaves the standard the active window,
+// as the window manager does.
+void openTable(QWidget* dlg, QPushButton* button) {
+  button->click();
+  EXPECT_TRUE(uitest::showActive(dlg));
 }
 
 StandardTableForm* tableForm(QWidget* w) {
@@ -91,9 +102,8 @@ TEST_P(StandardForms, StandardWithItsTablesAddedSavedAndReopened) {
         addRow(form, {QStringLiteral("16"), QStringLiteral("10")});
         addRow(form, {QStringLiteral("14"), QStringLiteral("12,3456")});
         form->cmdb_uredu->click();
-        qDebug() << cells(form) << d->t.prompts();
       });
-      dlg->cmdb_vagadcij_defvlatrs->click();
+      openTable(dlg, dlg->cmdb_vagadcij_defvlatrs);
       EXPECT_EQ(dlg->tdbt_vagadcij_defvlatrs->text(), QStringLiteral("14012346;16010000"));
 
       // The price table: a range with three bounds is refused, corrected it is packed.
@@ -112,7 +122,7 @@ TEST_P(StandardForms, StandardWithItsTablesAddedSavedAndReopened) {
         key(Qt::Key_PageDown);
         EXPECT_FALSE(t->isVisible());
       });
-      dlg->cmdb_vagadcij_otkcijtabela->click();
+      openTable(dlg, dlg->cmdb_vagadcij_otkcijtabela);
       EXPECT_EQ(dlg->tdbt_vagadcij_otkcijtabela->text(), QStringLiteral("10-12     0000018000"));
 
       // A standard of 100 % would divide by zero in the settlement.
@@ -141,7 +151,7 @@ TEST_P(StandardForms, StandardWithItsTablesAddedSavedAndReopened) {
         tableForm(t)->PopUpMenu1_ItemClick(QStringLiteral("del"));
         key(Qt::Key_Escape);
       });
-      dlg->cmdb_vagadcij_defvlatrs->click();
+      openTable(dlg, dlg->cmdb_vagadcij_defvlatrs);
       EXPECT_EQ(dlg->tdbt_vagadcij_defvlatrs->text(), QStringLiteral("14012346;16010000"));
       key(Qt::Key_Escape);
     });
@@ -176,11 +186,11 @@ TEST_P(StandardForms, ClassTableOf2023ReadsAsClassesIn2024) {
       dlg->chkb_vagadcij_otkcijtabind->click();
       onModal([&](QWidget* t) {
         EXPECT_EQ(t->objectName(), QStringLiteral("vaga_e_dcij81_2023"));
-        addRow(tableForm(t), {QStringLiteral("1"), QStringLiteral("78"), QString(),
-                              QStringLiteral("150")});
+        addRow(tableForm(t),
+               {QStringLiteral("1"), QStringLiteral("78"), QString(), QStringLiteral("150")});
         key(Qt::Key_PageDown);
       });
-      dlg->cmdb_vagadcij_otkcijtabela->click();
+      openTable(dlg, dlg->cmdb_vagadcij_otkcijtabela);
       key(Qt::Key_PageDown);
       EXPECT_FALSE(dlg->isVisible());
     });
@@ -199,7 +209,7 @@ TEST_P(StandardForms, ClassTableOf2023ReadsAsClassesIn2024) {
         EXPECT_EQ(cells(tableForm(t)), (QStringList{"1", "78", "0", "150,00"}));
         key(Qt::Key_Escape);
       });
-      dlg->cmdb_vagadcij_otkcijtabela->click();
+      openTable(dlg, dlg->cmdb_vagadcij_otkcijtabela);
       key(Qt::Key_Escape);
     });
     QTest::keyClick(list->TDBGrid1, Qt::Key_F4);
@@ -236,7 +246,7 @@ TEST_P(StandardForms, PricesOfTheOtherUnitAreWrittenAgain) {
   EXPECT_EQ(stored().value("VAGADCIJ_DEFVLATRS").toString(), QStringLiteral("14005500"));
   EXPECT_EQ(stored().value("VAGADCIJ_JMCIJ").toInt(), 1);
   edit(true);
-  EXPECT_EQ(stored().value("VAGADCIJ_OTKCIJ").toDouble(), 160);
+  EXPECT_EQ(stored().value("VAGADCIJ_OTKCIJ").value<Currency>().toDouble(), 160);
   EXPECT_EQ(stored().value("VAGADCIJ_JMCIJ").toInt(), 2);
   EXPECT_EQ(d->t.prompts().size(), 2u);
   EXPECT_TRUE(d->t.prompts().first().startsWith(

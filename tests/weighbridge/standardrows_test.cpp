@@ -26,8 +26,11 @@ TEST(StandardRows, RowsPackAsTheTablesStoreThem) {
       {Drying, {{"16", "10"}, {"", ""}, {"14", "12,3456"}, {"0", "0"}}, "14012346;16010000"},
       {Drying, {{"13,6", "5,5"}}, "14005500"},
       {Drying, {}, ""},
-      {Moisture, {{"10-12", "120"}, {" 12,5 - 14 ", "99,5"}}, "10-12     0000012000;12,5-14   0000009950"},
-      {Class, {{"1", "78", "", "150"}, {"2", "", "12,5", "1.250,00"}},
+      {Moisture,
+       {{"10-12", "120"}, {" 12,5 - 14 ", "99,5"}},
+       "10-12     0000012000;12,5-14   0000009950"},
+      {Class,
+       {{"1", "78", "", "150"}, {"2", "", "12,5", "1.250,00"}},
        "1    78   0    0000015000;2    0    12,5 0000125000"},
   };
   for (const Case& c : cases) {
@@ -46,10 +49,11 @@ TEST(StandardRows, StoredTablesShowAsRows) {
   ASSERT_TRUE(ReadDryingTable(QStringLiteral("14012346;16010000"), drying, error));
   EXPECT_EQ(DryingRows(drying), (TableRows{{"14", "12,346"}, {"16", "10,000"}}));
   PriceTable prices;
-  ASSERT_TRUE(ReadPriceTable(QStringLiteral("1    78   0    0000015000"), QString(), 2024, prices,
-                             error));
+  ASSERT_TRUE(
+      ReadPriceTable(QStringLiteral("1    78   0    0000015000"), QString(), 2024, prices, error));
   EXPECT_EQ(PriceRows(prices), (TableRows{{"1", "78", "0", "150,00"}}));
-  ASSERT_TRUE(ReadPriceTable(QStringLiteral("10-12,5   0000012000"), QString(), 2023, prices, error));
+  ASSERT_TRUE(
+      ReadPriceTable(QStringLiteral("10-12,5   0000012000"), QString(), 2023, prices, error));
   EXPECT_EQ(PriceRows(prices), (TableRows{{"10-12,5", "120,00"}}));
 }
 
@@ -64,28 +68,49 @@ TEST(StandardRows, RowsThatDoNotFitAreRefusedWithTheirItem) {
   };
   const Case cases[] = {
       {Drying, {{"abc", "1"}}, 1, "Ulazna vlaga \"abc\" nije broj (stavka 1)."},
-      {Drying, {{"14", "1"}, {"", ""}, {"15", "1x"}}, 2, "Trošak sušenja \"1x\" nije broj (stavka 2)."},
-      {Drying, {{"14", "1"}, {"150", "1"}}, 2,
+      {Drying,
+       {{"14", "1"}, {"", ""}, {"15", "1x"}},
+       2,
+       "Trošak sušenja \"1x\" nije broj (stavka 2)."},
+      {Drying,
+       {{"14", "1"}, {"150", "1"}},
+       2,
        "Vlaga u tablici troška sušenja mora biti od 1 do 99 (stavka 2)."},
       {Drying, {{"0", "5"}}, 1, "Vlaga u tablici troška sušenja mora biti od 1 do 99 (stavka 1)."},
-      {Drying, {{"14", "1"}, {"14", "2"}}, 2,
+      {Drying,
+       {{"14", "1"}, {"14", "2"}},
+       2,
        "Vlaga 14 upisana je više puta u tablici troška sušenja."},
       {Drying, {{"14", "1000"}}, 1, "Trošak sušenja mora biti od 0 do 999,999 (stavka 1)."},
       {Drying, {{"14", "-1"}}, 1, "Trošak sušenja mora biti od 0 do 999,999 (stavka 1)."},
-      {Moisture, {{"10-12-14", "1"}}, 1,
+      {Moisture,
+       {{"10-12-14", "1"}},
+       1,
        "Raspon vlage \"10-12-14\" nije ispravan: upišite donju i gornju granicu, npr. 10-12 "
        "(stavka 1)."},
-      {Moisture, {{"10-12", "1"}, {"a-b", "1"}}, 2,
-       "Raspon vlage \"a-b\" nije ispravan: upišite donju i gornju granicu, npr. 10-12 (stavka 2)."},
-      {Moisture, {{"", "120"}}, 1,
+      {Moisture,
+       {{"10-12", "1"}, {"a-b", "1"}},
+       2,
+       "Raspon vlage \"a-b\" nije ispravan: upišite donju i gornju granicu, npr. 10-12 (stavka "
+       "2)."},
+      {Moisture,
+       {{"", "120"}},
+       1,
        "Raspon vlage \"\" nije ispravan: upišite donju i gornju granicu, npr. 10-12 (stavka 1)."},
-      {Moisture, {{"12-10", "1"}}, 1,
+      {Moisture,
+       {{"12-10", "1"}},
+       1,
        "Raspon vlage \"12-10\" nije ispravan: upišite donju i gornju granicu od 0 do 100, npr. "
        "10-12."},
-      {Moisture, {{"10-12", "1000"}}, 1, "Otkupna cijena u tablici mora biti od 0 do 999 (stavka 1)."},
+      {Moisture,
+       {{"10-12", "1000"}},
+       1,
+       "Otkupna cijena u tablici mora biti od 0 do 999 (stavka 1)."},
       {Class, {{"", "78", "12", "100"}}, 1, "Klasa mora biti upisana (stavka 1)."},
       {Class, {{"1", "x", "", "1"}}, 1, "Hektolitarska masa \"x\" nije broj (stavka 1)."},
-      {Class, {{"1", "78", "", "1000000"}}, 1,
+      {Class,
+       {{"1", "78", "", "1000000"}},
+       1,
        "Otkupna cijena u tablici mora biti od 0 do 999.999 (stavka 1)."},
   };
   for (const Case& c : cases) {

@@ -15,13 +15,19 @@ class Standards : public WeighbridgeTest {
   }
   // A standard of unit 01 and goods 1 as the editor holds it.
   static codelist::Record standard() {
-    codelist::Record r{{"VAGADCIJ_JED", "01"},        {"VAGADCIJ_ART", "1"},
-                       {"VAGADCIJ_ULKALO", 1.5},      {"VAGADCIJ_DEFVLA", 14.0},
-                       {"VAGADCIJ_DEFVLAUMKIC", 2},   {"VAGADCIJ_DEFVLABONUS", 0},
-                       {"VAGADCIJ_DEFVLAMALUS", 1},   {"VAGADCIJ_DEFHEK", 72.0},
-                       {"VAGADCIJ_OTKCIJ", 185.5},    {"VAGADCIJ_TROOTK", 3.0},
+    codelist::Record r{{"VAGADCIJ_JED", "01"},
+                       {"VAGADCIJ_ART", "1"},
+                       {"VAGADCIJ_ULKALO", 1.5},
+                       {"VAGADCIJ_DEFVLA", 14.0},
+                       {"VAGADCIJ_DEFVLAUMKIC", 2},
+                       {"VAGADCIJ_DEFVLABONUS", 0},
+                       {"VAGADCIJ_DEFVLAMALUS", 1},
+                       {"VAGADCIJ_DEFHEK", 72.0},
+                       {"VAGADCIJ_OTKCIJ", 185.5},
+                       {"VAGADCIJ_TROOTK", 3.0},
                        {"VAGADCIJ_DEFVLATRS", "16010000;14005500"},
-                       {"VAGADCIJ_OTKCIJTABELA", ""}, {"VAGADCIJ_OTKCIJTABIND", 0}};
+                       {"VAGADCIJ_OTKCIJTABELA", ""},
+                       {"VAGADCIJ_OTKCIJTABIND", 0}};
     return r;
   }
   Recordset list;
@@ -115,9 +121,9 @@ TEST_P(Standards, SaveKeepsTheUnitOfThePricesAndTheStepsInOrder) {
 // The register offers each unit that has scales once, by the unit's name, or by the scale's
 // when the unit is not in the business units.
 TEST_P(Standards, UnitsAreThoseOfTheScales) {
-  ASSERT_TRUE(d->exec(QStringLiteral(
-      "INSERT INTO VAGADVAG (VAGADVAG_JED, VAGADVAG_SIF, VAGADVAG_NAZ) VALUES "
-      "('01', '1', 'Ulaz'), ('01', '2', 'Izlaz'), ('07', '1', 'Vaga Luka')")));
+  ASSERT_TRUE(d->exec(
+      QStringLiteral("INSERT INTO VAGADVAG (VAGADVAG_JED, VAGADVAG_SIF, VAGADVAG_NAZ) VALUES "
+                     "('01', '1', 'Ulaz'), ('01', '2', 'Izlaz'), ('07', '1', 'Vaga Luka')")));
   const auto units = vaga_dcij::Units(conn());
   ASSERT_EQ(units.size(), 2);
   EXPECT_EQ(units[0].first, QStringLiteral("01"));
