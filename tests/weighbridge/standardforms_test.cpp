@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "codes/sy_util_rights.h"
@@ -12,6 +13,7 @@
 #include "weighbridge/forms/standards/standardtableform.h"
 #include "weighbridge/forms/standards/vaga_e_dcij0.h"
 #include "weighbridge/forms/standards/vaga_e_dcij1.h"
+#include "weighbridge/forms/standards/vaga_e_dcij81.h"
 #include "weighbridge/reckoning/vaga_dcij.h"
 #include "weighbridgetest.h"
 
@@ -276,6 +278,25 @@ TEST_P(StandardForms, TheStandardsRightIsTheirOwn) {
   EXPECT_TRUE(d->t.prompts().first().endsWith(QStringLiteral(" nema pravo upisivanja!")));
   EXPECT_EQ(d->rowCount(QStringLiteral("VAGADCIJ")), 0);
   EXPECT_TRUE(sy_util::CheckPravoUpis(QStringLiteral("200100"), QString()));
+}
+
+// The price ranges are read in stored order, so moving a row moves its item; a move past
+// either end does nothing.
+TEST_P(StandardForms, PriceRowsMoveUpAndDown) {
+  QLineEdit field(QStringLiteral("10-12     0000018000;12-14     0000017000"));
+  onModal([&](QWidget* t) {
+    StandardTableForm* form = tableForm(t);
+    form->PopUpMenu1_ItemClick(QStringLiteral("up"));  // the first row stays first
+    form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(1, 0));
+    form->PopUpMenu1_ItemClick(QStringLiteral("up"));
+    EXPECT_EQ(cells(form), (QStringList{"12-14", "170,00", "10-12", "180,00"}));
+    // The moved row stays the current one: down takes it back, and no further.
+    form->PopUpMenu1_ItemClick(QStringLiteral("down"));
+    form->PopUpMenu1_ItemClick(QStringLiteral("down"));
+    key(Qt::Key_PageDown);
+  });
+  EXPECT_TRUE(vaga_e_dcij81::Form_Init(&field));
+  EXPECT_EQ(field.text(), QStringLiteral("10-12     0000018000;12-14     0000017000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StandardForms, ::testing::ValuesIn(testProviders()),
