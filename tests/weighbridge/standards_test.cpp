@@ -43,7 +43,12 @@ TEST_P(Standards, ValuesASettlementCannotUseAreRefused) {
     const char* refusedOn;
     const char* text;
   };
+  // One step more than the column holds: refused whole, not cut or stored in part.
+  QStringList steps;
+  for (int m = 1; m <= 29; ++m) steps << QStringLiteral("%1000100").arg(m, 2, 10, QChar('0'));
   const Case cases[] = {
+      {"VAGADCIJ_DEFVLATRS", steps.join(u';'), "VAGADCIJ_DEFVLATRS",
+       "Tablica troška sušenja može imati najviše 28 stavki."},
       {"VAGADCIJ_DEFVLA", 100.0, "VAGADCIJ_DEFVLA",
        "Standard \"Vlaga (%)\" mora biti od 0 do manje od 100."},
       {"VAGADCIJ_DEFULJ", -1.0, "VAGADCIJ_DEFULJ",
