@@ -15,6 +15,7 @@
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "ui/formregistry.h"
+#include "weighbridge/registerforms.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
 // The company chooser is "SyLibFrmCompanyRecent" (argument: the folder of Recents.dat;
@@ -65,4 +66,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   // The business folders, one line each.
   masterdata::RegisterForms(r);
   dbtools::RegisterForms(r);
+  weighbridge::RegisterForms(r);
 }
