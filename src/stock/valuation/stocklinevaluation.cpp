@@ -137,9 +137,11 @@ bool StockLineValuation::readLines(const Read& read, std::vector<Line>& lines) {
     params << dayAfter(c.periodTo);
   }
   // Inputs of a day come before its outputs, so an issue never waits for a receipt of the
-  // same day; with document times on, the time of creation comes first.
+  // same day; with document times on, the time of creation comes first (a line without a
+  // time first on both engines).
   sql += byTime
-             ? QStringLiteral(" ORDER BY PDOK_JED, PDOK_ART, PDOK_DAT, PDOK_TIME, PDOK_XX, AUTOID")
+             ? QStringLiteral(
+                   " ORDER BY PDOK_JED, PDOK_ART, PDOK_DAT, PDOK_TIME NULLS FIRST, PDOK_XX, AUTOID")
              : QStringLiteral(" ORDER BY PDOK_JED, PDOK_ART, PDOK_DAT, PDOK_XX, AUTOID");
   lines.clear();
   lines.reserve(size_t(read.rows));
