@@ -26,6 +26,7 @@ class RunTest : public StockTest {
  protected:
   RunEnd run(const RunCriteria& c) {
     ObracunNV r(conn(), 2024, view);
+    r.setRowsPerCommit(rowsPerCommit);
     runner = &r;
     const RunEnd e = r.ObracunNabavneVrijednosti(c);
     runner = nullptr;
@@ -37,6 +38,7 @@ class RunTest : public StockTest {
   }
   RecordingView view;
   ObracunNV* runner = nullptr;
+  int rowsPerCommit = 50000;
 };
 
 }  // namespace
@@ -171,7 +173,9 @@ TEST_P(RunTest, BrokenOffRunRepeatedGivesTheUninterruptedResult) {
   d->exec(QStringLiteral("UPDATE PJED SET PJED_ONV = ?, PJED_ONV2 = NULL"),
           {QDateTime(D(1, 31), QTime(0, 0))});
 
+  // Several transactions of a few articles each; the break-off falls between them.
   view.lines.clear();
+  rowsPerCommit = 40;
   view.onProgress = [this](int p) {
     if (p >= 40 && runner) runner->Cancel();
   };

@@ -1,4 +1,5 @@
 #include "stock/valuation/batchupdate.h"
+#include <algorithm>
 
 namespace stock {
 namespace {
@@ -38,9 +39,18 @@ bool BatchUpdate::writeChunk(qsizetype from, qsizetype count) {
   return conn_.exec(sql, params);
 }
 
-bool BatchUpdate::Flush() {
-  for (qsizetype from = 0; from < rows_.size(); from += kRowsPerStatement)
+bool BatchUpdate::Flush(const std::function<bool()>& between, bool* stopped) {
+  if (stopped) *stopped = false;
+  std::sort(rows_.begin(), rows_.end(), [](const QVariantList& a, const QVariantList& b) {
+    return a.front().toLongLong() < b.front().toLongLong();
+  });
+  for (qsizetype from = 0; from < rows_.size(); from += kRowsPerStatement) {
     if (!writeChunk(from, std::min(kRowsPerStatement, rows_.size() - from))) return false;
+    if (between && !between()) {
+      if (stopped) *stopped = true;
+      return false;
+    }
+  }
   rows_.clear();
   return true;
 }

@@ -24,6 +24,8 @@ class ObracunNV {
   // The cancel button: the run stops at its next test of the flag.
   void Cancel() { ctx_.Cancel(); }
   bool running() const { return ctx_.running; }
+  // Rows of one transaction of phase 1 (tests make it small to see several).
+  void setRowsPerCommit(int rows) { ctx_.rowsPerCommit = rows; }
 
  private:
   RunContext ctx_;

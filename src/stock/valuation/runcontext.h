@@ -78,6 +78,12 @@ class RunContext {
   int priceDecimals() const { return year >= 2023 ? 4 : 2; }
   QString table(const char* code) const { return YearTable(code, year); }
 
+  // Written rows that make one transaction of whole articles. An article's lines lie all over
+  // the table, so every large transaction rewrites about every page of it on SQLite, for about
+  // the same time whatever its size: fewer, larger transactions hold the write lock as long
+  // each and far fewer times.
+  int rowsPerCommit = 200000;
+
   // The run flag: set by the run, cleared by the cancel button through Cancel().
   bool running = false;
   void Cancel() { running = false; }

@@ -87,41 +87,49 @@ bool StockLineValuation::loadPriceList() {
 }
 
 // The articles of the selection with their line counts, grouped into reads of whole articles.
+// Counted a few hundred articles per query, so the window keeps answering on a large ledger.
 bool StockLineValuation::planReads(std::vector<Read>& reads, qint64& total) {
   const RunCriteria& c = ctx_.criteria;
   const QVariant unit = sy_util::FixLen(c.unit, 4);
-  QString sql;
+  QString where;
   QVariantList params;
   if (c.callMode == 2) {
     // Only the document's unit: its method is the one the form shows, and its mark is the
     // one the run moves.
-    sql = QStringLiteral("SELECT PDOK_ART, COUNT(*) FROM ") + pdok_ +
-          QStringLiteral(" WHERE PDOK_JED = ? AND PDOK_ART IN (SELECT PDOK_ART FROM ") + pdok_ +
-          QStringLiteral(
-              " WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ?) GROUP BY PDOK_ART "
-              "ORDER BY PDOK_ART");
+    where = QStringLiteral("PDOK_JED = ? AND PDOK_ART IN (SELECT PDOK_ART FROM ") + pdok_ +
+            QStringLiteral(" WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ?)");
     params = {unit, unit, sy_util::FixLen(c.documentKind, 3), c.documentNumber};
   } else {
-    sql =
-        QStringLiteral("SELECT PDOK_ART, COUNT(*) FROM ") + pdok_ +
-        QStringLiteral(" WHERE PDOK_JED = ? AND PDOK_DAT < ? GROUP BY PDOK_ART ORDER BY PDOK_ART");
+    where = QStringLiteral("PDOK_JED = ? AND PDOK_DAT < ?");
     params = {unit, dayAfter(c.periodTo)};
   }
-  DbResult r;
-  if (!ctx_.Query(sql, params, r, "ObracunNabavneVrijednosti")) return false;
   total = 0;
-  for (const auto& row : r.rows) {
-    const QString art = row[0].toString();
-    const qint64 n = row[1].toLongLong();
-    total += n;
-    // In call mode 2 every article is a read of its own: a range would take in the
-    // articles between them.
-    if (reads.empty() || c.callMode == 2 || reads.back().rows + n > kRowsPerRead)
-      reads.push_back({art, art, 0});
-    reads.back().to = art;
-    reads.back().rows += n;
+  QString after;
+  for (bool first = true;; first = false) {
+    const QString sql = ctx_.conn.dialect().limit(
+        QStringLiteral("SELECT PDOK_ART, COUNT(*) FROM ") + pdok_ + QStringLiteral(" WHERE ") +
+            where + (first ? QString() : QStringLiteral(" AND PDOK_ART > ?")) +
+            QStringLiteral(" GROUP BY PDOK_ART ORDER BY PDOK_ART"),
+        kArticlesPerCount);
+    DbResult r;
+    if (!ctx_.Query(sql, first ? params : params + QVariantList{after}, r,
+                    "ObracunNabavneVrijednosti"))
+      return false;
+    for (const auto& row : r.rows) {
+      const QString art = row[0].toString();
+      const qint64 n = row[1].toLongLong();
+      total += n;
+      // In call mode 2 every article is a read of its own: a range would take in the
+      // articles between them.
+      if (reads.empty() || c.callMode == 2 || reads.back().rows + n > kRowsPerRead)
+        reads.push_back({art, art, 0});
+      reads.back().to = art;
+      reads.back().rows += n;
+      after = art;
+    }
+    if (r.rows.size() < kArticlesPerCount || !ctx_.Poll()) break;
   }
-  return true;
+  return ctx_.running;
 }
 
 bool StockLineValuation::readLines(const Read& read, std::vector<Line>& lines) {
@@ -184,10 +192,13 @@ bool StockLineValuation::valueArticle(const std::vector<Line>& lines, size_t fro
   return true;
 }
 
+// Writes the kept articles in one transaction. A break-off met between the statements rolls
+// the whole transaction back: those articles stay as they were, and no article is half-written.
 bool StockLineValuation::commit() {
   if (lineWrites_.pending() == 0 && priceListClears_.empty()) return true;
   DbTransaction tx(ctx_.conn);
-  bool ok = tx.ok() && lineWrites_.Flush();
+  bool stopped = false;
+  bool ok = tx.ok() && lineWrites_.Flush([this] { return ctx_.Poll(); }, &stopped);
   for (qint64 id : priceListClears_) {
     if (!ok) break;
     ok = ctx_.conn.exec(QStringLiteral("UPDATE DCIJ SET DCIJ_NC = ? WHERE AUTOID = ?"),
@@ -196,6 +207,7 @@ bool StockLineValuation::commit() {
   ok = ok && tx.commit();
   lineWrites_.Clear();
   priceListClears_.clear();
+  if (stopped) return false;
   if (!ok) return ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti"));
   return true;
 }
@@ -214,12 +226,13 @@ bool StockLineValuation::Run() {
       if (i < lines.size() && sameArticle(lines[i].article, lines[first].article)) continue;
       if (!valueArticle(lines, first, i)) break;
       first = i;
-      if (lineWrites_.pending() >= kRowsPerCommit && !commit()) return false;
+      if (lineWrites_.pending() >= ctx_.rowsPerCommit && !commit()) return false;
     }
-    if (!commit()) return false;
-    if (!ctx_.running) break;
+    // A break-off drops what is not yet written, so the run ends at once; a later run
+    // values those articles again.
+    if (!ctx_.running) return false;
   }
-  return ctx_.running;
+  return commit() && ctx_.running;
 }
 
 }  // namespace stock

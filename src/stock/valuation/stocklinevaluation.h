@@ -25,8 +25,8 @@ class StockLineValuation {
 
   // Rows read per query, at least one whole article each.
   static constexpr qint64 kRowsPerRead = 20000;
-  // Written rows that make a transaction; whole articles only.
-  static constexpr int kRowsPerCommit = 2000;
+  // Articles counted per query while the reads are planned.
+  static constexpr int kArticlesPerCount = 500;
 
   struct Line {
     StockMove move;
