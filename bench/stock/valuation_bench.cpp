@@ -9,7 +9,8 @@
 #include "support/db/testcompanydb.h"
 
 // The cost-of-goods run over 1,000,000 stock lines of 10,000 articles in 100,000 documents
-// (a third of them receipts), on both engines, against one plain read of the same rows in
+// (a third of them receipts, the rest mirroring invoices whose lines take the values), on
+// both engines, against one plain read of the same rows in
 // the same order. Counters: the plain read in seconds and the run as a multiple of it, the
 // peak resident memory of the run, and how soon a cleared run flag ends the run.
 namespace {
@@ -55,7 +56,7 @@ bool exec(TestCompanyDb& d, const QString& sql, const QVariantList& params = {})
 // The ledger is made by the database itself from two small tables of numbers and days.
 bool fill(TestCompanyDb& d) {
   d.t.ctx.CheckTableExist = 1;
-  for (int number : {104, 121, 125, 241, 242})
+  for (int number : {104, 121, 125, 234, 241, 242})
     if (!sy_table::TableByNumber(d.db, number, QString())) return false;
   if (!exec(d, QStringLiteral("DELETE FROM RISP")) ||
       !d.table(QStringLiteral("BNUM"), {{QStringLiteral("I"), AdoType::Integer, 0, 0}}) ||
@@ -93,13 +94,20 @@ bool fill(TestCompanyDb& d) {
           .arg(kLines / 10);
   const QString headers =
       QStringLiteral(
-          "INSERT INTO ZDOK2024 (ZDOK_JED, ZDOK_ISP, ZDOK_RBR, ZDOK_DAT, ZDOK_NV) "
-          "SELECT 'P1', CASE WHEN X.I % 3 = 0 THEN 'ULZ' ELSE 'IZL' END, X.I, BDAY.DAT, 0 "
+          "INSERT INTO ZDOK2024 (ZDOK_JED, ZDOK_ISP, ZDOK_RBR, ZDOK_DAT, ZDOK_BPI, ZDOK_NV) "
+          "SELECT 'P1', CASE WHEN X.I % 3 = 0 THEN 'ULZ' ELSE 'IZL' END, X.I, BDAY.DAT, "
+          "CASE WHEN X.I % 3 = 0 THEN NULL ELSE 'RAC:P1/IZL/' || CAST(X.I AS VARCHAR(10)) END, 0 "
           "FROM (SELECT A.I * 1000 + B.I AS I FROM BNUM A, BNUM B WHERE A.I * 1000 + B.I < ?) X "
           "JOIN BDAY ON BDAY.I = X.I * 360 / %1")
           .arg(kLines / 10);
+  // The issues are invoices: each stock document mirrors an invoice of the same lines.
+  const QString invoices = QStringLiteral(
+      "INSERT INTO PPRO2024 (PPRO_JED, PPRO_ISP, PPRO_RBR, PPRO_DAT, PPRO_XX, PPRO_POZ, PPRO_VP, "
+      "PPRO_ART, PPRO_KOL, PPRO_NC, PPRO_NV) SELECT PDOK_JED, PDOK_ISP, PDOK_RBR, PDOK_DAT, "
+      "PDOK_XX, PDOK_POZ, PDOK_VP, PDOK_ART, PDOK_KOL, 0, 0 FROM PDOK2024 WHERE PDOK_XX = 2");
   DbTransaction fillTx(d.conn());
-  return exec(d, lines, {kLines}) && exec(d, headers, {kLines / 10}) && fillTx.commit();
+  return exec(d, lines, {kLines}) && exec(d, headers, {kLines / 10}) && exec(d, invoices) &&
+         fillTx.commit();
 }
 
 // One ledger at a time: each company's test context is the program's context while it lives.
@@ -181,11 +189,15 @@ void valuationRun(benchmark::State& state, const std::string& provider, Before b
   double peak = 0, gap = 0, seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (before == Before::Zero)
+    if (before == Before::Zero) {
       exec(d, QStringLiteral("UPDATE PDOK2024 SET PDOK_NC = 0, PDOK_NV = 0 WHERE PDOK_XX <> 1"));
-    if (before == Before::Stale)
+      exec(d, QStringLiteral("UPDATE PPRO2024 SET PPRO_NC = 0, PPRO_NV = 0"));
+    }
+    if (before == Before::Stale) {
       exec(d, QStringLiteral("UPDATE PDOK2024 SET PDOK_NC = 1.2345, PDOK_NV = PDOK_KOL * 1.2345 "
                              "WHERE PDOK_XX <> 1"));
+      exec(d, QStringLiteral("UPDATE PPRO2024 SET PPRO_NC = 1.2345, PPRO_NV = PPRO_KOL * 1.2345"));
+    }
     View view;
     stock::ObracunNV run(d.conn(), 2024, view);
     if (state.range(0) > 0) run.setRowsPerCommit(int(state.range(0)));
@@ -196,13 +208,25 @@ void valuationRun(benchmark::State& state, const std::string& provider, Before b
     const stock::RunEnd end = run.ObracunNabavneVrijednosti(criteria());
     state.PauseTiming();
     seconds = std::max(seconds, view.clock.elapsed() / 1000.0);
-    if (end != stock::RunEnd::Completed) state.SkipWithError("the run did not complete");
     DbResult left;
-    if (!d.conn().query(QStringLiteral("SELECT COUNT(*) FROM PDOK2024 WHERE PDOK_XX <> 1 AND "
-                                       "(PDOK_NV IS NULL OR PDOK_NV = 0)"),
-                        {}, left) ||
-        left.rows.value(0).value(0).toLongLong() != 0)
-      state.SkipWithError("issues were left without a value");
+    QString error;
+    if (end != stock::RunEnd::Completed)
+      error = QStringLiteral("the run did not complete");
+    else if (!d.conn().query(
+                 QStringLiteral("SELECT COUNT(*) FROM PDOK2024 P JOIN PPRO2024 I ON I.PPRO_JED = "
+                                "P.PDOK_JED AND I.PPRO_ISP = P.PDOK_ISP AND I.PPRO_RBR = "
+                                "P.PDOK_RBR AND I.PPRO_POZ = P.PDOK_POZ WHERE P.PDOK_NV = 0 OR "
+                                "I.PPRO_NV <> P.PDOK_NV OR I.PPRO_NC <> P.PDOK_NC"),
+                 {}, left) ||
+             left.rows.value(0).value(0).toLongLong() != 0)
+      error = QStringLiteral("%1 invoice lines without their stock line's value")
+                  .arg(left.rows.value(0).value(0).toLongLong());
+    if (!error.isEmpty()) {
+      static std::string why;
+      why = error.toStdString();
+      state.SkipWithError(why.c_str());
+      break;
+    }
     peak = std::max(peak, peakMb());
     gap = std::max(gap, double(view.maxGap));
     state.ResumeTiming();

@@ -100,8 +100,13 @@ TEST_P(LinkedTest, InvoiceLinesTakeTheirStockLinesValues) {
   const qint64 a2 = sourceLine("PPRO", "RAC", 1, 2, "A", 2);
   const qint64 k = sourceLine("PPRO", "RAC", 1, 3, "K", 1, {{"PPRO_VP", QStringLiteral("S")}});
   const qint64 q = sourceLine("PPRO", "RAC", 1, 5, "Q", 1.235);
+  // The next invoice of the batch, with the same article.
+  d->header("P1", "RAC", 2, D(3, 2), QStringLiteral("RAC:P1/RAC/2"));
+  d->line("P1", "RAC", 2, 1, D(3, 2), 2, "A", 2, "2.5", "5.00");
+  const qint64 next = sourceLine("PPRO", "RAC", 2, 1, "A", 2);
 
   ASSERT_EQ(carry(), LinkedDocuments::End::Completed);
+  EXPECT_EQ(d->pv(next, "PPRO2024", "PPRO"), QStringLiteral("2.5/5"));
   EXPECT_EQ(d->pv(a1, "PPRO2024", "PPRO"), QStringLiteral("1.5/3"));
   EXPECT_EQ(d->pv(a2, "PPRO2024", "PPRO"), QStringLiteral("1.6/3.2"));
   EXPECT_EQ(d->pv(k, "PPRO2024", "PPRO"), QStringLiteral("3.33/3.33"));  // its components

@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
+#include "stock/valuation/batchupdate.h"
 #include "stock/valuation/workorders.h"
 
 namespace stock {
@@ -14,6 +15,30 @@ QString keyText(const QString& unit, const QString& kind, qint32 number) {
          QString::number(number);
 }
 }  // namespace
+
+DocumentWork::DocumentWork(RunContext& ctx) : ctx_(ctx) {}
+
+bool DocumentWork::Begin() {
+  if (tx_) return true;
+  tx_.emplace(ctx_.conn);
+  if (!tx_->ok()) {
+    tx_.reset();
+    return ctx_.Fail(QLatin1String(kProc));
+  }
+  since_.start();
+  return true;
+}
+
+bool DocumentWork::CommitIfDue() {
+  return !tx_ || since_.elapsed() < kCommitEveryMs || Commit();
+}
+
+bool DocumentWork::Commit() {
+  if (!tx_) return true;
+  const bool ok = tx_->commit();
+  tx_.reset();
+  return ok || ctx_.Fail(QLatin1String(kProc));
+}
 
 int MatchSourceLine(std::vector<SourceLine>& lines, int position, const QString& article,
                     const QString& type, double quantity) {
@@ -103,40 +128,72 @@ bool LinkedDocuments::sourceLines(const char* code, const QString& unit, const Q
   return true;
 }
 
-// Invoices and receipts: each stock line's price and value go into its invoice line; a
-// composite article takes the sum of its components' values.
-bool LinkedDocuments::sales(const Header& h) {
-  ctx_.view.ReplaceLastLine(QStringLiteral("PRODAJA:") + h.text());
-  Rows st;
-  std::vector<SourceLine> src;
-  if (!stockLines(h.unit, h.kind, h.number, st) ||
-      !sourceLines("PPRO", h.unit, h.kind, h.number, src))
+// Invoices and receipts, a batch of documents of one kind at a time: each stock line's price
+// and value go into its invoice line; a composite article takes the sum of its components'
+// values. Two reads serve the whole batch.
+bool LinkedDocuments::sales(const std::vector<Header>& batch) {
+  const Header& head = batch.front();
+  const QVariantList range{sy_util::FixLen(head.unit, 4), sy_util::FixLen(head.kind, 3),
+                           head.number, batch.back().number};
+  Rows st, inv;
+  if (!ctx_.Load(QStringLiteral("SELECT AUTOID, PDOK_RBR, PDOK_POZ, PDOK_VP, PDOK_ART, PDOK_NOR, "
+                                "PDOK_KOL, PDOK_NC, PDOK_NV FROM ") +
+                     ctx_.table("PDOK") +
+                     QStringLiteral(" WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR >= ? AND "
+                                    "PDOK_RBR <= ? ORDER BY PDOK_JED, PDOK_ISP, PDOK_RBR, "
+                                    "PDOK_POZ, AUTOID"),
+                 range, st, kProc))
     return false;
   const QString ppro = ctx_.table("PPRO");
-  for (int i = 0; i < st.size(); ++i) {
-    if (!ctx_.Poll()) return false;
-    const QString art = KeyOf(st(i, "PDOK_ART")), vp = KeyOf(st(i, "PDOK_VP"));
-    const double kol = st(i, "PDOK_KOL").toDouble();
-    const int m = MatchSourceLine(src, st(i, "PDOK_POZ").toInt(), art, vp, kol);
-    if (m < 0) continue;
-    SourceLine& s = src[size_t(m)];
-    s.taken = true;
-    Currency nc = CurrencyOf(st(i, "PDOK_NC")), nv = CurrencyOf(st(i, "PDOK_NV"));
-    if (vp == QLatin1String("S")) {
-      nv = Currency();
-      const int poz = st(i, "PDOK_POZ").toInt();
-      for (int j = 0; j < st.size(); ++j)
-        if (st(j, "PDOK_POZ").toInt() == poz && KeyOf(st(j, "PDOK_NOR")) == art)
-          nv += CurrencyOf(st(j, "PDOK_NV"));
-      nc = kol != 0 ? Currency::fromDouble(Round(nv / kol, ctx_.priceDecimals())) : Currency();
+  if (!ctx_.HasTable(ppro)) return true;
+  if (!ctx_.Load(QStringLiteral("SELECT AUTOID, PPRO_RBR, PPRO_POZ, PPRO_VP, PPRO_ART, PPRO_KOL, "
+                                "PPRO_NC, PPRO_NV FROM ") +
+                     ppro +
+                     QStringLiteral(" WHERE PPRO_JED = ? AND PPRO_ISP = ? AND PPRO_RBR >= ? AND "
+                                    "PPRO_RBR <= ? ORDER BY PPRO_RBR, PPRO_POZ, AUTOID"),
+                 range, inv, kProc))
+    return false;
+  BatchUpdate writes(ctx_.conn, ppro, {QStringLiteral("PPRO_NC"), QStringLiteral("PPRO_NV")});
+  const int sRbr = st.col("PDOK_RBR"), sPoz = st.col("PDOK_POZ"), sVp = st.col("PDOK_VP"),
+            sArt = st.col("PDOK_ART"), sNor = st.col("PDOK_NOR"), sKol = st.col("PDOK_KOL"),
+            sNc = st.col("PDOK_NC"), sNv = st.col("PDOK_NV");
+  const int iId = inv.col("AUTOID"), iRbr = inv.col("PPRO_RBR"), iPoz = inv.col("PPRO_POZ"),
+            iVp = inv.col("PPRO_VP"), iArt = inv.col("PPRO_ART"), iKol = inv.col("PPRO_KOL"),
+            iNc = inv.col("PPRO_NC"), iNv = inv.col("PPRO_NV");
+  int i = 0, j = 0;
+  for (const Header& h : batch) {
+    ctx_.view.ReplaceLastLine(QStringLiteral("PRODAJA:") + h.text());
+    while (i < st.size() && st.at(i, sRbr).toInt() < h.number) ++i;
+    while (j < inv.size() && inv.at(j, iRbr).toInt() < h.number) ++j;
+    std::vector<SourceLine> src;
+    for (; j < inv.size() && inv.at(j, iRbr).toInt() == h.number; ++j)
+      src.push_back({inv.at(j, iId).toLongLong(), inv.at(j, iPoz).toInt(), KeyOf(inv.at(j, iArt)),
+                     KeyOf(inv.at(j, iVp)), inv.at(j, iKol).toDouble(), inv.at(j, iNc),
+                     inv.at(j, iNv)});
+    const int first = i;
+    while (i < st.size() && st.at(i, sRbr).toInt() == h.number) ++i;
+    for (int k = first; k < i; ++k) {
+      if (!ctx_.Poll()) return false;
+      const QString art = KeyOf(st.at(k, sArt)), vp = KeyOf(st.at(k, sVp));
+      const double kol = st.at(k, sKol).toDouble();
+      const int poz = st.at(k, sPoz).toInt();
+      const int m = MatchSourceLine(src, poz, art, vp, kol);
+      if (m < 0) continue;
+      SourceLine& s = src[size_t(m)];
+      s.taken = true;
+      Currency nc = CurrencyOf(st.at(k, sNc)), nv = CurrencyOf(st.at(k, sNv));
+      if (vp == QLatin1String("S")) {
+        nv = Currency();
+        for (int x = first; x < i; ++x)
+          if (st.at(x, sPoz).toInt() == poz && KeyOf(st.at(x, sNor)) == art)
+            nv += CurrencyOf(st.at(x, sNv));
+        nc = kol != 0 ? Currency::fromDouble(Round(nv / kol, ctx_.priceDecimals())) : Currency();
+      }
+      if (Differs(s.price, nc) || Differs(s.value, nv))
+        writes.Add(s.autoId, {QVariant::fromValue(nc), QVariant::fromValue(nv)});
     }
-    if (!Differs(s.price, nc) && !Differs(s.value, nv)) continue;
-    if (!ctx_.Exec(QStringLiteral("UPDATE ") + ppro +
-                       QStringLiteral(" SET PPRO_NC = ?, PPRO_NV = ? WHERE AUTOID = ?"),
-                   {QVariant::fromValue(nc), QVariant::fromValue(nv), s.autoId}, kProc))
-      return false;
   }
-  return true;
+  return writes.Flush() || ctx_.Fail(QLatin1String(kProc));
 }
 
 // The delivery note's lines take the stock lines' values, and so does the stock line of the
@@ -213,9 +270,7 @@ bool LinkedDocuments::deliveryNote(const Header& h) {
 bool LinkedDocuments::carry(const Header& h, End& end) {
   const QString tag = h.reference.left(3).toUpper();
   bool ok = true;
-  if (tag == QLatin1String("RAC") || tag == QLatin1String("POS")) {
-    ok = sales(h);
-  } else if (tag == QLatin1String("PRE")) {
+  if (tag == QLatin1String("PRE")) {
     if (h.direction == 2 || h.direction == 3) ok = recharge(h);
   } else if (tag == QLatin1String("RNL")) {
     WorkOrders w(ctx_);
@@ -255,20 +310,39 @@ LinkedDocuments::End LinkedDocuments::Run() {
   DbResult r;
   if (!ctx_.Query(sql, params, r, kProc)) return End::BrokenOff;
   ctx_.StartProgress(r.rows.size());
+
+  // Whole documents per transaction, committed every few hundred milliseconds: a break-off
+  // rolls back the documents since the last commit, which a later run carries again.
+  DocumentWork work(ctx_);
+  std::vector<Header> salesBatch;
+  auto flushSales = [&] {
+    if (salesBatch.empty()) return true;
+    const bool ok = work.Begin() && sales(salesBatch) && work.CommitIfDue();
+    salesBatch.clear();
+    return ok;
+  };
   End end = End::Completed;
   for (const auto& row : r.rows) {
     if (!ctx_.Step()) return End::BrokenOff;
     Header h{row[0].toString().trimmed(), row[1].toString().trimmed(), row[2].toInt(),
              row[3].toString(), row[4].toInt()};
     const QString tag = h.reference.left(3).toUpper();
+    if (tag == QLatin1String("RAC") || tag == QLatin1String("POS")) {
+      if (!salesBatch.empty() &&
+          (salesBatch.back().kind.compare(h.kind, Qt::CaseInsensitive) ||
+           salesBatch.size() >= kSalesPerBatch) &&
+          !flushSales())
+        return End::BrokenOff;
+      salesBatch.push_back(h);
+      continue;
+    }
+    if (!flushSales()) return End::BrokenOff;
     if (tag.isEmpty()) continue;
-    // One document's carrying is one transaction: a break-off leaves it whole or untouched.
-    DbTransaction tx(ctx_.conn);
-    if (!tx.ok()) return ctx_.Fail(QLatin1String(kProc)), End::BrokenOff;
-    if (!carry(h, end) || !ctx_.running) return End::BrokenOff;
-    if (!tx.commit()) return ctx_.Fail(QLatin1String(kProc)), End::BrokenOff;
-    if (end == End::Stopped) return end;
+    if (!work.Begin() || !carry(h, end) || !ctx_.running) return End::BrokenOff;
+    if (end == End::Stopped) return work.Commit() ? end : End::BrokenOff;
+    if (!work.CommitIfDue()) return End::BrokenOff;
   }
+  if (!flushSales() || !work.Commit()) return End::BrokenOff;
   ctx_.view.ReplaceLastLine(QStringLiteral("Ažuriranje vezanih isprava završeno (2/3)..."));
   return end;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QString>
+#include <optional>
 #include <vector>
 #include "stock/valuation/runcontext.h"
 
@@ -36,6 +38,22 @@ struct DocumentKey {
 };
 DocumentKey KeyFromReference(const QString& keyText);
 
+// A transaction over several whole documents, committed when it has been open a while.
+// Rolled back when dropped open.
+class DocumentWork {
+ public:
+  explicit DocumentWork(RunContext& ctx);
+  bool Begin();  // opens one unless open; false (reported) when the database refuses
+  bool CommitIfDue();
+  bool Commit();
+
+ private:
+  static constexpr qint64 kCommitEveryMs = 300;
+  RunContext& ctx_;
+  std::optional<DbTransaction> tx_;
+  QElapsedTimer since_;
+};
+
 class LinkedDocuments {
  public:
   enum class End { Completed, BrokenOff, Stopped };
@@ -59,7 +77,9 @@ class LinkedDocuments {
   bool loadKinds();
   const Kind* kind(const QString& code) const;
   bool carry(const Header& h, End& end);
-  bool sales(const Header& h);
+  // Invoice and receipt documents of one kind carried together.
+  static constexpr size_t kSalesPerBatch = 500;
+  bool sales(const std::vector<Header>& batch);
   bool deliveryNote(const Header& h);
   bool deliveryLines(const Header& h, const QString& srcUnit, const QString& srcKind,
                      const QString& commissionUnit, const QString& commissionKind);

@@ -33,11 +33,15 @@ qint64 QuantityThousandths(double quantity) {
   return qint64(std::floor(1000.0f * q));
 }
 
-QVariant Rows::operator()(int row, const char* column) const {
+int Rows::col(const char* column) const {
   if (index_.isEmpty())
     for (int i = 0; i < result.columns.size(); ++i)
       index_.insert(result.columns[i].name.toUpper(), i);
-  const int i = index_.value(QLatin1String(column), -1);
+  return index_.value(QLatin1String(column), -1);
+}
+
+QVariant Rows::operator()(int row, const char* column) const {
+  const int i = col(column);
   return i < 0 ? QVariant() : result.rows[row][i];
 }
 

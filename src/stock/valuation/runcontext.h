@@ -62,6 +62,9 @@ class Rows {
   int size() const { return int(result.rows.size()); }
   bool empty() const { return result.rows.isEmpty(); }
   QVariant operator()(int row, const char* column) const;
+  // The position of a column, for loops over many rows; -1 when missing.
+  int col(const char* column) const;
+  const QVariant& at(int row, int column) const { return result.rows[row][column]; }
 
  private:
   mutable QHash<QString, int> index_;
