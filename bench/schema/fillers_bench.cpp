@@ -9,6 +9,9 @@
 namespace {
 
 bool buildCompany(TestCompanyDb& d) {
+  // The period a new company is given; the forms of the year are made for it.
+  d.company.CompanyGodROd = QStringLiteral("01.01.2024");
+  d.company.CompanyGodRDo = QStringLiteral("31.12.2024");
   bool ok = true;
   auto list = sy_table_init::TableList(1);
   for (list->MoveFirst(); !list->Eof(); list->MoveNext())
@@ -24,7 +27,8 @@ void newCompany(benchmark::State& state, const std::string& provider) {
     return d.rowCount(QStringLiteral("TBMP")) == 128 &&
            d.rowCount(QStringLiteral("JOPPDTPOD")) == 245 &&
            d.rowCount(QStringLiteral("ODOBIDD2024")) == 12 &&
-           d.rowCount(QStringLiteral("PPPI2024")) == 1;
+           d.rowCount(QStringLiteral("PPPI2024")) == 1 &&
+           d.rowCount(QStringLiteral("PDVO2024")) == 13;
   });
 }
 

@@ -36,19 +36,28 @@ void openYear(benchmark::State& state, const std::string& provider) {
     state.PauseTiming();
     std::optional<TestCompanyDb> d(std::in_place, provider);
     d->t.ctx.CheckTableExist = 1;
+    // Each year with the period the login gives it; the forms of the year are made for it.
+    d->company.CompanyGodROd = QStringLiteral("01.01.2024");
+    d->company.CompanyGodRDo = QStringLiteral("31.12.2024");
     if (!d->open() || !walkCatalogue(*d)) {
       state.SkipWithError("cannot make the company of 2024");
       return;
     }
     d->company.CompanyGod = QStringLiteral("2025");
+    d->company.CompanyGodROd = QStringLiteral("01.01.2025");
+    d->company.CompanyGodRDo = QStringLiteral("31.12.2025");
     state.ResumeTiming();
 
     const bool ok = walkCatalogue(*d);
 
     state.PauseTiming();
-    if (!ok || !d->db.DatabaseTable_Exist(QStringLiteral("PDOK2025")))
-      state.SkipWithError("the new year is incomplete");
+    const bool complete = ok && d->db.DatabaseTable_Exist(QStringLiteral("PDOK2025"));
     d.reset();
+    // A skipped run may not resume its timing.
+    if (!complete) {
+      state.SkipWithError("the new year is incomplete");
+      return;
+    }
     state.ResumeTiming();
   }
   state.counters["year tables"] = yearTables();

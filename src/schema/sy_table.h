@@ -18,6 +18,11 @@ bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool f
 // with the catalogue's table name; any other code runs nothing and answers True.
 bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name);
 
+// The structure tool's repair of a table's indexes: makes the indexes of the code's
+// definition that the existing table lacks or has otherwise (Database::RepairIndexes).
+// False, logged and shown, when that fails; any other code answers True.
+bool RepairIndexes(SyLibClsDataBase& db, const QString& code, const QString& name);
+
 // The table name a procedure works on for that name argument (empty: the default),
 // or an empty text when it cannot be built (no valid business year, a name that is
 // not a plain identifier).
@@ -348,11 +353,59 @@ inline bool Table190(SyLibClsDataBase& db, const QString& name = QString()) {
 inline bool Table191(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 191, name);
 }
+inline bool Table201(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 201, name);
+}
+inline bool Table202(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 202, name);
+}
+inline bool Table203(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 203, name);
+}
+inline bool Table204(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 204, name);
+}
+inline bool Table205(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 205, name);
+}
+inline bool Table207(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 207, name);
+}
+inline bool Table208(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 208, name);
+}
+inline bool Table209(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 209, name);
+}
+inline bool Table210(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 210, name);
+}
+inline bool Table211(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 211, name);
+}
 inline bool Table214(SyLibClsDataBase& db, const QString& name, bool force) {
   return TableByNumber(db, 214, name, force);
 }
+inline bool Table215(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 215, name);
+}
+inline bool Table218(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 218, name);
+}
 inline bool Table219(SyLibClsDataBase& db, const QString& name, bool force) {
   return TableByNumber(db, 219, name, force);
+}
+inline bool Table221(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 221, name);
+}
+inline bool Table222(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 222, name);
+}
+inline bool Table225(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 225, name);
+}
+inline bool Table226(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 226, name);
 }
 inline bool Table231(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 231, name);
@@ -488,6 +541,42 @@ inline bool Table511(SyLibClsDataBase& db, const QString& name = QString()) {
 inline bool Table512(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 512, name);
 }
+inline bool Table743(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 743, name);
+}
+inline bool Table750(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 750, name);
+}
+inline bool Table751(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 751, name);
+}
+inline bool Table761(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 761, name);
+}
+inline bool Table762(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 762, name);
+}
+inline bool Table768(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 768, name);
+}
+inline bool Table771(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 771, name);
+}
+inline bool Table791(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 791, name);
+}
+inline bool Table792(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 792, name);
+}
+inline bool Table801(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 801, name);
+}
+inline bool Table813(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 813, name);
+}
+inline bool Table814(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 814, name);
+}
 inline bool Table831(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 831, name);
 }
@@ -514,12 +603,6 @@ inline bool Table838(SyLibClsDataBase& db, const QString& name = QString()) {
 }
 inline bool Table839(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 839, name);
-}
-inline bool Table791(SyLibClsDataBase& db, const QString& name = QString()) {
-  return TableByNumber(db, 791, name);
-}
-inline bool Table792(SyLibClsDataBase& db, const QString& name = QString()) {
-  return TableByNumber(db, 792, name);
 }
 inline bool Table951(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 951, name);

@@ -113,4 +113,9 @@ bool InitINODOHZ(SyLibClsDataBase& db, const QString& table);
 // The first form of the year of the forms SR and P-PPI, covering the whole year.
 bool InitEOSR(SyLibClsDataBase& db, const QString& table);
 bool InitPPPI(SyLibClsDataBase& db, const QString& table);
+
+// The period rows of a new VAT return table (PDVO and a year): by the company's VAT period
+// the twelve months or four quarters of the year in the table's name, and the whole year
+// "KO"; the months follow a business year that does not start on 1 January.
+bool InitPDVO(SyLibClsDataBase& db, const QString& table);
 }  // namespace sy_table_init

@@ -10,11 +10,15 @@ namespace sy_table {
 // Type of a column whose code follows the database it is built for:
 // 135 on the server ("MSSQL"), 7 everywhere else.
 inline constexpr short kDate = 0;
+// A stock quantity: type 4 for the structure comparison, held in double precision on both
+// engines (DbColumn::wide), since single precision cannot hold tens of millions of
+// kilograms to three decimals.
+inline constexpr short kStockQty = -4;
 
 // One column of a table definition, in creation order.
 struct ColumnDef {
   const char* name;
-  short type;  // ADO type code, or kDate
+  short type;  // ADO type code, kDate or kStockQty
   short size;  // defined size: characters for text, else as defined (mostly 0)
   bool nullable;
 };
@@ -34,7 +38,10 @@ enum class NameRule : unsigned char {
   Year,   // the name argument, else the code followed by the business year
   Named,  // the name argument, else defaultName
   Fkon,   // the name argument, else "FKON" followed by the chart-of-accounts suffix
-  Day,    // the name argument, else "T" followed by today's date as yymmdd
+  // The name argument, else the code followed by the business year minus one; without a
+  // valid business year no name is built, even when one is passed.
+  PreviousYear,
+  Day,  // the name argument, else "T" followed by today's date as yymmdd
 };
 
 // Departures from the common flow of a definition procedure.
@@ -50,6 +57,7 @@ enum Variant : unsigned {
   OwnRow = 1u << 8,          // writes its single row of the year after creation
   FillerFails = 1u << 9,     // a filler that fails (it has reported why) fails the procedure
   YearInName = 1u << 10,     // the name must end in the four-digit year its filler writes
+  AlsoKvdatdreg = 1u << 11,  // runs also when the KVDATDREG setting is 1
 };
 
 // Writes a code table's initial rows; true on success.
@@ -84,6 +92,7 @@ const TableDef* Definition(int number);
 std::span<const TableDef> SystemDefinitions();
 std::span<const TableDef> YearDefinitions();
 std::span<const TableDef> FinanceDefinitions();
+std::span<const TableDef> RegisterDefinitions();
 std::span<const TableDef> PayrollDefinitions();
 
 }  // namespace sy_table

@@ -13,6 +13,9 @@ class NewCompanyTest : public FillersDbTest {};
 TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
   ctx().CheckTableExist = 1;
   ctx().session.settings.DCFG_TRG_PNP = 1;
+  // The period a new company is given; the forms of the year are made for it.
+  d->company.CompanyGodROd = QStringLiteral("01.01.2024");
+  d->company.CompanyGodRDo = QStringLiteral("31.12.2024");
   auto list = sy_table_init::TableList(1);
   ASSERT_EQ(list->RecordCount(), 357);
   int rows = 0;
@@ -25,6 +28,9 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
   EXPECT_EQ(rows, 357);
   EXPECT_TRUE(sy_table::Table153(db()));
   EXPECT_TRUE(sy_table::Table160(db()));
+  // The partner status work tables have dispatcher codes but no catalogue rows.
+  for (const char* code : {"TABLE901", "TABLE902", "TABLE903", "TABLE904"})
+    EXPECT_TRUE(sy_table::TableByCode(db(), QLatin1String(code), QString())) << code;
   EXPECT_TRUE(sy_table_init::InitRISP(db()));
   EXPECT_TRUE(sy_table_init::InitDOBR(db()));
   EXPECT_TRUE(sy_table_init::InitDCFG(db()));
@@ -99,6 +105,17 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
       {"EOSR2024", 1},
       {"PPPI2024", 1},
       {"JOPPDZOBR2024", 0},
+      // Finance, fixed-asset and Intrastat lists; a new company has no business units.
+      {"PDVO2024", 13},
+      {"ZPZO2024", 12},
+      {"PPOZ2024", 4},
+      {"OPZZ2024", 1},
+      {"INODOHZ2024", 1},
+      {"TOSI", 11},
+      {"TOSJ", 0},
+      {"ISNOME", 1},
+      {"ISJMJE", 29},
+      {"FZGP2024", 0},
       {"TIPL", 10},
       {"VAGADART", 8},
   };
@@ -121,8 +138,9 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
     }
   }
 
-  // The structure tool's list of the new company: no earlier years exist.
-  EXPECT_EQ(sy_table_init::TableList(2)->RecordCount(), 357);
+  // The structure tool's list of the new company: of the earlier years only the journal of
+  // the year before exists, and it follows the year's journal tables.
+  EXPECT_EQ(sy_table_init::TableList(2)->RecordCount(), 359);
 }
 
 TEST_P(NewCompanyTest, TheStructureListWalksEarlierYearsOfTheCompanyDatabase) {

@@ -220,7 +220,8 @@ TEST_P(RunTest, DocumentSavedDuringTheRunKeepsTheMarkAtItsDate) {
     DbTransaction tx(conn());
     d->line("P1", "IZL", 999, 1, D(6, 15), 2, "A00", 1);
     d->header("P1", "IZL", 999, D(6, 15));
-    ASSERT_TRUE(LowerMark(conn(), QStringLiteral("P1"), D(6, 15), QStringLiteral("P1/IZL/999")));
+    ASSERT_TRUE(
+        sy_utrg::PjedDatumObracunaNV(QStringLiteral("P1"), D(6, 15), QStringLiteral("P1/IZL/999")));
     ASSERT_TRUE(tx.commit());
   };
   ASSERT_EQ(run(unitRun("PROS", D(2, 1))), RunEnd::Completed);

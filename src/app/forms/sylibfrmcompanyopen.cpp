@@ -93,10 +93,13 @@ void SyLibFrmCompanyOpen::cmdUredu_Click() {
     app().msg.MsgBox(QStringLiteral("Folder ne postoji!!!"), 0, app().appTitle);
     return;
   }
-  result_ = company_open::AddCompany(folder, folder_);
+  QString error;
+  result_ = company_open::AddCompany(folder, folder_, &error);
   if (result_.isEmpty()) {
-    app().msg.MsgBox(QStringLiteral("Podaci o firmi u folderu nisu pročitani!\n") + folder, 48,
-                     app().appTitle);
+    app().msg.MsgBox(error.isEmpty()
+                         ? QStringLiteral("Podaci o firmi u folderu nisu pročitani!\n") + folder
+                         : error,
+                     48, app().appTitle);
     return;
   }
   accept();

@@ -19,7 +19,7 @@ RunEnd ObracunNV::ObracunNabavneVrijednosti(const RunCriteria& criteria) {
   const QString reference = criteria.unit.trimmed() + QLatin1Char('/') +
                             criteria.documentKind.trimmed() + QLatin1Char('/') +
                             QString::number(criteria.documentNumber);
-  RunMark mark(ctx_.conn, criteria.callMode, criteria.unit, criteria.periodTo, reference);
+  RunMark mark(criteria.callMode, criteria.unit, criteria.periodTo, reference);
   RunEnd end = RunEnd::Completed;
   if (!mark.Begin()) {
     ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti"));
