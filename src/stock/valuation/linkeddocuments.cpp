@@ -205,7 +205,7 @@ bool LinkedDocuments::deliveryLines(const Header& h, const QString& srcUnit, con
   if (!stockLines(h.unit, h.kind, h.number, st, false) ||
       !sourceLines("POTP", srcUnit, srcKind, h.number, src))
     return false;
-  const QString potp = ctx_.table("POTP"), pdok = ctx_.table("PDOK");
+  const QString potp = ctx_.table("POTP");
   for (int i = 0; i < st.size(); ++i) {
     if (!ctx_.Poll()) return false;
     const QString art = KeyOf(st(i, "PDOK_ART"));
@@ -223,20 +223,9 @@ bool LinkedDocuments::deliveryLines(const Header& h, const QString& srcUnit, con
                      {nc, nv, s.autoId}, kProc))
         return false;
     }
-    Rows other;
-    if (!ctx_.Load(QStringLiteral("SELECT AUTOID, PDOK_NC, PDOK_NV FROM ") + pdok +
-                       QStringLiteral(" WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ? AND "
-                                      "PDOK_POZ = ? AND PDOK_ART = ? ORDER BY AUTOID"),
-                   {sy_util::FixLen(commissionUnit, 4), sy_util::FixLen(commissionKind, 3),
-                    h.number, poz, sy_util::FixLen(st(i, "PDOK_ART").toString(), 25)},
-                   other, kProc))
-      return false;
-    if (other.empty()) continue;
-    if ((Differs(other(0, "PDOK_NC"), nc.value<Currency>()) ||
-         Differs(other(0, "PDOK_NV"), nv.value<Currency>())) &&
-        !ctx_.Exec(QStringLiteral("UPDATE ") + pdok +
-                       QStringLiteral(" SET PDOK_NC = ?, PDOK_NV = ? WHERE AUTOID = ?"),
-                   {nc, nv, other(0, "AUTOID")}, kProc))
+    if (!ctx_.CarryToStockLine(commissionUnit, commissionKind, h.number, poz,
+                               st(i, "PDOK_ART").toString(), nc.value<Currency>(),
+                               nv.value<Currency>()))
       return false;
   }
   return true;

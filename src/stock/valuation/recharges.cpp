@@ -58,7 +58,7 @@ bool LinkedDocuments::recharge(const Header& h) {
   Rows st, pre;
   if (!stockLines(h.unit, h.kind, h.number, st, false) || !loadRechargeLines(ctx_, h, pre))
     return false;
-  const QString ppre = ctx_.table("PPRE"), pdok = ctx_.table("PDOK");
+  const QString ppre = ctx_.table("PPRE");
   for (int i = 0; i < st.size(); ++i) {
     if (!ctx_.Poll()) return false;
     const int j = rechargeLineAt(pre, st(i, "PDOK_POZ").toInt(), KeyOf(st(i, "PDOK_ART")));
@@ -84,19 +84,9 @@ bool LinkedDocuments::recharge(const Header& h) {
     }
     // The receiving line takes the price and value with the dependent costs, as the save of
     // a re-charge writes it.
-    Rows in;
-    if (!ctx_.Load(QStringLiteral("SELECT AUTOID, PDOK_NC, PDOK_NV FROM ") + pdok +
-                       QStringLiteral(" WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ? AND "
-                                      "PDOK_POZ = ? AND PDOK_ART = ? ORDER BY AUTOID"),
-                   {sy_util::FixLen(pre(j, "PPRE_U_JED").toString(), 4),
-                    sy_util::FixLen(pre(j, "PPRE_U_ISP").toString(), 3), pre(j, "PPRE_U_RBR"),
-                    pre(j, "PPRE_U_POZ"), sy_util::FixLen(pre(j, "PPRE_U_ART").toString(), 25)},
-                   in, kProc))
-      return false;
-    if (!in.empty() && (Differs(in(0, "PDOK_NC"), uNc) || Differs(in(0, "PDOK_NV"), uNv)) &&
-        !ctx_.Exec(QStringLiteral("UPDATE ") + pdok +
-                       QStringLiteral(" SET PDOK_NC = ?, PDOK_NV = ? WHERE AUTOID = ?"),
-                   {cur(uNc), cur(uNv), in(0, "AUTOID")}, kProc))
+    if (!ctx_.CarryToStockLine(pre(j, "PPRE_U_JED").toString(), pre(j, "PPRE_U_ISP").toString(),
+                               pre(j, "PPRE_U_RBR").toInt(), pre(j, "PPRE_U_POZ").toInt(),
+                               pre(j, "PPRE_U_ART").toString(), uNc, uNv))
       return false;
   }
   const Kind* k = kind(h.kind);

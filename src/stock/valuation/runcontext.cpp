@@ -2,6 +2,7 @@
 #include <cmath>
 #include "company/dbvalue.h"
 #include "core/appcontext.h"
+#include "core/sy_util_text.h"
 
 namespace stock {
 namespace {
@@ -43,6 +44,31 @@ int Rows::col(const char* column) const {
 QVariant Rows::operator()(int row, const char* column) const {
   const int i = col(column);
   return i < 0 ? QVariant() : result.rows[row][i];
+}
+
+bool RunContext::CarryPriceValue(const char* code, const Rows& rows, int i, Currency nc,
+                                 Currency nv) {
+  const QByteArray p(code);
+  if (!Differs(rows(i, (p + "_NC").constData()), nc) &&
+      !Differs(rows(i, (p + "_NV").constData()), nv))
+    return true;
+  return Exec(QStringLiteral("UPDATE %1 SET %2_NC = ?, %2_NV = ? WHERE AUTOID = ?")
+                  .arg(table(code), QLatin1String(code)),
+              {QVariant::fromValue(nc), QVariant::fromValue(nv), rows(i, "AUTOID")},
+              "ObracunNabavneVrijednosti");
+}
+
+bool RunContext::CarryToStockLine(const QString& unit, const QString& kind, qint32 number,
+                                  int position, const QString& article, Currency nc, Currency nv) {
+  Rows line;
+  if (!Load(QStringLiteral("SELECT AUTOID, PDOK_NC, PDOK_NV FROM ") + table("PDOK") +
+                QStringLiteral(" WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ? AND "
+                               "PDOK_POZ = ? AND PDOK_ART = ? ORDER BY AUTOID"),
+            {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number, position,
+             sy_util::FixLen(article, 25)},
+            line, "ObracunNabavneVrijednosti"))
+    return false;
+  return line.empty() || CarryPriceValue("PDOK", line, 0, nc, nv);
 }
 
 bool RunContext::HasTable(const QString& name) {

@@ -109,6 +109,14 @@ class RunContext {
   bool Load(const QString& sql, const QVariantList& params, Rows& out, const char* procedure) {
     return Query(sql, params, out.result, procedure);
   }
+  // Writes the purchase price and value of row i of rows, read from a table of the year by
+  // its code (columns <code>_NC, <code>_NV and AUTOID), when either differs from what the
+  // row holds. False when the statement failed.
+  bool CarryPriceValue(const char* code, const Rows& rows, int i, Currency nc, Currency nv);
+  // The same for the first stock line of a document at a position with an article, when
+  // there is one.
+  bool CarryToStockLine(const QString& unit, const QString& kind, qint32 number, int position,
+                        const QString& article, Currency nc, Currency nv);
   // Whether a table of the company database exists (the catalogue is read once).
   bool HasTable(const QString& name);
 

@@ -120,12 +120,7 @@ bool WorkOrders::RadniNalog(const DocumentKey& key) {
              sy_util::FixLen(lines(0, "PRNL_U_ISP").toString(), 3), lines(0, "PRNL_U_RBR").toInt()},
             in, kProc))
       return false;
-    if (!in.empty() && (Differs(in(0, "PDOK_NV"), total) || Differs(in(0, "PDOK_NC"), price)) &&
-        !ctx_.Exec(QStringLiteral("UPDATE ") + pdok +
-                       QStringLiteral(" SET PDOK_NC = ?, PDOK_NV = ? WHERE AUTOID = ?"),
-                   {cur(price), cur(total), in(0, "AUTOID")}, kProc))
-      return false;
-    return true;
+    return in.empty() || ctx_.CarryPriceValue("PDOK", in, 0, price, total);
   }
   bool lastMarked = false;
   for (int i = 0; i < lines.size(); ++i) {
@@ -144,20 +139,9 @@ bool WorkOrders::RadniNalog(const DocumentKey& key) {
          Differs(lines(i, "PRNL_U_NV"), withCosts) || Differs(lines(i, "PRNL_U_NC"), nc)) &&
         !ctx_.Exec(updU, {cur(fc), cur(value), cur(nc), cur(withCosts), lines(i, "AUTOID")}, kProc))
       return false;
-    Rows in;
-    if (!ctx_.Load(
-            QStringLiteral("SELECT AUTOID, PDOK_NC, PDOK_NV FROM ") + pdok +
-                QStringLiteral(" WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ? AND "
-                               "PDOK_POZ = ? AND PDOK_ART = ? ORDER BY AUTOID"),
-            {sy_util::FixLen(lines(i, "PRNL_U_JED").toString(), 4),
-             sy_util::FixLen(lines(i, "PRNL_U_ISP").toString(), 3), lines(i, "PRNL_U_RBR").toInt(),
-             lines(i, "PRNL_POZ").toInt(), sy_util::FixLen(lines(i, "PRNL_U_ART").toString(), 25)},
-            in, kProc))
-      return false;
-    if (!in.empty() && (Differs(in(0, "PDOK_NV"), withCosts) || Differs(in(0, "PDOK_NC"), nc)) &&
-        !ctx_.Exec(QStringLiteral("UPDATE ") + pdok +
-                       QStringLiteral(" SET PDOK_NC = ?, PDOK_NV = ? WHERE AUTOID = ?"),
-                   {cur(nc), cur(withCosts), in(0, "AUTOID")}, kProc))
+    if (!ctx_.CarryToStockLine(lines(i, "PRNL_U_JED").toString(), lines(i, "PRNL_U_ISP").toString(),
+                               lines(i, "PRNL_U_RBR").toInt(), lines(i, "PRNL_POZ").toInt(),
+                               lines(i, "PRNL_U_ART").toString(), nc, withCosts))
       return false;
   }
   if (ctx_.criteria.callMode == 2 && lastMarked) {
@@ -234,19 +218,12 @@ bool linesOfTransaction(RunContext& ctx, const QString& unit, const QString& kin
   return ctx.Load(sql, params, out, kProc);
 }
 
-bool writeLine(RunContext& ctx, const QString& table, const char* prefix, const QVariant& id,
-               Currency nc, Currency nv) {
-  return ctx.Exec(QStringLiteral("UPDATE %1 SET %2_NC = ?, %2_NV = ? WHERE AUTOID = ?")
-                      .arg(table, QLatin1String(prefix)),
-                  {cur(nc), cur(nv), id}, kProc);
-}
 }  // namespace
 
 bool WorkOrders::NalogPRZRRNL_NV(const QString& unit, const QString& kind, qint32 number) {
   Keys k;
   Rows s, p;
   if (!recordKeys(unit, kind, number, k, s) || !recordLinesFor(unit, kind, number, p)) return false;
-  const QString ts = ctx_.table("PRZPRNLS"), tp = ctx_.table("PRZPRNLP"), pdok = ctx_.table("PDOK");
   for (int i = 0; i < s.size(); ++i) {
     if (!ctx_.Poll()) return false;
     const QString art = s(i, "PRZPRNLS_ART").toString();
@@ -256,9 +233,7 @@ bool WorkOrders::NalogPRZRRNL_NV(const QString& unit, const QString& kind, qint3
       return false;
     const Currency nc = issued.empty() ? Currency() : CurrencyOf(issued(0, "PDOK_NC"));
     const Currency nv = issued.empty() ? Currency() : CurrencyOf(issued(0, "PDOK_NV"));
-    if ((Differs(s(i, "PRZPRNLS_NC"), nc) || Differs(s(i, "PRZPRNLS_NV"), nv)) &&
-        !writeLine(ctx_, ts, "PRZPRNLS", s(i, "AUTOID"), nc, nv))
-      return false;
+    if (!ctx_.CarryPriceValue("PRZPRNLS", s, i, nc, nv)) return false;
     Currency withTax;
     for (int j = 0; j < received.size(); ++j) withTax += CurrencyOf(received(j, "PDOK_VSP"));
     for (int j = 0; j < received.size(); ++j) {
@@ -266,14 +241,10 @@ bool WorkOrders::NalogPRZRRNL_NV(const QString& unit, const QString& kind, qint3
           withTax != Currency() ? CurrencyOf(received(j, "PDOK_VSP")) / withTax : 0.0;
       const Currency value = Currency::fromDouble(nv * share);
       const Currency price = plainPriceOf(value, received(j, "PDOK_KOL").toDouble());
-      if ((Differs(received(j, "PDOK_NC"), price) || Differs(received(j, "PDOK_NV"), value)) &&
-          !writeLine(ctx_, pdok, "PDOK", received(j, "AUTOID"), price, value))
-        return false;
+      if (!ctx_.CarryPriceValue("PDOK", received, j, price, value)) return false;
       const int m = matchRecordLine(p, KeyOf(s(i, "PRZPRNLS_TRID")), KeyOf(received(j, "PDOK_ART")),
                                     received(j, "PDOK_KOL").toDouble());
-      if (m >= 0 && (Differs(p(m, "PRZPRNLP_NC"), price) || Differs(p(m, "PRZPRNLP_NV"), value)) &&
-          !writeLine(ctx_, tp, "PRZPRNLP", p(m, "AUTOID"), price, value))
-        return false;
+      if (m >= 0 && !ctx_.CarryPriceValue("PRZPRNLP", p, m, price, value)) return false;
     }
   }
   return true;
@@ -283,37 +254,29 @@ bool WorkOrders::NalogPRZSRNL_NV(const QString& unit, const QString& kind, qint3
   Keys k;
   Rows s, p;
   if (!recordKeys(unit, kind, number, k, s) || !recordLinesFor(unit, kind, number, p)) return false;
-  const QString ts = ctx_.table("PRZPRNLS"), tp = ctx_.table("PRZPRNLP"), pdok = ctx_.table("PDOK");
   for (int i = 0; i < s.size(); ++i) {
     if (!ctx_.Poll()) return false;
     const QString art = s(i, "PRZPRNLS_ART").toString();
-    const QString trid = KeyOf(s(i, "PRZPRNLS_TRID"));
     Rows issued, received;
     if (!linesOfTransaction(ctx_, k.iJed, k.iIsp, k.iRbr, s(i, "PRZPRNLS_TRID"), nullptr, issued) ||
         !linesOfTransaction(ctx_, k.uJed, k.uIsp, k.uRbr, s(i, "PRZPRNLS_TRID"), &art, received))
       return false;
     Currency nv;
     for (int j = 0; j < issued.size(); ++j) {
-      const Currency lineNc = CurrencyOf(issued(j, "PDOK_NC")),
-                     lineNv = CurrencyOf(issued(j, "PDOK_NV"));
-      nv += lineNv;
-      const int m =
-          matchRecordLine(p, trid, KeyOf(issued(j, "PDOK_ART")), issued(j, "PDOK_KOL").toDouble());
-      if (m >= 0 &&
-          (Differs(p(m, "PRZPRNLP_NC"), lineNc) || Differs(p(m, "PRZPRNLP_NV"), lineNv)) &&
-          !writeLine(ctx_, tp, "PRZPRNLP", p(m, "AUTOID"), lineNc, lineNv))
+      nv += CurrencyOf(issued(j, "PDOK_NV"));
+      const int m = matchRecordLine(p, KeyOf(s(i, "PRZPRNLS_TRID")), KeyOf(issued(j, "PDOK_ART")),
+                                    issued(j, "PDOK_KOL").toDouble());
+      if (m >= 0 && !ctx_.CarryPriceValue("PRZPRNLP", p, m, CurrencyOf(issued(j, "PDOK_NC")),
+                                          CurrencyOf(issued(j, "PDOK_NV"))))
         return false;
     }
+    // No received line: the record line keeps the issued value without a price.
     Currency nc;
     if (!received.empty()) {
       nc = plainPriceOf(nv, received(0, "PDOK_KOL").toDouble());
-      if ((Differs(received(0, "PDOK_NC"), nc) || Differs(received(0, "PDOK_NV"), nv)) &&
-          !writeLine(ctx_, pdok, "PDOK", received(0, "AUTOID"), nc, nv))
-        return false;
+      if (!ctx_.CarryPriceValue("PDOK", received, 0, nc, nv)) return false;
     }
-    if ((Differs(s(i, "PRZPRNLS_NC"), nc) || Differs(s(i, "PRZPRNLS_NV"), nv)) &&
-        !writeLine(ctx_, ts, "PRZPRNLS", s(i, "AUTOID"), nc, nv))
-      return false;
+    if (!ctx_.CarryPriceValue("PRZPRNLS", s, i, nc, nv)) return false;
   }
   return true;
 }
