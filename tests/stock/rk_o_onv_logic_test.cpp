@@ -56,7 +56,7 @@ TEST_P(CostFormTest, UnitsOfTheUserAndWhatAUnitShows) {
   EXPECT_EQ(items, QStringList({QStringLiteral("P1   - Silos"), QStringLiteral("P2   - Skladište"),
                                 QStringLiteral("P3   - ")}));
   d->insert(QStringLiteral("SUSRJED"),
-            {{"SUSRJED_USR", QStringLiteral("ana")}, {"SUSRJED_JED", QStringLiteral("P2")}});
+            {{"SUSRJED_USR", QStringLiteral("ana")}, {"SUSRJED_JED", QStringLiteral("P2")}}, false);
   ASSERT_TRUE(UnitItems(conn(), QStringLiteral("ana"), items));
   EXPECT_EQ(items, QStringList{QStringLiteral("P2   - Skladište")});
   EXPECT_EQ(UnitOf(items.front()), QStringLiteral("P2"));

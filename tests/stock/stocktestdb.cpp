@@ -20,7 +20,8 @@ bool StockTestDb::makeTables() {
   return true;
 }
 
-qint64 StockTestDb::insert(const QString& table, const QHash<QString, QVariant>& values) {
+qint64 StockTestDb::insert(const QString& table, const QHash<QString, QVariant>& values,
+                           bool withId) {
   QStringList names, marks;
   QVariantList params;
   for (auto it = values.begin(); it != values.end(); ++it) {
@@ -32,7 +33,7 @@ qint64 StockTestDb::insert(const QString& table, const QHash<QString, QVariant>&
   if (!conn().exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
                        names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                        marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                   params, nullptr, &id))
+                   params, nullptr, withId ? &id : nullptr))
     ADD_FAILURE() << table.toStdString() << ": " << conn().lastError().toStdString();
   return id;
 }

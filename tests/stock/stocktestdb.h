@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 #include "stock/valuation/runcontext.h"
 #include "support/db/testcompanydb.h"
 
@@ -14,8 +15,8 @@ class StockTestDb : public TestCompanyDb {
 
   // Makes the tables; false when one could not be made.
   bool makeTables();
-  // A row of a table from column values; its AUTOID.
-  qint64 insert(const QString& table, const QHash<QString, QVariant>& values);
+  // A row of a table from column values; its AUTOID (0 for a table without one: withId false).
+  qint64 insert(const QString& table, const QHash<QString, QVariant>& values, bool withId = true);
   // A stock line: unit, kind, number, position, date, direction, article, quantity, price,
   // value; more columns in extra.
   qint64 line(const QString& unit, const QString& kind, int number, int position, const QDate& date,
@@ -29,6 +30,11 @@ class StockTestDb : public TestCompanyDb {
   QString pv(qint64 autoId, const QString& table = QStringLiteral("PDOK2024"),
              const QString& prefix = QStringLiteral("PDOK"));
 };
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
 
 Currency Cur(const char* text);
 QVariant CurV(const char* text);
