@@ -286,4 +286,16 @@ TEST_P(RunTest, HeaderTotalsAreExactSumsOnBothEngines) {
   EXPECT_EQ(nv(h3), Currency());
 }
 
+TEST_P(RunTest, FailedStatementIsReportedAndLeavesTheMark) {
+  d->unit(QStringLiteral("P1"), QDateTime(D(1, 31), QTime(0, 0)));
+  d->line("P1", "ULZ", 1, 1, D(2, 1), 1, "A", 10, "2.00", "20.00");
+  d->line("P1", "IZL", 1, 1, D(2, 2), 2, "A", 4);
+  d->exec(QStringLiteral("DROP TABLE ZDOK2024"));
+  EXPECT_EQ(run(unitRun("PROS", D(2, 1))), RunEnd::Failed);
+  EXPECT_FALSE(view.lines.contains(QStringLiteral("Kraj obračuna.")));
+  EXPECT_EQ(mark().value("PJED_ONV").toDate(), D(1, 31));
+  EXPECT_TRUE(d->t.errorLog().contains(QStringLiteral("rk_o_onv")));
+  EXPECT_EQ(d->t.messages.size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RunTest, ::testing::ValuesIn(testProviders()), providerName);

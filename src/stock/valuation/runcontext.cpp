@@ -112,7 +112,7 @@ bool RunContext::Poll() {
 
 bool RunContext::Fail(const QString& procedure) {
   if (!failed)
-    app().err.Log(conn.lastErrorNumber(), conn.lastError(), app().appTitle, procedure,
+    app().err.Log(conn.lastErrorNumber(), conn.lastError(), QStringLiteral("rk_o_onv"), procedure,
                   QStringLiteral("rk_o_onv"), true);
   failed = true;
   running = false;
