@@ -13,14 +13,13 @@ const QString kAppPath = QStringLiteral("{App.Path}");
 const QString kDatabaseName = QStringLiteral("KVDAT.db");
 
 // Titles and message styles of the standard message box.
-constexpr int kExclamation = 48;
 
 void closeQuietly(SyLibClsDataBase* db) {
   if (db) db->Connection().close();
 }
 
 bool failWith(const QString& firstLine, SyLibClsDataBase& db, bool picture, bool registry) {
-  app().msg.MsgBox(OpenFailureMessage(firstLine, db), kExclamation, app().appTitle);
+  app().msg.MsgBox(OpenFailureMessage(firstLine, db), SyLibClsMsg::Exclamation, app().appTitle);
   if (app().company) app().company->CloseFirma();
   closeQuietly(app().dbCompany);
   if (picture) closeQuietly(app().dbPicture);
@@ -134,7 +133,7 @@ OpenResult OpenCompany(const QString& listDir, const QString& name,
     a.msg.MsgBox(QStringLiteral("Folder firme ne postoji!\n") + folder +
                      QStringLiteral("\nProvjerite putanju firme \"") + name +
                      QStringLiteral("\" u popisu firmi."),
-                 kExclamation, a.appTitle);
+                 SyLibClsMsg::Exclamation, a.appTitle);
     company.CloseFirma();
     return OpenResult::Failed;
   }

@@ -397,11 +397,11 @@ bool SyLibClsDataBase::differsFrom(const QString& table, const DbTableStruct& de
   const QVector<DbIndex> have = connection_->tableIndexes(table);
   for (const auto& want : expectedIndexes(definition, indexes))
     if (!indexMatches(findIndex(have, want.name, want.primaryKey), want)) differs = true;
+  // Told through the Error event; the definition procedure shows it to the user.
   if (differs)
-    app().msg.MsgBox(
-        QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
-            table,
-        0, QString());
+    raise(QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
+              table,
+          ErrStructureChanged);
   return differs;
 }
 

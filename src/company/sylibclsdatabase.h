@@ -60,8 +60,10 @@ class SyLibClsDataBase {
   QString DatabaseSslMode;
   QString DatabaseSslRootCert;
 
-  // The Error event: description and number of every trapped failure.
+  // The Error event: description and number of every trapped failure, and of a table whose
+  // structure differs from its definition (number ErrStructureChanged).
   std::function<void(const QString& description, int number)> OnError;
+  static constexpr int ErrStructureChanged = -2;
   QString lastError() const { return lastError_; }
   int lastErrorNumber() const { return lastErrorNumber_; }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include "core/eurosession.h"
 #include "core/session.h"
 #include "core/sylibclserrorhandler.h"
@@ -48,10 +50,23 @@ struct AppContext {
   int CheckTableExist = 0;
   int CheckTableStructure = 0;
 
+  // The state a layer above keeps for the run (the form registry, the open lookup browser,
+  // the chosen printer): one object of each type, made on first use and destroyed with the
+  // context, so a test's context takes it all away with it.
+  template <class T>
+  T& Get() {
+    std::shared_ptr<void>& p = parts_[std::type_index(typeid(T))];
+    if (!p) p = std::make_shared<T>();
+    return *static_cast<T*>(p.get());
+  }
+
   // $KORVENA_HOME, else ~/.local/share/korvena; created when missing.
   static QString defaultDataDir();
   // $KORVENA_SYSTEM_DIR, else the installed data folder, else the source tree's data/.
   static QString defaultSystemDir();
+
+ private:
+  std::map<std::type_index, std::shared_ptr<void>> parts_;
 };
 
 AppContext& app();

@@ -37,7 +37,8 @@ bool HasControlChars(const QString& text);
 QString NoviGuid();
 
 // Base64 (RFC 4648) of the text's windows-1250 bytes, and back. Blanks and line breaks in
-// the Base64 text are ignored; ok is false for a text that is not Base64.
+// the Base64 text are ignored; ok is false, and the result empty, for a text that is not
+// Base64: other characters, groups that are not whole (with their padding), padding inside.
 QString TekstUBase64(const QString& text);
 QString Base64UTekst(const QString& base64, bool* ok = nullptr);
 

@@ -86,7 +86,7 @@ bool SyLibClsErrorHandler::Log(int plngErr, QString& pstrDesc, QString& pstrApp,
   if (!pShowUser) return true;
   // What the user can act on is said in Croatian; the engine's own text stays in the log.
   const QString known = UserText(pstrDesc);
-  app().msg.MsgBox(known.isEmpty() ? report : known, 48, pstrApp);
+  app().msg.MsgBox(known.isEmpty() ? report : known, SyLibClsMsg::Exclamation, pstrApp);
   return true;
 }
 
@@ -110,6 +110,6 @@ void SyLibClsErrorHandler::WriteLogLine(const QString& text) {
 void SyLibClsErrorHandler::DisplayInNotepad() {
   const QString viewer = qEnvironmentVariable("KORVENA_TEXT_VIEWER", QStringLiteral("xdg-open"));
   if (!QProcess::startDetached(viewer, {LogFile}))
-    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile, 48,
-                     QStringLiteral("DisplayLog"));
+    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile,
+                     SyLibClsMsg::Exclamation, QStringLiteral("DisplayLog"));
 }

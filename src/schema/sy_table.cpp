@@ -110,6 +110,8 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   if (db.DatabaseTable_Exist(table)) {
     if (!app().CheckTableStructure) return true;
     const bool differs = db.DatabaseTable_IsNewStruct(table, fields, indexes);
+    if (differs && db.lastErrorNumber() == SyLibClsDataBase::ErrStructureChanged)
+      app().msg.MsgBox(db.lastError(), SyLibClsMsg::OkOnly, QString());
     return (def.variants & WarnsOnly) || !differs;
   }
 
@@ -148,7 +150,8 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   if (!made && (def.variants & Existence)) made = db.DatabaseTable_Exist(table);
   if (!made) {
     if (def.variants & Message)
-      app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
+      app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), SyLibClsMsg::Exclamation,
+                       app().appTitle);
     return false;
   }
   return true;

@@ -1,5 +1,6 @@
 #include "schema/sy_table_init.h"
 #include "company/dbconnection.h"
+#include "company/dbfirstrow.h"
 #include "schema/sy_table_init_rows.h"
 
 namespace sy_table_init {
@@ -68,11 +69,9 @@ bool InitDCFG(SyLibClsDataBase& db) {
   const QString proc = QStringLiteral("InitDCFG");
   DbConnection* conn = ConnectionOf(db);
   if (!conn) return Fail(proc, QStringLiteral("Baza podataka nije otvorena."));
-  DbResult count;
-  if (!conn->query(QStringLiteral("SELECT COUNT(*) AS N FROM DCFG"), {}, count) ||
-      count.rows.isEmpty())
-    return Fail(proc, conn->lastError(), conn->lastErrorNumber());
-  if (count.rows[0][0].toLongLong() > 0) return true;
+  const DbFirstRow count = QueryFirstRow(*conn, QStringLiteral("SELECT COUNT(*) AS N FROM DCFG"));
+  if (!count.found()) return Fail(proc, conn->lastError(), conn->lastErrorNumber());
+  if (count.value(0).toLongLong() > 0) return true;
   RowLoad load;
   load.table = QStringLiteral("DCFG");
   load.rows << QVariantList();

@@ -1,5 +1,6 @@
 // Fillers of the payroll, JOPPD, contribution-report, Intrastat and fixed-asset code lists.
 #include "company/dbconnection.h"
+#include "company/dbfirstrow.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -83,12 +84,10 @@ bool addPaymentOrders(SyLibClsDataBase& db, const QString& proc) {
     const QString code = field(contributions, r, "ODTDOP_NZP").toString().trimmed();
     // A contribution without an order code has nothing to name a payment order by.
     if (code.isEmpty() || added.contains(code, Qt::CaseInsensitive)) continue;
-    DbResult found;
-    if (!company->query(QStringLiteral("SELECT COUNT(*) AS N FROM ODTNZP WHERE ODTNZP_SIF = ?"),
-                        {code}, found) ||
-        found.rows.isEmpty())
-      return Fail(proc, company->lastError(), company->lastErrorNumber());
-    if (found.rows[0][0].toLongLong() > 0) continue;
+    const DbFirstRow found = QueryFirstRow(
+        *company, QStringLiteral("SELECT COUNT(*) AS N FROM ODTNZP WHERE ODTNZP_SIF = ?"), {code});
+    if (!found.found()) return Fail(proc, company->lastError(), company->lastErrorNumber());
+    if (found.value(0).toLongLong() > 0) continue;
     const Values order = paymentOrder(contributions, r, *app().company);
     QVariantList values;
     for (const auto& [column, value] : order) {

@@ -325,7 +325,8 @@ bool CjenikIzZapisnika_Azuriraj(const QString& jed, const QString& isp, qint32 b
 
 bool CijenaBrisanje_Dozvoljeno() {
   if (app().session.settings.DCFG_TRG_PROMCIJUL != 1) return true;
-  app().msg.MsgBox(QStringLiteral("Brisanje cijene nije dozvoljeno!"), 64, app().appTitle);
+  app().msg.MsgBox(QStringLiteral("Brisanje cijene nije dozvoljeno!"), SyLibClsMsg::Information,
+                   app().appTitle);
   return false;
 }
 

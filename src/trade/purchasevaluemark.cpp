@@ -67,14 +67,14 @@ bool PjedDatumObracunaNV_Obracun(const QString& jedinica, const QDate& datum, co
 bool KontrolaObracunaNV(const QString& jedinica, const QDate& datum, const ObracunNV& obracun) {
   const QString title = app().appTitle;
   if (jedinica.trimmed().isEmpty()) {
-    app().msg.MsgBox(QStringLiteral("Obvezan je ispravan unos šifre poslovne jedinice."), 48,
-                     title);
+    app().msg.MsgBox(QStringLiteral("Obvezan je ispravan unos šifre poslovne jedinice."),
+                     SyLibClsMsg::Exclamation, title);
     return false;
   }
   const OznakaObracunaNV m = PjedOznakaObracunaNV(jedinica);
   if (!m.postoji) {
-    app().msg.MsgBox(QStringLiteral("Šifra poslovne jedinice ne postoji u matičnim podacima!"), 48,
-                     title);
+    app().msg.MsgBox(QStringLiteral("Šifra poslovne jedinice ne postoji u matičnim podacima!"),
+                     SyLibClsMsg::Exclamation, title);
     return false;
   }
   if (m.onv.isValid() && m.onv >= datum) return true;
@@ -85,7 +85,9 @@ bool KontrolaObracunaNV(const QString& jedinica, const QDate& datum, const Obrac
       QStringLiteral(
           "Za točnu nabavnu vrijednost/cijenu potrebno je izvesti obračun nabavne vrijednosti") +
       nl + QStringLiteral("Izvedi obračun nabavne vrijednosti?");
-  if (app().msg.MsgBox(prompt, 52, title) != SyLibClsMsg::Yes) return false;
+  if (app().msg.MsgBox(prompt, SyLibClsMsg::YesNo + SyLibClsMsg::Exclamation, title) !=
+      SyLibClsMsg::Yes)
+    return false;
   if (obracun) obracun(1, 1, jedinica, QString(), 0, datum, false);
   return false;
 }

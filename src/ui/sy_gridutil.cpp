@@ -80,7 +80,8 @@ void GridRebind(SyGrid* grid, Recordset* rs, int mode) {
   const int column = grid->currentColumn();
   QWidget* typing = QApplication::focusWidget();
   if (!rs->SetFilter(GridFilterText(grid, rs, mode))) {
-    app().msg.MsgBox(QStringLiteral("Recordset:\n") + rs->LastError(), 0, QString());
+    app().msg.MsgBox(QStringLiteral("Recordset:\n") + rs->LastError(), SyLibClsMsg::OkOnly,
+                     QString());
     GridClearFilter(grid, rs);
   }
   grid->setCurrentColumn(column);

@@ -195,10 +195,12 @@ TEST_P(DbTest, IndexesAreComparedAndRepaired) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(db().DatabaseTable_Create("PRT", fields, c.made));
-    d->t.messages.clear();
+    d->errors.clear();
     EXPECT_EQ(db().DatabaseTable_IsNewStruct("PRT", fields, defined), c.differs);
     EXPECT_EQ(db().DatabaseTable_IsNewStruct2024("PRT", fields, defined), c.differs);
-    EXPECT_EQ(d->t.messages.size(), c.differs ? 2u : 0u);
+    // Reported through the Error event, never shown by the database object itself.
+    EXPECT_TRUE(d->t.messages.empty());
+    EXPECT_EQ(d->errors.size(), c.differs ? 2u : 0u);
 
     ASSERT_TRUE(conn().exec("INSERT INTO PRT (P_SIF, P_NAZ) VALUES ('1', 'a')"));
     ASSERT_TRUE(db().DatabaseTable_RepairIndexes("PRT", fields, defined))
@@ -277,20 +279,21 @@ TEST_P(DbTest, IsNewStructComparesDefinedColumnsByType) {
   };
   for (const auto& c : cases) {
     for (int variant = 0; variant < 2; ++variant) {
-      d->t.messages.clear();
+      d->errors.clear();
       const bool r = variant ? db().DatabaseTable_IsNewStruct2024("SNS", c.definition, {})
                              : db().DatabaseTable_IsNewStruct("SNS", c.definition, {});
       EXPECT_EQ(r, c.differs) << c.what << " " << variant;
-      ASSERT_EQ(d->t.messages.size(), c.differs ? 1u : 0u) << c.what;
+      // Reported through the Error event, never shown by the database object itself.
+      EXPECT_TRUE(d->t.messages.empty()) << c.what;
+      ASSERT_EQ(d->errors.size(), c.differs ? 1u : 0u) << c.what;
       if (c.differs) {
-        EXPECT_EQ(d->t.messages[0].prompt, changedPrompt + "SNS");
-        EXPECT_EQ(d->t.messages[0].buttons, 0);
-        EXPECT_EQ(d->t.messages[0].title, "");
+        EXPECT_EQ(d->errors[0], changedPrompt + "SNS");
+        EXPECT_EQ(db().lastErrorNumber(), SyLibClsDataBase::ErrStructureChanged);
       }
     }
   }
-  // A failed comparison counts as changed, without the warning.
-  d->t.messages.clear();
+  // A failed comparison counts as changed, with its own error.
+  d->errors.clear();
   EXPECT_TRUE(db().DatabaseTable_IsNewStruct("NOSUCH", table, {}));
   EXPECT_TRUE(db().DatabaseTable_IsNewStruct2024("NOSUCH", table, {}));
   EXPECT_TRUE(d->t.messages.empty());

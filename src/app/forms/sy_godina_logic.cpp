@@ -1,5 +1,7 @@
 #include "app/forms/sy_godina_logic.h"
 
+#include "company/dbfirstrow.h"
+#include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -15,10 +17,9 @@ const QString kModule = QStringLiteral("sy_godina");
 
 // The first row of a one-row query; false when the query fails or gives no row.
 bool firstRow(SyLibClsDataBase& db, const QString& sql, QVector<QVariant>& row) {
-  DbResult r;
-  if (!db.Connection().query(sql, {}, r) || r.rows.isEmpty()) return false;
-  row = r.rows.front();
-  return true;
+  const DbFirstRow r = QueryFirstRow(db.Connection(), sql);
+  row = r.values;
+  return r.found();
 }
 
 QString text(const QVariant& v) {

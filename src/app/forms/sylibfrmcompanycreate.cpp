@@ -14,18 +14,15 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sylibfrmcompanycreate_logic.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_shf.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Kreiranje nove firme");
-constexpr int kRetryCancelWarning = 5 + 48;
-constexpr int kYesNoInformation = 4 + 64;
-constexpr int kExclamation = 48;
 
 QWidget* stepPage(QStackedWidget* stack, int index, const QString& heading, QVBoxLayout** box) {
   auto* page = new QWidget;
@@ -188,8 +185,7 @@ SyLibFrmCompanyCreate::SyLibFrmCompanyCreate(const QString& strPath, QWidget* pa
   cmdNaprijed->setObjectName(QStringLiteral("cmdNaprijed"));
   auto* cancel = new QPushButton(QStringLiteral("&Odustani"), this);
   cancel->setObjectName(QStringLiteral("cmdOdustani"));
-  auto* help = new QPushButton(QStringLiteral("&Pomoć"), this);
-  help->setObjectName(QStringLiteral("cmdPomoc"));
+  QPushButton* help = form_parts::HelpButton(this);
   for (QPushButton* button : {cmdNatrag, cmdNaprijed, cancel, help}) buttons->addWidget(button);
   box->addLayout(buttons);
 
@@ -292,8 +288,10 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
     if (check != company_create::Step1::Ok) {
       const bool name =
           check != company_create::Step1::OibLength && check != company_create::Step1::OibDigit;
-      a.msg.MsgBox(company_create::Step1Message(check), name ? kRetryCancelWarning : kExclamation,
-                   name ? kTitle : a.appTitle);
+      a.msg.MsgBox(
+          company_create::Step1Message(check),
+          name ? SyLibClsMsg::RetryCancel + SyLibClsMsg::Exclamation : SyLibClsMsg::Exclamation,
+          name ? kTitle : a.appTitle);
       QLineEdit* focus = name ? txtFirma_Naz : txtFirma_Oib;
       if (focus->isEnabled() && focus->isVisible()) focus->setFocus();
       return;
@@ -301,7 +299,7 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
   } else if (step_ == 3) {
     const QString refusal = company_create::CheckStep3(input());
     if (!refusal.isEmpty()) {
-      a.msg.MsgBox(refusal, kRetryCancelWarning, kTitle);
+      a.msg.MsgBox(refusal, SyLibClsMsg::RetryCancel + SyLibClsMsg::Exclamation, kTitle);
       return;
     }
   } else if (step_ == 4) {
@@ -324,7 +322,7 @@ void SyLibFrmCompanyCreate::reject() {
   if (!closingFromCode_ &&
       app().msg.MsgBox(
           QStringLiteral("Jeste li sigurni da želite odustati od kreiranja nove firme?"),
-          kYesNoInformation, kTitle) != SyLibClsMsg::Yes)
+          SyLibClsMsg::YesNo + SyLibClsMsg::Information, kTitle) != SyLibClsMsg::Yes)
     return;
   result_.clear();
   QDialog::reject();

@@ -11,10 +11,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_color.h"
 

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <cmath>
+#include "company/dbfirstrow.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -149,11 +150,11 @@ const CompanyField kCompanyFields[] = {
     {"DCFG_FIRMA_RDO", &SyLibClsCompany::CompanyRDo, 10},
 };
 
-void readCompany(const DbResult& r, SyLibClsCompany& co) {
+void readCompany(const DbFirstRow& r, SyLibClsCompany& co) {
   for (const CompanyField& f : kCompanyFields) {
-    const int i = column(r, f.column);
+    const int i = r.column(QLatin1String(f.column));
     if (i < 0) continue;
-    const QString v = rtrim(r.rows.front().at(i).toString());
+    const QString v = rtrim(r.value(i).toString());
     const QLatin1String name(f.column);
     if (name == QLatin1String("DCFG_FIRMA_NAZ") || name == QLatin1String("DCFG_FIRMA_GOD")) {
       if (!v.isEmpty()) co.*f.member = v;
@@ -225,10 +226,9 @@ void SettingsLoad::Reset() {
 
 bool SettingsLoad::EnsureCertificate() {
   DbConnection& c = db_.Connection();
-  DbResult r;
-  if (!c.query(QStringLiteral("SELECT AUTOID FROM CERT"), {}, r))
-    return fail(c.lastError(), c.lastErrorNumber());
-  if (!r.rows.isEmpty()) return true;
+  const DbFirstRow cert = QueryFirstRow(c, QStringLiteral("SELECT AUTOID FROM CERT"));
+  if (!cert.ok()) return fail(c.lastError(), c.lastErrorNumber());
+  if (cert.found()) return true;
   if (!insertRow(c, QStringLiteral("CERT"), {})) return fail(c.lastError(), c.lastErrorNumber());
   return true;
 }
@@ -263,16 +263,16 @@ bool SettingsLoad::ReadScfg() {
 
 void SettingsLoad::ReadDcfg() {
   DbConnection& c = db_.Connection();
-  DbResult r;
-  if (!c.query(QStringLiteral("SELECT * FROM DCFG"), {}, r)) return;
-  if (r.rows.isEmpty()) {
+  const DbFirstRow r = QueryFirstRow(c, QStringLiteral("SELECT * FROM DCFG"));
+  if (!r.ok()) return;
+  if (!r.found()) {
     writeNewDcfgRow();
     return;
   }
   for (const DcfgField& f : DcfgFields()) {
-    const int i = column(r, f.name);
+    const int i = r.column(QLatin1String(f.name));
     QVariant v;
-    if (i >= 0 && dcfgValue(f, r.rows.front().at(i), &v)) Assign(settings, euro, f.target, v);
+    if (i >= 0 && dcfgValue(f, r.value(i), &v)) Assign(settings, euro, f.target, v);
   }
   settings.PDV_BRBI = settings.DCFG_KPI_BRBI;
   readCompany(r, company);
@@ -306,24 +306,21 @@ bool WriteNewDcfgRow(SyLibClsDataBase& db, const SyLibClsCompany& company, const
 
 void SettingsLoad::ReadYear() {
   DbConnection& c = db_.Connection();
-  DbResult r;
   const QString vat = yearTable("PDVN", company.CompanyGod);
-  if (!vat.isEmpty() && db_.DatabaseTable_Exist(vat) &&
-      c.query(QStringLiteral("SELECT * FROM ") + vat, {}, r) && !r.rows.isEmpty()) {
-    const int i = column(r, "PDVN_ORAC");
-    const QString orac = i < 0 ? QString() : rtrim(r.rows.front().at(i).toString());
+  if (!vat.isEmpty() && db_.DatabaseTable_Exist(vat)) {
+    const DbFirstRow r = QueryFirstRow(c, QStringLiteral("SELECT * FROM ") + vat);
+    const QString orac = rtrim(r.value(QStringLiteral("PDVN_ORAC")).toString());
     if (!orac.isEmpty()) company.CompanyOrac = orac;
   }
   const int year = int(sy_util::Val(company.CompanyGod));
   company.CompanyGodROd = QStringLiteral("01.01.%1").arg(year, 4, 10, QLatin1Char('0'));
   company.CompanyGodRDo = QStringLiteral("31.12.%1").arg(year, 4, 10, QLatin1Char('0'));
   const QString fgod = yearTable("FGOD", company.CompanyGod);
-  if (!fgod.isEmpty() && db_.DatabaseTable_Exist(fgod) &&
-      c.query(QStringLiteral("SELECT * FROM ") + fgod, {}, r) && !r.rows.isEmpty()) {
+  if (!fgod.isEmpty() && db_.DatabaseTable_Exist(fgod)) {
+    const DbFirstRow r = QueryFirstRow(c, QStringLiteral("SELECT * FROM ") + fgod);
     for (const auto& [name, member] : {std::pair{"FGOD_GODROD", &SyLibClsCompany::CompanyGodROd},
                                        std::pair{"FGOD_GODRDO", &SyLibClsCompany::CompanyGodRDo}}) {
-      const int i = column(r, name);
-      const QString v = i < 0 ? QString() : rtrim(r.rows.front().at(i).toString());
+      const QString v = rtrim(r.value(QLatin1String(name)).toString());
       if (!v.isEmpty()) company.*member = asDate(v);
     }
   }
