@@ -7,6 +7,7 @@
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/sy_cpass.h"
 #include "masterdata/registerforms.h"
+#include "stock/registerforms.h"
 #include "ui/formregistry.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
@@ -37,4 +38,5 @@ void RegisterBuiltForms(FormRegistry& r) {
 
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  stock::RegisterForms(r);
 }

@@ -131,26 +131,6 @@ TEST_P(RunTest, LedgerOrderPriceListAndPlannedPrice) {
 
 namespace {
 
-// Twelve articles of 25 lines each over the year, inputs always priced.
-void fillLedger(StockTestDb& db) {
-  DbTransaction tx(db.conn());
-  int number = 0;
-  for (int a = 0; a < 12; ++a) {
-    const QString art = QStringLiteral("A%1").arg(a, 2, 10, QLatin1Char('0'));
-    for (int i = 0; i < 25; ++i) {
-      const QDate day = D(1, 1).addDays(i * 13 + a);
-      ++number;
-      if (i % 3 == 0)
-        db.line("P1", "ULZ", number, 1, day, 1, art, 7 + (i + a) % 5, "1.30",
-                QByteArray::number(1.3 * (7 + (i + a) % 5), 'f', 2).constData());
-      else
-        db.line("P1", "IZL", number, 1, day, 2, art, 1 + (i * a) % 4);
-      db.header("P1", i % 3 == 0 ? "ULZ" : "IZL", number, day, QString(), CurV("0"));
-    }
-  }
-  EXPECT_TRUE(tx.commit());
-}
-
 // Price and value of every line, by AUTOID.
 QMap<qint64, QString> ledger(StockTestDb& db) {
   QMap<qint64, QString> m;
@@ -163,7 +143,7 @@ QMap<qint64, QString> ledger(StockTestDb& db) {
 
 TEST_P(RunTest, BrokenOffRunRepeatedGivesTheUninterruptedResult) {
   d->unit(QStringLiteral("P1"), QDateTime(D(1, 31), QTime(0, 0)));
-  fillLedger(*d);
+  d->fillLedger(12, 25);
   ASSERT_EQ(run(unitRun("FIFO", D(1, 1))), RunEnd::Completed);
   const QMap<qint64, QString> full = ledger(*d);
   const QStringList totals =
@@ -211,7 +191,7 @@ TEST_P(RunTest, BrokenOffRunRepeatedGivesTheUninterruptedResult) {
 TEST_P(RunTest, DocumentSavedDuringTheRunKeepsTheMarkAtItsDate) {
   d->unit(QStringLiteral("P1"), QDateTime(D(1, 31), QTime(0, 0)));
   d->kind(QStringLiteral("IZL"), 2);
-  fillLedger(*d);
+  d->fillLedger(12, 25);
   bool saved = false;
   view.onProgress = [&](int p) {
     if (p < 50 || saved) return;

@@ -89,3 +89,22 @@ QString StockTestDb::pv(qint64 autoId, const QString& table, const QString& pref
   };
   return text(r.value("NC")) + QLatin1Char('/') + text(r.value("NV"));
 }
+
+void StockTestDb::fillLedger(int articles, int linesPerArticle) {
+  DbTransaction tx(conn());
+  int number = 0;
+  for (int a = 0; a < articles; ++a) {
+    const QString art = QStringLiteral("A%1").arg(a, 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < linesPerArticle; ++i) {
+      const QDate day = QDate(2024, 1, 1).addDays((i * 13 + a) % 366);
+      ++number;
+      if (i % 3 == 0)
+        line("P1", "ULZ", number, 1, day, 1, art, 7 + (i + a) % 5, "1.30",
+             QByteArray::number(1.3 * (7 + (i + a) % 5), 'f', 2).constData());
+      else
+        line("P1", "IZL", number, 1, day, 2, art, 1 + (i * a) % 4);
+      header("P1", i % 3 == 0 ? "ULZ" : "IZL", number, day, QString(), CurV("0"));
+    }
+  }
+  EXPECT_TRUE(tx.commit());
+}

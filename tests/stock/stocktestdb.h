@@ -4,9 +4,9 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
-#include <ostream>
 #include "stock/valuation/runcontext.h"
 #include "support/db/testcompanydb.h"
+#include "ui/uitest.h"
 
 // A company in business year 2024 with the stock ledger and the documents it mirrors, empty.
 class StockTestDb : public TestCompanyDb {
@@ -26,15 +26,13 @@ class StockTestDb : public TestCompanyDb {
                 const QString& reference = QString(), const QVariant& nv = QVariant());
   void kind(const QString& code, int direction, int nokur = 0);
   void unit(const QString& code, const QVariant& onv = QVariant());
+  // Articles "A00"... of unit P1 with their lines over the year, every third a priced
+  // receipt; each line a document of its own with a header.
+  void fillLedger(int articles, int linesPerArticle);
   // Price and value of a stock line as stored, as "price/value" ("-" for empty).
   QString pv(qint64 autoId, const QString& table = QStringLiteral("PDOK2024"),
              const QString& prefix = QStringLiteral("PDOK"));
 };
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
 
 Currency Cur(const char* text);
 QVariant CurV(const char* text);
