@@ -6,6 +6,7 @@
 #include "app/forms/sy_razdoblje.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/sy_cpass.h"
+#include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "stock/registerforms.h"
 #include "ui/formregistry.h"
@@ -38,5 +39,6 @@ void RegisterBuiltForms(FormRegistry& r) {
 
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  dbtools::RegisterForms(r);
   stock::RegisterForms(r);
 }
