@@ -10,11 +10,12 @@
 // The first phase of the cost-of-goods run: every stock line of the unit (or of the
 // document's articles) gets its purchase price and value.
 //
-// The lines are read a few thousand at a time, whole articles per read, in the order of the
-// ledger. What an article changes is written in one short transaction together with other
-// whole articles, so a break-off or a crash leaves whole articles valued and never holds the
-// write lock for long; a later run starts again from the first line of the year and repairs
-// the rest.
+// The lines are read some twenty thousand at a time, whole articles per read, in the order
+// of the ledger. What the articles change is kept and written in transactions of whole
+// articles (RunContext::rowsPerCommit), so a break-off or a crash leaves whole articles
+// valued, and the write lock is held only while a transaction is written; a break-off drops
+// what is not yet written. A later run starts again from the first line of the year and
+// repairs the rest.
 namespace stock {
 
 class StockLineValuation {
