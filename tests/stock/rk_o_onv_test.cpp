@@ -1,4 +1,5 @@
 #include "stock/forms/rk_o_onv.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include "schema/sy_table.h"
+#include "stock/forms/rk_o_onv_logic.h"
 #include "stock/registerforms.h"
 #include "stocktestdb.h"
 #include "ui/formregistry.h"
@@ -154,6 +156,61 @@ TEST_P(CostForm, CalledForADocumentOrAUnitItRunsByItselfAndCloses) {
   EXPECT_EQ(
       d->t.prompts(),
       QStringList{QStringLiteral("Jeste li sigurni da želite obračunati nabavnu vrijednost?")});
+}
+
+TEST_P(CostForm, WithAllUnitsABreakOffStopsOnlyTheUnitInProgress) {
+  d->fillLedger(20, 300);
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_o_onv*>(w);
+    ASSERT_NE(f, nullptr);
+    f->cbox_jed_tip->setCurrentIndex(1);
+    f->cbox_jed_tip_Click();
+    // Breaks off the first unit (P1, with the large ledger) when it first lets the window work.
+    QTimer::singleShot(0, f, [f] {
+      if (f->running()) f->cmdb_proc_cancel->click();
+    });
+    f->cmdb_krit_ok->click();
+    EXPECT_EQ(texts(f->lbox_proc).last(), QStringLiteral("Kraj obračuna."));
+    f->close();
+  });
+  EXPECT_TRUE(open({5, 0, QString(), QString(), 0, 0, 0}));
+  EXPECT_EQ(mark("PJED_ONV").toDate(), D(1, 31));
+  EXPECT_EQ(d->pv(outs[1]), QStringLiteral("2/8"));
+  EXPECT_EQ(mark("PJED_ONV", "P2").toDate(), D(12, 31));
+}
+
+TEST_P(CostForm, ACallThatCannotRunWaitsForTheUser) {
+  // A unit that is not listed: nothing starts.
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_o_onv*>(w);
+    ASSERT_NE(f, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->fram_proc->isVisible());
+    EXPECT_EQ(f->lbox_proc->count(), 0);
+    f->close();
+  });
+  EXPECT_TRUE(open({1, 2, QStringLiteral("P9"), QStringLiteral("IZL"), 5, D(3, 1), false}));
+  EXPECT_EQ(d->pv(outs[0]), QStringLiteral("0/0"));
+
+  // A run that fails has shown its error; the form stays open, unlocked, without claiming
+  // the unit calculated.
+  d->exec(QStringLiteral("DROP TABLE RISP"));
+  bool stayed = false;
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_o_onv*>(w);
+    ASSERT_NE(f, nullptr);
+    QApplication::processEvents();
+    stayed = f->isVisible();
+    EXPECT_FALSE(f->running());
+    EXPECT_FALSE(texts(f->lbox_proc).contains(QStringLiteral("Kraj obračuna.")));
+    f->close();
+  });
+  EXPECT_TRUE(open({1, 1, QStringLiteral("P2"), QString(), 0, D(6, 30), false}));
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(d->t.errorLog().contains(QStringLiteral("rk_o_onv")));
+  EXPECT_FALSE(d->t.prompts().join(QLatin1Char('|')).contains(QStringLiteral("obračunata do")));
+  // Still never calculated (the zero date counts as empty).
+  EXPECT_FALSE(rk_o_onv_logic::ReadUnit(d->conn(), QStringLiteral("P2")).calculatedTo.isValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CostForm, ::testing::ValuesIn(testProviders()), providerName);

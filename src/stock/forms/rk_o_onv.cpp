@@ -219,7 +219,9 @@ void rk_o_onv::cmdb_krit_ok_Click() {
     return;
   }
   if (scope_ == 2 && tdbd_krit_raz_od->date() > yearFrom()) tdbd_krit_raz_od->setValue(yearFrom());
-  runUnit();
+  // A failed run has shown its error; the form stays open with its list so the user sees
+  // where it stopped, and closes when asked.
+  if (runUnit() == stock::RunEnd::Failed) return;
   if (scope_ == 1) {
     app().msg.MsgBox(
         QStringLiteral("Nabavna vrijednost obračunata do: ") + DateText(tdbd_krit_raz_do->date()),
@@ -230,8 +232,8 @@ void rk_o_onv::cmdb_krit_ok_Click() {
   }
 }
 
-void rk_o_onv::runUnit() {
-  if (!app().dbCompany) return;
+stock::RunEnd rk_o_onv::runUnit() {
+  if (!app().dbCompany) return stock::RunEnd::Failed;
   stock::RunCriteria c;
   c.callMode = scope_;
   c.unit = UnitOf(cbox_krit_jed->currentText());
@@ -252,11 +254,12 @@ void rk_o_onv::runUnit() {
   cmdb_proc_cancel->setText(QStringLiteral("&Prekid"));
   cmdb_proc_cancel->setEnabled(true);
   run_ = std::make_unique<stock::ObracunNV>(app().dbCompany->Connection(), businessYear(), *this);
-  run_->ObracunNabavneVrijednosti(c);
+  const stock::RunEnd end = run_->ObracunNabavneVrijednosti(c);
   pbar_proc->setValue(0);
   cmdb_proc_cancel->setText(QStringLiteral("&Novi obračun"));
   cmdb_proc_cancel->setEnabled(true);
   cmdb_proc_cancel->setFocus();
+  return end;
 }
 
 void rk_o_onv::cmdb_proc_cancel_Click() {

@@ -70,7 +70,7 @@ class rk_o_onv : public SyFormDialog, public stock::RunView {
   void buildCriteria(class QVBoxLayout* box);
   void buildProcess(class QVBoxLayout* box);
   void setCriteriaEnabled(bool on);
-  void runUnit();
+  stock::RunEnd runUnit();
   void startByItself();
 
   int scope_;
