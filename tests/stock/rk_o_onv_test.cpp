@@ -1,4 +1,5 @@
 #include "stock/forms/rk_o_onv.h"
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include "schema/sy_table.h"
 #include "stock/forms/rk_o_onv_logic.h"
 #include "stock/registerforms.h"
@@ -107,9 +109,9 @@ TEST_P(CostForm, FromTheMenuOneUnitThenAll) {
   EXPECT_TRUE(d->t.prompts().isEmpty()) << d->t.prompts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_P(CostForm, ClosingIsRefusedWhileTheRunWorksAndItsButtonBreaksItOff) {
+TEST_P(CostForm, ClosingIsRefusedWhileTheRunWorksAndEscBreaksItOff) {
   d->fillLedger(20, 300);
-  bool refused = false;
+  bool refused = false, brokenOff = false;
   onModal([&](QWidget* w) {
     auto* f = qobject_cast<rk_o_onv*>(w);
     ASSERT_NE(f, nullptr);
@@ -119,9 +121,10 @@ TEST_P(CostForm, ClosingIsRefusedWhileTheRunWorksAndItsButtonBreaksItOff) {
     QTimer::singleShot(0, f, [&, f] {
       if (!f->running()) return;
       f->close();
+      f->tbar_tbar->findChild<QAction*>(QStringLiteral("tbclose"))->trigger();
+      refused = f->isVisible() && f->running();
       QTest::keyClick(f, Qt::Key_Escape);
-      refused = f->isVisible();
-      f->cmdb_proc_cancel->click();
+      brokenOff = f->isVisible() && !f->running();
     });
     f->cmdb_krit_ok->click();
     EXPECT_FALSE(f->running());
@@ -131,6 +134,7 @@ TEST_P(CostForm, ClosingIsRefusedWhileTheRunWorksAndItsButtonBreaksItOff) {
   });
   EXPECT_TRUE(open({5, 0, QString(), QString(), 0, 0, 0}));
   EXPECT_TRUE(refused);
+  EXPECT_TRUE(brokenOff);
   EXPECT_EQ(mark("PJED_ONV").toDate(), D(1, 31));
 }
 

@@ -76,7 +76,7 @@ rk_o_onv::rk_o_onv(int scope, const QString& unit, const QString& kind, float nu
   tbar_tbar->addAction(QStringLiteral("Zatvori"))->setObjectName(QStringLiteral("tbclose"));
   tbar_tbar->addAction(QStringLiteral("Pomoć"))->setObjectName(QStringLiteral("tbhelp"));
   connect(tbar_tbar, &QToolBar::actionTriggered, this, [this](QAction* a) {
-    if (a->objectName() == QLatin1String("tbclose")) Cancel();
+    if (a->objectName() == QLatin1String("tbclose")) close();
   });
   box->addWidget(tbar_tbar);
   auto* title = form_parts::TitleBand(this, kTitle);
@@ -298,8 +298,13 @@ void rk_o_onv::startByItself() {
   }
 }
 
+// Esc and Shift+F10: while the run works they break it off like "&Prekid", and the form
+// stays open; otherwise they close it.
 void rk_o_onv::Cancel() {
-  if (running()) return;
+  if (running()) {
+    run_->Cancel();
+    return;
+  }
   SyFormDialog::Cancel();
 }
 
