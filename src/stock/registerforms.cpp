@@ -1,5 +1,6 @@
 #include "stock/registerforms.h"
 #include "stock/forms/rk_e_is0.h"
+#include "stock/forms/rk_o_onv.h"
 #include "ui/formregistry.h"
 
 namespace stock {
@@ -8,6 +9,13 @@ void RegisterForms(FormRegistry& forms) {
   // The stock document list; argument: the call mode (5 from the menus).
   forms.Add(QStringLiteral("rk_e_is0"), [](const QVariantList& args) {
     rk_e_is0::Form_Init(args.value(0, 5).toInt());
+    return QVariant(true);
+  });
+  // Call origin, scope, unit, document kind, number, date, ask first.
+  forms.Add(QStringLiteral("rk_o_onv"), [](const QVariantList& a) {
+    rk_o_onv::Form_Init(a.value(0).toInt(), a.value(1).toInt(), a.value(2).toString(),
+                        a.value(3).toString(), a.value(4).toFloat(), a.value(5).toDate(),
+                        a.value(6).toBool());
     return QVariant(true);
   });
 }

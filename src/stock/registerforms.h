@@ -4,7 +4,8 @@ class FormRegistry;
 
 namespace stock {
 
-// Makes the stock forms known to the shell's menus by name. The shell calls it once.
+// The stock forms the shell's menus and other forms open, under their names. The shell calls
+// it once.
 void RegisterForms(FormRegistry& forms);
 
 }  // namespace stock
