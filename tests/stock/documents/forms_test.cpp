@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <cmath>
 #include "company/recordset.h"
+#include "stock/documents/stocksave.h"
 #include "stock/forms/rk_e_is0.h"
 #include "stock/forms/rk_e_is1.h"
 #include "stock/forms/rk_e_is2.h"
@@ -457,6 +458,25 @@ TEST_P(StockForms, ACloneCopiesTheLinesUnderANewNumber) {
   EXPECT_EQ(calculation[4].toInt(), 2);
   EXPECT_FALSE(calculation[6].toBool());  // no question
   EXPECT_EQ(depth, 0);
+}
+
+// With automatic calculation the cost-of-goods run that follows a save values the saved
+// issue from the receipts before it.
+TEST_P(StockForms, TheRunAfterASaveValuesTheIssue) {
+  settings().TRGAONV = 1;
+  auto in = stockdoc::TmpRs991();
+  line(*in, 1, "R", "A1", 10, "2");
+  ASSERT_EQ(save(header("01", "PRI", 1, QDate(2024, 3, 1)), *in), 1);
+  auto out = stockdoc::TmpRs991();
+  line(*out, 1, "R", "A1", 4);
+  const stockdoc::Header issue = header("01", "IZD", 1, QDate(2024, 3, 2));
+  ASSERT_EQ(save(issue, *out), 1);
+  EXPECT_EQ(d->scalar("SELECT PDOK_NV FROM PDOK2024 WHERE PDOK_ISP = 'IZD'").value<Currency>(),
+            Currency());
+  stockdoc::ObracunNakonPohrane(issue);
+  EXPECT_EQ(d->scalar("SELECT PDOK_NV FROM PDOK2024 WHERE PDOK_ISP = 'IZD'").value<Currency>(),
+            money("8"));
+  EXPECT_TRUE(shown().isEmpty());
 }
 
 // F2 in the article field opens the article lookup; the chosen article is entered as if typed,
