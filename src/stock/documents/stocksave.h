@@ -42,7 +42,7 @@ struct Pohrana {
 bool Pohrani(Pohrana& p);
 
 // After a stored save with automatic calculation (TRGAONV 1): the cost-of-goods calculation
-// of the document's articles, outside the save's transaction, when its form is built.
+// of the document's articles (the form rk_o_onv, when registered), after the save committed.
 void ObracunNakonPohrane(const Header& h);
 
 // The delete of the list's current document: its lines and header, the price-list stock its
