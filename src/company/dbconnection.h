@@ -100,6 +100,11 @@ class Dialect {
   // Moves the AUTOID counter past the highest stored value; run it after rows were
   // copied in with their own AUTOID. Empty where the engine keeps up by itself.
   virtual QString autoIdResync(const QString& table) const = 0;
+  // The statement that makes this connection's commits wait for the disk (each true, the
+  // default) or not. Without the wait a commit is still whole and the database stays sound,
+  // but a power cut may undo the last ones; the next commit that waits makes them all
+  // durable. For long runs of small commits that are made again when lost.
+  virtual QString commitsWaitForDisk(bool each) const = 0;
 };
 
 // One open connection of either engine. Values always travel as bound parameters;

@@ -23,6 +23,10 @@ class PgDialect : public Dialect {
   QStringList columnTypeSetup(int adoType, int size, bool wide = false) const override;
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString& table) const override;
+  QString commitsWaitForDisk(bool each) const override {
+    return each ? QStringLiteral("SET synchronous_commit = on")
+                : QStringLiteral("SET synchronous_commit = off");
+  }
 
   // ADO code (and text size) of a catalogue type name (pg_type.typname, domains included)
   // with its type modifier; wide (when asked) is set for a Single held in double precision.

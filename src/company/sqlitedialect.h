@@ -21,6 +21,10 @@ class SqliteDialect : public Dialect {
   QStringList columnTypeSetup(int, int, bool = false) const override { return {}; }
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString&) const override { return {}; }
+  QString commitsWaitForDisk(bool each) const override {
+    return each ? QStringLiteral("PRAGMA synchronous = FULL")
+                : QStringLiteral("PRAGMA synchronous = NORMAL");
+  }
 
   // ADO code (and text size) of a declared type as the catalogue reports it; 0 when the
   // declared type is empty (an expression). wide (when asked) is set for a Single held in

@@ -71,9 +71,10 @@ struct AppContext {
 
 AppContext& app();
 
-// Process-wide settings made once at start-up, before any date is built: with TZ unset,
-// glibc looks at /etc/localtime again for every local time, which makes reading dates
-// from the database several times slower.
+// Process-wide settings made once at start-up, before any date is built or file made: with
+// TZ unset, glibc looks at /etc/localtime again for every local time, which makes reading
+// dates from the database several times slower; and the files and folders the program
+// makes are its owner's only (0600, 0700).
 void PrepareProcess();
 
 // Puts a context in place for its lifetime and restores the previous one.

@@ -98,6 +98,14 @@ QStringList SplitText(const QString& text, const QString& separator) {
   return pieces;
 }
 
+bool HasControlChars(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029) return true;
+  }
+  return false;
+}
+
 bool IsEmail(const QString& text) {
   const qsizetype at = text.indexOf(QLatin1Char('@'));
   if (at < 0) return false;

@@ -28,6 +28,11 @@ QStringList SplitText(const QString& text, const QString& separator);
 // after the "@", no "." at the end.
 bool IsEmail(const QString& text);
 
+// True when the text holds a control character (line breaks, tabs, the C1 range and the
+// Unicode line and paragraph separators included): such a text is no name and has no
+// place in a one-line settings value.
+bool HasControlChars(const QString& text);
+
 // A new GUID as 32 upper-case hexadecimal digits.
 QString NoviGuid();
 

@@ -18,6 +18,11 @@ bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool f
 // with the catalogue's table name; any other code runs nothing and answers True.
 bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name);
 
+// The structure tool's repair of a table's indexes: makes the indexes of the code's
+// definition that the existing table lacks or has otherwise (Database::RepairIndexes).
+// False, logged and shown, when that fails; any other code answers True.
+bool RepairIndexes(SyLibClsDataBase& db, const QString& code, const QString& name);
+
 // The table name a procedure works on for that name argument (empty: the default),
 // or an empty text when it cannot be built (no valid business year, a name that is
 // not a plain identifier).

@@ -417,10 +417,12 @@ TEST_P(PayrollFillersTest, UnitsCopyTheBusinessUnitsOrNothing) {
   EXPECT_TRUE(errorLog().contains(QStringLiteral("InitODTJED")));
   EXPECT_TRUE(errorLog().contains(QStringLiteral("InitTOSJ")));
 
+  // A failed filler fails its definition and leaves no table behind: the next run makes it
+  // again, with its rows.
   db().DatabaseTable_Delete(QStringLiteral("ODTJED"));
   ctx().CheckTableExist = 1;
   EXPECT_FALSE(sy_table::TableByNumber(db(), 300, QString()));
-  EXPECT_EQ(rowCount(QStringLiteral("ODTJED")), 0);
+  EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("ODTJED")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PayrollFillersTest, ::testing::ValuesIn(schemaProviders()),

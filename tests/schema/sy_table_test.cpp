@@ -113,8 +113,8 @@ TEST_P(SchemaTest, CheckTableExistOffGatesAllButAlwaysAndForced) {
   EXPECT_TRUE(d->t.messages.empty());
 }
 
-// An existing table is compared by column names and types only; a difference warns and
-// fails (only warns for RISP), and the table and its rows stay as they were.
+// An existing table is compared by column names and types and by its indexes; a difference
+// warns and fails (only warns for RISP), and the table and its rows stay as they were.
 TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
   using Mutation = std::function<void(DbTableStruct&)>;
   struct Case {
@@ -123,15 +123,19 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
     Mutation change;
     bool result;
     bool warned;
+    bool indexed = true;  // made with the definition's indexes
   };
   const Mutation retype = [](DbTableStruct& f) { f[2].type = AdoType::Integer; };
   const Mutation drop = [](DbTableStruct& f) { f.removeAt(2); };
+  const Mutation same = [](DbTableStruct&) {};
   const Case cases[] = {
       {114, "DFBL", retype, false, true},
       {114, "DFBL", drop, false, true},
       {121, "RISP", drop, true, true},
       {9, "SYSL2024", drop, false, true},
       {253, "KPRC2024", drop, false, true},
+      {114, "DFBL", same, false, true, false},
+      {9, "SYSL2024", same, false, true, false},
       {114, "DFBL", [](DbTableStruct& f) { f[1].size += 20; }, true, false},
       {114, "DFBL", [](DbTableStruct& f) { f[0].attributes = 2; }, true, false},
       {114, "DFBL",
@@ -148,7 +152,16 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
     const QString table = QLatin1String(c.table);
     DbTableStruct fields = FieldList(def, db());
     c.change(fields);
-    ASSERT_TRUE(db().DatabaseTable_Create(table, fields, {}));
+    // The definition's indexes over the columns the table keeps.
+    DbIndexStruct indexes;
+    for (const DbIndexDef& ix : c.indexed ? IndexList(def, table) : DbIndexStruct{}) {
+      bool kept = true;
+      for (const QString& col : ix.columns.split(QLatin1Char('+')))
+        kept = kept && std::any_of(fields.begin(), fields.end(),
+                                   [&](const DbFieldDef& f) { return f.name == col; });
+      if (kept) indexes << ix;
+    }
+    ASSERT_TRUE(db().DatabaseTable_Create(table, fields, indexes));
     const auto text = std::find_if(fields.begin(), fields.end(),
                                    [](const DbFieldDef& f) { return f.type == AdoType::VarWChar; });
     ASSERT_TRUE(
@@ -167,6 +180,36 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
     EXPECT_EQ(d->conn().tableColumns(table).size(), before.size());
     ASSERT_TRUE(db().DatabaseTable_Delete(table));
   }
+}
+
+// A definition makes its table, index, initial rows and own row together or not at all;
+// the repair of the structure tool brings back the indexes of a table made without them.
+TEST_P(SchemaTest, TableIsMadeWholeOrNotAtAll) {
+  ctx().CheckTableExist = 1;
+  // Without an open company the year's own row cannot be written: no table is left.
+  ctx().company = nullptr;
+  EXPECT_FALSE(Table214(db(), QStringLiteral("PDVN2030"), true));
+  EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("PDVN2030")));
+  EXPECT_EQ(d->conn().transactionDepth(), 0);
+  EXPECT_TRUE(d->t.errorLog().contains(QStringLiteral("Table214")));
+  ctx().company = &d->company;
+
+  // Partners without their unique code index, as a stopped build left them.
+  const TableDef& part = *Definition(103);
+  ASSERT_TRUE(db().DatabaseTable_Create(QStringLiteral("PART"), FieldList(part, db()), {}));
+  ctx().CheckTableStructure = 1;
+  d->t.messages.clear();
+  EXPECT_FALSE(Table103(db()));
+  EXPECT_EQ(d->t.prompts(), QStringList{kChanged + QStringLiteral("PART")});
+  ASSERT_TRUE(RepairIndexes(db(), QStringLiteral("TABLE103"), QStringLiteral("PART")));
+  d->t.messages.clear();
+  EXPECT_TRUE(Table103(db()));
+  EXPECT_TRUE(d->t.messages.empty());
+  for (const DbIndexDef& want : IndexList(part, QStringLiteral("PART")))
+    EXPECT_TRUE(index(d->conn().tableIndexes(QStringLiteral("PART")), want.name))
+        << want.name.toStdString();
+  EXPECT_TRUE(RepairIndexes(db(), QStringLiteral("TABLE245"), QString()));
+  EXPECT_FALSE(RepairIndexes(db(), QStringLiteral("TABLE104"), QString()));  // no such table
 }
 
 // Year tables take the business year unless a name is given; the index follows the name,

@@ -6,7 +6,6 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/eurosession.h"
-#include "core/format.h"
 #include "schema/sy_catalogue.h"
 #include "schema/sy_table.h"
 
@@ -26,18 +25,6 @@ bool firstRow(SyLibClsDataBase& db, const QString& sql, QVector<QVariant>& row) 
 QString text(const QVariant& v) {
   return v.isValid() ? v.toString().trimmed() : QString();
 }
-
-// CHECKTABLEEXIST on for a scope, then back to what it was.
-class TableChecksOn {
- public:
-  TableChecksOn() : saved_(app().CheckTableExist) { app().CheckTableExist = 1; }
-  ~TableChecksOn() { app().CheckTableExist = saved_; }
-  TableChecksOn(const TableChecksOn&) = delete;
-  TableChecksOn& operator=(const TableChecksOn&) = delete;
-
- private:
-  int saved_;
-};
 
 }  // namespace
 
@@ -143,19 +130,7 @@ bool NeedsOpening(SyLibClsDataBase& db, const QString& year, int checkTableExist
 }
 
 int OpenYear(SyLibClsDataBase& db, const std::function<void(int)>& progress) {
-  const std::unique_ptr<Recordset> rs = sy_table_init::TableList(1);
-  if (!rs || !rs->IsOpen()) return 0;
-  TableChecksOn checks;
-  const int total = rs->RecordCount();
-  int n = 0;
-  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-    ++n;
-    // A table that cannot be made is reported by its definition; the walk goes on.
-    sy_table::TableByCode(db, rs->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(),
-                          rs->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString());
-    if (progress) progress(int(Round(n * 100.0 / total)));
-  }
-  return n;
+  return sy_table_init::RunCatalogue(db, progress);
 }
 
 QString StatusText(const SyLibClsCompany& co) {

@@ -155,9 +155,15 @@ SyLibFrmCompanyCreate::SyLibFrmCompanyCreate(const QString& strPath, QWidget* pa
   txtMSSQLUserName = line(p, "txtMSSQLUserName");
   txtMSSQLPassword = line(p, "txtMSSQLPassword");
   txtMSSQLPassword->setEchoMode(QLineEdit::Password);
-  const char* labels[] = {"Server:", "Init Catalog:", "Korisničko ime:", "Lozinka:"};
-  QLineEdit* inputs[] = {txtMSSQLServer, txtMSSQLInitCatalog, txtMSSQLUserName, txtMSSQLPassword};
-  for (int i = 0; i < 4; ++i) {
+  cboxMSSQLSslMode = new QComboBox(p);
+  cboxMSSQLSslMode->setObjectName(QStringLiteral("cboxMSSQLSslMode"));
+  cboxMSSQLSslMode->addItems(company_recent::SslModes());
+  txtMSSQLSslRootCert = line(p, "txtMSSQLSslRootCert");
+  const char* labels[] = {"Server:",  "Init Catalog:",       "Korisničko ime:",
+                          "Lozinka:", "TLS veza (sslmode):", "Korijenski certifikat:"};
+  QWidget* inputs[] = {txtMSSQLServer,   txtMSSQLInitCatalog, txtMSSQLUserName,
+                       txtMSSQLPassword, cboxMSSQLSslMode,    txtMSSQLSslRootCert};
+  for (int i = 0; i < 6; ++i) {
     auto* l = new QLabel(QString::fromUtf8(labels[i]), p);
     form->addRow(l, inputs[i]);
     serverInputs_ << l << inputs[i];
@@ -248,6 +254,10 @@ company_create::NewCompany SyLibFrmCompanyCreate::input() const {
   c.catalog = txtMSSQLInitCatalog->text();
   c.user = txtMSSQLUserName->text();
   c.password = txtMSSQLPassword->text();
+  if (c.server) {
+    c.sslMode = company_recent::SslModeOf(cboxMSSQLSslMode->currentIndex());
+    c.sslRootCert = txtMSSQLSslRootCert->text();
+  }
   return c;
 }
 
@@ -255,8 +265,10 @@ void SyLibFrmCompanyCreate::providerChanged(int index) {
   const bool server = index == company_recent::ServerDatabase;
   for (QWidget* w : serverInputs_) w->setEnabled(server);
   if (!server) {
-    for (QLineEdit* e : {txtMSSQLServer, txtMSSQLInitCatalog, txtMSSQLUserName, txtMSSQLPassword})
+    for (QLineEdit* e : {txtMSSQLServer, txtMSSQLInitCatalog, txtMSSQLUserName, txtMSSQLPassword,
+                         txtMSSQLSslRootCert})
       e->clear();
+    cboxMSSQLSslMode->setCurrentIndex(0);
     return;
   }
   if (txtMSSQLServer->text().isEmpty()) txtMSSQLServer->setText(company_create::DefaultServer());
@@ -275,7 +287,7 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
     const auto check = company_create::CheckStep1(input(), listFolder_, a.euro.DCFG_DRZ);
     if (check != company_create::Step1::Ok) {
       const bool name =
-          check == company_create::Step1::EmptyName || check == company_create::Step1::NameTaken;
+          check != company_create::Step1::OibLength && check != company_create::Step1::OibDigit;
       a.msg.MsgBox(
           company_create::Step1Message(check),
           name ? SyLibClsMsg::RetryCancel + SyLibClsMsg::Exclamation : SyLibClsMsg::Exclamation,

@@ -93,9 +93,12 @@ void SyLibFrmCompanyOpen::cmdUredu_Click() {
     app().msg.MsgBox(QStringLiteral("Folder ne postoji!!!"), SyLibClsMsg::OkOnly, app().appTitle);
     return;
   }
-  result_ = company_open::AddCompany(folder, folder_);
+  QString error;
+  result_ = company_open::AddCompany(folder, folder_, &error);
   if (result_.isEmpty()) {
-    app().msg.MsgBox(QStringLiteral("Podaci o firmi u folderu nisu pročitani!\n") + folder,
+    app().msg.MsgBox(error.isEmpty()
+                         ? QStringLiteral("Podaci o firmi u folderu nisu pročitani!\n") + folder
+                         : error,
                      SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }

@@ -277,8 +277,10 @@ void SyLibFrmCompanyRecent::DeleteConnection() {
 
 void SyLibFrmCompanyRecent::SaveConnections() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  company_recent::SaveList(*rs_, company_, folder_);
+  QString error;
+  const bool saved = company_recent::SaveList(*rs_, company_, folder_, &error);
   QApplication::restoreOverrideCursor();
+  if (!saved) app().msg.MsgBox(error, 48, app().appTitle);
 }
 
 void SyLibFrmCompanyRecent::menuItem(const QString& key) {

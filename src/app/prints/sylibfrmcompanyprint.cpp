@@ -1,10 +1,9 @@
 #include "app/prints/sylibfrmcompanyprint.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStringDecoder>
 #include <algorithm>
 #include "core/format.h"
+#include "core/sy_util_recents.h"
 #include "report/reportsheet.h"
 #include "report/reporttable.h"
 
@@ -18,14 +17,6 @@ ReportFont sized(double size, bool bold = false) {
   return f;
 }
 
-// Rest of the line after the key and its "=", trimmed; false when the line has another key.
-bool valueOf(const QString& line, const QString& key, QString& out) {
-  if (!line.startsWith(key, Qt::CaseInsensitive)) return false;
-  QString rest = line.mid(key.size()).trimmed();
-  if (rest.startsWith(QLatin1Char('='))) rest = rest.mid(1);
-  out = rest.trimmed();
-  return true;
-}
 }  // namespace
 
 syLibFrmCompanyPrint::syLibFrmCompanyPrint(const ListPrintSettings& s, const QString& recentsFile,
@@ -35,43 +26,27 @@ syLibFrmCompanyPrint::syLibFrmCompanyPrint(const ListPrintSettings& s, const QSt
 }
 
 QStringList syLibFrmCompanyPrint::ReadRecentsFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QStringDecoder dec("windows-1250");
-  const QString text =
-      dec.isValid() ? QString(dec.decode(f.readAll())) : QString::fromLatin1(f.readAll());
-  return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  return sy_util::RecentLines(path);
 }
 
 std::vector<syLibFrmCompanyPrint::Recent> syLibFrmCompanyPrint::crTMPRECENT(
     const QStringList& lines) {
   std::vector<Recent> out;
-  Recent cur;
-  int counter = 1;
-  auto cut = [](const QString& s, int n) { return s.left(n); };
-  for (const QString& line : lines) {
-    QString v;
-    if (valueOf(line, QStringLiteral("COMPANYNAZ"), v))
-      cur.TMP_RECENT_NAZ = cut(v, 80);
-    else if (valueOf(line, QStringLiteral("COMPANYPROVIDER"), v))
-      cur.TMP_RECENT_PROVIDER = cut(v, 40);
-    else if (valueOf(line, QStringLiteral("COMPANYDRIVER"), v))
-      cur.TMP_RECENT_DRIVER = cut(v, 40);
-    else if (valueOf(line, QStringLiteral("COMPANYPATH"), v))
-      cur.TMP_RECENT_PATH = cut(v, 125);
-    else if (valueOf(line, QStringLiteral("COMPANYDATASOURCE"), v))
-      cur.TMP_RECENT_DATASOURCE = cut(v, 125);
-    else if (valueOf(line, QStringLiteral("COMPANYINITCATALOG"), v))
-      cur.TMP_RECENT_INITCATALOG = cut(v, 80);
-    else if (valueOf(line, QStringLiteral("COMPANYUSERNAME"), v))
-      cur.TMP_RECENT_USERNAME = cut(v, 40);
-    else if (valueOf(line, QStringLiteral("COMPANYARHIVA"), v))
-      cur.TMP_RECENT_ARHIVA = v == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
-    else if (line.startsWith(QLatin1String("COMPANYDEF"), Qt::CaseInsensitive)) {
-      cur.TMP_RECENT_ID = counter++;
-      if (!cur.TMP_RECENT_NAZ.isEmpty()) out.push_back(cur);
-      cur = Recent();
-    }
+  int counter = 0;
+  for (const sy_util::RecentEntry& e : sy_util::ParseRecents(lines)) {
+    Recent r;
+    r.TMP_RECENT_ID = ++counter;
+    r.TMP_RECENT_NAZ = e.value(sy_util::RecentNaz).left(80);
+    r.TMP_RECENT_PATH = e.value(sy_util::RecentPath).left(125);
+    r.TMP_RECENT_PROVIDER = e.value(sy_util::RecentProvider).left(40);
+    r.TMP_RECENT_DRIVER = e.value(sy_util::RecentDriver).left(40);
+    r.TMP_RECENT_DATASOURCE = e.value(sy_util::RecentDataSource).left(125);
+    r.TMP_RECENT_INITCATALOG = e.value(sy_util::RecentInitCatalog).left(80);
+    r.TMP_RECENT_USERNAME = e.value(sy_util::RecentUserName).left(40);
+    r.TMP_RECENT_ARHIVA = e.value(sy_util::RecentArhiva) == QLatin1String("1")
+                              ? QStringLiteral("1")
+                              : QStringLiteral("0");
+    if (!r.TMP_RECENT_NAZ.isEmpty()) out.push_back(r);
   }
   std::stable_sort(out.begin(), out.end(), [](const Recent& a, const Recent& b) {
     if (a.TMP_RECENT_ARHIVA != b.TMP_RECENT_ARHIVA)

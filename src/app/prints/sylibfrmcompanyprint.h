@@ -26,10 +26,11 @@ class syLibFrmCompanyPrint : public ListPrintWindow {
   syLibFrmCompanyPrint(const ListPrintSettings& settings, const QString& recentsFile,
                        QWidget* parent = nullptr);
 
-  // The entries of the file's lines: each runs up to and including its "COMPANYDEF" line;
-  // entries without a name are counted but left out. Sorted by archive flag, then number.
+  // The entries of the file's lines, read as the company list reads them; entries without
+  // a name are counted but left out. Sorted by archive flag, then number.
   static std::vector<Recent> crTMPRECENT(const QStringList& lines);
-  // The lines of the file (windows-1250); a missing file gives none.
+  // The lines of the file, decoded as the company list decodes them; a missing file gives
+  // none.
   static QStringList ReadRecentsFile(const QString& path);
 
   static QStringList SideColumns();

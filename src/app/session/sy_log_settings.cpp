@@ -278,13 +278,30 @@ void SettingsLoad::ReadDcfg() {
   readCompany(r, company);
 }
 
-void SettingsLoad::writeNewDcfgRow() {
+namespace {
+// The columns of a new settings row: the settings' new-row values and the company's data.
+QHash<QString, QVariant> newDcfgValues(const SessionSettings& settings, const EuroSession& euro,
+                                       const SyLibClsCompany& company) {
   QHash<QString, QVariant> values;
   for (const DcfgField& f : DcfgFields())
     if (f.writtenToNewRow) values.insert(QLatin1String(f.name), Get(settings, euro, f.target));
   for (const CompanyField& f : kCompanyFields)
     values.insert(QLatin1String(f.column), (company.*f.member).left(f.width));
-  insertRow(db_.Connection(), QStringLiteral("DCFG"), values);
+  return values;
+}
+}  // namespace
+
+void SettingsLoad::writeNewDcfgRow() {
+  insertRow(db_.Connection(), QStringLiteral("DCFG"), newDcfgValues(settings, euro, company));
+}
+
+bool WriteNewDcfgRow(SyLibClsDataBase& db, const SyLibClsCompany& company, const QString& version) {
+  SessionSettings settings;
+  EuroSession euro;
+  settings.Reset(company.CompanyOrac, &euro);
+  QHash<QString, QVariant> values = newDcfgValues(settings, euro, company);
+  values.insert(QStringLiteral("DCFG_VER"), version);
+  return insertRow(db.Connection(), QStringLiteral("DCFG"), values);
 }
 
 void SettingsLoad::ReadYear() {
