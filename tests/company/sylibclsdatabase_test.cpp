@@ -195,10 +195,11 @@ TEST_P(DbTest, IndexesAreComparedAndRepaired) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(db().DatabaseTable_Create("PRT", fields, c.made));
-    d->t.messages.clear();
+    d->errors.clear();
     EXPECT_EQ(db().DatabaseTable_IsNewStruct("PRT", fields, defined), c.differs);
     EXPECT_EQ(db().DatabaseTable_IsNewStruct2024("PRT", fields, defined), c.differs);
-    EXPECT_EQ(d->t.messages.size(), c.differs ? 2u : 0u);
+    EXPECT_EQ(d->errors.size(), c.differs ? 2u : 0u);
+    if (c.differs) EXPECT_EQ(db().lastErrorNumber(), SyLibClsDataBase::ErrStructureChanged);
 
     ASSERT_TRUE(conn().exec("INSERT INTO PRT (P_SIF, P_NAZ) VALUES ('1', 'a')"));
     ASSERT_TRUE(db().DatabaseTable_RepairIndexes("PRT", fields, defined))
