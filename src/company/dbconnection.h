@@ -105,6 +105,12 @@ class Dialect {
   // but a power cut may undo the last ones; the next commit that waits makes them all
   // durable. For long runs of small commits that are made again when lost.
   virtual QString commitsWaitForDisk(bool each) const = 0;
+  // The value of an expression of a column of type fromType as a column of the other type
+  // takes it, for copying rows between tables whose columns differ. The value must fit
+  // (a number in a text, a text no longer than the size): one that does not makes the
+  // statement fail on PostgreSQL and is stored unchanged by SQLite.
+  virtual QString convertTo(const QString& expr, int fromType, int adoType, int size,
+                            bool wide = false) const = 0;
 };
 
 // One open connection of either engine. Values always travel as bound parameters;

@@ -157,8 +157,11 @@ void PgConnection::close() {
   forgetTransaction();
 }
 
-bool PgConnection::open(const Params& p) {
-  close();
+namespace {
+
+// libpq's keywords of the parameters, the password left out: the host split from a
+// numeric port after its last ":", empty values left out, sslmode "prefer" when empty.
+std::vector<std::pair<QByteArray, QByteArray>> keywordsOf(const PgConnection::Params& p) {
   QString host = p.host, port;
   const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
   if (colon > 0) {
@@ -170,27 +173,52 @@ bool PgConnection::open(const Params& p) {
       host.truncate(colon);
     }
   }
-  std::vector<QByteArray> keys, values;
+  std::vector<std::pair<QByteArray, QByteArray>> out;
   auto add = [&](const char* k, const QString& v) {
-    if (v.isEmpty()) return;
-    keys.emplace_back(k);
-    values.push_back(v.toUtf8());
+    if (!v.isEmpty()) out.emplace_back(k, v.toUtf8());
   };
   add("host", host);
   add("port", port);
   add("dbname", p.database);
   add("user", p.user);
-  add("password", p.password);
-  static const QStringList modes = {QStringLiteral("disable"),   QStringLiteral("allow"),
-                                    QStringLiteral("prefer"),    QStringLiteral("require"),
-                                    QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
-  const QString sslMode = p.sslMode.isEmpty() ? QStringLiteral("prefer") : p.sslMode;
-  if (!modes.contains(sslMode))
-    return fail(QStringLiteral("Nepoznat način TLS veze (sslmode): %1").arg(p.sslMode), -1);
-  add("sslmode", sslMode);
+  add("sslmode", p.sslMode.isEmpty() ? QStringLiteral("prefer") : p.sslMode);
   add("sslrootcert", p.sslRootCert);
   add("connect_timeout", QStringLiteral("15"));
   add("application_name", QStringLiteral("Korvena"));
+  return out;
+}
+
+}  // namespace
+
+QString PgConnection::ConnInfo(const Params& p) {
+  QStringList parts;
+  for (const auto& [key, value] : keywordsOf(p)) {
+    QString v = QString::fromUtf8(value);
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    parts << QString::fromLatin1(key) + QStringLiteral("='") + v + QLatin1Char('\'');
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
+bool PgConnection::open(const Params& p) {
+  close();
+  static const QStringList modes = {QStringLiteral("disable"),   QStringLiteral("allow"),
+                                    QStringLiteral("prefer"),    QStringLiteral("require"),
+                                    QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+  if (!p.sslMode.isEmpty() && !modes.contains(p.sslMode))
+    return fail(QStringLiteral("Nepoznat način TLS veze (sslmode): %1").arg(p.sslMode), -1);
+  std::vector<QByteArray> keys, values;
+  for (auto& [key, value] : keywordsOf(p)) {
+    keys.push_back(key);
+    values.push_back(value);
+  }
+  auto add = [&](const char* k, const QString& v) {
+    if (v.isEmpty()) return;
+    keys.emplace_back(k);
+    values.push_back(v.toUtf8());
+  };
+  add("password", p.password);
   add("client_encoding", QStringLiteral("UTF8"));
   add("options", QStringLiteral("-c datestyle=ISO,YMD"));
   std::vector<const char*> k, v;

@@ -41,6 +41,11 @@ class PgConnection : public DbConnectionBase {
   QVector<DbColumn> tableColumns(const QString& table) override;
   QVector<DbIndex> tableIndexes(const QString& table) override;
 
+  // The parameters as one libpq connection text (values quoted by its rules), without the
+  // password, for the server's own programs (pg_dump), which take the password from their
+  // environment.
+  static QString ConnInfo(const Params& p);
+
   // "?" marks become $1, $2, ... outside quoted text and comments; -1 in *count when
   // the text cannot be read (an open quote).
   static QString numberParameters(const QString& sql, int* count);

@@ -277,6 +277,11 @@ bool SyLibClsDataBase::Connection_OpenExisting() {
   return true;
 }
 
+QString SyLibClsDataBase::ServerConnectionText() const {
+  return PgConnection::ConnInfo({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, QString(),
+                                 DatabaseSslMode, DatabaseSslRootCert});
+}
+
 bool SyLibClsDataBase::openServer() {
   auto c = std::make_unique<PgConnection>();
   if (!c->open({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, DatabasePass,

@@ -71,6 +71,9 @@ class SyLibClsDataBase {
   // valid across a new Connection_Open (they then read and write the new database).
   // Before Connection_Open, and after a failed one, every call on it fails.
   DbConnection& Connection() { return *connection_; }
+  // The server database's connection as one libpq connection text without the password
+  // (the server's own programs take that from their environment).
+  QString ServerConnectionText() const;
   // True when the provider is exactly "MSSQL", the database server.
   bool IsServer() const;
   // The ADO code of a date column for this database: 135 on the server, else 7.

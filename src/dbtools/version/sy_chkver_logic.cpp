@@ -1,0 +1,110 @@
+#include "dbtools/version/sy_chkver_logic.h"
+#include <QHash>
+#include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "core/sy_util_text.h"
+#include "dbtools/structure/scratchdatabase.h"
+#include "dbtools/structure/sy_dbstr_logic.h"
+#include "schema/sy_table.h"
+
+namespace sy_chkver {
+
+namespace {
+const QString kModule = QStringLiteral("sy_chkver");
+
+QString stamp(const QTime& at) {
+  return QLatin1Char('[') + at.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(']');
+}
+}  // namespace
+
+QString StatusLine(const QTime& at, const QString& text) {
+  return stamp(at) + QStringLiteral("   ") + text;
+}
+
+QString TableLine(const QTime& at, const QString& table, const QString& code) {
+  return stamp(at) + QStringLiteral("     ") + sy_util::FixLen(table, 20) + QStringLiteral(" [") +
+         code + QStringLiteral("] potrebno je ažurirati!");
+}
+
+QString Separator() {
+  return QString(120, QLatin1Char('-'));
+}
+
+Verdict CheckVersion(SyLibClsDataBase& db, Recordset& catalogue, const Hooks& hooks) {
+  const sy_dbstr::TableSwitchesOn switches;
+  const auto log = [&](const QString& line) {
+    if (hooks.log) hooks.log(line);
+  };
+  log(StatusLine(QTime::currentTime(), QStringLiteral("Početak provjere tabela baze podataka.")));
+
+  ScratchDatabase scratch(db);
+  QString error;
+  if (!scratch.Open(&error)) {
+    app().err.Log(0, error, kModule, QStringLiteral("CheckVersion"), kModule, false);
+    app().msg.MsgBox(QStringLiteral("Ekskluzivno otvaranje pomoćne baze nije uspjelo!"),
+                     SyLibClsMsg::Exclamation, app().appTitle);
+    return Verdict::Failed;
+  }
+
+  // Every row unticked; the rows by table name, the first of each name.
+  QHash<QString, RsBookmark> rows;
+  for (catalogue.MoveFirst(); !catalogue.Eof(); catalogue.MoveNext()) {
+    if (catalogue.Fields(QStringLiteral("TMP_SELTAB")).Value().toInt() != 0) {
+      catalogue.Fields(QStringLiteral("TMP_SELTAB")).SetValue(0);
+      catalogue.Update();
+    }
+    const QString name =
+        catalogue.Fields(QStringLiteral("TMP_NAZTAB")).Value().toString().toUpper();
+    if (!rows.contains(name)) rows.insert(name, catalogue.Bookmark());
+  }
+
+  const QStringList tables = db.Connection().tables();
+  bool inOrder = true;
+  for (int i = 0; i < tables.size(); ++i) {
+    const QString& name = tables[i];
+    if (hooks.table) hooks.table(name, i, int(tables.size()));
+    const auto row = rows.constFind(name.toUpper());
+    if (row != rows.cend() && catalogue.SetBookmark(*row)) {
+      const QString code = catalogue.Fields(QStringLiteral("TMP_SIFTAB")).Value().toString();
+      QString table, difference;
+      DbTableStruct fields;
+      DbIndexStruct indexes;
+      if (!sy_table::DefinitionByCode(db, code, name, table, fields, indexes)) {
+        error = QStringLiteral("Tabela %1 (%2) nema definiciju.").arg(name, code);
+      } else {
+        sy_dbstr::Compare(db, scratch, table, fields, indexes, &difference, &error);
+      }
+      if (!error.isEmpty()) {
+        app().err.Log(0, error, kModule, QStringLiteral("CheckVersion"), kModule, false);
+        app().msg.MsgBox(QStringLiteral("Kreiranje tabele u pomoćnoj bazi nije uspjelo!"),
+                         SyLibClsMsg::Exclamation, app().appTitle);
+        return Verdict::Failed;
+      }
+      if (!difference.isEmpty()) {
+        log(TableLine(QTime::currentTime(), name, difference));
+        catalogue.Fields(QStringLiteral("TMP_SELTAB")).SetValue(1);
+        catalogue.Fields(QStringLiteral("TMP_NAPTAB")).SetValue(difference);
+        catalogue.Update();
+        inOrder = false;
+      }
+    }
+    if (hooks.keepGoing && !hooks.keepGoing()) return Verdict::Stopped;
+  }
+  log(StatusLine(QTime::currentTime(),
+                 QStringLiteral("Provjera tabela baze podataka je završena.")));
+  log(Separator());
+  if (inOrder) {
+    sy_dbstr::WriteDatabaseVersion(db);
+    log(StatusLine(QTime::currentTime(),
+                   QStringLiteral("Instalirana verzija programa je usklađena sa bazom podataka.")));
+    return Verdict::Agrees;
+  }
+  log(StatusLine(QTime::currentTime(),
+                 QStringLiteral("Instalirana verzija programa nije usklađena sa bazom podataka.")));
+  log(StatusLine(QTime::currentTime(),
+                 QStringLiteral("Izvedite operaciju ažuriranja strukture tabela baze podataka.")));
+  return Verdict::Differs;
+}
+
+}  // namespace sy_chkver
