@@ -168,3 +168,54 @@ TEST_P(TableRepair, RowsThatDoNotFitLeaveTheTableAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TableRepair, ::testing::ValuesIn(testProviders()), providerName);
+
+// The run over the ticked rows writes each table's outcome into its row, reports a table
+// that fails and goes on with the others, and stamps the version at the end.
+TEST_P(TableRepair, RunWritesEachOutcomeAndGoesOnAfterAFailure) {
+  ctx().CheckTableExist = 1;
+  ASSERT_TRUE(sy_table::TableByCode(db(), "TABLE132", "DCFG"));  // settings
+  ASSERT_TRUE(d->exec("INSERT INTO DCFG (DCFG_SIF, DCFG_VER) VALUES ('1', '0.0.0')"));
+  ASSERT_TRUE(sy_table::TableByCode(db(), "TABLE139", "DEAN"));  // stays empty: dropped
+  ASSERT_TRUE(sy_table::TableByCode(db(), "TABLE141", "DUGO"));  // agrees, has a row
+  ASSERT_TRUE(d->exec("INSERT INTO DUGO (DUGO_SIF) VALUES ('1')"));
+  DbTableStruct fields = unitstable::Fields(db());  // a text too long for the new size
+  field(fields, "DJMJ_NAZ").size = 60;
+  unitstable::Make(*d, fields, unitstable::Indexes(db()), 5);
+  ASSERT_TRUE(d->exec("UPDATE DJMJ SET DJMJ_NAZ = ? WHERE AUTOID = 2", {QString(45, 'x')}));
+  ASSERT_TRUE(d->exec("DROP INDEX DUGO1"));  // ... and an index missing
+  ctx().CheckTableExist = 0;
+
+  auto catalogue = unitstable::Catalogue({"TABLE123", "TABLE139", "TABLE140", "TABLE141"});
+  int percent = -1;
+  sy_dbstr::RunHooks hooks;
+  hooks.progress = [&](int p) { percent = p; };
+  ASSERT_TRUE(sy_dbstr::CheckSelectedTables(*catalogue, {true, false}, hooks));
+  EXPECT_GE(percent, 99);
+  EXPECT_EQ(ctx().CheckTableExist, 0);  // the switches are back
+
+  struct Row {
+    const char* name;
+    int check, changed;
+    const char* code;
+  };
+  const Row rows[] = {{"DPOR", 1, 0, ""},   // missing: made
+                      {"DEAN", 1, 0, ""},   // empty: dropped
+                      {"DJMJ", 0, 0, "S"},  // a row that does not fit
+                      {"DUGO", 1, 1, "I"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(unitstable::Seek(*catalogue, r.name));
+    EXPECT_EQ(catalogue->Fields("TMP_CHKTAB").Value().toInt(), r.check);
+    EXPECT_EQ(catalogue->Fields("TMP_STRTAB").Value().toInt(), r.changed);
+    EXPECT_EQ(catalogue->Fields("TMP_NAPTAB").Value().toString(), QLatin1String(r.code));
+  }
+  EXPECT_TRUE(db().DatabaseTable_Exist("DPOR"));
+  EXPECT_FALSE(db().DatabaseTable_Exist("DEAN"));
+  EXPECT_EQ(d->rowCount("DUGO"), 1);
+  EXPECT_EQ(d->rowCount("DJMJ"), 5);
+  ASSERT_EQ(d->t.messages.size(), 1u);
+  EXPECT_EQ(d->t.messages[0].prompt.toStdString(),
+            "Tabela DJMJ: red 2 (AUTOID = 2), polje DJMJ_NAZ ima tekst duži od 40 znakova.\n"
+            "Tabela nije promijenjena.");
+  EXPECT_EQ(d->scalar("SELECT DCFG_VER FROM DCFG").toString(), sy_dbstr::ProgramVersion());
+}

@@ -59,6 +59,9 @@ bool ScratchDatabase::Open(QString* error) {
 
 bool ScratchDatabase::MakeTable(const QString& table, const DbTableStruct& fields,
                                 const DbIndexStruct& indexes) {
-  if (db_.DatabaseTable_Exist(table) && !db_.DatabaseTable_Delete(table)) return false;
-  return db_.DatabaseTable_Create(table, fields, indexes);
+  // The scratch starts empty: only a table made earlier in this run can be in the way.
+  if (made_.contains(table.toUpper()) && !db_.DatabaseTable_Delete(table)) return false;
+  if (!db_.DatabaseTable_Create(table, fields, indexes)) return false;
+  made_.insert(table.toUpper());
+  return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include "company/sylibclsdatabase.h"
 
@@ -29,4 +30,5 @@ class ScratchDatabase {
  private:
   SyLibClsDataBase db_;
   QString name_;
+  QSet<QString> made_;
 };
