@@ -17,7 +17,7 @@ DbTableStruct Fields(const SyLibClsDataBase& db);
 DbIndexStruct Indexes(const SyLibClsDataBase& db);
 
 // Makes the table from the lists (a table of that name dropped first) and fills it with
-// rows numbered 1..rows: DJMJ_SIF "U" + n, DJMJ_NAZ "Jedinica n", DJMJ_NEU "Unit n",
+// rows numbered 1..rows (at most 999): DJMJ_SIF "U" + n, DJMJ_NAZ "Jedinica n", DJMJ_NEU "Unit n",
 // DJMJ_INT n % 2, DJMJ_ERACUNTIP "H" + n % 10, DJMJ_TIMESTAMP null on every third row.
 void Make(TestDatabase& d, const DbTableStruct& fields, const DbIndexStruct& indexes, int rows);
 
