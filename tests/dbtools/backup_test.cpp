@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <csignal>
 #include "company/sylibclscompany.h"
-#include "dbtools/backup/sy_dbbck_logic.h"
+#include "dbtools/backup/dbbackup.h"
 #include "schema/sy_table.h"
 #include "unitstable.h"
 
@@ -58,8 +58,8 @@ class Backup : public CompanyDbTest {
     ASSERT_TRUE(QDir().mkpath(targetFolder));
   }
   bool backup(const QString& target, bool zip, QString* error,
-              const QString& pgDump = sy_dbbck::PgDumpProgram()) {
-    return sy_dbbck::Backup({&db()}, folder, target, zip, pgDump, error);
+              const QString& pgDump = dbbackup::PgDumpProgram()) {
+    return dbbackup::Backup({&db()}, folder, target, zip, pgDump, error);
   }
   // A new database restored from the backup as the README tells.
   void restore(const QString& file, bool zip, SyLibClsDataBase& restored) {
@@ -80,7 +80,7 @@ class Backup : public CompanyDbTest {
       restored.DatabaseDataSource = pg->host() + ":" + pg->port();
       restored.DatabaseInitCatalog = pg->name();
       restored.DatabaseUser = pg->user();
-      const QString pgRestore = QFileInfo(sy_dbbck::PgDumpProgram()).absolutePath() + "/pg_restore";
+      const QString pgRestore = QFileInfo(dbbackup::PgDumpProgram()).absolutePath() + "/pg_restore";
       QString out;
       ASSERT_TRUE(
           run(pgRestore, {"--no-owner", "--dbname=" + restored.ServerConnectionText(), dump}, &out))
@@ -108,9 +108,9 @@ TEST_P(Backup, RestoredIntoANewFolderGivesTheSameRows) {
   ASSERT_GT(original.size(), 900);
   for (const bool zip : {true, false}) {
     SCOPED_TRACE(zip ? "zip" : "plain");
-    const QString target = sy_dbbck::SetZipExtension(
+    const QString target = dbbackup::SetZipExtension(
         targetFolder + "/" +
-            sy_dbbck::DefaultFileName(folder, d->isServer(),
+            dbbackup::DefaultFileName(folder, d->isServer(),
                                       QDateTime(QDate(2024, 12, 31), QTime(17, 45, 2))),
         zip);
     QString error;
@@ -127,7 +127,7 @@ TEST_P(Backup, RestoredIntoANewFolderGivesTheSameRows) {
   }
 
   // The company remembers the last backup in its file.
-  ASSERT_TRUE(sy_dbbck::RecordBackup(d->company, "/kopije/A.DB", QDate(2024, 12, 31)));
+  ASSERT_TRUE(dbbackup::RecordBackup(d->company, "/kopije/A.DB", QDate(2024, 12, 31)));
   SyLibClsCompany again;
   ASSERT_TRUE(again.GetFirma(folder, QString()));
   EXPECT_EQ(again.CompanyBckDate, "31.12.2024");
@@ -177,12 +177,12 @@ TEST(BackupNames, FollowTheCompanyTheLastBackupAndTheZipBox) {
   TestContext t;
   t.ctx.dataDir = "/home/k/.local/share/korvena";
   const QDateTime at(QDate(2024, 12, 31), QTime(17, 45, 2));
-  EXPECT_EQ(sy_dbbck::DefaultFileName("/firme/MojaFirma/", false, at),
+  EXPECT_EQ(dbbackup::DefaultFileName("/firme/MojaFirma/", false, at),
             "MOJAFIRMA_20241231_174502.DB");
-  EXPECT_EQ(sy_dbbck::DefaultFileName("/firme/MojaFirma", true, at),
+  EXPECT_EQ(dbbackup::DefaultFileName("/firme/MojaFirma", true, at),
             "MOJAFIRMA_20241231_174502.BAK");
-  EXPECT_EQ(sy_dbbck::ProposedTarget("", "A.DB"), "/home/k/.local/share/korvena/Backup/A.DB");
-  EXPECT_EQ(sy_dbbck::ProposedTarget("/mnt/Kopije/STARA.DB", "A.DB"), "/mnt/Kopije/A.DB");
+  EXPECT_EQ(dbbackup::ProposedTarget("", "A.DB"), "/home/k/.local/share/korvena/Backup/A.DB");
+  EXPECT_EQ(dbbackup::ProposedTarget("/mnt/Kopije/STARA.DB", "A.DB"), "/mnt/Kopije/A.DB");
   struct Case {
     const char* text;
     bool zip;
@@ -195,7 +195,7 @@ TEST(BackupNames, FollowTheCompanyTheLastBackupAndTheZipBox) {
                         {"", true, ""},
                         {"/k/A.DB", false, "/k/A.DB"}};
   for (const Case& c : cases)
-    EXPECT_EQ(sy_dbbck::SetZipExtension(c.text, c.zip), c.result) << c.text << " " << c.zip;
+    EXPECT_EQ(dbbackup::SetZipExtension(c.text, c.zip), c.result) << c.text << " " << c.zip;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Backup, ::testing::ValuesIn(testProviders()), providerName);

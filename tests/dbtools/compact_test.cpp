@@ -1,6 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
-#include "dbtools/compact/sy_dbcom_logic.h"
+#include "dbtools/compact/dbcompact.h"
 #include "unitstable.h"
 
 namespace {
@@ -14,9 +14,9 @@ class Compact : public CompanyDbTest {
     rows = unitstable::Rows(*d, {"AUTOID", "DJMJ_SIF", "DJMJ_NAZ"});
   }
   QString file(const QString& name) { return QDir(db().DatabasePath).filePath(name); }
-  sy_dbcom::Result compact() {
+  dbcompact::Result compact() {
     steps.clear();
-    return sy_dbcom::Compact(db(), [this](const QString& s) { steps << s; });
+    return dbcompact::Compact(db(), [this](const QString& s) { steps << s; });
   }
   QStringList rows, steps;
 };
@@ -26,9 +26,9 @@ class Compact : public CompanyDbTest {
 // The database is rewritten smaller with every row; the old file stays as KVDAT.BAK, no
 // NEW file is left, and the company's connection is open again.
 TEST_P(Compact, RewritesTheDatabaseAndKeepsTheOldOne) {
-  const qint64 before = sy_dbcom::DatabaseSize(db());
+  const qint64 before = dbcompact::DatabaseSize(db());
   ASSERT_GT(before, 0);
-  const sy_dbcom::Result r = compact();
+  const dbcompact::Result r = compact();
   ASSERT_TRUE(r.done) << r.message.toStdString();
   EXPECT_EQ(r.message, "Sažimanje baze uspješno završeno!");
   EXPECT_TRUE(r.reopened);
@@ -40,7 +40,7 @@ TEST_P(Compact, RewritesTheDatabaseAndKeepsTheOldOne) {
     return;
   }
   EXPECT_LT(r.sizeAfter, before);
-  EXPECT_EQ(sy_dbcom::DatabaseSize(db()), r.sizeAfter);
+  EXPECT_EQ(dbcompact::DatabaseSize(db()), r.sizeAfter);
   EXPECT_EQ(steps, QStringList({"Zatvaranje baze podataka...", "Kreiranje BAK datoteke...",
                                 "Sažimanje baze u toku...", "Kopiranje nove baze u tekuću..."}));
   EXPECT_FALSE(QFileInfo::exists(file("KVDATNEW.db")));
@@ -67,25 +67,25 @@ TEST_P(CompactFile, RefusesADatabaseOpenElsewhere) {
   d->configure(other);
   ASSERT_TRUE(other.Connection_Open());
   ASSERT_EQ(d->rowCount("DJMJ"), 100);
-  const qint64 before = sy_dbcom::DatabaseSize(db());
-  const sy_dbcom::Result r = compact();
+  const qint64 before = dbcompact::DatabaseSize(db());
+  const dbcompact::Result r = compact();
   EXPECT_FALSE(r.done);
   EXPECT_EQ(r.message.toStdString(),
             "Za izvođenje ove operacije potrebno je ekskluzivno otvaranje baze,\n"
             "koje nije moguće napraviti jer je netko drugi već drži otvorenom.\n"
             "Zatvorite bazu na drugim mjestima i ponovite operaciju!");
   EXPECT_TRUE(r.reopened);
-  EXPECT_EQ(sy_dbcom::DatabaseSize(db()), before);
+  EXPECT_EQ(dbcompact::DatabaseSize(db()), before);
   EXPECT_FALSE(QFileInfo::exists(file("KVDAT.BAK")));
   EXPECT_FALSE(QFileInfo::exists(file("KVDATNEW.db")));
   EXPECT_EQ(unitstable::Rows(*d, {"AUTOID", "DJMJ_SIF", "DJMJ_NAZ"}), rows);
 }
 
 TEST(CompactNames, FollowTheDatabaseName) {
-  EXPECT_EQ(sy_dbcom::BakName("KVDAT.db"), "KVDAT.BAK");
-  EXPECT_EQ(sy_dbcom::NewName("KVDAT.db"), "KVDATNEW.db");
-  EXPECT_EQ(sy_dbcom::BakName("KVDAT"), "BAK");
-  EXPECT_EQ(sy_dbcom::NewName("KVDAT"), "KVDATNEW");
+  EXPECT_EQ(dbcompact::BakName("KVDAT.db"), "KVDAT.BAK");
+  EXPECT_EQ(dbcompact::NewName("KVDAT.db"), "KVDATNEW.db");
+  EXPECT_EQ(dbcompact::BakName("KVDAT"), "BAK");
+  EXPECT_EQ(dbcompact::NewName("KVDAT"), "KVDATNEW");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Compact, ::testing::ValuesIn(testProviders()), providerName);

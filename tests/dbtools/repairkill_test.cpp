@@ -9,7 +9,7 @@
 #include <memory>
 #include "company/sylibclsdatabase.h"
 #include "dbtools/structure/scratchdatabase.h"
-#include "dbtools/structure/sy_dbstr_logic.h"
+#include "dbtools/structure/tablecheck.h"
 #include "schema/sy_table.h"
 #include "support/testcontext.h"
 
@@ -107,7 +107,7 @@ int checkWhole(const Target& target, const QString& what) {
     DbTableStruct f;
     DbIndexStruct i;
     EXPECT_TRUE(lists(db, t, table, f, i));
-    EXPECT_TRUE(sy_dbstr::Compare(db, scratch, table, f, i, &code, &error));
+    EXPECT_TRUE(tablecheck::Compare(db, scratch, table, f, i, &code, &error));
     EXPECT_TRUE(code.isEmpty() || code == QLatin1String(t.damage))
         << t.name << " " << code.toStdString();
     if (code.isEmpty() && *t.damage) ++mended;

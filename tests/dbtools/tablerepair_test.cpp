@@ -1,11 +1,11 @@
 #include <functional>
 #include "company/recordset.h"
 #include "dbtools/structure/scratchdatabase.h"
-#include "dbtools/structure/sy_dbstr_logic.h"
+#include "dbtools/structure/tablecheck.h"
 #include "schema/sy_table.h"
 #include "unitstable.h"
 
-using sy_dbstr::Outcome;
+using tablecheck::Outcome;
 
 namespace {
 
@@ -20,13 +20,13 @@ class TableRepair : public CompanyDbTest {
   // The difference code of the units table against its definition.
   QString code() {
     QString c, error;
-    EXPECT_TRUE(sy_dbstr::Compare(db(), *scratch, unitstable::kName, unitstable::Fields(db()),
-                                  unitstable::Indexes(db()), &c, &error))
+    EXPECT_TRUE(tablecheck::Compare(db(), *scratch, unitstable::kName, unitstable::Fields(db()),
+                                    unitstable::Indexes(db()), &c, &error))
         << error.toStdString();
     return c;
   }
-  sy_dbstr::TableResult check(const sy_dbstr::CheckOptions& options = {}) {
-    return sy_dbstr::CheckTable(db(), *scratch, unitstable::kCode, unitstable::kName, options);
+  tablecheck::TableResult check(const tablecheck::CheckOptions& options = {}) {
+    return tablecheck::CheckTable(db(), *scratch, unitstable::kCode, unitstable::kName, options);
   }
   std::optional<ScratchDatabase> scratch;
 };
@@ -80,7 +80,7 @@ TEST_P(TableRepair, FindsAndMendsEachDamageKeepingEveryRow) {
     const QStringList tables = conn().tables();
 
     EXPECT_EQ(code(), QLatin1String(c.code));
-    const sy_dbstr::TableResult r = check();
+    const tablecheck::TableResult r = check();
     EXPECT_EQ(r.outcome, Outcome::Altered) << r.message.toStdString();
     EXPECT_EQ(r.code, QLatin1String(c.code));
 
@@ -106,7 +106,7 @@ TEST_P(TableRepair, ContentCheckGivesNullsTheirDefaults) {
   DbIndexStruct indexes = unitstable::Indexes(db());
   unitstable::Make(*d, fields, indexes, 9);
   ASSERT_EQ(d->scalar("SELECT COUNT(*) FROM DJMJ WHERE DJMJ_TIMESTAMP IS NULL").toInt(), 3);
-  const sy_dbstr::TableResult r = check({false, true});
+  const tablecheck::TableResult r = check({false, true});
   EXPECT_EQ(r.outcome, Outcome::Rebuilt) << r.message.toStdString();
   EXPECT_EQ(r.code, QString());
   EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM DJMJ WHERE DJMJ_TIMESTAMP = ''").toInt(), 3);
@@ -155,7 +155,7 @@ TEST_P(TableRepair, RowsThatDoNotFitLeaveTheTableAsItWas) {
     const QStringList before = unitstable::Rows(*d, kKept);
 
     for (const bool values : {false, true}) {
-      const sy_dbstr::TableResult r = check({false, values});
+      const tablecheck::TableResult r = check({false, values});
       EXPECT_EQ(r.outcome, Outcome::Failed);
       EXPECT_EQ(r.message, QStringLiteral("Tabela DJMJ: red 7 (AUTOID = 7), polje %1 %2.\n"
                                           "Tabela nije promijenjena.")
@@ -187,9 +187,9 @@ TEST_P(TableRepair, RunWritesEachOutcomeAndGoesOnAfterAFailure) {
 
   auto catalogue = unitstable::Catalogue({"TABLE123", "TABLE139", "TABLE140", "TABLE141"});
   int percent = -1;
-  sy_dbstr::RunHooks hooks;
+  tablecheck::RunHooks hooks;
   hooks.progress = [&](int p) { percent = p; };
-  ASSERT_TRUE(sy_dbstr::CheckSelectedTables(*catalogue, {true, false}, hooks));
+  ASSERT_TRUE(tablecheck::CheckSelectedTables(*catalogue, {true, false}, hooks));
   EXPECT_GE(percent, 99);
   EXPECT_EQ(ctx().CheckTableExist, 0);  // the switches are back
 
@@ -217,5 +217,5 @@ TEST_P(TableRepair, RunWritesEachOutcomeAndGoesOnAfterAFailure) {
   EXPECT_EQ(d->t.messages[0].prompt.toStdString(),
             "Tabela DJMJ: red 2 (AUTOID = 2), polje DJMJ_NAZ ima tekst duži od 40 znakova.\n"
             "Tabela nije promijenjena.");
-  EXPECT_EQ(d->scalar("SELECT DCFG_VER FROM DCFG").toString(), sy_dbstr::ProgramVersion());
+  EXPECT_EQ(d->scalar("SELECT DCFG_VER FROM DCFG").toString(), tablecheck::ProgramVersion());
 }

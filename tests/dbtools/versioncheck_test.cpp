@@ -1,12 +1,12 @@
+#include "dbtools/version/versioncheck.h"
 #include <QMap>
 #include <QRegularExpression>
 #include "company/recordset.h"
-#include "dbtools/structure/sy_dbstr_logic.h"
-#include "dbtools/version/sy_chkver_logic.h"
+#include "dbtools/structure/tablecheck.h"
 #include "schema/sy_catalogue.h"
 #include "support/db/testcompanydb.h"
 
-using sy_chkver::Verdict;
+using versioncheck::Verdict;
 
 namespace {
 
@@ -25,10 +25,10 @@ class VersionCheck : public CompanyDbTest {
   }
   Verdict run(Recordset& catalogue, const std::function<bool()>& keepGoing = {}) {
     log.clear();
-    sy_chkver::Hooks hooks;
+    versioncheck::Hooks hooks;
     hooks.log = [this](const QString& line) { log << line; };
     hooks.keepGoing = keepGoing;
-    return sy_chkver::CheckVersion(db(), catalogue, hooks);
+    return versioncheck::CheckVersion(db(), catalogue, hooks);
   }
   // The ticked rows: table name and difference code.
   static QMap<QString, QString> ticked(Recordset& catalogue) {
@@ -51,8 +51,8 @@ class VersionCheck : public CompanyDbTest {
 TEST_P(VersionCheck, StampsAnAgreeingCompanyAndTicksWhatDiffers) {
   auto catalogue = sy_table_init::TableList(2);
   ASSERT_EQ(run(*catalogue), Verdict::Agrees) << log.join("\n").toStdString();
-  EXPECT_EQ(version(), sy_dbstr::ProgramVersion());
-  EXPECT_EQ(ctx().session.settings.DCFG_VER, sy_dbstr::ProgramVersion());
+  EXPECT_EQ(version(), tablecheck::ProgramVersion());
+  EXPECT_EQ(ctx().session.settings.DCFG_VER, tablecheck::ProgramVersion());
   EXPECT_TRUE(log.last().endsWith("Instalirana verzija programa je usklađena sa bazom podataka."));
   EXPECT_TRUE(ticked(*catalogue).isEmpty());
 
@@ -77,11 +77,11 @@ TEST_P(VersionCheck, StampsAnAgreeingCompanyAndTicksWhatDiffers) {
   // What the structure tool gets from "&Ažuriranje strukture tabela": the ticked rows.
   ASSERT_EQ(run(*catalogue), Verdict::Differs);
   ASSERT_TRUE(catalogue->SetFilter("TMP_SELTAB = 1"));
-  ASSERT_TRUE(sy_dbstr::CheckSelectedTables(*catalogue, {}));
+  ASSERT_TRUE(tablecheck::CheckSelectedTables(*catalogue, {}));
   EXPECT_TRUE(d->t.messages.empty()) << d->t.prompts().join(" | ").toStdString();
   ASSERT_TRUE(catalogue->SetFilter(""));
   ASSERT_EQ(run(*catalogue), Verdict::Agrees) << log.join("\n").toStdString();
-  EXPECT_EQ(version(), sy_dbstr::ProgramVersion());
+  EXPECT_EQ(version(), tablecheck::ProgramVersion());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VersionCheck, ::testing::ValuesIn(testProviders()), providerName);

@@ -9,7 +9,7 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "dbtools/structure/sy_dbstr_logic.h"
+#include "dbtools/structure/tablecheck.h"
 #include "schema/sy_catalogue.h"
 
 int main(int argc, char** argv) {
@@ -60,9 +60,9 @@ int main(int argc, char** argv) {
   }
   std::printf("repair\n");
   std::fflush(stdout);
-  sy_dbstr::CheckOptions options;
+  tablecheck::CheckOptions options;
   options.checkValues = true;
-  const bool ok = sy_dbstr::CheckSelectedTables(*catalogue, options);
+  const bool ok = tablecheck::CheckSelectedTables(*catalogue, options);
   std::printf("%s\n", ok ? "done" : "failed");
   return ok ? 0 : 1;
 }

@@ -14,7 +14,7 @@ class SyLibClsDataBase;
 // in its custom format. With ZIP the copies, and the company's "Details.stf", are packed
 // into one archive that is read back before it counts. Only a complete, checked file is
 // moved to the target name, in one step: a backup that fails leaves nothing under it.
-namespace sy_dbbck {
+namespace dbbackup {
 
 // The proposed file name: the company folder's last part in capitals, "_", the date as
 // yyyymmdd, "_", the time as hhmmss, and ".DB" (embedded) or ".BAK" (server).
@@ -46,4 +46,4 @@ bool Backup(const QVector<SyLibClsDataBase*>& databases, const QString& companyF
 // BACKUP section of "Details.stf" of the company folder.
 bool RecordBackup(SyLibClsCompany& company, const QString& target, const QDate& day);
 
-}  // namespace sy_dbbck
+}  // namespace dbbackup

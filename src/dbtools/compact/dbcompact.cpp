@@ -1,4 +1,4 @@
-#include "dbtools/compact/sy_dbcom_logic.h"
+#include "dbtools/compact/dbcompact.h"
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include "company/sylibclsdatabase.h"
 
-namespace sy_dbcom {
+namespace dbcompact {
 
 namespace {
 
@@ -166,4 +166,4 @@ Result Compact(SyLibClsDataBase& db, const std::function<void(const QString&)>& 
   return r;
 }
 
-}  // namespace sy_dbcom
+}  // namespace dbcompact

@@ -1,4 +1,4 @@
-#include "dbtools/backup/sy_dbbck_logic.h"
+#include "dbtools/backup/dbbackup.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include "core/appcontext.h"
 #include "dbtools/backup/zipfile.h"
 
-namespace sy_dbbck {
+namespace dbbackup {
 
 namespace {
 
@@ -192,4 +192,4 @@ bool RecordBackup(SyLibClsCompany& company, const QString& target, const QDate& 
   return company.WriteFirmaBackup(company.CompanyPath);
 }
 
-}  // namespace sy_dbbck
+}  // namespace dbbackup

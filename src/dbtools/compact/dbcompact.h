@@ -11,7 +11,7 @@ class SyLibClsDataBase;
 // written compacted into the NEW file, which is checked (integrity, the same tables with
 // the same rows) and then put in the database's place in one step; the old file stays as
 // BAK. Nothing is removed before the new file is in place. Server: VACUUM (ANALYZE).
-namespace sy_dbcom {
+namespace dbcompact {
 
 // The copy of the old file: the name up to and including its first "." and "BAK"
 // (KVDAT.db: KVDAT.BAK; without a ".": BAK).
@@ -35,4 +35,4 @@ struct Result {
 // connection is closed for the work and opened again at the end in every case.
 Result Compact(SyLibClsDataBase& db, const std::function<void(const QString&)>& step = {});
 
-}  // namespace sy_dbcom
+}  // namespace dbcompact

@@ -8,7 +8,7 @@ class SyLibClsDataBase;
 
 // The version check of the company's tables: every table of the company database that the
 // catalogue knows is compared with its definition made afresh in the scratch database.
-namespace sy_chkver {
+namespace versioncheck {
 
 enum class Verdict {
   Agrees,   // every table agrees; the version is stamped
@@ -36,4 +36,4 @@ QString Separator();
 // are on for its length.
 Verdict CheckVersion(SyLibClsDataBase& db, Recordset& catalogue, const Hooks& hooks = {});
 
-}  // namespace sy_chkver
+}  // namespace versioncheck

@@ -9,7 +9,7 @@ class ScratchDatabase;
 // The check and repair of the ticked tables of the structure tool: each table is brought
 // to the structure its definition gives, and the database is stamped with the program's
 // version.
-namespace sy_dbstr {
+namespace tablecheck {
 
 // The two options of the tool's second page.
 struct CheckOptions {
@@ -60,6 +60,21 @@ bool Compare(SyLibClsDataBase& source, ScratchDatabase& scratch, const QString& 
              const DbTableStruct& fields, const DbIndexStruct& indexes, QString* code,
              QString* error);
 
+// The database a catalogue row's table lives in: the picture table (TABLE178) and the
+// registry table (TABLE205) in their own databases when the company keeps them apart
+// (KVDATDIMG, KVDATDREG), every other one in the company database.
+SyLibClsDataBase* DatabaseOf(const QString& code);
+
+// "&Broj slogova": the rows of each table the catalogue shows (its filter) into TMP_RNOTAB
+// (0 for a table that cannot be counted); answers their sum.
+double CountRows(Recordset& catalogue);
+// "&Označi sve" (on) and "&Odznači sve": every row ticked or unticked; the point-of-sale
+// day tables are never ticked by it.
+void SelectAll(Recordset& catalogue, bool on);
+// "&Provjera tabela" is offered while the program's version is not older than the
+// database's (DCFG_VER; empty or "0.0.0" counts as the oldest).
+bool CheckAllowed(const QString& databaseVersion);
+
 // One table (catalogue code and table name) of the source database, compared with its
 // definition made afresh in the scratch database:
 // - dropped when the option asks for it and the table has no rows;
@@ -80,4 +95,4 @@ TableResult CheckTable(SyLibClsDataBase& source, ScratchDatabase& scratch, const
 bool CheckSelectedTables(Recordset& catalogue, const CheckOptions& options,
                          const RunHooks& hooks = {});
 
-}  // namespace sy_dbstr
+}  // namespace tablecheck

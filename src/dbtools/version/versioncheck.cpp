@@ -1,14 +1,14 @@
-#include "dbtools/version/sy_chkver_logic.h"
+#include "dbtools/version/versioncheck.h"
 #include <QHash>
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sy_util_text.h"
 #include "dbtools/structure/scratchdatabase.h"
-#include "dbtools/structure/sy_dbstr_logic.h"
+#include "dbtools/structure/tablecheck.h"
 #include "schema/sy_table.h"
 
-namespace sy_chkver {
+namespace versioncheck {
 
 namespace {
 const QString kModule = QStringLiteral("sy_chkver");
@@ -32,7 +32,7 @@ QString Separator() {
 }
 
 Verdict CheckVersion(SyLibClsDataBase& db, Recordset& catalogue, const Hooks& hooks) {
-  const sy_dbstr::TableSwitchesOn switches;
+  const tablecheck::TableSwitchesOn switches;
   const auto log = [&](const QString& line) {
     if (hooks.log) hooks.log(line);
   };
@@ -73,7 +73,7 @@ Verdict CheckVersion(SyLibClsDataBase& db, Recordset& catalogue, const Hooks& ho
       if (!sy_table::DefinitionByCode(db, code, name, table, fields, indexes)) {
         error = QStringLiteral("Tabela %1 (%2) nema definiciju.").arg(name, code);
       } else {
-        sy_dbstr::Compare(db, scratch, table, fields, indexes, &difference, &error);
+        tablecheck::Compare(db, scratch, table, fields, indexes, &difference, &error);
       }
       if (!error.isEmpty()) {
         app().err.Log(0, error, kModule, QStringLiteral("CheckVersion"), kModule, false);
@@ -95,7 +95,7 @@ Verdict CheckVersion(SyLibClsDataBase& db, Recordset& catalogue, const Hooks& ho
                  QStringLiteral("Provjera tabela baze podataka je završena.")));
   log(Separator());
   if (inOrder) {
-    sy_dbstr::WriteDatabaseVersion(db);
+    tablecheck::WriteDatabaseVersion(db);
     log(StatusLine(QTime::currentTime(),
                    QStringLiteral("Instalirana verzija programa je usklađena sa bazom podataka.")));
     return Verdict::Agrees;
@@ -107,4 +107,4 @@ Verdict CheckVersion(SyLibClsDataBase& db, Recordset& catalogue, const Hooks& ho
   return Verdict::Differs;
 }
 
-}  // namespace sy_chkver
+}  // namespace versioncheck

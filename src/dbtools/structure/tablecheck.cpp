@@ -1,4 +1,4 @@
-#include "dbtools/structure/sy_dbstr_logic.h"
+#include "dbtools/structure/tablecheck.h"
 #include <memory>
 #include "company/dbvalue.h"
 #include "company/recordset.h"
@@ -9,7 +9,7 @@
 #include "dbtools/structure/tablerebuild.h"
 #include "schema/sy_table.h"
 
-namespace sy_dbstr {
+namespace tablecheck {
 
 namespace {
 
@@ -26,8 +26,6 @@ TableResult result(Outcome outcome, const QString& code = QString(),
   return {outcome, code, message};
 }
 
-// The database a catalogue row's table lives in: the picture and registry tables in their
-// own databases when the company keeps them apart.
 SyLibClsDataBase* separateDatabaseOf(const QString& code) {
   const auto& s = app().session.settings;
   if (code == QLatin1String("TABLE178") && s.KVDATDIMG == 1) return app().dbPicture;
@@ -84,6 +82,49 @@ bool WriteDatabaseVersion(SyLibClsDataBase& db) {
   return db.Connection().exec(
       QStringLiteral("UPDATE DCFG SET DCFG_VER = ? WHERE DCFG_VER IS NULL OR DCFG_VER <> ?"),
       {version, version});
+}
+
+SyLibClsDataBase* DatabaseOf(const QString& code) {
+  SyLibClsDataBase* separate = separateDatabaseOf(code);
+  return separate ? separate : app().dbCompany;
+}
+
+double CountRows(Recordset& catalogue) {
+  std::unique_ptr<Recordset> rows = catalogue.Clone();
+  rows->SetFilter(catalogue.Filter());
+  double total = 0;
+  for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+    SyLibClsDataBase* db =
+        DatabaseOf(rows->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString());
+    const QString name = rows->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString();
+    double n = 0;
+    DbResult r;
+    if (db && dbvalue::isIdentifier(name) && db->DatabaseTable_Exist(name) &&
+        db->Connection().query(QStringLiteral("SELECT COUNT(*) AS BROJSLOGOVA FROM ") + name, {},
+                               r) &&
+        !r.rows.isEmpty())
+      n = r.rows.front().front().toDouble();
+    rows->Fields(QStringLiteral("TMP_RNOTAB")).SetValue(float(n));
+    rows->Update();
+    total += n;
+  }
+  return total;
+}
+
+void SelectAll(Recordset& catalogue, bool on) {
+  std::unique_ptr<Recordset> rows = catalogue.Clone();
+  for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+    const bool dayTables =
+        rows->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString() == kDayTables;
+    const int want = on && !dayTables ? 1 : 0;
+    if (rows->Fields(QStringLiteral("TMP_SELTAB")).Value().toInt() == want) continue;
+    rows->Fields(QStringLiteral("TMP_SELTAB")).SetValue(want);
+    rows->Update();
+  }
+}
+
+bool CheckAllowed(const QString& databaseVersion) {
+  return VersionKey(ProgramVersion()) >= VersionKey(databaseVersion);
 }
 
 bool Compare(SyLibClsDataBase& source, ScratchDatabase& scratch, const QString& table,
@@ -212,4 +253,4 @@ bool CheckSelectedTables(Recordset& catalogue, const CheckOptions& options, cons
   return true;
 }
 
-}  // namespace sy_dbstr
+}  // namespace tablecheck
