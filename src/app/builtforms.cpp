@@ -5,7 +5,11 @@
 #include "app/forms/sy_optsys.h"
 #include "app/forms/sy_razdoblje.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
+#include "app/prints/sy_dbstr_print.h"
 #include "app/sy_cpass.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "ui/formregistry.h"
 
@@ -35,6 +39,23 @@ void RegisterBuiltForms(FormRegistry& r) {
   r.Add(QStringLiteral("sy_opt"), run(&sy_opt::Form_Init));
   r.Add(QStringLiteral("sy_optsys"), run(&sy_optsys::Form_Init));
 
+  // The structure tool's list print: the catalogue's rows (name, description, record count).
+  r.Add(QStringLiteral("sy_dbstr_print"), [](const QVariantList& a) {
+    std::vector<sy_dbstr_print::CatalogueRow> rows;
+    for (const QVariant& v : a.value(0).toList()) {
+      const QVariantList row = v.toList();
+      rows.push_back({row.value(0).toString(), row.value(1).toString(), row.value(2).toDouble()});
+    }
+    sy_dbstr_print::Database db;
+    if (const SyLibClsDataBase* c = app().dbCompany)
+      db = {c->DatabaseProvider,
+            c->IsServer() ? c->DatabaseDataSource : c->DatabasePath + "/" + c->DatabaseName,
+            c->DatabaseInitCatalog};
+    sy_dbstr_print::Form_Init(ListPrintSettings::FromApp(), rows, db);
+    return QVariant(true);
+  });
+
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  dbtools::RegisterForms(r);
 }
