@@ -50,6 +50,10 @@ class VersionCheck : public CompanyDbTest {
 // mends them, after which the check agrees again.
 TEST_P(VersionCheck, StampsAnAgreeingCompanyAndTicksWhatDiffers) {
   auto catalogue = sy_table_init::TableList(2);
+  // Broken off at the first table: no verdict, the version as it was.
+  ASSERT_EQ(run(*catalogue, [] { return false; }), Verdict::Stopped);
+  EXPECT_EQ(version(), QStringLiteral("0.0.0"));
+
   ASSERT_EQ(run(*catalogue), Verdict::Agrees) << log.join("\n").toStdString();
   EXPECT_EQ(version(), tablecheck::ProgramVersion());
   EXPECT_EQ(ctx().session.settings.DCFG_VER, tablecheck::ProgramVersion());
@@ -70,12 +74,7 @@ TEST_P(VersionCheck, StampsAnAgreeingCompanyAndTicksWhatDiffers) {
       << log.join("\n").toStdString();
   EXPECT_EQ(log.last().mid(13), "Izvedite operaciju ažuriranja strukture tabela baze podataka.");
 
-  // Broken off at the first table: no verdict, the version as it was.
-  ASSERT_EQ(run(*catalogue, [] { return false; }), Verdict::Stopped);
-  EXPECT_EQ(version(), QStringLiteral("0.0.0"));
-
   // What the structure tool gets from "&Ažuriranje strukture tabela": the ticked rows.
-  ASSERT_EQ(run(*catalogue), Verdict::Differs);
   ASSERT_TRUE(catalogue->SetFilter("TMP_SELTAB = 1"));
   ASSERT_TRUE(tablecheck::CheckSelectedTables(*catalogue, {}));
   EXPECT_TRUE(d->t.messages.empty()) << d->t.prompts().join(" | ").toStdString();
