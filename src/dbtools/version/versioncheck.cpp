@@ -59,6 +59,9 @@ Verdict CheckVersion(SyLibClsDataBase& db, Recordset& catalogue, const Hooks& ho
     if (!rows.contains(name)) rows.insert(name, catalogue.Bookmark());
   }
 
+  // The fresh copies are made in one transaction, never committed: the run stops at the
+  // first that cannot be made, and nothing else reads them.
+  DbTransaction fresh(scratch.Database().Connection());
   const QStringList tables = db.Connection().tables();
   bool inOrder = true;
   for (int i = 0; i < tables.size(); ++i) {
