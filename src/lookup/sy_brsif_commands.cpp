@@ -1,5 +1,6 @@
 #include "lookup/sy_brsif_commands.h"
 
+#include "codes/codeusage.h"
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
@@ -95,6 +96,15 @@ bool Run(Command command, const QString& id, Recordset& list, const LayoutSettin
     if (!list.IsOpen() || list.RecordCount() == 0 || list.Eof() || list.Bof()) return false;
     if (!sy_util::CheckPravoBrisanje(RightCodeOf(id), QString())) return false;
     if (!confirmDelete()) return false;
+    // A code that documents or master data use stays.
+    const QString table =
+        DsifKind(id).isEmpty() ? GridLayout::LayoutName(id) : QStringLiteral("DSIF");
+    code_usage::Use use;
+    QString error;
+    if (code_usage::UseOfRow(list, table, &use, &error) == code_usage::Status::Used) {
+      app().msg.MsgBox(code_usage::Message(use), SyLibClsMsg::Exclamation, app().appTitle);
+      return false;
+    }
     // A list the caller opened read-only refuses the delete; nothing is deleted then.
     if (list.Delete()) list.MoveNext();
     if (list.Eof() && list.RecordCount() > 0) list.MoveLast();

@@ -51,6 +51,10 @@ void FormBinder::Bind(QWidget* control, const QString& key) {
     bind(Kind::Field, control, key);
 }
 
+void FormBinder::BindItems(QComboBox* control, const QString& key) {
+  bind(Kind::Items, control, key);
+}
+
 QStringList FormBinder::Keys() const {
   QStringList keys;
   for (const Binding& b : bindings_)
@@ -98,6 +102,14 @@ void FormBinder::Load(const Values& v) {
         c->setCurrentText(t);
         break;
       }
+      case Kind::Items: {
+        auto* c = static_cast<QComboBox*>(b.w.data());
+        int chosen = -1;
+        for (int i = 0; i < c->count() && chosen < 0 && !value.isNull(); ++i)
+          if (c->itemData(i).toString().trimmed() == value.toString().trimmed()) chosen = i;
+        c->setCurrentIndex(chosen);
+        break;
+      }
       case Kind::Number:
         static_cast<TdbNumber*>(b.w.data())->setValue(value.toLongLong());
         break;
@@ -142,6 +154,11 @@ void FormBinder::Store(Values& v) const {
       case Kind::TextList:
         v.insert(b.key, static_cast<QComboBox*>(b.w.data())->currentText());
         break;
+      case Kind::Items: {
+        auto* c = static_cast<QComboBox*>(b.w.data());
+        v.insert(b.key, c->currentIndex() >= 0 ? c->currentData() : QVariant());
+        break;
+      }
       case Kind::Number: {
         const QVariant n = static_cast<TdbNumber*>(b.w.data())->value();
         if (n.isNull()) break;

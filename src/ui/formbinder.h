@@ -8,6 +8,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QWidget;
 class Recordset;
@@ -32,6 +33,9 @@ class FormBinder : public QObject {
   // number, date, time or multi-line box its value (Null while it is empty and untouched);
   // a combo box the text shown.
   void Bind(QWidget* control, const QString& key);
+  // A combo box whose items carry the values they stand for (item data): it holds the value
+  // of the chosen item, Null when none is chosen; a value no item has chooses none.
+  void BindItems(QComboBox* control, const QString& key);
 
   void Load(const Values& v);
   void Store(Values& v) const;
@@ -45,7 +49,19 @@ class FormBinder : public QObject {
   static void SetColour(QLabel* l, int value);
 
  protected:
-  enum class Kind { Check, List, TextList, Number, Amount, Text, Lines, Colour, Option, Field };
+  enum class Kind {
+    Check,
+    List,
+    TextList,
+    Items,
+    Number,
+    Amount,
+    Text,
+    Lines,
+    Colour,
+    Option,
+    Field
+  };
   struct Binding {
     Kind kind;
     QPointer<QWidget> w;

@@ -92,7 +92,11 @@ bool SyFormDialog::eventFilter(QObject* watched, QEvent* e) {
   if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && mine(watched)) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (e->type() == QEvent::KeyPress) {
-      if (!k->isAutoRepeat() && actOf(k) != Act::None) pressedKey_ = k->key();
+      const Act act = actOf(k);
+      if (!k->isAutoRepeat() && act != Act::None) pressedKey_ = k->key();
+      // A confirming key is the dialog's alone: a list box would otherwise take PgDn as a
+      // move to another item before the dialog saves.
+      if (act == Act::Confirm) return true;
     } else if (released(k)) {
       return true;
     }

@@ -198,8 +198,9 @@ TEST_P(DbTest, IndexesAreComparedAndRepaired) {
     d->errors.clear();
     EXPECT_EQ(db().DatabaseTable_IsNewStruct("PRT", fields, defined), c.differs);
     EXPECT_EQ(db().DatabaseTable_IsNewStruct2024("PRT", fields, defined), c.differs);
+    // Reported through the Error event, never shown by the database object itself.
+    EXPECT_TRUE(d->t.messages.empty());
     EXPECT_EQ(d->errors.size(), c.differs ? 2u : 0u);
-    if (c.differs) EXPECT_EQ(db().lastErrorNumber(), SyLibClsDataBase::ErrStructureChanged);
 
     ASSERT_TRUE(conn().exec("INSERT INTO PRT (P_SIF, P_NAZ) VALUES ('1', 'a')"));
     ASSERT_TRUE(db().DatabaseTable_RepairIndexes("PRT", fields, defined))

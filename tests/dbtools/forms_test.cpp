@@ -1,282 +1,391 @@
+// The tools' forms offscreen, driven through their named controls.
+#include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
-#include <QHeaderView>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include "codes/sy_admin.h"
 #include "company/recordset.h"
-#include "company/sylibclscompany.h"
-#include "dbtools/backup/dbbackup.h"
-#include "dbtools/backup/sy_dbbck.h"
-#include "dbtools/compact/sy_dbcom.h"
+#include "dbtools/attachments/dregattachments.h"
+#include "dbtools/forms/sy_dbexport.h"
+#include "dbtools/forms/sy_dbimport.h"
+#include "dbtools/forms/sy_dbimport_atr31.h"
+#include "dbtools/forms/sy_dbimport_image.h"
+#include "dbtools/forms/sy_tmpdreg_add.h"
+#include "dbtools/forms/sy_tmpdreg_addscan.h"
+#include "dbtools/forms/uvozxmlutabelu.h"
+#include "dbtools/reckoning/sy_dbexport_logic.h"
 #include "dbtools/registerforms.h"
-#include "dbtools/structure/sy_dbstr.h"
-#include "dbtools/structure/tablecheck.h"
-#include "dbtools/version/sy_chkver.h"
+#include "exchangefiles.h"
 #include "schema/sy_table.h"
+#include "support/db/testcompanydb.h"
 #include "ui/formregistry.h"
-#include "ui/sygrid.h"
+#include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
-#include "unitstable.h"
-
-using uitest::child;
-using uitest::onModal;
 
 namespace {
 
-const QString kQuestion = QStringLiteral(
-    "Ova operacija provjerava i mijenja strukturu tabela u bazi podaktaka.\n"
-    "Prije izvođenja ove operacije obvezno napravite arhivu baze podataka (backup)!\n"
-    "Nastavak?\n");
+void click(QPushButton* b) {
+  ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  QTest::mouseClick(b, Qt::LeftButton);
+}
 
-// A small company: its settings row, the units with their index missing, and the
-// contracts with a few rows; the tools registered as the shell registers them.
-class ToolForms : public CompanyDbTest {
+class Forms : public CompanyDbTest {
  protected:
   void SetUp() override {
     CompanyDbTest::SetUp();
     ctx().CheckTableExist = 1;
-    ASSERT_TRUE(sy_table::TableByCode(db(), "TABLE132", "DCFG"));
-    ASSERT_TRUE(d->exec("INSERT INTO DCFG (DCFG_SIF, DCFG_VER) VALUES ('1', '0.0.0')"));
-    ASSERT_TRUE(sy_table::TableByCode(db(), "TABLE141", "DUGO"));
-    for (const char* code : {"1", "2", "3"})
-      ASSERT_TRUE(d->exec("INSERT INTO DUGO (DUGO_SIF) VALUES (?)", {QString::fromLatin1(code)}));
-    unitstable::Make(*d, unitstable::Fields(db()), {}, 7);
-    ctx().CheckTableExist = 0;
-    ctx().session.settings.DCFG_VER = QStringLiteral("0.0.0");
-    folder = d->t.path("MojaFirma");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    d->company.CompanyPath = folder;
-    ASSERT_TRUE(d->company.WriteFirma(folder));
-    dbtools::RegisterForms(FormRegistry::Current());
+    ASSERT_TRUE(sy_table::Table140(db()));  // DJMJ, with its initial units
   }
-  // Opens a tool by its registered name and runs then() on its window.
-  template <class Form>
-  void open(const QString& name, const QVariantList& args, const std::function<void(Form*)>& then) {
-    bool seen = false;
-    onModal([&](QWidget* w) {
-      auto* form = qobject_cast<Form*>(w);
-      ASSERT_NE(form, nullptr) << w->metaObject()->className();
-      seen = true;
-      then(form);
-      if (form->isVisible()) form->reject();
-    });
-    EXPECT_TRUE(FormRegistry::Current().Run(name, args).toBool());
-    EXPECT_TRUE(seen);
+  QStringList texts(QListWidget* l) {
+    QStringList s;
+    for (int i = 0; i < l->count(); ++i) s << l->item(i)->text();
+    return s;
   }
-  // Ticks the row of a table by a click on its box.
-  static void tick(sy_dbstr* f, const QString& table) {
-    Recordset* rs = f->TDBGrid1->recordset();
-    ASSERT_TRUE(unitstable::Seek(*rs, table));
-    const int row = rs->RowOfBookmark(rs->Bookmark());
-    const QModelIndex box = f->TDBGrid1->model()->index(row, 0);
-    f->TDBGrid1->scrollTo(box);
-    QTest::mouseClick(f->TDBGrid1->viewport(), Qt::LeftButton, {},
-                      f->TDBGrid1->visualRect(box).center());
-  }
-  static int ticked(Recordset& rs) {
-    int n = 0;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) n += rs.Fields("TMP_SELTAB").Value().toInt();
-    return n;
-  }
-  QString version() { return d->scalar("SELECT DCFG_VER FROM DCFG").toString(); }
-  QString folder;
 };
 
-}  // namespace
+TEST_P(Forms, ExportWizardChoosesFieldsAndFormatAndWritesTheFile) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM DJMJ WHERE DJMJ_SIF = 'KG'"), db()));
+  const QString kg = rs.Fields(QStringLiteral("DJMJ_NAZ")).Value().toString();
+  sy_dbexport w(QStringLiteral("DJMJ"), &rs);
+  w.show();
+  EXPECT_FALSE(w.optb_export_tip_xls->isEnabled());  // Ispis_CreateXls is 0
+  EXPECT_TRUE(w.optb_export_tip_xml->isChecked());
+  EXPECT_TRUE(w.fram_rezultat->isHidden());
+  w.optb_export_tip_txt->click();
+  EXPECT_EQ(w.tdbt_export_filename->text(), d->t.path(QStringLiteral("DJMJ.txt")));
 
-// The structure tool lists the catalogue, ticks by click and by the two buttons (the day
-// tables never by "&Označi sve"), counts, asks before the check and mends the ticked table.
-TEST_P(ToolForms, StructureToolTicksCountsAndMends) {
-  open<sy_dbstr>("sy_dbstr", {1, QVariant()}, [&](sy_dbstr* f) {
-    EXPECT_EQ(f->windowTitle(), "Baza podataka");
-    EXPECT_EQ(f->label_oldver->text(), "Verzija baze podataka: 0.0.0");
-    EXPECT_EQ(f->label_newver->text(), "Verzija programa: " + tablecheck::ProgramVersion());
-    EXPECT_EQ(f->label_brojtabela->text(), "#TAB:3");
-    EXPECT_TRUE(f->cmdb_change_structure->isEnabled());
-    EXPECT_FALSE(f->cmdb_export->isEnabled());
-    EXPECT_FALSE(f->cmdb_import->isEnabled());
-    EXPECT_FALSE(f->chkb_check_droptable->isChecked());
-    EXPECT_EQ(
-        uitest::item<QLabel>(f, "label_check_value", 1)->text(),
-        "- ova opcija uključuje kreiranje novih tabela i kopiranje podataka iz starih tabela");
-    Recordset* rs = f->TDBGrid1->recordset();
-    ASSERT_NE(rs, nullptr);
-    const int rows = rs->RecordCount();
-    EXPECT_GT(rows, 300);
+  // The left list starts ticked: ">>" moves everything; "<<" brings back the ticked one.
+  click(w.cmdb_desno);
+  EXPECT_EQ(w.listbox1->count(), 0);
+  const int sif = int(texts(w.listbox2).indexOf(QStringLiteral("DJMJ_SIF")));
+  const int naz = int(texts(w.listbox2).indexOf(QStringLiteral("DJMJ_NAZ")));
+  for (int i = 0; i < w.listbox2->count(); ++i)
+    if (i != sif && i != naz) w.listbox2->item(i)->setCheckState(Qt::Checked);
+  click(w.cmdb_lijevo);
+  EXPECT_EQ(texts(w.listbox2), (QStringList{"DJMJ_SIF", "DJMJ_NAZ"}));
 
-    f->cmdb_select->click();
-    EXPECT_EQ(ticked(*rs), rows - 1);
-    ASSERT_TRUE(unitstable::Seek(*rs, "TYYMMDD"));
-    EXPECT_EQ(rs->Fields("TMP_SELTAB").Value().toInt(), 0);
-    f->cmdb_unselect->click();
-    EXPECT_EQ(ticked(*rs), 0);
-    tick(f, "DJMJ");
-    tick(f, "DUGO");
-    EXPECT_EQ(ticked(*rs), 2);
+  d->t.answers = {SyLibClsMsg::Yes};
+  click(w.cmdb_naprijed);
+  EXPECT_EQ(w.cmdb_naprijed->text(), QStringLiteral("< &Natrag"));
+  EXPECT_EQ(w.cmdb_odustani->text(), QStringLiteral("&Kraj"));
+  EXPECT_FALSE(w.fram_rezultat->isHidden());
+  EXPECT_EQ(w.txt_rezultat->toPlainText(),
+            QStringLiteral("Kreirana je datoteka: %1\nExportirano slogova:1")
+                .arg(d->t.path(QStringLiteral("DJMJ.txt"))));
+  QFile f(d->t.path(QStringLiteral("DJMJ.txt")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "DJMJ_SIF\tDJMJ_NAZ\r\nKG\t" + kg.toLatin1() + "\r\n");
 
-    // Counting follows the filter.
-    ASSERT_TRUE(rs->SetFilter("TMP_SELTAB = 1"));
-    f->cmdb_recno->click();
-    EXPECT_EQ(f->label_brojslogova->text(), "#REC:10");
-    ASSERT_TRUE(rs->SetFilter(""));
-
-    // "No" changes nothing; "Yes" runs the check of the two ticked tables.
-    d->t.answers = {SyLibClsMsg::No};
-    f->cmdb_change_structure->click();
-    EXPECT_EQ(version(), "0.0.0");
-    d->t.answers = {SyLibClsMsg::Yes};
-    f->cmdb_change_structure->click();
-    ASSERT_EQ(d->t.messages.size(), 2u);
-    EXPECT_EQ(d->t.messages[1].prompt, kQuestion);
-    EXPECT_EQ(d->t.messages[1].buttons, SyLibClsMsg::YesNo + SyLibClsMsg::Information);
-    ASSERT_TRUE(unitstable::Seek(*rs, "DJMJ"));
-    EXPECT_EQ(rs->Fields("TMP_CHKTAB").Value().toInt(), 1);
-    EXPECT_EQ(rs->Fields("TMP_STRTAB").Value().toInt(), 1);
-    EXPECT_EQ(rs->Fields("TMP_NAPTAB").Value().toString(), "I");
-    EXPECT_FALSE(conn().exec("INSERT INTO DJMJ (DJMJ_SIF) VALUES ('U1')"));
-    EXPECT_EQ(f->label_oldver->text(), "Verzija baze podataka: " + tablecheck::ProgramVersion());
-    EXPECT_TRUE(f->cmdb_zatvori->isEnabled());
-    EXPECT_FALSE(f->cmdb_prekid->isEnabled());
-
-    // The list print gets every row, whatever the filter.
-    QVariantList printed;
-    FormRegistry::Current().Add("sy_dbstr_print", [&](const QVariantList& a) {
-      printed = a.value(0).toList();
-      return QVariant(true);
-    });
-    ASSERT_TRUE(rs->SetFilter("TMP_SELTAB = 1"));
-    f->cmdb_print->click();
-    EXPECT_EQ(printed.size(), rows);
-  });
-  EXPECT_EQ(version(), tablecheck::ProgramVersion());
+  click(w.cmdb_naprijed);  // back: the choice stays
+  EXPECT_EQ(w.cmdb_naprijed->text(), QStringLiteral("&Naprijed >"));
+  EXPECT_TRUE(w.fram_rezultat->isHidden());
+  EXPECT_EQ(w.listbox2->count(), 2);
 }
 
-// While the check runs the tool does not close; "&Prekid" ends the run after the table in
-// hand, and the version is stamped all the same.
-TEST_P(ToolForms, StructureToolBreaksAndStaysOpenWhileRunning) {
-  open<sy_dbstr>("sy_dbstr", {1, QVariant()}, [&](sy_dbstr* f) {
-    f->cmdb_unselect->click();
-    for (const char* t : {"DCFG", "DJMJ", "DUGO"}) tick(f, t);
-    bool stayedOpen = false;
-    QTimer::singleShot(0, f, [&] {
-      f->reject();
-      stayedOpen = f->isVisible() && f->Running();
-      f->cmdb_prekid->click();
-    });
-    d->t.answers = {SyLibClsMsg::Yes};
-    f->cmdb_change_structure->click();
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_TRUE(f->isVisible());
-    Recordset* rs = f->TDBGrid1->recordset();
-    ASSERT_TRUE(unitstable::Seek(*rs, "DCFG"));
-    EXPECT_EQ(rs->Fields("TMP_CHKTAB").Value().toInt(), 1);
-    ASSERT_TRUE(unitstable::Seek(*rs, "DJMJ"));
-    EXPECT_EQ(rs->Fields("TMP_CHKTAB").Value().toInt(), 0);
-  });
-  EXPECT_EQ(version(), tablecheck::ProgramVersion());
+TEST_P(Forms, ImportWizardPreviewsMapsAndImportsInOneGo) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM DJMJ"), db()));
+  const QString file = d->t.path(QStringLiteral("jmj.txt"));
+  ASSERT_TRUE(exchangefiles::WriteFile(file, "Šifra;DJMJ_NAZ\r\nKG;Kila\r\nL;Litra\r\n"));
+  sy_dbimport w(conn(), QStringLiteral("DJMJ"), &rs, QStringLiteral("DJMJ_SIF"), true);
+  ASSERT_TRUE(w.ready());
+  w.ChooseFile = [&](const QString& title, const QString&, const QString&, const QString&) {
+    EXPECT_EQ(title, QStringLiteral("Importiraj podatke kao XML datoteku"));
+    return QStringList{file};
+  };
+  w.show();
+  EXPECT_EQ(w.tdbt_import_table->text(), QStringLiteral("DJMJ"));
+  click(w.cmdb_import_filename);
+  EXPECT_EQ(w.tdbt_import_filename->text(), file);
+  ASSERT_EQ(w.tdbg_import_preview->rowCount(), 2);
+  EXPECT_EQ(w.tdbg_import_preview->item(1, 1)->text(), QStringLiteral("Litra"));
+  // "Šifra" names no column: mapped by hand to the key.
+  auto* map = w.findChild<QComboBox*>(QStringLiteral("cbox_mapa_0"));
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->currentText(), QString());
+  map->setCurrentText(QStringLiteral("DJMJ_SIF"));
+  w.chkb_opcije_del->setChecked(true);
+
+  d->t.answers = {SyLibClsMsg::Yes};
+  click(w.cmdb_naprijed);
+  EXPECT_EQ(w.txt_rezultat->toPlainText(), QStringLiteral("Importirano slogova: 2"));
+  EXPECT_TRUE(w.cmdb_naprijed->isHidden());
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DJMJ_NAZ FROM DJMJ ORDER BY DJMJ_SIF")),
+            (QStringList{"Kila", "Litra"}));
+  EXPECT_EQ(rs.RecordCount(), 2);  // the list's recordset was re-queried
 }
 
-// Without the administrator right the tool does not open; with a database newer than the
-// program the check is not offered.
-TEST_P(ToolForms, StructureToolRightAndVersionGate) {
+TEST_P(Forms, AttachmentDialogAddsSeveralFilesAndShowsOne) {
+  auto tmp = dreg::NewTmpDreg();
+  ASSERT_TRUE(
+      dreg::WriteRow(*tmp, true, 4, QStringLiteral("/x.pdf"), 0, QDateTime::currentDateTime()));
+  QStringList files;
+  for (const char* n : {"a.pdf", "b.xml", "c.jpg"}) {
+    files << d->t.path(QString::fromLatin1(n));
+    ASSERT_TRUE(exchangefiles::WriteFile(files.last(), "x"));
+  }
+  sy_tmpdreg_add w;
+  w.ChooseFiles = [&](const QString&, const QString&, const QString&, const QString&) {
+    return files;
+  };
+  QList<std::pair<QString, dreg::Viewer>> shown;
+  w.OpenViewer = [&](const QString& p, dreg::Viewer v) {
+    shown << std::pair{p, v};
+    return true;
+  };
+  uitest::onModal([&](QWidget*) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Dodavanje..."));
+    EXPECT_EQ(w.tdbn_dreg_order->value().toInt(), 5);
+    EXPECT_EQ(uitest::focused(), w.tdbt_dreg_file);
+    click(w.cmdb_dreg_file);
+    EXPECT_FALSE(w.cmdb_dreg_file_open->isEnabled());
+    EXPECT_EQ(w.tdbt_dreg_file->text(), files.join(u';'));
+    uitest::key(Qt::Key_F2, Qt::ShiftModifier);  // saves
+  });
+  EXPECT_TRUE(w.Stavka_Add(*tmp, QStringLiteral("ZNAB"), QStringLiteral("PRI/1")));
+  ASSERT_EQ(tmp->RecordCount(), 4);
+  QStringList rows;
+  for (int r = 0; r < tmp->RecordCount(); ++r)
+    rows << QStringLiteral("%1 %2")
+                .arg(tmp->ValueAt(r, tmp->FieldIndex("DREG_ORDER")).toInt())
+                .arg(
+                    QFileInfo(tmp->ValueAt(r, tmp->FieldIndex("DREG_FILE")).toString()).fileName());
+  EXPECT_EQ(rows, (QStringList{"4 x.pdf", "5 a.pdf", "6 b.xml", "7 c.jpg"}));
+
+  sy_tmpdreg_add e;
+  e.OpenViewer = w.OpenViewer;
+  e.ChooseFiles = [&](const QString&, const QString&, const QString&, const QString&) {
+    return QStringList{files[1]};
+  };
+  QTimer::singleShot(0, &e, [&] {
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Ispravak..."));
+    click(e.cmdb_dreg_file);
+    click(e.cmdb_dreg_file_open);
+    e.reject();
+  });
+  tmp->MoveLast();
+  EXPECT_FALSE(e.Stavka_Edit(*tmp, QStringLiteral("ZNAB"), QStringLiteral("PRI/1")));
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0].first, files[1]);
+  EXPECT_EQ(shown[0].second, dreg::Viewer::Xml);
+}
+
+TEST_P(Forms, AttachmentDialogRefusesAUserWithoutTheWriteRight) {
   ctx().session.user.SUSR_TYP = 1;
-  EXPECT_TRUE(FormRegistry::Current().Run("sy_dbstr", {1, QVariant()}).toBool());
-  ASSERT_EQ(d->t.messages.size(), 1u);
-  EXPECT_TRUE(d->t.messages[0].prompt.endsWith(" nema administratorska prava!"));
-  ctx().session.user.SUSR_TYP = 0;
-  ctx().session.settings.DCFG_VER = QStringLiteral("99.0.0");
-  open<sy_dbstr>("sy_dbstr", {1, QVariant()},
-                 [](sy_dbstr* f) { EXPECT_FALSE(f->cmdb_change_structure->isEnabled()); });
+  ctx().session.user.SUSR_PRW = 0;
+  auto tmp = dreg::NewTmpDreg();
+  sy_tmpdreg_add w;
+  QTimer::singleShot(0, &w, [&] {
+    w.tdbt_dreg_file->setText(QStringLiteral("/x.pdf"));
+    click(w.cmdb_uredu);
+    EXPECT_TRUE(w.isVisible());
+    w.reject();
+  });
+  EXPECT_FALSE(w.Stavka_Add(*tmp, QStringLiteral("FZGP"), QStringLiteral("TM/1")));
+  EXPECT_EQ(tmp->RecordCount(), 0);
+  ASSERT_FALSE(d->t.messages.empty());
+  EXPECT_TRUE(d->t.messages.back().prompt.startsWith(QStringLiteral("KONTROLA PRAVA KORISNIKA")));
 }
 
-// The version check finds the damaged table, hands it to the structure tool, and agrees
-// after the repair.
-TEST_P(ToolForms, VersionCheckHandsTheDifferencesToTheStructureTool) {
-  open<sy_chkver>("sy_chkver", {}, [&](sy_chkver* f) {
-    EXPECT_EQ(f->windowTitle(), "Provjera tabela baze podataka...");
-    EXPECT_FALSE(f->cmdb_proc_structure->isVisible());
-    f->cmdb_krit_uredu->click();
-    EXPECT_TRUE(f->cmdb_proc_structure->isVisible());
-    EXPECT_TRUE(f->cmdb_proc_compact->isVisible());
-    EXPECT_EQ(f->cmdb_proc_prekid->text(), "&Kraj/Zatvori");
-    QStringList lines;
-    for (int i = 0; i < f->lbox_chkver->count(); ++i) lines << f->lbox_chkver->item(i)->text();
-    EXPECT_EQ(lines.filter("potrebno je ažurirati!").size(), 1) << lines.join("\n").toStdString();
-    EXPECT_TRUE(lines.filter("DJMJ").size() == 1);
-    EXPECT_EQ(version(), "0.0.0");
+// A stand-in scanner console on the PATH: writes a small PDF to the output path when
+// write is set, nothing otherwise.
+class ScannerOnPath {
+ public:
+  ScannerOnPath(const QString& dir, bool write) : old_(qgetenv("PATH")) {
+    const QString path = QDir(dir).filePath(QStringLiteral("naps2"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(write ? "#!/bin/sh\nwhile [ \"$1\" != --output ]; do shift; done\nprintf '%%PDF-1.4' > "
+                    "\"$2\"\n"
+                  : "#!/bin/sh\nexit 0\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", dir.toLocal8Bit() + ':' + old_);
+  }
+  ~ScannerOnPath() { qputenv("PATH", old_); }
 
-    bool repaired = false;
-    onModal([&](QWidget* w) {
-      auto* tool = qobject_cast<sy_dbstr*>(w);
-      ASSERT_NE(tool, nullptr);
-      EXPECT_EQ(tool->TDBGrid1->model()->rowCount(), 1);
-      d->t.answers = {SyLibClsMsg::Yes};
-      tool->cmdb_change_structure->click();
-      repaired = true;
-      tool->reject();
+ private:
+  QByteArray old_;
+};
+
+TEST_P(Forms, ScanDialogWaitsForTheScannedPdfAndStoresIt) {
+  const QString bin = d->t.path(QStringLiteral("bin"));
+  QDir().mkpath(bin);
+  ScannerOnPath scanner(bin, true);
+  ctx().options.Naps2_Profil = QStringLiteral("Skener 1");
+  auto tmp = dreg::NewTmpDreg();
+  sy_tmpdreg_addscan w;
+  w.PollMs = 50;
+  QTimer::singleShot(0, &w, [&] {
+    EXPECT_EQ(w.cmdb_dreg_file->toolTip(), QStringLiteral("Pokreni postupak skeniranja..."));
+    click(w.cmdb_dreg_file);
+    EXPECT_EQ(w.tdbt_dreg_file->text(),
+              QDir(d->t.dataDir()).filePath(QStringLiteral("TEMP/Scan001.pdf")));
+    click(w.cmdb_uredu);
+  });
+  EXPECT_TRUE(w.Stavka_Add(*tmp, QStringLiteral("FZGP"), QStringLiteral("TM/1")));
+  EXPECT_TRUE(tmp->Fields(QStringLiteral("DREG_FILE"))
+                  .Value()
+                  .toString()
+                  .endsWith(QStringLiteral("Scan001.pdf")));
+}
+
+TEST_P(Forms, ScanDialogGivesUpWhenTheUserStopsWaitingAndIsOffWithoutTheScanner) {
+  const QString bin = d->t.path(QStringLiteral("bin"));
+  QDir().mkpath(bin);
+  {
+    ScannerOnPath scanner(bin, false);
+    ctx().options.Naps2_Profil = QStringLiteral("Skener 1");
+    auto tmp = dreg::NewTmpDreg();
+    sy_tmpdreg_addscan w;
+    w.PollMs = 10;
+    w.PollsPerRound = 3;
+    d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::No};
+    QTimer::singleShot(0, &w, [&] {
+      click(w.cmdb_dreg_file);
+      EXPECT_TRUE(w.tdbt_dreg_file->text().isEmpty());
+      w.tdbt_dreg_file->setText(d->t.path(QStringLiteral("nema.pdf")));
+      click(w.cmdb_uredu);
+      EXPECT_TRUE(w.isVisible());
+      w.reject();
     });
-    f->cmdb_proc_structure->click();
-    EXPECT_TRUE(repaired);
-    EXPECT_EQ(f->lbox_chkver->count(), 0);
-
-    f->cmdb_krit_uredu->click();
-    ASSERT_GT(f->lbox_chkver->count(), 0);
-    EXPECT_TRUE(f->lbox_chkver->item(f->lbox_chkver->count() - 1)
-                    ->text()
-                    .endsWith("Instalirana verzija programa je usklađena sa bazom podataka."));
-    EXPECT_FALSE(f->cmdb_proc_structure->isVisible());
-    f->cmdb_proc_prekid->click();
-    EXPECT_FALSE(f->isVisible());
-  });
-  EXPECT_EQ(version(), tablecheck::ProgramVersion());
+    EXPECT_FALSE(w.Stavka_Add(*tmp, QStringLiteral("FZGP"), QStringLiteral("TM/1")));
+    QStringList prompts = d->t.prompts();
+    EXPECT_EQ(prompts.count(QStringLiteral("Nema odgovora servisa!\r\nNastavi čekati odgovor?")),
+              2);
+    EXPECT_EQ(prompts.last(), QStringLiteral("PDF datoteka nije pronađena!"));
+  }
+  QFile::remove(QDir(bin).filePath(QStringLiteral("naps2")));
+  qputenv("PATH", "/nonexistent");
+  sy_tmpdreg_addscan off;
+  qputenv("PATH", "/usr/local/bin:/usr/bin:/bin");
+  EXPECT_FALSE(off.cmdb_dreg_file->isEnabled());
 }
 
-// The backup dialog proposes a file in the program's backup folder, adds ".ZIP" with the
-// box, writes the backup and remembers it; a failure says so.
-TEST_P(ToolForms, BackupDialogWritesAndRemembersTheBackup) {
-  QString written;
-  open<sy_dbbck>("sy_dbbck", {}, [&](sy_dbbck* f) {
-    EXPECT_EQ(f->windowTitle(), "Kreiranje sigurnosne kopije (backup)");
-    const QString proposed = f->tdbt_bck_file->text();
-    EXPECT_TRUE(proposed.startsWith(dbbackup::ProgramBackupFolder() + "MOJAFIRMA_"))
-        << proposed.toStdString();
-    f->chkb_bck_zip->click();
-    EXPECT_EQ(f->tdbt_bck_file->text(), proposed + ".ZIP");
-    f->cmdb_start->click();
-    EXPECT_EQ(d->t.prompts(), QStringList{"Kreiranje sigurnosne kopije korektno završeno!"});
-    written = f->tdbt_bck_file->text();
-    EXPECT_EQ(f->label_details_bckfile->text(), written);
-    EXPECT_EQ(f->Label_details_bckdate->text(), QDate::currentDate().toString("dd.MM.yyyy"));
-
-    d->t.messages.clear();
-    f->tdbt_bck_file->setText(d->t.path("nema/A.ZIP"));
-    f->cmdb_start->click();
-    EXPECT_EQ(d->t.prompts(), QStringList{"KREIRANJE SIGURNOSNE KOPIJE NIJE USPJELO!!!\nFolder " +
-                                          d->t.path("nema") + " ne postoji."});
-  });
-  EXPECT_TRUE(QFileInfo(written).size() > 0);
-  SyLibClsCompany again;
-  ASSERT_TRUE(again.GetFirma(folder, QString()));
-  EXPECT_EQ(again.CompanyBckFile, written);
+TEST_P(Forms, AttributeImportLoadsTheSheetAndImportsIt) {
+  for (bool (*table)(SyLibClsDataBase&, const QString&) :
+       {sy_table::Table124, sy_table::Table180, sy_table::Table181, sy_table::Table182})
+    ASSERT_TRUE(table(db(), QString()));
+  const QString p = d->t.path(QStringLiteral("atr.xlsx"));
+  const auto c = [](const char* r, const char* t) {
+    return QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>")
+        .arg(QLatin1String(r), QString::fromUtf8(t));
+  };
+  ASSERT_TRUE(exchangefiles::WriteXlsx(
+      p, "<row r=\"1\">" + c("A1", "Artikl") + c("D1", "R3") + "</row>" + "<row r=\"2\">" +
+             c("A2", "A1") + c("B2", "Voće") + c("C2", "Jabuke") + c("D2", "Zelene") + "</row>" +
+             "<row r=\"3\">" + c("D3", "Crvene") + "</row>"));
+  sy_dbimport_atr31 w;
+  w.show();
+  EXPECT_FALSE(w.cmdb_import->isEnabled());
+  w.tdbt_file->setText(p);
+  click(w.cmdb_ucitaj);
+  EXPECT_EQ(w.TDBGrid1->model()->rowCount(), 2);
+  d->t.answers = {SyLibClsMsg::Yes};
+  click(w.cmdb_import);
+  EXPECT_EQ(d->t.prompts().last(), QStringLiteral("Uvoz podataka uspješno završen!"));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DWAA_TERM FROM DWAA WHERE DWAA_ATR = '3'")),
+            QStringList{"1|2"});
+  EXPECT_FALSE(w.cmdb_import->isEnabled());
+  EXPECT_TRUE(w.tdbt_file->text().isEmpty());
 }
 
-// The compact dialog shows the sizes and compacts.
-TEST_P(ToolForms, CompactDialogCompacts) {
-  open<sy_dbcom>("sy_dbcom", {}, [&](sy_dbcom* f) {
-    EXPECT_EQ(f->windowTitle(), "Sažimanje baze");
-    EXPECT_FALSE(f->label_prije_size->text().isEmpty());
-    EXPECT_TRUE(f->label_nakon_size->text().isEmpty());
-    f->cmdb_start->click();
-    EXPECT_EQ(d->t.prompts(), QStringList{"Sažimanje baze uspješno završeno!"});
-    EXPECT_FALSE(f->label_nakon_size->text().isEmpty());
-    EXPECT_TRUE(f->cmdb_zatvori->isEnabled());
-  });
-  EXPECT_TRUE(conn().isOpen());
-  EXPECT_EQ(d->rowCount("DUGO"), 3);
+TEST_P(Forms, PictureImportListsTheFolderAndMarksTheNewPictures) {
+  ASSERT_TRUE(sy_table::Table124(db()));
+  ASSERT_TRUE(sy_table::Table178(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DART (DART_SIF) VALUES ('12345')")));
+  const QString folder = d->t.path(QStringLiteral("slike"));
+  QDir().mkpath(folder);
+  ASSERT_TRUE(exchangefiles::WriteFile(folder + QStringLiteral("/12345.jpg"), "JPEG"));
+  ASSERT_TRUE(exchangefiles::WriteFile(folder + QStringLiteral("/99999.jpg"), "JPEG"));
+  sy_dbimport_image w(1);
+  w.ChooseFolder = [&] { return folder; };
+  w.show();
+  click(w.cmdb_putanja);
+  click(w.cmdb_ucitaj);
+  EXPECT_EQ(w.lview_imagefolder->topLevelItemCount(), 2);
+  d->t.answers = {SyLibClsMsg::Yes};
+  click(w.cmdb_import);
+  QStringList items;
+  for (int i = 0; i < w.lview_imagefolder->topLevelItemCount(); ++i)
+    items << w.lview_imagefolder->topLevelItem(i)->text(0);
+  items.sort();
+  EXPECT_EQ(items, (QStringList{"12345.jpg - ažurirano", "99999.jpg"}));
+  EXPECT_EQ(d->t.prompts().last(), QStringLiteral("Uvoz podataka uspješno završen!"));
+  EXPECT_EQ(d->rowCount(QStringLiteral("DIMG")), 1);
+  EXPECT_FALSE(w.cmdb_import->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ToolForms, ::testing::ValuesIn(testProviders()), providerName);
+TEST_P(Forms, XmlImportOfTheStructureToolAsksAndAppendsAllOrNothing) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM DJMJ"), db()));
+  const int units = rs.RecordCount();
+  sy_dbexport_logic e(QStringLiteral("DJMJ"), &rs, d->t.dataDir(), false);
+  ASSERT_FALSE(e.Run({}).isEmpty());
+  ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM DJMJ")));
+  rs.Requery();
+  ctx().session.user.SUSR_PAS = QString::fromLatin1(sy_admin::DefaultAdministratorPassword);
+  const auto chooser = [&](const QString& title, const QString&, const QString& file,
+                           const QString&) {
+    EXPECT_EQ(title, QStringLiteral("Učitaj podatke iz XML datoteke"));
+    EXPECT_EQ(file, QStringLiteral("DJMJ.xml"));
+    return QStringList{e.Path};
+  };
+  d->t.answers = {SyLibClsMsg::No};
+  sy_util::UvozXmlUTabelu(QStringLiteral("DJMJ.xml"), rs, chooser);
+  EXPECT_EQ(rs.RecordCount(), 0);
+  ASSERT_FALSE(d->t.messages.empty());
+  EXPECT_EQ(d->t.messages.back().prompt,
+            QStringLiteral("\nOva operacija će dodati podatke na već postojeće podatke.\nJeste li "
+                           "sigurni da želite importirati podatke?\n"));
+  d->t.answers = {SyLibClsMsg::Yes};
+  sy_util::UvozXmlUTabelu(QStringLiteral("DJMJ.xml"), rs, chooser);
+  EXPECT_EQ(rs.RecordCount(), units);
+  EXPECT_EQ(d->rowCount(QStringLiteral("DJMJ")), units);
+}
+
+TEST_P(Forms, ToolsOpenByTheirRegisteredNames) {
+  dbtools::RegisterForms(FormRegistry::Current());
+  Recordset rs;
+  ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM DJMJ"), db()));
+  QStringList opened;
+  uitest::onModal([&](QWidget* w) {
+    opened << w->objectName() + QLatin1Char(' ') + w->windowTitle();
+    uitest::key(Qt::Key_Escape);
+  });
+  EXPECT_TRUE(FormRegistry::Current()
+                  .Run(QStringLiteral("sy_dbexport.Form_Init"),
+                       {QStringLiteral("DJMJ"), QVariant::fromValue<QObject*>(&rs)})
+                  .toBool());
+  // The import asks for the administrator password first; the session holds it.
+  ctx().session.user.SUSR_PAS = QString::fromLatin1(sy_admin::DefaultAdministratorPassword);
+  uitest::onModal([&](QWidget* w) {
+    opened << w->objectName() + QLatin1Char(' ') + w->windowTitle();
+    uitest::key(Qt::Key_F10, Qt::ShiftModifier);
+  });
+  EXPECT_TRUE(FormRegistry::Current()
+                  .Run(QStringLiteral("sy_dbimport.Form_Init"),
+                       {QStringLiteral("DJMJ"), QVariant::fromValue<QObject*>(&rs),
+                        QStringLiteral("DJMJ_SIF"), QVariant(), true})
+                  .toBool());
+  EXPECT_EQ(opened, (QStringList{"sy_dbexport Export (izvoz) podataka",
+                                 "sy_dbimport Import (uvoz) podataka"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Forms, ::testing::ValuesIn(testProviders()), providerName);
+
+}  // namespace

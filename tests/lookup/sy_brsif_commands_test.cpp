@@ -178,6 +178,27 @@ TEST_F(BrowserCommandRuns, DeleteAsksFirst) {
   EXPECT_EQ(stored("DJMJ"), 1);
 }
 
+// A code an article or a partner carries stays: the user learns where it is used.
+TEST_F(BrowserCommandRuns, DeleteKeepsACodeInUse) {
+  ASSERT_TRUE(c.create({103, 124, 166}));
+  c.exec("INSERT INTO DART (DART_SIF, DART_JM) VALUES ('A1', 'KG')");
+  c.exec("INSERT INTO DSIF (DSIF_VRS, DSIF_SIF, DSIF_NAZ) VALUES ('PART_GRU', 'VIP', 'Važni')");
+  c.exec("INSERT INTO PART (PART_SIF, PART_GRU) VALUES ('P1', 'VIP')");
+  Recordset groups;
+  ASSERT_TRUE(groups.Open("SELECT * FROM DSIF WHERE DSIF_VRS = 'PART_GRU'", c.conn()));
+  units.MoveFirst();
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Delete, "DSIFPART_GRU", groups, settings, yes));
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(stored("DJMJ"), 2);
+  EXPECT_EQ(stored("DSIF"), 1);
+  EXPECT_EQ(c.t.prompts(),
+            (QStringList{"Šifra KG se koristi u tabeli DART (Artikli), zapis A1.\r\n"
+                         "Brisanje nije moguće!",
+                         "Šifra VIP se koristi u tabeli PART (Partneri), zapis P1.\r\n"
+                         "Brisanje nije moguće!"}));
+}
+
 TEST_F(BrowserCommandRuns, AnAddedRowShowsAfterTheListIsReadAgain) {
   FormRegistry::Current().AddListDialog(
       "mp_e_jmj1.Stavka_BrSif_Add", [&](Recordset&, const QString&) {

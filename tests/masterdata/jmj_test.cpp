@@ -41,6 +41,7 @@ TEST_P(UnitsTest, WhatRefusesASave) {
       {"VR", " ", jmj::Outcome::NoName},
       {"KG", "Kilogram", jmj::Outcome::Duplicate},
       {"kg ", "drugi kilogram", jmj::Outcome::Duplicate},  // case and blanks as the engines compare
+      {"VREĆA", "Vreća", jmj::Outcome::TooLong},
   };
   const int before = d->rowCount(QStringLiteral("DJMJ"));
   for (const Case& c : cases) {
@@ -53,6 +54,11 @@ TEST_P(UnitsTest, WhatRefusesASave) {
   EXPECT_EQ(jmj::RefusalOf(jmj::Outcome::Duplicate).text,
             QStringLiteral("Šifra postoji u evidenciji!"));
   EXPECT_EQ(jmj::RefusalOf(jmj::Outcome::NoCode).style, SyLibClsMsg::Exclamation);
+  codelist::Refusal tooLong;
+  QString error;
+  EXPECT_EQ(jmj::Save(list, unit("VREĆA", "Vreća"), true, &error, &tooLong), jmj::Outcome::TooLong);
+  EXPECT_EQ(tooLong.text, QStringLiteral("Šifra može imati najviše 4 znaka!"));
+  EXPECT_EQ(tooLong.field, QStringLiteral("DJMJ_SIF"));
 }
 
 TEST_P(UnitsTest, AddedAndChangedUnitsAreStoredWithTheirStamp) {
@@ -94,7 +100,7 @@ TEST_P(UnitsTest, RemoveAndRefill) {
   const int fixed = d->rowCount(QStringLiteral("DJMJ"));
   ASSERT_TRUE(list.Find(QStringLiteral("DJMJ_SIF = 'GR'")));
   QString error;
-  ASSERT_TRUE(jmj::Remove(list, &error)) << error.toStdString();
+  ASSERT_EQ(jmj::Remove(list, &error), code_usage::Removal::Removed) << error.toStdString();
   EXPECT_EQ(d->rowCount(QStringLiteral("DJMJ")), fixed - 1);
   EXPECT_EQ(list.Fields("DJMJ_SIF").Value().toString(), QStringLiteral("IZN"));  // the next row
 
@@ -106,6 +112,19 @@ TEST_P(UnitsTest, RemoveAndRefill) {
   EXPECT_EQ(stored(QStringLiteral("KG"))["DJMJ_NAZ"].toString(), QStringLiteral("Kilogram"));
   EXPECT_EQ(stored(QStringLiteral("GR"))["DJMJ_NAZ"].toString(), QStringLiteral("Gram"));
   EXPECT_TRUE(list.Find(QStringLiteral("DJMJ_SIF = 'VR'")));
+}
+
+// A unit that an article carries stays, and the user learns where it is used.
+TEST_P(UnitsTest, AUnitInUseIsNotRemoved) {
+  ASSERT_TRUE(sy_table::Table124(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DART (DART_SIF, DART_JM) VALUES ('PŠ', 'KG')")));
+  ASSERT_TRUE(list.Find(QStringLiteral("DJMJ_SIF = 'KG'")));
+  QString message;
+  EXPECT_EQ(jmj::Remove(list, &message), code_usage::Removal::InUse);
+  EXPECT_EQ(message, QStringLiteral("Šifra KG se koristi u tabeli DART (Artikli), zapis PŠ.\r\n"
+                                    "Brisanje nije moguće!"));
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DJMJ WHERE DJMJ_SIF = 'KG'")).toInt(),
+            1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitsTest, ::testing::ValuesIn(testProviders()), providerName);

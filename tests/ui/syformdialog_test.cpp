@@ -98,3 +98,14 @@ TEST(FormDialog, EscOfADropDownListStaysWithTheList) {
   QTest::keyClick(f.list, Qt::Key_Escape);
   EXPECT_EQ(f.log, QStringList{"cancel"});
 }
+
+// PgDn on a list box confirms the dialog with the item chosen; it does not move the list on.
+TEST(FormDialog, PageDownOnAListConfirmsWithItsItem) {
+  TestContext t;
+  KeyForm f;
+  ASSERT_TRUE(uitest::showActive(&f));
+  f.list->setFocus();
+  QTest::keyClick(f.list, Qt::Key_PageDown);
+  EXPECT_EQ(f.log, QStringList{"confirm"});
+  EXPECT_EQ(f.list->currentText(), QStringLiteral("A"));
+}

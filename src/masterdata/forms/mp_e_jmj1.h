@@ -1,17 +1,11 @@
 #pragma once
-#include "ui/syformdialog.h"
+#include "masterdata/forms/codeeditform.h"
 
-class FormBinder;
 class QCheckBox;
-class QPushButton;
-class Recordset;
 class TdbText;
 
-// The unit-of-measure dialog: one row of DJMJ, added to or changed in the list's recordset
-// (caption "Dodavanje..." or "Ispravak..."; the code is fixed once written). OK, PgDn and
-// Shift+F2 save, Esc, Shift+F10 and "Odustani" leave without saving. The widget only binds
-// fields and keys; the checks and the save are jmj's.
-class mp_e_jmj1 : public SyFormDialog {
+// The unit-of-measure dialog: one row of DJMJ (caption "Dodavanje..." or "Ispravak...").
+class mp_e_jmj1 : public CodeEditForm {
   Q_OBJECT
  public:
   explicit mp_e_jmj1(QWidget* parent = nullptr);
@@ -27,8 +21,9 @@ class mp_e_jmj1 : public SyFormDialog {
   static void Stavka_BrSif_Add();
   static void Stavka_BrSif_Edit(Recordset& prsDJMJ);
 
-  // The save: write right, checks, then the unit of work.
-  void Pohrani();
+  // The list's query and the table it needs.
+  static QString ListSql();
+  static bool Tables(SyLibClsDataBase& db);
 
   TdbText* tdbt_djmj_sif;
   TdbText* tdbt_djmj_naz;
@@ -37,19 +32,7 @@ class mp_e_jmj1 : public SyFormDialog {
   TdbText* tdbt_djmj_eracuntip;
   QCheckBox* chkb_djmj_int;
   QCheckBox* chkb_djmj_akt;
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
 
  protected:
-  void Confirm() override { Pohrani(); }
-  void firstActivation() override;
-
- private:
-  bool run(Recordset& list, bool adding);
-  QWidget* control(const QString& field) const;
-
-  FormBinder* binder_;
-  Recordset* list_ = nullptr;
-  bool adding_ = false;
-  bool saved_ = false;
+  codelist::Result save(const codelist::Record& row) override;
 };
