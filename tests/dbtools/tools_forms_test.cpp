@@ -4,13 +4,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include "codes/sy_admin.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "dbtools/backup/dbbackup.h"
 #include "dbtools/backup/sy_dbbck.h"
 #include "dbtools/compact/sy_dbcom.h"
+#include "dbtools/forms/sy_dbexport.h"
 #include "dbtools/registerforms.h"
 #include "dbtools/structure/sy_dbstr.h"
 #include "dbtools/structure/tablecheck.h"
@@ -97,8 +100,8 @@ TEST_P(ToolForms, StructureToolTicksCountsAndMends) {
     EXPECT_EQ(f->label_newver->text(), "Verzija programa: " + tablecheck::ProgramVersion());
     EXPECT_EQ(f->label_brojtabela->text(), "#TAB:3");
     EXPECT_TRUE(f->cmdb_change_structure->isEnabled());
-    EXPECT_FALSE(f->cmdb_export->isEnabled());
-    EXPECT_FALSE(f->cmdb_import->isEnabled());
+    EXPECT_TRUE(f->cmdb_export->isEnabled());
+    EXPECT_TRUE(f->cmdb_import->isEnabled());
     EXPECT_FALSE(f->chkb_check_droptable->isChecked());
     EXPECT_EQ(
         uitest::item<QLabel>(f, "label_check_value", 1)->text(),
@@ -191,6 +194,46 @@ TEST_P(ToolForms, StructureToolRightAndVersionGate) {
   ctx().session.settings.DCFG_VER = QStringLiteral("99.0.0");
   open<sy_dbstr>("sy_dbstr", {1, QVariant()},
                  [](sy_dbstr* f) { EXPECT_FALSE(f->cmdb_change_structure->isEnabled()); });
+}
+
+// "&Export ->" opens the export wizard on every row of the current row's table; "&Import <-"
+// appends the rows of such an XML export to it and counts the table again.
+TEST_P(ToolForms, StructureToolExportsAndImportsTheCurrentTable) {
+  const QStringList columns = {"DJMJ_SIF", "DJMJ_NAZ", "DJMJ_NEU", "DJMJ_INT", "DJMJ_ERACUNTIP"};
+  const QStringList before = unitstable::Rows(*d, columns);
+  const QString file = d->t.path("DJMJ.xml");
+  ctx().session.user.SUSR_PAS = QString::fromLatin1(sy_admin::DefaultAdministratorPassword);
+  open<sy_dbstr>("sy_dbstr", {1, QVariant()}, [&](sy_dbstr* f) {
+    Recordset* rs = f->TDBGrid1->recordset();
+    ASSERT_TRUE(unitstable::Seek(*rs, "DJMJ"));
+    QString result;
+    onModal([&](QWidget* w) {
+      auto* wizard = qobject_cast<sy_dbexport*>(w);
+      ASSERT_NE(wizard, nullptr) << w->metaObject()->className();
+      EXPECT_EQ(wizard->tdbt_export_filename->text(), file);
+      wizard->cmdb_desno->click();  // every field
+      d->t.answers = {SyLibClsMsg::Yes};
+      wizard->cmdb_naprijed->click();
+      result = wizard->txt_rezultat->toPlainText();
+      wizard->reject();
+    });
+    f->cmdb_export->click();
+    EXPECT_EQ(result.toStdString(),
+              QString("Kreirana je datoteka: " + file + "\nExportirano slogova: 7").toStdString());
+
+    ASSERT_TRUE(d->exec("DELETE FROM DJMJ"));
+    QString suggested;
+    f->cdlg_xml = [&](const QString&, const QString&, const QString& name, const QString&) {
+      suggested = name;
+      return QStringList{file};
+    };
+    d->t.answers = {SyLibClsMsg::Yes};
+    f->cmdb_import->click();
+    EXPECT_EQ(suggested, "DJMJ");
+    ASSERT_TRUE(unitstable::Seek(*rs, "DJMJ"));
+    EXPECT_EQ(rs->Fields("TMP_RNOTAB").Value().toInt(), 7);
+  });
+  EXPECT_EQ(unitstable::Rows(*d, columns), before);
 }
 
 // The version check finds the damaged table, hands it to the structure tool, and agrees

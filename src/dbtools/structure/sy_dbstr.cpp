@@ -15,6 +15,8 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "dbtools/forms/sy_dbexport.h"
+#include "dbtools/forms/uvozxmlutabelu.h"
 #include "dbtools/structure/tablecheck.h"
 #include "schema/sy_catalogue.h"
 #include "ui/formparts.h"
@@ -149,12 +151,12 @@ sy_dbstr::sy_dbstr(QWidget* parent) : SyFormDialog(parent) {
   column->addWidget(cmdb_zatvori);
   column->addWidget(cmdb_pomoc);
   row->addLayout(column);
-  // The export and import wizards are not part of the program yet.
-  cmdb_import->setEnabled(false);
-  cmdb_export->setEnabled(false);
+  cdlg_xml = filechoice::OpenFile(this);
 
   connect(cmdb_print, &QPushButton::clicked, this, &sy_dbstr::cmdb_print_Click);
   connect(cmdb_filter, &QPushButton::clicked, this, &sy_dbstr::cmdb_filter_Click);
+  connect(cmdb_export, &QPushButton::clicked, this, &sy_dbstr::cmdb_export_Click);
+  connect(cmdb_import, &QPushButton::clicked, this, &sy_dbstr::cmdb_import_Click);
   connect(cmdb_recno, &QPushButton::clicked, this, &sy_dbstr::cmdb_recno_Click);
   connect(cmdb_unselect, &QPushButton::clicked, this, &sy_dbstr::cmdb_unselect_Click);
   connect(cmdb_select, &QPushButton::clicked, this, &sy_dbstr::cmdb_select_Click);
@@ -293,11 +295,34 @@ void sy_dbstr::cmdb_print_Click() {
   FormRegistry::Current().Run(QStringLiteral("sy_dbstr_print"), {QVariant(rows)});
 }
 
+void sy_dbstr::cmdb_export_Click() {
+  if (!rs_ || rs_->Eof() || rs_->Bof()) return;
+  const QString name = rs_->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString();
+  Recordset table;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool opened = tablecheck::OpenTable(
+      table, rs_->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(), name, RsLock::ReadOnly);
+  QApplication::restoreOverrideCursor();
+  if (opened) sy_dbexport::Form_Init(name, table);
+}
+
+void sy_dbstr::cmdb_import_Click() {
+  if (!rs_ || rs_->Eof() || rs_->Bof()) return;
+  const QString code = rs_->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString();
+  const QString name = rs_->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString();
+  Recordset table;
+  if (!tablecheck::OpenTable(table, code, name, RsLock::Optimistic)) return;
+  sy_util::UvozXmlUTabelu(name, table, cdlg_xml);
+  rs_->Fields(QStringLiteral("TMP_RNOTAB"))
+      .SetValue(float(tablecheck::CountTable(tablecheck::DatabaseOf(code), name)));
+  rs_->Update();
+}
+
 void sy_dbstr::setButtonsEnabled(bool on) {
   for (QPushButton* b : {cmdb_change_structure, cmdb_zatvori, cmdb_select, cmdb_unselect,
-                         cmdb_filter, cmdb_recno, cmdb_print})
+                         cmdb_export, cmdb_import, cmdb_filter, cmdb_recno, cmdb_print})
     b->setEnabled(on);
-  // The wizards and help stay as they are: not part of the program.
+  // Help stays as it is: not part of the program.
 }
 
 void sy_dbstr::cmdb_change_structure_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "dbtools/forms/filechoice.h"
 #include "ui/syformdialog.h"
 
 class QCheckBox;
@@ -12,7 +13,8 @@ class SyGrid;
 
 // The structure tool "Baza podataka": the tables of the catalogue with their code, name,
 // description, database and record count; ticking, counting, print of the list, and the
-// check and repair of the ticked tables. Modal; refuses to close while the check runs.
+// check and repair of the ticked tables; export of a table and the XML import into it. Modal;
+// refuses to close while the check runs.
 class sy_dbstr : public SyFormDialog {
   Q_OBJECT
  public:
@@ -31,6 +33,8 @@ class sy_dbstr : public SyFormDialog {
   void cmdb_unselect_Click();
   void cmdb_filter_Click();
   void cmdb_print_Click();
+  void cmdb_export_Click();
+  void cmdb_import_Click();
   void cmdb_change_structure_Click();
   void cmdb_prekid_Click();
   bool Running() const { return running_; }
@@ -58,6 +62,8 @@ class sy_dbstr : public SyFormDialog {
   QPushButton* cmdb_change_structure;
   QPushButton* cmdb_zatvori;
   QPushButton* cmdb_pomoc;
+  // The open dialog of the XML import.
+  filechoice::Chooser cdlg_xml;
 
  public Q_SLOTS:
   void reject() override;

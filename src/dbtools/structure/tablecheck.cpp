@@ -89,21 +89,30 @@ SyLibClsDataBase* DatabaseOf(const QString& code) {
   return separate ? separate : app().dbCompany;
 }
 
+double CountTable(SyLibClsDataBase* db, const QString& name) {
+  DbResult r;
+  if (db && dbvalue::isIdentifier(name) && db->DatabaseTable_Exist(name) &&
+      db->Connection().query(QStringLiteral("SELECT COUNT(*) AS BROJSLOGOVA FROM ") + name, {},
+                             r) &&
+      !r.rows.isEmpty())
+    return r.rows.front().front().toDouble();
+  return 0;
+}
+
+bool OpenTable(Recordset& rs, const QString& code, const QString& name, RsLock lock) {
+  SyLibClsDataBase* db = DatabaseOf(code);
+  return db && dbvalue::isIdentifier(name) &&
+         rs.Open(QStringLiteral("SELECT * FROM ") + name, *db, {}, lock);
+}
+
 double CountRows(Recordset& catalogue) {
   std::unique_ptr<Recordset> rows = catalogue.Clone();
   rows->SetFilter(catalogue.Filter());
   double total = 0;
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
-    SyLibClsDataBase* db =
-        DatabaseOf(rows->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString());
-    const QString name = rows->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString();
-    double n = 0;
-    DbResult r;
-    if (db && dbvalue::isIdentifier(name) && db->DatabaseTable_Exist(name) &&
-        db->Connection().query(QStringLiteral("SELECT COUNT(*) AS BROJSLOGOVA FROM ") + name, {},
-                               r) &&
-        !r.rows.isEmpty())
-      n = r.rows.front().front().toDouble();
+    const double n =
+        CountTable(DatabaseOf(rows->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString()),
+                   rows->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString());
     rows->Fields(QStringLiteral("TMP_RNOTAB")).SetValue(float(n));
     rows->Update();
     total += n;

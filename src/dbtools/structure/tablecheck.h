@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 
-class Recordset;
 class ScratchDatabase;
 
 // The check and repair of the ticked tables of the structure tool: each table is brought
@@ -64,6 +64,12 @@ bool Compare(SyLibClsDataBase& source, ScratchDatabase& scratch, const QString& 
 // registry table (TABLE205) in their own databases when the company keeps them apart
 // (KVDATDIMG, KVDATDREG), every other one in the company database.
 SyLibClsDataBase* DatabaseOf(const QString& code);
+
+// The rows of a table of the database; 0 when it cannot be counted (a missing table).
+double CountTable(SyLibClsDataBase* db, const QString& name);
+// Opens every row of a catalogue row's table (code, name) on the database it lives in.
+// False for a name that is no plain table name or a table that cannot be read.
+bool OpenTable(Recordset& rs, const QString& code, const QString& name, RsLock lock);
 
 // "&Broj slogova": the rows of each table the catalogue shows (its filter) into TMP_RNOTAB
 // (0 for a table that cannot be counted); answers their sum.
