@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -49,6 +50,12 @@ struct DbIndex {
   QStringList columns;  // in key order
   bool primaryKey = false;
   bool unique = false;
+};
+
+// The columns and the indexes of one table.
+struct DbTableFacts {
+  QVector<DbColumn> columns;
+  QVector<DbIndex> indexes;
 };
 
 // Every row of a query, fetched at once.
@@ -164,6 +171,13 @@ class DbConnection {
   // The indexes of one table (name matched without regard to case). An AUTOID key of
   // SQLite is the row id and has no index entry.
   virtual QVector<DbIndex> tableIndexes(const QString& table) = 0;
+  // The columns and indexes of every table, by the names of tables(): one catalogue read
+  // on PostgreSQL, table by table elsewhere.
+  virtual QHash<QString, DbTableFacts> tableFacts() {
+    QHash<QString, DbTableFacts> facts;
+    for (const QString& t : tables()) facts.insert(t, {tableColumns(t), tableIndexes(t)});
+    return facts;
+  }
 };
 
 // A unit of work: rolls back in its destructor unless committed.

@@ -641,25 +641,55 @@ QVector<DbColumn> PgConnection::tableColumns(const QString& table) {
   return columns;
 }
 
+namespace {
+
+// The indexes of the schema's tables, as indexOf() reads them from the row; the table's
+// name (upper case) follows the index's facts.
+const char* const indexFacts =
+    "SELECT upper(ic.relname), i.indisprimary, i.indisunique, "
+    "(SELECT string_agg(upper(a.attname), ',' ORDER BY k.ord) "
+    "FROM unnest(CAST(i.indkey AS int2[])) WITH ORDINALITY AS k(attnum, ord) "
+    "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum), upper(c.relname) "
+    "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
+    "JOIN pg_class c ON c.oid = i.indrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+    "WHERE n.nspname = current_schema() ";
+
+DbIndex indexOf(const QVector<QString>& row) {
+  DbIndex ix;
+  ix.name = row[0];
+  ix.primaryKey = row[1] == QLatin1String("t");
+  ix.unique = row[2] == QLatin1String("t");
+  ix.columns = row[3].split(QLatin1Char(','), Qt::SkipEmptyParts);
+  return ix;
+}
+
+}  // namespace
+
 QVector<DbIndex> PgConnection::tableIndexes(const QString& table) {
   bool ok = false;
   QVector<DbIndex> indexes;
-  for (const auto& row : rowsOf(
-           QStringLiteral("SELECT upper(ic.relname), i.indisprimary, i.indisunique, "
-                          "(SELECT string_agg(upper(a.attname), ',' ORDER BY k.ord) "
-                          "FROM unnest(CAST(i.indkey AS int2[])) WITH ORDINALITY AS k(attnum, ord) "
-                          "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum) "
-                          "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
-                          "JOIN pg_class c ON c.oid = i.indrelid JOIN pg_namespace n ON n.oid = "
-                          "c.relnamespace "
-                          "WHERE n.nspname = current_schema() AND c.relname = lower(?) ORDER BY 1"),
-           {table}, &ok)) {
-    DbIndex ix;
-    ix.name = row[0];
-    ix.primaryKey = row[1] == QLatin1String("t");
-    ix.unique = row[2] == QLatin1String("t");
-    ix.columns = row[3].split(QLatin1Char(','), Qt::SkipEmptyParts);
-    indexes.append(ix);
-  }
+  for (const auto& row :
+       rowsOf(QLatin1String(indexFacts) + QStringLiteral("AND c.relname = lower(?) ORDER BY 1"),
+              {table}, &ok))
+    indexes.append(indexOf(row));
   return indexes;
+}
+
+QHash<QString, DbTableFacts> PgConnection::tableFacts() {
+  QHash<QString, DbTableFacts> facts;
+  for (const QString& t : tables()) facts.insert(t, {});
+  bool ok = false;
+  for (const auto& row :
+       rowsOf(QStringLiteral("SELECT ") + QLatin1String(columnFacts) +
+                  QStringLiteral("JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                 "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p') "
+                                 "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, "
+                                 "a.attnum"),
+              {}, &ok)) {
+    const DbColumn c = columnOf(row, 0);
+    if (const auto t = facts.find(c.baseTable); t != facts.end()) t->columns.append(c);
+  }
+  for (const auto& row : rowsOf(QLatin1String(indexFacts) + QStringLiteral("ORDER BY 1"), {}, &ok))
+    if (const auto t = facts.find(row[4]); t != facts.end()) t->indexes.append(indexOf(row));
+  return facts;
 }

@@ -3,6 +3,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <utility>
 #include "company/dbconnection.h"
 
 // One column of a table definition: name, ADO type code, defined size (characters of a
@@ -114,6 +115,10 @@ class SyLibClsDataBase {
   // first column that differs, "I" when only an index differs (the repair above mends it).
   QString DatabaseTable_NewStructure(DbConnection& vOldConn, const QString& vOldTableName,
                                      DbConnection& vNewConn, const QString& vNewTableName);
+  // The same over facts read before (DbConnection::tableFacts; empty facts for a table
+  // that is not there).
+  QString DatabaseTable_NewStructure(const DbTableFacts& vOldTable, const QString& vOldTableName,
+                                     const DbTableFacts& vNewTable, const QString& vNewTableName);
   static QString DatabaseTable_NewStructure2024(const DbTableStruct& xadbOldTableStructure,
                                                 const DbTableStruct& xadbNewTableStructure);
   bool DatabaseTable_Delete(const QString& vNewTableName);
@@ -122,6 +127,10 @@ class SyLibClsDataBase {
   QString DatabaseTable_GetTempName();
 
  private:
+  QString DatabaseTable_NewStructure(
+      const DbTableFacts& vOldTable, const QString& vOldTableName, const DbTableFacts& vNewTable,
+      const QString& vNewTableName,
+      const std::function<std::pair<QVector<DbIndex>, QVector<DbIndex>>()>& indexes);
   bool raise(const QString& description, int number);
   bool raiseFromConnection();
   bool requireOpen();

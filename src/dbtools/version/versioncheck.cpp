@@ -1,5 +1,6 @@
 #include "dbtools/version/versioncheck.h"
 #include <QHash>
+#include <vector>
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -63,36 +64,56 @@ Verdict CheckVersion(SyLibClsDataBase& db, Recordset& catalogue, const Hooks& ho
   // first that cannot be made, and nothing else reads them.
   DbTransaction fresh(scratch.Database().Connection());
   const QStringList tables = db.Connection().tables();
-  bool inOrder = true;
+  struct Made {
+    QString name;
+    RsBookmark row;
+    QString table;
+  };
+  std::vector<Made> made;
   for (int i = 0; i < tables.size(); ++i) {
     const QString& name = tables[i];
     if (hooks.table) hooks.table(name, i, int(tables.size()));
     const auto row = rows.constFind(name.toUpper());
     if (row != rows.cend() && catalogue.SetBookmark(*row)) {
       const QString code = catalogue.Fields(QStringLiteral("TMP_SIFTAB")).Value().toString();
-      QString table, difference;
+      QString table;
       DbTableStruct fields;
       DbIndexStruct indexes;
-      if (!sy_table::DefinitionByCode(db, code, name, table, fields, indexes)) {
+      if (!sy_table::DefinitionByCode(db, code, name, table, fields, indexes))
         error = QStringLiteral("Tabela %1 (%2) nema definiciju.").arg(name, code);
-      } else {
-        tablecheck::Compare(db, scratch, table, fields, indexes, &difference, &error);
-      }
+      else if (!scratch.MakeTable(table, fields, indexes))
+        error = QStringLiteral("Kreiranje tabele u pomoćnoj bazi nije uspjelo!\n") + table +
+                QStringLiteral(": ") + scratch.Database().lastError();
       if (!error.isEmpty()) {
         app().err.Log(0, error, kModule, QStringLiteral("CheckVersion"), kModule, false);
         app().msg.MsgBox(QStringLiteral("Kreiranje tabele u pomoćnoj bazi nije uspjelo!"),
                          SyLibClsMsg::Exclamation, app().appTitle);
         return Verdict::Failed;
       }
-      if (!difference.isEmpty()) {
-        log(TableLine(QTime::currentTime(), name, difference));
-        catalogue.Fields(QStringLiteral("TMP_SELTAB")).SetValue(1);
-        catalogue.Fields(QStringLiteral("TMP_NAPTAB")).SetValue(difference);
-        catalogue.Update();
-        inOrder = false;
-      }
+      made.push_back({name, *row, table});
     }
     if (hooks.keepGoing && !hooks.keepGoing()) return Verdict::Stopped;
+  }
+
+  // Both sides' catalogues read once, then compared table by table.
+  const auto byUpperName = [](const QHash<QString, DbTableFacts>& facts) {
+    QHash<QString, DbTableFacts> out;
+    for (auto t = facts.begin(); t != facts.end(); ++t) out.insert(t.key().toUpper(), t.value());
+    return out;
+  };
+  const QHash<QString, DbTableFacts> have = byUpperName(db.Connection().tableFacts());
+  const QHash<QString, DbTableFacts> want =
+      byUpperName(scratch.Database().Connection().tableFacts());
+  bool inOrder = true;
+  for (const Made& m : made) {
+    const QString difference = scratch.Database().DatabaseTable_NewStructure(
+        have.value(m.name.toUpper()), m.name, want.value(m.table.toUpper()), m.table);
+    if (difference.isEmpty() || !catalogue.SetBookmark(m.row)) continue;
+    log(TableLine(QTime::currentTime(), m.name, difference));
+    catalogue.Fields(QStringLiteral("TMP_SELTAB")).SetValue(1);
+    catalogue.Fields(QStringLiteral("TMP_NAPTAB")).SetValue(difference);
+    catalogue.Update();
+    inOrder = false;
   }
   log(StatusLine(QTime::currentTime(),
                  QStringLiteral("Provjera tabela baze podataka je završena.")));
