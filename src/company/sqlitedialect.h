@@ -25,6 +25,7 @@ class SqliteDialect : public Dialect {
   QString convertTo(const QString& expr, int, int, int, bool = false) const override {
     return expr;
   }
+  QString lockTable(const QString&) const override { return {}; }
   QString commitsWaitForDisk(bool each) const override {
     return each ? QStringLiteral("PRAGMA synchronous = FULL")
                 : QStringLiteral("PRAGMA synchronous = NORMAL");
