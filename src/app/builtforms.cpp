@@ -17,6 +17,7 @@
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
+#include "stock/registerforms.h"
 #include "ui/formregistry.h"
 #include "weighbridge/registerforms.h"
 
@@ -86,4 +87,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   masterdata::RegisterForms(r);
   dbtools::RegisterForms(r);
   weighbridge::RegisterForms(r);
+  stock::RegisterForms(r);
 }
