@@ -25,6 +25,8 @@ class PgDialect : public Dialect {
   QString autoIdResync(const QString& table) const override;
   QString transactionLock() const override;
   bool isUniqueViolation(int errorNumber) const override;
+  QString convertTo(const QString& expr, int fromType, int adoType, int size,
+                    bool wide = false) const override;
   QString lockTable(const QString& table) const override;
   QString commitsWaitForDisk(bool each) const override {
     return each ? QStringLiteral("SET synchronous_commit = on")

@@ -23,6 +23,10 @@ class SqliteDialect : public Dialect {
   QString autoIdResync(const QString&) const override { return {}; }
   QString transactionLock() const override { return {}; }
   bool isUniqueViolation(int errorNumber) const override;
+  // The column's affinity converts what it takes.
+  QString convertTo(const QString& expr, int, int, int, bool = false) const override {
+    return expr;
+  }
   QString lockTable(const QString&) const override { return {}; }
   QString commitsWaitForDisk(bool each) const override {
     return each ? QStringLiteral("PRAGMA synchronous = FULL")
