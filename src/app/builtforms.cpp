@@ -14,6 +14,7 @@
 #include "app/sy_cpass.h"
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
+#include "partners/registerforms.h"
 #include "ui/formregistry.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
@@ -64,5 +65,6 @@ void RegisterBuiltForms(FormRegistry& r) {
 
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  partners::RegisterForms(r);
   dbtools::RegisterForms(r);
 }

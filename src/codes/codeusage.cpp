@@ -41,6 +41,9 @@ const Rule kRules[] = {
      "RISP_TXT DOBR_DEFTXT1 DOBR_DEFTXT2 PART_RACTXTSIF ZPRO_TXT ZOTP_TXT ZAKZZAK_TXT "
      "VAGAZOBR_TXT VAGAZOBS_TXT"},
     {"DSIF", "DSIF_SIF", "DSIF_VRS", "", nullptr, ""},
+    // Documents, journals, prices and registers name the partner in their "..._PAR" or, for
+    // the ledger's analytic, "..._ANS" columns.
+    {"PART", "PART_SIF", nullptr, "PAR ANS", nullptr, "UITDIS_PARZAK UITDIS_SPE"},
 };
 
 // The colour codes of documents; any other kind is held by the columns named as the kind or

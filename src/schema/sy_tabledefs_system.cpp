@@ -395,7 +395,7 @@ constexpr ColumnDef kPART_103[] = {
     {"PART_NOFAK", AdoType::SmallInt, 0, true},
     {"PART_WEB", AdoType::SmallInt, 0, true},
     {"PART_WEBLOG", AdoType::VarWChar, 50, true},
-    {"PART_WEBPAS", AdoType::VarWChar, 20, true},
+    {"PART_WEBPAS", AdoType::VarWChar, 160, true},
     {"PART_WEBTIP", AdoType::VarWChar, 1, true},
     {"PART_WEBID", AdoType::Integer, 0, true},
     {"PART_OPZ", AdoType::SmallInt, 0, true},
