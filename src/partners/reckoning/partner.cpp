@@ -189,8 +189,6 @@ Result Check(DbConnection& conn, Record& row, const Lists& lists, bool adding, c
   const QString code = text(row, "PART_SIF");
   if (code.isEmpty())
     return refuse(QStringLiteral("Šifra partnera mora biti popunjena!"), "PART_SIF");
-  if (auto r = codelist::TooLong(QStringLiteral("PART"), row, QStringLiteral("PART_SIF")))
-    return Result::Refuse(*r);
   if (adding) {
     const int len = rules.DCFG_TRG_LENSIFPAR;
     if (len > 0 && code.size() != len)
@@ -293,6 +291,9 @@ Result Check(DbConnection& conn, Record& row, const Lists& lists, bool adding, c
       if (!opc.isEmpty() && !sy_util::CheckSifOpcina(opc)) return told("PART_OTPAD_OPCPRE");
     }
   }
+  // After the checks of single fields, so that an OIB too long says what an OIB must be.
+  if (auto r = codelist::TooLong(QStringLiteral("PART"), row, QStringLiteral("PART_SIF")))
+    return Result::Refuse(*r);
   if (adding &&
       exists(conn, QStringLiteral("SELECT COUNT(*) FROM PART WHERE PART_SIF = ?"), {code}))
     return Result::Refuse(
@@ -353,6 +354,8 @@ Result Save(Recordset& list, Record row, const Lists& lists, bool adding) {
     case codelist::Written::Failed:
       break;
   }
+  // The list was read again inside the transaction that failed; now it is rolled back.
+  list.Requery();
   return Result::Fail(why.isEmpty() ? error : why);
 }
 
