@@ -147,6 +147,7 @@ void mp_e_part0::Search(const QString& direction) {
   const QString sql =
       partner::ListSql(db->Connection(), s, app().session.settings.DCFG_TRG_TIPSIFPAR,
                        app().session.settings.TRGOTPAD, &params);
+  list_->Close();
   if (!list_->Open(sql, *db, params))
     app().err.Log(list_->LastErrorNumber(), list_->LastError(), kModule, QStringLiteral("Search"),
                   kModule);

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -632,7 +631,8 @@ Result mp_e_part1::save(const codelist::Record& typed) {
     for (const char* f : {"NAZ", "OPI", "ULI", "DRZ", "PTT", "MJE"})
       first.insert(
           QStringLiteral("DAOT_") + QLatin1String(f),
-          findChild<TdbText*>(QStringLiteral("tdbt_daot_") + QString::fromLatin1(f).toLower())->text());
+          findChild<TdbText*>(QStringLiteral("tdbt_daot_") + QString::fromLatin1(f).toLower())
+              ->text());
     lists.addresses.append(partner::FirstAddress(row, first));
   }
   return partner::Save(*list_, row, lists, adding_);

@@ -88,11 +88,12 @@ mp_e_part98::mp_e_part98(QWidget* parent, const QString& pvarCall, Recordset& pr
     tdbt_status_krit_par_od->setValue(code);
     tdbt_status_krit_par_do->setValue(code);
     tdbd_status_krit_dsta->setValue(QDate::currentDate());
-    for (QWidget* w : {static_cast<QWidget*>(tdbt_status_krit_par_od),
-                       static_cast<QWidget*>(tdbt_status_krit_par_do),
-                       static_cast<QWidget*>(cbox_status_krit_ista_old),
-                       static_cast<QWidget*>(cbox_status_krit_ista_new),
-                       static_cast<QWidget*>(tdbd_status_krit_dsta), static_cast<QWidget*>(statusButtons[0])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(tdbt_status_krit_par_od),
+          static_cast<QWidget*>(tdbt_status_krit_par_do),
+          static_cast<QWidget*>(cbox_status_krit_ista_old),
+          static_cast<QWidget*>(cbox_status_krit_ista_new),
+          static_cast<QWidget*>(tdbd_status_krit_dsta), static_cast<QWidget*>(statusButtons[0])})
       CtrlArray.Add(w);
     delete kindPage;
   } else {

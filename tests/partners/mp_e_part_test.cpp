@@ -1,0 +1,243 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "company/recordset.h"
+#include "core/sy_secret.h"
+#include "partners/forms/mp_e_part0.h"
+#include "partners/forms/mp_e_part1.h"
+#include "partners/registerforms.h"
+#include "schema/sy_table.h"
+#include "support/db/testcompanydb.h"
+#include "ui/formregistry.h"
+#include "ui/sygrid.h"
+#include "ui/tdbtext.h"
+#include "ui/tdbtextmulti.h"
+#include "ui/uitest.h"
+
+using uitest::child;
+using uitest::key;
+using uitest::onModal;
+
+namespace {
+
+class PartnerForms : public CompanyDbTest {
+ protected:
+  void SetUp() override {
+    CompanyDbTest::SetUp();
+    ctx().CheckTableExist = 1;
+    ctx().session.user.SUSR_LOG = QStringLiteral("pero");
+    ASSERT_TRUE(mp_e_part1::Tables(db()));
+    ASSERT_TRUE(sy_table::Table107(db()) && sy_table::Table108(db()));
+    partners::RegisterForms(FormRegistry::Current());
+  }
+  void openList(const std::function<void(mp_e_part0*)>& then) {
+    onModal([then](QWidget* w) {
+      auto* list = qobject_cast<mp_e_part0*>(w);
+      ASSERT_NE(list, nullptr);
+      then(list);
+      if (list->isVisible()) QTest::keyClick(list->tdbg_part(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("mp_e_part0")).toBool());
+  }
+  QVariantMap stored(const QString& code) {
+    return d->row(QStringLiteral("SELECT * FROM PART WHERE PART_SIF = ?"), {code});
+  }
+};
+
+// Back to the dialog after a nested one closed, the focus on the box.
+void focusIn(QWidget* dlg, QWidget* box) {
+  dlg->activateWindow();
+  (void)QTest::qWaitForWindowActive(dlg, 5000);
+  box->setFocus();
+}
+
+void fill(QWidget* dlg, const char* name, const QString& text) {
+  auto* box = child<TdbText>(dlg, QString::fromLatin1(name));
+  focusIn(dlg, box);
+  box->clear();
+  uitest::type(text);
+}
+
+void toTab(QWidget* dlg, const char* key) {
+  auto* tabs = child<QTabWidget>(dlg, "TabOne1");
+  tabs->setCurrentWidget(child<QWidget>(dlg, QString::fromLatin1(key)));
+}
+
+// A row dialog filled by its named boxes and saved with PgDn, opened by the tab's add button.
+void addRow(QWidget* dlg, const char* button,
+            const std::vector<std::pair<const char*, QString>>& boxes) {
+  onModal([boxes](QWidget* row) {
+    for (const auto& [name, text] : boxes) fill(row, name, text);
+    key(Qt::Key_PageDown);
+    EXPECT_FALSE(row->isVisible()) << "row saved";
+  });
+  child<QPushButton>(dlg, QString::fromLatin1(button))->click();
+}
+
+const QString kOib = QStringLiteral("12345678903");
+const QString kIban = QStringLiteral("HR6423400091100012348");
+
+}  // namespace
+
+// A partner added with two bank accounts, a delivery address, a vehicle and a note, saved with
+// PgDn and opened again with every value.
+TEST_P(PartnerForms, AddWithListsAndReopen) {
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Dodavanje partnera..."));
+      EXPECT_FALSE(child<QPushButton>(dlg, "cmdb_part_pdvid")->isEnabled());
+      EXPECT_FALSE(child<QPushButton>(dlg, "cmdb_sudreg_api")->isEnabled());
+      fill(dlg, "tdbt_part_sif", QStringLiteral("100"));
+      fill(dlg, "tdbt_part_naz", QStringLiteral("Žitna zadruga Đurđevac"));
+      fill(dlg, "tdbt_part_uli", QStringLiteral("Šetalište 3"));
+      fill(dlg, "tdbt_part_mje", QStringLiteral("Čačinci"));
+      fill(dlg, "tdbt_part_oib", kOib);
+      fill(dlg, "tdbt_part_ema", QStringLiteral("uprava@zadruga.hr"));
+      fill(dlg, "tdbt_part_webpas", QStringLiteral("lozinka1"));
+      toTab(dlg, "DODATNO");
+      fill(dlg, "tdbt_part_bugo", QStringLiteral("UG-2024"));
+      fill(dlg, "tdbt_part_bugo_add", QStringLiteral("UG-2025, UG-2026"));
+      toTab(dlg, "RACUNI");
+      addRow(dlg, "cmdb_racuni_dodaj",
+             {{"tdbt_dzrn_ban", QString()},
+              {"tdbt_dzrn_iban", QStringLiteral("hr64 2340 0091 1000 1234 8")}});
+      addRow(dlg, "cmdb_racuni_dodaj",
+             {{"tdbt_dzrn_iban", QStringLiteral("HR1210010051863000160")}});
+      toTab(dlg, "OTPREMA");
+      addRow(dlg, "cmdb_otprema_dodaj", {{"tdbt_daot_naz", QStringLiteral("Skladište Čepin")}});
+      toTab(dlg, "VOZILA");
+      addRow(dlg, "cmdb_vozila_dodaj", {{"tdbt_vps_reg", QStringLiteral("ĐA-777-ŽŠ")}});
+      toTab(dlg, "BILJESKE");
+      onModal([](QWidget* note) {
+        auto* text = child<TdbTextMulti>(note, "tdbt_dbil_mtxt");
+        text->setFocus();
+        uitest::type(QStringLiteral("Dogovor o sušenju"));
+        key(Qt::Key_F2, Qt::ShiftModifier);
+      });
+      child<QPushButton>(dlg, "cmdb_biljeske_dodaj")->click();
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Zrn")->model()->rowCount(), 2);
+      focusIn(dlg, child<TdbText>(dlg, "tdbt_part_sif"));
+      key(Qt::Key_PageDown);
+      EXPECT_FALSE(dlg->isVisible());
+    });
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F9);
+    EXPECT_EQ(list->tdbg_part()->model()->rowCount(), 1);
+
+    // F4: every value is back.
+    onModal([&](QWidget* dlg) {
+      EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Ispravak partnera..."));
+      EXPECT_FALSE(child<TdbText>(dlg, "tdbt_part_sif")->isEnabled());
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_naz")->text(),
+                QStringLiteral("Žitna zadruga Đurđevac"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_drz")->text(), QStringLiteral("HR"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_webpas")->text(), QStringLiteral("lozinka1"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_bugo")->text(), QStringLiteral("UG-2024"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_bugo_add")->text(),
+                QStringLiteral("UG-2025, UG-2026"));
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Zrn")->model()->rowCount(), 2);
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Aot")->model()->rowCount(), 1);
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Vozila")->model()->rowCount(), 1);
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Bilj")->model()->rowCount(), 1);
+      key(Qt::Key_Escape);
+    });
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F4);
+  });
+  const QVariantMap p = stored(QStringLiteral("100"));
+  EXPECT_EQ(p.value("PART_MJE").toString(), QStringLiteral("Čačinci"));
+  EXPECT_EQ(p.value("PART_BUGO").toString(),
+            QStringLiteral("UG-2024             |UG-2025, UG-2026"));
+  EXPECT_TRUE(sy_secret::IsProtected(p.value("PART_WEBPAS").toString()));
+  EXPECT_EQ(d->column(QStringLiteral(
+                "SELECT DZRN_IBAN FROM DZRN WHERE DZRN_PAR = '100' ORDER BY DZRN_IBAN")),
+            (QStringList{QStringLiteral("HR1210010051863000160"), kIban}));
+  EXPECT_EQ(
+      d->scalar(QStringLiteral("SELECT DAOT_SIF FROM DAOT WHERE DAOT_PAR = '100'")).toString(),
+      QStringLiteral("001"));
+  EXPECT_EQ(
+      d->scalar(QStringLiteral("SELECT DVPS_REG FROM DVPS WHERE DVPS_PAR = '100'")).toString(),
+      QStringLiteral("ĐA-777-ŽŠ"));
+  EXPECT_EQ(
+      d->scalar(QStringLiteral("SELECT DBIL_MTXT FROM DBIL WHERE DBIL_PAR = '100'")).toString(),
+      QStringLiteral("Dogovor o sušenju"));
+  EXPECT_TRUE(d->t.prompts().isEmpty()) << d->t.prompts().join(QLatin1Char('|')).toStdString();
+}
+
+// Bad input through the dialog: the message word for word, the focus on the field (on its
+// page), nothing stored; cancel stores nothing either.
+TEST_P(PartnerForms, BadInputIsRefusedOnItsField) {
+  struct Case {
+    const char* box;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"tdbt_part_oib", "1234567890", "OIB partnera mora biti duljine 11 znakova!"},
+      {"tdbt_part_oib", "12345678904", "OIB partnera nije točno upisan!"},
+      {"tdbt_part_iban", "HR65 2340 0091 1000 1234 8", "IBAN nije dobro upisan."},
+      {"tdbt_part_ema", "uprava.zadruga.hr", "E-mail adresa partnera nije dobro upisana!"},
+  };
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      fill(dlg, "tdbt_part_naz", QStringLiteral("Čvor"));
+      for (const Case& c : cases) {
+        fill(dlg, "tdbt_part_oib", kOib);
+        fill(dlg, "tdbt_part_iban", QString());
+        fill(dlg, "tdbt_part_ema", QString());
+        fill(dlg, c.box, QString::fromUtf8(c.value));
+        toTab(dlg, "WEB");
+        focusIn(dlg, child<TdbText>(dlg, "tdbt_part_weblog"));
+        key(Qt::Key_PageDown);
+        ASSERT_FALSE(d->t.messages.empty());
+        EXPECT_EQ(d->t.messages.back().prompt, QString::fromUtf8(c.message));
+        EXPECT_EQ(uitest::focused(), child<QWidget>(dlg, QString::fromLatin1(c.box))) << c.value;
+        EXPECT_EQ(child<QTabWidget>(dlg, "TabOne1")->currentWidget()->objectName(),
+                  QStringLiteral("OSNOVNO"));
+      }
+      key(Qt::Key_Escape);
+    });
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F9);
+  });
+  EXPECT_EQ(d->rowCount(QStringLiteral("PART")), 0);
+  EXPECT_EQ(d->rowCount(QStringLiteral("DAOT")), 0);
+}
+
+// The search fills the list; F8 on a partner of a document is refused saying where; the
+// lookup browser's partner commands open this dialog.
+TEST_P(PartnerForms, SearchAndDeleteFromTheList) {
+  for (const char* code : {"100", "200"})
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_AKT) VALUES (?, ?, 0)"),
+                {QString::fromLatin1(code), QStringLiteral("Mlin ") + QLatin1String(code)}));
+  ASSERT_TRUE(sy_table::Table241(db()));
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO ZDOK2024 (ZDOK_JED, ZDOK_ISP, ZDOK_RBR, ZDOK_DAT, "
+                             "ZDOK_PAR) VALUES ('01', 'PRI', 7, ?, '100')"),
+              {QDate(2024, 5, 2)}));
+  openList([&](mp_e_part0* list) {
+    EXPECT_EQ(list->tdbg_part()->model()->rowCount(), 0);
+    list->tdbt_krit_npar->setFocus();
+    uitest::type(QStringLiteral("mlin"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(list->tdbg_part()->model()->rowCount(), 2);
+    d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::Ok, SyLibClsMsg::Yes};
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F8);
+    EXPECT_EQ(d->rowCount(QStringLiteral("PART")), 2);
+    list->tdbg_part()->setCurrentIndex(list->tdbg_part()->model()->index(1, 0));
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F8);
+    EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF FROM PART")),
+              QStringList{QStringLiteral("100")});
+  });
+  const QStringList prompts = d->t.prompts();
+  ASSERT_EQ(prompts.size(), 3) << prompts.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(prompts[0], QStringLiteral("Jeste li sigurni da želite obrisati partnera?"));
+  EXPECT_TRUE(prompts[1].startsWith(
+      QStringLiteral("Brisanje partnera nije dozvoljeno!\r\nPartner postoji u prometu!")));
+  EXPECT_TRUE(prompts[1].contains(QStringLiteral("ZDOK2024")));
+  for (const char* entry :
+       {"mp_e_part1.Stavka_Add", "mp_e_part1.Stavka_Clone", "mp_e_part1.Stavka_Edit"})
+    EXPECT_NE(FormRegistry::Current().ListDialogOf(QLatin1String(entry)), nullptr) << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PartnerForms, ::testing::ValuesIn(testProviders()), providerName);
