@@ -61,11 +61,9 @@ CodeListForm::Names mp_e_part0::names() {
       column("Telefon", "PART_TEL", 1500),
       column("Fax", "PART_FAX", 1500),
       column("Žiro-račun", "PART_ZRN", 2200, s.DCFG_NZP_IBAN != 1),
-      column("IBAN", "PART_IBAN", 2400),
       column("Kreditni limit", "PART_IKRL", 1400),
-      column("Napomena", "PART_TXT", 2000),
   };
-  columns[21].numberFormat = QLatin1String(money);
+  columns.last().numberFormat = QLatin1String(money);
   return {kModule,
           QStringLiteral("Partneri"),
           QStringLiteral("PART"),
@@ -123,10 +121,12 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
 void mp_e_part0::Form_Init() {
   if (!sy_util::CheckPravoPristup(QLatin1String(partner::Right))) return;
   Recordset list;
-  if (!codelist_forms::OpenList(list, QStringLiteral("SELECT * FROM PART WHERE 1 = 0"), kModule,
-                                QStringLiteral("Form_Init"), mp_e_part1::Tables))
+  if (!codelist_forms::OpenList(
+          list, QStringLiteral("SELECT AUTOID, PART_SIF, PART_USR FROM PART WHERE 1 = 0"), kModule,
+          QStringLiteral("Form_Init"), mp_e_part1::Tables))
     return;
   mp_e_part0 form(QApplication::activeWindow());
+  form.search_.nothing = true;
   form.Show(list);
 }
 
@@ -136,31 +136,63 @@ void mp_e_part0::firstActivation() {
 }
 
 void mp_e_part0::Search(const QString& direction) {
+  search_.name = tdbt_krit_npar->text();
+  search_.kind = qMax(0, cbox_krit_vrs->currentIndex());
+  search_.active = obtn_filter_akt_ne->isChecked() ? 1 : obtn_filter_akt_svi->isChecked() ? 2 : 0;
+  search_.descending = direction == QLatin1String("DESC");
+  search_.nothing = false;
+  reload(QString());
+  tdbt_krit_npar->setFocus();
+}
+
+void mp_e_part0::reload(const QString& code) {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db || !list_) return;
-  partner::Search s;
-  s.name = tdbt_krit_npar->text();
-  s.kind = qMax(0, cbox_krit_vrs->currentIndex());
-  s.active = obtn_filter_akt_ne->isChecked() ? 1 : obtn_filter_akt_svi->isChecked() ? 2 : 0;
-  s.descending = direction == QLatin1String("DESC");
   QVariantList params;
-  const QString sql =
-      partner::ListSql(db->Connection(), s, app().session.settings.DCFG_TRG_TIPSIFPAR,
-                       app().session.settings.TRGOTPAD, &params);
+  QStringList columns;
+  for (const SyGridColumn& c : names_.columns) columns << c.dataField;
+  const QString sql = partner::ListSql(db->Connection(), search_, columns,
+                                       app().session.settings.DCFG_TRG_TIPSIFPAR,
+                                       app().session.settings.TRGOTPAD, &params);
   list_->Close();
   if (!list_->Open(sql, *db, params))
     app().err.Log(list_->LastErrorNumber(), list_->LastError(), kModule, QStringLiteral("Search"),
                   kModule);
   grid_->setRecordset(list_);
   grid_->setColumns(names_.columns);
-  tdbt_krit_npar->setFocus();
+  if (!code.isEmpty()) {
+    QString quoted = code.trimmed();
+    list_->Find(QStringLiteral("PART_SIF = '") +
+                quoted.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
+    if (list_->Eof() && list_->RecordCount() > 0) list_->MoveLast();
+  }
+}
+
+void mp_e_part0::added(mp_e_part1& dlg, bool saved) {
+  if (saved) {
+    // A partner added here stays in the list, as if appended, whatever the filters say.
+    search_.also << dlg.SavedCode();
+    reload(dlg.SavedCode());
+  }
+  setFocusToGrid();
+}
+
+void mp_e_part0::Stavka_Add() {
+  mp_e_part1 dlg(this);
+  added(dlg, dlg.Stavka_Add(*list_));
+}
+
+void mp_e_part0::Stavka_Edit() {
+  if (!hasRow()) return;
+  mp_e_part1 dlg(this);
+  dlg.Stavka_Edit(*list_);
+  setFocusToGrid();
 }
 
 void mp_e_part0::Stavka_Clone() {
   if (!hasRow()) return;
   mp_e_part1 dlg(this);
-  dlg.Stavka_Clone(*list_);
-  setFocusToGrid();
+  added(dlg, dlg.Stavka_Clone(*list_));
 }
 
 void mp_e_part0::Stavka_Del() {

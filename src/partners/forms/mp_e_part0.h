@@ -1,6 +1,7 @@
 #pragma once
 #include "masterdata/forms/codelistform.h"
 #include "partners/forms/mp_e_part1.h"
+#include "partners/reckoning/partner.h"
 
 class QComboBox;
 class QRadioButton;
@@ -17,6 +18,8 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
   static void Form_Init();
   // The list of the filters, ascending or descending by code.
   void Search(const QString& direction = QStringLiteral("ASC"));
+  void Stavka_Add() override;
+  void Stavka_Edit() override;
   void Stavka_Del() override;
   void Stavka_Clone();
 
@@ -33,5 +36,9 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
 
  private:
   static Names names();
+  // The list read again by the last search, on the partner of the code.
+  void reload(const QString& code);
+  void added(mp_e_part1& dlg, bool saved);
+  partner::Search search_;
   void PopUpMenu1_ItemClick(const QString& key);
 };

@@ -514,12 +514,38 @@ bool mp_e_part1::Stavka_Edit(Recordset& prsPART) {
 
 bool mp_e_part1::open(Recordset& list, int mode) {
   mode_ = mode;
-  // Clone loads the current partner and saves it as a new one.
-  list_ = &list;
-  adding_ = mode != 2;
-  return run(
-      list, mode != 2,
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db) return false;
+  // The dialog reads and writes the whole row of its own: the caller's list may hold only the
+  // columns it shows, and a change another user stored since the dialog read the row is
+  // refused at the save.
+  row_ = std::make_unique<Recordset>();
+  const QVariant id = mode == 0 ? QVariant() : list.Fields(QStringLiteral("AUTOID")).Value();
+  if (!row_->Open(id.isValid() ? QStringLiteral("SELECT * FROM PART WHERE AUTOID = ?")
+                               : QStringLiteral("SELECT * FROM PART WHERE 1 = 0"),
+                  *db, id.isValid() ? QVariantList{id} : QVariantList{})) {
+    app().err.Log(row_->LastErrorNumber(), row_->LastError(), kModule, QStringLiteral("Form_Load"),
+                  kModule);
+    return false;
+  }
+  if (mode == 2 && row_->RecordCount() == 0) {
+    app().msg.MsgBox(QStringLiteral("Partner je u međuvremenu obrisan."), SyLibClsMsg::Exclamation,
+                     app().appTitle);
+    return false;
+  }
+  const bool saved = run(
+      *row_, mode != 2,
       mode == 2 ? QStringLiteral("Ispravak partnera...") : QStringLiteral("Dodavanje partnera..."));
+  if (saved) {
+    // The caller's list shows the partner as stored.
+    savedCode_ = row_->Fields(QStringLiteral("PART_SIF")).Value().toString().trimmed();
+    QString code = savedCode_;
+    list.Requery();
+    list.Find(QStringLiteral("PART_SIF = '") +
+              code.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
+    if (list.Eof() && list.RecordCount() > 0) list.MoveLast();
+  }
+  return saved;
 }
 
 void mp_e_part1::loaded() {

@@ -25,6 +25,8 @@ class mp_e_part1 : public CodeEditForm {
   bool Stavka_Clone(Recordset& prsPART);
   bool Stavka_Edit(Recordset& prsPART);
 
+  // The code of the partner the dialog saved; empty when it saved none.
+  QString SavedCode() const { return saved_ ? savedCode_ : QString(); }
   static QString ListSql();
   static bool Tables(SyLibClsDataBase& db);
 
@@ -81,5 +83,7 @@ class mp_e_part1 : public CodeEditForm {
   bool eventFilter(QObject* o, QEvent* e) override;
 
   std::unique_ptr<Recordset> lists_[4];
+  std::unique_ptr<Recordset> row_;
+  QString savedCode_;
   int mode_ = 0;  // 0 add, 1 clone, 2 edit
 };

@@ -480,8 +480,8 @@ Removal Remove(Recordset& list, QString* message) {
   return Removal::Removed;
 }
 
-QString ListSql(DbConnection& conn, const Search& s, int codeType, int trgOtpad,
-                QVariantList* params) {
+QString ListSql(DbConnection& conn, const Search& s, const QStringList& columns, int codeType,
+                int trgOtpad, QVariantList* params) {
   QStringList where;
   const QString name = s.name.trimmed();
   if (!name.isEmpty()) {
@@ -501,11 +501,25 @@ QString ListSql(DbConnection& conn, const Search& s, int codeType, int trgOtpad,
   }
   if (s.active == 0) where << QStringLiteral("(PART_AKT IS NULL OR PART_AKT <> 1)");
   if (s.active == 1) where << QStringLiteral("PART_AKT = 1");
+  QString condition = s.nothing ? QStringLiteral("1 = 0") : where.join(QStringLiteral(" AND "));
+  if (!s.also.isEmpty()) {
+    QStringList marks;
+    for (const QString& code : s.also) {
+      marks << QStringLiteral("?");
+      *params << code.trimmed();
+    }
+    condition =
+        (condition.isEmpty() ? QString() : QLatin1Char('(') + condition + QStringLiteral(") OR ")) +
+        QStringLiteral("PART_SIF IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+  }
   const QString order = codeType == 2 ? conn.dialect().castInt(QStringLiteral("PART_SIF"))
                                       : QStringLiteral("PART_SIF");
-  return QStringLiteral("SELECT * FROM PART") +
-         (where.isEmpty() ? QString()
-                          : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))) +
+  QStringList read = {QStringLiteral("AUTOID"), QStringLiteral("PART_SIF"),
+                      QStringLiteral("PART_USR")};
+  for (const QString& c : columns)
+    if (!c.isEmpty() && !read.contains(c, Qt::CaseInsensitive)) read << c;
+  return QStringLiteral("SELECT ") + read.join(QLatin1Char(',')) + QStringLiteral(" FROM PART") +
+         (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
          QStringLiteral(" ORDER BY ") + order +
          (s.descending ? QStringLiteral(" DESC") : QString());
 }

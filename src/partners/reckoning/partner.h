@@ -109,8 +109,12 @@ struct Search {
   int kind = 0;
   int active = 0;
   bool descending = false;
+  bool nothing = false;  // before the first search: no partner but those of also
+  QStringList also;      // codes listed whatever the filters (partners added in the list)
 };
-QString ListSql(DbConnection& conn, const Search& s, int codeType, int trgOtpad,
-                QVariantList* params);
+// The list reads its columns only (with AUTOID and the last writer), so that a list of many
+// partners opens fast; the dialog reads the whole row of the partner it opens.
+QString ListSql(DbConnection& conn, const Search& s, const QStringList& columns, int codeType,
+                int trgOtpad, QVariantList* params);
 
 }  // namespace partner
