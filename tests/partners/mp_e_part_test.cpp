@@ -8,6 +8,7 @@
 #include "partners/forms/mp_e_part0.h"
 #include "partners/forms/mp_e_part1.h"
 #include "partners/registerforms.h"
+#include "partners/registers/registers.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "ui/formregistry.h"
@@ -238,6 +239,114 @@ TEST_P(PartnerForms, SearchAndDeleteFromTheList) {
   for (const char* entry :
        {"mp_e_part1.Stavka_Add", "mp_e_part1.Stavka_Clone", "mp_e_part1.Stavka_Edit"})
     EXPECT_NE(FormRegistry::Current().ListDialogOf(QLatin1String(entry)), nullptr) << entry;
+}
+
+// The further contract numbers: a row deleted in their list (F8) and the list's OK leave the
+// others in the partner's box; the editor rewrites the list line by line.
+TEST_P(PartnerForms, FurtherContractNumbers) {
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      toTab(dlg, "DODATNO");
+      fill(dlg, "tdbt_part_bugo_add", QStringLiteral("A1|B2"));
+      onModal([](QWidget* numbers) {
+        EXPECT_EQ(numbers->windowTitle(), QStringLiteral("Dodatni brojevi ugovora"));
+        auto* grid = child<SyGrid>(numbers, "TDBGrid1");
+        ASSERT_EQ(grid->model()->rowCount(), 2);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        key(Qt::Key_F8);
+        onModal([](QWidget* editor) {
+          auto* text = child<TdbTextMulti>(editor, "rtxt_krit_txt");
+          EXPECT_EQ(text->toPlainText(), QStringLiteral("B2"));
+          text->setText(QStringLiteral("B2\r\n\r\nČ-3"));
+          child<QPushButton>(editor, "cmdb_uredu")->click();
+        });
+        child<QPushButton>(numbers, "cmdb_sta_edit")->click();
+        EXPECT_EQ(grid->model()->rowCount(), 3);
+        child<QPushButton>(numbers, "cmdb_uredu")->click();
+      });
+      child<QPushButton>(dlg, "cmdb_part_bugo_addbugo")->click();
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_bugo_add")->text(), QStringLiteral("B2|Č-3"));
+      focusIn(dlg, child<TdbText>(dlg, "tdbt_part_bugo_add"));
+      key(Qt::Key_Escape);
+    });
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F9);
+  });
+}
+
+namespace {
+
+// The registers as the tests answer them: what was asked, and a fixed entity.
+class RegistersStandIn : public partner_registers::Registers {
+ public:
+  QStringList BusinessEntity(bool takeOver) override {
+    calls << (takeOver ? QStringLiteral("preuzmi") : QStringLiteral("traži"));
+    return {kOib,
+            QStringLiteral("080012345"),
+            QStringLiteral("ŽITO d.d."),
+            QStringLiteral("Žito"),
+            QStringLiteral("Trg slobode"),
+            QStringLiteral("5"),
+            QStringLiteral("14"),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QStringLiteral("Čačinci"),
+            QStringLiteral("info@zito.hr")};
+  }
+  void Vies(const QString& vatId) override { calls << QStringLiteral("VIES ") + vatId; }
+  QStringList SubjectInformation(const QString&, const QString&, const QString&) override {
+    return {QStringLiteral("eracun@zito.hr"), QString()};
+  }
+  void AmsCheck(const QString&, const QString&, const QString&, const QString&) override {}
+  bool EOnto(const QString& code) override {
+    calls << QStringLiteral("eOnto ") + code;
+    return true;
+  }
+  QStringList calls;
+};
+
+}  // namespace
+
+// With a client the register buttons work: an entity taken over fills a new partner, its post
+// code found by the place; the VAT check gets the number typed; eOnto of a partner not stored
+// yet clears its box.
+TEST_P(PartnerForms, OutsideRegistersThroughTheirClient) {
+  ASSERT_TRUE(sy_table::Table189(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DPTT (DPTT_BROJ, DPTT_NAZIV, DPTT_NASELJE, "
+                                     "DPTT_DATUM) VALUES ('33514', 'Čačinci', 'ČAČINCI', ?)"),
+                      {QDate(2024, 1, 1)}));
+  ctx().session.settings.TRGOTPAD = 1;
+  auto standIn = std::make_shared<RegistersStandIn>();
+  partner_registers::Current().registers = standIn;
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      child<QPushButton>(dlg, "cmdb_sudreg_api")->click();
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_oib")->text(), kOib);
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_naz")->text(), QStringLiteral("Žito"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_uli")->text(), QStringLiteral("Trg slobode 5"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_ptt")->text(), QStringLiteral("33514"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_ema")->text(), QStringLiteral("info@zito.hr"));
+      fill(dlg, "tdbt_part_pdvid", QStringLiteral("HR") + kOib);
+      child<QPushButton>(dlg, "cmdb_part_pdvid")->click();
+      child<QPushButton>(dlg, "cmdb_part_eracun_getsubjectinformation")->click();
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_eracunemail")->text(),
+                QStringLiteral("eracun@zito.hr"));
+      child<QCheckBox>(dlg, "chkb_part_otpad_eonto_aktivan")->setChecked(true);
+      fill(dlg, "tdbt_part_sif", QStringLiteral("777"));
+      child<QPushButton>(dlg, "cmdb_part_orpad_eonto")->click();
+      EXPECT_FALSE(child<QCheckBox>(dlg, "chkb_part_otpad_eonto_aktivan")->isChecked());
+      focusIn(dlg, child<TdbText>(dlg, "tdbt_part_sif"));
+      key(Qt::Key_Escape);
+    });
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F9);
+  });
+  EXPECT_EQ(standIn->calls,
+            (QStringList{QStringLiteral("preuzmi"), QStringLiteral("VIES HR") + kOib,
+                         QStringLiteral("eOnto 777")}));
+  EXPECT_EQ(d->rowCount(QStringLiteral("PART")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PartnerForms, ::testing::ValuesIn(testProviders()), providerName);

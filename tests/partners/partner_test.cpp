@@ -5,6 +5,7 @@
 #include "core/sylibclsmsg.h"
 #include "partners/forms/mp_e_part1.h"
 #include "partners/reckoning/bulkchange.h"
+#include "partners/reckoning/contracts.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 
@@ -81,6 +82,21 @@ TEST(PartnerNumbers, CheckDigits) {
   EXPECT_EQ(partner::NextInList(QStringLiteral("009"), 10, QStringLiteral("001")),
             QStringLiteral("010"));
   EXPECT_EQ(partner::NextInList(QString(), 10, QStringLiteral("001")), QStringLiteral("001"));
+}
+
+TEST(PartnerContracts, StoredFormAndFurtherNumbers) {
+  const QString stored = QStringLiteral("UG-1                |A1|B2");
+  EXPECT_EQ(contracts::Store({QStringLiteral("UG-1"), QStringLiteral("A1|B2")}), stored);
+  EXPECT_EQ(contracts::Store({QStringLiteral("UG-1"), QString()}), QStringLiteral("UG-1"));
+  EXPECT_EQ(contracts::Read(stored).main, QStringLiteral("UG-1"));
+  EXPECT_EQ(contracts::Read(stored).further, QStringLiteral("A1|B2"));
+  EXPECT_TRUE(contracts::Read(QStringLiteral("UG-1")).further.isEmpty());
+  EXPECT_EQ(contracts::Store({QStringLiteral("U"), QString(300, QLatin1Char('9'))}).size(), 256);
+  EXPECT_EQ(contracts::Split(QStringLiteral("A1|\"B|2\"|C3|")),
+            (QStringList{QStringLiteral("A1"), QStringLiteral("B|2"), QStringLiteral("C3")}));
+  EXPECT_EQ(contracts::Join(
+                {QStringLiteral("A1"), QString(), QStringLiteral("123456789012345678901234")}),
+            QStringLiteral("A1|12345678901234567890"));
 }
 
 // Each bad input is refused with its message on its field, in the order of the checks.

@@ -19,7 +19,10 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sy_util_iban.h"
+#include "partners/forms/mp_e_part_bugo.h"
 #include "partners/forms/rowdialogs.h"
+#include "partners/reckoning/contracts.h"
+#include "partners/registers/registers.h"
 #include "schema/sy_table.h"
 #include "schema/sy_tabledef.h"
 #include "ui/formbinder.h"
@@ -168,7 +171,14 @@ void mp_e_part1::buildMore() {
   CtrlArray.Add(tdbt_part_bugo);
   tdbt_part_bugo_add = Named<TdbText>(this, "tdbt_part_bugo_add");
   tdbt_part_bugo_add->setMaxLength(235);
-  form->addRow(QStringLiteral("Broj ugovora (add):"), tdbt_part_bugo_add);
+  auto* more = new QHBoxLayout;
+  more->addWidget(tdbt_part_bugo_add, 1);
+  auto* addbugo = Named<QPushButton>(this, "cmdb_part_bugo_addbugo");
+  addbugo->setText(QStringLiteral("..."));
+  addbugo->setToolTip(QStringLiteral("Dodavanje više ugovora..."));
+  more->addWidget(addbugo);
+  form->addRow(QStringLiteral("Broj ugovora (add):"), more);
+  connect(addbugo, &QPushButton::clicked, this, &mp_e_part1::FurtherContracts);
   auto* vpl = addText(form, "tdbt_part_vpl", "PART_VPL", QStringLiteral("Vrsta (način) plaćanja:"));
   addText(form, "tdbt_part_opl", "PART_OPL", QStringLiteral("Opis plaćanja:"));
   const auto number = [&](const char* name, const char* field, const QString& caption,
@@ -388,6 +398,13 @@ void mp_e_part1::buildWebAndInvoice() {
       addText(inv, "tdbt_part_eracungln", "PART_ERACUNGLN",
               QStringLiteral("GLN (Global Location Number)"))};
   for (QWidget* w : dependent) connect(on, &QCheckBox::toggled, w, &QWidget::setEnabled);
+  cmdb_part_eracun_getsubjectinformation =
+      Named<QPushButton>(this, "cmdb_part_eracun_getsubjectinformation");
+  cmdb_part_eracun_getsubjectinformation->setText(QStringLiteral("MPS (metapodatkovni servis)"));
+  cmdb_part_eracun_ams_check = Named<QPushButton>(this, "cmdb_part_eracun_ams_check");
+  cmdb_part_eracun_ams_check->setText(QStringLiteral("AMS (adresar metapodatkovnih servisa)"));
+  inv->addRow(cmdb_part_eracun_getsubjectinformation);
+  inv->addRow(cmdb_part_eracun_ams_check);
   for (const auto& [name, field, caption] :
        {std::tuple{"tdbt_part_eracunskur", "PART_ERACUNSKUR", "Predložak knjiženja (U-R):"},
         std::tuple{"tdbt_part_eracunskir", "PART_ERACUNSKIR", "Predložak knjiženja (I-R):"}}) {
@@ -481,9 +498,30 @@ void mp_e_part1::applySettings() {
   if (!lo.isEmpty() || !hi.isEmpty())
     findChild<QLabel*>(QStringLiteral("label_part_sif_min_max"))
         ->setText(QStringLiteral("Dozvoljene šifre partnera:") + lo + QLatin1Char('-') + hi);
-  // The outside registers answer through clients that this program does not have yet.
-  for (QPushButton* b : {cmdb_part_pdvid, cmdb_sudreg_api, cmdb_part_orpad_eonto})
-    b->setEnabled(false);
+  // The outside registers answer through their clients; without one the buttons stay off.
+  const bool registers = partner_registers::Current().registers != nullptr;
+  for (QPushButton* b : {cmdb_part_pdvid, cmdb_sudreg_api, cmdb_part_orpad_eonto,
+                         cmdb_part_eracun_getsubjectinformation, cmdb_part_eracun_ams_check})
+    b->setEnabled(registers);
+  connect(cmdb_sudreg_api, &QPushButton::clicked, this, &mp_e_part1::BusinessRegister);
+  connect(cmdb_part_pdvid, &QPushButton::clicked, this, [this] {
+    if (auto r = partner_registers::Current().registers)
+      r->Vies(findChild<TdbText*>(QStringLiteral("tdbt_part_pdvid"))->text());
+  });
+  connect(cmdb_part_eracun_getsubjectinformation, &QPushButton::clicked, this, [this] {
+    auto r = partner_registers::Current().registers;
+    if (!r) return;
+    const QStringList answer =
+        r->SubjectInformation(tdbt_part_sif->text(), fieldText("PART_NAZ"), fieldText("PART_OIB"));
+    auto* mail = findChild<TdbText*>(QStringLiteral("tdbt_part_eracunemail"));
+    if (mail->text().trimmed().isEmpty() && !answer.isEmpty()) mail->setValue(answer.first());
+  });
+  connect(cmdb_part_eracun_ams_check, &QPushButton::clicked, this, [this] {
+    if (auto r = partner_registers::Current().registers)
+      r->AmsCheck(tdbt_part_sif->text(), fieldText("PART_NAZ"), fieldText("PART_OIB"),
+                  fieldText("PART_ERACUNPJ"));
+  });
+  connect(cmdb_part_orpad_eonto, &QPushButton::clicked, this, &mp_e_part1::EOnto);
   TabOne1->setCurrentIndex(0);
 }
 
@@ -566,8 +604,9 @@ void mp_e_part1::loaded() {
     if (mode_ == 1) lists.vehicles.clear();
   }
   tdbt_part_webpas->setText(partner::WebPassword(stored));
-  tdbt_part_bugo->setText(bugo.left(20).trimmed());
-  tdbt_part_bugo_add->setText(bugo.size() > 21 ? bugo.mid(21).trimmed() : QString());
+  const contracts::Numbers numbers = contracts::Read(bugo);
+  tdbt_part_bugo->setText(numbers.main);
+  tdbt_part_bugo_add->setText(numbers.further);
   fillLists(lists);
   auto* rsustav = findChild<QComboBox*>(QStringLiteral("cbox_part_rsustav"));
   if (rsustav->currentIndex() < 0) rsustav->setCurrentIndex(0);
@@ -632,12 +671,8 @@ bool mp_e_part1::mayWrite() {
 
 Result mp_e_part1::save(const codelist::Record& typed) {
   codelist::Record row = typed;
-  const QString main = tdbt_part_bugo->text().trimmed();
-  const QString more = tdbt_part_bugo_add->text().trimmed();
-  row.insert(QStringLiteral("PART_BUGO"), more.isEmpty()
-                                              ? main
-                                              : main.leftJustified(20, QLatin1Char(' '), true) +
-                                                    QLatin1Char('|') + more.left(235));
+  row.insert(QStringLiteral("PART_BUGO"),
+             contracts::Store({tdbt_part_bugo->text(), tdbt_part_bugo_add->text()}));
   row.insert(QStringLiteral("PART_WEBPAS"), tdbt_part_webpas->text());
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return Result::Fail(QStringLiteral("Baza podataka nije otvorena."));
@@ -780,4 +815,53 @@ void mp_e_part1::PttLostFocus() {
   const DbFirstRow r = QueryFirstRow(
       db->Connection(), QStringLiteral("SELECT DPTT_NAZIV FROM DPTT WHERE DPTT_BROJ = ?"), {ptt});
   if (r.found()) place->setValue(r.value(0).toString().trimmed());
+}
+
+QString mp_e_part1::fieldText(const char* field) const {
+  auto* box = qobject_cast<QLineEdit*>(control(QLatin1String(field)));
+  return box ? box->text() : QString();
+}
+
+void mp_e_part1::BusinessRegister() {
+  auto r = partner_registers::Current().registers;
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!r || !db) return;
+  const QStringList entity = r->BusinessEntity(adding_);
+  partner::Record taken;
+  if (!adding_ || !partner_registers::TakeOver(db->Connection(), entity, &taken)) return;
+  for (auto it = taken.cbegin(); it != taken.cend(); ++it)
+    if (auto* box = qobject_cast<TdbText*>(control(it.key()))) box->setValue(it.value());
+}
+
+void mp_e_part1::EOnto() {
+  auto r = partner_registers::Current().registers;
+  SyLibClsDataBase* db = app().dbCompany;
+  const QString code = tdbt_part_sif->text().trimmed();
+  if (!r || !db || code.isEmpty()) return;
+  r->EOnto(code);
+  const DbFirstRow row = QueryFirstRow(
+      db->Connection(),
+      QStringLiteral(
+          "SELECT PART_OTPAD_POOBRT, PART_OTPAD_EONTO_AKTIVAN FROM PART WHERE PART_SIF = ?"),
+      {code});
+  findChild<QCheckBox*>(QStringLiteral("chkb_part_otpad_eonto_aktivan"))
+      ->setChecked(row.found() && row.value(1).toInt() == 1);
+  findChild<QComboBox*>(QStringLiteral("cbox_part_otpad_poobrt"))
+      ->setCurrentIndex(row.found() && row.value(0).toInt() == 2 ? 1 : 0);
+}
+
+void mp_e_part1::FurtherContracts() {
+  Recordset numbers;
+  numbers.Fields().Append(QStringLiteral("PART_BUGO"), int(AdoType::VarWChar), 255);
+  numbers.Open();
+  for (const QString& n : contracts::Split(tdbt_part_bugo_add->text())) {
+    numbers.AddNew();
+    numbers.Fields(QStringLiteral("PART_BUGO")).SetValue(n);
+    numbers.Update();
+  }
+  numbers.MoveFirst();
+  mp_e_part_bugo0::Form_Init(this, tdbt_part_sif->text(), numbers);
+  QStringList kept;
+  for (int i = 0; i < numbers.VisibleRowCount(); ++i) kept << numbers.ValueAt(i, 0).toString();
+  tdbt_part_bugo_add->setText(kept.join(QLatin1Char('|')));
 }

@@ -58,6 +58,15 @@ class mp_e_part1 : public CodeEditForm {
   QPushButton* cmdb_part_pdvid;
   QPushButton* cmdb_sudreg_api;
   QPushButton* cmdb_part_orpad_eonto;
+  QPushButton* cmdb_part_eracun_getsubjectinformation;
+  QPushButton* cmdb_part_eracun_ams_check;
+
+  // The business register: an entity taken over into a new partner's fields.
+  void BusinessRegister();
+  // The waste register's check of the partner, then its stored eOnto data shown.
+  void EOnto();
+  // The "..." of the further contract numbers: their list, then joined back into the box.
+  void FurtherContracts();
 
  protected:
   codelist::Result save(const codelist::Record& row) override;
@@ -78,6 +87,7 @@ class mp_e_part1 : public CodeEditForm {
   void fillLists(const partner::Lists& lists);
   partner::Lists listsOf();
   int currentList() const;
+  QString fieldText(const char* field) const;
   void ZrnLostFocus();
   void PttLostFocus();
   bool eventFilter(QObject* o, QEvent* e) override;
