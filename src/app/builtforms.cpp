@@ -15,7 +15,9 @@
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "partners/registerforms.h"
+#include "stock/registerforms.h"
 #include "ui/formregistry.h"
+#include "weighbridge/registerforms.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
 // The company chooser is "SyLibFrmCompanyRecent" (argument: the folder of Recents.dat;
@@ -67,4 +69,6 @@ void RegisterBuiltForms(FormRegistry& r) {
   masterdata::RegisterForms(r);
   partners::RegisterForms(r);
   dbtools::RegisterForms(r);
+  weighbridge::RegisterForms(r);
+  stock::RegisterForms(r);
 }

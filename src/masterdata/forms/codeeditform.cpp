@@ -20,8 +20,13 @@
 #include "ui/tdbtext.h"
 #include "ui/twips.h"
 
-CodeEditForm::CodeEditForm(QWidget* parent, const QString& module, const QString& table)
-    : SyFormDialog(parent), binder_(new FormBinder(this)), module_(module), table_(table) {
+CodeEditForm::CodeEditForm(QWidget* parent, const QString& module, const QString& table,
+                           const char* right)
+    : SyFormDialog(parent),
+      binder_(new FormBinder(this)),
+      module_(module),
+      table_(table),
+      right_(right) {
   setObjectName(module);
 }
 
@@ -134,7 +139,7 @@ void CodeEditForm::tell(const codelist::Refusal& r) {
 bool CodeEditForm::mayWrite() {
   const QString writer =
       adding_ ? QString() : list_->Fields(table_ + QStringLiteral("_USR")).Value().toString();
-  return sy_util::CheckPravoUpis(QLatin1String(codelist::Right), writer);
+  return sy_util::CheckPravoUpis(QLatin1String(right_), writer);
 }
 
 void CodeEditForm::Pohrani() {
