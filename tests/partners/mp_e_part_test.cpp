@@ -241,6 +241,72 @@ TEST_P(PartnerForms, SearchAndDeleteFromTheList) {
     EXPECT_NE(FormRegistry::Current().ListDialogOf(QLatin1String(entry)), nullptr) << entry;
 }
 
+// The row dialogs: a bank account with a wrong IBAN is refused in its dialog; addresses are
+// numbered on; a vehicle code of another partner is refused; a partner saved without an
+// address gets "001" with its own address.
+TEST_P(PartnerForms, RowDialogsAndTheFirstAddress) {
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO DVPS (DVPS_SIF, DVPS_PAR) VALUES ('0007', '999')")));
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_MJE) VALUES ('999', 'Đakovo')")));
+  ctx().options.Unos_AutoComplete = 1;
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      // A place completes from the stored ones; what it added stays selected.
+      fill(dlg, "tdbt_part_mje", QStringLiteral("Đa"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_mje")->text(), QStringLiteral("Đakovo"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_mje")->selectedText(), QStringLiteral("kovo"));
+      fill(dlg, "tdbt_part_sif", QStringLiteral("300"));
+      fill(dlg, "tdbt_part_naz", QStringLiteral("Sušara Đurić"));
+      fill(dlg, "tdbt_part_uli", QStringLiteral("Ulica 1"));
+      fill(dlg, "tdbt_part_oib", kOib);
+      toTab(dlg, "RACUNI");
+      onModal([&](QWidget* row) {
+        fill(row, "tdbt_dzrn_iban", QStringLiteral("HR65 2340 0091 1000 1234 8"));
+        key(Qt::Key_PageDown);
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_EQ(d->t.messages.back().prompt, QStringLiteral("IBAN nije dobro upisan."));
+        key(Qt::Key_Escape);
+      });
+      child<QPushButton>(dlg, "cmdb_racuni_dodaj")->click();
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Zrn")->model()->rowCount(), 0);
+      toTab(dlg, "VOZILA");
+      onModal([&](QWidget* row) {
+        EXPECT_EQ(child<TdbText>(row, "tdbt_vps_sif")->text(), QStringLiteral("0008"));
+        fill(row, "tdbt_vps_sif", QStringLiteral("0007"));
+        key(Qt::Key_PageDown);
+        EXPECT_EQ(d->t.messages.back().prompt, QStringLiteral("Šifra postoji u evidenciji!"));
+        EXPECT_TRUE(child<TdbText>(row, "tdbt_vps_sif")->text().isEmpty());
+        key(Qt::Key_Escape);
+      });
+      child<QPushButton>(dlg, "cmdb_vozila_dodaj")->click();
+      focusIn(dlg, child<TdbText>(dlg, "tdbt_part_naz"));
+      key(Qt::Key_PageDown);
+      EXPECT_FALSE(dlg->isVisible());
+    });
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F9);
+    // Edit: the stored address is listed, and the next one proposed is "002".
+    onModal([&](QWidget* dlg) {
+      toTab(dlg, "OTPREMA");
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Aot")->model()->rowCount(), 1);
+      onModal([](QWidget* row) {
+        EXPECT_EQ(child<TdbText>(row, "tdbt_daot_sif")->text(), QStringLiteral("002"));
+        key(Qt::Key_Escape);
+      });
+      child<QPushButton>(dlg, "cmdb_otprema_dodaj")->click();
+      focusIn(dlg, child<SyGrid>(dlg, "TDBGrid_Aot"));
+      key(Qt::Key_Escape);
+    });
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F4);
+  });
+  const QVariantMap a = d->row(QStringLiteral("SELECT * FROM DAOT WHERE DAOT_PAR = '300'"));
+  EXPECT_EQ(a.value("DAOT_SIF").toString(), QStringLiteral("001"));
+  EXPECT_EQ(a.value("DAOT_NAZ").toString(), QStringLiteral("Sušara Đurić"));
+  EXPECT_EQ(a.value("DAOT_ULI").toString(), QStringLiteral("Ulica 1"));
+  EXPECT_EQ(d->rowCount(QStringLiteral("DZRN")), 0);
+  EXPECT_EQ(d->rowCount(QStringLiteral("DVPS")), 1);
+}
+
 // The further contract numbers: a row deleted in their list (F8) and the list's OK leave the
 // others in the partner's box; the editor rewrites the list line by line.
 TEST_P(PartnerForms, FurtherContractNumbers) {

@@ -28,7 +28,9 @@
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/sy_completion.h"
 #include "ui/sy_cont.h"
+#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
@@ -159,6 +161,28 @@ void mp_e_part1::buildGeneral() {
   });
   zrn->installEventFilter(this);
   ptt->installEventFilter(this);
+  // Countries, post codes and places complete from what is stored, when the workstation
+  // wants it.
+  const std::pair<const char*, const char*> completions[] = {
+      {"tdbt_part_drz", "SELECT DZEM_OZN FROM DZEM WHERE DZEM_OZN LIKE ? ORDER BY DZEM_OZN"},
+      {"tdbt_part_ptt",
+       "SELECT DISTINCT PART_PTT FROM PART WHERE PART_PTT LIKE ? ORDER BY PART_PTT"},
+      {"tdbt_part_mje",
+       "SELECT DISTINCT PART_MJE FROM PART WHERE PART_MJE LIKE ? ORDER BY PART_MJE"},
+      {"tdbt_part_ndrz",
+       "SELECT DISTINCT DZEM_NAZ FROM DZEM WHERE DZEM_NAZ LIKE ? ORDER BY DZEM_NAZ"}};
+  for (const auto& [name, sql] : completions) {
+    auto* box = findChild<TdbText*>(QLatin1String(name));
+    box->installEventFilter(this);
+    const QString query = QString::fromLatin1(sql);
+    const QString field = query.section(QLatin1Char(' '), 1, 1) == QLatin1String("DISTINCT")
+                              ? query.section(QLatin1Char(' '), 2, 2)
+                              : query.section(QLatin1Char(' '), 1, 1);
+    connect(box, &QLineEdit::textEdited, this, [box, query, field] {
+      if (app().options.Unos_AutoComplete == 1 && !box->text().isEmpty())
+        sy_util::AutoCompleteText(box, query, field);
+    });
+  }
 }
 
 void mp_e_part1::buildMore() {
@@ -790,6 +814,15 @@ void mp_e_part1::keyPressEvent(QKeyEvent* e) {
 }
 
 bool mp_e_part1::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && app().options.Unos_AutoComplete == 1)
+    if (auto* box = qobject_cast<TdbText*>(o);
+        box && QStringList{QStringLiteral("tdbt_part_drz"), QStringLiteral("tdbt_part_ptt"),
+                           QStringLiteral("tdbt_part_mje"), QStringLiteral("tdbt_part_ndrz")}
+                   .contains(box->objectName())) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      int code = sy_keys::KeyCode(k->key(), k->modifiers());
+      sy_util::KeyNavigate(code, box);
+    }
   if (e->type() == QEvent::FocusOut) {
     if (o->objectName() == QLatin1String("tdbt_part_zrn")) ZrnLostFocus();
     if (o->objectName() == QLatin1String("tdbt_part_ptt")) PttLostFocus();

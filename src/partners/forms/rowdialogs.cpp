@@ -259,7 +259,11 @@ void mp_e_part94::loaded() {
 
 Result mp_e_part94::check(codelist::Record& row) {
   const QString code = text(row, "DVPS_SIF");
-  if (code.isEmpty()) return exclaim(QStringLiteral("Šifra mora biti popunjena!"), "DVPS_SIF");
+  // The code box is named after the vehicle, not after its table: the focus is put here.
+  if (code.isEmpty()) {
+    tdbt_vps_sif->setFocus();
+    return exclaim(QStringLiteral("Šifra mora biti popunjena!"), "DVPS_SIF");
+  }
   row.insert(QStringLiteral("DVPS_NAZ"), text(row, "DVPS_NAZ").left(40));
   row.insert(QStringLiteral("DVPS_MOD"), text(row, "DVPS_MOD").left(40));
   if (!adding_) return {};
@@ -272,6 +276,10 @@ Result mp_e_part94::check(codelist::Record& row) {
           db->Connection(), QStringLiteral("SELECT DVPS_PAR FROM DVPS WHERE DVPS_SIF = ?"), {code});
       taken = r.found() && r.value(0).toString().trimmed() != property("partner").toString();
     }
+  if (taken) {
+    tdbt_vps_sif->clear();
+    tdbt_vps_sif->setFocus();
+  }
   if (taken)
     return Result::Refuse({QStringLiteral("Šifra postoji u evidenciji!"), SyLibClsMsg::Information,
                            QStringLiteral("DVPS_SIF"), true});
