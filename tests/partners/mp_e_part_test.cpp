@@ -239,6 +239,17 @@ TEST_P(PartnerForms, SearchAndDeleteFromTheList) {
   for (const char* entry :
        {"mp_e_part1.Stavka_Add", "mp_e_part1.Stavka_Clone", "mp_e_part1.Stavka_Edit"})
     EXPECT_NE(FormRegistry::Current().ListDialogOf(QLatin1String(entry)), nullptr) << entry;
+  // The lookup browser's edit on its own partner list opens the dialog on its current row.
+  Recordset browser;
+  ASSERT_TRUE(browser.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), db()));
+  onModal([](QWidget* dlg) {
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Ispravak partnera..."));
+    EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_naz")->text(), QStringLiteral("Mlin 100"));
+    focusIn(dlg, child<TdbText>(dlg, "tdbt_part_naz"));
+    key(Qt::Key_Escape);
+  });
+  (*FormRegistry::Current().ListDialogOf(QStringLiteral("mp_e_part1.Stavka_Edit")))(browser,
+                                                                                    QString());
 }
 
 // The row dialogs: a bank account with a wrong IBAN is refused in its dialog; addresses are

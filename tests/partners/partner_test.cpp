@@ -317,4 +317,32 @@ TEST_P(PartnerTest, NextCodeAndBulkStatus) {
             (QStringList{QStringLiteral("0099"), QStringLiteral("10")}));
 }
 
+// The kind from the ledger: customer accounts in one year and supplier accounts in another make
+// a partner both; a partner without such lines keeps its kind; a year out of reach is not read.
+TEST_P(PartnerTest, BulkKindFromTheLedger) {
+  ASSERT_TRUE(sy_table::Table202(db()) && sy_table::Table204(db()));
+  for (const char* code : {"1", "2", "3", "4"})
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_VRS) VALUES (?, 2)"),
+                        {QString::fromLatin1(code)}));
+  const auto line = [&](const char* table, const char* partner, const char* account) {
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("INSERT INTO %1 (FPGP_ISP, FPGP_RBR, FPGP_POZ, FPGP_DAT, "
+                               "FPGP_VPR, FPGP_KON, FPGP_ANS) VALUES ('TM', 1, 1, ?, 0, ?, ?)")
+                    .arg(QLatin1String(table)),
+                {QDate(2024, 1, 2), QLatin1String(account), QLatin1String(partner)}));
+  };
+  line("FPGP2024", "1", "1200");
+  line("FPGP2023", "1", "2200");
+  line("FPGP2024", "2", "12001");
+  line("FPGP2024", "3", "4000");
+  line("FPGP2023", "4", "1200");
+  QString error;
+  EXPECT_EQ(partner_bulk::ChangeKind(conn(), 2024, 0, &error), 2) << error.toStdString();
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_VRS FROM PART ORDER BY PART_SIF")),
+            (QStringList{"1", "1", "2", "2"}));
+  EXPECT_EQ(partner_bulk::ChangeKind(conn(), 2024, 5, &error), 2) << error.toStdString();
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_VRS FROM PART ORDER BY PART_SIF")),
+            (QStringList{"0", "1", "2", "1"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PartnerTest, ::testing::ValuesIn(testProviders()), providerName);
