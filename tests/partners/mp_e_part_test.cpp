@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "codes/sy_admin.h"
 #include "company/recordset.h"
 #include "core/sy_secret.h"
 #include "partners/forms/mp_e_part0.h"
@@ -13,6 +14,8 @@
 #include "support/db/testcompanydb.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
+#include "ui/tdbdate.h"
 #include "ui/tdbtext.h"
 #include "ui/tdbtextmulti.h"
 #include "ui/uitest.h"
@@ -316,6 +319,37 @@ TEST_P(PartnerForms, RowDialogsAndTheFirstAddress) {
   EXPECT_EQ(a.value("DAOT_ULI").toString(), QStringLiteral("Ulica 1"));
   EXPECT_EQ(d->rowCount(QStringLiteral("DZRN")), 0);
   EXPECT_EQ(d->rowCount(QStringLiteral("DVPS")), 1);
+}
+
+// The bulk change of the status from the list's context menu, after the administrator
+// password: the partners of the range with the old status get the new one.
+TEST_P(PartnerForms, BulkStatusFromTheList) {
+  for (const char* code : {"100", "200", "300"})
+    ASSERT_TRUE(d->exec(
+        QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_ISTA) VALUES (?, 'Mlin', ?)"),
+        {QString::fromLatin1(code), QLatin1String(code[0] == '3' ? "P" : "O")}));
+  openList([&](mp_e_part0* list) {
+    list->tdbt_krit_npar->setFocus();
+    key(Qt::Key_Return);
+    onModal([](QWidget* password) {
+      child<TdbText>(password, "tdbt_superadmin")->setText(sy_admin::DefaultAdministratorPassword);
+      onModal([](QWidget* bulk) {
+        EXPECT_EQ(bulk->windowTitle(), QStringLiteral("Promjena statusa partnera..."));
+        EXPECT_EQ(child<TdbText>(bulk, "tdbt_status_krit_par_od")->text(), QStringLiteral("100"));
+        child<TdbText>(bulk, "tdbt_status_krit_par_do")->setValue(QStringLiteral("300"));
+        child<QComboBox>(bulk, "cbox_status_krit_ista_old")->setCurrentIndex(2);  // O
+        child<QComboBox>(bulk, "cbox_status_krit_ista_new")->setCurrentIndex(3);  // T
+        child<TdbDate>(bulk, "tdbd_status_krit_dsta")->setValue(QDate(2024, 6, 1));
+        child<QPushButton>(bulk, "cmdb_status_uredu")->click();
+        child<QPushButton>(bulk, "cmdb_status_odustani")->click();
+      });
+      child<QPushButton>(password, "cmdb_uredu")->click();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("edit_ista"));
+  });
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_ISTA FROM PART ORDER BY PART_SIF")),
+            (QStringList{QStringLiteral("T"), QStringLiteral("T"), QStringLiteral("P")}));
+  EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Status partnera O promjenjen je u T")});
 }
 
 // The further contract numbers: a row deleted in their list (F8) and the list's OK leave the
