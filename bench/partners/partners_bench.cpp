@@ -128,7 +128,7 @@ void BM_PartnerSaveWithLists(benchmark::State& state) {
                            {"PART_DRZ", "HR"}};
     if (state.range(0)) {
       const codelist::Result r =
-          partner::Check(c.db.Connection(), row, l, false, {}, [](const QString&) { return true; });
+          partner::Check(c.db.Connection(), row, false, {}, [](const QString&) { return true; });
       if (r.status != codelist::Result::Saved) return state.SkipWithError("refused");
     }
     if (partner::Save(list, row, l, false).status != codelist::Result::Saved)

@@ -35,7 +35,7 @@ class PartnerTest : public CompanyDbTest {
   }
   codelist::Result check(partner::Record& row, bool adding = true,
                          const partner::Rules& rules = partner::Rules()) {
-    return partner::Check(conn(), row, {}, adding, rules, [this](const QString& q) {
+    return partner::Check(conn(), row, adding, rules, [this](const QString& q) {
       asked << q;
       return answer;
     });

@@ -702,7 +702,7 @@ Result mp_e_part1::save(const codelist::Record& typed) {
   if (!db) return Result::Fail(QStringLiteral("Baza podataka nije otvorena."));
   partner::Lists lists = listsOf();
   const Result checked = partner::Check(
-      db->Connection(), row, lists, adding_, partner::Rules::Current(), [](const QString& q) {
+      db->Connection(), row, adding_, partner::Rules::Current(), [](const QString& q) {
         return app().msg.MsgBox(q, SyLibClsMsg::Exclamation + SyLibClsMsg::YesNo, app().appTitle) ==
                SyLibClsMsg::Yes;
       });

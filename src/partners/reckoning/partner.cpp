@@ -184,8 +184,7 @@ bool Domestic(const Record& row) {
   return c.isEmpty() || c == QLatin1String("HR");
 }
 
-Result Check(DbConnection& conn, Record& row, const Lists& lists, bool adding, const Rules& rules,
-             const Ask& ask) {
+Result Check(DbConnection& conn, Record& row, bool adding, const Rules& rules, const Ask& ask) {
   const QString code = text(row, "PART_SIF");
   if (code.isEmpty())
     return refuse(QStringLiteral("Šifra partnera mora biti popunjena!"), "PART_SIF");
@@ -298,7 +297,6 @@ Result Check(DbConnection& conn, Record& row, const Lists& lists, bool adding, c
       exists(conn, QStringLiteral("SELECT COUNT(*) FROM PART WHERE PART_SIF = ?"), {code}))
     return Result::Refuse(
         inform(QStringLiteral("Partner s istom šifrom postoji u evidenciji!"), "PART_SIF", true));
-  (void)lists;
   return {};
 }
 

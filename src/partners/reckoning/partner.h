@@ -62,8 +62,8 @@ using Ask = std::function<bool(const QString& question)>;
 // become "HR"), the IBAN (made compact) and the choices left empty get their values in the
 // record. A refusal without text was told by the validator that refused. The code
 // validators of the database show their own message.
-codelist::Result Check(DbConnection& conn, Record& row, const Lists& lists, bool adding,
-                       const Rules& rules, const Ask& ask);
+codelist::Result Check(DbConnection& conn, Record& row, bool adding, const Rules& rules,
+                       const Ask& ask);
 
 // The delivery address "001" a partner without any gets: from the first-address boxes when
 // their name is filled (first has DAOT_NAZ, DAOT_OPI, DAOT_ULI, DAOT_DRZ, DAOT_PTT, DAOT_MJE),
