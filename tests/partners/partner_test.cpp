@@ -298,6 +298,25 @@ TEST_P(PartnerTest, DeleteIsRefusedForAPartnerInUse) {
     EXPECT_EQ(d->rowCount(QLatin1String(t)), 0) << t;
 }
 
+// The list reads its own columns and those of the partner table a layout names, nothing else.
+TEST_P(PartnerTest, ListQueryTakesOnlyPartnerColumns) {
+  partner::Search s;
+  s.name = QStringLiteral("mlin'; DROP TABLE PART; --");
+  QVariantList params;
+  const QString sql =
+      partner::ListSql(conn(), s,
+                       {QStringLiteral("PART_NAZ"), QStringLiteral("1; DELETE FROM PART"),
+                        QStringLiteral("part_ema")},
+                       1, 0, &params);
+  EXPECT_TRUE(sql.startsWith(
+      QStringLiteral("SELECT AUTOID,PART_SIF,PART_USR,PART_NAZ,PART_EMA FROM PART WHERE ")))
+      << sql.toStdString();
+  EXPECT_EQ(params.size(), 2);
+  Recordset rs;
+  EXPECT_TRUE(rs.Open(sql, conn(), params)) << rs.LastError().toStdString();
+  EXPECT_EQ(d->rowCount(QStringLiteral("PART")), 0);
+}
+
 // The next code and the bulk change of the status.
 TEST_P(PartnerTest, NextCodeAndBulkStatus) {
   EXPECT_EQ(partner::NextCode(conn(), {}, 2), QStringLiteral("1"));

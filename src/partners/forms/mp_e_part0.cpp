@@ -131,6 +131,8 @@ void mp_e_part0::Form_Init() {
 }
 
 void mp_e_part0::firstActivation() {
+  // The user's layout of the grid (Shift+F12), whose columns the list then reads.
+  grid_->setLayoutKey(QStringLiteral("PART"), QStringLiteral("PART"));
   cbox_krit_vrs->setCurrentIndex(0);
   tdbt_krit_npar->setFocus();
 }
@@ -150,7 +152,7 @@ void mp_e_part0::reload(const QString& code) {
   if (!db || !list_) return;
   QVariantList params;
   QStringList columns;
-  for (const SyGridColumn& c : names_.columns) columns << c.dataField;
+  for (const SyGridColumn& c : grid_->columns()) columns << c.dataField;
   const QString sql = partner::ListSql(db->Connection(), search_, columns,
                                        app().session.settings.DCFG_TRG_TIPSIFPAR,
                                        app().session.settings.TRGOTPAD, &params);
@@ -159,7 +161,6 @@ void mp_e_part0::reload(const QString& code) {
     app().err.Log(list_->LastErrorNumber(), list_->LastError(), kModule, QStringLiteral("Search"),
                   kModule);
   grid_->setRecordset(list_);
-  grid_->setColumns(names_.columns);
   if (!code.isEmpty()) {
     QString quoted = code.trimmed();
     list_->Find(QStringLiteral("PART_SIF = '") +

@@ -14,6 +14,7 @@
 #include "core/sy_util_iban.h"
 #include "core/sy_util_text.h"
 #include "core/sylibclsmsg.h"
+#include "schema/sy_tabledef.h"
 
 namespace partner {
 
@@ -514,8 +515,14 @@ QString ListSql(DbConnection& conn, const Search& s, const QStringList& columns,
                                       : QStringLiteral("PART_SIF");
   QStringList read = {QStringLiteral("AUTOID"), QStringLiteral("PART_SIF"),
                       QStringLiteral("PART_USR")};
+  // Only columns of the partner table: a stored grid layout names them, and it is no SQL.
+  QStringList known;
+  for (const sy_table::TableDef& def : sy_table::Definitions())
+    if (qstrcmp(def.code, "PART") == 0)
+      for (const sy_table::ColumnDef& c : def.columns) known << QLatin1String(c.name);
   for (const QString& c : columns)
-    if (!c.isEmpty() && !read.contains(c, Qt::CaseInsensitive)) read << c;
+    if (known.contains(c, Qt::CaseInsensitive) && !read.contains(c, Qt::CaseInsensitive))
+      read << c.toUpper();
   return QStringLiteral("SELECT ") + read.join(QLatin1Char(',')) + QStringLiteral(" FROM PART") +
          (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
          QStringLiteral(" ORDER BY ") + order +
