@@ -352,6 +352,41 @@ TEST_P(PartnerForms, BulkStatusFromTheList) {
   EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Status partnera O promjenjen je u T")});
 }
 
+// Shift+F9 clones the current partner under the next code: its data and bank accounts come
+// along, its vehicles (whose codes are unique) do not.
+TEST_P(PartnerForms, CloneTheCurrentPartner) {
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_OIB, PART_DRZ) "
+                                     "VALUES ('100', 'Mlin Šarić', ?, 'HR')"),
+                      {kOib}));
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO DZRN (DZRN_PAR, DZRN_IBAN) VALUES ('100', ?)"), {kIban}));
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO DVPS (DVPS_SIF, DVPS_PAR) VALUES ('0001', '100')")));
+  d->t.answers = {SyLibClsMsg::Yes};  // the same OIB: go on
+  openList([&](mp_e_part0* list) {
+    list->tdbt_krit_npar->setFocus();
+    key(Qt::Key_Return);
+    onModal([&](QWidget* dlg) {
+      EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Dodavanje partnera..."));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_sif")->text(), QStringLiteral("101"));
+      EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_naz")->text(), QStringLiteral("Mlin Šarić"));
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Zrn")->model()->rowCount(), 1);
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid_Vozila")->model()->rowCount(), 0);
+      focusIn(dlg, child<TdbText>(dlg, "tdbt_part_naz"));
+      key(Qt::Key_PageDown);
+      EXPECT_FALSE(dlg->isVisible());
+    });
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(list->tdbg_part()->model()->rowCount(), 2);
+  });
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DZRN_PAR FROM DZRN ORDER BY DZRN_PAR")),
+            (QStringList{QStringLiteral("100"), QStringLiteral("101")}));
+  EXPECT_EQ(d->rowCount(QStringLiteral("DVPS")), 1);
+  EXPECT_EQ(
+      d->t.prompts(),
+      QStringList{QStringLiteral("Partner s istim OIB brojem postoji u evidenciji!\r\nNastavak?")});
+}
+
 // The further contract numbers: a row deleted in their list (F8) and the list's OK leave the
 // others in the partner's box; the editor rewrites the list line by line.
 TEST_P(PartnerForms, FurtherContractNumbers) {
