@@ -99,6 +99,10 @@ TEST_P(PartnerForms, AddWithListsAndReopen) {
       fill(dlg, "tdbt_part_mje", QStringLiteral("Čačinci"));
       fill(dlg, "tdbt_part_oib", kOib);
       fill(dlg, "tdbt_part_ema", QStringLiteral("uprava@zadruga.hr"));
+      toTab(dlg, "WEB");
+      EXPECT_FALSE(child<TdbText>(dlg, "tdbt_part_webpas")->isEnabled());
+      child<QCheckBox>(dlg, "chkb_part_web")->setChecked(true);
+      fill(dlg, "tdbt_part_weblog", QStringLiteral("zadruga"));
       fill(dlg, "tdbt_part_webpas", QStringLiteral("lozinka1"));
       toTab(dlg, "DODATNO");
       fill(dlg, "tdbt_part_bugo", QStringLiteral("UG-2024"));

@@ -94,6 +94,7 @@ mp_e_part1::mp_e_part1(QWidget* parent) : CodeEditForm(parent, kModule, QStringL
   buildWaste();
   addButtons(box);
   setCodeBoxes(tdbt_part_sif, findChild<QWidget*>(QStringLiteral("tdbt_part_naz")));
+  enablingRules();
   applySettings();
   sy_cont::FormStyle(this);
   sy_util::FormSize(this, 11600, 9200, 1);
@@ -243,6 +244,17 @@ void mp_e_part1::buildMore() {
   number("tdbn_part_ikrl", "PART_IKRL", QStringLiteral("Kreditni limit:"), "###,###,##0.00");
   date("tdbd_part_dkrl", "PART_DKRL", QStringLiteral("Datum promjene limita:"));
   number("tdbn_part_lim", "PART_LIM", QStringLiteral("Limit isporuke:"), "###,###,##0.00");
+  auto* limitHelp = Named<QPushButton>(this, "cmdb_part_lim");
+  limitHelp->setText(QStringLiteral("?"));
+  form->addRow(QString(), limitHelp);
+  connect(limitHelp, &QPushButton::clicked, this, [] {
+    app().msg.MsgBox(
+        QStringLiteral("ukoliko je uključena ova operacija i unešen iznos limita\r\n"
+                       "program će kod izrade isprava (otpremnice,računi) kontrolirati\r\n"
+                       "da iznos otvorenog duga partnera + iznos isprave ne prelazi iznos "
+                       "unešenog limita"),
+        SyLibClsMsg::Information, app().appTitle);
+  });
   addItems(
       form, "cbox_part_opz", "PART_OPZ", QStringLiteral("Obrazac OPZ:"),
       numbered({"0 - Prikazuje se pojedinačno", "1 - Prikazuje se skupno", "2 - Ne prikazuje se"},
@@ -502,6 +514,24 @@ void mp_e_part1::buildWaste() {
             "ODTOPC_SIF");
 }
 
+void mp_e_part1::enablingRules() {
+  const auto follow = [this](const char* box, std::initializer_list<const char*> names) {
+    auto* check = findChild<QCheckBox*>(QLatin1String(box));
+    for (const char* name : names)
+      if (QWidget* w = findChild<QWidget*>(QLatin1String(name)))
+        connect(check, &QCheckBox::toggled, w, &QWidget::setEnabled);
+  };
+  follow("chkb_part_racdug", {"cbox_part_racdugtip", "cbox_part_racdugkon"});
+  follow("chkb_part_web", {"tdbt_part_weblog", "tdbt_part_webpas", "cbox_part_webtip"});
+  // The discount system decides between the discount and the discount group.
+  auto* system = findChild<QComboBox*>(QStringLiteral("cbox_part_rsustav"));
+  connect(system, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i < 0 || i > 5) return;
+    findChild<QWidget*>(QStringLiteral("tdbn_part_orab"))->setEnabled(i == 0);
+    findChild<QWidget*>(QStringLiteral("cbox_part_rgru"))->setEnabled(i == 1);
+  });
+}
+
 void mp_e_part1::applySettings() {
   const SessionSettings& s = app().session.settings;
   const int drz = app().euro.DCFG_DRZ;
@@ -634,6 +664,7 @@ void mp_e_part1::loaded() {
   fillLists(lists);
   auto* rsustav = findChild<QComboBox*>(QStringLiteral("cbox_part_rsustav"));
   if (rsustav->currentIndex() < 0) rsustav->setCurrentIndex(0);
+  rsustav->currentIndexChanged(rsustav->currentIndex());
   if (cbox_part_pfo->currentIndex() < 0) cbox_part_pfo->setCurrentIndex(0);
   if (findChild<QComboBox*>(QStringLiteral("cbox_part_racdugtip"))->currentIndex() < 0)
     findChild<QComboBox*>(QStringLiteral("cbox_part_racdugtip"))->setCurrentIndex(0);
@@ -641,7 +672,8 @@ void mp_e_part1::loaded() {
     findChild<QComboBox*>(QStringLiteral("cbox_part_racdugkon"))->setCurrentIndex(0);
   if (findChild<QComboBox*>(QStringLiteral("cbox_part_otpad_poobrt"))->currentIndex() < 0)
     findChild<QComboBox*>(QStringLiteral("cbox_part_otpad_poobrt"))->setCurrentIndex(0);
-  for (const char* name : {"chkb_part_ractxt", "chkb_part_eracun"}) {
+  for (const char* name :
+       {"chkb_part_ractxt", "chkb_part_eracun", "chkb_part_racdug", "chkb_part_web"}) {
     auto* c = findChild<QCheckBox*>(QLatin1String(name));
     c->toggled(c->isChecked());
   }

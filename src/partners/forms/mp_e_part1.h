@@ -83,6 +83,7 @@ class mp_e_part1 : public CodeEditForm {
   void buildWebAndInvoice();
   void buildWaste();
   void applySettings();
+  void enablingRules();
   bool open(Recordset& list, int mode);
   void fillLists(const partner::Lists& lists);
   partner::Lists listsOf();
