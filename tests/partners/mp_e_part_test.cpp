@@ -391,6 +391,28 @@ TEST_P(PartnerForms, CloneTheCurrentPartner) {
       QStringList{QStringLiteral("Partner s istim OIB brojem postoji u evidenciji!\r\nNastavak?")});
 }
 
+// A document's unknown partner: the dialog opens filled, its first delivery address from the
+// delivery texts, and the code saved comes back.
+TEST_P(PartnerForms, AddNewWithTheDocumentsData) {
+  onModal([&](QWidget* dlg) {
+    EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_naz")->text(), QStringLiteral("Farma Kožić"));
+    EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_oib")->text(), kOib);
+    focusIn(dlg, child<TdbText>(dlg, "tdbt_part_naz"));
+    key(Qt::Key_PageDown);
+  });
+  const QVariant code = FormRegistry::Current().Run(
+      QStringLiteral("mp_e_part1.Stavka_AddNew"),
+      {QStringLiteral("Farma Kožić"), QString(), QStringLiteral("Polje 2"), QStringLiteral("HR"),
+       QStringLiteral("31000"), QStringLiteral("Osijek"), kOib, QStringLiteral("farma@kozic.hr"),
+       QString(), QStringLiteral("Ekonomija Tenja"), QString(), QStringLiteral("Tenjska 9"),
+       QStringLiteral("HR"), QStringLiteral("31207"), QStringLiteral("Tenja"), 17});
+  EXPECT_EQ(code.toString(), QStringLiteral("0001"));
+  EXPECT_EQ(stored(QStringLiteral("0001")).value("PART_WEBID").toInt(), 17);
+  const QVariantMap a = d->row(QStringLiteral("SELECT * FROM DAOT WHERE DAOT_PAR = '0001'"));
+  EXPECT_EQ(a.value("DAOT_NAZ").toString(), QStringLiteral("Ekonomija Tenja"));
+  EXPECT_EQ(a.value("DAOT_MJE").toString(), QStringLiteral("Tenja"));
+}
+
 // The further contract numbers: a row deleted in their list (F8) and the list's OK leave the
 // others in the partner's box; the editor rewrites the list line by line.
 TEST_P(PartnerForms, FurtherContractNumbers) {

@@ -604,6 +604,13 @@ bool mp_e_part1::Stavka_Edit(Recordset& prsPART) {
   return open(prsPART, 2);
 }
 
+QString mp_e_part1::Stavka_AddNew(Recordset& prsPART, const Prefill& p) {
+  prefill_ = &p;
+  const bool saved = open(prsPART, 0);
+  prefill_ = nullptr;
+  return saved ? savedCode_ : QString();
+}
+
 bool mp_e_part1::open(Recordset& list, int mode) {
   mode_ = mode;
   SyLibClsDataBase* db = app().dbCompany;
@@ -672,6 +679,18 @@ void mp_e_part1::loaded() {
     findChild<QComboBox*>(QStringLiteral("cbox_part_racdugkon"))->setCurrentIndex(0);
   if (findChild<QComboBox*>(QStringLiteral("cbox_part_otpad_poobrt"))->currentIndex() < 0)
     findChild<QComboBox*>(QStringLiteral("cbox_part_otpad_poobrt"))->setCurrentIndex(0);
+  if (prefill_) {
+    const Prefill& p = *prefill_;
+    const std::pair<const char*, QString> values[] = {
+        {"tdbt_part_naz", p.npar}, {"tdbt_part_opi", p.opar}, {"tdbt_part_uli", p.upar},
+        {"tdbt_part_drz", p.dpar}, {"tdbt_part_ptt", p.ppar}, {"tdbt_part_mje", p.mpar},
+        {"tdbt_part_oib", p.bpar}, {"tdbt_part_ema", p.epar}, {"tdbt_part_tel", p.tpar},
+        {"tdbt_daot_naz", p.npri}, {"tdbt_daot_opi", p.opri}, {"tdbt_daot_uli", p.upri},
+        {"tdbt_daot_drz", p.dpri}, {"tdbt_daot_ptt", p.ppri}, {"tdbt_daot_mje", p.mpri}};
+    for (const auto& [name, value] : values)
+      findChild<TdbText*>(QLatin1String(name))->setValue(value.trimmed());
+    findChild<TdbNumber*>(QStringLiteral("tdbn_part_webid"))->setValue(p.webid);
+  }
   for (const char* name :
        {"chkb_part_ractxt", "chkb_part_eracun", "chkb_part_racdug", "chkb_part_web"}) {
     auto* c = findChild<QCheckBox*>(QLatin1String(name));

@@ -24,6 +24,16 @@ class mp_e_part1 : public CodeEditForm {
   bool Stavka_Add(Recordset& prsPART);
   bool Stavka_Clone(Recordset& prsPART);
   bool Stavka_Edit(Recordset& prsPART);
+  // Add with what a document knows of a partner that is not stored yet: name, description,
+  // street, country, post code, place, OIB, e-mail and phone of the partner, the name,
+  // description, street, country, post code and place of its first delivery address, and its
+  // web-shop number. The code of the partner saved, empty when none was.
+  struct Prefill {
+    QString npar, opar, upar, dpar, ppar, mpar, bpar, epar, tpar;
+    QString npri, opri, upri, dpri, ppri, mpri;
+    int webid = 0;
+  };
+  QString Stavka_AddNew(Recordset& prsPART, const Prefill& p);
 
   // The code of the partner the dialog saved; empty when it saved none.
   QString SavedCode() const { return saved_ ? savedCode_ : QString(); }
@@ -96,5 +106,6 @@ class mp_e_part1 : public CodeEditForm {
   std::unique_ptr<Recordset> lists_[4];
   std::unique_ptr<Recordset> row_;
   QString savedCode_;
+  const Prefill* prefill_ = nullptr;
   int mode_ = 0;  // 0 add, 1 clone, 2 edit
 };
