@@ -266,8 +266,9 @@ TEST_P(PartnerTest, TheLaterOfTwoEditsIsRefused) {
   b.insert(QStringLiteral("PART_NAZ"), QStringLiteral("Drugi korisnik"));
   partner::Lists fewer;
   const codelist::Result r = partner::Save(second, b, fewer, false);
-  EXPECT_EQ(r.status, codelist::Result::Failed);
-  EXPECT_TRUE(r.error.contains(QStringLiteral("drugi korisnik"))) << r.error.toStdString();
+  EXPECT_EQ(r.status, codelist::Result::Refused);
+  EXPECT_EQ(r.refusal.text,
+            QStringLiteral("Zapis je u međuvremenu promijenio ili obrisao drugi korisnik."));
   EXPECT_EQ(d->scalar(QStringLiteral("SELECT PART_NAZ FROM PART")).toString(),
             QStringLiteral("Prvi korisnik"));
   EXPECT_EQ(d->rowCount(QStringLiteral("DZRN")), 2);

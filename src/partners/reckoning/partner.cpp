@@ -353,8 +353,11 @@ Result Save(Recordset& list, Record row, const Lists& lists, bool adding) {
     case codelist::Written::Failed:
       break;
   }
+  // Another user's change since the row was read is a refusal the user reads, not an error.
+  const bool changed = list.LastErrorNumber() == Recordset::ErrChanged;
   // The list was read again inside the transaction that failed; now it is rolled back.
   list.Requery();
+  if (changed) return Result::Refuse(Exclaim(error, QString()));
   return Result::Fail(why.isEmpty() ? error : why);
 }
 
