@@ -270,6 +270,16 @@ TEST_P(PartnerForms, RowDialogsAndTheFirstAddress) {
   ctx().options.Unos_AutoComplete = 1;
   openList([&](mp_e_part0* list) {
     onModal([&](QWidget* dlg) {
+      // Enter in the empty country opens the country lookup; in a filled one it moves on.
+      onModal([](QWidget* lookup) {
+        EXPECT_EQ(lookup->objectName(), QStringLiteral("sy_brsif"));
+        lookup->close();
+      });
+      focusIn(dlg, child<TdbText>(dlg, "tdbt_part_drz"));
+      key(Qt::Key_Return);
+      fill(dlg, "tdbt_part_drz", QStringLiteral("HR"));
+      key(Qt::Key_Return);
+      EXPECT_EQ(uitest::focused(), child<QWidget>(dlg, "tdbt_part_ptt"));
       // A place completes from the stored ones; what it added stays selected.
       fill(dlg, "tdbt_part_mje", QStringLiteral("Đa"));
       EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_mje")->text(), QStringLiteral("Đakovo"));

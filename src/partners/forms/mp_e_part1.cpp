@@ -865,6 +865,22 @@ void mp_e_part1::keyPressEvent(QKeyEvent* e) {
 }
 
 bool mp_e_part1::eventFilter(QObject* o, QEvent* e) {
+  // Enter in an empty code box of these lists opens its lookup instead of moving on.
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    auto* box = qobject_cast<QLineEdit*>(o);
+    static const QStringList onEnter = {
+        QStringLiteral("tdbt_part_drz"),        QStringLiteral("tdbt_part_ptt"),
+        QStringLiteral("tdbt_part_ractxtsif"),  QStringLiteral("tdbt_part_eracunskur"),
+        QStringLiteral("tdbt_part_eracunskir"), QStringLiteral("tdbn_part_otpad_vdj"),
+        QStringLiteral("tdbt_part_otpad_nkd"),  QStringLiteral("tdbt_part_otpad_opcpre")};
+    if (box && box->window() == this && k->modifiers() == Qt::NoModifier &&
+        (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        box->text().trimmed().isEmpty() && onEnter.contains(box->objectName())) {
+      LookUp(box);
+      return true;
+    }
+  }
   if (e->type() == QEvent::KeyPress && app().options.Unos_AutoComplete == 1)
     if (auto* box = qobject_cast<TdbText*>(o);
         box && QStringList{QStringLiteral("tdbt_part_drz"), QStringLiteral("tdbt_part_ptt"),
