@@ -280,6 +280,18 @@ TEST_P(PartnerForms, RowDialogsAndTheFirstAddress) {
       fill(dlg, "tdbt_part_drz", QStringLiteral("HR"));
       key(Qt::Key_Return);
       EXPECT_EQ(uitest::focused(), child<QWidget>(dlg, "tdbt_part_ptt"));
+      // A stored code or an unknown currency is refused on leaving its box.
+      fill(dlg, "tdbt_part_sif", QStringLiteral("999"));
+      focusIn(dlg, child<TdbText>(dlg, "tdbt_part_naz"));
+      EXPECT_TRUE(child<TdbText>(dlg, "tdbt_part_sif")->text().isEmpty());
+      toTab(dlg, "DODATNO");
+      fill(dlg, "tdbt_part_val", QStringLiteral("XYZ"));
+      focusIn(dlg, child<TdbText>(dlg, "tdbt_part_opl"));
+      EXPECT_TRUE(child<TdbText>(dlg, "tdbt_part_val")->text().isEmpty());
+      EXPECT_EQ(d->t.prompts(),
+                (QStringList{QStringLiteral("Partner s istom šifrom postoji u evidenciji!"),
+                             QStringLiteral("Šifra valute ne postoji u matičnim podacima!")}));
+      toTab(dlg, "OSNOVNO");
       // A place completes from the stored ones; what it added stays selected.
       fill(dlg, "tdbt_part_mje", QStringLiteral("Đa"));
       EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_mje")->text(), QStringLiteral("Đakovo"));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "codes/sy_util_rights.h"
@@ -893,6 +894,12 @@ bool mp_e_part1::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusOut) {
     if (o->objectName() == QLatin1String("tdbt_part_zrn")) ZrnLostFocus();
     if (o->objectName() == QLatin1String("tdbt_part_ptt")) PttLostFocus();
+    // Leaving the code or the currency for another box of the dialog checks it at once.
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+    if (isVisible() && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+      if (o == tdbt_part_sif) CodeLostFocus();
+      if (o->objectName() == QLatin1String("tdbt_part_val")) CurrencyLostFocus();
+    }
   }
   return CodeEditForm::eventFilter(o, e);
 }
@@ -964,4 +971,31 @@ void mp_e_part1::FurtherContracts() {
   QStringList kept;
   for (int i = 0; i < numbers.VisibleRowCount(); ++i) kept << numbers.ValueAt(i, 0).toString();
   tdbt_part_bugo_add->setText(kept.join(QLatin1Char('|')));
+}
+
+void mp_e_part1::CodeLostFocus() {
+  SyLibClsDataBase* db = app().dbCompany;
+  const QString code = tdbt_part_sif->text().trimmed();
+  if (!adding_ || !db || code.isEmpty()) return;
+  const DbFirstRow r = QueryFirstRow(
+      db->Connection(), QStringLiteral("SELECT COUNT(*) FROM PART WHERE PART_SIF = ?"), {code});
+  if (!r.found() || r.value(0).toInt() == 0) return;
+  app().msg.MsgBox(QStringLiteral("Partner s istom šifrom postoji u evidenciji!"),
+                   SyLibClsMsg::Information, app().appTitle);
+  tdbt_part_sif->setValue(QString());
+  QTimer::singleShot(0, tdbt_part_sif, [box = tdbt_part_sif] { box->setFocus(); });
+}
+
+void mp_e_part1::CurrencyLostFocus() {
+  SyLibClsDataBase* db = app().dbCompany;
+  auto* box = findChild<TdbText*>(QStringLiteral("tdbt_part_val"));
+  const QString currency = box->text().trimmed();
+  if (!db || currency.isEmpty()) return;
+  const DbFirstRow r = QueryFirstRow(
+      db->Connection(), QStringLiteral("SELECT COUNT(*) FROM DVAL WHERE DVAL_OZN = ?"), {currency});
+  if (r.found() && r.value(0).toInt() > 0) return;
+  app().msg.MsgBox(QStringLiteral("Šifra valute ne postoji u matičnim podacima!"),
+                   SyLibClsMsg::Information, app().appTitle);
+  box->setValue(QString());
+  QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }

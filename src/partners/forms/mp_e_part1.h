@@ -100,6 +100,8 @@ class mp_e_part1 : public CodeEditForm {
   int currentList() const;
   QString fieldText(const char* field) const;
   void ZrnLostFocus();
+  void CodeLostFocus();
+  void CurrencyLostFocus();
   void PttLostFocus();
   bool eventFilter(QObject* o, QEvent* e) override;
 
