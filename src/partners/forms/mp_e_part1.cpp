@@ -620,10 +620,17 @@ bool mp_e_part1::open(Recordset& list, int mode) {
   // columns it shows, and a change another user stored since the dialog read the row is
   // refused at the save.
   row_ = std::make_unique<Recordset>();
-  const QVariant id = mode == 0 ? QVariant() : list.Fields(QStringLiteral("AUTOID")).Value();
-  if (!row_->Open(id.isValid() ? QStringLiteral("SELECT * FROM PART WHERE AUTOID = ?")
-                               : QStringLiteral("SELECT * FROM PART WHERE 1 = 0"),
-                  *db, id.isValid() ? QVariantList{id} : QVariantList{})) {
+  // The row by its id, or by its code where the caller's list has no id (a read-only list).
+  QString sql = QStringLiteral("SELECT * FROM PART WHERE 1 = 0");
+  QVariantList key;
+  if (mode != 0 && list.Fields(QStringLiteral("AUTOID")).Exists()) {
+    sql = QStringLiteral("SELECT * FROM PART WHERE AUTOID = ?");
+    key << list.Fields(QStringLiteral("AUTOID")).Value();
+  } else if (mode != 0) {
+    sql = QStringLiteral("SELECT * FROM PART WHERE PART_SIF = ?");
+    key << list.Fields(QStringLiteral("PART_SIF")).Value().toString().trimmed();
+  }
+  if (!row_->Open(sql, *db, key)) {
     app().err.Log(row_->LastErrorNumber(), row_->LastError(), kModule, QStringLiteral("Form_Load"),
                   kModule);
     return false;
