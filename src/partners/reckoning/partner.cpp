@@ -455,14 +455,9 @@ Removal Remove(Recordset& list, QString* message) {
   QString error;
   switch (code_usage::FirstUse(*conn, QStringLiteral("PART"), code, QString(), &use, &error)) {
     case code_usage::Status::Used: {
-      QString where = use.table;
-      if (!use.description.isEmpty())
-        where += QStringLiteral(" (") + use.description + QLatin1Char(')');
-      if (!use.key.isEmpty()) where += QStringLiteral(", zapis ") + use.key;
       *message =
           QStringLiteral("Brisanje partnera nije dozvoljeno!\r\nPartner postoji u prometu!\r\n") +
-          QStringLiteral("Šifra ") + code + QStringLiteral(" se koristi u tabeli ") + where +
-          QLatin1Char('.');
+          code_usage::Message(use);
       return Removal::InUse;
     }
     case code_usage::Status::Failed:
