@@ -494,6 +494,12 @@ codelist::Result SaveHeader(Recordset& list, Record note, Mode mode,
     note.insert(field("RBR"), key->number);
   }
   if (auto refused = checkHeader(note, mode)) return *refused;
+  // Times of day are kept as times on the empty date.
+  for (const char* name : {"VRI", "ODV1VRI", "ODV2VRI"}) {
+    const QVariant t = note.value(field(name));
+    if (t.typeId() == QMetaType::QTime)
+      note.insert(field(name), QDateTime(EmptyDate(), t.toTime()));
+  }
   note.insert(field("NART"), text(note, "NART").left(80));
   const QVariant crop = note.value(field("ROD"));
   note.insert(field("ROD"), crop.isValid() && !crop.toString().trimmed().isEmpty()
