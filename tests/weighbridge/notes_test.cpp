@@ -11,7 +11,7 @@ class Notes : public NotesTest {};
 // either order; the second locks it. Each step leaves its audit line.
 TEST_P(Notes, WeighingsGiveTheNetWeightInEitherOrder) {
   Recordset list;
-  openList(list);
+  openNotes(list);
   struct Case {
     double first, second;
   };
@@ -70,7 +70,7 @@ TEST_P(Notes, WeighingsGiveTheNetWeightInEitherOrder) {
 // The number moves up to the first free one from the one typed; each scale numbers its own.
 TEST_P(Notes, NumberIsTheFirstFreeFromTheOneTyped) {
   Recordset list;
-  openList(list);
+  openNotes(list);
   EXPECT_EQ(vaga_odv::ProposedNumber(conn(), "01", "1"), 1);
   EXPECT_EQ(add(list, header(12)), 12);
   EXPECT_EQ(add(list, header(13)), 13);
@@ -78,7 +78,7 @@ TEST_P(Notes, NumberIsTheFirstFreeFromTheOneTyped) {
   EXPECT_EQ(add(list, header(3)), 3);
   EXPECT_EQ(vaga_odv::ProposedNumber(conn(), "01", "1"), 15);
   Recordset other;
-  openList(other, "01", "2");
+  openNotes(other, "01", "2");
   EXPECT_EQ(add(other, header(1, "01", "2")), 1);
   EXPECT_EQ(auditLines().at(2), "VAGAODV:01/1/14 - dodavanje (Dodaj [F9])");
   EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM VAGADODV2024").toInt(), 5);
@@ -87,7 +87,7 @@ TEST_P(Notes, NumberIsTheFirstFreeFromTheOneTyped) {
 // The header's checks in their order, each stopping the save before anything is written.
 TEST_P(Notes, HeaderChecksRefuseWithTheirMessages) {
   Recordset list;
-  openList(list);
+  openNotes(list);
   struct Case {
     const char* field;
     QVariant value;
@@ -125,7 +125,7 @@ TEST_P(Notes, HeaderChecksRefuseWithTheirMessages) {
 // is cut to 80 characters.
 TEST_P(Notes, EditWritesTheNoteItWasOpenedOn) {
   Recordset list;
-  openList(list);
+  openNotes(list);
   add(list);
   add(list);
   list.MoveFirst();
@@ -161,7 +161,7 @@ TEST_P(Notes, EditWritesTheNoteItWasOpenedOn) {
 // by the user's rights.
 TEST_P(Notes, CommandGuardsRefuseWithTheirMessages) {
   Recordset list;
-  openList(list);
+  openNotes(list);
   add(list);
   const auto key = vaga_odv::KeyOf(list);
   const auto refusal = [&](Command c) {
@@ -209,7 +209,7 @@ TEST_P(Notes, CommandGuardsRefuseWithTheirMessages) {
 // The delete takes the note of the key with its audit line.
 TEST_P(Notes, DeleteWritesItsAuditLine) {
   Recordset list;
-  openList(list);
+  openNotes(list);
   add(list);
   add(list);
   list.MoveFirst();
@@ -241,7 +241,7 @@ TEST_P(Notes, ScaleChooserKeepsToTheUsersUnits) {
 // The tabs: open, locked, all, in and out; a note not yet weighed is "in", never "out".
 TEST_P(Notes, TabsNarrowTheList) {
   Recordset list;
-  openList(list);
+  openNotes(list);
   for (int i = 0; i < 3; ++i) add(list);
   ASSERT_TRUE(
       d->exec("UPDATE VAGADODV2024 SET VAGADODV_ODV1IZN = 10120, VAGADODV_ODV2IZN = "

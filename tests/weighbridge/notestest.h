@@ -58,8 +58,8 @@ class NotesTest : public WeighbridgeTest {
   }
 
   // The notes of a scale, as the list opens them (every tab).
-  void openList(Recordset& list, const QString& unit = QStringLiteral("01"),
-                const QString& scale = QStringLiteral("1")) {
+  void openNotes(Recordset& list, const QString& unit = QStringLiteral("01"),
+                 const QString& scale = QStringLiteral("1")) {
     ASSERT_TRUE(list.Open(vaga_odv::ListSql(vaga_odv::Tab::All, false), db(), {unit, scale}))
         << list.LastError().toStdString();
   }

@@ -104,8 +104,10 @@ void weighings(ReportDocument& doc, Recordset& notes, const QString& plates) {
   ReportTable values(format, TableBorder::All);
   const auto addRow = [&](const QString& number, const char* d, const char* t, const char* w,
                           const QString& caption) {
-    ReportRow& r = values.addRow(
-        {number, date(field(notes, d)), time(field(notes, t)), weight(field(notes, w)), caption});
+    // A weighing not taken has the empty date, and its time of day is no time.
+    const QString day = date(field(notes, d));
+    ReportRow& r = values.addRow({number, day, day.isEmpty() ? QString() : time(field(notes, t)),
+                                  weight(field(notes, w)), caption});
     r.minHeight = 560;
     const double sizes[] = {10, 10, 10, 12, 10};
     for (int i = 0; i < 5; ++i)

@@ -353,6 +353,7 @@ void vaga_e_odvage0::Reload() {
   const QString item = cbox_filter_vaga->currentText();
   const bool descending = app().session.settings.ISPSORTDESC == 1;
   // With no scale, a unit and scale no note has: the list stays empty.
+  notes_.Close();
   if (!notes_.Open(vaga_odv::ListSql(vaga_odv::Tab(tab), descending), *db,
                    {item.left(4), item.mid(5, 3)})) {
     app().err.Log(notes_.LastErrorNumber(), notes_.LastError(), kModule, QStringLiteral("Reload"),
