@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QProcess>
+
 #include "notestest.h"
 
 namespace {
@@ -271,6 +274,74 @@ TEST_P(Notes, StandardOpensTheAnalysisValues) {
   for (int p = 0; p < vaga_standard::kProperties; ++p)
     EXPECT_EQ(withStandard[size_t(p)], p <= vaga_standard::PRI) << p;
   for (bool open : vaga_odv::OpenProperties(conn(), "02", "1")) EXPECT_TRUE(open);
+}
+
+
+}  // namespace
+
+namespace {
+
+const char* const kChildDb = "KORVENA_NOTES_CHILD_DB";
+
+// Two workstations add 200 notes each to one scale on the server at the same time, each
+// taking the number its form proposes: the lock of the save hands out every number once.
+TEST_P(Notes, TwoWorkstationsNumberApart) {
+  if (!d->isServer()) GTEST_SKIP() << "the server's concurrency";
+  SyLibClsDataBase target;
+  d->configure(target);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QLatin1String(kChildDb), target.DatabaseDataSource + QLatin1Char('|') +
+                                          target.DatabaseInitCatalog + QLatin1Char('|') +
+                                          target.DatabaseUser);
+  std::vector<std::unique_ptr<QProcess>> children;
+  for (int i = 0; i < 2; ++i) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_filter=NotesWorkstation.Adds200Notes")});
+    children.push_back(std::move(p));
+  }
+  for (auto& p : children) {
+    ASSERT_TRUE(p->waitForFinished(120000));
+    const QString out = QString::fromUtf8(p->readAll());
+    EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  }
+  const QVariantMap r = d->row(
+      "SELECT COUNT(*) AS N, COUNT(DISTINCT VAGADODV_RBR) AS D, MAX(VAGADODV_RBR) AS M "
+      "FROM VAGADODV2024 WHERE VAGADODV_JED = '01' AND VAGADODV_ISP = '1'");
+  EXPECT_EQ(r["N"].toInt(), 400);
+  EXPECT_EQ(r["D"].toInt(), 400);
+  EXPECT_EQ(r["M"].toInt(), 400);
+  EXPECT_EQ(auditLines().size(), 400);
+}
+
+// One workstation of the test above; runs only when started by it.
+TEST(NotesWorkstation, Adds200Notes) {
+  const QStringList target = qEnvironmentVariable(kChildDb).split(QLatin1Char('|'));
+  if (target.size() != 3) GTEST_SKIP() << "started by TwoWorkstationsNumberApart only";
+  TestContext t;
+  SyLibClsCompany company;
+  company.CompanyGod = QStringLiteral("2024");
+  company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.2024");
+  company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.2024");
+  SyLibClsDataBase db;
+  db.DatabaseProvider = QStringLiteral("MSSQL");
+  db.DatabaseDataSource = target[0];
+  db.DatabaseInitCatalog = target[1];
+  db.DatabaseUser = target[2];
+  ASSERT_TRUE(db.Connection_Open());
+  t.ctx.company = &company;
+  t.ctx.dbCompany = &db;
+  Recordset list;
+  ASSERT_TRUE(list.Open(vaga_odv::ListSql(vaga_odv::Tab::All, false), db, {"01", "1"}));
+  for (int i = 0; i < 200; ++i) {
+    const int proposed = vaga_odv::ProposedNumber(db.Connection(), "01", "1");
+    const codelist::Result r =
+        vaga_odv::SaveHeader(list, noteHeader(proposed), vaga_odv::Mode::Add, std::nullopt);
+    ASSERT_EQ(r.status, codelist::Result::Saved) << i << ": " << r.error.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Notes, ::testing::ValuesIn(testProviders()), providerName);

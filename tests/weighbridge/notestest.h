@@ -4,6 +4,32 @@
 #include "weighbridge/reckoning/odvaga.h"
 #include "weighbridgetest.h"
 
+// A note's header as the form hands it over.
+inline vaga_odv::Record noteHeader(int number = 1, const QString& unit = QStringLiteral("01"),
+                                   const QString& scale = QStringLiteral("1")) {
+  return {{"VAGADODV_JED", unit},
+          {"VAGADODV_ISP", scale},
+          {"VAGADODV_RBR", number},
+          {"VAGADODV_DAT", QDate(2024, 7, 3)},
+          {"VAGADODV_VRI", QDateTime(QDate(1899, 12, 30), QTime(7, 15, 0))},
+          {"VAGADODV_ART", "1"},
+          {"VAGADODV_NART", "Kukuruz vlažni"},
+          {"VAGADODV_ROD", 2024},
+          {"VAGADODV_PARVLA", "100"},
+          {"VAGADODV_PARNVLA", "OPG Horvat"},
+          {"VAGADODV_PARISP", "100"},
+          {"VAGADODV_PARNISP", "OPG Horvat"},
+          {"VAGADODV_PARPRI", "200"},
+          {"VAGADODV_PARNPRI", "Žitopromet d.o.o."},
+          {"VAGADODV_PARTRA", "100"},
+          {"VAGADODV_PARNTRA", "OPG Horvat"},
+          {"VAGADODV_REG1TRA", "OS-123-AB"},
+          {"VAGADODV_REG2TRA", "OS-456-CD"},
+          {"VAGADODV_VOZTRA", "Ivan Horvat"},
+          {"VAGADODV_ANAVLA", 14.5},
+          {"VAGADODV_ANAPRI", QVariant()}};
+}
+
 // Weighing notes of business year 2024: scales "01/1" and "01/2" and "02/1", the goods of the
 // register's initial rows (goods "1" is grain), partners "100" and "200", unloading place
 // "S1", and a standard of goods "1" in unit "01" that analyses moisture and impurities only.
@@ -31,30 +57,9 @@ class NotesTest : public WeighbridgeTest {
         "VALUES ('01', '1', 14, 2)")));
   }
 
-  // A note's header as the form hands it over.
   static vaga_odv::Record header(int number = 1, const QString& unit = QStringLiteral("01"),
                                  const QString& scale = QStringLiteral("1")) {
-    return {{"VAGADODV_JED", unit},
-            {"VAGADODV_ISP", scale},
-            {"VAGADODV_RBR", number},
-            {"VAGADODV_DAT", QDate(2024, 7, 3)},
-            {"VAGADODV_VRI", QDateTime(QDate(1899, 12, 30), QTime(7, 15, 0))},
-            {"VAGADODV_ART", "1"},
-            {"VAGADODV_NART", "Kukuruz vlažni"},
-            {"VAGADODV_ROD", 2024},
-            {"VAGADODV_PARVLA", "100"},
-            {"VAGADODV_PARNVLA", "OPG Horvat"},
-            {"VAGADODV_PARISP", "100"},
-            {"VAGADODV_PARNISP", "OPG Horvat"},
-            {"VAGADODV_PARPRI", "200"},
-            {"VAGADODV_PARNPRI", "Žitopromet d.o.o."},
-            {"VAGADODV_PARTRA", "100"},
-            {"VAGADODV_PARNTRA", "OPG Horvat"},
-            {"VAGADODV_REG1TRA", "OS-123-AB"},
-            {"VAGADODV_REG2TRA", "OS-456-CD"},
-            {"VAGADODV_VOZTRA", "Ivan Horvat"},
-            {"VAGADODV_ANAVLA", 14.5},
-            {"VAGADODV_ANAPRI", QVariant()}};
+    return noteHeader(number, unit, scale);
   }
 
   // The notes of a scale, as the list opens them (every tab).

@@ -451,21 +451,37 @@ std::optional<codelist::Result> checkHeader(const Record& note, Mode mode) {
 // every number up to the last is taken. Runs inside the save's transaction, after the lock.
 int firstFreeNumber(DbConnection& conn, const QString& unit, const QString& scale, int from,
                     QString* error) {
-  DbResult r;
-  if (!conn.query(QStringLiteral("SELECT VAGADODV_RBR FROM ") + Table() +
-                      QStringLiteral(" WHERE VAGADODV_JED = ? AND VAGADODV_ISP = ? AND "
-                                     "VAGADODV_RBR >= ? ORDER BY VAGADODV_RBR"),
-                  {sy_util::FixLen(unit, 4), sy_util::FixLen(scale, 3), from}, r)) {
+  const QString table = Table();
+  const QVariantList key{sy_util::FixLen(unit, 4), sy_util::FixLen(scale, 3), from};
+  // Mostly the number proposed is free: one look through the key's index.
+  const DbFirstRow taken = QueryFirstRow(
+      conn,
+      QStringLiteral("SELECT COUNT(*) FROM ") + table +
+          QStringLiteral(" WHERE VAGADODV_JED = ? AND VAGADODV_ISP = ? AND VAGADODV_RBR = ?"),
+      key);
+  if (!taken.ok()) {
     *error = conn.lastError();
     return 0;
   }
   int candidate = from;
-  for (const auto& row : r.rows) {
-    const int taken = row[0].toInt();
-    if (taken > candidate) break;
-    if (taken == candidate) ++candidate;
+  if (taken.value(0).toLongLong() > 0) {
+    // The end of the run of taken numbers that starts at the one typed.
+    const DbFirstRow gap = QueryFirstRow(
+        conn,
+        QStringLiteral("SELECT MIN(a.VAGADODV_RBR) + 1 FROM ") + table +
+            QStringLiteral(" a WHERE a.VAGADODV_JED = ? AND a.VAGADODV_ISP = ? AND "
+                           "a.VAGADODV_RBR >= ? AND NOT EXISTS (SELECT 1 FROM ") +
+            table +
+            QStringLiteral(" b WHERE b.VAGADODV_JED = a.VAGADODV_JED AND b.VAGADODV_ISP = "
+                           "a.VAGADODV_ISP AND b.VAGADODV_RBR = a.VAGADODV_RBR + 1)"),
+        key);
+    if (!gap.ok()) {
+      *error = conn.lastError();
+      return 0;
+    }
+    candidate = gap.value(0).toInt();
   }
-  if (candidate > kMaxNumber) {
+  if (candidate > kMaxNumber || candidate < from) {
     *error = QStringLiteral("Nema slobodnog broja odvage do %1.").arg(kMaxNumber);
     return 0;
   }
