@@ -276,7 +276,6 @@ TEST_P(Notes, StandardOpensTheAnalysisValues) {
   for (bool open : vaga_odv::OpenProperties(conn(), "02", "1")) EXPECT_TRUE(open);
 }
 
-
 }  // namespace
 
 namespace {
