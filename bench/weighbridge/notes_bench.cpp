@@ -1,6 +1,7 @@
 // Weighing notes: the save of a note's header (target: at most 20 ms on SQLite, 50 ms on
 // PostgreSQL) and the list of one scale over 80,000 notes of a season (at most 0.5 s). The
-// PostgreSQL cases run when $KORVENA_TEST_PG names a server.
+// PostgreSQL cases run when $KORVENA_TEST_PG names a server. The list opens on its first tab,
+// the open notes; the whole season is its tab "Sve".
 #include <benchmark/benchmark.h>
 #include <QDateTime>
 #include <cstdio>
@@ -60,7 +61,7 @@ std::unique_ptr<TestCompanyDb> company(benchmark::State& state, const char* prov
   return d;
 }
 
-// 80,000 notes of the season on the scale, with weights and analysis.
+// 80,000 notes of the season on the scale, with weights and analysis; one in 800 still open.
 bool fillSeason(TestCompanyDb& d, int notes) {
   const QString numbers =
       d.isServer() ? QStringLiteral("SELECT i FROM generate_series(1, %1) AS n(i)").arg(notes)
@@ -69,13 +70,14 @@ bool fillSeason(TestCompanyDb& d, int notes) {
                          "FROM n WHERE i < %1) SELECT i FROM n")
                          .arg(notes);
   return d.exec(
-      QStringLiteral("INSERT INTO VAGADODV2024 (VAGADODV_JED, VAGADODV_ISP, VAGADODV_RBR, "
-                     "VAGADODV_DAT, VAGADODV_ART, VAGADODV_NART, VAGADODV_PARVLA, "
-                     "VAGADODV_PARNVLA, VAGADODV_REG1TRA, VAGADODV_ODVSTA, VAGADODV_ODV1IZN, "
-                     "VAGADODV_ODV2IZN, VAGADODV_ODVNETO, VAGADODV_ANAVLA, VAGADODV_STA, "
-                     "VAGADODV_USR, VAGADODV_TIMESTAMP) SELECT '01', '1', i, ?, '1', "
-                     "'Kukuruz vlažni', '100', 'OPG Horvat', 'OS-123-AB', 2, 24560, 10120, 14440, "
-                     "14.5, 1, 'admin', '20240703T071500' FROM (") +
+      QStringLiteral(
+          "INSERT INTO VAGADODV2024 (VAGADODV_JED, VAGADODV_ISP, VAGADODV_RBR, "
+          "VAGADODV_DAT, VAGADODV_ART, VAGADODV_NART, VAGADODV_PARVLA, "
+          "VAGADODV_PARNVLA, VAGADODV_REG1TRA, VAGADODV_ODVSTA, VAGADODV_ODV1IZN, "
+          "VAGADODV_ODV2IZN, VAGADODV_ODVNETO, VAGADODV_ANAVLA, VAGADODV_STA, "
+          "VAGADODV_USR, VAGADODV_TIMESTAMP) SELECT '01', '1', i, ?, '1', "
+          "'Kukuruz vlažni', '100', 'OPG Horvat', 'OS-123-AB', 2, 24560, 10120, 14440, "
+          "14.5, CASE WHEN i % 800 = 0 THEN 0 ELSE 1 END, 'admin', '20240703T071500' FROM (") +
           numbers + QStringLiteral(") AS s"),
       {QDateTime(QDate(2024, 7, 3), QTime(0, 0))});
 }
@@ -103,7 +105,8 @@ BENCHMARK_CAPTURE(BM_SaveNote, SQLite, "ACCESS")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveNote, PostgreSQL, "MSSQL")->Unit(benchmark::kMillisecond);
 
 // What the list does when it opens on a scale: the notes read and the net weights summed.
-void BM_ListOf80000Notes(benchmark::State& state, const char* provider) {
+void BM_ListOf80000Notes(benchmark::State& state, const char* provider, vaga_odv::Tab tab,
+                         int rows) {
   auto d = company(state, provider);
   if (!d) return;
   AppContextScope scope(d->t.ctx);
@@ -113,8 +116,8 @@ void BM_ListOf80000Notes(benchmark::State& state, const char* provider) {
   }
   for (auto _ : state) {
     Recordset list;
-    if (!list.Open(vaga_odv::ListSql(vaga_odv::Tab::All, false), d->db, {"01", "1"}) ||
-        list.RecordCount() != 80000) {
+    if (!list.Open(vaga_odv::ListSql(tab, false), d->db, {"01", "1"}) ||
+        list.RecordCount() != rows) {
       state.SkipWithError("the list did not open with every note");
       return;
     }
@@ -122,7 +125,13 @@ void BM_ListOf80000Notes(benchmark::State& state, const char* provider) {
     benchmark::DoNotOptimize(vaga_odv::NetTotal(list));
   }
 }
-BENCHMARK_CAPTURE(BM_ListOf80000Notes, SQLite, "ACCESS")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ListOf80000Notes, PostgreSQL, "MSSQL")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListOf80000Notes, SQLite_open, "ACCESS", vaga_odv::Tab::Open, 100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListOf80000Notes, SQLite_all, "ACCESS", vaga_odv::Tab::All, 80000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListOf80000Notes, PostgreSQL_open, "MSSQL", vaga_odv::Tab::Open, 100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListOf80000Notes, PostgreSQL_all, "MSSQL", vaga_odv::Tab::All, 80000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
