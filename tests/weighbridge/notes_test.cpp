@@ -201,6 +201,12 @@ TEST_P(Notes, CommandGuardsRefuseWithTheirMessages) {
     EXPECT_EQ(refusal(c),
               "Operacija nije dozvoljena! Odvaga je obuhvaćena obračunom otkupa 01/1/7.");
 
+  // An operator who may not change other users' records is refused on the administrator's note.
+  operatorUser("pero", 1);
+  ctx().session.user.SUSR_PRT = 0;
+  EXPECT_TRUE(refusal(Command::Edit).endsWith(" - transakciju kreirao drugi korisnik!"));
+  ctx().session.user.SUSR_PRT = 1;
+
   // An operator without the write flag may not lock; an operator may not unlock.
   operatorUser("pero", 0);
   EXPECT_TRUE(refusal(Command::Lock).endsWith(" nema pravo upisivanja!"));

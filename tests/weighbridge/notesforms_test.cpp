@@ -173,6 +173,26 @@ TEST_P(NoteForms, NoteAddedCorrectedLockedAndPrinted) {
   EXPECT_FALSE(text.contains("00:00:00"));
 }
 
+// Delete asks first: No keeps the note and writes nothing, Yes deletes it with its audit line.
+TEST_P(NoteForms, DeleteAsksFirst) {
+  Recordset notes;
+  openNotes(notes);
+  add(notes);
+  openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
+    ASSERT_EQ(list->notes().RecordCount(), 1);
+    d->t.answers = {SyLibClsMsg::No};
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F8);
+    EXPECT_EQ(d->t.prompts(), QStringList{"Jeste li sigurni da želite obrisati ispravu?"});
+    EXPECT_EQ(d->rowCount("VAGADODV2024"), 1);
+    d->t.answers = {SyLibClsMsg::Yes};
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F8);
+    EXPECT_EQ(d->rowCount("VAGADODV2024"), 0);
+    EXPECT_EQ(list->TDBGrid1->model()->rowCount(), 0);
+  });
+  EXPECT_EQ(auditLines(), QStringList({"VAGAODV:01/1/1 - dodavanje (Dodaj [F9])",
+                                       "VAGAODV:01/1/1 - brisanje (Obriši [F8])"}));
+}
+
 // The ticket's own refusals, a page per note, and the sender left out for profile 70.
 TEST_P(NoteForms, TicketRangeAndProfile) {
   Recordset list;
