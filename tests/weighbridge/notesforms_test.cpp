@@ -11,6 +11,7 @@
 #include "ui/sy_rtf.h"
 #include "ui/sygrid.h"
 #include "ui/tdbnumber.h"
+#include "weighbridge/forms/notes/notegriddelegate.h"
 #include "weighbridge/forms/notes/vaga_e_odvage0.h"
 #include "weighbridge/forms/notes/vaga_e_odvage1.h"
 #include "weighbridge/forms/notes/vaga_e_odvage4.h"
@@ -22,6 +23,16 @@ using uitest::key;
 using uitest::onModal;
 
 namespace {
+
+// The style a cell of the notes grid is drawn with.
+struct CellProbe : NoteGridDelegate {
+  using NoteGridDelegate::NoteGridDelegate;
+  QStyleOptionViewItem style(const QModelIndex& index) const {
+    QStyleOptionViewItem o;
+    initStyleOption(&o, index);
+    return o;
+  }
+};
 
 class NoteForms : public NotesTest {
  protected:
@@ -130,6 +141,15 @@ TEST_P(NoteForms, NoteAddedCorrectedLockedAndPrinted) {
     // The locked tab holds it, the open one not.
     list->TabOne1->setCurrentIndex(1);
     EXPECT_EQ(list->notes().RecordCount(), 1);
+    // The lock as a lamp and its word; a truck that left heavier is drawn in blue.
+    CellProbe probe(list->TDBGrid1);
+    QAbstractItemModel* model = list->TDBGrid1->model();
+    EXPECT_EQ(probe.style(model->index(0, 13)).text, "zatvoreno");
+    EXPECT_NE(probe.style(model->index(0, 0)).palette.color(QPalette::Text), QColor(Qt::blue));
+    ASSERT_TRUE(d->exec("UPDATE VAGADODV2024 SET VAGADODV_ODV2IZN = 30000"));
+    list->Refresh();
+    EXPECT_EQ(probe.style(model->index(0, 0)).palette.color(QPalette::Text), QColor(Qt::blue));
+    ASSERT_TRUE(d->exec("UPDATE VAGADODV2024 SET VAGADODV_ODV2IZN = 10120"));
     list->TabOne1->setCurrentIndex(0);
     EXPECT_EQ(list->notes().RecordCount(), 0);
   });

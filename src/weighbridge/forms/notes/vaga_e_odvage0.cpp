@@ -33,6 +33,7 @@
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/listfilter.h"
+#include "weighbridge/forms/notes/notegriddelegate.h"
 #include "weighbridge/forms/notes/vaga_e_odvage1.h"
 #include "weighbridge/forms/notes/vaga_i_odvage_vagarinka.h"
 
@@ -175,6 +176,7 @@ void vaga_e_odvage0::layOut() {
   auto* left = new QVBoxLayout;
   TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  TDBGrid1->setItemDelegate(new NoteGridDelegate(TDBGrid1));
   left->addWidget(TDBGrid1, 1);
   lbl_neto = Named<QLabel>(this, "lbl_neto");
   lbl_neto->setAlignment(Qt::AlignRight);
