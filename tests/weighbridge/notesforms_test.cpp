@@ -213,6 +213,32 @@ TEST_P(NoteForms, DeleteAsksFirst) {
                                        "VAGAODV:01/1/1 - brisanje (Obriši [F8])"}));
 }
 
+// View shows the note with OK disabled; Shift+F2 only closes it and nothing is written.
+TEST_P(NoteForms, ViewOnlyCloses) {
+  Recordset notes;
+  openNotes(notes);
+  add(notes);
+  const QString stamp = note(1)["VAGADODV_TIMESTAMP"].toString();
+  openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
+    onModal([&](QWidget* w) {
+      auto* f = qobject_cast<vaga_e_odvage1*>(w);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->windowTitle(), "Uvid u odvagu...");
+      EXPECT_FALSE(f->cmdb_uredu->isEnabled());
+      EXPECT_FALSE(f->tdbn_vagadodv_rbr->isEnabled());
+      EXPECT_EQ(f->tdbt_vagadodv_voztra->text(), "Ivan Horvat");
+      EXPECT_TRUE(f->tdbn_analysis[vaga_standard::PRI]->text().isEmpty());
+      typeInto(f, "tdbt_vagadodv_voztra", "Netko drugi");
+      QTest::keyClick(f, Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_FALSE(f->isVisible());
+    });
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F3);
+  });
+  EXPECT_EQ(note(1)["VAGADODV_VOZTRA"].toString(), "Ivan Horvat");
+  EXPECT_EQ(note(1)["VAGADODV_TIMESTAMP"].toString(), stamp);
+  EXPECT_EQ(auditLines().size(), 1);
+}
+
 // The ticket's own refusals, a page per note, and the sender left out for profile 70.
 TEST_P(NoteForms, TicketRangeAndProfile) {
   Recordset list;
