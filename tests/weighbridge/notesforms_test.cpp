@@ -82,6 +82,7 @@ TEST_P(NoteForms, NoteAddedCorrectedLockedAndPrinted) {
     EXPECT_FALSE(list->cmdb_isprava_odvaga1->isEnabled());
     header(list, Qt::Key_F9, Qt::NoModifier, [&](vaga_e_odvage1* f) {
       EXPECT_EQ(f->windowTitle(), "Dodavanje nove odvage...");
+      EXPECT_EQ(uitest::focused(), f->tdbt_vagadodv_art);
       EXPECT_EQ(f->tdbn_vagadodv_rbr->value().toInt(), 1);
       EXPECT_EQ(f->tdbt_vagadodv_jed->text(), "01");
       EXPECT_FALSE(f->tdbt_vagadodv_nap->isVisible());

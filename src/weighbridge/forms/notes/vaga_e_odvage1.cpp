@@ -316,6 +316,13 @@ void vaga_e_odvage1::recomputeNet() {
   }
 }
 
+void vaga_e_odvage1::firstActivation() {
+  if (tdbt_vagadodv_art->isEnabled())
+    tdbt_vagadodv_art->setFocus();
+  else
+    CodeEditForm::firstActivation();
+}
+
 void vaga_e_odvage1::Confirm() {
   if (mode_ == Mode::View) {
     reject();

@@ -71,6 +71,7 @@ class vaga_e_odvage1 : public CodeEditForm {
   void loaded() override;
   bool mayWrite() override { return true; }
   void Confirm() override;
+  void firstActivation() override;
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
