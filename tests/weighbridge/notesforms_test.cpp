@@ -1,8 +1,10 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include "../report/reporttools.h"
 #include "company/recordset.h"
@@ -238,6 +240,35 @@ TEST_P(NoteForms, ViewOnlyCloses) {
   EXPECT_EQ(note(1)["VAGADODV_VOZTRA"].toString(), "Ivan Horvat");
   EXPECT_EQ(note(1)["VAGADODV_TIMESTAMP"].toString(), stamp);
   EXPECT_EQ(auditLines().size(), 1);
+}
+
+// The toolbar's filter shows the grid's filter row, whose texts narrow the notes; switched off,
+// every note shows again.
+TEST_P(NoteForms, FilterRowNarrowsTheNotes) {
+  Recordset notes;
+  openNotes(notes);
+  for (const char* plate : {"OS-123-AB", "VU-777-ZZ", "OS-999-CC"}) {
+    vaga_odv::Record n = noteHeader();
+    n.insert("VAGADODV_REG1TRA", plate);
+    add(notes, n);
+  }
+  openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
+    ASSERT_EQ(list->notes().RecordCount(), 3);
+    QAction* filter = list->Toolbar1->findChild<QAction*>("tbfilter_off");
+    ASSERT_NE(filter, nullptr);
+    filter->trigger();
+    EXPECT_EQ(filter->objectName(), "tbfilter_on");
+    ASSERT_TRUE(list->TDBGrid1->filterBar());
+    QLineEdit* plates = list->TDBGrid1->filterEditor(9);
+    ASSERT_NE(plates, nullptr);
+    plates->setFocus();
+    uitest::type("OS");
+    EXPECT_EQ(list->notes().RecordCount(), 2);
+    filter->trigger();
+    EXPECT_EQ(filter->objectName(), "tbfilter_off");
+    EXPECT_FALSE(list->TDBGrid1->filterBar());
+    EXPECT_EQ(list->notes().RecordCount(), 3);
+  });
 }
 
 // The ticket's own refusals, a page per note, and the sender left out for profile 70.
