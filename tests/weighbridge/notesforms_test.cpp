@@ -243,8 +243,8 @@ TEST_P(NoteForms, ViewOnlyCloses) {
 }
 
 // The toolbar's filter shows the grid's filter row, whose texts narrow the notes; switched off,
-// every note shows again.
-TEST_P(NoteForms, FilterRowNarrowsTheNotes) {
+// every note shows again. A heading sorts the notes by its field.
+TEST_P(NoteForms, FilterRowAndHeadingSort) {
   Recordset notes;
   openNotes(notes);
   for (const char* plate : {"OS-123-AB", "VU-777-ZZ", "OS-999-CC"}) {
@@ -259,15 +259,25 @@ TEST_P(NoteForms, FilterRowNarrowsTheNotes) {
     filter->trigger();
     EXPECT_EQ(filter->objectName(), "tbfilter_on");
     ASSERT_TRUE(list->TDBGrid1->filterBar());
-    QLineEdit* plates = list->TDBGrid1->filterEditor(9);
-    ASSERT_NE(plates, nullptr);
-    plates->setFocus();
+    QLineEdit* plateFilter = list->TDBGrid1->filterEditor(9);
+    ASSERT_NE(plateFilter, nullptr);
+    plateFilter->setFocus();
     uitest::type("OS");
     EXPECT_EQ(list->notes().RecordCount(), 2);
     filter->trigger();
     EXPECT_EQ(filter->objectName(), "tbfilter_off");
     EXPECT_FALSE(list->TDBGrid1->filterBar());
     EXPECT_EQ(list->notes().RecordCount(), 3);
+    // A heading click sorts ascending, a second one descending.
+    const auto plates = [list] {
+      QStringList l;
+      for (int r = 0; r < 3; ++r) l << list->TDBGrid1->model()->index(r, 9).data().toString();
+      return l;
+    };
+    list->SortBy(9);
+    EXPECT_EQ(plates(), QStringList({"OS-123-AB", "OS-999-CC", "VU-777-ZZ"}));
+    list->SortBy(9);
+    EXPECT_EQ(plates(), QStringList({"VU-777-ZZ", "OS-999-CC", "OS-123-AB"}));
   });
 }
 

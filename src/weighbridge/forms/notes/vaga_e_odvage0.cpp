@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -219,6 +220,8 @@ void vaga_e_odvage0::layOut() {
   for (const auto& [b, key] : commands)
     connect(b, &QPushButton::clicked, this, [this, key = key] { PopUpMenu1_ItemClick(key); });
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &vaga_e_odvage0::Isprava_View);
+  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &vaga_e_odvage0::SortBy);
 
   PopUpMenu1 = new syLibClsPopUpMenu(this);
   const auto state = [](bool on) {
@@ -382,6 +385,19 @@ void vaga_e_odvage0::Refresh() {
   notes_.Requery();
   if (key) vaga_odv::GoTo(notes_, *key);
   sumNet();
+}
+
+void vaga_e_odvage0::SortBy(int column) {
+  if (!notes_.IsOpen() || column < 0 || column >= TDBGrid1->columnCount()) return;
+  const QString field = TDBGrid1->columns()[column].dataField;
+  if (field.isEmpty()) return;
+  const bool ascending =
+      notes_.Sort().compare(field + QStringLiteral(" ASC"), Qt::CaseInsensitive) == 0;
+  const QString sort = field + (ascending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+  if (!notes_.SetSort(sort)) return;
+  QHeaderView* header = TDBGrid1->horizontalHeader();
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void vaga_e_odvage0::afterHeader(bool saved, int number) {

@@ -41,6 +41,9 @@ class vaga_e_odvage0 : public SyFormDialog {
   void Isprava_Print();
   void Isprava_Lock(bool locked);
   void Refresh();
+  // A click on a column heading: the notes sorted by its field, ascending, or descending when
+  // they are sorted ascending by it already.
+  void SortBy(int column);
 
   Recordset& notes() { return notes_; }
   double netTotal() const { return netTotal_; }
