@@ -8,6 +8,7 @@
 
 #include "../report/reporttools.h"
 #include "company/recordset.h"
+#include "core/sy_util_ini.h"
 #include "notestest.h"
 #include "report/reportoutput.h"
 #include "ui/sy_rtf.h"
@@ -44,9 +45,10 @@ class NoteForms : public NotesTest {
   }
 
   // The ticket of the numbers from..to of scale 01/1 built in its window, as PDF text.
-  QString ticketText(int from, int to) {
+  QString ticketText(int from, int to, int copies = 0) {
     vaga_i_odvage_vagarinka w(QStringLiteral("01"), QStringLiteral("1"), from, to);
     w.show();
+    if (copies) w.tdbn_krit_bkopija->setValue(copies);
     w.cmdb_uredu->click();
     if (w.doc.pageCount() == 0) return QString();
     const QString pdf = d->t.path(QStringLiteral("ticket.pdf"));
@@ -293,12 +295,23 @@ TEST_P(NoteForms, TicketRangeAndProfile) {
   EXPECT_EQ(d->t.prompts(), QStringList({"Redni broj isprave mora biti popunjen!",
                                          "Redni broj isprave mora biti popunjen!",
                                          "Nema slogova za zadane uvjete."}));
+  ASSERT_TRUE(d->exec("UPDATE VAGADODV2024 SET VAGADODV_ANAHEK = 76 WHERE VAGADODV_RBR = 1"));
   const QString three = ticketText(1, 3);
+  EXPECT_TRUE(three.contains("Hektolitarska masa")) << three;
+  EXPECT_TRUE(three.contains("76,00kg/hl"));
   EXPECT_EQ(pdfPageCount(d->t.path("ticket.pdf")), 3);
   EXPECT_EQ(three.count("Stranica: 1/1"), 3);
   EXPECT_TRUE(three.contains("Isporučitelj:"));
+  EXPECT_FALSE(three.contains("Tiskano: "));
+  // Profile 70 leaves the sender out; the print time in the page foot and a changed number of
+  // copies kept in the workstation options.
   ctx().session.settings.DCFG_KOR = 70;
-  EXPECT_FALSE(ticketText(2, 2).contains("Isporučitelj:"));
+  ctx().options.Ispis_DatumListe = 1;
+  const QString one = ticketText(2, 2, 2);
+  EXPECT_FALSE(one.contains("Isporučitelj:"));
+  EXPECT_TRUE(one.contains("Tiskano: " + QDate::currentDate().toString("dd.MM.yyyy"))) << one;
+  EXPECT_EQ(ctx().options.Srn_BKopija, 2);
+  EXPECT_EQ(sy_util::ReadIni("OPTIONS", "SRN_BKOPIJA", d->t.path("Options.dat")), "2");
 }
 
 // The analysis dialog writes its five values into the note it was opened on, locked or not,
