@@ -215,6 +215,30 @@ TEST_P(Notes, CommandGuardsRefuseWithTheirMessages) {
   EXPECT_TRUE(refusal(Command::Unlock).endsWith(" nema administratorska prava!"));
 }
 
+// A settled note's header may still be edited (unlocked), but its analysis and weighings stay
+// as its settlement was computed from them.
+TEST_P(Notes, SettledNoteKeepsItsAnalysisAndWeights) {
+  Recordset list;
+  openNotes(list);
+  add(list);
+  ASSERT_TRUE(
+      d->exec("UPDATE VAGADODV2024 SET VAGADODV_OBRACUN = '01/1/7', VAGADODV_ODV1IZN = "
+              "24560, VAGADODV_ODVNETO = 24560"));
+  list.Requery();
+  const auto key = vaga_odv::KeyOf(list);
+  vaga_odv::Record n = header();
+  n.insert("VAGADODV_VOZTRA", "Marko Marić");
+  n.insert("VAGADODV_ANAVLA", 9.0);
+  n.insert("VAGADODV_ODV1IZN", 1000);
+  for (Mode mode : {Mode::Edit, Mode::Correction})
+    ASSERT_EQ(vaga_odv::SaveHeader(list, n, mode, key).status, codelist::Result::Saved);
+  const QVariantMap row = note(1);
+  EXPECT_EQ(row["VAGADODV_VOZTRA"].toString(), "Marko Marić");
+  EXPECT_FLOAT_EQ(row["VAGADODV_ANAVLA"].toFloat(), 14.5f);
+  EXPECT_EQ(row["VAGADODV_ODV1IZN"].toDouble(), 24560);
+  EXPECT_EQ(row["VAGADODV_ODVNETO"].toDouble(), 24560);
+}
+
 // The delete takes the note of the key with its audit line.
 TEST_P(Notes, DeleteWritesItsAuditLine) {
   Recordset list;
