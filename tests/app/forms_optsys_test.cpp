@@ -151,8 +151,8 @@ TEST(OptsysFormPictures, ThePictureDatabaseMustOpenBeforeItIsSwitchedOn) {
   });
   sy_optsys::Form_Init();
   ASSERT_EQ(f.t.messages.size(), 1u);
-  EXPECT_TRUE(f.t.prompts().front().startsWith(
-      QStringLiteral("OTVARANJE BAZE PODATAKA SLIKA NIJE USPJELO!!!\nDatabase: ACCESS")));
+  EXPECT_TRUE(f.t.prompts().front().startsWith(QStringLiteral(
+      "OTVARANJE BAZE PODATAKA SLIKA NIJE USPJELO!!!\nDatabase: datoteka (SQLite)")));
   EXPECT_TRUE(pictures.Connection().isOpen());
   EXPECT_EQ(f.t.ctx.session.settings.KVDATDIMG, 1);
   EXPECT_EQ(f.one(QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = 'KVDATDIMG'")),
