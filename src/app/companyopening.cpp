@@ -96,7 +96,7 @@ QString OpenFailureMessage(const QString& firstLine, const SyLibClsDataBase& db)
   // The engine by its name: the stored provider code is no word for the user.
   return firstLine + QLatin1Char('\n') + QStringLiteral("Database: ") +
          company_recent::ProviderCaption(db.DatabaseProvider) + QLatin1Char('\n') +
-         QStringLiteral("Data source: ") + db.DatabaseDataSource + QLatin1Char('\n') +
+         QStringLiteral("Izvor podataka: ") + db.DatabaseDataSource + QLatin1Char('\n') +
          QStringLiteral("Init catalog: ") + db.DatabaseInitCatalog + QLatin1Char('\n') +
          db.lastError();
 }

@@ -110,6 +110,7 @@ void SyLibClsErrorHandler::WriteLogLine(const QString& text) {
 void SyLibClsErrorHandler::DisplayInNotepad() {
   const QString viewer = qEnvironmentVariable("KORVENA_TEXT_VIEWER", QStringLiteral("xdg-open"));
   if (!QProcess::startDetached(viewer, {LogFile}))
-    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile,
+    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti uređivač teksta (") + viewer +
+                         QStringLiteral(") za datoteku ") + LogFile,
                      SyLibClsMsg::Exclamation, QStringLiteral("DisplayLog"));
 }

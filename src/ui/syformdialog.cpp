@@ -46,6 +46,14 @@ void SyFormDialog::showEvent(QShowEvent* e) {
   qApp->installEventFilter(this);
   if (shown_) return;
   shown_ = true;
+  // Tab follows the input controls in their Enter order, the order the user reads them;
+  // the other controls come after them.
+  QWidget* previous = nullptr;
+  for (QWidget* c : CtrlArray) {
+    if (!c || !(c->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous) QWidget::setTabOrder(previous, c);
+    previous = c;
+  }
   for (QPushButton* b : findChildren<QPushButton*>()) {
     b->setAutoDefault(false);
     b->setDefault(false);

@@ -28,7 +28,7 @@ TEST(OptForm, SaveWritesOptionsDat) {
     EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cbox_spacing"))->currentText(),
               QStringLiteral("50  - 1/2 reda"));
     EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cbox_print_xlsverzija"))->currentText(),
-              QStringLiteral("Excel 12.0"));
+              QStringLiteral("XLSX 12.0"));
     child<QPushButton>(w, QStringLiteral("cmdb_margin_reset"))->click();
     EXPECT_EQ(child<TdbNumber>(w, QStringLiteral("tdbn_margin_top"))->value().toInt(), 1200);
     child<QCheckBox>(w, QStringLiteral("chkb_osn_tbar"))->setChecked(false);

@@ -162,7 +162,7 @@ TEST(ListPrints, RecentsEntriesAreReadNumberedAndGrouped) {
     EXPECT_GT(at, last) << o.toStdString();
     last = at;
   }
-  EXPECT_TRUE(text.contains(QStringLiteral("PostgreSQL")));
+  EXPECT_TRUE(text.contains(QStringLiteral("poslužitelj"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("MSSQL")));
   EXPECT_TRUE(text.contains(QStringLiteral("srv01(zitar)")));
   EXPECT_FALSE(text.contains(QStringLiteral("tajna")));
