@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -32,6 +33,12 @@ TEST_P(OptsysForm, SavedSettingsAreThereAfterTheCompanyIsOpenedAgain) {
   ASSERT_TRUE(f.open()) << f.t.prompts().join(QLatin1Char('\n')).toStdString();
   const int chartYear = sy_optsys_logic::ChartYearProposal(f.company.CompanyGod);
   onDialog([&](QWidget* w) {
+    // A currency that is not in the currency list is refused in its field.
+    auto* currency = child<QLineEdit>(w, QStringLiteral("tdbt_dcfg_val"));
+    currency->setText(QStringLiteral("XYZ"));
+    click(w, "cmdURedu");
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), currency);
     box(w, "chkb_scfg_sifra_syslog")->setChecked(true);
     auto* country = child<QComboBox>(w, QStringLiteral("cbox_dcfg_drz"));
     country->setCurrentIndex(3);
@@ -60,6 +67,7 @@ TEST_P(OptsysForm, SavedSettingsAreThereAfterTheCompanyIsOpenedAgain) {
   sy_optsys::Form_Init();
   EXPECT_EQ(f.t.prompts(),
             (QStringList{
+                QStringLiteral("Oznaka valute ne postoji u matičnim podacima!"),
                 QStringLiteral("Program ne dozvoljava istovremeno vođenje dodatnih podataka za "
                                "PAKIRANJA I KOMADE.\nIsključite jednu ili obje opcije!\n"),
                 QStringLiteral("Financijsko = Godina od koje se primjenjuje novi kontni plan može "
