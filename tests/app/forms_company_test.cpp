@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -314,11 +315,26 @@ TEST(CompanyForms, CompanyDataNeedsAVatFormAndKeepsWhatItDoesNotShow) {
     click(w, "cmdUredu");
     EXPECT_TRUE(w->isVisible());
     orac->setCurrentIndex(0);
+    // What the settings row cannot keep is refused in its field, as in the wizard.
+    edit(w, "txtFirma_Naz")->setText(QString(300, QLatin1Char('N')));
+    click(w, "cmdUredu");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), edit(w, "txtFirma_Naz"));
+    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Žitar d.o.o."));
+    edit(w, "txtFirma_Tel")->setText(QStringLiteral("nazovi"));
+    click(w, "cmdUredu");
+    EXPECT_TRUE(w->isVisible());
+    edit(w, "txtFirma_Tel")->setText(QStringLiteral("031 555 123"));
     click(w, "cmdUredu");
     EXPECT_FALSE(w->isVisible());
   });
   EXPECT_TRUE(SyLibFrmCompanyEdit::dwCompanyEdit(f.folder));
-  EXPECT_EQ(f.t.prompts(), QStringList{QStringLiteral("Obrazac računa mora biti definiran!")});
+  EXPECT_EQ(f.t.prompts(),
+            (QStringList{QStringLiteral("Obrazac računa mora biti definiran!"),
+                         QStringLiteral("Naziv firme može imati najviše 40 znakova. Molimo vas "
+                                        "pokušajte ponovo?"),
+                         QStringLiteral("Telefon smije sadržavati samo znamenke, razmake i "
+                                        "znakove + / - ( ) .")}));
   EXPECT_EQ(sy_util::ReadIni(QStringLiteral("FIRMA"), QStringLiteral("Firma_Orac"), stf),
             QStringLiteral("1"));
   EXPECT_EQ(sy_util::ReadIni(QStringLiteral("FIRMA"), QStringLiteral("Firma_Mje"), stf),
