@@ -30,7 +30,7 @@ class CodeListForm : public SyFormDialog {
   virtual void Stavka_Edit() = 0;
   // The delete right (over the row's last writer), the question, then the row deleted unless
   // its code is in use.
-  void Stavka_Del();
+  virtual void Stavka_Del();
 
   QPushButton* cmdb_dodaj;
   QPushButton* cmdb_ispravi;
