@@ -63,7 +63,7 @@ void place(QWidget* form, QPointF (*where)(QSizeF, QSizeF)) {
   // Kept inside the free part of the screen.
   if (const QScreen* s = form->screen()) {
     const QRect free = s->availableGeometry();
-    const QSize outer = form->size() + decoration(form);
+    const QSize outer = form->size() + frameExtra(form);
     const int x =
         qBound(free.left(), form->x(), qMax(free.left(), free.right() + 1 - outer.width()));
     const int y =

@@ -89,7 +89,8 @@ TEST_F(ScreenFitTest, EveryShellDialogFitsASmallScreen) {
   QStringList seen;
   for (const char* entry :
        {"mnuFirma_PoslovnaGodina_PromjenaGodine", "mnuFirma_PoslovnaGodina_PromjenaRazdoblja",
-        "mnuAlati_KorPostavke", "mnuAlati_SysPostavke", "mnuAlati_ChangePassword"}) {
+        "mnuAlati_KorPostavke", "mnuAlati_SysPostavke", "mnuAlati_ChangePassword",
+        "mnuPomoc_Rokovnik", "mnuPomoc_Kalendar", "mnuPomoc_Oprogramu"}) {
     onDialog([&](QWidget* d) {
       seen << d->objectName();
       expectFits(d);
@@ -106,7 +107,7 @@ TEST_F(ScreenFitTest, EveryShellDialogFitsASmallScreen) {
     });
     action(QString::fromLatin1(entry))->trigger();
   }
-  EXPECT_EQ(seen.size(), 5) << seen.join(' ').toStdString();
+  EXPECT_EQ(seen.size(), 8) << seen.join(' ').toStdString();
 
   // The login dialog, from the user panel.
   bool login = false;
