@@ -20,8 +20,13 @@
 #include "ui/tdbtext.h"
 #include "ui/twips.h"
 
-CodeEditForm::CodeEditForm(QWidget* parent, const QString& module, const QString& table)
-    : SyFormDialog(parent), binder_(new FormBinder(this)), module_(module), table_(table) {
+CodeEditForm::CodeEditForm(QWidget* parent, const QString& module, const QString& table,
+                           const char* right)
+    : SyFormDialog(parent),
+      binder_(new FormBinder(this)),
+      module_(module),
+      table_(table),
+      right_(right) {
   setObjectName(module);
 }
 
@@ -123,18 +128,13 @@ void CodeEditForm::tell(const codelist::Refusal& r) {
   QWidget* w = control(r.field);
   if (!w) return;
   if (auto* box = qobject_cast<TdbText*>(w); box && r.clearField) box->setValue(QVariant());
-  // The page the field is on comes to the front first.
-  for (QWidget* page = w; page && page != this; page = page->parentWidget())
-    if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
-      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-        tabs->setCurrentWidget(page);
-  w->setFocus();
+  codelist_forms::FocusField(this, w);
 }
 
 bool CodeEditForm::mayWrite() {
   const QString writer =
       adding_ ? QString() : list_->Fields(table_ + QStringLiteral("_USR")).Value().toString();
-  return sy_util::CheckPravoUpis(QLatin1String(codelist::Right), writer);
+  return sy_util::CheckPravoUpis(QLatin1String(right_), writer);
 }
 
 void CodeEditForm::Pohrani() {
@@ -180,6 +180,14 @@ namespace codelist_forms {
 void FillItems(QComboBox* list, const choices::Choices& items, bool blank) {
   if (blank) list->addItem(QString());
   for (const choices::Choice& c : items) list->addItem(c.text, c.value);
+}
+
+void FocusField(QWidget* form, QWidget* control) {
+  for (QWidget* page = control; page && page != form; page = page->parentWidget())
+    if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+        tabs->setCurrentWidget(page);
+  control->setFocus();
 }
 
 QFormLayout* Page(QTabWidget* tabs, const QString& caption) {

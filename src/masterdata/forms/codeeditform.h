@@ -35,7 +35,9 @@ class CodeEditForm : public SyFormDialog {
   QPushButton* cmdb_odustani = nullptr;
 
  protected:
-  CodeEditForm(QWidget* parent, const QString& module, const QString& table);
+  // right: the right of the save (the code lists' by default).
+  CodeEditForm(QWidget* parent, const QString& module, const QString& table,
+               const char* right = codelist::Right);
 
   // Binds a control to a field of the table; a text box takes its column's width as its
   // maximum length, and text, number, date and list boxes join the Enter chain.
@@ -84,6 +86,7 @@ class CodeEditForm : public SyFormDialog {
   bool saved_ = false;
   const QString module_;
   const QString table_;
+  const char* const right_;
 
  private:
   struct Lookup {
@@ -100,6 +103,8 @@ namespace codelist_forms {
 
 // Fills a list with fixed choices, after an empty one (choosing nothing) when blank is set.
 void FillItems(QComboBox* list, const choices::Choices& items, bool blank);
+// Puts the focus on a control of a form, bringing the tab page it is on to the front first.
+void FocusField(QWidget* form, QWidget* control);
 // A new page of the tabs with a form of caption and control rows.
 QFormLayout* Page(QTabWidget* tabs, const QString& caption);
 

@@ -49,6 +49,8 @@ class CodeListForm : public SyFormDialog {
     QVector<SyGridColumn> columns;
     // Toolbar buttons after "Zatvori": key and caption.
     QVector<std::pair<const char*, QString>> tools;
+    // The right of the list's delete.
+    const char* right = codelist::Right;
   };
   CodeListForm(QWidget* parent, Names names, int width, int height);
 
