@@ -45,31 +45,35 @@ QSize decoration(QWidget* w) {
   return {qMax(e.width(), 8), qMax(e.height(), 34)};
 }
 
-// A form no larger than the free part of the screen (without panels and task bar), title
-// bar included, so its buttons stay on the screen; its layout's minimum still holds.
-void fit(QWidget* form) {
+// The window moved into the free part of the screen where it reaches out of it.
+void keepInside(QWidget* form) {
   const QScreen* s = form->screen();
+  if (!s) return;
+  const QRect free = s->availableGeometry();
+  const QSize outer = form->size() + frameExtra(form);
+  const int x = qBound(free.left(), form->x(), qMax(free.left(), free.right() + 1 - outer.width()));
+  const int y = qBound(free.top(), form->y(), qMax(free.top(), free.bottom() + 1 - outer.height()));
+  if (x != form->x() || y != form->y()) form->move(x, y);
+}
+
+}  // namespace
+
+void FitToScreen(QWidget* form) {
+  const QScreen* s = form ? form->screen() : nullptr;
   if (!s || form->isMaximized()) return;
   const QSize room = s->availableGeometry().size() - decoration(form);
   if (form->width() > room.width() || form->height() > room.height())
     form->resize(qMin(form->width(), room.width()), qMin(form->height(), room.height()));
+  keepInside(form);
 }
 
+namespace {
 void place(QWidget* form, QPointF (*where)(QSizeF, QSizeF)) {
   if (!form) return;
-  fit(form);
+  FitToScreen(form);
   const QPointF p = where(ScreenSizeTw(form), FormSizeTw(form));
   MoveFormTw(form, p.x(), p.y());
-  // Kept inside the free part of the screen.
-  if (const QScreen* s = form->screen()) {
-    const QRect free = s->availableGeometry();
-    const QSize outer = form->size() + frameExtra(form);
-    const int x =
-        qBound(free.left(), form->x(), qMax(free.left(), free.right() + 1 - outer.width()));
-    const int y =
-        qBound(free.top(), form->y(), qMax(free.top(), free.bottom() + 1 - outer.height()));
-    if (x != form->x() || y != form->y()) form->move(x, y);
-  }
+  keepInside(form);
 }
 }  // namespace
 
