@@ -1,6 +1,7 @@
 #include "app/companyopening.h"
 #include <QDir>
 #include <QFileInfo>
+#include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -92,10 +93,12 @@ void SetUpSideDatabase(SyLibClsDataBase& side, const SyLibClsDataBase& company,
 }
 
 QString OpenFailureMessage(const QString& firstLine, const SyLibClsDataBase& db) {
-  return firstLine + QLatin1Char('\n') + QStringLiteral("Database: ") + db.DatabaseProvider +
-         QLatin1Char('\n') + QStringLiteral("Data source: ") + db.DatabaseDataSource +
-         QLatin1Char('\n') + QStringLiteral("Init catalog: ") + db.DatabaseInitCatalog +
-         QLatin1Char('\n') + db.lastError();
+  // The engine by its name: the stored provider code is no word for the user.
+  return firstLine + QLatin1Char('\n') + QStringLiteral("Database: ") +
+         company_recent::ProviderCaption(db.DatabaseProvider) + QLatin1Char('\n') +
+         QStringLiteral("Izvor podataka: ") + db.DatabaseDataSource + QLatin1Char('\n') +
+         QStringLiteral("Init catalog: ") + db.DatabaseInitCatalog + QLatin1Char('\n') +
+         db.lastError();
 }
 
 bool YearWarning(const QString& god, const QString& godROd, const QString& godRDo,

@@ -55,6 +55,7 @@ void maintavir::buildToolbar() {
   tbar_->setObjectName(QStringLiteral("tbar_mdi"));
   tbar_->setMovable(false);
   tbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  tbar_->setIconSize(QSize(shell_pictures::kToolbarIconSize, shell_pictures::kToolbarIconSize));
   static const QHash<QString, QString> pictures = {
       {QStringLiteral("Tb32ObrOtkupa"), QStringLiteral("Tb32Obracuni")},
       {QStringLiteral("Tb32ObrSusenja"), QStringLiteral("Tb32Obracuni")},

@@ -3,10 +3,34 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include "app/shellpictures.h"
 
 namespace {
+
+// A panel's text cut with "..." to the panel's width: a long company or user name must
+// not widen the status bar, and with it the main window, beyond the screen. The whole
+// text stays the label's text and shows as its tool tip.
+class ElidedText : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+  QSize sizeHint() const override {
+    return {qMin(QLabel::sizeHint().width(), 80), QLabel::sizeHint().height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = contentsRect();
+    style()->drawItemText(&p, r, alignment(), palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideRight, r.width()),
+                          foregroundRole());
+  }
+};
+
 struct PanelDef {
   const char* key;
   const char* picture;
@@ -44,7 +68,7 @@ MdiStatusBar::MdiStatusBar(QObject* pictures, QWidget* parent)
                          .pixmap(16, 16));
       pl->addWidget(pic);
     }
-    auto* text = new QLabel(panel);
+    auto* text = new ElidedText(panel);
     text->setObjectName(key + QStringLiteral("_text"));
     text->setAlignment(d.align | Qt::AlignVCenter);
     pl->addWidget(text, 1);
@@ -62,7 +86,10 @@ MdiStatusBar::MdiStatusBar(QObject* pictures, QWidget* parent)
 }
 
 void MdiStatusBar::SetPanelText(const QString& key, const QString& text) {
-  if (QLabel* l = text_.value(key)) l->setText(text);
+  if (QLabel* l = text_.value(key)) {
+    l->setText(text);
+    l->setToolTip(text);
+  }
 }
 
 QString MdiStatusBar::PanelText(const QString& key) const {

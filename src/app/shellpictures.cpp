@@ -1,5 +1,6 @@
 #include "app/shellpictures.h"
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -30,11 +31,38 @@ QIcon blank() {
   return QIcon(pm);
 }
 
+// The picture at exactly size x size, centred, with a grey, faded picture for the disabled
+// state: the style's own pictures come in different sizes and keep their colours disabled.
+QIcon uniform(const QIcon& icon, int size) {
+  QPixmap canvas(size, size);
+  canvas.fill(Qt::transparent);
+  const QPixmap pm =
+      icon.pixmap(size, size).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  {
+    QPainter p(&canvas);
+    p.drawPixmap((size - pm.width()) / 2, (size - pm.height()) / 2, pm);
+  }
+  QImage grey = canvas.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < grey.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+    for (int x = 0; x < grey.width(); ++x) {
+      const int g = 128 + qGray(line[x]) / 3;
+      line[x] = qRgba(g, g, g, qAlpha(line[x]) / 2);
+    }
+  }
+  QIcon out;
+  out.addPixmap(canvas, QIcon::Normal);
+  out.addPixmap(canvas, QIcon::Active);
+  out.addPixmap(QPixmap::fromImage(grey), QIcon::Disabled);
+  return out;
+}
+
 void fill(QObject* parent, const char* name,
-          const std::initializer_list<std::pair<const char*, QIcon>>& pics) {
+          const std::initializer_list<std::pair<const char*, QIcon>>& pics, int size) {
   auto* list = new QObject(parent);
   list->setObjectName(QString::fromLatin1(name));
-  for (const auto& [key, icon] : pics) list->setProperty(key, QVariant::fromValue(icon));
+  for (const auto& [key, icon] : pics)
+    list->setProperty(key, QVariant::fromValue(uniform(icon, size)));
 }
 
 }  // namespace
@@ -49,13 +77,15 @@ void CreateLists(QObject* w) {
         {"Tb32Restore", standard(S::SP_DialogOpenButton)},
         {"Tb32Kalkulator", standard(S::SP_ComputerIcon)},
         {"Tb32Pomoc", standard(S::SP_DialogHelpButton)},
-        {"Tb32Izlaz", standard(S::SP_DialogCloseButton)}});
+        {"Tb32Izlaz", standard(S::SP_DialogCloseButton)}},
+       kToolbarIconSize);
   fill(w, "ilst_col",
        {{"COLUP", standard(S::SP_ArrowUp)},
         {"COLDOWN", standard(S::SP_ArrowDown)},
         {"ALERT_GREEN", lamp(QColor(0, 170, 0))},
         {"ALERT_YELLOW", lamp(QColor(230, 200, 0))},
-        {"ALERT_RED", lamp(QColor(210, 0, 0))}});
+        {"ALERT_RED", lamp(QColor(210, 0, 0))}},
+       16);
   fill(w, "ilst_vsp",
        {{"tbclose", standard(S::SP_DialogCloseButton)},
         {"tbpdf", standard(S::SP_FileIcon)},
@@ -64,7 +94,8 @@ void CreateLists(QObject* w) {
         {"tbsetup", standard(S::SP_ComputerIcon)},
         {"tbhelp", standard(S::SP_DialogHelpButton)},
         {"tbdesign", standard(S::SP_FileDialogContentsView)},
-        {"tbxls", standard(S::SP_FileDialogDetailedView)}});
+        {"tbxls", standard(S::SP_FileDialogDetailedView)}},
+       kToolbarIconSize);
   fill(w, "ilst_vlmp",
        {{"BIANCO", blank()},
         {"OPEN", standard(S::SP_DialogOpenButton)},
@@ -88,7 +119,8 @@ void CreateLists(QObject* w) {
         {"SBARKALENDAR", standard(S::SP_FileDialogDetailedView)},
         {"SBARLOGIN", standard(S::SP_DialogYesButton)},
         {"RTF", standard(S::SP_FileIcon)},
-        {"PDF", standard(S::SP_FileIcon)}});
+        {"PDF", standard(S::SP_FileIcon)}},
+       16);
 }
 
 QIcon Picture(const QObject* mainWindow, const char* list, const QString& key) {

@@ -10,6 +10,9 @@ class QObject;
 //   mainWindow->findChild<QObject*>("ilst_col")->property("COLUP").value<QIcon>()
 namespace shell_pictures {
 
+// Every toolbar picture has this one size; a disabled one is drawn grey.
+inline constexpr int kToolbarIconSize = 32;
+
 void CreateLists(QObject* mainWindow);
 // A picture of a list by key; a null icon when the list or the key is missing.
 QIcon Picture(const QObject* mainWindow, const char* list, const QString& key);

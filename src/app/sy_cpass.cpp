@@ -22,6 +22,20 @@ TdbText* passwordBox(QWidget* parent, const char* name) {
   return t;
 }
 
+// True when the login has a row of SUSR (compared as the database compares logins).
+bool hasRow(Recordset& users, const QString& login) {
+  if (!users.MoveFirst()) return false;
+  bool found = false;
+  for (; !users.Eof() && !found; users.MoveNext())
+    found = users.Fields(QStringLiteral("SUSR_LOG"))
+                .Value()
+                .toString()
+                .trimmed()
+                .compare(login.trimmed(), Qt::CaseInsensitive) == 0;
+  users.MoveFirst();
+  return found;
+}
+
 void warn(const QString& text) {
   app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
 }
@@ -87,10 +101,22 @@ bool sy_cpass::sy_cpass_susr() {
               QStringLiteral("sy_cpass_susr"), QStringLiteral("sy_cpass"), true);
     return false;
   }
-  if (users->RecordCount() == 0) return true;
+  // Without users, or logged in with the administrator password, the session runs as the
+  // built-in administrator, who has no row to change.
+  if (!hasRow(*users, a.session.user.SUSR_LOG)) {
+    a.msg.MsgBox(NoUserMessage(), SyLibClsMsg::Information, a.appTitle);
+    return true;
+  }
   sy_cpass dlg(std::move(users));
   dlg.exec();
   return dlg.Result();
+}
+
+QString sy_cpass::NoUserMessage() {
+  return QStringLiteral(
+      "Lozinka se ne može promijeniti: nije prijavljen korisnik iz tabele korisnika, nego "
+      "ugrađeni administrator.\nNjegova lozinka je administratorska lozinka instalacije "
+      "(ključ AdministratorPassword u odjeljku [ADMIN] datoteke Options.dat).");
 }
 
 sy_cpass::Change sy_cpass::ChangePassword(Recordset& users, const QString& login,

@@ -19,6 +19,8 @@ class sy_cpass : public SyFormDialog {
 
   // Shows the dialog when the company has user rows; the menu does not use the result.
   static bool sy_cpass_susr();
+  // Why the built-in administrator has no password to change here.
+  static QString NoUserMessage();
   // The change itself on the users recordset: the row of the login gets the hash of the
   // new password, and the session user the new password.
   static Change ChangePassword(Recordset& users, const QString& login, const QString& oldPassword,

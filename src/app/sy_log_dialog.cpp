@@ -88,6 +88,10 @@ sy_log_dialog::sy_log_dialog(Recordset& users, QWidget* parent)
   CtrlArray.Add(tdbt_loginname);
   CtrlArray.Add(tdbt_password);
   CtrlArray.Add(cmdURedu);
+  // Tab from the name goes to the password: the list and the keyboard buttons come last.
+  QWidget* order[] = {tdbt_loginname, tdbt_password,  cmdURedu,     cmdOdustani,
+                      cbox_loginname, cmdb_loginname, cmdb_password};
+  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   sy_cont::FormStyle(this, 0);
 }
 

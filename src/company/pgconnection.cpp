@@ -157,6 +157,10 @@ void PgConnection::close() {
   forgetTransaction();
 }
 
+int PgConnection::StateNumber(const char* sqlstate) {
+  return stateNumber(sqlstate);
+}
+
 namespace {
 
 // libpq's keywords of the parameters, the password left out: the host split from a
@@ -234,9 +238,11 @@ bool PgConnection::open(const Params& p) {
     const QString why = conn_ ? message(PQerrorMessage(conn_)) : QStringLiteral("out of memory");
     close();
     return fail(
-        QStringLiteral("Cannot connect to the PostgreSQL database %1: %2").arg(p.database, why),
+        QStringLiteral("Veza s bazom podataka %1 na poslužitelju (PostgreSQL) nije uspjela: %2")
+            .arg(p.database, why),
         -1);
   }
+  if (!p.companyDatabase) return true;
   bool ok = false;
   auto has = rowsOf(QStringLiteral("SELECT to_regtype('citext') IS NOT NULL"), {}, &ok);
   if (ok && has.value(0).value(0) != QLatin1String("t")) {
@@ -244,17 +250,18 @@ bool PgConnection::open(const Params& p) {
     if (!ok) {
       const QString why = lastError();
       close();
-      return fail(
-          QStringLiteral("The PostgreSQL database %1 has no citext extension and it could not "
-                         "be added (CREATE EXTENSION citext, as its owner): %2")
-              .arg(p.database, why),
-          lastErrorNumber());
+      return fail(QStringLiteral(
+                      "Baza podataka %1 na poslužitelju (PostgreSQL) nema proširenje citext i nije "
+                      "ga moguće dodati (CREATE EXTENSION citext, kao vlasnik baze): %2")
+                      .arg(p.database, why),
+                  lastErrorNumber());
     }
   }
   if (!ok) {
     const QString why = lastError();
     close();
-    return fail(QStringLiteral("Cannot read the PostgreSQL database %1: %2").arg(p.database, why),
+    return fail(QStringLiteral("Baza podataka %1 na poslužitelju (PostgreSQL) nije čitljiva: %2")
+                    .arg(p.database, why),
                 -1);
   }
   return true;

@@ -19,6 +19,8 @@ class PgConnection : public DbConnectionBase {
     // certificate file that "verify-ca" and "verify-full" check the server against.
     QString sslMode;
     QString sslRootCert;
+    // A company database needs citext; the server's maintenance database is only asked.
+    bool companyDatabase = true;
   };
 
   PgConnection() = default;
@@ -26,9 +28,12 @@ class PgConnection : public DbConnectionBase {
   PgConnection(const PgConnection&) = delete;
   PgConnection& operator=(const PgConnection&) = delete;
 
-  // Connects to an existing database (a missing one is not created). The database must
-  // have the citext extension; it is added when missing and the user may add it.
+  // Connects to an existing database (a missing one is not created). A company database
+  // must have the citext extension; it is added when missing and the user may add it.
   bool open(const Params& p);
+
+  // A SQLSTATE ("42501") as the error number lastErrorNumber() gives for it.
+  static int StateNumber(const char* sqlstate);
 
   bool isOpen() const override;
   void close() override;

@@ -292,6 +292,66 @@ bool SyLibClsDataBase::openServer() {
   return true;
 }
 
+bool SyLibClsDataBase::openMaintenance(PgConnection& c) {
+  PgConnection::Params p{DatabaseDataSource, QStringLiteral("postgres"), DatabaseUser, DatabasePass,
+                         DatabaseSslMode,    DatabaseSslRootCert};
+  p.companyDatabase = false;
+  return c.open(p) || raise(c.lastError(), c.lastErrorNumber());
+}
+
+bool SyLibClsDataBase::ValidServerDatabaseName(const QString& name) {
+  if (name.isEmpty() || name.toUtf8().size() > 63) return false;
+  for (const QChar c : name)
+    if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-')) return false;
+  return true;
+}
+
+SyLibClsDataBase::ServerPresence SyLibClsDataBase::ServerDatabase_Presence() {
+  PgConnection c;
+  if (!openMaintenance(c)) return ServerPresence::Unknown;
+  DbResult r;
+  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"),
+               {DatabaseInitCatalog}, r) ||
+      r.rows.isEmpty()) {
+    raise(c.lastError(), c.lastErrorNumber());
+    return ServerPresence::Unknown;
+  }
+  return r.rows.front().value(0).toLongLong() > 0 ? ServerPresence::Present
+                                                  : ServerPresence::Missing;
+}
+
+namespace {
+QString quotedName(const QString& name) {
+  return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+         QLatin1Char('"');
+}
+}  // namespace
+
+bool SyLibClsDataBase::ServerDatabase_Create() {
+  if (!ValidServerDatabaseName(DatabaseInitCatalog))
+    return raise(QStringLiteral("Naziv baze podataka \"%1\" nije ispravan: dopuštena su slova, "
+                                "znamenke, \"_\" i \"-\", najviše 63 znaka.")
+                     .arg(DatabaseInitCatalog),
+                 -1);
+  PgConnection c;
+  if (!openMaintenance(c)) return false;
+  // The name is checked above and quoted, as a statement cannot bind an identifier.
+  if (c.exec(QStringLiteral("CREATE DATABASE ") + quotedName(DatabaseInitCatalog))) return true;
+  if (c.lastErrorNumber() == PgConnection::StateNumber("42501"))
+    return raise(c.lastError(), ErrNoCreateRight);
+  return raise(c.lastError(), c.lastErrorNumber());
+}
+
+bool SyLibClsDataBase::ServerDatabase_Drop() {
+  if (!ValidServerDatabaseName(DatabaseInitCatalog))
+    return raise(
+        QStringLiteral("Naziv baze podataka \"%1\" nije ispravan.").arg(DatabaseInitCatalog), -1);
+  PgConnection c;
+  if (!openMaintenance(c)) return false;
+  return c.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quotedName(DatabaseInitCatalog)) ||
+         raise(c.lastError(), c.lastErrorNumber());
+}
+
 bool SyLibClsDataBase::DatabaseTable_Exist(const QString& vNewTableName) {
   return requireOpen() && connection_->tables().contains(vNewTableName);
 }

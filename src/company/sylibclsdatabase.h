@@ -6,6 +6,8 @@
 #include <utility>
 #include "company/dbconnection.h"
 
+class PgConnection;
+
 // One column of a table definition: name, ADO type code, defined size (characters of a
 // 202 column), attributes (2: accepts Null, 0: required).
 struct DbFieldDef {
@@ -88,6 +90,22 @@ class SyLibClsDataBase {
   // database or is damaged, and a database without any table.
   bool Connection_OpenExisting();
 
+  // The server database of the object (provider "MSSQL"), asked of the server's
+  // maintenance database "postgres" with the object's account: Missing when the server
+  // answers and has no database of that name, Present when it has one, Unknown when the
+  // server cannot be asked (lastError tells why).
+  enum class ServerPresence { Present, Missing, Unknown };
+  ServerPresence ServerDatabase_Presence();
+  // Creates the server database, owned by the object's user; the company's citext comes
+  // with the first Connection_Open. A name that is not a plain one (ValidServerDatabaseName)
+  // is refused; an account without the right to create databases gives ErrNoCreateRight.
+  bool ServerDatabase_Create();
+  // Drops the server database (no connection of this object may be open on it).
+  bool ServerDatabase_Drop();
+  static constexpr int ErrNoCreateRight = -3;
+  // Letters, digits, "_" and "-", at most 63 bytes: a name the server keeps as it is typed.
+  static bool ValidServerDatabaseName(const QString& name);
+
   // True when the catalogue has a table of exactly this name (letter case included).
   bool DatabaseTable_Exist(const QString& vNewTableName);
   static bool DatabaseTable_Exist2(DbConnection& vNewConnection, const QString& vNewTableName);
@@ -137,6 +155,7 @@ class SyLibClsDataBase {
   QString databaseFile() const;
   bool openFile();
   bool openServer();
+  bool openMaintenance(PgConnection& c);
   bool differsFrom(const QString& table, const DbTableStruct& definition,
                    const DbIndexStruct& indexes, const QVector<DbColumn>& columns);
   bool createIndex(const QString& table, const QString& name, const QStringList& columns,

@@ -109,6 +109,8 @@ void SyLibClsErrorHandler::WriteLogLine(const QString& text) {
 
 void SyLibClsErrorHandler::DisplayInNotepad() {
   if (!sy_util::StartTextViewer(LogFile))
-    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile,
+    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti preglednik teksta (postavka "
+                                    "KORVENA_TEXT_VIEWER) za datoteku ") +
+                         LogFile,
                      SyLibClsMsg::Exclamation, QStringLiteral("DisplayLog"));
 }

@@ -8,6 +8,7 @@
 #include "lookup/sy_brsif_delegate.h"
 #include "lookup/sy_brsif_grid.h"
 #include "lookup/sy_brsif_logic.h"
+#include "schema/sy_catalogue.h"
 #include "ui/formplacement.h"
 #include "ui/rk_e_sfrm.h"
 #include "ui/sy_color.h"
@@ -20,6 +21,7 @@
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -182,12 +184,57 @@ void sy_brsif::opening() {
     for (GridColumn& c : layout_.columns) c.visible = c.visible && c.width > 0;
   }
   layout_.Adjust(settings_);
+  fitHeaders();
   TDBGrid1->setColumns(sy_brsif_grid::ToGrid(layout_.columns));
   sy_brsif_grid::ShowInOrder(TDBGrid1, layout_);
   if (!filterText_.isEmpty()) {
     TDBGrid1->setFilterText(0, filterText_);
     sy_util::GridRebind(TDBGrid1, List(), filterMode_);
   }
+  setWindowTitle(listTitle());
+  goToCallersValue();
+}
+
+void sy_brsif::fitHeaders() {
+  // A shown column is at least as wide as its caption with the sort mark.
+  const QFontMetrics fm = TDBGrid1->horizontalHeader()->fontMetrics();
+  const double scale = sy_twips::ScreenScale(this);
+  for (GridColumn& c : layout_.columns) {
+    if (!c.visible || c.width <= 99) continue;
+    const int need = int(sy_twips::FromPixels(fm.horizontalAdvance(c.caption) + 28, scale));
+    if (need <= c.width) continue;
+    if (layout_.width > 0) layout_.width += need - c.width;
+    c.width = need;
+  }
+}
+
+QString sy_brsif::listTitle() const {
+  // The layout's own title, else its caption, else the table the list shows.
+  if (!layout_.formCaption.isEmpty()) return layout_.formCaption;
+  if (!layout_.caption.isEmpty()) return layout_.caption;
+  for (const sy_table_init::CatalogueEntry& e : sy_table_init::CatalogueEntries())
+    if (id_ == QLatin1String(e.name) && e.description && *e.description)
+      return QString::fromUtf8(e.description);
+  return app().appTitle + QStringLiteral(" - ") + id_;
+}
+
+void sy_brsif::goToCallersValue() {
+  Recordset* rs = List();
+  if (!rs || !form_) return;
+  QString field, value;
+  for (const LookupField& f : fields_) {
+    for (QWidget* c : form_->findChildren<QWidget*>(f.control)) {
+      if (f.index >= 0 && c->property("Index").toInt() != f.index) continue;
+      if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        field = f.field;
+        value = e->text();
+      } else if (auto* b = qobject_cast<QComboBox*>(c)) {
+        field = f.field;
+        value = b->currentText();
+      }
+    }
+  }
+  if (!value.trimmed().isEmpty()) sy_brsif_logic::GoToValue(*rs, field, value.trimmed());
 }
 
 void sy_brsif::applyLayout() {
@@ -213,7 +260,8 @@ void sy_brsif::showEvent(QShowEvent* e) {
   if (!firstActivation_) return;
   firstActivation_ = false;
   placeWindow();
-  focusGrid();
+  // The grid holds the focus: Enter chooses, typing goes to the filter bar.
+  TDBGrid1->setFocus();
 }
 
 void sy_brsif::placeWindow() {
@@ -244,7 +292,7 @@ void sy_brsif::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   if (e->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
-    focusGrid();
+    if (!filterHasFocus()) TDBGrid1->setFocus();
     return;
   }
   // Another window of the program taking over closes the browser; its own dialogs do not.
@@ -274,12 +322,34 @@ void sy_brsif::keyPressEvent(QKeyEvent* e) {
 }
 
 bool sy_brsif::eventFilter(QObject* watched, QEvent* e) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (e->type() == QEvent::KeyPress && w == TDBGrid1)
+    return typedInGrid(static_cast<QKeyEvent*>(e));
   // The browser sees the keys of all its controls as they are released, the filter bar's
   // text boxes included (they keep their releases to themselves).
   if (e->type() != QEvent::KeyRelease) return false;
-  auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this) return false;
   return keyReleased(static_cast<QKeyEvent*>(e));
+}
+
+bool sy_brsif::typedInGrid(QKeyEvent* e) {
+  const QString text = e->text();
+  if (text.isEmpty() || !text.front().isPrint() ||
+      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  // With the filter bar shown the text filters the current column, else it searches the
+  // search column.
+  if (filterState_ == 1) {
+    if (QLineEdit* editor = TDBGrid1->filterEditor(TDBGrid1->currentColumn())) {
+      editor->setFocus();
+      editor->insert(text);
+      return true;
+    }
+  }
+  Recordset* rs = List();
+  if (rs && searchColumn_ < TDBGrid1->columnCount())
+    sy_brsif_logic::QuickSearch(*rs, TDBGrid1->columns()[searchColumn_].dataField, text);
+  return true;
 }
 
 bool sy_brsif::keyReleased(QKeyEvent* e) {

@@ -64,6 +64,12 @@ class sy_brsif : public QDialog {
   void placeWindow();
   void toolbarClick(const QString& key);
   bool keyReleased(QKeyEvent* e);
+  bool typedInGrid(QKeyEvent* e);
+  void fitHeaders();
+  QString listTitle() const;
+  // The list on the first row at least the value of the caller's field (the last entry of
+  // the field map that names a control of the caller counts).
+  void goToCallersValue();
 
   void choose();
   void sortColumn(int column, bool search);

@@ -38,7 +38,7 @@ struct ReportFont {
   bool operator==(const ReportFont& o) const;
 };
 
-// Table border styles by the codes the workstation options list ("0 - tbNone" ... "11 - tbRows").
+// Table border styles by the codes the workstation options list (0 none ... 11 rows).
 enum class TableBorder {
   None = 0,
   Bottom = 1,

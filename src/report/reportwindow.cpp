@@ -21,6 +21,9 @@ const QString kRedLineOff = QStringLiteral("REDLINEFALSE");
 }  // namespace
 
 ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent) {
+  // A window of its own wherever it is called from (a dialog passes itself as the parent).
+  setWindowFlag(Qt::Window);
+  resize(1000, 700);
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);

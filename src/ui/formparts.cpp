@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace form_parts {
 
@@ -63,6 +64,18 @@ void AddressRows(QFormLayout* form, const QString& nameLabel, QLineEdit* naz, QL
   form->addRow(QStringLiteral("Drž,PTT,Mjesto:"), place);
   form->addRow(QStringLiteral("Telefon:"), tel);
   form->addRow(QStringLiteral("Fax:"), fax);
+}
+
+void FocusOn(QWidget* control) {
+  if (!control) return;
+  for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget()) {
+    // A tab's page sits in the tab widget's stack.
+    if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) {
+      const int i = tabs->indexOf(w);
+      if (i >= 0) tabs->setCurrentIndex(i);
+    }
+  }
+  if (control->isEnabled()) control->setFocus();
 }
 
 }  // namespace form_parts

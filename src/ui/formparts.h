@@ -26,6 +26,9 @@ QPushButton* HelpButton(QWidget* parent);
 // The bold heading band at the top of a dialog.
 QLabel* TitleBand(QWidget* parent, const QString& text);
 
+// Shows the tab pages that hold the control and gives it the focus (a refused field).
+void FocusOn(QWidget* control);
+
 // A text input of that name.
 QLineEdit* Input(QWidget* parent, const char* name);
 

@@ -37,10 +37,43 @@ QSize frameExtra(QWidget* w) {
   return {fg.width() - w->width(), fg.height() - w->height()};
 }
 
+// Before the window manager has framed a window its title bar is not known: room is left
+// for a usual one.
+QSize decoration(QWidget* w) {
+  const QSize e = frameExtra(w);
+  if (w->windowFlags() & Qt::FramelessWindowHint) return e;
+  return {qMax(e.width(), 8), qMax(e.height(), 34)};
+}
+
+// The window moved into the free part of the screen where it reaches out of it.
+void keepInside(QWidget* form) {
+  const QScreen* s = form->screen();
+  if (!s) return;
+  const QRect free = s->availableGeometry();
+  const QSize outer = form->size() + frameExtra(form);
+  const int x = qBound(free.left(), form->x(), qMax(free.left(), free.right() + 1 - outer.width()));
+  const int y = qBound(free.top(), form->y(), qMax(free.top(), free.bottom() + 1 - outer.height()));
+  if (x != form->x() || y != form->y()) form->move(x, y);
+}
+
+}  // namespace
+
+void FitToScreen(QWidget* form) {
+  const QScreen* s = form ? form->screen() : nullptr;
+  if (!s || form->isMaximized()) return;
+  const QSize room = s->availableGeometry().size() - decoration(form);
+  if (form->width() > room.width() || form->height() > room.height())
+    form->resize(qMin(form->width(), room.width()), qMin(form->height(), room.height()));
+  keepInside(form);
+}
+
+namespace {
 void place(QWidget* form, QPointF (*where)(QSizeF, QSizeF)) {
   if (!form) return;
+  FitToScreen(form);
   const QPointF p = where(ScreenSizeTw(form), FormSizeTw(form));
   MoveFormTw(form, p.x(), p.y());
+  keepInside(form);
 }
 }  // namespace
 

@@ -29,6 +29,10 @@ void FormCenterTop(QWidget* form);
 void FormTopRight(QWidget* form);
 void FormCenterBottom(QWidget* form);
 void FormCenter(QWidget* form);
+// A form no larger than the free part of the screen (without panels and task bar), title
+// bar included, so its buttons stay on the screen; its layout's minimum still holds. The
+// placements below do it first; a dialog does it again when it is first shown.
+void FitToScreen(QWidget* form);
 // Width and height in twips; fixed not 0 sets the size. With 0 the form only
 // grows, and leaves the maximised state only when it grows.
 void FormSize(QWidget* form, int width, int height, int fixed);

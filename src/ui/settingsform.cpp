@@ -44,9 +44,13 @@ SettingsForm::SettingsForm(QWidget* owner) : FormBinder(owner) {}
 QTabWidget* SettingsForm::tabs(QWidget* parent, const QString& name) {
   auto* t = new QTabWidget(parent);
   t->setObjectName(name);
-  if (parent->property(kPage).toBool())
-    append(parent, t);
-  else if (parent->layout())
+  if (parent->property(kPage).toBool()) {
+    // Inner tabs fill their page: they take the place of the page's trailing stretch.
+    QBoxLayout* box = boxOf(parent);
+    if (QLayoutItem* last = box->itemAt(box->count() - 1); last && last->spacerItem())
+      delete box->takeAt(box->count() - 1);
+    box->addWidget(t, 1);
+  } else if (parent->layout())
     parent->layout()->addWidget(t);
   else
     (new QVBoxLayout(parent))->addWidget(t);
@@ -144,6 +148,7 @@ TdbNumber* SettingsForm::number(QGroupBox* f, const QString& name, const QString
   Binding& b = bind(Kind::Number, n, key);
   b.min = min;
   b.max = max;
+  n->setRange(double(min), double(max));
   return n;
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_keys.h"
 #include "ui/tdbtextmulti.h"
@@ -46,6 +47,16 @@ void SyFormDialog::showEvent(QShowEvent* e) {
   qApp->installEventFilter(this);
   if (shown_) return;
   shown_ = true;
+  // A size set after the placement (a share of the main window) may not fit the screen.
+  sy_util::FitToScreen(this);
+  // Tab follows the input controls in their Enter order, the order the user reads them;
+  // the other controls come after them.
+  QWidget* previous = nullptr;
+  for (QWidget* c : CtrlArray) {
+    if (!c || !(c->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous) QWidget::setTabOrder(previous, c);
+    previous = c;
+  }
   for (QPushButton* b : findChildren<QPushButton*>()) {
     b->setAutoDefault(false);
     b->setDefault(false);

@@ -21,7 +21,7 @@ class SyFormDialog : public QDialog, public sy_ctrla_events {
   virtual void Cancel();
   // F2 without Shift on a control of CtrlArray. Default: nothing.
   virtual void LookUp(QWidget* ctrl) {}
-  // Once, when the dialog is first shown.
+  // Once, when the dialog is first shown (after Tab is set to follow CtrlArray).
   virtual void firstActivation() {}
 
   // The shell's small dialogs leave PgDn to their controls.

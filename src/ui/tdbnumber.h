@@ -22,6 +22,13 @@ class TdbNumber : public TdbInputBox {
   // Counts the decimal places of a format's first section.
   static int DecimalsOfFormat(const QString& fmt);
 
+  // The values the box can hold (its column or setting). A number typed outside them is
+  // refused when the box is left: the previous value stays, the message says what fits and
+  // the focus comes back.
+  void setRange(double min, double max);
+  // The refusal of a typed number outside the range.
+  QString rangeMessage() const;
+
  protected:
   bool parse(const QString& text, QVariant& out) const override;
   QVariant normalized(const QVariant& v) const override;
@@ -29,7 +36,13 @@ class TdbNumber : public TdbInputBox {
   QString editText(const QVariant& v) const override;
 
   void formatChanged() override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  bool outOfRange(const QString& text) const;
+
   int decimals_ = 2;
+  bool ranged_ = false;
+  double min_ = 0;
+  double max_ = 0;
 };

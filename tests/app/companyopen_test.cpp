@@ -205,7 +205,8 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
     EXPECT_EQ(t.messages[0].buttons, 48);
     EXPECT_EQ(w->StatusBar()->PanelText("nf"), QStringLiteral("[????????????????????]"));
     if (next == QStringLiteral("Server")) {
-      EXPECT_TRUE(t.messages[0].prompt.contains(QStringLiteral("Database: MSSQL")));
+      EXPECT_TRUE(
+          t.messages[0].prompt.contains(QStringLiteral("Database: poslužitelj (PostgreSQL)")));
     }
   }
   const QStringList written = QDir(cwd).entryList(QDir::Files | QDir::Hidden);

@@ -87,6 +87,14 @@ TEST_F(DialogTest, LoginAfterThreeWrongPasswords) {
     ready(dlg);
     shown = true;
     EXPECT_EQ(dlg->objectName(), QStringLiteral("sy_log"));
+    // Tab goes from field to field as they are read: name, password, then the buttons.
+    const char* tabs[] = {"tdbt_loginname", "tdbt_password", "cmdURedu", "cmdOdustani"};
+    EXPECT_EQ(QApplication::focusWidget(), uitest::child<QWidget>(dlg, tabs[0]));
+    for (size_t i = 1; i < std::size(tabs); ++i) {
+      uitest::key(Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), uitest::child<QWidget>(dlg, tabs[i])) << tabs[i];
+    }
+    uitest::child<QWidget>(dlg, "tdbt_loginname")->setFocus();
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Prijava korisnika (operatera)"));
     EXPECT_EQ(uitest::child<QLabel>(dlg, "label_version")->text(),
               QStringLiteral("Korvena Verzija:") + QStringLiteral(KORVENA_VERSION));
@@ -163,6 +171,10 @@ TEST(LoginDialogList, NumericLoginsInNumericOrder) {
 TEST_F(DialogTest, PasswordChange) {
   maintavir* w = startWithUsers();
   ASSERT_NE(w, nullptr);
+  // Logged in as the built-in administrator: no row to change, and the user is told why.
+  action(QStringLiteral("mnuAlati_ChangePassword"))->trigger();
+  EXPECT_EQ(t.prompts(), QStringList{sy_cpass::NoUserMessage()});
+  t.messages.clear();
   app().session.user.SUSR_LOG = QStringLiteral("ana");
   app().session.user.SUSR_PAS = QStringLiteral("tajna1");
   Recordset users;

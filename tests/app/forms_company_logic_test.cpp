@@ -80,6 +80,11 @@ TEST(CompanyCreate, ChecksOfTheSteps) {
   EXPECT_EQ(company_create::CheckStep3(n),
             QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?"));
   n.folder = QStringLiteral("Nova");
+  EXPECT_EQ(company_create::CheckStep3(n),
+            QStringLiteral("Za bazu podataka na poslužitelju upišite poslužitelj i naziv baze "
+                           "podataka. Molimo vas pokušajte ponovo?"));
+  n.server_ = QStringLiteral("localhost");
+  n.catalog = QStringLiteral("nova");
   EXPECT_EQ(company_create::CheckStep3(n), QString());
 }
 
@@ -98,7 +103,8 @@ TEST(CompanyCreate, NamesAndFoldersThatAreNoPlainNames) {
       {QStringLiteral("Tab\tfirma"), Step1::BadName},
       {QStringLiteral(" \n "), Step1::EmptyName},
       {QString(300, QLatin1Char('n')), Step1::LongName},
-      {QString(80, QLatin1Char('n')), Step1::Ok},
+      {QString(41, QLatin1Char('n')), Step1::LongName},
+      {QString(40, QLatin1Char('n')), Step1::Ok},
   };
   for (const NameCase& c : names) {
     company_create::NewCompany n;
@@ -106,6 +112,9 @@ TEST(CompanyCreate, NamesAndFoldersThatAreNoPlainNames) {
     EXPECT_EQ(int(company_create::CheckStep1(n, t.dataDir(), 1)), int(c.result)) << c.naz.size();
   }
   EXPECT_TRUE(company_create::Step1Message(Step1::BadName).startsWith("Naziv firme ne smije"));
+  EXPECT_EQ(
+      company_create::Step1Message(Step1::LongName),
+      QStringLiteral("Naziv firme može imati najviše 40 znakova. Molimo vas pokušajte ponovo?"));
 
   const QString companies = t.path(QStringLiteral("firme"));
   ASSERT_TRUE(QDir().mkdir(companies));
@@ -136,6 +145,8 @@ TEST(CompanyCreate, NamesAndFoldersThatAreNoPlainNames) {
     company_create::NewCompany n = newCompany(companies, QStringLiteral("Nova"));
     n.folder = c.folder;
     n.server = c.server;
+    n.server_ = QStringLiteral("localhost");
+    n.catalog = QStringLiteral("nova");
     const QString refusal = company_create::CheckStep3(n);
     EXPECT_EQ(!refusal.isEmpty(), c.refused) << c.folder.toStdString();
     if (c.folder.size() == 300)
@@ -250,6 +261,99 @@ TEST(CompanyCreate, AMissingPathIsReported) {
       << t.messages[0].prompt.toStdString();
   EXPECT_TRUE(t.errorLog().contains(QStringLiteral("Folder firme nije moguće napraviti")));
   EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), QStringLiteral("Firma")));
+}
+
+// What the company data step refuses, each with the input it names.
+TEST(CompanyCreate, CompanyDataThatCannotBeKept) {
+  struct Case {
+    const char* field;
+    QString value;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"txtFirma_Tel", QStringLiteral("+385 (31) 555-123"), nullptr},
+      {"txtFirma_Tel", QStringLiteral("nazovi Ivu"),
+       "Telefon smije sadržavati samo znamenke, razmake i znakove + / - ( ) ."},
+      {"txtFirma_Fax", QStringLiteral("---"),
+       "Fax smije sadržavati samo znamenke, razmake i znakove + / - ( ) ."},
+      {"txtFirma_Mbr", QStringLiteral("0123456"), nullptr},
+      {"txtFirma_Mbr", QStringLiteral("12A45"), "Matični broj smije sadržavati samo znamenke."},
+      {"txtFirma_Mail", QStringLiteral("ured@zitar.hr"), nullptr},
+      {"txtFirma_Mail", QStringLiteral("ured zitar"), "E-mail adresa nije ispravno upisana!"},
+      {"txtFirma_Iban", QStringLiteral("HR12 1001 0051 8630 0016 0"), nullptr},
+      {"txtFirma_Iban", QStringLiteral("HR1210010051863000161"), "IBAN nije ispravno upisan!"},
+      {"txtFirma_Iban", QStringLiteral("HR12"), "IBAN nije ispravno upisan!"},
+      {"txtFirma_Iban", QStringLiteral("DE89370400440532013000"), nullptr},
+      {"txtFirma_Uli", QString(40, QLatin1Char('u')), nullptr},
+      {"txtFirma_Uli", QString(41, QLatin1Char('u')), "Ulica može imati najviše 40 znakova."},
+  };
+  for (const Case& c : cases) {
+    company_create::NewCompany n;
+    n.naz = QStringLiteral("Nova");
+    const QString field = QLatin1String(c.field);
+    if (field == QLatin1String("txtFirma_Tel")) n.tel = c.value;
+    if (field == QLatin1String("txtFirma_Fax")) n.fax = c.value;
+    if (field == QLatin1String("txtFirma_Mbr")) n.mbr = c.value;
+    if (field == QLatin1String("txtFirma_Mail")) n.mail = c.value;
+    if (field == QLatin1String("txtFirma_Iban")) n.iban = c.value;
+    if (field == QLatin1String("txtFirma_Uli")) n.uli = c.value;
+    const auto r = company_create::CheckFields(n, QStringLiteral("Matični broj:"));
+    if (!c.refusal) {
+      EXPECT_FALSE(r.refused()) << c.field << " " << c.value.toStdString();
+      continue;
+    }
+    EXPECT_EQ(r.field, field) << c.value.toStdString();
+    EXPECT_TRUE(r.message.startsWith(QString::fromUtf8(c.refusal))) << r.message.toStdString();
+  }
+  company_create::NewCompany n;
+  n.mbr = QStringLiteral("x");
+  EXPECT_TRUE(company_create::CheckFields(n, QStringLiteral("MB/ID broj:"))
+                  .message.startsWith(QStringLiteral("MB/ID broj smije")));
+}
+
+// A server that may not make the database, or a name that is no plain one, leaves nothing
+// behind: no folder, no database, no log line, no list entry.
+TEST(CompanyCreate, AServerDatabaseThatCannotBeMadeLeavesNothing) {
+  if (testPgParams().isEmpty()) GTEST_SKIP() << "no test server";
+  TestContext t;
+  const QString role =
+      QStringLiteral("kvbezprava_") + QUuid::createUuid().toString(QUuid::Id128).left(10);
+  ASSERT_TRUE(testPgAdmin(QStringLiteral("CREATE ROLE ") + role + QStringLiteral(" LOGIN")));
+  struct DropRole {
+    QString role;
+    ~DropRole() { testPgAdmin(QStringLiteral("DROP ROLE IF EXISTS ") + role); }
+  } dropRole{role};
+  company_create::NewCompany c = newCompany(t.dataDir(), QStringLiteral("Silos d.d."));
+  c.folder = QStringLiteral("SILOS");
+  c.server = true;
+  c.server_ =
+      testPgParam(QStringLiteral("host")) + QLatin1Char(':') + testPgParam(QStringLiteral("port"));
+  c.catalog = QStringLiteral("kvnema_") + QUuid::createUuid().toString(QUuid::Id128).left(10);
+  c.user = role;
+  t.answers = {SyLibClsMsg::Yes};
+  EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
+  ASSERT_EQ(t.messages.size(), 2u) << t.prompts().join(" | ").toStdString();
+  EXPECT_TRUE(t.messages[1].prompt.startsWith(
+      QStringLiteral("Poslužitelj (PostgreSQL) nije dopustio kreiranje baze podataka \"") +
+      c.catalog + QStringLiteral("\": korisnik ") + role +
+      QStringLiteral(" nema pravo kreiranja baza podataka (CREATEDB).")))
+      << t.messages[1].prompt.toStdString();
+  EXPECT_EQ(t.messages[1].buttons, SyLibClsMsg::Exclamation);
+
+  // A name the server would not keep as typed is refused before any statement runs.
+  c.user = testPgParam(QStringLiteral("user"));
+  c.catalog = QStringLiteral("zla\"; DROP DATABASE postgres; --");
+  t.messages.clear();
+  t.answers = {SyLibClsMsg::Yes};
+  EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
+  ASSERT_EQ(t.messages.size(), 2u);
+  EXPECT_TRUE(t.messages[1].prompt.contains(QStringLiteral("nije ispravan")))
+      << t.messages[1].prompt.toStdString();
+  EXPECT_TRUE(testPgHasDatabase(QStringLiteral("postgres")));
+
+  for (const ShownMessage& m : t.messages) EXPECT_FALSE(m.prompt.contains(QStringLiteral("MSSQL")));
+  EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("SILOS"))));
+  EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("Details.stf"))));
+  EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("Recents.dat"))));
 }
 
 TEST(CompanyRecent, ListFiltersSearchAndSave) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QUuid>
 
 #include "app/forms/sylibfrmcompanycreate.h"
 #include "app/forms/sylibfrmcompanyedit.h"
@@ -73,6 +75,76 @@ TEST(CompanyForms, FirstStartCreatesACompanyThroughTheWizard) {
   EXPECT_EQ(co.CompanyRecentDataSource[1], folder + QStringLiteral("/KVDAT.db"));
   ASSERT_TRUE(db.Connection_Open()) << db.lastError().toStdString();
   EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/KVDAT.db")));
+}
+
+QString testPgServer() {
+  return testPgParam(QStringLiteral("host")) + QLatin1Char(':') +
+         testPgParam(QStringLiteral("port"));
+}
+
+// A database of the test server that a test creates through the program, dropped at the end.
+struct ServerCatalog {
+  QString name = QStringLiteral("kvnova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+  ~ServerCatalog() {
+    if (testPgHasDatabase(name))
+      testPgAdmin(QStringLiteral("DROP DATABASE ") + name + QStringLiteral(" WITH (FORCE)"));
+  }
+};
+
+// The wizard from its first step to its last, for a company on the test server.
+void wizardToServerCompany(QWidget* w, const QString& name, const QString& catalog) {
+  click(w, "cmdNaprijed");
+  edit(w, "txtFirma_Naz")->setText(name);
+  click(w, "cmdNaprijed");
+  click(w, "cmdNaprijed");
+  child<QComboBox>(w, QStringLiteral("cboxCompanyProvider"))->setCurrentIndex(1);
+  edit(w, "txtCompanyFolder")->setText(QStringLiteral("SERVERFIRMA"));
+  edit(w, "txtMSSQLServer")->setText(testPgServer());
+  edit(w, "txtMSSQLInitCatalog")->setText(catalog);
+  edit(w, "txtMSSQLUserName")->setText(testPgParam(QStringLiteral("user")));
+  click(w, "cmdNaprijed");
+  ASSERT_EQ(w->windowTitle(), QStringLiteral("Kreiranje nove firme 5/5"));
+}
+
+TEST(CompanyForms, WizardCreatesAMissingServerDatabaseWhenTheUserWantsIt) {
+  if (testPgParams().isEmpty()) GTEST_SKIP() << "no test server";
+  TestContext t;
+  ServerCatalog catalog;
+  const QString name = QStringLiteral("Silos d.d.");
+  const QString folder = t.path(QStringLiteral("SERVERFIRMA"));
+  t.answers = {SyLibClsMsg::No};
+  onDialog([&](QWidget* w) {
+    wizardToServerCompany(w, name, catalog.name);
+    click(w, "cmdNaprijed");  // "&Kreiraj": the question, answered No
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(testPgHasDatabase(catalog.name));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("Details.stf"))));
+    EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), name));
+    t.answers = {SyLibClsMsg::Yes};
+    click(w, "cmdNaprijed");
+    EXPECT_FALSE(w->isVisible());
+  });
+  EXPECT_EQ(SyLibFrmCompanyCreate::dwCompanyCreate(t.dataDir()), name);
+  const QString question = QStringLiteral("Baza podataka \"") + catalog.name +
+                           QStringLiteral("\" na poslužitelju (PostgreSQL) ") + testPgServer() +
+                           QStringLiteral(" ne postoji.\nŽelite li da je program kreira?");
+  EXPECT_EQ(t.prompts(), QStringList(2, question));
+  EXPECT_EQ(t.messages.front().buttons, SyLibClsMsg::YesNo + SyLibClsMsg::Question);
+  ASSERT_TRUE(testPgHasDatabase(catalog.name));
+
+  // The new database holds the company: it opens, with its settings row.
+  SyLibClsCompany company;
+  SyLibClsDataBase db;
+  t.ctx.company = &company;
+  t.ctx.dbCompany = &db;
+  EXPECT_EQ(
+      shell_company::OpenCompany(t.dataDir(), name, [] { return sy_log::sy_login_susr(true); }),
+      shell_company::OpenResult::Opened)
+      << t.prompts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(db.IsServer());
+  EXPECT_TRUE(db.DatabaseTable_Exist(QStringLiteral("DCFG")));
+  shell_company::CloseCompany();
 }
 
 TEST(CompanyForms, CancellingTheWizardAsksFirst) {
@@ -243,11 +315,26 @@ TEST(CompanyForms, CompanyDataNeedsAVatFormAndKeepsWhatItDoesNotShow) {
     click(w, "cmdUredu");
     EXPECT_TRUE(w->isVisible());
     orac->setCurrentIndex(0);
+    // What the settings row cannot keep is refused in its field, as in the wizard.
+    edit(w, "txtFirma_Naz")->setText(QString(300, QLatin1Char('N')));
+    click(w, "cmdUredu");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), edit(w, "txtFirma_Naz"));
+    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Žitar d.o.o."));
+    edit(w, "txtFirma_Tel")->setText(QStringLiteral("nazovi"));
+    click(w, "cmdUredu");
+    EXPECT_TRUE(w->isVisible());
+    edit(w, "txtFirma_Tel")->setText(QStringLiteral("031 555 123"));
     click(w, "cmdUredu");
     EXPECT_FALSE(w->isVisible());
   });
   EXPECT_TRUE(SyLibFrmCompanyEdit::dwCompanyEdit(f.folder));
-  EXPECT_EQ(f.t.prompts(), QStringList{QStringLiteral("Obrazac računa mora biti definiran!")});
+  EXPECT_EQ(f.t.prompts(),
+            (QStringList{QStringLiteral("Obrazac računa mora biti definiran!"),
+                         QStringLiteral("Naziv firme može imati najviše 40 znakova. Molimo vas "
+                                        "pokušajte ponovo?"),
+                         QStringLiteral("Telefon smije sadržavati samo znamenke, razmake i "
+                                        "znakove + / - ( ) .")}));
   EXPECT_EQ(sy_util::ReadIni(QStringLiteral("FIRMA"), QStringLiteral("Firma_Orac"), stf),
             QStringLiteral("1"));
   EXPECT_EQ(sy_util::ReadIni(QStringLiteral("FIRMA"), QStringLiteral("Firma_Mje"), stf),

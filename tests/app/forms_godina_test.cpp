@@ -24,6 +24,10 @@ TEST(GodinaForm, YearChangeRemembersAndOpensTheYear) {
   const QString next = QString::number(year + 1);
   ASSERT_EQ(f.company.CompanyGod, QString::number(year));
   f.t.ctx.CheckTableExist = 0;
+  const QString booking = f.company.CompanyROd + QLatin1Char('-') + f.company.CompanyRDo;
+  ASSERT_TRUE(booking.endsWith(QString::number(year))) << booking.toStdString();
+  // The two refusals, then Yes: the booking period follows the new year.
+  f.t.answers = {SyLibClsMsg::Ok, SyLibClsMsg::Ok, SyLibClsMsg::Yes};
   bool closed = false;
   onDialog([&](QWidget* w) {
     auto* box = child<TdbText>(w, QStringLiteral("tdbt_dcfg_firma_god"));
@@ -58,7 +62,17 @@ TEST(GodinaForm, YearChangeRemembersAndOpensTheYear) {
   EXPECT_TRUE(f.db.DatabaseTable_Exist(QStringLiteral("PDVN") + next));
   EXPECT_TRUE(f.db.DatabaseTable_Exist(QStringLiteral("DVAL")));
   EXPECT_EQ(f.t.ctx.CheckTableExist, 0);
-  EXPECT_EQ(f.t.messages.size(), 2u);
+  ASSERT_EQ(f.t.messages.size(), 3u);
+  EXPECT_EQ(f.t.messages[2].prompt,
+            QStringLiteral("Razdoblje knjiženja [%1] nije u poslovnoj godini %2.\nŽelite li "
+                           "razdoblje knjiženja [01.01.%2-31.12.%2]?")
+                .arg(booking, next));
+  EXPECT_EQ(f.company.CompanyROd, QStringLiteral("01.01.") + next);
+  EXPECT_EQ(f.company.CompanyRDo, QStringLiteral("31.12.") + next);
+  EXPECT_EQ(f.one(QStringLiteral("SELECT DCFG_FIRMA_RDO FROM DCFG")),
+            QStringLiteral("31.12.") + next);
+  EXPECT_EQ(f.main.panels.value(QStringLiteral("rk")),
+            QStringLiteral("[01.01.%1-31.12.%1]").arg(next));
 }
 
 TEST(GodinaForm, CancelGivesThePeriodBack) {

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/forms/sy_opt.h"
 #include "app/forms/sy_opt_logic.h"
 #include "core/sy_util_ini.h"
 #include "core/sy_util_options.h"
 #include "forms_fixture.h"
+#include "ui/formparts.h"
 #include "ui/tdbnumber.h"
 
 namespace {
@@ -28,7 +30,7 @@ TEST(OptForm, SaveWritesOptionsDat) {
     EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cbox_spacing"))->currentText(),
               QStringLiteral("50  - 1/2 reda"));
     EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cbox_print_xlsverzija"))->currentText(),
-              QStringLiteral("Excel 12.0"));
+              QStringLiteral("XLSX 12.0"));
     child<QPushButton>(w, QStringLiteral("cmdb_margin_reset"))->click();
     EXPECT_EQ(child<TdbNumber>(w, QStringLiteral("tdbn_margin_top"))->value().toInt(), 1200);
     child<QCheckBox>(w, QStringLiteral("chkb_osn_tbar"))->setChecked(false);
@@ -61,6 +63,30 @@ TEST(OptForm, SaveWritesOptionsDat) {
   EXPECT_EQ(sy_util::ReadIni(QStringLiteral("OPTIONS"), QStringLiteral("CurDir"), file), QString());
   EXPECT_EQ(t.ctx.options.Ispis_MarginTop, 1200);
   EXPECT_TRUE(t.messages.empty());
+}
+
+// A margin the option cannot hold is refused when its box is left, with what it can hold.
+TEST(OptForm, ANumberTheOptionCannotHoldIsRefused) {
+  TestContext t;
+  sy_util::UcitajOpcije();
+  onDialog([&](QWidget* w) {
+    auto* top = child<TdbNumber>(w, QStringLiteral("tdbn_margin_top"));
+    form_parts::FocusOn(top);
+    top->selectAll();
+    uitest::type(QStringLiteral("99999999999999"));
+    form_parts::FocusOn(child<TdbNumber>(w, QStringLiteral("tdbn_margin_bottom")));
+    QTest::qWait(20);
+    EXPECT_EQ(t.prompts(), QStringList{QStringLiteral(
+                               "Upisani broj je izvan dopuštenog raspona: polje prima brojeve od "
+                               "0 do 2.147.483.647.")});
+    EXPECT_EQ(QApplication::focusWidget(), top);
+    EXPECT_EQ(top->value().toInt(), 1100);
+    uitest::type(QStringLiteral("1300"));
+    child<QPushButton>(w, QStringLiteral("cmdURedu"))->click();
+  });
+  sy_opt::Form_Init();
+  EXPECT_EQ(t.ctx.options.Ispis_MarginTop, 1300);
+  EXPECT_EQ(t.prompts().size(), 1);
 }
 
 TEST(OptForm, CancelWritesNothing) {

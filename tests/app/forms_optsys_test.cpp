@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -32,6 +33,12 @@ TEST_P(OptsysForm, SavedSettingsAreThereAfterTheCompanyIsOpenedAgain) {
   ASSERT_TRUE(f.open()) << f.t.prompts().join(QLatin1Char('\n')).toStdString();
   const int chartYear = sy_optsys_logic::ChartYearProposal(f.company.CompanyGod);
   onDialog([&](QWidget* w) {
+    // A currency that is not in the currency list is refused in its field.
+    auto* currency = child<QLineEdit>(w, QStringLiteral("tdbt_dcfg_val"));
+    currency->setText(QStringLiteral("XYZ"));
+    click(w, "cmdURedu");
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), currency);
     box(w, "chkb_scfg_sifra_syslog")->setChecked(true);
     auto* country = child<QComboBox>(w, QStringLiteral("cbox_dcfg_drz"));
     country->setCurrentIndex(3);
@@ -60,6 +67,7 @@ TEST_P(OptsysForm, SavedSettingsAreThereAfterTheCompanyIsOpenedAgain) {
   sy_optsys::Form_Init();
   EXPECT_EQ(f.t.prompts(),
             (QStringList{
+                QStringLiteral("Oznaka valute ne postoji u matičnim podacima!"),
                 QStringLiteral("Program ne dozvoljava istovremeno vođenje dodatnih podataka za "
                                "PAKIRANJA I KOMADE.\nIsključite jednu ili obje opcije!\n"),
                 QStringLiteral("Financijsko = Godina od koje se primjenjuje novi kontni plan može "
@@ -151,8 +159,8 @@ TEST(OptsysFormPictures, ThePictureDatabaseMustOpenBeforeItIsSwitchedOn) {
   });
   sy_optsys::Form_Init();
   ASSERT_EQ(f.t.messages.size(), 1u);
-  EXPECT_TRUE(f.t.prompts().front().startsWith(
-      QStringLiteral("OTVARANJE BAZE PODATAKA SLIKA NIJE USPJELO!!!\nDatabase: ACCESS")));
+  EXPECT_TRUE(f.t.prompts().front().startsWith(QStringLiteral(
+      "OTVARANJE BAZE PODATAKA SLIKA NIJE USPJELO!!!\nDatabase: datoteka (SQLite)")));
   EXPECT_TRUE(pictures.Connection().isOpen());
   EXPECT_EQ(f.t.ctx.session.settings.KVDATDIMG, 1);
   EXPECT_EQ(f.one(QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = 'KVDATDIMG'")),

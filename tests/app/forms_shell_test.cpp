@@ -45,8 +45,14 @@ TEST_F(FormsShellTest, EverySettingIsKeptWhenTheCompanyIsOpenedAgain) {
     child<QCheckBox>(d, QStringLiteral("chkb_krit_save"))->setChecked(true);
     click(d, "cmdb_uredu");
   });
+  t.answers = {SyLibClsMsg::No};
   action(QStringLiteral("mnuFirma_PoslovnaGodina_PromjenaGodine"))->trigger();
   EXPECT_EQ(app().company->CompanyGod, year);
+  // The booking period of this year is outside the new one: asked, and kept on No.
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_TRUE(t.messages[0].prompt.startsWith(QStringLiteral("Razdoblje knjiženja [")));
+  EXPECT_TRUE(app().company->CompanyROd.endsWith(QString::number(QDate::currentDate().year())));
+  t.messages.clear();
   EXPECT_EQ(panel(QStringLiteral("tg")), QStringLiteral("[%1][01.01.%1-31.12.%1]").arg(year));
 
   onDialog([&](QWidget* d) {
@@ -62,7 +68,7 @@ TEST_F(FormsShellTest, EverySettingIsKeptWhenTheCompanyIsOpenedAgain) {
     click(d, "cmdURedu");
   });
   action(QStringLiteral("mnuAlati_KorPostavke"))->trigger();
-  // No message so far: the new database carries the program's version.
+  // No other message: the new database carries the program's version.
   EXPECT_TRUE(t.messages.empty()) << t.prompts().join(" | ").toStdString();
 
   // Open the company again from the chooser.

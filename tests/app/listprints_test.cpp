@@ -145,8 +145,13 @@ TEST(ListPrints, RecentsEntriesAreReadNumberedAndGrouped) {
     QStringEncoder enc("windows-1250");
     f.write(enc.encode(lines.join(QStringLiteral("\r\n"))));
   }
-  syLibFrmCompanyPrint w(settings(1), file);
+  // Called from the company chooser, the print is a window of its own, not a part of it.
+  QWidget chooser;
+  chooser.resize(300, 200);
+  syLibFrmCompanyPrint w(settings(1), file, &chooser);
+  EXPECT_TRUE(w.isWindow());
   w.show();
+  EXPECT_GE(w.width(), 600);
   w.refresh();
   const QString text = printed(w, tc.path(QStringLiteral("f.pdf")));
   EXPECT_TRUE(text.contains(file));
@@ -162,7 +167,8 @@ TEST(ListPrints, RecentsEntriesAreReadNumberedAndGrouped) {
     EXPECT_GT(at, last) << o.toStdString();
     last = at;
   }
-  EXPECT_TRUE(text.contains(QStringLiteral("MSSQL.X")));
+  EXPECT_TRUE(text.contains(QStringLiteral("poslužitelj"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("MSSQL")));
   EXPECT_TRUE(text.contains(QStringLiteral("srv01(zitar)")));
   EXPECT_FALSE(text.contains(QStringLiteral("tajna")));
 

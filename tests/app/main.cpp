@@ -1,5 +1,6 @@
 #include "support/widgettestmain.h"
 
 int main(int argc, char** argv) {
-  return widgettest::Main(argc, argv);
+  // A small laptop screen: every window of the shell must fit it.
+  return widgettest::Main(argc, argv, QSize(1366, 768));
 }

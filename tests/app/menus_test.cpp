@@ -223,3 +223,30 @@ TEST_F(MenuTest, EveryEntryNamesItsCommandOnce) {
   EXPECT_EQ(shell_menu::MainMenu().size(), 12u);
   EXPECT_TRUE(shell_menu::Commands().contains(QStringLiteral("pr_p_graf")));  // side menu only
 }
+
+// The toolbar's pictures share one size, and a disabled entry shows a grey picture.
+TEST_F(MenuTest, ToolbarPicturesHaveOneSizeAndGreyWhenDisabled) {
+  start();
+  auto* bar = run.main->findChild<QToolBar*>(QStringLiteral("tbar_mdi"));
+  ASSERT_NE(bar, nullptr);
+  const int size = bar->iconSize().height();
+  EXPECT_EQ(bar->iconSize(), QSize(size, size));
+  int disabled = 0;
+  for (QAction* a : bar->actions()) {
+    if (a->isSeparator()) continue;
+    EXPECT_EQ(a->icon().availableSizes(), QList<QSize>{QSize(size, size)})
+        << a->objectName().toStdString();
+    const QImage off = a->icon().pixmap(size, size, QIcon::Disabled).toImage();
+    const QImage on = a->icon().pixmap(size, size, QIcon::Normal).toImage();
+    EXPECT_NE(off, on) << a->objectName().toStdString();
+    for (int y = 0; y < off.height(); ++y)
+      for (int x = 0; x < off.width(); ++x) {
+        const QRgb p = off.pixel(x, y);
+        if (qAlpha(p) == 0) continue;
+        ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p))
+            << a->objectName().toStdString() << " " << x << "," << y;
+      }
+    disabled += a->isEnabled() ? 0 : 1;
+  }
+  EXPECT_GT(disabled, 0) << "no disabled entry without a company";
+}

@@ -113,9 +113,12 @@ TEST_F(Browser, PartnerFoundByNameIsChosen) {
     EXPECT_EQ(rs.Sort(), "PART_NAZ ASC");
     EXPECT_TRUE(b->findChild<QAction*>("IDFILTER_ON"));
     EXPECT_EQ(b->Toolbar1->actions().size(), 6);
-    // The filter bar has the focus: typing filters the names, Enter there only edits.
-    EXPECT_EQ(QApplication::focusWidget(), g->filterEditor(0));
+    // The grid has the focus; typing goes to the filter bar and filters the names, Enter
+    // there only edits.
+    EXPECT_EQ(QApplication::focusWidget(), g);
     uitest::type("zr");
+    EXPECT_EQ(QApplication::focusWidget(), g->filterEditor(0));
+    EXPECT_EQ(g->filterEditor(0)->text(), "zr");
     EXPECT_EQ(rs.RecordCount(), 1);
     uitest::key(Qt::Key_Return);
     EXPECT_EQ(sy_brsif::Current(), b);
@@ -137,6 +140,38 @@ TEST_F(Browser, PartnerFoundByNameIsChosen) {
   EXPECT_EQ(enters.count, 1);
   EXPECT_EQ(rs.Fields("PART_SIF").Value().toString(),
             "100");  // the list stays where the user left it
+}
+
+// The browser opens on the caller's value, named after its list, with the grid focused and
+// every header whole, so Enter alone picks the row the caller had.
+TEST_F(Browser, OpensOnTheCallersValueAndEnterPicksIt) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM PART ORDER BY PART_SIF", c.conn()));
+  sif->setText("100");
+  naz->setText("Zrno");
+  bool checked = false;
+  onModal([&](QWidget*) {
+    sy_brsif* b = browser();
+    ASSERT_TRUE(b);
+    SyGrid* g = b->TDBGrid1;
+    EXPECT_EQ(b->windowTitle(), "Partneri");
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    EXPECT_EQ(rs.Fields("PART_NAZ").Value().toString(), "Zrno d.o.o.");
+    EXPECT_EQ(g->currentIndex().row(), 3);
+    QHeaderView* h = g->horizontalHeader();
+    for (int i = 0; i < g->columnCount(); ++i) {
+      if (h->isSectionHidden(i)) continue;
+      EXPECT_GE(h->sectionSize(i), h->fontMetrics().horizontalAdvance(g->columns()[i].caption))
+          << g->columns()[i].caption.toStdString();
+    }
+    checked = true;
+    uitest::key(Qt::Key_Return);
+  });
+  open("PART", &rs);
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(naz->text(), "Zrno d.o.o.");
+  EXPECT_EQ(sif->text(), "100");
+  EXPECT_EQ(enters.count, 1);
 }
 
 TEST_F(Browser, EscapeLeavesTheCallerAlone) {

@@ -60,6 +60,30 @@ bool adminExec(const QString& sql, const QString& dbname = QStringLiteral("postg
 }
 }  // namespace
 
+QString testPgParam(const QString& key) {
+  return param(testPgParams(), key);
+}
+
+bool testPgAdmin(const QString& sql, const QString& dbname) {
+  return adminExec(sql, dbname);
+}
+
+bool testPgHasDatabase(const QString& name) {
+  const QString ci = testPgParams() + QStringLiteral(" dbname=postgres");
+  PGconn* c = PQconnectdb(ci.toUtf8().constData());
+  bool has = false;
+  if (PQstatus(c) == CONNECTION_OK) {
+    const QByteArray n = name.toUtf8();
+    const char* values[] = {n.constData()};
+    PGresult* r = PQexecParams(c, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr,
+                               values, nullptr, nullptr, 0);
+    has = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    PQclear(r);
+  }
+  PQfinish(c);
+  return has;
+}
+
 TestPgDatabase::TestPgDatabase() {
   if (testPgParams().isEmpty()) return;
   const QString n = QStringLiteral("kvtest_") + QUuid::createUuid().toString(QUuid::Id128).left(16);

@@ -39,6 +39,13 @@ class TestContext {
 // or an empty text when none was started ($KORVENA_TEST_PG).
 QString testPgParams();
 
+// One value ("host", "port", "user") of the test server's connection parameters.
+QString testPgParam(const QString& key);
+// Runs one statement as the test server's administrator (a failure is a test failure).
+bool testPgAdmin(const QString& sql, const QString& dbname = QStringLiteral("postgres"));
+// True when the test server has a database of that name.
+bool testPgHasDatabase(const QString& name);
+
 // A new empty PostgreSQL database with citext, dropped when the object dies.
 class TestPgDatabase {
  public:

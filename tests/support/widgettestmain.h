@@ -3,6 +3,8 @@
 // a test stuck in a dialog nobody answers into a failure instead of a hung run.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,8 +47,21 @@ class Watchdog : public ::testing::EmptyTestEventListener {
   bool reported_ = false;
 };
 
-inline int Main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+// screen: the size of the offscreen screen (the platform's own when empty).
+inline int Main(int argc, char** argv, QSize screen = {}) {
+  QTemporaryFile config(QDir::tempPath() + QStringLiteral("/korvena-screen-XXXXXX.json"));
+  if (screen.isValid() && config.open()) {
+    config.write(
+        QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, )"
+                       R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+            .arg(screen.width())
+            .arg(screen.height())
+            .toUtf8());
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit());
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication a(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog(60000));

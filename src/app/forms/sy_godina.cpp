@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/forms/sy_godina_logic.h"
+#include "app/forms/sy_razdoblje_logic.h"
 #include "codes/sy_util_rights.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
@@ -198,6 +199,20 @@ void sy_godina::cmdb_uredu_Click() {
     setEnabled(true);
   }
   sy_util::StatusBarText(QStringLiteral("tg"), sy_godina_logic::StatusText(*a.company));
+  // A booking period wholly outside the new year would refuse every date of it.
+  SyLibClsCompany& co = *a.company;
+  const QDate bookFrom = sy_godina_logic::DateOf(co.CompanyROd);
+  const QDate bookTo = sy_godina_logic::DateOf(co.CompanyRDo);
+  if (bookFrom.isValid() && bookTo.isValid() && (bookTo < from || bookFrom > to) &&
+      a.msg.MsgBox(QStringLiteral("Razdoblje knjiženja [") + co.CompanyROd + QLatin1Char('-') +
+                       co.CompanyRDo + QStringLiteral("] nije u poslovnoj godini ") + year +
+                       QStringLiteral(".\nŽelite li razdoblje knjiženja [") +
+                       sy_godina_logic::DateText(from) + QLatin1Char('-') +
+                       sy_godina_logic::DateText(to) + QStringLiteral("]?"),
+                   SyLibClsMsg::YesNo + SyLibClsMsg::Question, a.appTitle) == SyLibClsMsg::Yes) {
+    sy_razdoblje_logic::Apply(db, co, from, to, chkb_krit_save->isChecked());
+    sy_util::StatusBarText(QStringLiteral("rk"), sy_razdoblje_logic::StatusText(co));
+  }
   accept();
 }
 

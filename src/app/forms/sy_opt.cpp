@@ -26,12 +26,18 @@ namespace {
 using sy_opt_logic::Reset;
 
 QStringList borders() {
-  return {QStringLiteral("0 - tbNone"),          QStringLiteral("1 - tbBottom"),
-          QStringLiteral("2 - tbAll"),           QStringLiteral("3 - tbTopBottom"),
-          QStringLiteral("4 - tbBox"),           QStringLiteral("5 - tbColumns"),
-          QStringLiteral("6 - tbColTopBottom"),  QStringLiteral("7 - tbAll"),
-          QStringLiteral("8 - tbBoxRows"),       QStringLiteral("9 - tbBoxColumns"),
-          QStringLiteral("10 - tbBellowHeader"), QStringLiteral("11 - tbRows")};
+  return {QStringLiteral("0 - bez obruba"),
+          QStringLiteral("1 - crta ispod"),
+          QStringLiteral("2 - sve crte"),
+          QStringLiteral("3 - crta iznad i ispod"),
+          QStringLiteral("4 - okvir"),
+          QStringLiteral("5 - stupci"),
+          QStringLiteral("6 - stupci, iznad i ispod"),
+          QStringLiteral("7 - sve crte"),
+          QStringLiteral("8 - okvir i redovi"),
+          QStringLiteral("9 - okvir i stupci"),
+          QStringLiteral("10 - crta ispod zaglavlja"),
+          QStringLiteral("11 - redovi")};
 }
 }  // namespace
 
@@ -148,7 +154,7 @@ void sy_opt::buildInput(QWidget* page) {
   SettingsForm& s = *form_;
   QGroupBox* f = s.frame(page, QStringLiteral("Izlaz iz programa"));
   s.text(f, QStringLiteral("tdbt_shutdown_cmd"), QString(), QStringLiteral("Shutdown_Cmd"));
-  s.note(f, QStringLiteral("Primjeri:\nOdjava korisnika: shutdown /l"));
+  s.note(f, QStringLiteral("Primjeri:\nOdjava korisnika: loginctl terminate-session self"));
   resetButton(f, "cmdb_shutdown_cmd", int(Reset::Exit));
   f = s.frame(page, QStringLiteral("Tabelarni prikaz"));
   s.list(f, QStringLiteral("cbox_unos_viewbrsif"), QStringLiteral("Prikaz uvida u šifrarnik:"),
@@ -207,12 +213,12 @@ void sy_opt::buildViewers(QWidget* page) {
   SettingsForm& s = *form_;
   QGroupBox* f = s.frame(page, QStringLiteral("XML datoteke"));
   s.list(f, QStringLiteral("cbox_viewxml"), QString(),
-         {QStringLiteral("0 - Notepad"), QStringLiteral("1 - FirstObject XML Editor"),
-          QStringLiteral("2 - XML Viewer")},
+         {QStringLiteral("0 - uređivač teksta"), QStringLiteral("1 - uređivač XML datoteka"),
+          QStringLiteral("2 - preglednik XML datoteka")},
          QStringLiteral("Preglednici_ViewXml"), 0);
   f = s.frame(page, QStringLiteral("PDF datoteke"));
-  s.list(f, QStringLiteral("cbox_viewpdf"), QString(), {QStringLiteral("0 - Foxit Reader")},
-         QStringLiteral("Preglednici_ViewPdf"), 0);
+  s.list(f, QStringLiteral("cbox_viewpdf"), QString(),
+         {QStringLiteral("0 - preglednik PDF datoteka")}, QStringLiteral("Preglednici_ViewPdf"), 0);
 }
 
 void sy_opt::buildExport(QWidget* page) {
@@ -221,15 +227,15 @@ void sy_opt::buildExport(QWidget* page) {
   s.check(f, QStringLiteral("chkb_print_createxls"),
           QStringLiteral("&Uključi kreiranje XLS datoteke kod kreiranja ispisne liste"),
           QStringLiteral("Ispis_CreateXls"));
-  s.codeList(
-      f, QStringLiteral("cbox_print_xlsverzija"),
-      QStringLiteral("Uključi korištenje excel verzije:"),
-      {QStringLiteral("Excel 5.0"), QStringLiteral("Excel 8.0"), QStringLiteral("Excel 12.0")},
-      {5, 8, 12}, QStringLiteral("Ispis_XlsVerzija"), 2);
+  s.codeList(f, QStringLiteral("cbox_print_xlsverzija"),
+             QStringLiteral("Uključi korištenje excel verzije:"),
+             {QStringLiteral("XLS 5.0"), QStringLiteral("XLS 8.0"), QStringLiteral("XLSX 12.0")},
+             {5, 8, 12}, QStringLiteral("Ispis_XlsVerzija"), 2);
   f = s.frame(page, QStringLiteral("Export u PDF"));
   s.list(f, QStringLiteral("cbox_exportpdf"), QString(),
-         {QStringLiteral("0 - VSPDF8"), QStringLiteral("1 - Microsoft Print to PDF"),
-          QStringLiteral("2 - CutePDF Writer")},
+         {QStringLiteral("0 - spremanje ispisa kao PDF ili RTF datoteke"),
+          QStringLiteral("1 - ispis u PDF datoteku"),
+          QStringLiteral("2 - ispis u PDF datoteku i otvaranje u pregledniku")},
          QStringLiteral("Ispis_ExportPdf"), 0);
 }
 

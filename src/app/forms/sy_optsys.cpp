@@ -17,6 +17,7 @@
 #include "app/companyopening.h"
 #include "app/forms/sy_optsys_logic.h"
 #include "codes/sy_util_rights.h"
+#include "codes/sy_util_validators.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
@@ -351,7 +352,7 @@ void sy_optsys::buildOthers(QTabWidget* tabs) {
   s.check(f, QStringLiteral("chkb_nzp_iban"), QStringLiteral("&Uključi korištenje samo IBAN-a:"),
           QStringLiteral("DCFG_NZP_IBAN"));
   s.number(f, QStringLiteral("tdbn_scfg_sifra_nzpbarcodesirina"),
-           QStringLiteral("Dimenzije u twip-ovima (Š=3288/V=1096):"),
+           QStringLiteral("Dimenzije u dvadesetinama točke (Š=3288/V=1096, 58 x 19 mm):"),
            QStringLiteral("NZPBARCODESIRINA"));
   s.number(f, QStringLiteral("tdbn_scfg_sifra_nzpbarcodevisina"), QString(),
            QStringLiteral("NZPBARCODEVISINA"));
@@ -398,6 +399,7 @@ bool sy_optsys::eventFilter(QObject* watched, QEvent* e) {
 void sy_optsys::load() {
   const SettingsForm::Values v = sy_optsys_logic::FromSession();
   form_->Load(v);
+  loadedCurrency_ = tdbt_dcfg_val->text().trimmed();
   chkb_pdv_brbi->setChecked(chkb_kpi_brbi->isChecked());
   chartToggled(v.value(QStringLiteral("FINFKON16_ON")).toInt() == 1);
   const int cash = v.value(QStringLiteral("DCFG_POS_AKFBL")).toInt();
@@ -446,6 +448,12 @@ bool sy_optsys::sideDatabasesOpen() {
 void sy_optsys::Confirm() {
   QApplication::processEvents();
   if (!sideDatabasesOpen()) return;
+  // A currency typed here must be one of the currency list (the check says why not).
+  const QString currency = tdbt_dcfg_val->text().trimmed();
+  if (currency != loadedCurrency_ && !sy_util::CheckOznakaValute(currency)) {
+    form_parts::FocusOn(tdbt_dcfg_val);
+    return;
+  }
   SettingsForm::Values v = ControlValues();
   const QString refusal = sy_optsys_logic::Check(v);
   if (!refusal.isEmpty()) {

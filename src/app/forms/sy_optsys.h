@@ -29,6 +29,8 @@ class sy_optsys : public SyFormDialog {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // The currency as loaded: only a changed one is checked against the currency list.
+  QString loadedCurrency_;
   void buildGeneral(QWidget* page);
   void buildFinance(QWidget* page);
   void buildTrade(QWidget* page);

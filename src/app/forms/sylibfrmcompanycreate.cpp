@@ -296,6 +296,13 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
       if (focus->isEnabled() && focus->isVisible()) focus->setFocus();
       return;
     }
+    const company_create::FieldRefusal field =
+        company_create::CheckFields(input(), labelMbr->text());
+    if (field.refused()) {
+      a.msg.MsgBox(field.message, SyLibClsMsg::Exclamation, a.appTitle);
+      if (auto* e = findChild<QLineEdit*>(field.field)) e->setFocus();
+      return;
+    }
   } else if (step_ == 3) {
     const QString refusal = company_create::CheckStep3(input());
     if (!refusal.isEmpty()) {

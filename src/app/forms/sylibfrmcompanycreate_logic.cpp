@@ -14,6 +14,7 @@
 #include "core/sy_util_codepage.h"
 #include "core/sy_util_iban.h"
 #include "core/sy_util_text.h"
+#include "core/sylibclsmsg.h"
 
 namespace company_create {
 
@@ -101,6 +102,103 @@ QString Step1Message(Step1 s) {
   return {};
 }
 
+namespace {
+
+bool phoneText(const QString& t) {
+  bool digit = false;
+  for (const QChar ch : t) {
+    if (ch.isDigit()) {
+      digit = true;
+      continue;
+    }
+    if (!QStringLiteral(" +/-().").contains(ch)) return false;
+  }
+  return digit;
+}
+
+bool digitsOnly(const QString& t) {
+  for (const QChar ch : t)
+    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+  return true;
+}
+
+// A Croatian IBAN by its check digits; another country's by its form: two letters, two
+// digits and up to 30 letters and digits.
+bool ibanText(QString iban) {
+  iban.remove(QLatin1Char(' '));
+  iban = iban.toUpper();
+  if (iban.startsWith(QLatin1String("HR")))
+    return sy_util::IbanNumericki(iban) == QLatin1String("1");
+  if (iban.size() < 15 || iban.size() > 34) return false;
+  for (int i = 0; i < iban.size(); ++i) {
+    const QChar ch = iban.at(i);
+    const bool letter = ch >= QLatin1Char('A') && ch <= QLatin1Char('Z');
+    const bool digit = ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (i < 2 ? !letter : i < 4 ? !digit : !(letter || digit)) return false;
+  }
+  return true;
+}
+
+QString withoutColon(QString label) {
+  label.remove(QLatin1Char('*'));
+  if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+  return label;
+}
+
+}  // namespace
+
+FieldRefusal CheckFields(const NewCompany& c, const QString& mbrLabel) {
+  const QString mbr = withoutColon(mbrLabel);
+  const struct {
+    const char* field;
+    QString label;
+    const QString& value;
+  } fields[] = {
+      {"txtFirma_Opi", QStringLiteral("Opis firme"), c.opi},
+      {"txtFirma_Uli", QStringLiteral("Ulica"), c.uli},
+      {"txtFirma_Drz", QStringLiteral("Država"), c.drz},
+      {"txtFirma_Ptt", QStringLiteral("Poštanski broj"), c.ptt},
+      {"txtFirma_Mje", QStringLiteral("Mjesto"), c.mje},
+      {"txtFirma_Tel", QStringLiteral("Telefon"), c.tel},
+      {"txtFirma_Fax", QStringLiteral("Fax"), c.fax},
+      {"txtFirma_Mbr", mbr, c.mbr},
+      {"txtFirma_Oib", QStringLiteral("OIB"), c.oib},
+      {"txtFirma_Sdj", QStringLiteral("Šifra djelatnosti"), c.sdj},
+      {"txtFirma_Ban", QStringLiteral("Banka"), c.ban},
+      {"txtFirma_Rac", QStringLiteral("Žiro-račun"), c.rac},
+      {"txtFirma_Iban", QStringLiteral("IBAN"), c.iban},
+      {"txtFirma_Bic", QStringLiteral("S.W.I.F.T./BIC"), c.bic},
+      {"txtFirma_Mail", QStringLiteral("E-mail"), c.mail},
+      {"txtFirma_Web", QStringLiteral("Web"), c.web},
+  };
+  for (const auto& f : fields) {
+    const QString v = f.value.trimmed();
+    const QString name = QLatin1String(f.field);
+    if (v.size() > MaxFieldLength)
+      return {name,
+              QStringLiteral("%1 može imati najviše %2 znakova.").arg(f.label).arg(MaxFieldLength)};
+    if (sy_util::HasControlChars(v))
+      return {name,
+              QStringLiteral("%1 ne smije sadržavati prijelom reda ni druge kontrolne znakove.")
+                  .arg(f.label)};
+    if (v.isEmpty()) continue;
+    if ((name == QLatin1String("txtFirma_Tel") || name == QLatin1String("txtFirma_Fax")) &&
+        !phoneText(v))
+      return {name,
+              QStringLiteral("%1 smije sadržavati samo znamenke, razmake i znakove + / - ( ) .")
+                  .arg(f.label)};
+    if (name == QLatin1String("txtFirma_Mbr") && !digitsOnly(v))
+      return {name, QStringLiteral("%1 smije sadržavati samo znamenke.").arg(f.label)};
+    if (name == QLatin1String("txtFirma_Mail") && !sy_util::IsEmail(v))
+      return {name, QStringLiteral("E-mail adresa nije ispravno upisana!\nUpišite adresu oblika "
+                                   "ime@domena.hr.")};
+    if (name == QLatin1String("txtFirma_Iban") && !ibanText(v))
+      return {name, QStringLiteral("IBAN nije ispravno upisan!\nHrvatski IBAN ima 21 znak: HR, "
+                                   "dvije kontrolne znamenke i 17 znamenki računa.")};
+  }
+  return {};
+}
+
 QString ProposedFolder(const NewCompany& c) {
   QString folder = c.folder;
   if (folder.isEmpty()) {
@@ -141,6 +239,10 @@ QString CheckStep3(const NewCompany& c) {
     return QStringLiteral("Naziv foldera SYSTEM i INSTALL su rezervirani?");
   if (QFileInfo(FullPath(c.path, c.folder)).isDir())
     return QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?");
+  if (c.server && (c.server_.trimmed().isEmpty() || c.catalog.trimmed().isEmpty()))
+    return QStringLiteral(
+        "Za bazu podataka na poslužitelju upišite poslužitelj i naziv baze podataka. Molimo vas "
+        "pokušajte ponovo?");
   return {};
 }
 
@@ -148,27 +250,96 @@ QString DefaultServer() {
   return QStringLiteral("localhost");
 }
 
+namespace {
+
+// What a creation has made so far, taken back when it does not finish: the company folder
+// (made new, so all in it is the creation's), the server database it created, the line of
+// the creation log.
+class Undo {
+ public:
+  ~Undo() {
+    if (done_) return;
+    if (db_) {
+      db_->Connection().close();
+      if (databaseMade_) db_->ServerDatabase_Drop();
+    }
+    if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
+    if (!log_.isEmpty()) {
+      if (logSize_ < 0)
+        QFile::remove(log_);
+      else
+        QFile(log_).resize(logSize_);
+    }
+  }
+  void folderMade(const QString& folder) { folder_ = folder; }
+  void database(SyLibClsDataBase* db, bool made) {
+    db_ = db;
+    databaseMade_ = made;
+  }
+  void logAppended(const QString& file, qint64 sizeBefore) {
+    log_ = file;
+    logSize_ = sizeBefore;
+  }
+  void finished() { done_ = true; }
+
+ private:
+  QString folder_;
+  SyLibClsDataBase* db_ = nullptr;
+  bool databaseMade_ = false;
+  QString log_;
+  qint64 logSize_ = -1;
+  bool done_ = false;
+};
+
+QString serverText(const SyLibClsDataBase& db) {
+  return QStringLiteral("\"%1\" na poslužitelju (PostgreSQL) %2")
+      .arg(db.DatabaseInitCatalog, db.DatabaseDataSource);
+}
+
+// Opens the server database; one that the server does not have is created when the user
+// wants it. False (after telling why, unless the user declined) when there is none to use.
+bool openServerDatabase(SyLibClsDataBase& db, bool* made) {
+  *made = false;
+  if (db.Connection_Open()) return true;
+  const QString openError = db.lastError();
+  if (db.ServerDatabase_Presence() != SyLibClsDataBase::ServerPresence::Missing) {
+    fail(QStringLiteral("Baza podataka nove firme nije otvorena:\n%1\nProvjerite podatke "
+                        "poslužitelja, korisničko ime i lozinku i pokušajte ponovo.")
+             .arg(openError));
+    return false;
+  }
+  const int answer = app().msg.MsgBox(
+      QStringLiteral("Baza podataka %1 ne postoji.\nŽelite li da je program kreira?")
+          .arg(serverText(db)),
+      SyLibClsMsg::YesNo + SyLibClsMsg::Question, QStringLiteral("Kreiranje nove firme"));
+  if (answer != SyLibClsMsg::Yes) return false;
+  if (!db.ServerDatabase_Create()) {
+    if (db.lastErrorNumber() == SyLibClsDataBase::ErrNoCreateRight)
+      fail(QStringLiteral("Poslužitelj (PostgreSQL) nije dopustio kreiranje baze podataka "
+                          "\"%1\": korisnik %2 nema pravo kreiranja baza podataka (CREATEDB).\n"
+                          "Neka administrator poslužitelja kreira bazu podataka ili korisniku "
+                          "dodijeli to pravo, pa pokušajte ponovo.\n(%3)")
+               .arg(db.DatabaseInitCatalog, db.DatabaseUser, db.lastError()));
+    else
+      fail(QStringLiteral("Baza podataka %1 nije kreirana:\n%2")
+               .arg(serverText(db), db.lastError()));
+    return false;
+  }
+  *made = true;
+  if (db.Connection_Open()) return true;
+  fail(QStringLiteral("Baza podataka nove firme nije otvorena:\n%1").arg(db.lastError()));
+  return false;
+}
+
+}  // namespace
+
 QString Create(const NewCompany& c, const QString& listFolder) {
   const Step1 name = checkName(c.naz.trimmed());
   if (name != Step1::Ok) return fail(Step1Message(name));
   if (!QFileInfo(c.path).isDir())
     return fail(QStringLiteral("Putanja ne postoji: %1\nOdaberite postojeći folder.").arg(c.path));
   if (const QString refusal = CheckStep3(c); !refusal.isEmpty()) return fail(refusal);
-  if (!appendCreationLog(c.path, c.folder))
-    return fail(QStringLiteral("Zapis u datoteku \"Details.stf\" nije uspio: %1\nProvjerite "
-                               "imate li pravo pisanja u taj folder.")
-                    .arg(c.path));
   const QString folder = FullPath(c.path, c.folder);
-  if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
-    return fail(QStringLiteral("Folder firme nije moguće napraviti: %1\nProvjerite imate li "
-                               "pravo pisanja u folder %2 i ima li mjesta na disku.")
-                    .arg(folder, c.path));
-  // The name rules keep the folder in the chosen path; a link in its place would not.
-  if (QFileInfo(folder).canonicalPath() != QFileInfo(c.path).canonicalFilePath())
-    return fail(QStringLiteral("Folder firme nije unutar odabrane putanje: %1").arg(folder));
-  for (const char* sub : {"IN", "OUT", "TMP", "ERACUN", "IMAGE"})
-    QDir(folder).mkdir(QLatin1String(sub));
-  copyReportLayouts(folder);
 
   SyLibClsCompany co;
   co.CompanyPath = folder;
@@ -212,16 +383,39 @@ QString Create(const NewCompany& c, const QString& listFolder) {
       QDate(today.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
   co.CompanyBckDate = today.toString(QStringLiteral("dd.MM.yyyy"));
 
-  // The database before the list entry (a company that is listed has its tables), set up
-  // from the entry as the opening of the company will set it up.
+  // The database is set up from the entry as the opening of the company will set it up.
   co.AddRecentFile();
   SyLibClsDataBase db;
   shell_company::SetUpCompanyDatabase(db, co, co.RecentCount(), app().dataDir,
                                       QString::fromLatin1(SyLibClsDataBase::DefaultAccessPassword));
-  if (!db.Connection_Open())
-    return fail(QStringLiteral("Baza podataka nove firme nije otvorena:\n%1\nProvjerite podatke "
-                               "baze podataka i pokušajte ponovo.")
-                    .arg(db.lastError()));
+  Undo undo;
+  // A server that cannot give the company its database is known before anything is made.
+  if (c.server) {
+    bool made = false;
+    const bool open = openServerDatabase(db, &made);
+    undo.database(&db, made);
+    if (!open) return {};
+  }
+  if (!QDir().mkdir(folder))
+    return fail(QStringLiteral("Folder firme nije moguće napraviti: %1\nProvjerite imate li "
+                               "pravo pisanja u folder %2 i ima li mjesta na disku.")
+                    .arg(folder, c.path));
+  undo.folderMade(folder);
+  // The name rules keep the folder in the chosen path; a link in its place would not.
+  if (QFileInfo(folder).canonicalPath() != QFileInfo(c.path).canonicalFilePath())
+    return fail(QStringLiteral("Folder firme nije unutar odabrane putanje: %1").arg(folder));
+  for (const char* sub : {"IN", "OUT", "TMP", "ERACUN", "IMAGE"})
+    QDir(folder).mkdir(QLatin1String(sub));
+  copyReportLayouts(folder);
+
+  // The database before the list entry: a company that is listed has its tables.
+  if (!c.server) {
+    undo.database(&db, false);
+    if (!db.Connection_Open())
+      return fail(QStringLiteral("Baza podataka nove firme nije otvorena:\n%1\nProvjerite "
+                                 "podatke baze podataka i pokušajte ponovo.")
+                      .arg(db.lastError()));
+  }
   if (!company_database::Build(db, co))
     return fail(
         QStringLiteral("Tabele nove firme nisu napravljene. Razlog je zapisan u dnevnik "
@@ -232,10 +426,17 @@ QString Create(const NewCompany& c, const QString& listFolder) {
     return fail(QStringLiteral("Zapis u datoteku \"Details.stf\" nije uspio: %1\nProvjerite "
                                "imate li pravo pisanja u taj folder.")
                     .arg(folder));
+  const QString log = QDir(c.path).filePath(QStringLiteral("Details.stf"));
+  undo.logAppended(log, QFileInfo::exists(log) ? QFileInfo(log).size() : -1);
+  if (!appendCreationLog(c.path, c.folder))
+    return fail(QStringLiteral("Zapis u datoteku \"Details.stf\" nije uspio: %1\nProvjerite "
+                               "imate li pravo pisanja u taj folder.")
+                    .arg(c.path));
   co.ReadRecentFile(listFolder);
   co.AddRecentFile();
   QString error;
   if (!co.WriteRecentFile(listFolder, &error)) return fail(error);
+  undo.finished();
   return co.CompanyNaz;
 }
 

@@ -25,6 +25,18 @@ enum class Step1 { Ok, EmptyName, BadName, LongName, NameTaken, OibLength, OibDi
 Step1 CheckStep1(const NewCompany& c, const QString& listFolder, int country);
 QString Step1Message(Step1 s);
 
+// A company data field refused on step 2: the name of its input and why.
+struct FieldRefusal {
+  QString field;
+  QString message;
+  bool refused() const { return !field.isEmpty(); }
+};
+// The company data beyond name and OIB, as the settings row keeps them: none longer than its
+// column (40 characters); telephone and fax of digits, blanks and "+ / - ( ) ."; the
+// registration number of digits; the e-mail an address; the IBAN a valid one (a Croatian
+// one by its check digits). Empty fields pass. mbrLabel is the label the number carries.
+FieldRefusal CheckFields(const NewCompany& c, const QString& mbrLabel);
+
 // The folder proposed on the database step when none is typed: "POD" and the OIB, else
 // the first word of the name; a file database gets "_" for blanks (also in a typed one).
 QString ProposedFolder(const NewCompany& c);
@@ -32,8 +44,10 @@ QString ProposedFolder(const NewCompany& c);
 // The company folder: path, "/" and folder.
 QString FullPath(const QString& path, const QString& folder);
 
-// The longest company name: what the company list keeps of it.
-inline constexpr int MaxNameLength = 80;
+// The longest company name: what the company's settings row keeps of it (the list keeps 80).
+inline constexpr int MaxNameLength = 40;
+// The longest of the other company data (address, contacts, bank, numbers).
+inline constexpr int MaxFieldLength = 40;
 // The longest company folder with its database file: what the company list keeps of a path.
 inline constexpr int MaxPathLength = 125;
 
@@ -46,13 +60,14 @@ QString CheckStep3(const NewCompany& c);
 // The server proposed for a server database.
 QString DefaultServer();
 
-// Creates the company: the creation log line in the path's "Details.stf", the company
-// folder with IN, OUT, TMP, ERACUN and IMAGE, the report layouts of the program, the
-// company's database (the file KVDAT.db in the folder, or the tables in the server
-// database, which must exist) with every table and the settings row stamped with the
-// program's version, the company's "Details.stf" and, last, the list entry in listFolder.
-// The company's name, or an empty text (after showing why) when it could not be made; what
-// was made stays, and without its list entry the company is not offered for opening.
+// Creates the company: the company folder with IN, OUT, TMP, ERACUN and IMAGE, the report
+// layouts of the program, the company's database (the file KVDAT.db in the folder, or the
+// tables in the server database) with every table and the settings row stamped with the
+// program's version, the company's "Details.stf", the creation log line in the path's
+// "Details.stf" and, last, the list entry in listFolder. A server database that the server
+// does not have is created when the user answers Yes to the question. The company's name,
+// or an empty text (after showing why, unless the user declined) when it could not be
+// made; then nothing of it is left: no folder, no database it created, no log line, no entry.
 QString Create(const NewCompany& c, const QString& listFolder);
 
 }  // namespace company_create

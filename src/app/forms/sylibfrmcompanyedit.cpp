@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/forms/sylibfrmcompanycreate_logic.h"
 #include "core/appcontext.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -97,6 +98,28 @@ void SyLibFrmCompanyEdit::cmdUredu_Click() {
     a.msg.MsgBox(QStringLiteral("Naziv firme mora biti popunjen!"), SyLibClsMsg::Exclamation,
                  kTitle);
     txtFirma_Naz->setFocus();
+    return;
+  }
+  // What the company's settings row cannot keep is refused as the wizard refuses it.
+  if (txtFirma_Naz->text().trimmed().size() > company_create::MaxNameLength) {
+    a.msg.MsgBox(company_create::Step1Message(company_create::Step1::LongName),
+                 SyLibClsMsg::Exclamation, kTitle);
+    txtFirma_Naz->setFocus();
+    return;
+  }
+  company_create::NewCompany typed;
+  const std::pair<QString*, QLineEdit*> fields[] = {
+      {&typed.opi, txtFirma_Opi},   {&typed.uli, txtFirma_Uli}, {&typed.drz, txtFirma_Drz},
+      {&typed.ptt, txtFirma_Ptt},   {&typed.mje, txtFirma_Mje}, {&typed.tel, txtFirma_Tel},
+      {&typed.fax, txtFirma_Fax},   {&typed.ban, txtFirma_Ban}, {&typed.rac, txtFirma_Rac},
+      {&typed.sdj, txtFirma_Sdj},   {&typed.oib, txtFirma_Oib}, {&typed.mbr, txtFirma_Mbr},
+      {&typed.mail, txtFirma_Mail}, {&typed.web, txtFirma_Web}};
+  for (const auto& [value, box] : fields) *value = box->text();
+  const company_create::FieldRefusal refused =
+      company_create::CheckFields(typed, QStringLiteral("Matični broj:"));
+  if (refused.refused()) {
+    a.msg.MsgBox(refused.message, SyLibClsMsg::Exclamation, kTitle);
+    if (auto* box = findChild<QLineEdit*>(refused.field)) box->setFocus();
     return;
   }
   if (cboFirma_Orac->currentIndex() < 0) {

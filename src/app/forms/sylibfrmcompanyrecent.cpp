@@ -131,7 +131,7 @@ SyLibFrmCompanyRecent::SyLibFrmCompanyRecent(const QString& strPath, QWidget* pa
   tdbg_recent->setColumns(
       {{QString(), QString(), 300},
        {QStringLiteral("Firma"), QStringLiteral("TMP_RECENT_NAZ"), 3000},
-       {QStringLiteral("DataSource"), QStringLiteral("TMP_RECENT_DATASOURCE"), 3000},
+       {QStringLiteral("Izvor podataka"), QStringLiteral("TMP_RECENT_DATASOURCE"), 3000},
        {QStringLiteral("Putanja"), QStringLiteral("TMP_RECENT_PATH"), 3000},
        {QStringLiteral("Provider"), QStringLiteral("TMP_RECENT_PROVIDER"), 2200},
        {QStringLiteral("InitCatalog"), QStringLiteral("TMP_RECENT_INITCATALOG"), 1500},

@@ -48,7 +48,7 @@ SyLibFrmCompanyRecentEdit::SyLibFrmCompanyRecentEdit(Recordset& rs, Mode mode, Q
   form->addRow(QStringLiteral("&Vrsta baze podataka:.........."), cboxFirma_Provider);
   txtFirma_Path = line("txtFirma_Path", QStringLiteral("Putanja:............................"));
   txtFirma_DataSource =
-      line("txtFirma_DataSource", QStringLiteral("Data source:......................"));
+      line("txtFirma_DataSource", QStringLiteral("Izvor podataka:.................."));
   txtFirma_InitCatalog =
       line("txtFirma_InitCatalog", QStringLiteral("Init catalog:......................"));
   txtFirma_UserName =

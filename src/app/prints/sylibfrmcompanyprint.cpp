@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "core/format.h"
 #include "core/sy_util_recents.h"
 #include "report/reportsheet.h"
@@ -103,8 +104,8 @@ void syLibFrmCompanyPrint::PrintList(ReportDocument& doc, const std::vector<Rece
       doc.addTable(g);
     }
     ++n;
-    QString kind = r.TMP_RECENT_PROVIDER;
-    if (!r.TMP_RECENT_DRIVER.isEmpty()) kind += QLatin1Char('.') + r.TMP_RECENT_DRIVER;
+    // The engine by its name: the stored provider and driver codes are no words for the user.
+    const QString kind = company_recent::ProviderCaption(r.TMP_RECENT_PROVIDER);
     QString source = r.TMP_RECENT_DATASOURCE;
     if (r.TMP_RECENT_PROVIDER == QLatin1String("MSSQL"))
       source += QLatin1Char('(') + r.TMP_RECENT_INITCATALOG + QLatin1Char(')');
