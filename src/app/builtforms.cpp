@@ -12,6 +12,7 @@
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/helpcommands.h"
 #include "app/sy_cpass.h"
+#include "articles/registerforms.h"
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "stock/registerforms.h"
@@ -69,4 +70,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   dbtools::RegisterForms(r);
   weighbridge::RegisterForms(r);
   stock::RegisterForms(r);
+  articles::RegisterForms(r);
 }

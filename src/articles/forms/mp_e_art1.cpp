@@ -1,0 +1,532 @@
+#include "articles/forms/mp_e_art1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "articles/forms/mp_e_art1_layout.h"
+#include "articles/forms/sublists.h"
+#include "articles/reckoning/articlecode.h"
+#include "codes/sy_array.h"
+#include "company/recordset.h"
+#include "core/appcontext.h"
+#include "core/sy_util_text.h"
+#include "core/sylibclsmsg.h"
+#include "ui/formbinder.h"
+#include "ui/formparts.h"
+#include "ui/formplacement.h"
+#include "ui/sy_cont.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
+#include "ui/tdbtextmulti.h"
+
+using form_parts::Named;
+using mp_e_art1_layout::Kind;
+
+namespace {
+
+const QString kModule = QStringLiteral("mp_e_art1");
+// The system colour of the window background, stored for an article without a colour.
+constexpr int kWindowColour = -2147483643;
+
+struct Page {
+  const char* caption;
+  const char* key;
+};
+const Page kPages[] = {{"&Općenito", "OSNOVNO"},
+                       {"&Opis", "OPIS"},
+                       {"&Tehnički podaci", "TEHNICKIPODACI"},
+                       {"&Deklaracija", "DEKLARACIJA"},
+                       {"&Slike", "SLIKE"},
+                       {"&Pdf", "PDF"},
+                       {"&Konta", "KONTA"},
+                       {"&Deklaracija", "VOCE"},
+                       {"&Atributi", "ATRIBUTI"},
+                       {"&Veličine", "VELICINE"},
+                       {"&Normativ/Sastav", "NORMATIV"},
+                       {"&Cijene", "CIJENE"},
+                       {"&Web", "WEB"},
+                       {"&Komisija", "KOMISIJA"},
+                       {"&Keub", "KEUB"},
+                       {"&Pesticidi", "PESTICIDI"},
+                       {"&Serija (lot)", "LOT"},
+                       {"&Otpad", "OTPAD"}};
+
+// The article column a control shows by its name: tdbt_dart_jm shows DART_JM.
+QString columnOf(const QString& name) {
+  for (const char* prefix : {"tdbt_dart_", "tdbn_dart_", "chkb_dart_"})
+    if (name.startsWith(QLatin1String(prefix)))
+      return QStringLiteral("DART_") + name.mid(int(qstrlen(prefix))).toUpper();
+  return {};
+}
+
+QTableWidget* grid(QWidget* parent, const char* name, const QStringList& headers) {
+  auto* g = Named<QTableWidget>(parent, name);
+  g->setColumnCount(int(headers.size()));
+  g->setHorizontalHeaderLabels(headers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->horizontalHeader()->setStretchLastSection(true);
+  return g;
+}
+
+void setRow(QTableWidget* g, int row, const QStringList& cells) {
+  for (int c = 0; c < cells.size(); ++c) g->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+}  // namespace
+
+const QStringList& mp_e_art1::PageKeys() {
+  static const QStringList keys = [] {
+    QStringList k;
+    for (const Page& p : kPages) k << QLatin1String(p.key);
+    return k;
+  }();
+  return keys;
+}
+
+mp_e_art1::mp_e_art1(QWidget* parent) : SyFormDialog(parent) {
+  setObjectName(kModule);
+  setWindowTitle(QStringLiteral("Artikl"));
+  s_ = article::Settings::FromSession();
+  binder_ = new FormBinder(this);
+  build();
+  sy_cont::FormStyle(this);
+  sy_util::FormSize(this, 11600, 9400, 1);
+  sy_util::FormCenterTop(this);
+}
+
+mp_e_art1::~mp_e_art1() = default;
+
+QWidget* mp_e_art1::control(const QString& name) const {
+  return findChild<QWidget*>(name);
+}
+
+void mp_e_art1::build() {
+  auto* box = new QVBoxLayout(this);
+  auto* band = form_parts::TitleBand(this, QStringLiteral("podaci o artiklu"));
+  band->setObjectName(QStringLiteral("ElasticOne_Naslov"));
+  box->addWidget(band);
+  auto* head = new QFormLayout;
+  auto* sif = Named<TdbText>(this, "tdbt_dart_sif");
+  sif->setMaxLength(article_code::kWidth);
+  auto* next = Named<QPushButton>(this, "cmdb_dart_sif_next");
+  next->setText(QStringLiteral("&Nova šifra"));
+  connect(next, &QPushButton::clicked, this, [this, sif] {
+    sif->setValue(NextArticleCode());
+    if (control(QStringLiteral("tdbt_dart_naz"))->isEnabled())
+      control(QStringLiteral("tdbt_dart_naz"))->setFocus();
+  });
+  auto* sifRow = new QHBoxLayout;
+  sifRow->addWidget(sif);
+  sifRow->addWidget(next);
+  auto* akt = Named<QCheckBox>(this, "chkb_dart_akt");
+  akt->setText(QStringLiteral("&Neaktivan"));
+  sifRow->addWidget(akt);
+  head->addRow(QStringLiteral("Šifra artikla*:"), sifRow);
+  auto* naz = Named<TdbText>(this, "tdbt_dart_naz");
+  head->addRow(QStringLiteral("Naziv artikla*:"), naz);
+  auto* sn = Named<TdbText>(this, "tdbt_dart_sn");
+  head->addRow(QStringLiteral("Skraćeni naziv"), sn);
+  box->addLayout(head);
+  CtrlArray.Add(sif);
+  CtrlArray.Add(sn);
+  CtrlArray.Add(naz);
+
+  TabOne1 = Named<QTabWidget>(this, "TabOne1");
+  QList<QFormLayout*> pages;
+  for (const Page& p : kPages) {
+    auto* w = new QWidget(TabOne1);
+    w->setProperty("key", QLatin1String(p.key));
+    TabOne1->addTab(w, QString::fromUtf8(p.caption));
+    pages << new QFormLayout(w);
+  }
+  box->addWidget(TabOne1, 1);
+
+  cbox_dart_tip = Named<QComboBox>(this, "cbox_dart_tip");
+  const XArrayDB types = sy_array::ArrVrstaArtikla();
+  for (int r = types.LowerBound(1); r <= types.UpperBound(1); ++r)
+    cbox_dart_tip->addItem(types.Text(r, types.LowerBound(2)));
+  pages[0]->addRow(QStringLiteral("Vrsta artikla*:"), cbox_dart_tip);
+  CtrlArray.Add(cbox_dart_tip);
+  label_dart_bck = Named<QLabel>(this, "label_dart_bck");
+  label_dart_bck->setEnabled(false);
+  connect(cbox_dart_tip, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+    TabOne1->setTabVisible(10, QStringLiteral("NKS").contains(t.left(1)) && !t.isEmpty());
+  });
+
+  for (int i = 0; i < mp_e_art1_layout::kFieldCount; ++i) {
+    const auto& f = mp_e_art1_layout::kFields[i];
+    const QString name = QLatin1String(f.name);
+    QWidget* w = nullptr;
+    switch (f.kind) {
+      case Kind::Text:
+        w = Named<TdbText>(this, f.name);
+        break;
+      case Kind::Display:
+        w = f.name[3] == 'n' ? static_cast<QWidget*>(Named<TdbNumber>(this, f.name))
+                             : Named<TdbText>(this, f.name);
+        w->setEnabled(false);
+        break;
+      case Kind::Number:
+        w = Named<TdbNumber>(this, f.name);
+        static_cast<TdbNumber*>(w)->setDisplayFormat(QStringLiteral("###,###,##0.00##"));
+        break;
+      case Kind::Check:
+        w = Named<QCheckBox>(this, f.name);
+        static_cast<QCheckBox*>(w)->setText(QString::fromUtf8(f.caption));
+        break;
+      case Kind::Lines:
+        w = Named<TdbTextMulti>(this, f.name);
+        break;
+    }
+    if (f.kind == Kind::Check)
+      pages[f.page]->addRow(w);
+    else
+      pages[f.page]->addRow(QString::fromUtf8(f.caption), w);
+    controls_.insert(name, w);
+    if (f.kind == Kind::Text || f.kind == Kind::Number) CtrlArray.Add(w);
+    const QString column = columnOf(name);
+    // Some columns move by rules of their own (Load and Pohrani).
+    static const QStringList own = {"DART_SPRO", "DART_DOB", "DART_PAK", "DART_POS"};
+    if (!column.isEmpty() && !own.contains(column)) binder_->Bind(w, column);
+  }
+  pages[0]->addRow(QStringLiteral("Boja:"), label_dart_bck);
+  binder_->Bind(control(QStringLiteral("rtxt_dart_tehpod")), QStringLiteral("DART_WEBTXT"));
+  binder_->Bind(sif, QStringLiteral("DART_SIF"));
+  binder_->Bind(naz, QStringLiteral("DART_NAZ"));
+  binder_->Bind(sn, QStringLiteral("DART_SN"));
+  binder_->Bind(akt, QStringLiteral("DART_AKT"));
+
+  const auto button = [this](QFormLayout* page, const char* name, const QString& text,
+                             std::function<void()> act) {
+    auto* b = Named<QPushButton>(this, name);
+    b->setText(text);
+    connect(b, &QPushButton::clicked, this, std::move(act));
+    page->addRow(b);
+    return b;
+  };
+  button(pages[0], "cmdb_dart_ean_addean", QStringLiteral("..."), [this] {
+    eanList();
+  })->setVisible(s_.addEan == 1);
+  button(pages[0], "cmdb_dart_kat_addkat", QStringLiteral("..."), [this] {
+    katList();
+  })->setVisible(s_.addKat == 1);
+
+  TDBGrid_DImg = grid(this, "TDBGrid_DImg", {QStringLiteral("Poz."), QStringLiteral("Datoteka")});
+  TDBGrid_DPdf = grid(this, "TDBGrid_DPdf", {QStringLiteral("Poz."), QStringLiteral("Datoteka")});
+  for (const bool pdf : {false, true}) {
+    QFormLayout* page = pages[pdf ? 5 : 4];
+    page->addRow(pdf ? TDBGrid_DPdf : TDBGrid_DImg);
+    const QByteArray p = pdf ? "cmdb_dpdf_poz_" : "cmdb_dimg_poz_";
+    button(page, p + "add", QStringLiteral("&Dodaj"), [this, pdf] { fileAdd(pdf); });
+    button(page, p + "view", QStringLiteral("&Prikaži"), [this, pdf] { fileView(pdf); });
+    button(page, p + "del", QStringLiteral("&Obriši"), [this, pdf] { fileDel(pdf); });
+    button(page, p + "up", QString(), [this, pdf] {
+      fileMove(pdf, -1);
+    })->setToolTip(QStringLiteral("Pomakni stavku gore"));
+    button(page, p + "down", QString(), [this, pdf] {
+      fileMove(pdf, 1);
+    })->setToolTip(QStringLiteral("Pomakni stavku dolje"));
+  }
+  TDBGrid_Nor = grid(this, "TDBGrid_Nor",
+                     {QStringLiteral("Poz."), QStringLiteral("Šifra"), QStringLiteral("Naziv"),
+                      QStringLiteral("JM"), QStringLiteral("Vrsta"), QStringLiteral("Količina")});
+  pages[10]->insertRow(0, TDBGrid_Nor);
+  button(pages[10], "cmdb_nor_poz_add", QStringLiteral("&Dodaj [F9]"), [this] { norAdd(); });
+  button(pages[10], "cmdb_nor_poz_edit", QStringLiteral("&Ispravi [F4]"), [this] { norEdit(); });
+  button(pages[10], "cmdb_nor_poz_del", QStringLiteral("&Obriši F8]"), [this] { norDel(); });
+  TDBGrid_Cij =
+      grid(this, "TDBGrid_Cij",
+           {QStringLiteral("Jed."), QStringLiteral("Naziv jedinice"), QStringLiteral("Por."),
+            QStringLiteral("Nab.cijena"), QStringLiteral("Cijena bez poreza"),
+            QStringLiteral("Cijena s porezom"), QStringLiteral("Zaliha")});
+  pages[11]->addRow(TDBGrid_Cij);
+  button(pages[11], "cmdb_cij_poz_add", QStringLiteral("&Dodaj [F9]"), [this] { cijAdd(); });
+  button(pages[11], "cmdb_cij_poz_edit", QStringLiteral("&Ispravi [F4]"), [this] { cijEdit(); });
+  button(pages[11], "cmdb_cij_poz_del", QStringLiteral("&Obriši [F8]"), [this] { cijDel(); });
+
+  const auto& c = app().session.settings;
+  control(QStringLiteral("chkb_dart_vpn"))->setVisible(c.DCFG_TRG_VPN == 1);
+  control(QStringLiteral("tdbn_dart_pak"))
+      ->setEnabled(c.DCFG_TRG_PAKIRANJE == 1 || s_.profile == 57);
+  control(QStringLiteral("chkb_dart_pak"))->setVisible(s_.komadi == 1);
+  sn->setVisible(c.DCFG_TRG_ART_SN == 1 && s_.profile != 7);
+  control(QStringLiteral("tdbt_dart_pos"))->setEnabled(s_.profile == 51);
+  if (s_.addKat == 1) control(QStringLiteral("tdbt_dart_txteu"))->setEnabled(false);
+  if (c.TRGMAXLENSIFART > 0) sif->setMaxLength(c.TRGMAXLENSIFART);
+  if (s_.codeType == 2)
+    sif->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), sif));
+  TabOne1->setTabVisible(3, s_.profile != 1);
+  TabOne1->setTabVisible(7, s_.profile == 1);
+  TabOne1->setTabVisible(8, s_.atrib == 1);
+  TabOne1->setTabVisible(9, c.DCFG_TRG_SIZE == 1);
+  TabOne1->setTabVisible(10, false);
+  TabOne1->setTabVisible(13, c.DCFG_TRG_KOMISIJA == 1);
+  TabOne1->setTabVisible(14, c.DCFG_TRG_KEUB == 1);
+  TabOne1->setTabVisible(15, s_.pesticidi == 1);
+  TabOne1->setTabVisible(17, s_.otpad == 1);
+  if (c.KVDATDIMG == 1) {
+    TabOne1->setTabText(4, QStringLiteral("&Slike (KVDATDIMG)"));
+    TabOne1->setTabText(5, QStringLiteral("&Pdf (KVDATDIMG)"));
+  }
+
+  auto* ok = Named<QPushButton>(this, "cmdb_uredu");
+  ok->setText(QStringLiteral("&U redu"));
+  auto* cancel = Named<QPushButton>(this, "cmdb_odustani");
+  cancel->setText(QStringLiteral("&Odustani"));
+  connect(ok, &QPushButton::clicked, this, [this] { Pohrani(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  box->addLayout(buttons);
+  CtrlArray.Add(ok);
+  TabOne1->setCurrentIndex(0);
+}
+
+bool mp_e_art1::enter(Mode mode, int tip, const QString& gru, Recordset& list, bool load,
+                      bool clone, const QString& caption) {
+  mode_ = mode;
+  tip_ = tip;
+  gru_ = gru;
+  list_ = &list;
+  ClearFields();
+  if (load) {
+    QString error;
+    const QString code = list.Fields("DART_SIF").Value().toString();
+    if (!edit_.Load(*list.ActiveConnection(), code, mode == Adding, s_, &error)) {
+      app().err.Log(Recordset::ErrDatabase, error, kModule, QStringLiteral("LoadRecord"), kModule);
+      return false;
+    }
+    LoadRecord();
+    if (clone) {
+      if (s_.profile == 14) edit_.sets.pictures.clear();
+      static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_sif")))->setValue(NextArticleCode());
+      edit_.sets.updatePrices = true;
+    }
+  }
+  showSets();
+  auto* sif = control(QStringLiteral("tdbt_dart_sif"));
+  sif->setEnabled(mode == Adding);
+  control(QStringLiteral("cmdb_dart_sif_next"))->setVisible(mode == Adding && s_.profile == 63);
+  setWindowTitle(caption);
+  exec();
+  return true;
+}
+
+void mp_e_art1::Stavka_Add(int pvarTip, const QString& pvarGru, Recordset& prsDART) {
+  mp_e_art1 f(QApplication::activeWindow());
+  f.enter(Adding, pvarTip, pvarGru, prsDART, false, false, QStringLiteral("Dodavanje artikla..."));
+}
+
+void mp_e_art1::Stavka_Edit(int pvarTip, const QString& pvarGru, Recordset& prsDART) {
+  if (!prsDART.IsOpen() || prsDART.RecordCount() == 0 || prsDART.Eof() || prsDART.Bof()) return;
+  mp_e_art1 f(QApplication::activeWindow());
+  f.enter(Editing, pvarTip, pvarGru, prsDART, true, false, QStringLiteral("Ispravak artikla..."));
+}
+
+void mp_e_art1::Stavka_Clone(int pvarTip, const QString& pvarGru, Recordset& prsDART) {
+  const bool any =
+      prsDART.IsOpen() && prsDART.RecordCount() > 0 && !prsDART.Eof() && !prsDART.Bof();
+  mp_e_art1 f(QApplication::activeWindow());
+  f.enter(Adding, pvarTip, pvarGru, prsDART, any, any,
+          QStringLiteral("Dodavanje artikla kloniranjem..."));
+}
+
+void mp_e_art1::Stavka_DartDcij_Edit(int pvarTip, const QString& pvarGru, Recordset& prsDART) {
+  if (!prsDART.IsOpen() || prsDART.RecordCount() == 0 || prsDART.Eof() || prsDART.Bof() ||
+      !app().dbCompany)
+    return;
+  Recordset own;
+  if (!own.Open(QStringLiteral("SELECT * FROM DART WHERE DART_SIF = ?"), *app().dbCompany,
+                {prsDART.Fields("DART_SIF").Value().toString().trimmed()}) ||
+      own.RecordCount() == 0)
+    return;
+  mp_e_art1 f(QApplication::activeWindow());
+  f.enter(Editing, pvarTip, pvarGru, own, true, false, QStringLiteral("Ispravak artikla..."));
+}
+
+QString mp_e_art1::NextArticleCode() {
+  if (!list_ || !list_->ActiveConnection()) return {};
+  const article_code::Rules rules{s_.profile, s_.codeType, s_.codeLength, s_.countInGroup == 1};
+  const QString current =
+      list_->Eof() || list_->Bof() ? QString() : list_->Fields("DART_GRU").Value().toString();
+  return article_code::NextArticleCode(
+      *list_->ActiveConnection(), rules,
+      static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_sif")))->text(), gru_, current);
+}
+
+void mp_e_art1::ClearFields() {
+  binder_->Load({});
+  for (QWidget* w : controls_) {
+    if (auto* t = qobject_cast<TdbText*>(w)) t->setValue({});
+    if (auto* n = qobject_cast<TdbInputBox*>(w)) n->setValue({});
+    if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(false);
+    if (auto* m = qobject_cast<TdbTextMulti*>(w)) m->setValue({});
+  }
+  for (const char* n : {"tdbt_dart_sif", "tdbt_dart_naz", "tdbt_dart_sn"})
+    static_cast<TdbText*>(control(QLatin1String(n)))->setValue({});
+  static_cast<QCheckBox*>(control(QStringLiteral("chkb_dart_akt")))->setChecked(false);
+  cbox_dart_tip->setCurrentIndex(tip_ >= 0 && tip_ < cbox_dart_tip->count() ? tip_ : -1);
+  static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_gru")))->setValue(gru_);
+  static_cast<TdbNumber*>(control(QStringLiteral("tdbn_dart_knorm")))->setValue(1);
+  FormBinder::SetColour(label_dart_bck, kWindowColour);
+  edit_.row.clear();
+  edit_.sets = article::Sets();
+  edit_.adding = mode_ == Adding;
+  if (mode_ == Adding && s_.profile != 63)
+    static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_sif")))->setValue(NextArticleCode());
+}
+
+void mp_e_art1::LoadRecord() {
+  const article::Record& r = edit_.row;
+  binder_->Load(r);
+  const QString tip = r.value(QStringLiteral("DART_TIP")).toString().trimmed();
+  for (int i = 0; i < cbox_dart_tip->count() && !tip.isEmpty(); ++i)
+    if (cbox_dart_tip->itemText(i).left(1).trimmed() == tip) {
+      cbox_dart_tip->setCurrentIndex(i);
+      break;
+    }
+  for (const char* f : {"spro", "dob"})
+    static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_") + QLatin1String(f)))
+        ->setValue(r.value(QStringLiteral("DART_") + QString::fromLatin1(f).toUpper())
+                       .toString()
+                       .left(10)
+                       .trimmed());
+  const int bck = r.value(QStringLiteral("DART_BCK")).toInt();
+  FormBinder::SetColour(label_dart_bck, bck == 0 ? kWindowColour : bck);
+  const float pak = r.value(QStringLiteral("DART_PAK")).toFloat();
+  static_cast<TdbNumber*>(control(QStringLiteral("tdbn_dart_pak")))->setValue(pak);
+  if (s_.komadi == 1)
+    static_cast<QCheckBox*>(control(QStringLiteral("chkb_dart_pak")))->setChecked(pak != 0);
+  const float knorm = r.value(QStringLiteral("DART_KNORM")).toFloat();
+  static_cast<TdbNumber*>(control(QStringLiteral("tdbn_dart_knorm")))
+      ->setValue(knorm == 0 ? 1.0 : double(knorm));
+  const QString digits = QStringLiteral("1234567890");
+  for (int i = 0; i < 10 && s_.atrib == 1; ++i)
+    static_cast<TdbText*>(control(QStringLiteral("tdbt_atrib_edt") + digits[i]))
+        ->setValue(r.value(QStringLiteral("DART_EDT") + digits[i]));
+  if (s_.profile == 51)
+    static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_pos")))
+        ->setValue(r.value(QStringLiteral("DART_EDT1")).toString().left(40));
+}
+
+void mp_e_art1::refuse(const article::Refusal& r) {
+  if (!r.text.isEmpty()) app().msg.MsgBox(r.text, r.style, app().appTitle);
+  if (r.page >= 0 && TabOne1->isTabVisible(r.page)) TabOne1->setCurrentIndex(r.page);
+  if (QWidget* w = r.field.isEmpty() ? nullptr : control(r.field); w && w->isEnabled())
+    w->setFocus();
+}
+
+void mp_e_art1::Pohrani() {
+  article::Record row = edit_.row;
+  binder_->Store(row);
+  row.insert(QStringLiteral("DART_TIP"), cbox_dart_tip->currentText().left(1));
+  const auto code = [this](const char* name) {
+    return static_cast<TdbText*>(control(QLatin1String(name)))->text();
+  };
+  row.insert(QStringLiteral("DART_SPRO"),
+             sy_util::FixLen(code("tdbt_dart_spro"), 10) + code("tdbt_work_npro").left(40));
+  row.insert(QStringLiteral("DART_DOB"),
+             sy_util::FixLen(code("tdbt_dart_dob"), 10) + code("tdbt_work_ndob").left(40));
+  row.insert(QStringLiteral("DART_BCK"), FormBinder::ColourOf(label_dart_bck));
+  row.insert(
+      QStringLiteral("DART_PAK"),
+      s_.komadi == 1
+          ? QVariant(static_cast<QCheckBox*>(control(QStringLiteral("chkb_dart_pak")))->isChecked()
+                         ? 1
+                         : 0)
+          : static_cast<TdbNumber*>(control(QStringLiteral("tdbn_dart_pak")))->value());
+  const QString digits = QStringLiteral("1234567890");
+  for (int i = 0; i < 10 && s_.atrib == 1; ++i)
+    row.insert(QStringLiteral("DART_EDT") + digits[i],
+               code(QStringLiteral("tdbt_atrib_edt%1").arg(digits[i]).toLatin1().constData()));
+  if (s_.profile == 51) row.insert(QStringLiteral("DART_EDT1"), code("tdbt_dart_pos").left(40));
+  if (mode_ == Editing) row.insert(QStringLiteral("DART_SIF"), edit_.row.value("DART_SIF"));
+
+  article::Refusal refusal;
+  if (article::Check(*list_->ActiveConnection(), row, edit_.sets, s_, mode_ == Adding,
+                     cbox_dart_tip->currentText(), &refusal) == article::Checked::Refused) {
+    // What a check wrote into the record (the supplier, the catalogue text) shows at once.
+    binder_->Load(row);
+    refuse(refusal);
+    return;
+  }
+  if (s_.addKat == 1)
+    static_cast<TdbTextMulti*>(control(QStringLiteral("tdbt_dart_txteu")))
+        ->setValue(row.value(QStringLiteral("DART_TXTEU")));
+  const article::Record before = edit_.row;
+  edit_.row = row;
+  QString error;
+  if (!article::Save(*list_, edit_, s_, &error)) {
+    edit_.row = before;
+    app().err.Log(Recordset::ErrDatabase, error, kModule, QStringLiteral("Pohrani"), kModule);
+    return;
+  }
+  accept();
+}
+
+void mp_e_art1::firstActivation() {
+  auto* naz = control(QStringLiteral("tdbt_dart_naz"));
+  auto* sif = control(QStringLiteral("tdbt_dart_sif"));
+  if (naz->isEnabled()) naz->setFocus();
+  if (sif->isEnabled()) sif->setFocus();
+}
+
+void mp_e_art1::keyReleaseEvent(QKeyEvent* e) {
+  if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) pageKey(e->key());
+  SyFormDialog::keyReleaseEvent(e);
+}
+
+void mp_e_art1::pageKey(int qtKey) {
+  const QString key = TabOne1->currentWidget()->property("key").toString();
+  const bool add = qtKey == Qt::Key_F9 || qtKey == Qt::Key_Plus;
+  if (key == QLatin1String("NORMATIV")) {
+    if (add) norAdd();
+    if (qtKey == Qt::Key_F4) norEdit();
+    if (qtKey == Qt::Key_F8) norDel();
+  } else if (key == QLatin1String("CIJENE")) {
+    if (add) cijAdd();
+    if (qtKey == Qt::Key_F4) cijEdit();
+    if (qtKey == Qt::Key_F8) cijDel();
+  }
+}
+
+void mp_e_art1::showSets() {
+  const article::Sets& s = edit_.sets;
+  TDBGrid_Nor->setRowCount(int(s.normatives.size()));
+  for (int i = 0; i < s.normatives.size(); ++i) {
+    const article::NormLine& l = s.normatives[i];
+    setRow(TDBGrid_Nor, i,
+           {QString::number(i + 1), l.art, l.nart, l.jart, l.tart, QString::number(l.kol)});
+  }
+  TDBGrid_Cij->setRowCount(int(s.prices.size()));
+  for (int i = 0; i < s.prices.size(); ++i) {
+    const article::Record& p = s.prices[i];
+    const auto v = [&p](const char* f) { return p.value(QLatin1String(f)).toString(); };
+    setRow(TDBGrid_Cij, i,
+           {v("DCIJ_JED"), v("DCIJ_NJED"), v("DCIJ_POR"), v("DCIJ_NC"), v("DCIJ_CBP"),
+            v("DCIJ_CSP"), v("DCIJ_ZAL")});
+  }
+  for (const bool pdf : {false, true}) {
+    const QList<article::FileRow>& files = pdf ? s.pdfs : s.pictures;
+    QTableWidget* g = pdf ? TDBGrid_DPdf : TDBGrid_DImg;
+    g->setRowCount(int(files.size()));
+    for (int i = 0; i < files.size(); ++i) setRow(g, i, {QString::number(i + 1), files[i].path});
+  }
+  static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_picture")))
+      ->setValue(s.pictures.isEmpty() ? QString() : s.pictures.first().path.left(120));
+}
