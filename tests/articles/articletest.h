@@ -13,9 +13,10 @@ class ArticleDbTest : public CompanyDbTest {
     CompanyDbTest::SetUp();
     ctx().CheckTableExist = 1;
     ctx().session.user.SUSR_LOG = QStringLiteral("pero");
-    ASSERT_TRUE(sy_table::Table104(db()) && sy_table::Table122(db()) && sy_table::Table123(db()) &&
-                sy_table::Table124(db()) && sy_table::Table125(db()) && sy_table::Table130(db()) &&
-                sy_table::Table139(db()) && sy_table::Table148(db()) && sy_table::Table178(db()));
+    ASSERT_TRUE(sy_table::Table012(db()) && sy_table::Table104(db()) && sy_table::Table122(db()) &&
+                sy_table::Table123(db()) && sy_table::Table124(db()) && sy_table::Table125(db()) &&
+                sy_table::Table130(db()) && sy_table::Table139(db()) && sy_table::Table148(db()) &&
+                sy_table::Table178(db()));
     ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM DGRU")));
     ASSERT_TRUE(
         d->exec(QStringLiteral("INSERT INTO PJED (PJED_SIF, PJED_NAZ, PJED_TIP) VALUES "

@@ -19,6 +19,7 @@
 #include "codes/sy_array.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "core/format.h"
 #include "core/sy_util_text.h"
 #include "core/sylibclsmsg.h"
 #include "ui/formbinder.h"
@@ -511,15 +512,20 @@ void mp_e_art1::showSets() {
   for (int i = 0; i < s.normatives.size(); ++i) {
     const article::NormLine& l = s.normatives[i];
     setRow(TDBGrid_Nor, i,
-           {QString::number(i + 1), l.art, l.nart, l.jart, l.tart, QString::number(l.kol)});
+           {QString::number(i + 1), l.art, l.nart, l.jart, l.tart,
+            sy_format::Format(l.kol, QStringLiteral("###,###,##0.000###"))});
   }
   TDBGrid_Cij->setRowCount(int(s.prices.size()));
   for (int i = 0; i < s.prices.size(); ++i) {
     const article::Record& p = s.prices[i];
     const auto v = [&p](const char* f) { return p.value(QLatin1String(f)).toString(); };
+    const auto n = [&p](const char* f, const char* fmt) {
+      return sy_format::Format(p.value(QLatin1String(f)), QLatin1String(fmt));
+    };
     setRow(TDBGrid_Cij, i,
-           {v("DCIJ_JED"), v("DCIJ_NJED"), v("DCIJ_POR"), v("DCIJ_NC"), v("DCIJ_CBP"),
-            v("DCIJ_CSP"), v("DCIJ_ZAL")});
+           {v("DCIJ_JED"), v("DCIJ_NJED"), v("DCIJ_POR"), n("DCIJ_NC", "###,###,##0.00##"),
+            n("DCIJ_CBP", "###,###,##0.00##"), n("DCIJ_CSP", "###,###,##0.00"),
+            n("DCIJ_ZAL", "###,###,##0.00#")});
   }
   for (const bool pdf : {false, true}) {
     const QList<article::FileRow>& files = pdf ? s.pdfs : s.pictures;
