@@ -22,6 +22,11 @@ double roundEven(double v, int n) {
   return std::nearbyint(v * f) / f;
 }
 
+// A stored amount: the currency type or a plain number.
+double amount(const QVariant& v) {
+  return v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>().toDouble() : v.toDouble();
+}
+
 Currency money(double v) {
   return Currency::fromDouble(v);
 }
@@ -113,7 +118,7 @@ bool CheckPriceRow(const article::Record& row, const QList<article::Record>& lis
     return told("tdbt_dcij_por");
   for (const char* f : {"DCIJ_BFC", "DCIJ_NFC", "DCIJ_NC", "DCIJ_CBP", "DCIJ_CPN", "DCIJ_CSP",
                         "DCIJ_NC2", "DCIJ_CBP2", "DCIJ_CSP2"})
-    if (row.value(QLatin1String(f)).toDouble() < 0) {
+    if (amount(row.value(QLatin1String(f))) < 0) {
       *refusal = {QStringLiteral("Cijena ne može biti negativna!"), SyLibClsMsg::Exclamation,
                   QStringLiteral("tdbn_") + QString::fromLatin1(f).toLower(), -1};
       return false;
@@ -145,7 +150,7 @@ bool ConfirmCodes(QStringList& codes, bool ean) {
 }
 
 QStringList CodesFromText(const QString& text) {
-  QString t = text;
+  QString t = text.trimmed();
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return sy_util::SplitText(t, QStringLiteral("\n"));
 }
