@@ -162,4 +162,25 @@ TEST_P(ArticleForm, ANewArticleWithPricesCodesAndANormativeIsSavedAndReopened) {
             QStringList{"01"});
 }
 
+TEST_P(ArticleForm, AnExistingCodeIsToldOnLeavingAndSectionsFollowTheirSwitches) {
+  onModal([](QWidget* f) {
+    auto* sif = child<TdbText>(f, "tdbt_dart_sif");
+    EXPECT_EQ(uitest::focused(), sif);
+    sif->selectAll();
+    uitest::type(QStringLiteral("7"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(uitest::focused(), sif);
+    auto* kom = child<TdbText>(f, "tdbt_dart_komkpr");
+    EXPECT_FALSE(kom->isEnabled());
+    child<QCheckBox>(f, "chkb_dart_komauk")->setChecked(true);
+    EXPECT_TRUE(kom->isEnabled());
+    refocus(f, "tdbt_dart_naz");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+  });
+  run("mp_e_art1.Stavka_Add");
+  EXPECT_EQ(d->t.prompts(), QStringList{"Artikl s istom šifrom već postoji u evidenciji!"});
+  EXPECT_EQ(d->rowCount(QStringLiteral("DART")), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ArticleForm, ::testing::ValuesIn(testProviders()), providerName);

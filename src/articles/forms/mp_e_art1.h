@@ -54,6 +54,8 @@ class mp_e_art1 : public SyFormDialog {
   void Pohrani();
   QString NextArticleCode();
   void showSets();
+  void applySections();
+  void connectHandlers(TdbText* sif);
   void pageKey(int qtKey);
   QWidget* control(const QString& name) const;
   void refuse(const article::Refusal& r);

@@ -7,7 +7,10 @@
 #include <QTableWidget>
 
 #include "articles/forms/mp_e_art1.h"
-#include "articles/forms/sublists.h"
+#include "articles/forms/mp_e_art2.h"
+#include "articles/forms/mp_e_art3.h"
+#include "articles/forms/mp_e_art4.h"
+#include "articles/forms/mp_e_ean0.h"
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
