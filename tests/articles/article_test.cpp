@@ -98,6 +98,40 @@ TEST_P(ArticleDbTest, ARewriteKeepsAsManyRowsAsTheFormHoldsAndMovesStoredPicture
   EXPECT_EQ(d->rowCount(QStringLiteral("DIMG")), 2);
 }
 
+TEST_P(ArticleDbTest, ACloneCarriesNormativesAndPicturesButNoPrices) {
+  const article::Settings s = withCodes();
+  article::Edit source;
+  source.adding = true;
+  source.row = record(QStringLiteral("S1"));
+  source.row.insert(QStringLiteral("DART_EAN"), QStringLiteral("3850000000046"));
+  source.sets.prices = {price("01", 10, 12.5)};
+  source.sets.updatePrices = true;
+  source.sets.normatives = {line("7", 100)};
+  source.sets.pictures = {{file("s.jpg", "SLIKA"), 0, {}}};
+  source.sets.eans = {QStringLiteral("3850000000022")};
+  QString error;
+  ASSERT_TRUE(article::Save(list, source, s, &error)) << error.toStdString();
+  QFile::remove(d->t.path("s.jpg"));
+
+  article::Edit clone;
+  ASSERT_TRUE(clone.Load(conn(), QStringLiteral("S1"), true, s, &error));
+  EXPECT_TRUE(clone.sets.prices.isEmpty());
+  EXPECT_TRUE(clone.sets.eans.isEmpty());
+  EXPECT_EQ(clone.row.value("DART_EAN").toString(), QString());  // kept as additional codes
+  clone.row.insert(QStringLiteral("DART_SIF"), QStringLiteral("S2"));
+  clone.sets.updatePrices = true;
+  ASSERT_TRUE(article::Save(list, clone, s, &error)) << error.toStdString();
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT DNOR_ART FROM DNOR WHERE DNOR_SIF = 'S2'")).toString(),
+            QStringLiteral("7"));
+  EXPECT_EQ(
+      d->scalar(QStringLiteral("SELECT DIMG_IMG FROM DIMG WHERE DIMG_ART = 'S2'")).toByteArray(),
+      QByteArray("SLIKA"));
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DCIJ WHERE DCIJ_ART = 'S2'")).toInt(),
+            0);
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DCIJ WHERE DCIJ_ART = 'S1'")).toInt(),
+            1);
+}
+
 // Stock another workstation posts while the form is open stays; a price it changed refuses
 // the save, and then nothing of the save is stored.
 TEST_P(ArticleDbTest, StockPostedMeanwhileStaysAndAChangedPriceRefusesTheWholeSave) {

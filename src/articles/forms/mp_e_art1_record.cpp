@@ -19,6 +19,7 @@
 #include "articles/forms/mp_e_ean0.h"
 #include "articles/reckoning/articlecode.h"
 #include "codes/sy_array.h"
+#include "codes/sy_util_syslog.h"
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
@@ -227,6 +228,14 @@ void mp_e_art1::Pohrani() {
     edit_.row = before;
     app().err.Log(Recordset::ErrDatabase, error, kModule, QStringLiteral("Pohrani"), kModule);
     return;
+  }
+  if (s_.profile == 15) {
+    const bool added = mode_ == Adding;
+    sy_util::SysLogWrite(
+        QStringLiteral("DART"), app().session.user.SUSR_LOG, app().session.user.SUSR_NAZ, QString(),
+        added ? QStringLiteral("ADD") : QStringLiteral("EDIT"),
+        row.value(QStringLiteral("DART_SIF")).toString().trimmed(),
+        added ? QStringLiteral("dodano u DART") : QStringLiteral("ispravljeno u DART"), QString());
   }
   accept();
 }

@@ -222,6 +222,7 @@ bool Edit::Load(DbConnection& conn, const QString& code, bool addingMode, const 
   };
   if (!files(key, sets.pictures) || !files(PdfKey(key), sets.pdfs))
     return fail(error, conn.lastError());
+  source_ = key;
   return true;
 }
 
@@ -463,8 +464,8 @@ bool writeTexts(DbConnection& conn, const QString& table, const QString& column,
 
 // Pictures or PDF files: the stored contents travel with their path, a file chosen in the
 // form is read whole; a chosen file that is gone leaves a row without path and content.
-bool writeFiles(DbConnection& conn, const QString& key, const QList<FileRow>& files,
-                const QString& now, QString* error) {
+bool writeFiles(DbConnection& conn, const QString& key, const QString& sourceKey,
+                const QList<FileRow>& files, const QString& now, QString* error) {
   Recordset rs;
   if (!rs.Open(QStringLiteral("SELECT * FROM DIMG WHERE DIMG_ART = ? ORDER BY DIMG_POZ, AUTOID"),
                conn, {key}))
@@ -473,6 +474,17 @@ bool writeFiles(DbConnection& conn, const QString& key, const QList<FileRow>& fi
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
     stored.insert(rs.Fields("DIMG_PUT").Value().toString(),
                   {rs.Fields("DIMG_IMG").Value(), rs.Fields("DIMG_LEN").Value()});
+  // A clone takes the contents of its source's files.
+  if (!sourceKey.isEmpty() && sourceKey.compare(key, Qt::CaseInsensitive) != 0) {
+    DbResult src;
+    if (!conn.query(
+            QStringLiteral("SELECT DIMG_PUT, DIMG_IMG, DIMG_LEN FROM DIMG WHERE DIMG_ART = ?"),
+            {sourceKey}, src))
+      return fail(error, conn.lastError());
+    for (const auto& v : src.rows)
+      if (!stored.contains(v.value(0).toString()))
+        stored.insert(v.value(0).toString(), {v.value(1), v.value(2)});
+  }
   rs.MoveFirst();
   return rewrite(
       rs, int(files.size()),
@@ -586,8 +598,9 @@ bool Save(Recordset& list, Edit& edit, const Settings& s, QString* error) {
                                    edit.sets.eans, now, error)) &&
       (s.addKat != 1 || writeTexts(*conn, QStringLiteral("DKAT"), QStringLiteral("DKAT_KAT"), code,
                                    edit.sets.kats, now, error)) &&
-      writeFiles(*conn, code, edit.sets.pictures, now, error) &&
-      writeFiles(*conn, PdfKey(code), edit.sets.pdfs, now, error);
+      writeFiles(*conn, code, edit.source_, edit.sets.pictures, now, error) &&
+      writeFiles(*conn, PdfKey(code), edit.source_.isEmpty() ? QString() : PdfKey(edit.source_),
+                 edit.sets.pdfs, now, error);
   if (!ok || !tx.commit()) {
     if (ok && error) *error = conn->lastError();
     if (list.EditMode() != Recordset::EditNone) list.CancelUpdate();

@@ -85,8 +85,11 @@ class Edit {
 
  private:
   friend struct Writer;
+  friend bool Save(Recordset& list, Edit& edit, const Settings& s, QString* error);
   // The price columns of the stored price rows as the form read them.
   QList<Record> stored_;
+  // The article read (a clone's source): its stored pictures give the clone's contents.
+  QString source_;
 };
 
 // Where the form shows a refusal.
