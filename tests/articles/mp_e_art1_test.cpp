@@ -174,6 +174,20 @@ TEST_P(ArticleForm, AnExistingCodeIsToldOnLeavingAndSectionsFollowTheirSwitches)
     EXPECT_FALSE(kom->isEnabled());
     child<QCheckBox>(f, "chkb_dart_komauk")->setChecked(true);
     EXPECT_TRUE(kom->isEnabled());
+    // The KEUB group chooses its class list; both write their codes; switching off empties.
+    auto* gr = child<QComboBox>(f, "cbox_dart_keubgr");
+    auto* kl = child<QComboBox>(f, "cbox_dart_keubkl");
+    EXPECT_FALSE(gr->isEnabled());
+    child<QCheckBox>(f, "chkb_dart_keub")->setChecked(true);
+    ASSERT_TRUE(gr->isEnabled());
+    gr->activated(1);  // as a choice of the user
+    EXPECT_EQ(child<TdbText>(f, "tdbt_dart_keubgr")->text(), QStringLiteral("2"));
+    EXPECT_EQ(kl->count(), 7);
+    kl->activated(3);
+    EXPECT_EQ(child<TdbText>(f, "tdbt_dart_keubkl")->text(), QStringLiteral("4"));
+    child<QCheckBox>(f, "chkb_dart_keub")->setChecked(false);
+    EXPECT_EQ(child<TdbText>(f, "tdbt_dart_keubkl")->text(), QString());
+    EXPECT_EQ(gr->currentIndex(), -1);
     refocus(f, "tdbt_dart_naz");
     key(Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());

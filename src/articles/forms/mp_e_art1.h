@@ -35,6 +35,7 @@ class mp_e_art1 : public SyFormDialog {
 
   QTabWidget* TabOne1 = nullptr;
   QComboBox* cbox_dart_tip = nullptr;
+  QComboBox *cbox_dart_keubgr = nullptr, *cbox_dart_keubkl = nullptr, *cbox_dart_minimax = nullptr;
   QLabel* label_dart_bck = nullptr;
   QTableWidget *TDBGrid_Nor = nullptr, *TDBGrid_Cij = nullptr, *TDBGrid_DImg = nullptr,
                *TDBGrid_DPdf = nullptr;
@@ -56,6 +57,8 @@ class mp_e_art1 : public SyFormDialog {
   void showSets();
   void applySections();
   void connectHandlers(TdbText* sif);
+  void buildCombos();
+  void loadCombos(const article::Record& r);
   void pageKey(int qtKey);
   QWidget* control(const QString& name) const;
   void refuse(const article::Refusal& r);

@@ -140,6 +140,8 @@ void mp_e_art1::ClearFields() {
   edit_.adding = mode_ == Adding;
   if (mode_ == Adding && s_.profile != 63)
     static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_sif")))->setValue(NextArticleCode());
+  loadCombos({});
+  cbox_dart_minimax->setCurrentIndex(0);
   applySections();
 }
 
@@ -174,6 +176,7 @@ void mp_e_art1::LoadRecord() {
   if (s_.profile == 51)
     static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_pos")))
         ->setValue(r.value(QStringLiteral("DART_EDT1")).toString().left(40));
+  loadCombos(r);
   applySections();
 }
 
@@ -208,6 +211,8 @@ void mp_e_art1::Pohrani() {
     row.insert(QStringLiteral("DART_EDT") + digits[i],
                code(QStringLiteral("tdbt_atrib_edt%1").arg(digits[i]).toLatin1().constData()));
   if (s_.profile == 51) row.insert(QStringLiteral("DART_EDT1"), code("tdbt_dart_pos").left(40));
+  if (s_.profile == 80)
+    row.insert(QStringLiteral("DART_OTPADKBO"), cbox_dart_minimax->currentText());
   if (mode_ == Editing) row.insert(QStringLiteral("DART_SIF"), edit_.row.value("DART_SIF"));
 
   article::Refusal refusal;

@@ -1,5 +1,9 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QTabWidget>
 
+#include <QLabel>
 #include "articles/forms/mp_e_art1.h"
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
@@ -11,7 +15,84 @@
 // The article form's field handlers: names of typed codes, the code already in use, the
 // switches of the optional sections.
 
+namespace {
+
+const QStringList kBakery = {QStringLiteral("1 - Bijeli kruh"),
+                             QStringLiteral("2 - Polubijeli kruh"),
+                             QStringLiteral("3 - Crni kruh"),
+                             QStringLiteral("4 - Raženi kruh"),
+                             QStringLiteral("5 - Kukuruzni kruh"),
+                             QStringLiteral("6 - Miješani kruh"),
+                             QStringLiteral("7 - Posebne vrste kruha"),
+                             QStringLiteral("8 - Peciva"),
+                             QStringLiteral("9 - Ostali proizvodi"),
+                             QStringLiteral("10 - Proizvodi iz gotove smjese"),
+                             QStringLiteral("11 - Proizvodi iz koncentrata")};
+const QStringList kFlour = {
+    QStringLiteral("1 - Bijelo brašno"),    QStringLiteral("2 - Polubijelo brašno"),
+    QStringLiteral("3 - Crno brašno"),      QStringLiteral("4 - Raženo brašno"),
+    QStringLiteral("5 - Kukuruzno brašno"), QStringLiteral("6 - Gotova smjesa"),
+    QStringLiteral("7 - Koncentrat")};
+
+}  // namespace
+
+// The KEUB group and class lists and the Minimax kind, each writing its code into its field.
+void mp_e_art1::buildCombos() {
+  auto* keub = static_cast<QFormLayout*>(TabOne1->widget(14)->layout());
+  cbox_dart_keubgr = new QComboBox(this);
+  cbox_dart_keubgr->setObjectName(QStringLiteral("cbox_dart_keubgr"));
+  cbox_dart_keubgr->addItems(
+      {QStringLiteral("1 - Pekarski proizvod"), QStringLiteral("2 - Sirovina")});
+  cbox_dart_keubgr->setCurrentIndex(-1);
+  cbox_dart_keubkl = new QComboBox(this);
+  cbox_dart_keubkl->setObjectName(QStringLiteral("cbox_dart_keubkl"));
+  keub->addRow(QStringLiteral("Keub grupa"), cbox_dart_keubgr);
+  keub->addRow(QStringLiteral("Keub klasifikacija"), cbox_dart_keubkl);
+  CtrlArray.Add(cbox_dart_keubgr);
+  CtrlArray.Add(cbox_dart_keubkl);
+  connect(cbox_dart_keubgr, &QComboBox::activated, this, [this](int i) {
+    static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_keubgr")))
+        ->setValue(cbox_dart_keubgr->itemText(i).left(1).trimmed());
+    cbox_dart_keubkl->clear();
+    cbox_dart_keubkl->addItems(i == 0 ? kBakery : kFlour);
+    cbox_dart_keubkl->setCurrentIndex(-1);
+  });
+  connect(cbox_dart_keubkl, &QComboBox::activated, this, [this](int i) {
+    static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_keubkl")))
+        ->setValue(cbox_dart_keubkl->itemText(i).left(2).trimmed());
+  });
+  auto* general = static_cast<QFormLayout*>(TabOne1->widget(0)->layout());
+  cbox_dart_minimax = new QComboBox(this);
+  cbox_dart_minimax->setObjectName(QStringLiteral("cbox_dart_minimax"));
+  cbox_dart_minimax->addItems({QStringLiteral("ROBA"), QStringLiteral("USLUGA"),
+                               QStringLiteral("PREDUJAM"), QStringLiteral("UGOVOR")});
+  auto* label = new QLabel(QStringLiteral("Minimax kod:"), this);
+  label->setObjectName(QStringLiteral("lcbox_dart_minimax"));
+  general->addRow(label, cbox_dart_minimax);
+  label->setVisible(s_.profile == 80);
+  cbox_dart_minimax->setVisible(s_.profile == 80);
+}
+
+// The combos show the stored KEUB codes and Minimax kind.
+void mp_e_art1::loadCombos(const article::Record& r) {
+  const QString gr = r.value(QStringLiteral("DART_KEUBGR")).toString().trimmed();
+  const QString kl = r.value(QStringLiteral("DART_KEUBKL")).toString().trimmed();
+  cbox_dart_keubgr->setCurrentIndex(-1);
+  cbox_dart_keubkl->clear();
+  for (int i = 0; i < cbox_dart_keubgr->count() && !gr.isEmpty(); ++i)
+    if (cbox_dart_keubgr->itemText(i).left(1) == gr) {
+      cbox_dart_keubgr->setCurrentIndex(i);
+      cbox_dart_keubkl->addItems(i == 0 ? kBakery : kFlour);
+    }
+  cbox_dart_keubkl->setCurrentIndex(-1);
+  for (int i = 0; i < cbox_dart_keubkl->count() && !kl.isEmpty(); ++i)
+    if (cbox_dart_keubkl->itemText(i).left(2).trimmed() == kl) cbox_dart_keubkl->setCurrentIndex(i);
+  cbox_dart_minimax->setCurrentIndex(
+      cbox_dart_minimax->findText(r.value(QStringLiteral("DART_OTPADKBO")).toString().trimmed()));
+}
+
 void mp_e_art1::connectHandlers(TdbText* sif) {
+  buildCombos();
   // The names of typed codes beside their fields, and the code already in use while adding.
   const auto nameOf = [this](const char* field, const char* display, const QString& sql,
                              int width) {
@@ -78,9 +159,16 @@ void mp_e_art1::applySections() {
   };
   for (const Rule& r : rules) {
     const bool on = static_cast<QCheckBox*>(control(QLatin1String(r.check)))->isChecked();
-    if (!on && qstrcmp(r.check, "chkb_dart_keub") == 0)
-      for (const char* f : {"tdbt_dart_keubgr", "tdbt_dart_keubkl"})
-        static_cast<TdbText*>(control(QLatin1String(f)))->setValue({});
+    if (qstrcmp(r.check, "chkb_dart_keub") == 0) {
+      if (!on) {
+        for (const char* f : {"tdbt_dart_keubgr", "tdbt_dart_keubkl"})
+          static_cast<TdbText*>(control(QLatin1String(f)))->setValue({});
+        cbox_dart_keubgr->setCurrentIndex(-1);
+        cbox_dart_keubkl->setCurrentIndex(-1);
+      }
+      cbox_dart_keubgr->setEnabled(on);
+      cbox_dart_keubkl->setEnabled(on);
+    }
     for (const QString& f : r.fields) control(f)->setEnabled(on);
   }
 }
