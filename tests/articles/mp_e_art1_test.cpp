@@ -7,7 +7,9 @@
 #include "articles/registerforms.h"
 #include "articletest.h"
 #include "core/sylibclsmsg.h"
+#include "lookup/sy_brsif.h"
 #include "ui/formregistry.h"
+#include "ui/sygrid.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/tdbtextmulti.h"
@@ -188,6 +190,19 @@ TEST_P(ArticleForm, AnExistingCodeIsToldOnLeavingAndSectionsFollowTheirSwitches)
     child<QCheckBox>(f, "chkb_dart_keub")->setChecked(false);
     EXPECT_EQ(child<TdbText>(f, "tdbt_dart_keubkl")->text(), QString());
     EXPECT_EQ(gr->currentIndex(), -1);
+    // F2 on the tax group: the chosen group lands in the field.
+    onModal([](QWidget*) {
+      sy_brsif* b = sy_brsif::Current();
+      ASSERT_NE(b, nullptr);
+      b->TDBGrid1->setFocus();
+      b->TDBGrid1->setCurrentIndex(b->TDBGrid1->model()->index(0, 0));
+      key(Qt::Key_Return);
+    });
+    auto* por = child<TdbText>(f, "tdbt_dart_por");
+    por->setValue(QString());
+    refocus(f, "tdbt_dart_por");
+    key(Qt::Key_F2);
+    EXPECT_EQ(por->text(), QStringLiteral("P25"));
     refocus(f, "tdbt_dart_naz");
     key(Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());

@@ -43,6 +43,7 @@ class mp_e_art1 : public SyFormDialog {
  protected:
   void Confirm() override { Pohrani(); }
   void firstActivation() override;
+  void LookUp(QWidget* ctrl) override;
   void keyReleaseEvent(QKeyEvent* e) override;
 
  private:

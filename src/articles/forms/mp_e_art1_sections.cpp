@@ -7,10 +7,13 @@
 #include "articles/forms/mp_e_art1.h"
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sylibclsmsg.h"
+#include "lookup/sy_brsif.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "ui/twips.h"
 
 // The article form's field handlers: names of typed codes, the code already in use, the
 // switches of the optional sections.
@@ -170,5 +173,51 @@ void mp_e_art1::applySections() {
       cbox_dart_keubkl->setEnabled(on);
     }
     for (const QString& f : r.fields) control(f)->setEnabled(on);
+  }
+}
+
+// F2 on a code field: the lookup browser over its code list, the chosen code into the field.
+void mp_e_art1::LookUp(QWidget* ctrl) {
+  struct Lookup {
+    const char* field;
+    const char* id;
+    const char* sql;
+    const char* column;
+    bool add;
+  };
+  static const Lookup kLookups[] = {
+      {"tdbt_dart_sif", "DART", "SELECT * FROM DART ORDER BY DART_SIF", "DART_SIF", false},
+      {"tdbt_dart_sn", "DGSA", "SELECT * FROM DGSA ORDER BY DGSA_SIF", "DGSA_SIF", true},
+      {"tdbt_dart_jm", "DJMJ", "SELECT * FROM DJMJ ORDER BY DJMJ_SIF", "DJMJ_SIF", true},
+      {"tdbt_dart_2sjm", "DJMJ", "SELECT * FROM DJMJ ORDER BY DJMJ_SIF", "DJMJ_SIF", true},
+      {"tdbt_dart_gru", "DGRU", "SELECT * FROM DGRU ORDER BY DGRU_SIF", "DGRU_SIF", true},
+      {"tdbt_dart_por", "DPOR", "SELECT * FROM DPOR ORDER BY DPOR_SIF", "DPOR_SIF", true},
+      {"tdbt_dart_ppg", "ISNOME", "SELECT * FROM ISNOME ORDER BY ISNOME_SIF", "ISNOME_SIF", false},
+      {"tdbt_dart_lok", "DLOK", "SELECT * FROM DLOK ORDER BY DLOK_SIF", "DLOK_SIF", true},
+      {"tdbt_dart_zpor", "DZEM", "SELECT * FROM DZEM ORDER BY DZEM_OZN", "DZEM_OZN", true},
+      {"tdbt_dart_spro", "PART", "SELECT * FROM PART ORDER BY PART_SIF", "PART_SIF", true},
+      {"tdbt_dart_dob", "PART", "SELECT * FROM PART ORDER BY PART_SIF", "PART_SIF", true},
+      {"tdbt_dart_snorm", "DART",
+       "SELECT * FROM DART WHERE DART_TIP = 'N' OR DART_TIP = 'K' ORDER BY DART_SIF", "DART_SIF",
+       false},
+      {"tdbt_dart_webkat", "DWKA", "SELECT * FROM DWKA ORDER BY DWKA_SIF", "DWKA_SIF", true},
+      {"tdbt_dart_komkpr", "DKPR", "SELECT * FROM DKPR ORDER BY DKPR_SIF", "DKPR_SIF", true},
+  };
+  if (!ctrl || !ctrl->isEnabled() || !app().dbCompany) return;
+  for (const Lookup& l : kLookups) {
+    if (ctrl->objectName() != QLatin1String(l.field)) continue;
+    Recordset list;
+    if (!list.Open(QLatin1String(l.sql), *app().dbCompany)) {
+      app().err.Log(list.LastErrorNumber(), list.LastError(), QStringLiteral("mp_e_art1"),
+                    QStringLiteral("LookUp"), QStringLiteral("mp_e_art1"));
+      return;
+    }
+    QString column = QLatin1String(l.column);
+    if (column == QLatin1String("DZEM_OZN") && s_.profile == 1) column = QStringLiteral("DZEM_NAZ");
+    const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
+    sy_brsif::LookUpSif(QLatin1String(l.id), &list, this, {{ctrl->objectName(), column}}, l.add,
+                        float(sy_twips::FromPixels(this, below.x())),
+                        float(sy_twips::FromPixels(this, below.y())), QString());
+    return;
   }
 }
