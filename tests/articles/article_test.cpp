@@ -132,6 +132,24 @@ TEST_P(ArticleDbTest, ACloneCarriesNormativesAndPicturesButNoPrices) {
             1);
 }
 
+TEST_P(ArticleDbTest, TheWebDiscountGoesToTheWebUnitsPriceRowOnly) {
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE PJED SET PJED_WEB = 1 WHERE PJED_SIF = '02'")));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_CSP, DCIJ_ZAL, DCIJ_WEBMSR) VALUES "
+      "('01', '7', 12.5, 100, 0), ('02', '7', 25, 5, 0)")));
+  article::Settings s;
+  s.webSync = true;
+  article::Edit edit;
+  QString error;
+  ASSERT_TRUE(edit.Load(conn(), QStringLiteral("7"), false, s, &error));
+  EXPECT_EQ(edit.sets.webZal.toDouble(), 5.0);
+  edit.sets.webMsr = 7.5f;
+  ASSERT_TRUE(list.Find(QStringLiteral("DART_SIF = '7'")));
+  ASSERT_TRUE(article::Save(list, edit, s, &error)) << error.toStdString();
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DCIJ_WEBMSR FROM DCIJ ORDER BY DCIJ_JED")),
+            (QStringList{"0", "7.5"}));
+}
+
 // Stock another workstation posts while the form is open stays; a price it changed refuses
 // the save, and then nothing of the save is stored.
 TEST_P(ArticleDbTest, StockPostedMeanwhileStaysAndAChangedPriceRefusesTheWholeSave) {

@@ -263,6 +263,8 @@ void mp_e_art1::build() {
   sn->setVisible(c.DCFG_TRG_ART_SN == 1 && s_.profile != 7);
   control(QStringLiteral("tdbt_dart_pos"))->setEnabled(s_.profile == 51);
   if (s_.addKat == 1) control(QStringLiteral("tdbt_dart_txteu"))->setEnabled(false);
+  control(QStringLiteral("tdbn_dartdcij_webmsr"))->setEnabled(s_.webSync);
+  if (s_.webSync) CtrlArray.Add(control(QStringLiteral("tdbn_dartdcij_webmsr")));
   if (c.TRGMAXLENSIFART > 0) sif->setMaxLength(c.TRGMAXLENSIFART);
   if (s_.codeType == 2)
     sif->setValidator(

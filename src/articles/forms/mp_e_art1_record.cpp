@@ -273,6 +273,9 @@ void mp_e_art1::pageKey(int qtKey) {
 
 void mp_e_art1::showSets() {
   const article::Sets& s = edit_.sets;
+  static_cast<TdbNumber*>(control(QStringLiteral("tdbn_dartdcij_webzal")))->setValue(s.webZal);
+  static_cast<TdbNumber*>(control(QStringLiteral("tdbn_dartdcij_webcsp")))->setValue(s.webCsp);
+  static_cast<TdbNumber*>(control(QStringLiteral("tdbn_dartdcij_webmsr")))->setValue(s.webMsr);
   TDBGrid_Nor->setRowCount(int(s.normatives.size()));
   for (int i = 0; i < s.normatives.size(); ++i) {
     const article::NormLine& l = s.normatives[i];

@@ -102,6 +102,7 @@ Settings Settings::FromSession() {
   s.countInGroup = c.TRGADDARTGRU;
   s.otpad = c.TRGOTPAD;
   s.pesticidi = c.TRGPESTICIDI;
+  s.webSync = c.SINKDWSIND == 1 || c.SINKDNCIND == 1 || c.SINKDWCIND == 1;
   return s;
 }
 
@@ -167,15 +168,23 @@ bool Edit::Load(DbConnection& conn, const QString& code, bool addingMode, const 
   }
   if (!ok) return fail(error, conn.lastError());
 
-  const QList<Record> prices =
-      rows(conn,
-           QStringLiteral("SELECT DCIJ.*, PJED_NAZ FROM DCIJ LEFT JOIN PJED ON PJED_SIF = "
-                          "DCIJ_JED WHERE DCIJ_ART = ? ORDER BY DCIJ_JED, DCIJ_ART"),
-           {key}, &ok);
+  const QList<Record> prices = rows(
+      conn,
+      QStringLiteral("SELECT DCIJ.*, PJED_NAZ, PJED_WEB FROM DCIJ LEFT JOIN PJED ON PJED_SIF = "
+                     "DCIJ_JED WHERE DCIJ_ART = ? ORDER BY DCIJ_JED, DCIJ_ART"),
+      {key}, &ok);
   if (!ok) return fail(error, conn.lastError());
   stored_.clear();
+  sets.webZal = sets.webCsp = sets.webMsr = 0;
+  for (const Record& p : prices)
+    if (p.value(QStringLiteral("PJED_WEB")).toInt() == 1) {
+      sets.webZal = p.value(QStringLiteral("DCIJ_ZAL"));
+      sets.webCsp = p.value(QStringLiteral("DCIJ_CSP"));
+      sets.webMsr = p.value(QStringLiteral("DCIJ_WEBMSR"));
+    }
   if (!adding) {
     for (Record p : prices) {
+      p.remove(QStringLiteral("PJED_WEB"));
       p.insert(QStringLiteral("DCIJ_NJED"), p.take(QStringLiteral("PJED_NAZ")).toString().left(40));
       if (p.value(QStringLiteral("DCIJ_DAT")).isNull())
         p.insert(QStringLiteral("DCIJ_DAT"), QDate(1899, 12, 30));
@@ -516,6 +525,23 @@ bool writeFiles(DbConnection& conn, const QString& key, const QString& sourceKey
       error);
 }
 
+// The web discount typed in the form goes to the article's row of the first web business
+// unit, when it differs; nothing else of that row changes.
+bool writeWebDiscount(DbConnection& conn, const QString& code, const QVariant& msr,
+                      QString* error) {
+  const DbFirstRow unit = QueryFirstRow(
+      conn,
+      conn.dialect().limit(
+          QStringLiteral("SELECT PJED_SIF FROM PJED WHERE PJED_WEB = 1 ORDER BY PJED_SIF"), 1));
+  if (!unit.ok()) return fail(error, conn.lastError());
+  if (!unit.found()) return true;
+  if (!conn.exec(QStringLiteral("UPDATE DCIJ SET DCIJ_WEBMSR = ? WHERE DCIJ_JED = ? AND "
+                                "DCIJ_ART = ? AND (DCIJ_WEBMSR IS NULL OR DCIJ_WEBMSR <> ?)"),
+                 {msr.toFloat(), unit.value(0), code, msr.toFloat()}))
+    return fail(error, conn.lastError());
+  return true;
+}
+
 }  // namespace
 
 struct Writer {
@@ -594,6 +620,7 @@ bool Save(Recordset& list, Edit& edit, const Settings& s, QString* error) {
   const bool ok =
       writeArticle(list, edit, s, error) && writeNormatives(*conn, code, edit.sets, now, error) &&
       (!edit.sets.updatePrices || Writer::prices(*conn, edit, code, now, error)) &&
+      (!s.webSync || writeWebDiscount(*conn, code, edit.sets.webMsr, error)) &&
       (s.addEan != 1 || writeTexts(*conn, QStringLiteral("DEAN"), QStringLiteral("DEAN_EAN"), code,
                                    edit.sets.eans, now, error)) &&
       (s.addKat != 1 || writeTexts(*conn, QStringLiteral("DKAT"), QStringLiteral("DKAT_KAT"), code,

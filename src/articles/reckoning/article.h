@@ -24,6 +24,7 @@ struct Settings {
   int profile = 0;  // DCFG_KOR
   int codeType = 0, codeLength = 0, pnp = 0, addEan = 0, addKat = 0, atrib = 0, komadi = 0;
   int countInGroup = 0, otpad = 0, pesticidi = 0;
+  bool webSync = false;  // a web-shop synchronisation is on (SINKDWSIND, SINKDNCIND, SINKDWCIND)
   static Settings FromSession();
 };
 
@@ -54,6 +55,9 @@ struct Sets {
   QStringList eans, kats;
   QList<FileRow> pictures, pdfs;
   bool updatePrices = false;  // the price rows were changed in the form
+  // The price row of the web business unit as shown: stock, price with tax, web discount
+  // (the discount is typed in the form when a web-shop synchronisation is on).
+  QVariant webZal, webCsp, webMsr;
 };
 
 // The share of the normative as a single-precision sum, as the check adds it.
