@@ -20,7 +20,7 @@ void ArticleSave(benchmark::State& state) {
     return;
   }
   d.t.ctx.CheckTableExist = 1;
-  for (int number : {104, 123, 124, 125, 130, 139, 148, 178})
+  for (int number : {104, 123, 124, 125, 130, 139, 148, 178, 182, 184})
     if (!sy_table::TableByNumber(d.db, number, QString())) {
       state.SkipWithError("no tables");
       return;

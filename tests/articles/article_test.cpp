@@ -109,6 +109,8 @@ TEST_P(ArticleDbTest, ACloneCarriesNormativesAndPicturesButNoPrices) {
   source.sets.normatives = {line("7", 100)};
   source.sets.pictures = {{file("s.jpg", "SLIKA"), 0, {}}};
   source.sets.eans = {QStringLiteral("3850000000022")};
+  source.sets.webAttributes = {
+      {{"DWAA_ATR", "BOJA"}, {"DWAA_NATR", "Boja"}, {"DWAA_TERM", "ŽUTA "}}};
   QString error;
   ASSERT_TRUE(article::Save(list, source, s, &error)) << error.toStdString();
   QFile::remove(d->t.path("s.jpg"));

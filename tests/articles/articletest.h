@@ -16,7 +16,7 @@ class ArticleDbTest : public CompanyDbTest {
     ASSERT_TRUE(sy_table::Table012(db()) && sy_table::Table104(db()) && sy_table::Table122(db()) &&
                 sy_table::Table123(db()) && sy_table::Table124(db()) && sy_table::Table125(db()) &&
                 sy_table::Table130(db()) && sy_table::Table139(db()) && sy_table::Table148(db()) &&
-                sy_table::Table178(db()));
+                sy_table::Table178(db()) && sy_table::Table182(db()) && sy_table::Table184(db()));
     ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM DGRU")));
     ASSERT_TRUE(
         d->exec(QStringLiteral("INSERT INTO PJED (PJED_SIF, PJED_NAZ, PJED_TIP) VALUES "

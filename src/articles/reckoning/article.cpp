@@ -218,6 +218,18 @@ bool Edit::Load(DbConnection& conn, const QString& code, bool addingMode, const 
     if (s.addKat == 1) row.insert(QStringLiteral("DART_KAT"), QString());
   }
 
+  sets.webAttributes = rows(conn,
+                            QStringLiteral("SELECT DWAA_ATR, DWAA_NATR, DWAA_TERM, DWAA_NTERM FROM "
+                                           "DWAA WHERE DWAA_ART = ? ORDER BY DWAA_ART, DWAA_ATR, "
+                                           "AUTOID"),
+                            {key}, &ok);
+  if (!ok) return fail(error, conn.lastError());
+  sets.webLabels = rows(conn,
+                        QStringLiteral("SELECT DWOA_OZN, DWOA_NOZN FROM DWOA WHERE DWOA_ART = ? "
+                                       "ORDER BY DWOA_ART, DWOA_OZN, AUTOID"),
+                        {key}, &ok);
+  if (!ok) return fail(error, conn.lastError());
+
   const auto files = [&](const QString& imgKey, QList<FileRow>& out) {
     for (const Record& f : rows(conn,
                                 QStringLiteral("SELECT DIMG_PUT, DIMG_LEN, DIMG_TIMESTAMP FROM "
@@ -453,9 +465,10 @@ bool writeNormatives(DbConnection& conn, const QString& code, const Sets& sets, 
       error);
 }
 
-bool writeTexts(DbConnection& conn, const QString& table, const QString& column,
-                const QString& code, const QStringList& values, const QString& now,
-                QString* error) {
+// The rows of a list of the article (table_ART the code), in the order of the key column:
+// each row's fields trimmed, stamped with the time.
+bool writeRows(DbConnection& conn, const QString& table, const QString& column, const QString& code,
+               const QList<Record>& rows, const QString& now, QString* error) {
   Recordset rs;
   const QString art = table + QStringLiteral("_ART");
   if (!rs.Open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %2, %3, AUTOID")
@@ -463,12 +476,22 @@ bool writeTexts(DbConnection& conn, const QString& table, const QString& column,
                conn, {code}))
     return fail(error, rs.LastError());
   return rewrite(
-      rs, int(values.size()),
+      rs, int(rows.size()),
       [&](Recordset& r, int i) {
-        return set(r, art, code) && set(r, column, values[i].trimmed()) &&
-               set(r, table + QStringLiteral("_TIMESTAMP"), now);
+        bool ok = set(r, art, code) && set(r, table + QStringLiteral("_TIMESTAMP"), now);
+        for (auto it = rows[i].cbegin(); ok && it != rows[i].cend(); ++it)
+          ok = set(r, it.key(), it.value().toString().trimmed());
+        return ok;
       },
       error);
+}
+
+bool writeTexts(DbConnection& conn, const QString& table, const QString& column,
+                const QString& code, const QStringList& values, const QString& now,
+                QString* error) {
+  QList<Record> rows;
+  for (const QString& v : values) rows << Record{{column, v}};
+  return writeRows(conn, table, column, code, rows, now, error);
 }
 
 // Pictures or PDF files: the stored contents travel with their path, a file chosen in the
@@ -625,6 +648,10 @@ bool Save(Recordset& list, Edit& edit, const Settings& s, QString* error) {
                                    edit.sets.eans, now, error)) &&
       (s.addKat != 1 || writeTexts(*conn, QStringLiteral("DKAT"), QStringLiteral("DKAT_KAT"), code,
                                    edit.sets.kats, now, error)) &&
+      writeRows(*conn, QStringLiteral("DWAA"), QStringLiteral("DWAA_ATR"), code,
+                edit.sets.webAttributes, now, error) &&
+      writeRows(*conn, QStringLiteral("DWOA"), QStringLiteral("DWOA_OZN"), code,
+                edit.sets.webLabels, now, error) &&
       writeFiles(*conn, code, edit.source_, edit.sets.pictures, now, error) &&
       writeFiles(*conn, PdfKey(code), edit.source_.isEmpty() ? QString() : PdfKey(edit.source_),
                  edit.sets.pdfs, now, error);

@@ -54,6 +54,9 @@ struct Sets {
   QList<Record> prices;  // DCIJ_JED, DCIJ_NJED, the price columns and the stock shown
   QStringList eans, kats;
   QList<FileRow> pictures, pdfs;
+  // Web attributes (DWAA_ATR, DWAA_NATR, DWAA_TERM, DWAA_NTERM) and web labels (DWOA_OZN,
+  // DWOA_NOZN): carried with the article, a clone's too.
+  QList<Record> webAttributes, webLabels;
   bool updatePrices = false;  // the price rows were changed in the form
   // The price row of the web business unit as shown: stock, price with tax, web discount
   // (the discount is typed in the form when a web-shop synchronisation is on).
