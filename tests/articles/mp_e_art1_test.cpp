@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "articles/forms/mp_e_art2.h"
 #include "articles/registerforms.h"
 #include "articletest.h"
 #include "core/sylibclsmsg.h"
@@ -210,6 +211,28 @@ TEST_P(ArticleForm, AnExistingCodeIsToldOnLeavingAndSectionsFollowTheirSwitches)
   run("mp_e_art1.Stavka_Add");
   EXPECT_EQ(d->t.prompts(), QStringList{"Artikl s istom šifrom već postoji u evidenciji!"});
   EXPECT_EQ(d->rowCount(QStringLiteral("DART")), 2);
+}
+
+TEST_P(ArticleForm, APictureRowTakesOnlyAFileTheChooserFound) {
+  const QString picture = file(QStringLiteral("slika.jpg"), "JPEG");
+  QList<article::FileRow> files;
+  onModal([&](QWidget* w) {
+    auto* dlg = qobject_cast<mp_e_art2*>(w);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->tdbt_dimg_put->isReadOnly());
+    EXPECT_FALSE(dlg->Choose(d->t.path(QStringLiteral("nema.jpg"))));
+    EXPECT_EQ(dlg->tdbt_dimg_put->text(), QString());
+    key(Qt::Key_PageDown);
+    EXPECT_TRUE(dlg->isVisible());  // no file, no row
+    EXPECT_TRUE(dlg->Choose(picture));
+    key(Qt::Key_PageDown);
+    EXPECT_FALSE(dlg->isVisible());
+  });
+  mp_e_art2::Stavka_Add(1, files);
+  EXPECT_EQ(d->t.prompts(), QStringList{"Oprostite, ne mogu naći datoteku."});
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_EQ(files[0].path, picture);
+  EXPECT_EQ(files[0].len, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ArticleForm, ::testing::ValuesIn(testProviders()), providerName);

@@ -30,6 +30,7 @@
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
+#include "ui/syrichtextbox.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/tdbtextmulti.h"
@@ -201,7 +202,15 @@ void mp_e_art1::build() {
     if (!column.isEmpty() && !own.contains(column)) binder_->Bind(w, column);
   }
   pages[0]->addRow(QStringLiteral("Boja:"), label_dart_bck);
-  binder_->Bind(control(QStringLiteral("rtxt_dart_tehpod")), QStringLiteral("DART_WEBTXT"));
+  // The one column holds the graphic declaration (RTF) or the plain technical description.
+  auto* webtxt = Named<SyRichTextBox>(this, "rtxt_dart_webtxt");
+  pages[3]->addRow(QStringLiteral("Deklaracija (grafička)"), webtxt);
+  const bool graphic = app().session.settings.DARTEDEKRTXT == 1;
+  webtxt->setEnabled(graphic);
+  control(QStringLiteral("rtxt_dart_tehpod"))->setEnabled(!graphic);
+  binder_->Bind(
+      graphic ? static_cast<QWidget*>(webtxt) : control(QStringLiteral("rtxt_dart_tehpod")),
+      QStringLiteral("DART_WEBTXT"));
   binder_->Bind(sif, QStringLiteral("DART_SIF"));
   binder_->Bind(naz, QStringLiteral("DART_NAZ"));
   binder_->Bind(sn, QStringLiteral("DART_SN"));
