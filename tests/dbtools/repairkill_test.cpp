@@ -172,7 +172,8 @@ void killAtRandom(const std::string& provider, int kills) {
   QRandomGenerator random(seed);
   const int parallel = 5;
   int stopped = 0, partial = 0;
-  for (int batch = 0; stopped < kills && batch < 12; ++batch) {
+  // Batches go on until a stop has also fallen between two tables.
+  for (int batch = 0; (stopped < kills || partial == 0) && batch < 12; ++batch) {
     std::vector<Target> targets;
     std::vector<std::unique_ptr<QProcess>> running;
     for (int i = 0; i < parallel; ++i) targets.push_back(newTarget());
