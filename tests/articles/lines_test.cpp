@@ -75,4 +75,19 @@ TEST_P(LineChecks, ANormativeLineAndAPriceRowAreRefusedWithTheirMessages) {
   EXPECT_TRUE(CheckPriceRow(price("01", 11, 13.75), stored, false, &r));
 }
 
+TEST_P(LineChecks, ACompositePriceAddsItsComponentsInTheUnit) {
+  ASSERT_TRUE(d->exec(
+      QStringLiteral("INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_NC, DCIJ_CBP, DCIJ_CPN) VALUES "
+                     "('01', '7', 1.2, 1.5, 0), ('01', '8', 3, 4, 0), ('02', '7', 9, 9, 0)")));
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO DNOR (DNOR_SIF, DNOR_POZ, DNOR_ART, DNOR_KOL) "
+                             "VALUES ('S', 1, '7', 2), ('S', 2, '8', 0.5), ('S', 3, "
+                             "'X', 10)")));
+  CompositePrices p;
+  ASSERT_TRUE(CompositePrice(conn(), QStringLiteral("S"), QStringLiteral("01"), 25, &p));
+  EXPECT_EQ(p.cbp, Currency::fromDouble(5));
+  EXPECT_EQ(p.nc, Currency::fromDouble(3.9));
+  EXPECT_EQ(p.csp, Currency::fromDouble(6.25));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LineChecks, ::testing::ValuesIn(testProviders()), providerName);

@@ -105,6 +105,11 @@ mp_e_art4::mp_e_art4(QWidget* parent) : SyFormDialog(parent) {
   field(QStringLiteral("DCIJ_NAR"))->setVisible(c.TRGVNARCIJ == 1);
   for (const char* col : {"DCIJ_CBP2", "DCIJ_CSP2"})
     field(QLatin1String(col))->setVisible(c.DCFG_TRG_VDCIJ == 1);
+  auto* cn = Named<QPushButton>(this, "cmdb_work_cn");
+  cn->setText(QStringLiteral("CN"));
+  cn->setVisible(false);
+  form->addRow(cn);
+  connect(cn, &QPushButton::clicked, this, [this] { compositePrice(); });
   box->addLayout(form);
   OkCancel(this, box, [this] { Confirm(); });
   for (const char* col :
@@ -183,8 +188,41 @@ void mp_e_art4::recompute(const QString& changed) {
                      static_cast<TdbNumber*>(field(QLatin1String(col)))->value());
 }
 
+// The composite article's prices from its normative, in the dialog's business unit.
+void mp_e_art4::compositePrice() {
+  if (app().msg.MsgBox(QStringLiteral("Ova operacija izračunava cijenu složenog artikla na temelju "
+                                      "normativa za složeni artikl.\r\nNastavak?"),
+                       SyLibClsMsg::Exclamation + SyLibClsMsg::YesNo,
+                       app().appTitle) != SyLibClsMsg::Yes ||
+      !Company())
+    return;
+  article_lines::CompositePrices p;
+  const auto text = [this](const char* col) {
+    return static_cast<TdbText*>(field(QLatin1String(col)))->text();
+  };
+  const float stp = float(static_cast<TdbNumber*>(field(QStringLiteral("DCIJ_STP")))->toDouble());
+  if (!article_lines::CompositePrice(*Company(), text("DCIJ_ART"), text("DCIJ_JED"), stp, &p))
+    return;
+  const std::pair<const char*, Currency> values[] = {{"DCIJ_BFC", p.bfc}, {"DCIJ_NFC", p.nfc},
+                                                     {"DCIJ_NC", p.nc},   {"DCIJ_CBP", p.cbp},
+                                                     {"DCIJ_CPN", p.cpn}, {"DCIJ_CSP", p.csp}};
+  for (const auto& [col, v] : values)
+    static_cast<TdbNumber*>(field(QLatin1String(col)))->setValue(v.toDouble());
+  for (const char* col : {"DCIJ_STP", "DCIJ_CBP", "DCIJ_CPN", "DCIJ_CSP", "DCIJ_CBP2", "DCIJ_CSP2"})
+    snapshot_.insert(QLatin1String(col),
+                     static_cast<TdbNumber*>(field(QLatin1String(col)))->value());
+}
+
 void mp_e_art4::open(const QString& code, const QString& taxGroup) {
   static_cast<TdbText*>(field(QStringLiteral("DCIJ_ART")))->setValue(code.trimmed());
+  if (Company())
+    findChild<QPushButton*>(QStringLiteral("cmdb_work_cn"))
+        ->setVisible(QueryFirstRow(*Company(),
+                                   QStringLiteral("SELECT DART_TIP FROM DART WHERE DART_SIF = ?"),
+                                   {code.trimmed()})
+                         .value(0)
+                         .toString()
+                         .trimmed() == QLatin1String("S"));
   if (Company()) {
     DbResult units;
     if (Company()->query(QStringLiteral("SELECT PJED_SIF FROM PJED"), {}, units) &&

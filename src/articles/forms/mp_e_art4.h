@@ -20,6 +20,7 @@ class mp_e_art4 : public SyFormDialog {
   void load(const article::Record& r);
   void recompute(const QString& field);
   void readTax();
+  void compositePrice();
   QWidget* field(const QString& column) const;
   QList<article::Record>* rows_ = nullptr;
   int row_ = -1;

@@ -97,6 +97,34 @@ Currency DepositFee(int year) {
   return money(year >= 2025 ? 0.10 : year >= 2023 ? 0.07 : 0.50);
 }
 
+bool CompositePrice(DbConnection& conn, const QString& code, const QString& unit, float stp,
+                    CompositePrices* out) {
+  DbResult lines;
+  if (!conn.query(QStringLiteral("SELECT DNOR_ART, DNOR_KOL FROM DNOR WHERE DNOR_SIF = ? ORDER BY "
+                                 "DNOR_SIF, DNOR_ART"),
+                  {code.trimmed()}, lines))
+    return false;
+  *out = {};
+  for (const auto& l : lines.rows) {
+    const DbFirstRow p = QueryFirstRow(
+        conn,
+        QStringLiteral("SELECT DCIJ_BFC, DCIJ_NFC, DCIJ_NC, DCIJ_CBP, DCIJ_CPN FROM DCIJ WHERE "
+                       "DCIJ_JED = ? AND DCIJ_ART = ?"),
+        {unit.trimmed(), l.value(0).toString().trimmed()});
+    if (!p.ok()) return false;
+    if (!p.found()) continue;
+    // Quantity times price, kept in the currency type without rounding between lines.
+    const double kol = double(l.value(1).toFloat());
+    out->bfc = out->bfc + money(amount(p.value(0)) * kol);
+    out->nfc = out->nfc + money(amount(p.value(1)) * kol);
+    out->nc = out->nc + money(amount(p.value(2)) * kol);
+    out->cbp = out->cbp + money(amount(p.value(3)) * kol);
+    out->cpn = out->cpn + money(amount(p.value(4)) * kol);
+  }
+  out->csp = PriceWithTax(out->cbp, stp, out->cpn);
+  return true;
+}
+
 bool CheckPriceRow(const article::Record& row, const QList<article::Record>& list, bool adding,
                    article::Refusal* refusal) {
   const auto told = [&](const char* field) {

@@ -24,6 +24,15 @@ double SupplierDiscount(Currency bfc, Currency nfc);
 // The deposit-return fee of a business year.
 Currency DepositFee(int year);
 
+// The prices of a composite article in one business unit from its normative: each line's
+// quantity times the component's prices in that unit (a component without a price row adds
+// nothing); the price with tax follows from the composite's own rate.
+struct CompositePrices {
+  Currency bfc, nfc, nc, cbp, cpn, csp;
+};
+bool CompositePrice(DbConnection& conn, const QString& code, const QString& unit, float stp,
+                    CompositePrices* out);
+
 // A price row as the dialog returns it (DCIJ fields by name). adding: the unit must not have
 // a row in the list yet. A negative price is refused.
 bool CheckPriceRow(const article::Record& row, const QList<article::Record>& list, bool adding,
