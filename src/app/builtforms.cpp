@@ -13,6 +13,7 @@
 #include "app/helpcommands.h"
 #include "app/prints/sy_dbstr_print.h"
 #include "app/sy_cpass.h"
+#include "articles/registerforms.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
@@ -90,4 +91,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   dbtools::RegisterForms(r);
   weighbridge::RegisterForms(r);
   stock::RegisterForms(r);
+  articles::RegisterForms(r);
 }

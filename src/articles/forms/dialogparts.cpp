@@ -1,0 +1,40 @@
+#include "articles/forms/dialogparts.h"
+
+#include <QPushButton>
+
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "core/sylibclsmsg.h"
+#include "ui/formparts.h"
+#include "ui/syformdialog.h"
+
+using form_parts::Named;
+
+namespace article_dialogs {
+
+void OkCancel(SyFormDialog* d, QBoxLayout* box, const std::function<void()>& ok) {
+  auto* okb = Named<QPushButton>(d, "cmdb_uredu");
+  okb->setText(QStringLiteral("&U redu"));
+  auto* cancel = Named<QPushButton>(d, "cmdb_odustani");
+  cancel->setText(QStringLiteral("&Odustani"));
+  QObject::connect(okb, &QPushButton::clicked, d, ok);
+  QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(okb);
+  row->addWidget(cancel);
+  box->addLayout(row);
+}
+
+void Tell(QWidget* dlg, const article::Refusal& r) {
+  if (!r.text.isEmpty()) app().msg.MsgBox(r.text, r.style, app().appTitle);
+  if (QWidget* w = r.field.isEmpty() ? nullptr : dlg->findChild<QWidget*>(r.field);
+      w && w->isEnabled())
+    w->setFocus();
+}
+
+DbConnection* Company() {
+  return app().dbCompany ? &app().dbCompany->Connection() : nullptr;
+}
+
+}  // namespace article_dialogs
