@@ -2,8 +2,10 @@
 #include <QPushButton>
 
 #include "indicatorframes.h"
+#include "lookup/sy_brsif.h"
 #include "notestest.h"
 #include "support/ptypair.h"
+#include "ui/sygrid.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/notes/vaga_e_odvage0.h"
@@ -121,7 +123,19 @@ TEST_P(Weighing, FirstAndSecondFromTheScale) {
       w->cmdb_odvaga->click();
       EXPECT_EQ(w->tdbn_vagadodv_odv2izn->toDouble(), 10120);
       save(w);
-      typeInto(w, "tdbt_vagadodv_mjeist", "S1");
+      // Enter on the empty unloading place opens its list.
+      onModal([](QWidget*) {
+        sy_brsif* b = sy_brsif::Current();
+        ASSERT_NE(b, nullptr);
+        b->TDBGrid1->setFocus();
+        b->TDBGrid1->setCurrentIndex(b->TDBGrid1->model()->index(0, 0));
+        uitest::key(Qt::Key_Return);
+      });
+      ASSERT_TRUE(uitest::showActive(w));
+      w->tdbt_vagadodv_mjeist->setFocus();
+      uitest::key(Qt::Key_Return);
+      ASSERT_TRUE(uitest::showActive(w));
+      EXPECT_EQ(w->tdbt_vagadodv_mjeist->text().trimmed(), "S1");
       EXPECT_EQ(w->tdbt_vagadodv_nmjeist->text(), "Silos 1");
       // The note holds a moisture of 14,5 already; impurities are still missing.
       save(w);

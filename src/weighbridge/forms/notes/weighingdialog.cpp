@@ -227,7 +227,7 @@ void WeighingDialog::firstActivation() {
   if (!weight_->isReadOnly()) weight_->setFocus();
 }
 
-void WeighingDialog::hideEvent(QHideEvent* e) {
+void WeighingDialog::done(int result) {
   MSCommVaga->Close();
-  SyFormDialog::hideEvent(e);
+  SyFormDialog::done(result);
 }

@@ -72,7 +72,8 @@ class WeighingDialog : public SyFormDialog {
   bool saved(const codelist::Result& r);
 
   void firstActivation() override;
-  void hideEvent(QHideEvent* e) override;
+  // OK, Cancel, Esc or closing the window: the port is free again.
+  void done(int result) override;
 
   Recordset* notes_ = nullptr;
   std::optional<vaga_odv::NoteKey> key_;
