@@ -90,9 +90,8 @@ vaga_e_odvage3::vaga_e_odvage3(QWidget* parent)
 bool vaga_e_odvage3::Isprava_DrugoVaganje(Recordset& notes, qint64 autoId, vaga_e_odvage0* list) {
   if (!load(notes, autoId, list, tdbn_vagadodv_odv2izn)) return false;
   tdbn_vagadodv_odv1izn->setValue(noteValue("ODV1IZN").toDouble());
-  const QVariant date = noteValue("ODV1DAT"), time = noteValue("ODV1VRI");
-  tdbd_vagadodv_odv1dat->setValue(date.isNull() ? QVariant() : QVariant(date.toDateTime().date()));
-  tdbd_vagadodv_odv1vri->setValue(time.isNull() ? QVariant() : QVariant(time.toDateTime().time()));
+  showStamp(tdbd_vagadodv_odv1dat, tdbd_vagadodv_odv1vri, noteValue("ODV1DAT"),
+            noteValue("ODV1VRI"));
   tdbt_vagadodv_mjeist->setValue(noteValue("MJEIST").toString().trimmed());
   setUpAnalysis();
   setWindowTitle(QStringLiteral("Drugo vaganje"));

@@ -122,6 +122,11 @@ QVariant WeighingDialog::noteValue(const char* column) const {
   return notes_->Fields(QStringLiteral("VAGADODV_") + QLatin1String(column)).Value();
 }
 
+void WeighingDialog::showStamp(TdbDate* date, TdbTime* time, const QVariant& d, const QVariant& t) {
+  date->setValue(d.isNull() ? QVariant() : QVariant(d.toDateTime().date()));
+  time->setValue(t.isNull() ? QVariant() : QVariant(t.toDateTime().time()));
+}
+
 bool WeighingDialog::load(Recordset& notes, qint64 autoId, vaga_e_odvage0* list,
                           TdbNumber* weight) {
   notes_ = &notes;
@@ -133,9 +138,7 @@ bool WeighingDialog::load(Recordset& notes, qint64 autoId, vaga_e_odvage0* list,
   if (!key_) return false;
   const auto text = [this](const char* column) { return noteValue(column).toString().trimmed(); };
   tdbn_vagadodv_rbr->setValue(key_->number);
-  const QVariant date = noteValue("DAT"), time = noteValue("VRI");
-  tdbd_vagadodv_dat->setValue(date.isNull() ? QVariant() : QVariant(date.toDateTime().date()));
-  tdbd_vagadodv_vri->setValue(time.isNull() ? QVariant() : QVariant(time.toDateTime().time()));
+  showStamp(tdbd_vagadodv_dat, tdbd_vagadodv_vri, noteValue("DAT"), noteValue("VRI"));
   const std::pair<TdbText*, const char*> shown[] = {
       {tdbt_vagadodv_nart, "NART"},       {tdbt_vagadodv_parnvla, "PARNVLA"},
       {tdbt_vagadodv_parnisp, "PARNISP"}, {tdbt_vagadodv_parnpri, "PARNPRI"},

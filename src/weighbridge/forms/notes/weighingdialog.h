@@ -65,6 +65,8 @@ class WeighingDialog : public SyFormDialog {
   // Shows the dialog as the workstation wants it (modal when ShowStyle is 1).
   void present();
   QVariant noteValue(const char* column) const;
+  // A date and a time of the note in their boxes; empty when Null.
+  static void showStamp(TdbDate* date, TdbTime* time, const QVariant& d, const QVariant& t);
 
   // The weight typed or taken, checked as both weighings check it; false after telling why.
   bool weightAccepted();
