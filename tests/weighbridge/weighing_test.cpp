@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "indicatorframes.h"
@@ -208,6 +209,27 @@ TEST_P(Weighing, TypedWeightAndAFailedSave) {
           << d->t.prompts().join("|").toStdString();
     });
     EXPECT_TRUE(weighingLines().isEmpty());
+  });
+}
+
+// Opened modelessly, the dialog leaves the list usable and still weighs its own note; it is
+// gone once closed.
+TEST_P(Weighing, ModelessDialogKeepsItsNote) {
+  ctx().options.ShowStyle = 0;
+  openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
+    list->notes().MoveLast();
+    list->Isprava_Vaganje(false);
+    QPointer<vaga_e_odvage2> w = list->findChild<vaga_e_odvage2*>();
+    ASSERT_FALSE(w.isNull());
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(send(w, "7300"));
+    w->cmdb_odvaga->click();
+    list->notes().MoveFirst();
+    w->cmdb_uredu->click();
+    ASSERT_TRUE(pty::WaitUntil([&] { return w.isNull(); }));
+    EXPECT_EQ(note(2)["VAGADODV_ODV1IZN"].toDouble(), 7300);
+    EXPECT_EQ(note(1)["VAGADODV_ODVSTA"].toInt(), 0);
+    EXPECT_EQ(weighingLines(), QStringList{"VAGAODV:01/1/2 - Prvo vaganje"});
   });
 }
 
