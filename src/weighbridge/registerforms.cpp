@@ -1,7 +1,10 @@
 #include "weighbridge/registerforms.h"
 
+#include "company/recordset.h"
 #include "ui/formregistry.h"
 #include "weighbridge/forms/notes/vaga_e_odvage0.h"
+#include "weighbridge/forms/notes/vaga_e_odvage2.h"
+#include "weighbridge/forms/notes/vaga_e_odvage3.h"
 #include "weighbridge/forms/registers/vaga_e_dart0.h"
 #include "weighbridge/forms/registers/vaga_e_dist0.h"
 #include "weighbridge/forms/registers/vaga_e_vage0.h"
@@ -21,6 +24,23 @@ void RegisterForms(FormRegistry& forms) {
   list("vaga_e_dist0", &vaga_e_dist0::Form_Init);
   list("vaga_e_dcij0", &vaga_e_dcij0::Form_Init);
   list("vaga_e_odvage0", &vaga_e_odvage0::Form_Init);
+  // The weighing dialogs, given the notes, the note's AUTOID and the list they came from; a
+  // modeless dialog deletes itself when closed.
+  const auto weighing = [&forms]<class Dialog>(
+                            const char* name,
+                            bool (Dialog::*open)(Recordset&, qint64, vaga_e_odvage0*)) {
+    forms.Add(QLatin1String(name), [open](const QVariantList& a) {
+      auto* notes = qobject_cast<Recordset*>(a.value(0).value<QObject*>());
+      auto* list = qobject_cast<vaga_e_odvage0*>(a.value(2).value<QObject*>());
+      if (!notes) return QVariant(false);
+      auto* dlg = new Dialog(list);
+      const bool ok = (dlg->*open)(*notes, a.value(1).toLongLong(), list);
+      if (!dlg->testAttribute(Qt::WA_DeleteOnClose)) delete dlg;
+      return QVariant(ok);
+    });
+  };
+  weighing("vaga_e_odvage2.Isprava_PrvoVaganje", &vaga_e_odvage2::Isprava_PrvoVaganje);
+  weighing("vaga_e_odvage3.Isprava_DrugoVaganje", &vaga_e_odvage3::Isprava_DrugoVaganje);
 }
 
 }  // namespace weighbridge

@@ -83,7 +83,7 @@ TEST_P(NoteForms, NoteAddedCorrectedLockedAndPrinted) {
   openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
     EXPECT_EQ(list->cbox_filter_vaga->count(), 3);
     EXPECT_EQ(list->cbox_filter_vaga->currentText(), "01  /1   - Ulazna vaga");
-    EXPECT_FALSE(list->cmdb_isprava_odvaga1->isEnabled());
+    EXPECT_TRUE(list->cmdb_isprava_odvaga1->isEnabled());
     header(list, Qt::Key_F9, Qt::NoModifier, [&](vaga_e_odvage1* f) {
       EXPECT_EQ(f->windowTitle(), "Dodavanje nove odvage...");
       EXPECT_EQ(uitest::focused(), f->tdbt_vagadodv_art);
