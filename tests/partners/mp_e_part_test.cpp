@@ -378,6 +378,47 @@ TEST_P(PartnerForms, BulkStatusFromTheList) {
   EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Status partnera O promjenjen je u T")});
 }
 
+// The code change from the list: the merge question comes only for a code in use, the
+// documents follow the partner, and an empty new code is refused before anything is asked.
+TEST_P(PartnerForms, CodeChangeFromTheList) {
+  for (const char* code : {"100", "200"})
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ) VALUES (?, 'Mlin')"),
+                        {QString::fromLatin1(code)}));
+  ASSERT_TRUE(sy_table::Table241(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO ZDOK2024 (ZDOK_JED, ZDOK_ISP, ZDOK_RBR, "
+                                     "ZDOK_DAT, ZDOK_PAR) VALUES ('01', 'PRI', 7, ?, '100')"),
+                      {QDate(2024, 5, 2)}));
+  d->t.answers = {SyLibClsMsg::Ok, SyLibClsMsg::Yes, SyLibClsMsg::Ok};
+  openList([&](mp_e_part0* list) {
+    list->tdbt_krit_npar->setFocus();
+    key(Qt::Key_Return);
+    onModal([](QWidget* password) {
+      child<TdbText>(password, "tdbt_superadmin")->setText(sy_admin::DefaultAdministratorPassword);
+      onModal([](QWidget* dlg) {
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Promjena šifre partnera..."));
+        EXPECT_EQ(child<TdbText>(dlg, "tdbt_krit_oldsif")->text(), QStringLiteral("100"));
+        child<QPushButton>(dlg, "cmdb_uredu")->click();  // no new code
+        child<TdbText>(dlg, "tdbt_krit_oldsif")->setValue(QStringLiteral("100"));
+        child<TdbText>(dlg, "tdbt_krit_newsif")->setValue(QStringLiteral("300"));
+        child<QPushButton>(dlg, "cmdb_uredu")->click();
+        EXPECT_TRUE(child<TdbText>(dlg, "tdbt_krit_newsif")->text().isEmpty());
+        child<QPushButton>(dlg, "cmdb_odustani")->click();
+      });
+      child<QPushButton>(password, "cmdb_uredu")->click();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("edit_sif"));
+  });
+  EXPECT_EQ(d->t.prompts(),
+            (QStringList{QStringLiteral("Stara i nova šifra partnera moraju biti upisane!"),
+                         QStringLiteral("Ova operacija mijenja šifru partnera u svim tabelama.\r\n"
+                                        "Nastavak operacije?\r\n"),
+                         QStringLiteral("Šifra partnera 100 promjenjena u 300")}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF FROM PART WHERE PART_CHID_OLDSIF = '100'")),
+            QStringList{QStringLiteral("300")});
+  EXPECT_EQ(d->column(QStringLiteral("SELECT ZDOK_PAR FROM ZDOK2024")),
+            QStringList{QStringLiteral("300")});
+}
+
 // Shift+F9 clones the current partner under the next code: its data and bank accounts come
 // along, its vehicles (whose codes are unique) do not.
 TEST_P(PartnerForms, CloneTheCurrentPartner) {
