@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -406,7 +407,11 @@ TEST_P(PartnerForms, CodeChangeFromTheList) {
       });
       child<QPushButton>(password, "cmdb_uredu")->click();
     });
-    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("edit_sif"));
+    // The toolbar's "Prom.ID" runs the menu's "edit_sif".
+    auto* tbkey = list->findChild<QAction*>(QStringLiteral("tbkey"));
+    ASSERT_NE(tbkey, nullptr);
+    EXPECT_EQ(tbkey->toolTip(), QStringLiteral("Promjeni šifru partnera"));
+    tbkey->trigger();
   });
   EXPECT_EQ(d->t.prompts(),
             (QStringList{QStringLiteral("Stara i nova šifra partnera moraju biti upisane!"),

@@ -1,5 +1,6 @@
 #include "partners/forms/mp_e_part0.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "codes/sy_admin.h"
@@ -73,7 +75,7 @@ CodeListForm::Names mp_e_part0::names() {
           QStringLiteral("označenog partnera"),
           QStringLiteral("novog partnera"),
           columns,
-          {}};
+          {{"tbkey", QStringLiteral("Prom.ID")}}};
 }
 
 mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, names(), 15000, 9000) {
@@ -118,6 +120,12 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
   PopUpMenu1->AddItem(QStringLiteral("edit_ista"), QStringLiteral("&Ažuriranje statusa partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_vrs"), QStringLiteral("&Ažuriranje vrste partnera"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_part0::PopUpMenu1_ItemClick);
+  if (auto* tbkey = toolbar_->findChild<QAction*>(QStringLiteral("tbkey")))
+    tbkey->setToolTip(QStringLiteral("Promjeni šifru partnera"));
+}
+
+void mp_e_part0::toolAction(const QString& key) {
+  if (key == QLatin1String("tbkey")) PopUpMenu1_ItemClick(QStringLiteral("edit_sif"));
 }
 
 void mp_e_part0::Form_Init() {
