@@ -147,16 +147,20 @@ TEST_P(CodeChangeTest, RenameMovesEveryReferenceOfTheYearsAsked) {
 TEST_P(CodeChangeTest, MergeKeepsRowsWhoseKeyTheOtherPartnerHas) {
   ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM SYSL2024")));
   // Partner prices are unique per partner and article: A has articles "1" and "2", C has "2".
+  // So are delivery address codes and bank accounts within a partner, without a unique index.
   for (const sy_table::TableDef& def : sy_table::Definitions())
-    if (QLatin1String(def.code) == QLatin1String("DCZP"))
-      insertRow(def, QStringLiteral("DCZP"), QStringLiteral("A"), 2);
+    for (const char* t : {"DCZP", "DAOT", "DZRN"})
+      if (QLatin1String(def.code) == QLatin1String(t))
+        insertRow(def, QLatin1String(t), QStringLiteral("A"), 2);
   const QMap<QString, int> before = census(QStringLiteral("A"));
   const auto r = partner_codechange::Change(
       conn(), {Pair{QStringLiteral("A"), QStringLiteral("C")}}, options(0));
   ASSERT_TRUE(r.ok) << r.error.toStdString();
   EXPECT_EQ(r.merged, 1);
   EXPECT_TRUE(r.closedYears.isEmpty());
-  EXPECT_EQ(r.kept, QStringList{QStringLiteral("DCZP: 1")});
+  QStringList kept = r.kept;
+  kept.sort();
+  EXPECT_EQ(kept, (QStringList{"DAOT: 1", "DCZP: 1", "DZRN: 1"}));
   EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF FROM PART ORDER BY PART_SIF")),
             (QStringList{"A", "B", "C"}));
   EXPECT_EQ(d->column(QStringLiteral("SELECT DCZP_PAR FROM DCZP ORDER BY DCZP_ART, DCZP_PAR")),
@@ -165,7 +169,10 @@ TEST_P(CodeChangeTest, MergeKeepsRowsWhoseKeyTheOtherPartnerHas) {
   for (auto it = before.cbegin(); it != before.cend(); ++it) {
     const bool earlier =
         it.key().contains(QLatin1String("2023")) || it.key().contains(QLatin1String("2021"));
-    const int stays = earlier ? it.value() : it.key() == QLatin1String("DCZP.DCZP_PAR") ? 1 : 0;
+    const bool sameKey = it.key() == QLatin1String("DCZP.DCZP_PAR") ||
+                         it.key() == QLatin1String("DAOT.DAOT_PAR") ||
+                         it.key() == QLatin1String("DZRN.DZRN_PAR");
+    const int stays = earlier ? it.value() : sameKey ? 1 : 0;
     EXPECT_EQ(left[it.key()], stays) << it.key().toStdString();
   }
   EXPECT_EQ(d->rowCount(QStringLiteral("SYSL2024")), 0);

@@ -29,6 +29,12 @@ struct Step {
   std::vector<QStringList> keys;
 };
 
+// A partner's own lists whose rows are told apart within the partner by a column that no
+// unique index holds: a merged partner keeps one delivery address of a code, one account of an
+// IBAN.
+const std::pair<const char*, const char*> kOwnKeys[] = {{"DAOT_PAR", "DAOT_SIF"},
+                                                        {"DZRN_PAR", "DZRN_IBAN"}};
+
 int codeWidth() {
   for (const sy_table::TableDef& def : sy_table::Definitions())
     if (std::strcmp(def.code, "PART") == 0)
@@ -76,6 +82,9 @@ std::vector<Step> stepsOf(DbConnection& conn, const Options& o) {
         for (const QString& c : cols) present = present && hasColumn(f, c);
         if (present) s.keys.push_back(cols);
       }
+      for (const auto& [owner, key] : kOwnKeys)
+        if (column == QLatin1String(owner) && hasColumn(f, QLatin1String(key)))
+          s.keys.push_back({QLatin1String(key)});
       steps.push_back(std::move(s));
     }
   }
