@@ -5,6 +5,7 @@
 #include "company/sylibclsdatabase.h"
 #include "partners/forms/mp_e_part0.h"
 #include "partners/forms/mp_e_part1.h"
+#include "partners/reckoning/codechange.h"
 #include "partners/reckoning/partner.h"
 #include "partners/registerforms.h"
 #include "schema/sy_table.h"
@@ -136,5 +137,36 @@ void BM_PartnerSaveWithLists(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PartnerSaveWithLists)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A merge of one partner into another over 1,000,000 purchase lines of the business year (a
+// thousand lines per partner for the first thousand partners) and every other table that holds
+// partner codes; each run merges the next partner into the one after it.
+void BM_PartnerMergeOverAMillionLines(benchmark::State& state) {
+  PartnerCompany& c = company();
+  if (!c.ok) return state.SkipWithError("no company");
+  DbConnection& conn = c.db.Connection();
+  static bool filled = false;
+  if (!filled) {
+    if (!sy_table::Table232(c.db) || !sy_table::Table241(c.db) || !sy_table::Table202(c.db))
+      return state.SkipWithError("tables");
+    filled = conn.exec(QStringLiteral(
+        "INSERT INTO PNAB2024 (PNAB_JED, PNAB_ISP, PNAB_RBR, PNAB_DAT, PNAB_XX, PNAB_POZ, "
+        "PNAB_VP, PNAB_ART, PNAB_PAR) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+        "FROM n WHERE i < 999999) SELECT '01', 'PRI', i / 10, '2024-03-01 00:00:00', 0, i % 10, "
+        "'P', 'PSENICA', CAST(100000 + i % 1000 AS TEXT) FROM n"));
+    if (!filled) return state.SkipWithError("lines");
+  }
+  static int next = 0;
+  partner_codechange::Options o;
+  o.businessYear = 2024;
+  for (auto _ : state) {
+    const QString from = QString::number(100000 + next), to = QString::number(100001 + next);
+    ++next;
+    const partner_codechange::Result r = partner_codechange::Change(conn, {{from, to}}, o);
+    if (!r.ok) return state.SkipWithError(r.error.toStdString().c_str());
+    if (r.rows < 1000) return state.SkipWithError("lines not moved");
+  }
+}
+BENCHMARK(BM_PartnerMergeOverAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -46,7 +46,8 @@ const Rule kRules[] = {
     {"DSIF", "DSIF_SIF", "DSIF_VRS", "", nullptr, ""},
     // Documents, journals, prices and registers name the partner in their "..._PAR" or, for
     // the ledger's analytic, "..._ANS" columns.
-    {"PART", "PART_SIF", nullptr, "PAR ANS", nullptr, "UITDIS_PARZAK UITDIS_SPE"},
+    {"PART", "PART_SIF", nullptr, "PAR ANS", nullptr,
+     "UITDIS_PARZAK UITDIS_SPE DZRN_PAR DBIL_PAR"},
     {"VAGADART", "VAGADART_SIF", nullptr, "", nullptr,
      "VAGADODV_ART VAGADCIJ_ART VAGAZOBR_ART VAGAPOBR_ART VAGAZOBS_IART VAGAZOBS_UART "
      "VAGAPOBS_IART VAGAPOBS_UART"},
@@ -108,8 +109,9 @@ bool byKind(const QString& kind, const ColumnDef& c) {
   return name == kind || name.endsWith(QLatin1Char('_') + kind);
 }
 
-// The tables of the database that a definition names.
-QStringList tablesOf(const TableDef& def, const QStringList& existing) {
+}  // namespace
+
+QStringList TablesOf(const TableDef& def, const QStringList& existing) {
   QStringList names;
   const QString code = QLatin1String(def.code);
   QRegularExpression pattern;
@@ -139,6 +141,8 @@ QStringList tablesOf(const TableDef& def, const QStringList& existing) {
   std::sort(names.begin(), names.end(), std::greater<QString>());
   return names;
 }
+
+namespace {
 
 QString description(const TableDef& def) {
   const QString code = QStringLiteral("TABLE%1").arg(def.number, 3, 10, QLatin1Char('0'));
@@ -218,7 +222,7 @@ Status FirstUse(DbConnection& conn, const QString& list, const QString& code, co
   QSet<QString> searched;
   for (const auto& [def, columns] : byTable) {
     const bool own = list.compare(QLatin1String(def->code), Qt::CaseInsensitive) == 0;
-    for (const QString& table : tablesOf(*def, existing)) {
+    for (const QString& table : TablesOf(*def, existing)) {
       QSet<QString> present;
       for (const DbColumn& c : conn.tableColumns(table)) present.insert(c.name.toUpper());
       QStringList conditions, held;

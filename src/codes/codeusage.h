@@ -32,6 +32,10 @@ struct Holder {
 // of one kind. The list's own key column is never one.
 std::vector<Holder> HoldersOf(const QString& list, const QString& kind = QString());
 
+// The tables of the database (names from existing) that a definition names, a year table in
+// each of its years, the latest first.
+QStringList TablesOf(const sy_table::TableDef& def, const QStringList& existing);
+
 // The first row found that holds a code: the code (trimmed), the table as the database names
 // it (a year table with its year), the column, the table's name in the catalogue and the key
 // of the row (the values of the table's first index joined by "/"; empty when it has none).

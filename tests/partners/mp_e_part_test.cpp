@@ -1,13 +1,18 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "codes/sy_admin.h"
 #include "company/recordset.h"
 #include "core/sy_secret.h"
 #include "partners/forms/mp_e_part0.h"
 #include "partners/forms/mp_e_part1.h"
+#include "partners/forms/mp_e_part92.h"
 #include "partners/registerforms.h"
 #include "partners/registers/registers.h"
 #include "schema/sy_table.h"
@@ -376,6 +381,87 @@ TEST_P(PartnerForms, BulkStatusFromTheList) {
   EXPECT_EQ(d->column(QStringLiteral("SELECT PART_ISTA FROM PART ORDER BY PART_SIF")),
             (QStringList{QStringLiteral("T"), QStringLiteral("T"), QStringLiteral("P")}));
   EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Status partnera O promjenjen je u T")});
+}
+
+// The code change from the list: the merge question comes only for a code in use, the
+// documents follow the partner, and an empty new code is refused before anything is asked.
+TEST_P(PartnerForms, CodeChangeFromTheList) {
+  for (const char* code : {"100", "200"})
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ) VALUES (?, 'Mlin')"),
+                        {QString::fromLatin1(code)}));
+  ASSERT_TRUE(sy_table::Table241(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO ZDOK2024 (ZDOK_JED, ZDOK_ISP, ZDOK_RBR, "
+                                     "ZDOK_DAT, ZDOK_PAR) VALUES ('01', 'PRI', 7, ?, '100')"),
+                      {QDate(2024, 5, 2)}));
+  d->t.answers = {SyLibClsMsg::Ok, SyLibClsMsg::Yes, SyLibClsMsg::Ok};
+  openList([&](mp_e_part0* list) {
+    list->tdbt_krit_npar->setFocus();
+    key(Qt::Key_Return);
+    onModal([](QWidget* password) {
+      child<TdbText>(password, "tdbt_superadmin")->setText(sy_admin::DefaultAdministratorPassword);
+      onModal([](QWidget* dlg) {
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Promjena šifre partnera..."));
+        EXPECT_EQ(child<TdbText>(dlg, "tdbt_krit_oldsif")->text(), QStringLiteral("100"));
+        child<QPushButton>(dlg, "cmdb_uredu")->click();  // no new code
+        child<TdbText>(dlg, "tdbt_krit_oldsif")->setValue(QStringLiteral("100"));
+        child<TdbText>(dlg, "tdbt_krit_newsif")->setValue(QStringLiteral("300"));
+        child<QPushButton>(dlg, "cmdb_uredu")->click();
+        EXPECT_TRUE(child<TdbText>(dlg, "tdbt_krit_newsif")->text().isEmpty());
+        child<QPushButton>(dlg, "cmdb_odustani")->click();
+      });
+      child<QPushButton>(password, "cmdb_uredu")->click();
+    });
+    // The toolbar's "Prom.ID" runs the menu's "edit_sif".
+    auto* tbkey = list->findChild<QAction*>(QStringLiteral("tbkey"));
+    ASSERT_NE(tbkey, nullptr);
+    EXPECT_EQ(tbkey->toolTip(), QStringLiteral("Promjeni šifru partnera"));
+    tbkey->trigger();
+  });
+  EXPECT_EQ(d->t.prompts(),
+            (QStringList{QStringLiteral("Stara i nova šifra partnera moraju biti upisane!"),
+                         QStringLiteral("Ova operacija mijenja šifru partnera u svim tabelama.\r\n"
+                                        "Nastavak operacije?\r\n"),
+                         QStringLiteral("Šifra partnera 100 promjenjena u 300")}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF FROM PART WHERE PART_CHID_OLDSIF = '100'")),
+            QStringList{QStringLiteral("300")});
+  EXPECT_EQ(d->column(QStringLiteral("SELECT ZDOK_PAR FROM ZDOK2024")),
+            QStringList{QStringLiteral("300")});
+}
+
+// The file tab: the preview names a bad row and keeps "&U redu" off; a good file runs whole.
+TEST_P(PartnerForms, CodeChangeFromAFile) {
+  for (const char* code : {"100", "200"})
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ) VALUES (?, 'Mlin')"),
+                        {QString::fromLatin1(code)}));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("sifre.txt"));
+  const auto write = [&](const QByteArray& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  Recordset list;
+  ASSERT_TRUE(list.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), db()));
+  mp_e_part92 dlg(nullptr, list);
+  dlg.tdbt_tabela_ascii_file->setValue(path);
+  dlg.cbox_tabela_importfile_delimiter->setCurrentIndex(2);  // ";"
+  write("POLJE1;POLJE2\n100;300\n999;400\n");
+  dlg.cmdb_tabela_ascii_file_ucitaj->click();
+  ASSERT_EQ(dlg.lview_tabela_ascii_file->topLevelItemCount(), 2);
+  EXPECT_EQ(dlg.lview_tabela_ascii_file->topLevelItem(1)->text(2),
+            QStringLiteral("GREŠKA - stara šifra partnera nije pronađen u datoteci partnera"));
+  EXPECT_FALSE(dlg.cmdb_tabela_uredu->isEnabled());
+  write("POLJE1;POLJE2\n100;300\n200;300\n");
+  dlg.cmdb_tabela_ascii_file_ucitaj->click();
+  ASSERT_TRUE(dlg.cmdb_tabela_uredu->isEnabled());
+  d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::Ok};
+  dlg.cmdb_tabela_uredu->click();
+  EXPECT_EQ(d->t.prompts(),
+            (QStringList{QStringLiteral("Datoteka sadrži neispravne retke (stupac \"Kontrola\")!"),
+                         QStringLiteral("Promjena šifri?"),
+                         QStringLiteral("Import podataka uspješno završen!")}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF FROM PART ORDER BY PART_SIF")),
+            (QStringList{QStringLiteral("200"), QStringLiteral("300")}));
 }
 
 // Shift+F9 clones the current partner under the next code: its data and bank accounts come

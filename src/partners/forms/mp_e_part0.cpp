@@ -1,5 +1,6 @@
 #include "partners/forms/mp_e_part0.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "codes/sy_admin.h"
@@ -14,6 +16,7 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "partners/forms/mp_e_part92.h"
 #include "partners/forms/mp_e_part98.h"
 #include "partners/reckoning/partner.h"
 #include "ui/dialogs/sy_superadmin.h"
@@ -72,7 +75,7 @@ CodeListForm::Names mp_e_part0::names() {
           QStringLiteral("označenog partnera"),
           QStringLiteral("novog partnera"),
           columns,
-          {}};
+          {{"tbkey", QStringLiteral("Prom.ID")}}};
 }
 
 mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, names(), 15000, 9000) {
@@ -113,9 +116,16 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
 
   PopUpMenu1->AddItem(QStringLiteral("addcopy"),
                       QStringLiteral("&Dodaj novog partnera kao kopiju označenog [SHIFT][F9]"));
+  PopUpMenu1->AddItem(QStringLiteral("edit_sif"), QStringLiteral("&Promjena šifre partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_ista"), QStringLiteral("&Ažuriranje statusa partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_vrs"), QStringLiteral("&Ažuriranje vrste partnera"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_part0::PopUpMenu1_ItemClick);
+  if (auto* tbkey = toolbar_->findChild<QAction*>(QStringLiteral("tbkey")))
+    tbkey->setToolTip(QStringLiteral("Promjeni šifru partnera"));
+}
+
+void mp_e_part0::toolAction(const QString& key) {
+  if (key == QLatin1String("tbkey")) PopUpMenu1_ItemClick(QStringLiteral("edit_sif"));
 }
 
 void mp_e_part0::Form_Init() {
@@ -220,6 +230,12 @@ void mp_e_part0::Stavka_Del() {
 
 void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
   if (key == QLatin1String("addcopy")) return Stavka_Clone();
+  if (key == QLatin1String("edit_sif")) {
+    if (!hasRow() || !sy_admin::sy_superadmin_login()) return;
+    mp_e_part92::Form_Init(*list_);
+    grid_->viewport()->update();
+    return;
+  }
   if (key == QLatin1String("edit_ista") || key == QLatin1String("edit_vrs")) {
     if (!hasRow() || !sy_admin::sy_superadmin_login()) return;
     mp_e_part98::Form_Init(

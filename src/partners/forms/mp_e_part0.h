@@ -32,6 +32,7 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void toolAction(const QString& key) override;
   void firstActivation() override;
 
  private:

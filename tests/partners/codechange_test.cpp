@@ -1,0 +1,277 @@
+#include "partners/reckoning/codechange.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "codes/codeusage.h"
+#include "company/dbconnection.h"
+#include "partners/forms/mp_e_part1.h"
+#include "schema/sy_table.h"
+#include "support/db/testcompanydb.h"
+
+namespace {
+
+using partner_codechange::Pair;
+
+// A company with a row of partner "A" and one of partner "C" in every table that holds partner
+// codes, in the business year 2024 and in 2023 and 2021.
+class CodeChangeTest : public CompanyDbTest {
+ protected:
+  void SetUp() override {
+    CompanyDbTest::SetUp();
+    ctx().CheckTableExist = 1;
+    ctx().session.user.SUSR_LOG = QStringLiteral("pero");
+    ASSERT_TRUE(mp_e_part1::Tables(db()));
+    for (const char* code : {"A", "B", "C"})
+      ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ) VALUES (?, ?)"),
+                          {QLatin1String(code), QStringLiteral("Žitar ") + QLatin1String(code)}));
+    QSet<const sy_table::TableDef*> made;
+    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("PART"))) {
+      if (made.contains(h.table) || QLatin1String(h.table->code) == QLatin1String("PART")) continue;
+      made.insert(h.table);
+      const bool perYear = h.table->rule == sy_table::NameRule::Year ||
+                           h.table->rule == sy_table::NameRule::PreviousYear;
+      const QStringList names =
+          perYear ? QStringList{QLatin1String(h.table->code) + QStringLiteral("2024"),
+                                QLatin1String(h.table->code) + QStringLiteral("2023"),
+                                QLatin1String(h.table->code) + QStringLiteral("2021")}
+                  : QStringList{QString()};
+      for (const QString& name : names) {
+        ASSERT_TRUE(sy_table::TableByNumber(db(), h.table->number, name)) << h.table->code;
+        const QString table = sy_table::TableName(*h.table, name);
+        ASSERT_FALSE(table.isEmpty()) << h.table->code;
+        tables << qMakePair(table, QString::fromLatin1(h.table->code));
+        insertRow(*h.table, table, QStringLiteral("A"), 1);
+        insertRow(*h.table, table, QStringLiteral("C"), 2);
+      }
+    }
+    ASSERT_TRUE(sy_table::TableByNumber(db(), sysl(), QString()));
+  }
+  static int sysl() {
+    for (const sy_table::TableDef& def : sy_table::Definitions())
+      if (QLatin1String(def.code) == QLatin1String("SYSL")) return def.number;
+    return 0;
+  }
+  // A row whose partner columns hold the code and whose other columns hold a value of their
+  // kind, told apart by n, so no key of a table meets another.
+  void insertRow(const sy_table::TableDef& def, const QString& table, const QString& code, int n) {
+    QStringList cols, marks;
+    QVariantList values;
+    QSet<QString> held;
+    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("PART")))
+      if (h.table == &def || QLatin1String(h.table->code) == QLatin1String(def.code))
+        held.insert(QLatin1String(h.column->name));
+    for (const DbColumn& c : conn().tableColumns(table)) {
+      if (c.autoIncrement || c.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0)
+        continue;
+      QVariant v;
+      if (held.contains(c.name.toUpper())) {
+        v = code;
+      } else if (c.adoType == AdoType::VarWChar || c.adoType == AdoType::LongVarWChar) {
+        v = QString::number(n).left(c.definedSize > 0 ? c.definedSize : 10);
+      } else if (c.adoType == AdoType::Date || c.adoType == AdoType::DBTimeStamp) {
+        v = QDateTime(QDate(2024, 1, n), QTime(0, 0));
+      } else if (c.adoType == AdoType::LongVarBinary) {
+        continue;
+      } else {
+        v = n;
+      }
+      cols << c.name;
+      marks << QStringLiteral("?");
+      values << v;
+    }
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                        values))
+        << table.toStdString();
+  }
+  // Rows per table and code, over every partner column.
+  QMap<QString, int> census(const QString& code) {
+    QMap<QString, int> out;
+    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("PART")))
+      for (const auto& [table, def] : tables)
+        if (def == QLatin1String(h.table->code)) {
+          const QString column = QLatin1String(h.column->name);
+          const QStringList n = d->column(
+              QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {code});
+          out[table + QLatin1Char('.') + column] = n.value(0).toInt();
+        }
+    return out;
+  }
+  partner_codechange::Options options(int years) {
+    partner_codechange::Options o;
+    o.businessYear = 2024;
+    o.years = years;
+    o.user = QStringLiteral("pero");
+    o.progress = [this](int percent, const QString&) { progress << percent; };
+    return o;
+  }
+  QList<QPair<QString, QString>> tables;  // name and code of each table made
+  QList<int> progress;
+};
+
+// A rename with one earlier year: every column of 2024 and 2023 moves to the new code, 2021 and
+// the other partner's rows stay, the partner row carries the trail, the audit log has the year.
+TEST_P(CodeChangeTest, RenameMovesEveryReferenceOfTheYearsAsked) {
+  const QMap<QString, int> before = census(QStringLiteral("A"));
+  const QMap<QString, int> others = census(QStringLiteral("C"));
+  ASSERT_GT(before.size(), 40);
+  const auto r = partner_codechange::Change(
+      conn(), {Pair{QStringLiteral("A"), QStringLiteral("N")}}, options(1));
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(r.merged, 0);
+  EXPECT_EQ(r.closedYears, QStringList{QStringLiteral("2023")});
+  EXPECT_EQ(progress.last(), 100);
+  const QMap<QString, int> after = census(QStringLiteral("N"));
+  const QMap<QString, int> left = census(QStringLiteral("A"));
+  for (auto it = before.cbegin(); it != before.cend(); ++it) {
+    const bool old = it.key().contains(QLatin1String("2021"));
+    EXPECT_EQ(after[it.key()], old ? 0 : it.value()) << it.key().toStdString();
+    EXPECT_EQ(left[it.key()], old ? it.value() : 0) << it.key().toStdString();
+  }
+  EXPECT_EQ(census(QStringLiteral("C")), others);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF, PART_CHID_OLDSIF, PART_CHID_NEWSIF FROM "
+                                     "PART WHERE PART_NAZ = ?"),
+                      {QStringLiteral("Žitar A")}),
+            QStringList{QStringLiteral("N")});
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_CHID_OLDSIF FROM PART WHERE PART_SIF = 'N'")),
+            QStringList{QStringLiteral("A")});
+  EXPECT_EQ(d->column(QStringLiteral("SELECT SYSL_ID FROM SYSL2024 WHERE SYSL_MODUL = ?"),
+                      {QStringLiteral("mp_e_part92")}),
+            QStringList{QStringLiteral("A -> N")});
+}
+
+// A merge into an existing partner: the references move, the old partner row stays, and a row
+// whose key the other partner already has stays with the old code instead of failing.
+TEST_P(CodeChangeTest, MergeKeepsRowsWhoseKeyTheOtherPartnerHas) {
+  ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM SYSL2024")));
+  // Partner prices are unique per partner and article: A has articles "1" and "2", C has "2".
+  // So are delivery address codes and bank accounts within a partner, without a unique index.
+  for (const sy_table::TableDef& def : sy_table::Definitions())
+    for (const char* t : {"DCZP", "DAOT", "DZRN"})
+      if (QLatin1String(def.code) == QLatin1String(t))
+        insertRow(def, QLatin1String(t), QStringLiteral("A"), 2);
+  const QMap<QString, int> before = census(QStringLiteral("A"));
+  const auto r = partner_codechange::Change(
+      conn(), {Pair{QStringLiteral("A"), QStringLiteral("C")}}, options(0));
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(r.merged, 1);
+  EXPECT_TRUE(r.closedYears.isEmpty());
+  QStringList kept = r.kept;
+  kept.sort();
+  EXPECT_EQ(kept, (QStringList{"DAOT: 1", "DCZP: 1", "DZRN: 1"}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF FROM PART ORDER BY PART_SIF")),
+            (QStringList{"A", "B", "C"}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DCZP_PAR FROM DCZP ORDER BY DCZP_ART, DCZP_PAR")),
+            (QStringList{"C", "A", "C"}));
+  const QMap<QString, int> left = census(QStringLiteral("A"));
+  for (auto it = before.cbegin(); it != before.cend(); ++it) {
+    const bool earlier =
+        it.key().contains(QLatin1String("2023")) || it.key().contains(QLatin1String("2021"));
+    const bool sameKey = it.key() == QLatin1String("DCZP.DCZP_PAR") ||
+                         it.key() == QLatin1String("DAOT.DAOT_PAR") ||
+                         it.key() == QLatin1String("DZRN.DZRN_PAR");
+    const int stays = earlier ? it.value() : sameKey ? 1 : 0;
+    EXPECT_EQ(left[it.key()], stays) << it.key().toStdString();
+  }
+  EXPECT_EQ(d->rowCount(QStringLiteral("SYSL2024")), 0);
+}
+
+// A statement failing at the very end (the partner row) leaves every table as it was; bad pairs
+// are refused before anything is written.
+TEST_P(CodeChangeTest, AFailureOrABadPairChangesNothing) {
+  const QMap<QString, int> before = census(QStringLiteral("A"));
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* error;
+  };
+  const Case cases[] = {{"A", "", "Stara i nova šifra partnera moraju biti upisane!"},
+                        {"  ", "N", "Stara i nova šifra partnera moraju biti upisane!"},
+                        {"A", "12345678901", "najviše 10 znakova"},
+                        {"X", "N", "Partner sa šifrom X ne postoji!"},
+                        {"A", "a", "su iste"}};
+  for (const Case& c : cases) {
+    const auto r = partner_codechange::Change(
+        conn(), {Pair{QStringLiteral("B"), QStringLiteral("N")}, Pair{c.from, c.to}}, options(5));
+    EXPECT_FALSE(r.ok) << c.from;
+    EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
+  }
+  if (conn().dialect().isServer()) {
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN "
+                               "RAISE EXCEPTION 'zabranjeno'; END $$ LANGUAGE plpgsql")));
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON PART FOR EACH "
+                               "ROW EXECUTE FUNCTION refuse()")));
+  } else {
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON PART BEGIN "
+                               "SELECT RAISE(ABORT, 'zabranjeno'); END")));
+  }
+  const auto r = partner_codechange::Change(
+      conn(), {Pair{QStringLiteral("A"), QStringLiteral("N")}}, options(5));
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.error.contains(QStringLiteral("zabranjeno"))) << r.error.toStdString();
+  EXPECT_EQ(census(QStringLiteral("A")), before);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF FROM PART ORDER BY PART_SIF")),
+            (QStringList{"A", "B", "C"}));
+  EXPECT_EQ(d->rowCount(QStringLiteral("SYSL2024")), 0);
+}
+
+// A code file: a header, chained pairs and a merge run in one transaction; bad lines are named
+// one by one and keep the file from running.
+TEST_P(CodeChangeTest, CodeFileRowsAreCheckedOneByOne) {
+  QTemporaryDir dir;
+  const auto write = [&](const QByteArray& text) {
+    const QString path = dir.filePath(QStringLiteral("sifre.txt"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    return path;
+  };
+  auto file = partner_codechange::ReadCodeFile(
+      conn(), write("Stara \x9Aifra\tNova \x9Aifra\r\nA\tN\r\nN\tC\r\n"), QStringLiteral("\t"));
+  EXPECT_TRUE(file.header);
+  ASSERT_TRUE(file.usable()) << file.error.toStdString();
+  std::vector<Pair> pairs;
+  for (const auto& row : file.rows) pairs.push_back({row.oldCode, row.newCode});
+  const auto r = partner_codechange::Change(conn(), pairs, options(0));
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(r.merged, 1);
+  EXPECT_EQ(census(QStringLiteral("C")).value(QStringLiteral("ZDOK2024.ZDOK_PAR")), 2);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_SIF FROM PART ORDER BY PART_SIF")),
+            (QStringList{"B", "C", "N"}));
+
+  file = partner_codechange::ReadCodeFile(conn(), write("POLJE1;POLJE2\n"), QStringLiteral(";"));
+  EXPECT_TRUE(file.header);
+  EXPECT_FALSE(file.usable());
+  EXPECT_EQ(file.error, QStringLiteral("Datoteka ne sadrži nijednu promjenu šifre!"));
+
+  file = partner_codechange::ReadCodeFile(
+      conn(), write("B;D\nB\nQ;\"\"\nB;E\nC;12345678901\n\"C\";\"Ž\";x\n"), QStringLiteral(";"));
+  EXPECT_FALSE(file.header);
+  ASSERT_EQ(file.rows.size(), 6u);
+  const QStringList checks = {
+      QString(),
+      QStringLiteral("GREŠKA - redak mora sadržavati staru i novu šifru"),
+      QStringLiteral("GREŠKA - stara šifra partnera nije pronađen u datoteci partnera GREŠKA - "
+                     "nova šifra partnera nepoznata"),
+      QStringLiteral("GREŠKA - stara šifra partnera nije pronađen u datoteci partnera GREŠKA - "
+                     "stara šifra se ponavlja u datoteci"),
+      QStringLiteral("GREŠKA - nova šifra partnera duža od 10 znakova"),
+      QStringLiteral("GREŠKA - stara šifra se ponavlja u datoteci")};
+  for (int i = 0; i < checks.size(); ++i) EXPECT_EQ(file.rows[i].check, checks[i]) << i;
+  EXPECT_EQ(file.rows[5].newCode, QStringLiteral("Ž"));
+  EXPECT_FALSE(file.usable());
+  EXPECT_EQ(partner_codechange::ReadCodeFile(conn(), dir.filePath(QStringLiteral("nema.txt")),
+                                             QStringLiteral(";"))
+                .error,
+            QStringLiteral("Tekst datoteka ne postoji!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CodeChangeTest, ::testing::ValuesIn(testProviders()),
+                         providerName);
+
+}  // namespace
