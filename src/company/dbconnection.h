@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -53,6 +54,27 @@ struct DbResult {
   QVector<QVector<QVariant>> rows;
 };
 
+// One row of a query result as the engine holds it, read in place (valid until the next
+// row). A typed accessor gives the cell without making a QVariant, or returns false when the
+// cell is not of that form; value() always gives it as query() would. Call the typed
+// accessors only on cells that are not Null.
+class DbCells {
+ public:
+  virtual ~DbCells() = default;
+  virtual bool isNull(int col) const = 0;
+  // Whole numbers and booleans (true is 1), as the column's type reads them.
+  virtual bool integer(int col, int64_t* v) const = 0;
+  // Single and double columns.
+  virtual bool real(int col, double* v) const = 0;
+  // Currency columns, in ten-thousandths.
+  virtual bool currency(int col, int64_t* raw) const = 0;
+  // Date columns: the day and the milliseconds since its midnight, wall-clock.
+  virtual bool dateTime(int col, QDate* date, int* msecs) const = 0;
+  // Text columns: UTF-8; binary columns: the data.
+  virtual bool bytes(int col, const char** data, qsizetype* size) const = 0;
+  virtual QVariant value(int col) const = 0;
+};
+
 // Receives the rows of a query one at a time (DbConnection::queryRows), so a large read
 // need not hold every row as QVariants at once.
 class DbRowSink {
@@ -60,8 +82,24 @@ class DbRowSink {
   virtual ~DbRowSink() = default;
   // Once, before the first row (also for an empty result).
   virtual void columns(const QVector<DbColumn>& cols) = 0;
-  // One row, values in column order. False stops the read and makes queryRows fail.
-  virtual bool row(const QVector<QVariant>& values) = 0;
+  // One row, cells in column order. False stops the read and makes queryRows fail.
+  virtual bool row(const DbCells& cells) = 0;
+};
+
+// The cells of a row already read into QVariants: only value() answers.
+class DbVariantCells : public DbCells {
+ public:
+  explicit DbVariantCells(const QVector<QVariant>& values) : v_(values) {}
+  bool isNull(int col) const override { return !v_[col].isValid() || v_[col].isNull(); }
+  bool integer(int, int64_t*) const override { return false; }
+  bool real(int, double*) const override { return false; }
+  bool currency(int, int64_t*) const override { return false; }
+  bool dateTime(int, QDate*, int*) const override { return false; }
+  bool bytes(int, const char**, qsizetype*) const override { return false; }
+  QVariant value(int col) const override { return v_[col]; }
+
+ private:
+  const QVector<QVariant>& v_;
 };
 
 // The few statements that differ between SQLite and PostgreSQL.
@@ -116,7 +154,7 @@ class DbConnection {
     if (!query(sql, params, r)) return false;
     sink.columns(r.columns);
     for (const auto& row : r.rows)
-      if (!sink.row(row)) return false;
+      if (!sink.row(DbVariantCells(row))) return false;
     return true;
   }
   // rowsAffected and the new AUTOID of an INSERT when the caller asks for them (ask for

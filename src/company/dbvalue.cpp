@@ -38,59 +38,97 @@ QDateTime wallClock(const QDateTime& dt) {
 }
 
 QString dateTimeText(const QDateTime& dt) {
+  const QDate d = dt.date();
   const QTime t = dt.time();
-  return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                              : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const int y = d.year();
+  if (y < 1 || y > 9999 || !t.isValid())
+    return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  // Written by hand: QDateTime::toString parses its format on every call, and every date
+  // parameter of every write comes through here.
+  char16_t buf[23];
+  auto put = [&](int at, int v, int digits) {
+    for (int i = digits - 1; i >= 0; --i, v /= 10) buf[at + i] = char16_t(u'0' + v % 10);
+  };
+  put(0, y, 4);
+  buf[4] = u'-';
+  put(5, d.month(), 2);
+  buf[7] = u'-';
+  put(8, d.day(), 2);
+  buf[10] = u' ';
+  put(11, t.hour(), 2);
+  buf[13] = u':';
+  put(14, t.minute(), 2);
+  buf[16] = u':';
+  put(17, t.second(), 2);
+  if (!t.msec()) return QString(reinterpret_cast<const QChar*>(buf), 19);
+  buf[19] = u'.';
+  put(20, t.msec(), 3);
+  return QString(reinterpret_cast<const QChar*>(buf), 23);
 }
 
-QDateTime dateTimeFromText(const QString& s) {
-  auto digits = [&](int from, int n, int* v) {
-    if (s.size() < from + n) return false;
+namespace {
+
+// A character of UTF-16 or byte text, as a number (bytes above 127 stay above it).
+char16_t unit(const QString& s, qsizetype i) {
+  return s[i].unicode();
+}
+char16_t unit(QByteArrayView s, qsizetype i) {
+  return static_cast<unsigned char>(s[i]);
+}
+
+// The stored date format, from text of either width: see dateTimeFromText.
+template <class Text>
+bool parseDateTime(const Text& s, QDate* date, QTime* time) {
+  const qsizetype size = s.size();
+  auto at = [&](qsizetype i) { return i < size ? unit(s, i) : char16_t(0); };
+  auto digits = [&](qsizetype from, qsizetype n, int* v) {
+    if (size < from + n) return false;
     int r = 0;
-    for (int i = from; i < from + n; ++i) {
-      const QChar c = s.at(i);
-      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-      r = r * 10 + (c.unicode() - '0');
+    for (qsizetype i = from; i < from + n; ++i) {
+      const char16_t c = unit(s, i);
+      if (c < u'0' || c > u'9') return false;
+      r = r * 10 + (c - u'0');
     }
     *v = r;
     return true;
   };
-  auto at = [&](int i) { return i < s.size() ? s.at(i) : QChar(); };
   int y, mo, d, h = 0, mi = 0, se = 0, ms = 0;
-  if (!digits(0, 4, &y) || at(4) != QLatin1Char('-') || !digits(5, 2, &mo) ||
-      at(7) != QLatin1Char('-') || !digits(8, 2, &d))
-    return {};
-  if (s.size() > 10) {
-    const QChar sep = s.at(10);
-    if ((sep != QLatin1Char(' ') && sep != QLatin1Char('T')) || !digits(11, 2, &h) ||
-        at(13) != QLatin1Char(':') || !digits(14, 2, &mi) || at(16) != QLatin1Char(':') ||
-        !digits(17, 2, &se))
-      return {};
-    if (s.size() > 19) {
-      if (s.at(19) != QLatin1Char('.') || s.size() < 21 || s.size() > 26) return {};
+  if (!digits(0, 4, &y) || at(4) != u'-' || !digits(5, 2, &mo) || at(7) != u'-' ||
+      !digits(8, 2, &d))
+    return false;
+  if (size > 10) {
+    const char16_t sep = at(10);
+    if ((sep != u' ' && sep != u'T') || !digits(11, 2, &h) || at(13) != u':' ||
+        !digits(14, 2, &mi) || at(16) != u':' || !digits(17, 2, &se))
+      return false;
+    if (size > 19) {
+      if (at(19) != u'.' || size < 21 || size > 26) return false;
       int frac = 0;
-      if (!digits(20, int(s.size()) - 20, &frac)) return {};
-      for (qsizetype n = s.size() - 20; n < 3; ++n) frac *= 10;
-      for (qsizetype n = s.size() - 20; n > 3; --n) frac /= 10;
+      if (!digits(20, size - 20, &frac)) return false;
+      for (qsizetype n = size - 20; n < 3; ++n) frac *= 10;
+      for (qsizetype n = size - 20; n > 3; --n) frac /= 10;
       ms = frac;
     }
   }
-  const QDate date(y, mo, d);
-  const QTime time(h, mi, se, ms);
-  if (!date.isValid() || !time.isValid()) return {};
-  return wallClock(date, time);
+  *date = QDate(y, mo, d);
+  *time = QTime(h, mi, se, ms);
+  return date->isValid() && time->isValid();
 }
 
-bool isCurrency(const QVariant& v) {
-  return v.metaType() == QMetaType::fromType<Currency>();
-}
-
-bool currencyFromText(const QString& text, Currency* out) {
-  const QString s = text.trimmed();
-  qsizetype i = 0;
+// Exact decimal text to ten-thousandths: see currencyFromText.
+template <class Text>
+bool parseCurrency(const Text& s, Currency* out) {
+  qsizetype i = 0, end = s.size();
+  auto space = [&](qsizetype k) {
+    const char16_t c = unit(s, k);
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+  };
+  while (i < end && space(i)) ++i;
+  while (end > i && space(end - 1)) --end;
   bool negative = false;
-  if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) {
-    negative = s.at(i) == QLatin1Char('-');
+  if (i < end && (unit(s, i) == u'-' || unit(s, i) == u'+')) {
+    negative = unit(s, i) == u'-';
     ++i;
   }
   __int128 raw = 0;
@@ -98,15 +136,15 @@ bool currencyFromText(const QString& text, Currency* out) {
   bool any = false;
   int roundDigit = -1;
   bool stickyRest = false;
-  for (; i < s.size(); ++i) {
-    const QChar c = s.at(i);
-    if (c == QLatin1Char('.') && decimals < 0) {
+  for (; i < end; ++i) {
+    const char16_t c = unit(s, i);
+    if (c == u'.' && decimals < 0) {
       decimals = 0;
       continue;
     }
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    if (c < u'0' || c > u'9') return false;
     any = true;
-    const int digit = c.unicode() - '0';
+    const int digit = c - u'0';
     if (decimals >= 4) {
       if (roundDigit < 0)
         roundDigit = digit;
@@ -126,6 +164,31 @@ bool currencyFromText(const QString& text, Currency* out) {
     return false;
   *out = Currency::fromRaw(int64_t(raw));
   return true;
+}
+
+}  // namespace
+
+QDateTime dateTimeFromText(const QString& s) {
+  QDate date;
+  QTime time;
+  if (!parseDateTime(s, &date, &time)) return {};
+  return wallClock(date, time);
+}
+
+bool dateTimeFromText(QByteArrayView s, QDate* date, QTime* time) {
+  return parseDateTime(s, date, time);
+}
+
+bool isCurrency(const QVariant& v) {
+  return v.metaType() == QMetaType::fromType<Currency>();
+}
+
+bool currencyFromText(const QString& text, Currency* out) {
+  return parseCurrency(text.trimmed(), out);
+}
+
+bool currencyFromText(QByteArrayView text, Currency* out) {
+  return parseCurrency(text, out);
 }
 
 ParamKind paramKind(const QVariant& v) {

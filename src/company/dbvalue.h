@@ -30,11 +30,14 @@ QString dateTimeText(const QDateTime& dt);
 // Reads that text back ("yyyy-MM-dd" alone, a "T" separator and up to six decimals of
 // seconds are accepted); an invalid QDateTime when the text is not such a date.
 QDateTime dateTimeFromText(const QString& s);
+// The same from the bytes of such a text, as its date and time of day, without a QDateTime.
+bool dateTimeFromText(QByteArrayView s, QDate* date, QTime* time);
 
 bool isCurrency(const QVariant& v);
 // Exact decimal text ("-12.3456", more decimals rounded half to even); false when the
 // text is not a number or outside the currency range.
 bool currencyFromText(const QString& s, Currency* out);
+bool currencyFromText(QByteArrayView s, Currency* out);
 
 // The parameter kinds both engines bind.
 enum class ParamKind { Null, Integer, Real, Currency, Text, DateTime, Blob };

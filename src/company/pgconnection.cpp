@@ -1,6 +1,7 @@
 #include "company/pgconnection.h"
 #include <libpq-fe.h>
 #include <QSet>
+#include <charconv>
 #include <limits>
 #include <vector>
 #include "company/dbvalue.h"
@@ -121,6 +122,108 @@ QVariant valueOf(const char* v, int len, Oid oid, int adoType) {
   }
 }
 
+// The cells of a row in single-row mode, read from libpq's text in place.
+class PgCells : public DbCells {
+ public:
+  PgCells(const QVector<DbColumn>& columns, const QVector<Oid>& oids)
+      : columns_(columns), oids_(oids) {}
+  void setResult(pg_result* r) { r_ = r; }
+  bool isNull(int col) const override { return PQgetisnull(r_, 0, col); }
+  bool integer(int col, int64_t* v) const override {
+    switch (oids_[col]) {
+      case Int2Oid:
+      case Int4Oid:
+      case Int8Oid: {
+        const char* p = PQgetvalue(r_, 0, col);
+        const char* end = p + PQgetlength(r_, 0, col);
+        const auto [at, ec] = std::from_chars(p, end, *v);
+        return ec == std::errc() && at == end;
+      }
+      case BoolOid:
+        *v = *PQgetvalue(r_, 0, col) == 't';
+        return true;
+      default:
+        return false;
+    }
+  }
+  bool real(int col, double* v) const override {
+    const Oid t = oids_[col];
+    if (t != Float4Oid && t != Float8Oid && t != NumericOid) return false;
+    const char* p = PQgetvalue(r_, 0, col);
+    const char* end = p + PQgetlength(r_, 0, col);
+    const auto [at, ec] = std::from_chars(p, end, *v);
+    return ec == std::errc() && at == end;
+  }
+  bool currency(int col, int64_t* raw) const override {
+    Currency c;
+    if (columns_[col].adoType != AdoType::Currency ||
+        !dbvalue::currencyFromText(QByteArrayView(PQgetvalue(r_, 0, col), PQgetlength(r_, 0, col)),
+                                   &c))
+      return false;
+    *raw = c.raw();
+    return true;
+  }
+  bool dateTime(int col, QDate* date, int* msecs) const override {
+    const Oid t = oids_[col];
+    QTime time;
+    if ((t != DateOid && t != TimestampOid) ||
+        !dbvalue::dateTimeFromText(QByteArrayView(PQgetvalue(r_, 0, col), PQgetlength(r_, 0, col)),
+                                   date, &time))
+      return false;
+    *msecs = time.msecsSinceStartOfDay();
+    return true;
+  }
+  bool bytes(int col, const char** data, qsizetype* size) const override {
+    switch (oids_[col]) {
+      case BoolOid:
+      case ByteaOid:
+      case Int8Oid:
+      case Int2Oid:
+      case Int4Oid:
+      case Float4Oid:
+      case Float8Oid:
+      case NumericOid:
+      case DateOid:
+      case TimestampOid:
+      case TimestampTzOid:
+        return false;
+      default:
+        break;
+    }
+    *data = PQgetvalue(r_, 0, col);
+    qsizetype n = PQgetlength(r_, 0, col);
+    if (oids_[col] == BpcharOid)
+      while (n > 0 && (*data)[n - 1] == ' ') --n;
+    *size = n;
+    return true;
+  }
+  QVariant value(int col) const override {
+    return valueOf(PQgetvalue(r_, 0, col), PQgetlength(r_, 0, col), oids_[col],
+                   columns_[col].adoType);
+  }
+
+ private:
+  pg_result* r_ = nullptr;
+  const QVector<DbColumn>& columns_;
+  const QVector<Oid>& oids_;
+};
+
+// SQLSTATEs of a kept statement the server no longer takes as prepared: a table under it
+// changed its columns, or the statement is gone.
+bool stalePlan(pg_result* r) {
+  const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  return state && (qstrcmp(state, "0A000") == 0 || qstrcmp(state, "26000") == 0);
+}
+
+// Statements kept per connection; the least recently used goes when another comes.
+constexpr int kKeptStatements = 64;
+
+// Reads and row changes are kept; anything else may change a table and runs once.
+bool kept(const QString& sql) {
+  return dbvalue::startsWithKeyword(sql, "SELECT") || dbvalue::startsWithKeyword(sql, "INSERT") ||
+         dbvalue::startsWithKeyword(sql, "UPDATE") || dbvalue::startsWithKeyword(sql, "DELETE");
+}
+
 // The catalogue facts of a column, as columnOf() reads them from the row.
 const char* const columnFacts =
     "upper(c.relname), upper(a.attname), t.typname, a.atttypmod, a.attnotnull, a.attidentity <> '' "
@@ -141,6 +244,15 @@ DbColumn columnOf(const QVector<QString>& row, int from) {
 
 }  // namespace
 
+struct PgConnection::Statement {
+  QByteArray name;
+  int count = 0;  // parameters
+  uint64_t lastUse = 0;
+  bool described = false;
+  QVector<DbColumn> columns;
+  QVector<Oid> oids;
+};
+
 PgConnection::~PgConnection() {
   close();
 }
@@ -154,6 +266,8 @@ void PgConnection::close() {
   PQfinish(conn_);
   conn_ = nullptr;
   baseColumns_.clear();
+  statements_.clear();
+  unused_.clear();
   forgetTransaction();
 }
 
@@ -314,16 +428,8 @@ bool PgConnection::failFromResult(pg_result* r) {
               stateNumber(r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr));
 }
 
-bool PgConnection::prepareParams(const QString& sql, const QVariantList& params, PgParams& p) {
+bool PgConnection::paramsOf(const QVariantList& params, PgParams& p) {
   if (!isOpen()) return fail(notOpen, -1);
-  int count = 0;
-  p.text = numberParameters(sql, &count).toUtf8();
-  if (count < 0) return fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
-  if (count != params.size())
-    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
-                    .arg(count)
-                    .arg(params.size()),
-                -1);
   const int n = int(params.size());
   p.types.assign(n, 0);
   p.data.assign(n, QByteArray());
@@ -377,18 +483,130 @@ bool PgConnection::prepareParams(const QString& sql, const QVariantList& params,
   return true;
 }
 
+void PgConnection::deallocate(const QByteArray& name) {
+  // An aborted transaction refuses every statement until it ends: try again later.
+  if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+    unused_ << name;
+    return;
+  }
+  PQclear(PQexec(conn_, ("DEALLOCATE " + name).constData()));
+}
+
+void PgConnection::forget(const QString& key) {
+  const auto it = statements_.find(key);
+  if (it == statements_.end()) return;
+  deallocate((*it)->name);
+  statements_.erase(it);
+}
+
+void PgConnection::forgetAll() {
+  if (statements_.isEmpty()) return;
+  if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+    for (const auto& st : std::as_const(statements_)) unused_ << st->name;
+  } else {
+    unused_.clear();
+    PQclear(PQexec(conn_, "DEALLOCATE ALL"));
+  }
+  statements_.clear();
+}
+
+std::shared_ptr<PgConnection::Statement> PgConnection::statement(const QString& sql,
+                                                                 const PgParams& p, QString* key) {
+  // The types are part of the key: the server plans a statement for the types it was given.
+  *key = sql;
+  key->append(QChar(0));
+  for (const unsigned t : p.types)
+    key->append(QChar(char16_t(t & 0xFFFF))).append(QChar(char16_t(t >> 16)));
+  const auto kept = statements_.constFind(*key);
+  if (kept != statements_.constEnd()) {
+    if ((*kept)->count != int(p.types.size())) {
+      fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+               .arg((*kept)->count)
+               .arg(p.types.size()),
+           -1);
+      return nullptr;
+    }
+    (*kept)->lastUse = ++uses_;
+    return *kept;
+  }
+  int count = 0;
+  const QByteArray text = numberParameters(sql, &count).toUtf8();
+  if (count < 0) {
+    fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
+    return nullptr;
+  }
+  if (count != int(p.types.size())) {
+    fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+             .arg(count)
+             .arg(p.types.size()),
+         -1);
+    return nullptr;
+  }
+  if (!unused_.isEmpty() && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+    const QByteArrayList names = std::exchange(unused_, {});
+    for (const QByteArray& n : names) deallocate(n);
+  }
+  if (statements_.size() >= kKeptStatements) {
+    auto oldest = statements_.begin();
+    for (auto it = statements_.begin(); it != statements_.end(); ++it)
+      if ((*it)->lastUse < (*oldest)->lastUse) oldest = it;
+    deallocate((*oldest)->name);
+    statements_.erase(oldest);
+  }
+  auto st = std::make_shared<Statement>();
+  st->name = "korvena_" + QByteArray::number(++names_);
+  st->count = count;
+  pg_result* r = PQprepare(conn_, st->name.constData(), text.constData(), count, p.types.data());
+  const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+  if (!ok) failFromResult(r);
+  PQclear(r);
+  if (!ok) return nullptr;
+  st->lastUse = ++uses_;
+  statements_.insert(*key, st);
+  return st;
+}
+
 pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
   PgParams p;
-  if (!prepareParams(sql, params, p)) return nullptr;
-  pg_result* r = PQexecParams(conn_, p.text.constData(), int(p.types.size()), p.types.data(),
-                              p.values.data(), p.lengths.data(), p.formats.data(), 0);
-  const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+  if (!paramsOf(params, p)) return nullptr;
+  if (!kept(sql)) {
+    // Statements that change tables run once, unnamed.
+    int count = 0;
+    const QByteArray text = numberParameters(sql, &count).toUtf8();
+    if (count < 0) {
+      fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
+      return nullptr;
+    }
+    if (count != int(p.types.size())) {
+      fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+               .arg(count)
+               .arg(p.types.size()),
+           -1);
+      return nullptr;
+    }
+    pg_result* r = PQexecParams(conn_, text.constData(), count, p.types.data(), p.values.data(),
+                                p.lengths.data(), p.formats.data(), 0);
+    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
     failFromResult(r);
     PQclear(r);
     return nullptr;
   }
-  return r;
+  for (int attempt = 0;; ++attempt) {
+    QString key;
+    const auto st = statement(sql, p, &key);
+    if (!st) return nullptr;
+    pg_result* r = PQexecPrepared(conn_, st->name.constData(), int(p.types.size()), p.values.data(),
+                                  p.lengths.data(), p.formats.data(), 0);
+    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
+    failFromResult(r);
+    const bool stale = stalePlan(r);
+    PQclear(r);
+    if (!stale) return nullptr;
+    forget(key);
+    if (attempt > 0 || PQtransactionStatus(conn_) != PQTRANS_IDLE) return nullptr;
+  }
 }
 
 QVector<QVector<QString>> PgConnection::rowsOf(const QString& sql, const QVariantList& params,
@@ -502,55 +720,59 @@ bool PgConnection::query(const QString& sql, const QVariantList& params, DbResul
   return true;
 }
 
-// Rows come one at a time (single-row mode), so a large read never holds the whole
-// result twice. The columns are described first from the prepared statement, because
-// the connection is busy while the rows stream.
+// Rows come one at a time (single-row mode), read in place, so a large read never holds the
+// whole result twice. The columns come from the kept statement's description, read once,
+// because the connection is busy while the rows stream.
 bool PgConnection::queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
   PgParams p;
-  if (!prepareParams(sql, params, p)) return false;
-  const int n = int(p.types.size());
-  auto prepareUnnamed = [&] {
-    pg_result* prep = PQprepare(conn_, "", p.text.constData(), n, p.types.data());
-    const bool ok = prep && PQresultStatus(prep) == PGRES_COMMAND_OK;
-    if (!ok) failFromResult(prep);
-    PQclear(prep);
-    return ok;
-  };
-  if (!prepareUnnamed()) return false;
-  pg_result* desc = PQdescribePrepared(conn_, "");
-  if (!desc || PQresultStatus(desc) != PGRES_COMMAND_OK) {
-    failFromResult(desc);
-    PQclear(desc);
-    return false;
-  }
-  QVector<DbColumn> columns;
-  QVector<Oid> oids;
-  // Reading the catalogue for the description replaces the unnamed statement.
-  const bool replaced = describe(desc, columns, oids);
-  PQclear(desc);
-  if (replaced && !prepareUnnamed()) return false;
-  if (!PQsendQueryPrepared(conn_, "", n, p.values.data(), p.lengths.data(), p.formats.data(), 0) ||
-      !PQsetSingleRowMode(conn_)) {
-    fail(message(PQerrorMessage(conn_)), -1);
-    while (pg_result* r = PQgetResult(conn_)) PQclear(r);
-    return false;
-  }
-  sink.columns(columns);
-  bool ok = true, stopped = false;
-  QVector<QVariant> values;
-  while (pg_result* r = PQgetResult(conn_)) {
-    const ExecStatusType st = PQresultStatus(r);
-    if (st == PGRES_SINGLE_TUPLE && ok && !stopped) {
-      rowValues(r, 0, columns, oids, values);
-      if (!sink.row(values)) stopped = true;
-    } else if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && ok) {
-      failFromResult(r);
-      ok = false;
+  if (!paramsOf(params, p)) return false;
+  for (int attempt = 0;; ++attempt) {
+    QString key;
+    const auto st = statement(sql, p, &key);
+    if (!st) return false;
+    if (!st->described) {
+      pg_result* desc = PQdescribePrepared(conn_, st->name.constData());
+      const bool ok = desc && PQresultStatus(desc) == PGRES_COMMAND_OK;
+      if (ok) describe(desc, st->columns, st->oids);
+      if (!ok) failFromResult(desc);
+      PQclear(desc);
+      if (!ok) return false;
+      st->described = true;
     }
-    PQclear(r);
+    // The statement may be dropped while its rows are read (a sink that changes a table).
+    const QVector<DbColumn> columns = st->columns;
+    const QVector<Oid> oids = st->oids;
+    if (!PQsendQueryPrepared(conn_, st->name.constData(), int(p.types.size()), p.values.data(),
+                             p.lengths.data(), p.formats.data(), 0) ||
+        !PQsetSingleRowMode(conn_)) {
+      fail(message(PQerrorMessage(conn_)), -1);
+      while (pg_result* r = PQgetResult(conn_)) PQclear(r);
+      return false;
+    }
+    bool ok = true, stopped = false, started = false, stale = false;
+    PgCells cells(columns, oids);
+    while (pg_result* r = PQgetResult(conn_)) {
+      const ExecStatusType status = PQresultStatus(r);
+      if (status == PGRES_SINGLE_TUPLE && ok && !stopped) {
+        if (!started) sink.columns(columns);
+        started = true;
+        cells.setResult(r);
+        if (!sink.row(cells)) stopped = true;
+      } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && ok) {
+        failFromResult(r);
+        stale = !started && stalePlan(r);
+        ok = false;
+      }
+      PQclear(r);
+    }
+    if (stale) {
+      forget(key);
+      if (attempt == 0 && PQtransactionStatus(conn_) == PQTRANS_IDLE) continue;
+    }
+    if (ok && !started) sink.columns(columns);
+    if (stopped && ok) return fail(QStringLiteral("The read was stopped by its receiver."), -1);
+    return ok;
   }
-  if (stopped && ok) return fail(QStringLiteral("The read was stopped by its receiver."), -1);
-  return ok;
 }
 
 bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* rowsAffected,
@@ -572,9 +794,12 @@ bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* 
   if (returning && PQntuples(r) > 0)
     *newAutoId = QByteArray(PQgetvalue(r, PQntuples(r) - 1, 0)).toLongLong();
   PQclear(r);
-  if (!insert && !dbvalue::startsWithKeyword(sql, "UPDATE") &&
-      !dbvalue::startsWithKeyword(sql, "DELETE") && !dbvalue::startsWithKeyword(sql, "SELECT"))
+  // Anything else may have changed a table: its catalogue facts and the statements planned
+  // over it go.
+  if (!kept(sql)) {
     baseColumns_.clear();
+    forgetAll();
+  }
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArrayList>
 #include <QHash>
+#include <memory>
 #include <vector>
 #include "company/dbconnectionbase.h"
 #include "company/pgdialect.h"
@@ -7,7 +9,10 @@
 struct pg_conn;
 struct pg_result;
 
-// A connection to one PostgreSQL database through libpq.
+// A connection to one PostgreSQL database through libpq. Statements are prepared on the
+// server once, kept by their text and parameter types for the connection's life, and run by
+// name; a statement that changes tables drops them all, and one that the server no longer
+// takes (a table changed by another connection) is prepared again.
 class PgConnection : public DbConnectionBase {
  public:
   struct Params {
@@ -47,13 +52,20 @@ class PgConnection : public DbConnectionBase {
  private:
   // Parameters of one statement in libpq's form; the buffers live as long as the struct.
   struct PgParams {
-    QByteArray text;
     std::vector<unsigned> types;
     std::vector<QByteArray> data;
     std::vector<const char*> values;
     std::vector<int> lengths, formats;
   };
-  bool prepareParams(const QString& sql, const QVariantList& params, PgParams& p);
+  struct Statement;
+  bool paramsOf(const QVariantList& params, PgParams& p);
+  // The kept statement of that text for those parameter types, prepared now when new.
+  std::shared_ptr<Statement> statement(const QString& sql, const PgParams& p, QString* key);
+  void forget(const QString& key);
+  void forgetAll();
+  void deallocate(const QByteArray& name);
+  // Runs a statement; a kept one the server no longer takes is prepared again once, when
+  // no transaction is open (in one, the failure has aborted it).
   pg_result* run(const QString& sql, const QVariantList& params);
   // Fills the columns of a result or statement description; true when it had to read
   // the catalogue for them.
@@ -69,4 +81,8 @@ class PgConnection : public DbConnectionBase {
   // Catalogue facts of the tables that query results came from, by table oid and column
   // number; dropped after any statement that may change a table.
   QHash<unsigned, QHash<int, DbColumn>> baseColumns_;
+  QHash<QString, std::shared_ptr<Statement>> statements_;
+  QByteArrayList unused_;  // names to deallocate once the transaction allows it
+  uint64_t uses_ = 0;
+  uint64_t names_ = 0;
 };

@@ -19,19 +19,7 @@ class Recordset::Sink : public DbRowSink {
   void columns(const QVector<DbColumn>& cols) override {
     store = std::make_shared<RecordStore>(cols);
   }
-  bool row(const QVector<QVariant>& values) override {
-    if (values.size() != store->fieldCount()) {
-      error = QStringLiteral("Redak upita ima %1 vrijednosti, a upit %2 stupaca.")
-                  .arg(values.size())
-                  .arg(store->fieldCount());
-      return false;
-    }
-    const uint32_t r = store->addRow();
-    for (int c = 0; c < store->fieldCount(); ++c) {
-      if (!store->setFromDb(r, c, values[c], error)) return false;
-    }
-    return true;
-  }
+  bool row(const DbCells& cells) override { return store->addFromDb(cells, error); }
   std::shared_ptr<RecordStore> store;
   QString error;
 };

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringEncoder>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include "company/dbvalue.h"
@@ -13,13 +14,14 @@ namespace {
 
 constexpr int64_t kMsPerDay = 86400000;
 
-// UTF-16 to UTF-8 straight into the pool, without a temporary per cell.
-void appendUtf8(std::string& out, QStringView s) {
+// UTF-16 to UTF-8 in a buffer kept for the thread, so a text costs no allocation.
+QByteArrayView utf8Of(QStringView s) {
   thread_local QStringEncoder encoder(QStringEncoder::Utf8);
-  const size_t start = out.size();
-  out.resize(start + size_t(encoder.requiredSpace(s.size())));
-  char* end = encoder.appendToBuffer(out.data() + start, s);
-  out.resize(size_t(end - out.data()));
+  thread_local std::string buffer;
+  const size_t need = size_t(encoder.requiredSpace(s.size()));
+  if (buffer.size() < need) buffer.resize(std::max(need, buffer.size() * 2));
+  char* end = encoder.appendToBuffer(buffer.data(), s);
+  return QByteArrayView(buffer.data(), end - buffer.data());
 }
 
 int currencyTypeId() {
@@ -184,10 +186,13 @@ QDateTime RecordStore::fromDateKey(int64_t key) {
 
 uint32_t RecordStore::addRow() {
   const uint32_t row = rows_++;
+  ++generation_;
   deleted_.push_back(0);
+  const uint64_t bit = uint64_t(1) << (row & 63);
   for (Column& c : cols_) {
     if ((row & 63) == 0) c.nulls.push_back(0);
-    c.nulls[row >> 6] |= uint64_t(1) << (row & 63);
+    c.nulls[row >> 6] |= bit;
+    if (!c.dense) continue;
     switch (c.kind) {
       case Kind::Int32:
       case Kind::Bool:
@@ -216,6 +221,120 @@ uint32_t RecordStore::addRow() {
     }
   }
   return row;
+}
+
+void RecordStore::makeDense(Column& c) {
+  const size_t n = rows_;
+  switch (c.kind) {
+    case Kind::Int32:
+    case Kind::Bool:
+      c.i32.resize(n);
+      break;
+    case Kind::Int64:
+    case Kind::Currency:
+    case Kind::DateTime:
+      c.i64.resize(n);
+      break;
+    case Kind::Float:
+      c.f32.resize(n);
+      break;
+    case Kind::Double:
+      c.f64.resize(n);
+      break;
+    case Kind::Text:
+      c.text.resize(n);
+      break;
+    case Kind::Bytes:
+      c.bytes.resize(n);
+      break;
+    case Kind::Other:
+      c.other.resize(n);
+      break;
+  }
+  c.dense = true;
+}
+
+bool RecordStore::addFromDb(const DbCells& cells, QString& error) {
+  const uint32_t row = addRow();
+  for (int col = 0; col < fieldCount(); ++col) {
+    if (cells.isNull(col) || setCell(row, col, cells)) continue;
+    if (!setFromDb(row, col, cells.value(col), error)) return false;
+  }
+  return true;
+}
+
+// The cell's value stored straight from the engine's form, where that gives what
+// setFromDb() would make of value(); false (nothing stored) where it would not.
+bool RecordStore::setCell(uint32_t row, int col, const DbCells& cells) {
+  Column& c = cols_[size_t(col)];
+  int64_t whole = 0;
+  double real = 0;
+  switch (c.kind) {
+    case Kind::Int32: {
+      if (!cells.integer(col, &whole)) return false;
+      const int32_t v = int32_t(whole);
+      if (fields_[col].adoType == AdoType::SmallInt && (v < -32768 || v > 32767)) return false;
+      if (!c.dense) makeDense(c);
+      c.i32[row] = v;
+      break;
+    }
+    case Kind::Bool:
+      if (!cells.integer(col, &whole)) return false;
+      if (!c.dense) makeDense(c);
+      c.i32[row] = whole != 0;
+      break;
+    case Kind::Int64:
+      if (!cells.integer(col, &whole)) return false;
+      if (!c.dense) makeDense(c);
+      c.i64[row] = whole;
+      break;
+    case Kind::Currency:
+      if (!cells.currency(col, &whole)) return false;
+      if (!c.dense) makeDense(c);
+      c.i64[row] = whole;
+      break;
+    case Kind::DateTime: {
+      QDate date;
+      int msecs = 0;
+      if (!cells.dateTime(col, &date, &msecs) || !date.isValid()) return false;
+      if (!c.dense) makeDense(c);
+      c.i64[row] = date.toJulianDay() * kMsPerDay + msecs;
+      break;
+    }
+    case Kind::Float: {
+      if (!cells.real(col, &real)) return false;
+      const float v = float(real);
+      if (!std::isfinite(v)) return false;
+      if (!c.dense) makeDense(c);
+      c.f32[row] = v;
+      break;
+    }
+    case Kind::Double:
+      if (!cells.real(col, &real)) return false;
+      if (!c.dense) makeDense(c);
+      c.f64[row] = real;
+      break;
+    case Kind::Text: {
+      const char* data = nullptr;
+      qsizetype size = 0;
+      if (!cells.bytes(col, &data, &size)) return false;
+      if (!c.dense) makeDense(c);
+      setText(c, row, data, size_t(size));
+      break;
+    }
+    case Kind::Bytes: {
+      const char* data = nullptr;
+      qsizetype size = 0;
+      if (!cells.bytes(col, &data, &size)) return false;
+      if (!c.dense) makeDense(c);
+      c.bytes[row] = QByteArray(data, size);
+      break;
+    }
+    case Kind::Other:
+      return false;
+  }
+  setNull(c, row, false);
+  return true;
 }
 
 void RecordStore::setNull(Column& c, uint32_t row, bool null) {
@@ -257,7 +376,12 @@ QVariant RecordStore::value(uint32_t row, int col) const {
 void RecordStore::setValue(uint32_t row, int col, const QVariant& v) {
   Column& c = cols_[size_t(col)];
   const bool null = !v.isValid() || v.isNull();
+  ++generation_;
   setNull(c, row, null);
+  if (!c.dense) {
+    if (null) return;
+    makeDense(c);
+  }
   switch (c.kind) {
     case Kind::Int32:
       c.i32[row] = null ? 0 : v.toInt();
@@ -296,21 +420,24 @@ void RecordStore::setValue(uint32_t row, int col, const QVariant& v) {
 }
 
 void RecordStore::setText(Column& c, uint32_t row, const QString& s) {
+  const QByteArrayView utf8 = utf8Of(s);
+  setText(c, row, utf8.data(), size_t(utf8.size()));
+}
+
+void RecordStore::setText(Column& c, uint32_t row, const char* data, size_t size) {
   TextRef& ref = c.text[row];
-  const size_t start = c.pool.size();
-  appendUtf8(c.pool, s);
-  const size_t len = c.pool.size() - start;
   // A text that fits where the old one was takes its place; updates would otherwise grow
   // the pool without bound.
-  if (len <= ref.len && ref.off + ref.len <= start) {
-    std::copy(c.pool.begin() + qsizetype(start), c.pool.end(), c.pool.begin() + ref.off);
-    c.pool.resize(start);
-    ref.len = uint32_t(len);
+  if (size <= ref.len) {
+    if (size) std::memcpy(c.pool.data() + ref.off, data, size);
+    ref.len = uint32_t(size);
     return;
   }
-  if (c.pool.size() > std::numeric_limits<uint32_t>::max())
+  const size_t start = c.pool.size();
+  if (start + size > std::numeric_limits<uint32_t>::max())
     throw std::length_error("recordset text column larger than 4 GB");
-  ref = {uint32_t(start), uint32_t(len)};
+  c.pool.append(data, size);
+  ref = {uint32_t(start), uint32_t(size)};
 }
 
 bool RecordStore::setFromDb(uint32_t row, int col, const QVariant& v, QString& error) {
@@ -321,6 +448,8 @@ bool RecordStore::setFromDb(uint32_t row, int col, const QVariant& v, QString& e
   }
   const int t = v.userType();
   bool direct = true;
+  if (!c.dense) makeDense(c);
+  ++generation_;
   switch (c.kind) {
     case Kind::Text:
       if (t == QMetaType::QString)
@@ -403,7 +532,8 @@ QString RecordStore::textAt(uint32_t row, int col) const {
 }
 
 bool RecordStore::textIsEmpty(uint32_t row, int col) const {
-  return cols_[size_t(col)].text[row].len == 0;
+  const Column& c = cols_[size_t(col)];
+  return !c.dense || c.text[row].len == 0;
 }
 
 bool RecordStore::coerce(int col, const QVariant& in, QVariant& out, QString& error,

@@ -10,9 +10,10 @@
 #include "company/dbconnection.h"
 
 // The rows of a recordset, held column by column in compact form: numbers in plain
-// arrays, texts as UTF-8 in one pool per column, Null as one bit per cell. A row is
-// addressed by its number in the order it was added; rows are never moved, so that
-// number is the bookmark. Clones share one store.
+// arrays, texts as UTF-8 in one pool per column, Null as one bit per cell. A column that
+// holds only Nulls has no array at all until its first value. A row is addressed by its
+// number in the order it was added; rows are never moved, so that number is the bookmark.
+// Clones share one store.
 class RecordStore {
  public:
   enum class Kind : uint8_t {
@@ -40,6 +41,12 @@ class RecordStore {
   // Every row ever added, deleted ones included.
   uint32_t rowCount() const { return rows_; }
   uint32_t addRow();  // a new row of Nulls
+  // A new row with the cells of a query result, converted as setFromDb() does; false with
+  // an error text (the row stays, all Null) when a value does not fit its field.
+  bool addFromDb(const DbCells& cells, QString& error);
+  // Every change of a value or of the rows counts up, so work derived from the values
+  // (a sorted order) knows when it is stale.
+  uint64_t generation() const { return generation_; }
   void setDeleted(uint32_t row) { deleted_[row] = 1; }
   bool isDeleted(uint32_t row) const { return deleted_[row] != 0; }
 
@@ -56,6 +63,12 @@ class RecordStore {
   int64_t intAt(uint32_t row, int col) const;
   double doubleAt(uint32_t row, int col) const;  // Float, Double
   QString textAt(uint32_t row, int col) const;   // Text
+  // The stored UTF-8 of a text cell, valid until the column next changes.
+  QByteArrayView utf8At(uint32_t row, int col) const {
+    const Column& c = cols_[size_t(col)];
+    const TextRef r = c.text[row];
+    return QByteArrayView(c.pool.data() + r.off, qsizetype(r.len));
+  }
   bool textIsEmpty(uint32_t row, int col) const;
 
   // Converts a value to the type of a field: numbers round half to even, texts are
@@ -81,6 +94,7 @@ class RecordStore {
   };
   struct Column {
     Kind kind;
+    bool dense = false;           // the value array below has a place for every row
     std::vector<uint64_t> nulls;  // one bit per row, 1 = Null
     std::vector<int32_t> i32;
     std::vector<int64_t> i64;
@@ -93,11 +107,15 @@ class RecordStore {
   };
 
   void setNull(Column& c, uint32_t row, bool null);
+  void makeDense(Column& c);
   void setText(Column& c, uint32_t row, const QString& s);
+  void setText(Column& c, uint32_t row, const char* data, size_t size);
+  bool setCell(uint32_t row, int col, const DbCells& cells);
 
   QVector<DbColumn> fields_;
   std::vector<Column> cols_;
   std::vector<uint8_t> deleted_;
   uint32_t rows_ = 0;
+  uint64_t generation_ = 0;
   QHash<QString, int> byName_;  // upper-case name -> first field of that name
 };

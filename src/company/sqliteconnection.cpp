@@ -77,6 +77,65 @@ QVariant storedValue(sqlite3_stmt* st, int i, int* adoType) {
   }
 }
 
+// The cells of the current row of a stepped statement whose columns all have declared types.
+class SqliteCells : public DbCells {
+ public:
+  SqliteCells(sqlite3_stmt* st, const QVector<DbColumn>& columns) : st_(st), columns_(columns) {}
+  bool isNull(int col) const override { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+  bool integer(int col, int64_t* v) const override {
+    switch (columns_[col].adoType) {
+      case AdoType::SmallInt:
+      case AdoType::Integer:
+      case AdoType::BigInt:
+      case AdoType::Boolean:
+        *v = sqlite3_column_int64(st_, col);
+        return true;
+      default:
+        return false;
+    }
+  }
+  bool real(int col, double* v) const override {
+    const int t = columns_[col].adoType;
+    if (t != AdoType::Single && t != AdoType::Double) return false;
+    *v = sqlite3_column_double(st_, col);
+    return true;
+  }
+  bool currency(int col, int64_t* raw) const override {
+    if (columns_[col].adoType != AdoType::Currency) return false;
+    *raw = Currency::fromDouble(sqlite3_column_double(st_, col)).raw();
+    return true;
+  }
+  bool dateTime(int col, QDate* date, int* msecs) const override {
+    const int t = columns_[col].adoType;
+    if (t != AdoType::Date && t != AdoType::DBTimeStamp) return false;
+    const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+    QTime time;
+    if (!s ||
+        !dbvalue::dateTimeFromText(QByteArrayView(s, sqlite3_column_bytes(st_, col)), date, &time))
+      return false;
+    *msecs = time.msecsSinceStartOfDay();
+    return true;
+  }
+  bool bytes(int col, const char** data, qsizetype* size) const override {
+    const int t = columns_[col].adoType;
+    if (t == AdoType::LongVarBinary) {
+      *data = static_cast<const char*>(sqlite3_column_blob(st_, col));
+    } else if (t == AdoType::VarWChar || t == AdoType::LongVarWChar) {
+      *data = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+    } else {
+      return false;
+    }
+    *size = sqlite3_column_bytes(st_, col);
+    if (!*data) *data = "";
+    return true;
+  }
+  QVariant value(int col) const override { return typedValue(st_, col, columns_[col].adoType); }
+
+ private:
+  sqlite3_stmt* st_;
+  const QVector<DbColumn>& columns_;
+};
+
 // SQLite's own NOCASE, LIKE, upper() and lower() know only the ASCII letters. These know
 // every letter (Č = č), as citext on PostgreSQL and the old engines did. The file keeps
 // the name NOCASE, so other tools can still read it; one that writes text with such
@@ -180,6 +239,45 @@ bool addTextFunctions(sqlite3* db) {
 
 }  // namespace
 
+// A kept statement. Its parameters' texts live in its own buffers until the next bind, so
+// that SQLite need not copy them.
+struct SqliteConnection::Statement {
+  sqlite3_stmt* st = nullptr;
+  bool busy = false;
+  bool changes = false;  // INSERT, UPDATE, DELETE or REPLACE: rows affected count
+  bool insert = false;
+  uint64_t lastUse = 0;
+  std::vector<QByteArray> texts;
+  ~Statement() { sqlite3_finalize(st); }
+};
+
+// A statement in use: reset (its locks released) when the use ends.
+class SqliteConnection::Use {
+ public:
+  Use() = default;
+  explicit Use(std::shared_ptr<Statement> s) : s_(std::move(s)) { s_->busy = true; }
+  Use(Use&& o) noexcept : s_(std::move(o.s_)) {}
+  Use& operator=(Use&&) = delete;
+  ~Use() { release(); }
+  void release() {
+    if (!s_) return;
+    sqlite3_reset(s_->st);
+    s_->busy = false;
+    s_.reset();
+  }
+  explicit operator bool() const { return s_ != nullptr; }
+  Statement& operator*() const { return *s_; }
+  sqlite3_stmt* st() const { return s_->st; }
+
+ private:
+  std::shared_ptr<Statement> s_;
+};
+
+namespace {
+// Statements kept per connection; the least recently used goes when another comes.
+constexpr int kKeptStatements = 64;
+}  // namespace
+
 SqliteConnection::~SqliteConnection() {
   close();
 }
@@ -239,8 +337,14 @@ bool SqliteConnection::open(const QString& file) {
   return true;
 }
 
+void SqliteConnection::clearStatements() {
+  statements_.clear();
+}
+
 void SqliteConnection::close() {
   if (!db_) return;
+  // A statement still in use is finalized when its use ends; close_v2 waits for it.
+  clearStatements();
   sqlite3_close_v2(db_);
   db_ = nullptr;
   forgetTransaction();
@@ -255,25 +359,33 @@ bool SqliteConnection::control(const char* statement) {
   // A transaction here is a unit of writing: take the write lock at its start, so that
   // two connections do not both read and then fail to write.
   const char* sql = qstrcmp(statement, "BEGIN") == 0 ? "BEGIN IMMEDIATE" : statement;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return failFromDb();
+  Use use = acquire(QLatin1String(sql));
+  if (!use) return false;
+  if (sqlite3_step(use.st()) != SQLITE_DONE) return failFromDb();
   return true;
 }
 
-sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& params) {
+SqliteConnection::Use SqliteConnection::acquire(const QString& sql) {
   if (!db_) {
     fail(QStringLiteral("The database connection is not open."), -1);
-    return nullptr;
+    return {};
+  }
+  const auto kept = statements_.constFind(sql);
+  if (kept != statements_.constEnd() && !(*kept)->busy) {
+    (*kept)->lastUse = ++uses_;
+    return Use(*kept);
   }
   const QByteArray utf8 = sql.toUtf8();
   sqlite3_stmt* st = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                         &tail) != SQLITE_OK) {
     failFromDb();
-    return nullptr;
+    return {};
   }
   if (!st) {
     fail(QStringLiteral("The statement is empty."), -1);
-    return nullptr;
+    return {};
   }
   if (tail && *tail) {
     sqlite3_stmt* next = nullptr;
@@ -282,17 +394,39 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& 
       sqlite3_finalize(next);
       sqlite3_finalize(st);
       fail(QStringLiteral("Only one statement may be run at a time."), -1);
-      return nullptr;
+      return {};
     }
   }
-  if (sqlite3_bind_parameter_count(st) != params.size()) {
-    fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
-             .arg(sqlite3_bind_parameter_count(st))
-             .arg(params.size()),
-         -1);
-    sqlite3_finalize(st);
-    return nullptr;
+  auto s = std::make_shared<Statement>();
+  s->st = st;
+  s->insert = dbvalue::startsWithKeyword(sql, "INSERT");
+  s->changes = s->insert || dbvalue::startsWithKeyword(sql, "UPDATE") ||
+               dbvalue::startsWithKeyword(sql, "DELETE") ||
+               dbvalue::startsWithKeyword(sql, "REPLACE");
+  s->lastUse = ++uses_;
+  // The same text in use further up the stack (a read whose rows run it again) gets a
+  // statement of its own that is not kept.
+  if (kept != statements_.constEnd()) return Use(s);
+  if (statements_.size() >= kKeptStatements) {
+    auto oldest = statements_.end();
+    for (auto it = statements_.begin(); it != statements_.end(); ++it)
+      if (!(*it)->busy && (oldest == statements_.end() || (*it)->lastUse < (*oldest)->lastUse))
+        oldest = it;
+    if (oldest != statements_.end()) statements_.erase(oldest);
   }
+  if (statements_.size() < kKeptStatements) statements_.insert(sql, s);
+  return Use(s);
+}
+
+bool SqliteConnection::bind(Statement& s, const QVariantList& params) {
+  sqlite3_stmt* st = s.st;
+  if (sqlite3_bind_parameter_count(st) != params.size()) {
+    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+                    .arg(sqlite3_bind_parameter_count(st))
+                    .arg(params.size()),
+                -1);
+  }
+  if (s.texts.size() < size_t(params.size())) s.texts.resize(size_t(params.size()));
   for (int i = 0; i < params.size(); ++i) {
     const QVariant& v = params.at(i);
     int rc = SQLITE_OK;
@@ -317,19 +451,17 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& 
       }
       case dbvalue::ParamKind::Text:
       case dbvalue::ParamKind::DateTime: {
-        const QByteArray t = dbvalue::paramText(v).toUtf8();
-        rc = sqlite3_bind_text64(st, i + 1, t.constData(), sqlite3_uint64(t.size()),
-                                 SQLITE_TRANSIENT, SQLITE_UTF8);
+        // Kept in the statement's buffer until the next bind: no copy inside SQLite.
+        QByteArray& t = s.texts[size_t(i)];
+        t = dbvalue::paramText(v).toUtf8();
+        rc = sqlite3_bind_text64(st, i + 1, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
+                                 SQLITE_UTF8);
         break;
       }
     }
-    if (rc != SQLITE_OK) {
-      failFromDb();
-      sqlite3_finalize(st);
-      return nullptr;
-    }
+    if (rc != SQLITE_OK) return failFromDb();
   }
-  return st;
+  return true;
 }
 
 bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
@@ -358,17 +490,25 @@ bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
   return true;
 }
 
+int SqliteConnection::firstStep(sqlite3_stmt* st, QVector<DbColumn>& columns) {
+  const int prepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+  const int rc = sqlite3_step(st);
+  if (sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) != prepared) columnsOf(st, columns);
+  return rc;
+}
+
 bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbResult& out) {
   out = DbResult();
-  sqlite3_stmt* st = prepare(sql, params);
-  if (!st) return false;
+  Use use = acquire(sql);
+  if (!use || !bind(*use, params)) return false;
+  sqlite3_stmt* st = use.st();
   columnsOf(st, out.columns);
+  int rc = firstStep(st, out.columns);
   const int n = int(out.columns.size());
   QVector<bool> typed(n);
   for (int i = 0; i < n; ++i) typed[i] = out.columns[i].adoType != 0;
-  int rc;
   try {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
       QVector<QVariant> row(n);
       for (int i = 0; i < n; ++i) {
         if (typed[i]) {
@@ -382,7 +522,6 @@ bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbR
       out.rows.append(std::move(row));
     }
   } catch (const std::overflow_error&) {
-    sqlite3_finalize(st);
     out = DbResult();
     return fail(QStringLiteral("A stored amount is outside the currency range."), -1);
   }
@@ -390,49 +529,49 @@ bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbR
     if (!c.adoType) c.adoType = AdoType::VarWChar;
   if (rc != SQLITE_DONE) {
     failFromDb();
-    sqlite3_finalize(st);
     out = DbResult();
     return false;
   }
-  sqlite3_finalize(st);
   return true;
 }
 
-// Rows go to the sink as they are stepped, so a large read holds no second copy. A
-// column without a declared type learns its type from the values, which needs every row
-// first: such statements take the buffered path.
+namespace {
+bool allTyped(const QVector<DbColumn>& columns) {
+  for (const auto& c : columns)
+    if (!c.adoType) return false;
+  return true;
+}
+}  // namespace
+
+// Rows go to the sink as they are stepped, read in place, so a large read holds no second
+// copy. A column without a declared type learns its type from the values, which needs
+// every row first: such statements take the buffered path.
 bool SqliteConnection::queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
-  sqlite3_stmt* st = prepare(sql, params);
-  if (!st) return false;
+  Use use = acquire(sql);
+  if (!use || !bind(*use, params)) return false;
+  sqlite3_stmt* st = use.st();
   QVector<DbColumn> columns;
   columnsOf(st, columns);
-  for (const auto& c : columns)
-    if (!c.adoType) {
-      sqlite3_finalize(st);
-      return DbConnection::queryRows(sql, params, sink);
-    }
+  if (!allTyped(columns)) {
+    use.release();
+    return DbConnection::queryRows(sql, params, sink);
+  }
+  int rc = firstStep(st, columns);
+  if (!allTyped(columns)) {
+    use.release();
+    return DbConnection::queryRows(sql, params, sink);
+  }
   sink.columns(columns);
-  const int n = int(columns.size());
-  QVector<QVariant> row(n);
-  int rc;
+  const SqliteCells cells(st, columns);
   try {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      for (int i = 0; i < n; ++i) row[i] = typedValue(st, i, columns[i].adoType);
-      if (!sink.row(row)) {
-        sqlite3_finalize(st);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+      if (!sink.row(cells))
         return fail(QStringLiteral("The read was stopped by its receiver."), -1);
-      }
     }
   } catch (const std::overflow_error&) {
-    sqlite3_finalize(st);
     return fail(QStringLiteral("A stored amount is outside the currency range."), -1);
   }
-  if (rc != SQLITE_DONE) {
-    failFromDb();
-    sqlite3_finalize(st);
-    return false;
-  }
-  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return failFromDb();
   return true;
 }
 
@@ -440,20 +579,15 @@ bool SqliteConnection::exec(const QString& sql, const QVariantList& params, qint
                             qint64* newAutoId) {
   if (rowsAffected) *rowsAffected = 0;
   if (newAutoId) *newAutoId = 0;
-  sqlite3_stmt* st = prepare(sql, params);
-  if (!st) return false;
+  Use use = acquire(sql);
+  if (!use || !bind(*use, params)) return false;
   int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  while ((rc = sqlite3_step(use.st())) == SQLITE_ROW) {
   }
-  sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return failFromDb();
   // SQLite keeps the count of the last changing statement; other statements change none.
-  const bool changes =
-      dbvalue::startsWithKeyword(sql, "INSERT") || dbvalue::startsWithKeyword(sql, "UPDATE") ||
-      dbvalue::startsWithKeyword(sql, "DELETE") || dbvalue::startsWithKeyword(sql, "REPLACE");
-  if (rowsAffected && changes) *rowsAffected = sqlite3_changes64(db_);
-  if (newAutoId && dbvalue::startsWithKeyword(sql, "INSERT"))
-    *newAutoId = sqlite3_last_insert_rowid(db_);
+  if (rowsAffected && (*use).changes) *rowsAffected = sqlite3_changes64(db_);
+  if (newAutoId && (*use).insert) *newAutoId = sqlite3_last_insert_rowid(db_);
   return true;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
+#include <QHash>
+#include <memory>
+#include <string>
+#include <vector>
 #include "company/dbconnectionbase.h"
 #include "company/sqlitedialect.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A connection to one SQLite file.
+// A connection to one SQLite file. Statements are prepared once and kept, by their text,
+// for the connection's life (SQLite prepares a kept statement again by itself when the
+// schema changes under it).
 class SqliteConnection : public DbConnectionBase {
  public:
   SqliteConnection() = default;
@@ -34,10 +40,20 @@ class SqliteConnection : public DbConnectionBase {
   bool control(const char* statement) override;
 
  private:
-  sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
+  struct Statement;
+  class Use;
+  // The statement of that text, ready to bind: a kept one, or one prepared now (and kept
+  // when there is room). Null with lastError() when it does not prepare.
+  Use acquire(const QString& sql);
+  bool bind(Statement& s, const QVariantList& params);
   bool failFromDb();
   bool columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns);
+  // Steps once; the columns are read again when the step had to prepare the statement anew.
+  int firstStep(sqlite3_stmt* st, QVector<DbColumn>& columns);
+  void clearStatements();
 
   sqlite3* db_ = nullptr;
   SqliteDialect dialect_;
+  QHash<QString, std::shared_ptr<Statement>> statements_;
+  uint64_t uses_ = 0;
 };
