@@ -102,6 +102,18 @@ class DbVariantCells : public DbCells {
   const QVector<QVariant>& v_;
 };
 
+// One parameter already in the engines' terms, for writes that bind from stored values
+// without making a QVariant (DbConnection::execParams).
+struct DbParam {
+  enum Kind : uint8_t { Null, Integer, Real, Currency, Text, DateTime, Blob };
+  Kind kind = Null;
+  int64_t whole = 0;           // Integer; Currency in ten-thousandths
+  double real = 0;             // Real
+  const char* data = nullptr;  // Text (UTF-8, right-trimmed), DateTime (its text), Blob
+  qsizetype size = 0;
+  bool terminated = false;  // data[size] is a zero byte
+};
+
 // The few statements that differ between SQLite and PostgreSQL.
 class Dialect {
  public:
@@ -161,6 +173,11 @@ class DbConnection {
   // the AUTOID only of a table that has one: PostgreSQL reads it back with RETURNING).
   virtual bool exec(const QString& sql, const QVariantList& params = {},
                     qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) = 0;
+
+  // exec() with parameters given as DbParam, bound as exec() binds the QVariants they stand
+  // for. An engine overrides this to bind them without the QVariants.
+  virtual bool execParams(const QString& sql, const DbParam* params, int count,
+                          qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr);
 
   // Nested calls count; only the outermost commit or rollback reaches the engine,
   // and a rollback at any depth makes the outermost commit fail. So does a statement

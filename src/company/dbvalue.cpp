@@ -1,5 +1,6 @@
 #include "company/dbvalue.h"
 #include <QDate>
+#include <QStringEncoder>
 #include <QTime>
 #include <limits>
 
@@ -38,33 +39,14 @@ QDateTime wallClock(const QDateTime& dt) {
 }
 
 QString dateTimeText(const QDateTime& dt) {
-  const QDate d = dt.date();
-  const QTime t = dt.time();
-  const int y = d.year();
-  if (y < 1 || y > 9999 || !t.isValid())
-    return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   // Written by hand: QDateTime::toString parses its format on every call, and every date
   // parameter of every write comes through here.
-  char16_t buf[23];
-  auto put = [&](int at, int v, int digits) {
-    for (int i = digits - 1; i >= 0; --i, v /= 10) buf[at + i] = char16_t(u'0' + v % 10);
-  };
-  put(0, y, 4);
-  buf[4] = u'-';
-  put(5, d.month(), 2);
-  buf[7] = u'-';
-  put(8, d.day(), 2);
-  buf[10] = u' ';
-  put(11, t.hour(), 2);
-  buf[13] = u':';
-  put(14, t.minute(), 2);
-  buf[16] = u':';
-  put(17, t.second(), 2);
-  if (!t.msec()) return QString(reinterpret_cast<const QChar*>(buf), 19);
-  buf[19] = u'.';
-  put(20, t.msec(), 3);
-  return QString(reinterpret_cast<const QChar*>(buf), 23);
+  char buf[24];
+  const QTime t = dt.time();
+  if (const int n = t.isValid() ? dateTimeText(dt.date(), t.msecsSinceStartOfDay(), buf) : 0)
+    return QString::fromLatin1(buf, n);
+  return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                              : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 namespace {
@@ -193,8 +175,11 @@ bool currencyFromText(QByteArrayView text, Currency* out) {
 
 ParamKind paramKind(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return ParamKind::Null;
-  if (isCurrency(v)) return ParamKind::Currency;
-  switch (v.metaType().id()) {
+  const QMetaType type = v.metaType();
+  if (type == QMetaType::fromType<Currency>()) return ParamKind::Currency;
+  switch (type.id()) {
+    case QMetaType::QString:
+      return ParamKind::Text;
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -215,9 +200,33 @@ ParamKind paramKind(const QVariant& v) {
     case QMetaType::QDate:
       return v.toDate().isValid() ? ParamKind::DateTime : ParamKind::Null;
     case QMetaType::QDateTime:
-      return wallClock(v.toDateTime()).isValid() ? ParamKind::DateTime : ParamKind::Null;
+      return wallClock(*static_cast<const QDateTime*>(v.constData())).isValid()
+                 ? ParamKind::DateTime
+                 : ParamKind::Null;
     default:
       return ParamKind::Text;
+  }
+}
+
+qint64 paramInteger(const QVariant& v) {
+  switch (v.userType()) {
+    case QMetaType::Int:
+      return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+      return *static_cast<const qlonglong*>(v.constData());
+    default:
+      return v.toLongLong();
+  }
+}
+
+double paramReal(const QVariant& v) {
+  switch (v.userType()) {
+    case QMetaType::Double:
+      return *static_cast<const double*>(v.constData());
+    case QMetaType::Float:
+      return *static_cast<const float*>(v.constData());
+    default:
+      return v.toDouble();
   }
 }
 
@@ -226,12 +235,74 @@ QString paramText(const QVariant& v) {
     case QMetaType::QDate:
       return dateTimeText(v.toDate().startOfDay());
     case QMetaType::QDateTime:
-      return dateTimeText(wallClock(v.toDateTime()));
+      return dateTimeText(wallClock(*static_cast<const QDateTime*>(v.constData())));
     case QMetaType::QTime:
       return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     default:
       return rightTrimmed(v.toString());
   }
+}
+
+void paramUtf8(const QVariant& v, QByteArray& out) {
+  if (v.metaType().id() != QMetaType::QString) {
+    out = paramText(v).toUtf8();
+    return;
+  }
+  QStringView s = *static_cast<const QString*>(v.constData());
+  while (!s.isEmpty() && s.back() == QLatin1Char(' ')) s.chop(1);
+  thread_local QStringEncoder encoder(QStringEncoder::Utf8);
+  out.resize(encoder.requiredSpace(s.size()));
+  char* end = encoder.appendToBuffer(out.data(), s);
+  out.truncate(end - out.constData());
+}
+
+QVariant paramValue(const DbParam& p) {
+  switch (p.kind) {
+    case DbParam::Null:
+      return {};
+    case DbParam::Integer:
+      return qlonglong(p.whole);
+    case DbParam::Real:
+      return p.real;
+    case DbParam::Currency:
+      return QVariant::fromValue(Currency::fromRaw(p.whole));
+    case DbParam::Text:
+      return QString::fromUtf8(p.data, p.size);
+    case DbParam::DateTime: {
+      QDate date;
+      QTime time;
+      if (!dateTimeFromText(QByteArrayView(p.data, p.size), &date, &time)) return {};
+      return wallClock(date, time);
+    }
+    case DbParam::Blob:
+      return QByteArray(p.data, p.size);
+  }
+  return {};
+}
+
+int dateTimeText(const QDate& date, int msecs, char* out) {
+  int y = 0, mo = 0, d = 0;
+  date.getDate(&y, &mo, &d);
+  if (y < 1 || y > 9999 || msecs < 0 || msecs >= 86400000) return 0;
+  auto put = [&](int at, int v, int digits) {
+    for (int i = digits - 1; i >= 0; --i, v /= 10) out[at + i] = char('0' + v % 10);
+  };
+  const int ms = msecs % 1000, s = msecs / 1000;
+  put(0, y, 4);
+  out[4] = '-';
+  put(5, mo, 2);
+  out[7] = '-';
+  put(8, d, 2);
+  out[10] = ' ';
+  put(11, s / 3600, 2);
+  out[13] = ':';
+  put(14, s / 60 % 60, 2);
+  out[16] = ':';
+  put(17, s % 60, 2);
+  if (!ms) return 19;
+  out[19] = '.';
+  put(20, ms, 3);
+  return 23;
 }
 
 bool startsWithKeyword(const QString& sql, const char* keyword) {

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include "company/dbconnection.h"
 #include "core/currency.h"
 
 // Value conventions shared by both database engines.
@@ -42,8 +43,18 @@ bool currencyFromText(QByteArrayView s, Currency* out);
 // The parameter kinds both engines bind.
 enum class ParamKind { Null, Integer, Real, Currency, Text, DateTime, Blob };
 ParamKind paramKind(const QVariant& v);
+// The number of an Integer or Real parameter.
+qint64 paramInteger(const QVariant& v);
+double paramReal(const QVariant& v);
 // Text of a Text or DateTime parameter as it is bound (right-trimmed, date format above).
 QString paramText(const QVariant& v);
+// The same as UTF-8, written over out (whose buffer is reused when large enough).
+void paramUtf8(const QVariant& v, QByteArray& out);
+// The QVariant a DbParam stands for.
+QVariant paramValue(const DbParam& p);
+// dateTimeText() of a wall-clock date and time of day, written to out (at least 24 bytes);
+// its length, or 0 for a year outside 1..9999 (then take dateTimeText()).
+int dateTimeText(const QDate& date, int msecs, char* out);
 
 // True when the statement's first word is that keyword (case-insensitive).
 bool startsWithKeyword(const QString& sql, const char* keyword);

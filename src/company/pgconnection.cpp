@@ -447,7 +447,7 @@ bool PgConnection::paramsOf(const QVariantList& params, PgParams& p) {
       case dbvalue::ParamKind::Null:
         continue;
       case dbvalue::ParamKind::Integer: {
-        const qlonglong x = v.toLongLong();
+        const qlonglong x = dbvalue::paramInteger(v);
         // int4 where it fits, so that functions taking an integer accept it.
         types[i] = x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max()
                        ? Int4Oid
@@ -457,7 +457,7 @@ bool PgConnection::paramsOf(const QVariantList& params, PgParams& p) {
       }
       case dbvalue::ParamKind::Real:
         types[i] = Float8Oid;
-        data[i] = QByteArray::number(v.toDouble(), 'g', 17);
+        data[i] = QByteArray::number(dbvalue::paramReal(v), 'g', 17);
         break;
       case dbvalue::ParamKind::Currency:
         types[i] = NumericOid;
@@ -475,7 +475,7 @@ bool PgConnection::paramsOf(const QVariantList& params, PgParams& p) {
         break;
       case dbvalue::ParamKind::Text:
         // Left untyped: against a citext column it becomes citext and compares as one.
-        data[i] = dbvalue::paramText(v).toUtf8();
+        dbvalue::paramUtf8(v, data[i]);
         break;
     }
     values[i] = data[i].constData();
@@ -566,9 +566,62 @@ std::shared_ptr<PgConnection::Statement> PgConnection::statement(const QString& 
   return st;
 }
 
+bool PgConnection::paramsOf(const DbParam* params, int n, PgParams& p) {
+  if (!isOpen()) return fail(notOpen, -1);
+  p.types.assign(n, 0);
+  p.data.assign(n, QByteArray());
+  p.values.assign(n, nullptr);
+  p.lengths.assign(n, 0);
+  p.formats.assign(n, 0);
+  for (int i = 0; i < n; ++i) {
+    const DbParam& v = params[i];
+    QByteArray& data = p.data[size_t(i)];
+    unsigned& type = p.types[size_t(i)];
+    switch (v.kind) {
+      case DbParam::Null:
+        continue;
+      case DbParam::Integer:
+        type =
+            v.whole >= std::numeric_limits<int>::min() && v.whole <= std::numeric_limits<int>::max()
+                ? Int4Oid
+                : Int8Oid;
+        data = QByteArray::number(qlonglong(v.whole));
+        break;
+      case DbParam::Real:
+        type = Float8Oid;
+        data = QByteArray::number(v.real, 'g', 17);
+        break;
+      case DbParam::Currency:
+        type = NumericOid;
+        data = Currency::fromRaw(v.whole).toPlainString().toLatin1();
+        break;
+      case DbParam::DateTime:
+        type = TimestampOid;
+        data = v.terminated ? QByteArray::fromRawData(v.data, v.size) : QByteArray(v.data, v.size);
+        break;
+      case DbParam::Blob:
+        type = ByteaOid;
+        data = QByteArray(v.data, v.size);
+        p.formats[size_t(i)] = 1;
+        p.lengths[size_t(i)] = int(data.size());
+        break;
+      case DbParam::Text:
+        // libpq reads a text parameter up to its zero byte: one that has it is taken in place.
+        data = v.terminated ? QByteArray::fromRawData(v.data, v.size) : QByteArray(v.data, v.size);
+        break;
+    }
+    p.values[size_t(i)] = data.constData();
+  }
+  return true;
+}
+
 pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
   PgParams p;
   if (!paramsOf(params, p)) return nullptr;
+  return run(sql, p);
+}
+
+pg_result* PgConnection::run(const QString& sql, const PgParams& p) {
   if (!kept(sql)) {
     // Statements that change tables run once, unnamed.
     int count = 0;
@@ -776,6 +829,18 @@ bool PgConnection::queryRows(const QString& sql, const QVariantList& params, DbR
 }
 
 bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* rowsAffected,
+                        qint64* newAutoId) {
+  PgParams p;
+  return paramsOf(params, p) && exec(sql, p, rowsAffected, newAutoId);
+}
+
+bool PgConnection::execParams(const QString& sql, const DbParam* params, int count,
+                              qint64* rowsAffected, qint64* newAutoId) {
+  PgParams p;
+  return paramsOf(params, count, p) && exec(sql, p, rowsAffected, newAutoId);
+}
+
+bool PgConnection::exec(const QString& sql, const PgParams& params, qint64* rowsAffected,
                         qint64* newAutoId) {
   if (rowsAffected) *rowsAffected = 0;
   if (newAutoId) *newAutoId = 0;

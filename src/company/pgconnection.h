@@ -38,6 +38,8 @@ class PgConnection : public DbConnectionBase {
   bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override;
   bool exec(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr,
             qint64* newAutoId = nullptr) override;
+  bool execParams(const QString& sql, const DbParam* params, int count,
+                  qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) override;
   QStringList tables() override;
   QVector<DbColumn> tableColumns(const QString& table) override;
   QVector<DbIndex> tableIndexes(const QString& table) override;
@@ -59,6 +61,8 @@ class PgConnection : public DbConnectionBase {
   };
   struct Statement;
   bool paramsOf(const QVariantList& params, PgParams& p);
+  bool paramsOf(const DbParam* params, int count, PgParams& p);
+  bool exec(const QString& sql, const PgParams& params, qint64* rowsAffected, qint64* newAutoId);
   // The kept statement of that text for those parameter types, prepared now when new.
   std::shared_ptr<Statement> statement(const QString& sql, const PgParams& p, QString* key);
   void forget(const QString& key);
@@ -67,6 +71,7 @@ class PgConnection : public DbConnectionBase {
   // Runs a statement; a kept one the server no longer takes is prepared again once, when
   // no transaction is open (in one, the failure has aborted it).
   pg_result* run(const QString& sql, const QVariantList& params);
+  pg_result* run(const QString& sql, const PgParams& params);
   // Fills the columns of a result or statement description; true when it had to read
   // the catalogue for them.
   bool describe(pg_result* r, QVector<DbColumn>& columns, QVector<unsigned>& oids);

@@ -506,8 +506,8 @@ QVariant Recordset::fieldValue(int index) const {
     fail(ErrNoCurrent, kNoCurrent);
     return QVariant();
   }
+  if (editMode_ == EditAdd) return store_->value(addRow_, index);
   if (editMode_ != EditNone && editSet_[size_t(index)]) return edit_[size_t(index)];
-  if (editMode_ == EditAdd) return QVariant();
   return store_->value(view_[size_t(pos_)], index);
 }
 
@@ -525,15 +525,21 @@ bool Recordset::setFieldValue(int index, const QVariant& v) {
   const DbColumn& f = store_->fields()[index];
   if (f.autoIncrement)
     return fail(ErrNotUpdatable, QStringLiteral("Polje %1 puni baza podataka.").arg(f.name));
-  QVariant value;
   QString error;
+  // A new row takes its values in its own (hidden) store row.
+  if (editMode_ == EditAdd) {
+    if (!store_->setEdited(addRow_, index, v, error)) return fail(ErrValue, error);
+    editSet_[size_t(index)] = 1;
+    return true;
+  }
+  QVariant value;
   if (!store_->coerce(index, v, value, error)) return fail(ErrValue, error);
   if (editMode_ == EditNone) {
     editMode_ = EditInProgress;
     edit_.assign(size_t(store_->fieldCount()), QVariant());
     editSet_.assign(size_t(store_->fieldCount()), 0);
   }
-  edit_[size_t(index)] = value;
+  edit_[size_t(index)].swap(value);
   editSet_[size_t(index)] = 1;
   return true;
 }
@@ -546,8 +552,12 @@ bool Recordset::AddNew() {
   posBeforeAdd_ = currentDeleted_ ? -1 : pos_;
   currentDeleted_ = false;
   editMode_ = EditAdd;
-  edit_.assign(size_t(store_->fieldCount()), QVariant());
+  edit_.clear();
   editSet_.assign(size_t(store_->fieldCount()), 0);
+  // The new row lives in the store from now on, hidden like a deleted one until Update
+  // (a cancelled one stays so).
+  addRow_ = store_->addRow();
+  store_->setDeleted(addRow_);
   Q_EMIT currentChanged();
   return true;
 }
@@ -576,23 +586,21 @@ bool Recordset::Update() {
     return fail(ErrNoCurrent,
                 QStringLiteral("Zapis koji se ispravljao je obrisan; ispravak nije spremljen."));
   }
-  const uint32_t row = adding ? store_->addRow() : view_[size_t(pos_)];
+  const uint32_t row = adding ? addRow_ : view_[size_t(pos_)];
   if (conn_) {
-    const bool ok = adding ? writer()->insert(*store_, row, edit_, editSet_)
+    const bool ok = adding ? writer()->insert(*store_, row, editSet_)
                            : writer()->update(*store_, row, edit_, editSet_);
-    if (!ok) {
-      if (adding) store_->setDeleted(row);
-      return fail(writer()->conflict() ? ErrChanged : ErrDatabase, writer()->error());
-    }
-  } else {
+    if (!ok) return fail(writer()->conflict() ? ErrChanged : ErrDatabase, writer()->error());
+  } else if (!adding) {
     for (size_t f = 0; f < editSet_.size(); ++f)
       if (editSet_[f]) store_->setValue(row, int(f), edit_[f]);
   }
+  if (adding) store_->setDeleted(row, false);
   editMode_ = EditNone;
   edit_.clear();
   editSet_.clear();
   if (!adding) {
-    for (Recordset* s : std::vector<Recordset*>(*sharers_)) s->storeRowChanged(row);
+    forEachSharer([row](Recordset* s) { s->storeRowChanged(row); });
     return true;
   }
   const int at = int(view_.size());
@@ -601,8 +609,9 @@ bool Recordset::Update() {
   invalidateIndex();
   pos_ = at;
   Q_EMIT rowInserted(at);
-  for (Recordset* s : std::vector<Recordset*>(*sharers_))
+  forEachSharer([this, row](Recordset* s) {
     if (s != this) s->storeRowAdded(row);
+  });
   Q_EMIT currentChanged();
   return true;
 }
@@ -623,11 +632,21 @@ bool Recordset::Delete() {
   edit_.clear();
   editSet_.clear();
   store_->setDeleted(row);
-  for (Recordset* s : std::vector<Recordset*>(*sharers_)) s->storeRowDeleted(row);
+  forEachSharer([row](Recordset* s) { s->storeRowDeleted(row); });
   return true;
 }
 
 // --- keeping clones in step ---
+
+// A receiver may close or destroy a sharer, so the list is walked as it was at the start.
+template <class F>
+void Recordset::forEachSharer(F f) {
+  if (sharers_->size() == 1) {
+    f(sharers_->front());
+    return;
+  }
+  for (Recordset* s : std::vector<Recordset*>(*sharers_)) f(s);
+}
 
 void Recordset::storeRowAdded(uint32_t row) {
   if (filter_ && !filter_->matches(*store_, row)) return;

@@ -42,12 +42,12 @@ class RecordStore {
   uint32_t rowCount() const { return rows_; }
   uint32_t addRow();  // a new row of Nulls
   // A new row with the cells of a query result, converted as setFromDb() does; false with
-  // an error text (the row stays, all Null) when a value does not fit its field.
+  // an error text when a value does not fit its field (the row stays, Null from there on).
   bool addFromDb(const DbCells& cells, QString& error);
   // Every change of a value or of the rows counts up, so work derived from the values
   // (a sorted order) knows when it is stale.
   uint64_t generation() const { return generation_; }
-  void setDeleted(uint32_t row) { deleted_[row] = 1; }
+  void setDeleted(uint32_t row, bool deleted = true) { deleted_[row] = deleted; }
   bool isDeleted(uint32_t row) const { return deleted_[row] != 0; }
 
   bool isNull(uint32_t row, int col) const {
@@ -57,19 +57,32 @@ class RecordStore {
   QVariant value(uint32_t row, int col) const;
   // v must be Null or already of the field's type.
   void setValue(uint32_t row, int col, const QVariant& v);
+  // A text field's value, not Null.
+  void setText(uint32_t row, int col, QStringView text);
+  // Drops the trailing blanks of a stored text, as the databases store it.
+  void trimText(uint32_t row, int col);
+  // Stores a value as a form sets a field: converted as coerce() converts it (the size
+  // checked); false with an error text, the cell unchanged, when it cannot be.
+  bool setEdited(uint32_t row, int col, const QVariant& v, QString& error);
 
   // Typed reads for filtering and sorting, on cells that are not Null.
   // Int32/Int64/Bool: the number; Currency: ten-thousandths; DateTime: see dateKey().
   int64_t intAt(uint32_t row, int col) const;
   double doubleAt(uint32_t row, int col) const;  // Float, Double
   QString textAt(uint32_t row, int col) const;   // Text
-  // The stored UTF-8 of a text cell, valid until the column next changes.
+  // The stored UTF-8 of a text cell, valid until the column next changes; a zero byte
+  // follows it.
   QByteArrayView utf8At(uint32_t row, int col) const {
     const Column& c = cols_[size_t(col)];
     const TextRef r = c.text[row];
     return QByteArrayView(c.pool.data() + r.off, qsizetype(r.len));
   }
   bool textIsEmpty(uint32_t row, int col) const;
+
+  // A stored value as a write binds it (Text right-trimmed; DateTime as its text, written to
+  // dateText, at least 24 bytes); false where only its QVariant will do. Texts point into
+  // the store.
+  bool paramAt(uint32_t row, int col, DbParam& p, char* dateText) const;
 
   // Converts a value to the type of a field: numbers round half to even, texts are
   // checked against the defined size. False with an error text when it cannot be.
@@ -108,9 +121,10 @@ class RecordStore {
 
   void setNull(Column& c, uint32_t row, bool null);
   void makeDense(Column& c);
+  static void resizeTo(Column& c, size_t n);
   void setText(Column& c, uint32_t row, const QString& s);
   void setText(Column& c, uint32_t row, const char* data, size_t size);
-  bool setCell(uint32_t row, int col, const DbCells& cells);
+  bool pushCell(Column& c, int col, const DbCells& cells);
 
   QVector<DbColumn> fields_;
   std::vector<Column> cols_;

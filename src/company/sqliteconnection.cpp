@@ -1,6 +1,8 @@
 #include "company/sqliteconnection.h"
 #include <sqlite3.h>
 #include <QFileInfo>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 #include "company/dbvalue.h"
 
@@ -305,7 +307,9 @@ bool SqliteConnection::createFile(const QString& file, QString* error) {
 bool SqliteConnection::open(const QString& file) {
   close();
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  // A connection serves one thread at a time: no lock around every call into it.
+  int rc = sqlite3_open_v2(file.toUtf8().constData(), &db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc == SQLITE_OK && !addTextFunctions(db)) rc = sqlite3_errcode(db);
   // The first read shows whether the file is a readable database at all.
   if (rc == SQLITE_OK)
@@ -435,10 +439,10 @@ bool SqliteConnection::bind(Statement& s, const QVariantList& params) {
         rc = sqlite3_bind_null(st, i + 1);
         break;
       case dbvalue::ParamKind::Integer:
-        rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        rc = sqlite3_bind_int64(st, i + 1, dbvalue::paramInteger(v));
         break;
       case dbvalue::ParamKind::Real:
-        rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+        rc = sqlite3_bind_double(st, i + 1, dbvalue::paramReal(v));
         break;
       case dbvalue::ParamKind::Currency:
         rc = sqlite3_bind_double(st, i + 1, v.value<Currency>().toDouble());
@@ -450,18 +454,73 @@ bool SqliteConnection::bind(Statement& s, const QVariantList& params) {
         break;
       }
       case dbvalue::ParamKind::Text:
-      case dbvalue::ParamKind::DateTime: {
-        // Kept in the statement's buffer until the next bind: no copy inside SQLite.
+      case dbvalue::ParamKind::DateTime:
+        dbvalue::paramUtf8(v, s.texts[size_t(i)]);
+        rc = bindText(s, i);
+        break;
+    }
+    if (rc != SQLITE_OK) return failFromDb();
+  }
+  return true;
+}
+
+bool SqliteConnection::bind(Statement& s, const DbParam* params, int count) {
+  sqlite3_stmt* st = s.st;
+  if (sqlite3_bind_parameter_count(st) != count) {
+    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+                    .arg(sqlite3_bind_parameter_count(st))
+                    .arg(count),
+                -1);
+  }
+  if (s.texts.size() < size_t(count)) s.texts.resize(size_t(count));
+  for (int i = 0; i < count; ++i) {
+    const DbParam& p = params[i];
+    int rc = SQLITE_OK;
+    switch (p.kind) {
+      case DbParam::Null:
+        rc = sqlite3_bind_null(st, i + 1);
+        break;
+      case DbParam::Integer:
+        rc = sqlite3_bind_int64(st, i + 1, p.whole);
+        break;
+      case DbParam::Real:
+        rc = sqlite3_bind_double(st, i + 1, p.real);
+        break;
+      case DbParam::Currency:
+        rc = sqlite3_bind_double(st, i + 1, Currency::fromRaw(p.whole).toDouble());
+        break;
+      case DbParam::Blob:
+        rc = sqlite3_bind_blob64(st, i + 1, p.data, sqlite3_uint64(p.size), SQLITE_TRANSIENT);
+        break;
+      case DbParam::Text:
+      case DbParam::DateTime: {
+        // A text that ends in a zero byte and holds none is taken where it is.
+        if (p.terminated && p.size < std::numeric_limits<int>::max() &&
+            !std::memchr(p.data, 0, size_t(p.size))) {
+          rc = sqlite3_bind_text(st, i + 1, p.data, -1, SQLITE_STATIC);
+          break;
+        }
         QByteArray& t = s.texts[size_t(i)];
-        t = dbvalue::paramText(v).toUtf8();
-        rc = sqlite3_bind_text64(st, i + 1, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
-                                 SQLITE_UTF8);
+        t.resize(p.size);
+        if (p.size) std::memcpy(t.data(), p.data, size_t(p.size));
+        rc = bindText(s, i);
         break;
       }
     }
     if (rc != SQLITE_OK) return failFromDb();
   }
   return true;
+}
+
+// The text stays in the statement's buffer until the next bind, so SQLite takes it as it
+// is; told that it ends in a zero byte, SQLite need not copy it to add one either.
+int SqliteConnection::bindText(Statement& s, int i) {
+  const QByteArray& t = s.texts[size_t(i)];
+  const bool terminated = t.size() < std::numeric_limits<int>::max() &&
+                          !std::memchr(t.constData(), 0, size_t(t.size()));
+  if (terminated) return sqlite3_bind_text(s.st, i + 1, t.constData(), -1, SQLITE_STATIC);
+  return sqlite3_bind_text64(s.st, i + 1, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
+                             SQLITE_UTF8);
 }
 
 bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
@@ -581,6 +640,19 @@ bool SqliteConnection::exec(const QString& sql, const QVariantList& params, qint
   if (newAutoId) *newAutoId = 0;
   Use use = acquire(sql);
   if (!use || !bind(*use, params)) return false;
+  return run(use, rowsAffected, newAutoId);
+}
+
+bool SqliteConnection::execParams(const QString& sql, const DbParam* params, int count,
+                                  qint64* rowsAffected, qint64* newAutoId) {
+  if (rowsAffected) *rowsAffected = 0;
+  if (newAutoId) *newAutoId = 0;
+  Use use = acquire(sql);
+  if (!use || !bind(*use, params, count)) return false;
+  return run(use, rowsAffected, newAutoId);
+}
+
+bool SqliteConnection::run(Use& use, qint64* rowsAffected, qint64* newAutoId) {
   int rc;
   while ((rc = sqlite3_step(use.st())) == SQLITE_ROW) {
   }

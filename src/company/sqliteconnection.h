@@ -32,6 +32,8 @@ class SqliteConnection : public DbConnectionBase {
   bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override;
   bool exec(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr,
             qint64* newAutoId = nullptr) override;
+  bool execParams(const QString& sql, const DbParam* params, int count,
+                  qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) override;
   QStringList tables() override;
   QVector<DbColumn> tableColumns(const QString& table) override;
   QVector<DbIndex> tableIndexes(const QString& table) override;
@@ -46,6 +48,10 @@ class SqliteConnection : public DbConnectionBase {
   // when there is room). Null with lastError() when it does not prepare.
   Use acquire(const QString& sql);
   bool bind(Statement& s, const QVariantList& params);
+  bool bind(Statement& s, const DbParam* params, int count);
+  int bindText(Statement& s, int i);
+  // Steps a bound statement to its end.
+  bool run(Use& use, qint64* rowsAffected, qint64* newAutoId);
   bool failFromDb();
   bool columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns);
   // Steps once; the columns are read again when the step had to prepare the statement anew.

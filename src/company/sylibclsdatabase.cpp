@@ -75,6 +75,10 @@ class DatabaseLink : public DbConnection {
   bool exec(const QString& sql, const QVariantList& params, qint64* rows, qint64* id) override {
     return now().exec(sql, params, rows, id);
   }
+  bool execParams(const QString& sql, const DbParam* params, int count, qint64* rows,
+                  qint64* id) override {
+    return now().execParams(sql, params, count, rows, id);
+  }
   bool begin() override { return now().begin(); }
   bool commit() override { return now().commit(); }
   bool rollback() override { return now().rollback(); }
