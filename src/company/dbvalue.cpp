@@ -309,7 +309,8 @@ bool startsWithKeyword(const QString& sql, const char* keyword) {
   qsizetype i = 0;
   while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('('))) ++i;
   const QLatin1String k(keyword);
-  if (sql.size() - i < k.size() || sql.mid(i, k.size()).compare(k, Qt::CaseInsensitive) != 0)
+  if (sql.size() - i < k.size() ||
+      QStringView(sql).mid(i, k.size()).compare(k, Qt::CaseInsensitive) != 0)
     return false;
   const qsizetype end = i + k.size();
   return end == sql.size() || !(sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_'));

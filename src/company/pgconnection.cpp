@@ -1,6 +1,8 @@
 #include "company/pgconnection.h"
 #include <libpq-fe.h>
 #include <QSet>
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -246,12 +248,89 @@ DbColumn columnOf(const QVector<QString>& row, int from) {
 
 struct PgConnection::Statement {
   QByteArray name;
-  int count = 0;  // parameters
+  std::vector<Oid> types;  // the parameter types it was prepared for
+  bool wantsId = false;    // prepared for an INSERT whose new AUTOID is asked for
+  bool returning = false;  // " RETURNING AUTOID" was added: the result holds that AUTOID
   uint64_t lastUse = 0;
   bool described = false;
   QVector<DbColumn> columns;
   QVector<Oid> oids;
 };
+
+namespace {
+
+// Currency::toPlainString() written to a buffer of at least 24 bytes; its length.
+int currencyText(int64_t raw, char* out) {
+  const bool negative = raw < 0;
+  const unsigned __int128 a = negative ? -static_cast<__int128>(raw) : raw;
+  const uint64_t whole = uint64_t(a / Currency::Scale);
+  uint64_t frac = uint64_t(a % Currency::Scale);
+  char* o = out;
+  if (negative) *o++ = '-';
+  o = std::to_chars(o, out + 24, whole).ptr;
+  if (frac) {
+    int digits = 4;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --digits;
+    }
+    *o++ = '.';
+    for (int i = digits - 1; i >= 0; --i, frac /= 10) o[i] = char('0' + frac % 10);
+    o += digits;
+  }
+  return int(o - out);
+}
+
+}  // namespace
+
+void PgConnection::PgParams::resize(int n) {
+  types.assign(size_t(n), 0);
+  data.assign(size_t(n), QByteArray());
+  values.assign(size_t(n), nullptr);
+  lengths.assign(size_t(n), 0);
+  formats.assign(size_t(n), 0);
+  numberAt.assign(size_t(n), -1);
+  numbers.clear();
+}
+
+void PgConnection::PgParams::number(int i, Oid type, const char* text, size_t size) {
+  types[size_t(i)] = type;
+  numberAt[size_t(i)] = qsizetype(numbers.size());
+  numbers.append(text, size);
+  numbers.push_back('\0');
+}
+
+// Whole and real numbers go in the server's binary form (big-endian, IEEE 754 for doubles):
+// exact, and nothing to write or parse as text.
+void PgConnection::PgParams::binary(int i, Oid type, uint64_t bits, int size) {
+  char buf[8];
+  for (int k = 0; k < size; ++k) buf[k] = char(bits >> (8 * (size - 1 - k)));
+  number(i, type, buf, size_t(size));
+  formats[size_t(i)] = 1;
+  lengths[size_t(i)] = size;
+}
+
+void PgConnection::PgParams::integer(int i, int64_t v) {
+  // int4 where it fits, so that functions taking an integer accept it.
+  if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+    binary(i, Int4Oid, uint32_t(int32_t(v)), 4);
+  else
+    binary(i, Int8Oid, uint64_t(v), 8);
+}
+
+void PgConnection::PgParams::real(int i, double v) {
+  binary(i, Float8Oid, std::bit_cast<uint64_t>(v), 8);
+}
+
+void PgConnection::PgParams::currency(int i, int64_t raw) {
+  char buf[24];
+  number(i, NumericOid, buf, size_t(currencyText(raw, buf)));
+}
+
+void PgConnection::PgParams::finish() {
+  for (size_t i = 0; i < values.size(); ++i)
+    if (numberAt[i] >= 0) values[i] = numbers.data() + numberAt[i];
+}
 
 PgConnection::~PgConnection() {
   close();
@@ -267,6 +346,7 @@ void PgConnection::close() {
   conn_ = nullptr;
   baseColumns_.clear();
   statements_.clear();
+  keptCount_ = 0;
   unused_.clear();
   forgetTransaction();
 }
@@ -431,55 +511,40 @@ bool PgConnection::failFromResult(pg_result* r) {
 bool PgConnection::paramsOf(const QVariantList& params, PgParams& p) {
   if (!isOpen()) return fail(notOpen, -1);
   const int n = int(params.size());
-  p.types.assign(n, 0);
-  p.data.assign(n, QByteArray());
-  p.values.assign(n, nullptr);
-  p.lengths.assign(n, 0);
-  p.formats.assign(n, 0);
-  auto& types = p.types;
-  auto& data = p.data;
-  auto& values = p.values;
-  auto& lengths = p.lengths;
-  auto& formats = p.formats;
+  p.resize(n);
   for (int i = 0; i < n; ++i) {
     const QVariant& v = params.at(i);
+    QByteArray& data = p.data[size_t(i)];
     switch (dbvalue::paramKind(v)) {
       case dbvalue::ParamKind::Null:
         continue;
-      case dbvalue::ParamKind::Integer: {
-        const qlonglong x = dbvalue::paramInteger(v);
-        // int4 where it fits, so that functions taking an integer accept it.
-        types[i] = x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max()
-                       ? Int4Oid
-                       : Int8Oid;
-        data[i] = QByteArray::number(x);
-        break;
-      }
+      case dbvalue::ParamKind::Integer:
+        p.integer(i, dbvalue::paramInteger(v));
+        continue;
       case dbvalue::ParamKind::Real:
-        types[i] = Float8Oid;
-        data[i] = QByteArray::number(dbvalue::paramReal(v), 'g', 17);
-        break;
+        p.real(i, dbvalue::paramReal(v));
+        continue;
       case dbvalue::ParamKind::Currency:
-        types[i] = NumericOid;
-        data[i] = v.value<Currency>().toPlainString().toLatin1();
-        break;
+        p.currency(i, v.value<Currency>().raw());
+        continue;
       case dbvalue::ParamKind::DateTime:
-        types[i] = TimestampOid;
-        data[i] = dbvalue::paramText(v).toLatin1();
+        p.types[size_t(i)] = TimestampOid;
+        data = dbvalue::paramText(v).toLatin1();
         break;
       case dbvalue::ParamKind::Blob:
-        types[i] = ByteaOid;
-        data[i] = v.toByteArray();
-        formats[i] = 1;
-        lengths[i] = int(data[i].size());
+        p.types[size_t(i)] = ByteaOid;
+        data = v.toByteArray();
+        p.formats[size_t(i)] = 1;
+        p.lengths[size_t(i)] = int(data.size());
         break;
       case dbvalue::ParamKind::Text:
         // Left untyped: against a citext column it becomes citext and compares as one.
-        dbvalue::paramUtf8(v, data[i]);
+        dbvalue::paramUtf8(v, data);
         break;
     }
-    values[i] = data[i].constData();
+    p.values[size_t(i)] = data.constData();
   }
+  p.finish();
   return true;
 }
 
@@ -492,45 +557,44 @@ void PgConnection::deallocate(const QByteArray& name) {
   PQclear(PQexec(conn_, ("DEALLOCATE " + name).constData()));
 }
 
-void PgConnection::forget(const QString& key) {
-  const auto it = statements_.find(key);
+void PgConnection::forget(const QString& sql, const std::shared_ptr<Statement>& st) {
+  const auto it = statements_.find(sql);
   if (it == statements_.end()) return;
-  deallocate((*it)->name);
-  statements_.erase(it);
+  auto& list = *it;
+  const auto at = std::find(list.begin(), list.end(), st);
+  if (at == list.end()) return;
+  deallocate(st->name);
+  list.erase(at);
+  --keptCount_;
+  if (list.empty()) statements_.erase(it);
 }
 
 void PgConnection::forgetAll() {
   if (statements_.isEmpty()) return;
   if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
-    for (const auto& st : std::as_const(statements_)) unused_ << st->name;
+    for (const auto& list : std::as_const(statements_))
+      for (const auto& st : list) unused_ << st->name;
   } else {
     unused_.clear();
     PQclear(PQexec(conn_, "DEALLOCATE ALL"));
   }
   statements_.clear();
+  keptCount_ = 0;
 }
 
 std::shared_ptr<PgConnection::Statement> PgConnection::statement(const QString& sql,
-                                                                 const PgParams& p, QString* key) {
-  // The types are part of the key: the server plans a statement for the types it was given.
-  *key = sql;
-  key->append(QChar(0));
-  for (const unsigned t : p.types)
-    key->append(QChar(char16_t(t & 0xFFFF))).append(QChar(char16_t(t >> 16)));
-  const auto kept = statements_.constFind(*key);
-  if (kept != statements_.constEnd()) {
-    if ((*kept)->count != int(p.types.size())) {
-      fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
-               .arg((*kept)->count)
-               .arg(p.types.size()),
-           -1);
-      return nullptr;
+                                                                 const PgParams& p, bool wantsId) {
+  // One text may be kept for several sets of parameter types: the server plans a statement
+  // for the types it was given.
+  if (const auto kept = statements_.constFind(sql); kept != statements_.constEnd()) {
+    for (const auto& st : *kept) {
+      if (st->wantsId != wantsId || st->types != p.types) continue;
+      st->lastUse = ++uses_;
+      return st;
     }
-    (*kept)->lastUse = ++uses_;
-    return *kept;
   }
   int count = 0;
-  const QByteArray text = numberParameters(sql, &count).toUtf8();
+  QString numbered = numberParameters(sql, &count);
   if (count < 0) {
     fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
     return nullptr;
@@ -542,37 +606,48 @@ std::shared_ptr<PgConnection::Statement> PgConnection::statement(const QString& 
          -1);
     return nullptr;
   }
+  auto st = std::make_shared<Statement>();
+  // PostgreSQL hands the new AUTOID back in the INSERT's own result.
+  st->wantsId = wantsId;
+  st->returning = wantsId && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
+  if (st->returning) {
+    while (!numbered.isEmpty() &&
+           (numbered.back().isSpace() || numbered.back() == QLatin1Char(';')))
+      numbered.chop(1);
+    numbered += QStringLiteral(" RETURNING AUTOID");
+  }
   if (!unused_.isEmpty() && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
     const QByteArrayList names = std::exchange(unused_, {});
     for (const QByteArray& n : names) deallocate(n);
   }
-  if (statements_.size() >= kKeptStatements) {
-    auto oldest = statements_.begin();
-    for (auto it = statements_.begin(); it != statements_.end(); ++it)
-      if ((*it)->lastUse < (*oldest)->lastUse) oldest = it;
-    deallocate((*oldest)->name);
-    statements_.erase(oldest);
+  if (keptCount_ >= kKeptStatements) {
+    QString oldestSql;
+    std::shared_ptr<Statement> oldest;
+    for (auto it = statements_.cbegin(); it != statements_.cend(); ++it)
+      for (const auto& k : *it)
+        if (!oldest || k->lastUse < oldest->lastUse) {
+          oldest = k;
+          oldestSql = it.key();
+        }
+    if (oldest) forget(oldestSql, oldest);
   }
-  auto st = std::make_shared<Statement>();
   st->name = "korvena_" + QByteArray::number(++names_);
-  st->count = count;
+  st->types = p.types;
+  const QByteArray text = numbered.toUtf8();
   pg_result* r = PQprepare(conn_, st->name.constData(), text.constData(), count, p.types.data());
   const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
   if (!ok) failFromResult(r);
   PQclear(r);
   if (!ok) return nullptr;
   st->lastUse = ++uses_;
-  statements_.insert(*key, st);
+  statements_[sql].push_back(st);
+  ++keptCount_;
   return st;
 }
 
 bool PgConnection::paramsOf(const DbParam* params, int n, PgParams& p) {
   if (!isOpen()) return fail(notOpen, -1);
-  p.types.assign(n, 0);
-  p.data.assign(n, QByteArray());
-  p.values.assign(n, nullptr);
-  p.lengths.assign(n, 0);
-  p.formats.assign(n, 0);
+  p.resize(n);
   for (int i = 0; i < n; ++i) {
     const DbParam& v = params[i];
     QByteArray& data = p.data[size_t(i)];
@@ -581,20 +656,14 @@ bool PgConnection::paramsOf(const DbParam* params, int n, PgParams& p) {
       case DbParam::Null:
         continue;
       case DbParam::Integer:
-        type =
-            v.whole >= std::numeric_limits<int>::min() && v.whole <= std::numeric_limits<int>::max()
-                ? Int4Oid
-                : Int8Oid;
-        data = QByteArray::number(qlonglong(v.whole));
-        break;
+        p.integer(i, v.whole);
+        continue;
       case DbParam::Real:
-        type = Float8Oid;
-        data = QByteArray::number(v.real, 'g', 17);
-        break;
+        p.real(i, v.real);
+        continue;
       case DbParam::Currency:
-        type = NumericOid;
-        data = Currency::fromRaw(v.whole).toPlainString().toLatin1();
-        break;
+        p.currency(i, v.whole);
+        continue;
       case DbParam::DateTime:
         type = TimestampOid;
         data = v.terminated ? QByteArray::fromRawData(v.data, v.size) : QByteArray(v.data, v.size);
@@ -612,6 +681,7 @@ bool PgConnection::paramsOf(const DbParam* params, int n, PgParams& p) {
     }
     p.values[size_t(i)] = data.constData();
   }
+  p.finish();
   return true;
 }
 
@@ -621,7 +691,8 @@ pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
   return run(sql, p);
 }
 
-pg_result* PgConnection::run(const QString& sql, const PgParams& p) {
+pg_result* PgConnection::run(const QString& sql, const PgParams& p, bool wantsId, bool* returning) {
+  if (returning) *returning = false;
   if (!kept(sql)) {
     // Statements that change tables run once, unnamed.
     int count = 0;
@@ -646,18 +717,20 @@ pg_result* PgConnection::run(const QString& sql, const PgParams& p) {
     return nullptr;
   }
   for (int attempt = 0;; ++attempt) {
-    QString key;
-    const auto st = statement(sql, p, &key);
+    const auto st = statement(sql, p, wantsId);
     if (!st) return nullptr;
     pg_result* r = PQexecPrepared(conn_, st->name.constData(), int(p.types.size()), p.values.data(),
                                   p.lengths.data(), p.formats.data(), 0);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+      if (returning) *returning = st->returning;
+      return r;
+    }
     failFromResult(r);
     const bool stale = stalePlan(r);
     PQclear(r);
     if (!stale) return nullptr;
-    forget(key);
+    forget(sql, st);
     if (attempt > 0 || PQtransactionStatus(conn_) != PQTRANS_IDLE) return nullptr;
   }
 }
@@ -780,8 +853,7 @@ bool PgConnection::queryRows(const QString& sql, const QVariantList& params, DbR
   PgParams p;
   if (!paramsOf(params, p)) return false;
   for (int attempt = 0;; ++attempt) {
-    QString key;
-    const auto st = statement(sql, p, &key);
+    const auto st = statement(sql, p, false);
     if (!st) return false;
     if (!st->described) {
       pg_result* desc = PQdescribePrepared(conn_, st->name.constData());
@@ -819,7 +891,7 @@ bool PgConnection::queryRows(const QString& sql, const QVariantList& params, DbR
       PQclear(r);
     }
     if (stale) {
-      forget(key);
+      forget(sql, st);
       if (attempt == 0 && PQtransactionStatus(conn_) == PQTRANS_IDLE) continue;
     }
     if (ok && !started) sink.columns(columns);
@@ -844,16 +916,9 @@ bool PgConnection::exec(const QString& sql, const PgParams& params, qint64* rows
                         qint64* newAutoId) {
   if (rowsAffected) *rowsAffected = 0;
   if (newAutoId) *newAutoId = 0;
-  QString text = sql;
   const bool insert = dbvalue::startsWithKeyword(sql, "INSERT");
-  const bool returning =
-      newAutoId && insert && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
-  if (returning) {
-    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
-      text.chop(1);
-    text += QStringLiteral(" RETURNING AUTOID");
-  }
-  pg_result* r = run(text, params);
+  bool returning = false;
+  pg_result* r = run(sql, params, newAutoId && insert, &returning);
   if (!r) return false;
   if (rowsAffected) *rowsAffected = QByteArray(PQcmdTuples(r)).toLongLong();
   if (returning && PQntuples(r) > 0)
