@@ -227,9 +227,10 @@ struct Column {
   const std::vector<uint32_t>* rows = nullptr;
   int field = 0;
 
-  // The first 8 bytes of a row's key, as one number in the same order.
-  uint64_t prefix(size_t i) const {
+  // Bytes 8 * word to 8 * word + 7 of a row's key, as one number in the same order.
+  uint64_t prefix(size_t i, int word = 0) const {
     if (null[i]) return 0;
+    if (word > 0 && (kind != RecordStore::Kind::Text || !fast)) return 0;
     switch (kind) {
       case RecordStore::Kind::Float:
       case RecordStore::Kind::Double: {
@@ -242,9 +243,10 @@ struct Column {
       case RecordStore::Kind::Text: {
         if (!fast) return 0;
         uint64_t p = 0;
-        const uint32_t n = std::min<uint32_t>(keyLen[i], 8);
+        const uint32_t from = uint32_t(8 * word);
+        const uint32_t n = keyLen[i] > from ? std::min<uint32_t>(keyLen[i] - from, 8) : 0;
         for (uint32_t k = 0; k < n; ++k)
-          p |= uint64_t(static_cast<unsigned char>(keyPool[keyAt[i] + k])) << (56 - 8 * k);
+          p |= uint64_t(static_cast<unsigned char>(keyPool[keyAt[i] + from + k])) << (56 - 8 * k);
         return p;
       }
       case RecordStore::Kind::Bytes:
@@ -257,12 +259,16 @@ struct Column {
   // Whether differing prefixes settle the order (texts: see the sort).
   bool prefixDecides() const { return kind != RecordStore::Kind::Text || fast; }
 
-  int compareTexts(size_t a, size_t b) const {
+  // from: the bytes before it are known to be equal.
+  int compareTexts(size_t a, size_t b, uint32_t from = 0) const {
     const uint32_t la = keyLen[a], lb = keyLen[b];
-    const int c =
-        std::memcmp(keyPool.data() + keyAt[a], keyPool.data() + keyAt[b], std::min(la, lb));
-    // The first difference lies within both keys: it decides.
-    if (c != 0) return c < 0 ? -1 : 1;
+    const uint32_t common = std::min(la, lb);
+    for (uint32_t k = from; k < common; ++k) {
+      const auto x = static_cast<unsigned char>(keyPool[keyAt[a] + k]);
+      const auto y = static_cast<unsigned char>(keyPool[keyAt[b] + k]);
+      // The first difference lies within both keys: it decides.
+      if (x != y) return x < y ? -1 : 1;
+    }
     if (complete[a] && complete[b]) return la < lb ? -1 : la > lb ? 1 : 0;
     // One key ends where the other goes on, and a text holds more than its key shows.
     return rs_compare::collator().compare(rs_compare::rtrimmed(store->textAt((*rows)[a], field)),
@@ -350,10 +356,10 @@ Column extract(const RecordStore& store, const Key& key, const std::vector<uint3
   return c;
 }
 
-// A row being sorted: the first 8 bytes of its first key beside its place in the list, so
+// A row being sorted: the first 16 bytes of its first key beside its place in the list, so
 // that most comparisons read nothing else.
 struct Entry {
-  uint64_t prefix;
+  uint64_t prefix, prefix2;
   uint32_t index;
   uint8_t rank;  // Null before values, after them when descending
 };
@@ -373,27 +379,40 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
   std::vector<Entry> entries(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     const bool null = first.null[i];
-    const uint64_t p = first.prefix(i);
-    entries[i] = {first.descending ? ~p : p, uint32_t(i),
+    const uint64_t p = first.prefix(i), p2 = first.prefix(i, 1);
+    entries[i] = {first.descending ? ~p : p, first.descending ? ~p2 : p2, uint32_t(i),
                   uint8_t(null != first.descending ? 0 : 1)};
   }
+  // The other keys, and the order read for rows equal in all of them.
   const auto rest = [&](uint32_t a, uint32_t b) {
-    for (const Column& c : cols) {
-      const int r = c.compare(a, b);
-      if (r != 0) return c.descending ? r > 0 : r < 0;
+    for (size_t k = 1; k < cols.size(); ++k) {
+      const int r = cols[k].compare(a, b);
+      if (r != 0) return cols[k].descending ? r > 0 : r < 0;
     }
     return rows[a] < rows[b];
   };
+  const bool text = first.kind == RecordStore::Kind::Text && first.fast;
   std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.prefix != b.prefix && decides) {
-      if (first.kind != RecordStore::Kind::Text) return a.prefix < b.prefix;
-      // Texts: the prefixes decide where they differ within both keys, or when neither
-      // key is cut short.
-      const uint32_t at = uint32_t(__builtin_clzll(a.prefix ^ b.prefix) / 8);
-      if ((first.complete[a.index] && first.complete[b.index]) ||
-          (at < first.keyLen[a.index] && at < first.keyLen[b.index]))
-        return a.prefix < b.prefix;
+    if (!text) {
+      if (a.prefix != b.prefix && decides) return a.prefix < b.prefix;
+      const int r = first.compare(a.index, b.index);
+      if (r != 0) return first.descending ? r > 0 : r < 0;
+      return rest(a.index, b.index);
+    }
+    // Texts: the prefixes decide where they differ within both keys, or when neither key
+    // is cut short; past them the keys, and the collator where a key is cut short.
+    const bool whole = first.complete[a.index] && first.complete[b.index];
+    if (a.prefix != b.prefix || a.prefix2 != b.prefix2) {
+      const uint32_t at = a.prefix != b.prefix
+                              ? uint32_t(__builtin_clzll(a.prefix ^ b.prefix) / 8)
+                              : 8 + uint32_t(__builtin_clzll(a.prefix2 ^ b.prefix2) / 8);
+      if (whole || (at < first.keyLen[a.index] && at < first.keyLen[b.index]))
+        return a.prefix != b.prefix ? a.prefix < b.prefix : a.prefix2 < b.prefix2;
+    }
+    if (a.rank == (first.descending ? 0 : 1)) {
+      const int r = first.compareTexts(a.index, b.index, whole ? 16 : 0);
+      if (r != 0) return first.descending ? r > 0 : r < 0;
     }
     return rest(a.index, b.index);
   });
