@@ -115,6 +115,8 @@ void Recordset::clearError() const {
 
 void Recordset::attach(std::shared_ptr<RecordStore> store) {
   store_ = std::move(store);
+  sortedValid_ = false;
+  sorted_.clear();
   sharers_ = std::make_shared<std::vector<Recordset*>>(1, this);
   writer_.reset();
 }
@@ -125,6 +127,8 @@ void Recordset::detach() {
   sharers_.reset();
   store_.reset();
   writer_.reset();
+  sorted_.clear();
+  sortedValid_ = false;
 }
 
 bool Recordset::Open() {
@@ -251,10 +255,26 @@ void Recordset::rebuildView(bool keepCurrent) {
   view_.clear();
   invalidateIndex();
   const uint32_t n = store_->rowCount();
-  view_.reserve(n);
-  for (uint32_t r = 0; r < n; ++r)
-    if (!store_->isDeleted(r) && (!filter_ || filter_->matches(*store_, r))) view_.push_back(r);
-  if (!sort_.empty()) RsSort::apply(*store_, sort_, view_);
+  // The filter goes over the rows in their own order, which reads the columns front to back.
+  const std::vector<char> hit = filter_ ? filter_->matchAll(*store_) : std::vector<char>();
+  const auto visible = [&](uint32_t r) { return filter_ ? hit[r] != 0 : !store_->isDeleted(r); };
+  if (!sort_.empty() && sortedValid_ && sortedGeneration_ == store_->generation()) {
+    for (const uint32_t r : sorted_)
+      if (visible(r)) view_.push_back(r);
+  } else {
+    view_.reserve(n);
+    for (uint32_t r = 0; r < n; ++r)
+      if (visible(r)) view_.push_back(r);
+    if (!sort_.empty()) {
+      RsSort::apply(*store_, sort_, view_);
+      // Sorted without a filter, the order serves later filters.
+      if (!filter_) {
+        sorted_ = view_;
+        sortedGeneration_ = store_->generation();
+        sortedValid_ = true;
+      }
+    }
+  }
   currentDeleted_ = false;
   pos_ = 0;
   if (current) {
@@ -291,6 +311,7 @@ bool Recordset::SetSort(const QString& sort) {
   if (!RsSort::parse(sort, *store_, keys, error)) return fail(ErrFilter, error);
   Q_EMIT aboutToReset();
   sort_ = std::move(keys);
+  sortedValid_ = false;
   sortText_ = sort_.empty() ? QString() : sort.trimmed();
   const bool wasAtEnd = pos_ < 0 || pos_ >= qsizetype(view_.size()) || currentDeleted_;
   rebuildView(true);

@@ -233,6 +233,12 @@ class Recordset : public QObject {
   QString filterText_, sortText_;
   std::shared_ptr<RsFilter> filter_;
   std::vector<RsSort::Key> sort_;
+  // Every row of the store in the order of sort_, as of the store's generation: a new
+  // filter on a sorted list (each key typed into a grid's filter bar) takes its rows from
+  // there instead of sorting again.
+  std::vector<uint32_t> sorted_;
+  uint64_t sortedGeneration_ = 0;
+  bool sortedValid_ = false;
   mutable std::shared_ptr<RsWriter> writer_;  // made when first needed
 
   int editMode_ = EditNone;

@@ -47,7 +47,10 @@ class RecordStore {
   // Every change of a value or of the rows counts up, so work derived from the values
   // (a sorted order) knows when it is stale.
   uint64_t generation() const { return generation_; }
-  void setDeleted(uint32_t row, bool deleted = true) { deleted_[row] = deleted; }
+  void setDeleted(uint32_t row, bool deleted = true) {
+    deleted_[row] = deleted;
+    ++generation_;
+  }
   bool isDeleted(uint32_t row) const { return deleted_[row] != 0; }
 
   bool isNull(uint32_t row, int col) const {
@@ -79,6 +82,23 @@ class RecordStore {
   }
   bool textIsEmpty(uint32_t row, int col) const;
 
+  // A text column read directly, for loops over every row: where each row's UTF-8 is in the
+  // pool, and the Null bits (a row is Null where its bit is set). refs is null while the
+  // column holds only Nulls. Valid until the column changes.
+  struct TextRef {
+    uint32_t off = 0;
+    uint32_t len = 0;
+  };
+  struct TextColumn {
+    const uint64_t* nulls;
+    const TextRef* refs;
+    const char* pool;
+  };
+  TextColumn textColumn(int col) const {
+    const Column& c = cols_[size_t(col)];
+    return {c.nulls.data(), c.dense ? c.text.data() : nullptr, c.pool.data()};
+  }
+
   // A stored value as a write binds it (Text right-trimmed; DateTime as its text, written to
   // dateText, at least 24 bytes); false where only its QVariant will do. Texts point into
   // the store.
@@ -101,10 +121,6 @@ class RecordStore {
   static QDateTime fromDateKey(int64_t key);
 
  private:
-  struct TextRef {
-    uint32_t off = 0;
-    uint32_t len = 0;
-  };
   struct Column {
     Kind kind;
     bool dense = false;           // the value array below has a place for every row
