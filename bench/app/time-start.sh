@@ -1,27 +1,51 @@
 #!/usr/bin/env bash
 # Times the start of Korvena up to the main window of an existing company on the embedded
-# database: a company is made in a scratch data folder, opened once (that creates its
-# database and tables), then the program is started RUNS times (default 10) with
-# KORVENA_QUIT_WHEN_READY=1, which ends it as soon as the company is open. Offscreen.
+# database, against a minimal Qt program that shows one main window (bench_start_reference),
+# the two started in turn RUNS times each (default 15), offscreen. A company is made in a
+# scratch data folder and opened once first (that creates its database and tables); each
+# timed start runs with KORVENA_QUIT_WHEN_READY=1, which ends it as soon as the company is
+# open. Prints the medians of wall time and of peak memory, and their ratios.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-korvena=${KORVENA_BUILD_DIR:-$top/build}/src/korvena
-runs=${RUNS:-10}
+build=${KORVENA_BUILD_DIR:-$top/build}
+korvena=$build/src/korvena
+reference=$build/bench/bench_start_reference
+runs=${RUNS:-15}
 home=$(mktemp -d /tmp/korvena-start.XXXXXX)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/firme/Mjerenje"
 printf '[RECENT1]\r\nCOMPANYNAZ=Mjerenje\r\nCOMPANYPATH=%s\r\nCOMPANYPROVIDER=ACCESS\r\nCOMPANYDRIVER=\r\nCOMPANYDATASOURCE=%s\r\nCOMPANYINITCATALOG=\r\nCOMPANYUSERNAME=\r\nCOMPANYPASSWORD=\r\nCOMPANYARHIVA=\r\nCOMPANYDEF=1\r\n' \
   "$home/firme/Mjerenje" "$home/firme/Mjerenje/KVDAT.db" > "$home/Recents.dat"
 export KORVENA_HOME=$home KORVENA_QUIT_WHEN_READY=1 QT_QPA_PLATFORM=offscreen
-start() { "$korvena" 2>&1 | grep -o 'main window with company "[^"]*" after [0-9]* ms' || true; }
-echo "first opening (creates the database): $(start)"
-total=0
-for i in $(seq 1 "$runs"); do
+ready() { grep -o 'main window with company "[^"]*" after [0-9]* ms' "$1" || true; }
+"$korvena" > "$home/first.log" 2>&1
+echo "first opening (creates the database): $(ready "$home/first.log")"
+if [ -z "$(ready "$home/first.log")" ]; then
+  echo "Korvena did not reach its main window:" >&2
+  cat "$home/first.log" >&2
+  exit 1
+fi
+# One start: wall milliseconds and peak resident kilobytes.
+measure() {
+  local t0 t1
   t0=$(date +%s%N)
-  line=$(start)
+  /usr/bin/time -f '%M' -o "$home/rss" "$@" > "$home/run.log" 2>&1
   t1=$(date +%s%N)
-  ms=$(( (t1 - t0) / 1000000 ))
-  total=$(( total + ms ))
-  echo "run $i: ${ms} ms wall ($line)"
+  echo "$(( (t1 - t0) / 1000000 )) $(cat "$home/rss")"
+}
+: > "$home/korvena"
+: > "$home/reference"
+for i in $(seq 1 "$runs"); do
+  measure "$korvena" >> "$home/korvena"
+  [ -n "$(ready "$home/run.log")" ] || { echo "run $i did not reach the main window" >&2; cat "$home/run.log" >&2; exit 1; }
+  measure "$reference" >> "$home/reference"
 done
-echo "mean over $runs runs: $(( total / runs )) ms from process start to the main window with the company open"
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+kms=$(cut -d' ' -f1 "$home/korvena" | median)
+rms=$(cut -d' ' -f1 "$home/reference" | median)
+kkb=$(cut -d' ' -f2 "$home/korvena" | median)
+rkb=$(cut -d' ' -f2 "$home/reference" | median)
+echo "korvena to the main window of a company: median ${kms} ms, ${kkb} kB peak (over $runs starts)"
+echo "minimal Qt main window:                  median ${rms} ms, ${rkb} kB peak"
+awk -v k="$kms" -v r="$rms" -v km="$kkb" -v rm="$rkb" 'BEGIN {
+  t = k / r; printf "start time ratio %.2f (target <= 1.5) %s; memory ratio %.2f\n", t, (t <= 1.5 ? "ok" : "OVER"), km / rm }'

@@ -245,6 +245,10 @@ bool addTextFunctions(sqlite3* db) {
 // that SQLite need not copy them.
 struct SqliteConnection::Statement {
   sqlite3_stmt* st = nullptr;
+  // The result's columns as last read, and the statement's count of fresh preparations
+  // then: the catalogue is read again only when SQLite prepared the statement anew.
+  QVector<DbColumn> columns;
+  int prepared = -1;
   bool busy = false;
   bool changes = false;  // INSERT, UPDATE, DELETE or REPLACE: rows affected count
   bool insert = false;
@@ -549,10 +553,19 @@ bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
   return true;
 }
 
-int SqliteConnection::firstStep(sqlite3_stmt* st, QVector<DbColumn>& columns) {
-  const int prepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
-  const int rc = sqlite3_step(st);
-  if (sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) != prepared) columnsOf(st, columns);
+void SqliteConnection::columnsOf(Statement& s, QVector<DbColumn>& columns) {
+  const int prepared = sqlite3_stmt_status(s.st, SQLITE_STMTSTATUS_REPREPARE, 0);
+  if (s.prepared != prepared) {
+    columnsOf(s.st, s.columns);
+    s.prepared = prepared;
+  }
+  columns = s.columns;
+}
+
+int SqliteConnection::firstStep(Statement& s, QVector<DbColumn>& columns) {
+  const int prepared = sqlite3_stmt_status(s.st, SQLITE_STMTSTATUS_REPREPARE, 0);
+  const int rc = sqlite3_step(s.st);
+  if (sqlite3_stmt_status(s.st, SQLITE_STMTSTATUS_REPREPARE, 0) != prepared) columnsOf(s, columns);
   return rc;
 }
 
@@ -561,8 +574,8 @@ bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbR
   Use use = acquire(sql);
   if (!use || !bind(*use, params)) return false;
   sqlite3_stmt* st = use.st();
-  columnsOf(st, out.columns);
-  int rc = firstStep(st, out.columns);
+  columnsOf(*use, out.columns);
+  int rc = firstStep(*use, out.columns);
   const int n = int(out.columns.size());
   QVector<bool> typed(n);
   for (int i = 0; i < n; ++i) typed[i] = out.columns[i].adoType != 0;
@@ -610,12 +623,12 @@ bool SqliteConnection::queryRows(const QString& sql, const QVariantList& params,
   if (!use || !bind(*use, params)) return false;
   sqlite3_stmt* st = use.st();
   QVector<DbColumn> columns;
-  columnsOf(st, columns);
+  columnsOf(*use, columns);
   if (!allTyped(columns)) {
     use.release();
     return DbConnection::queryRows(sql, params, sink);
   }
-  int rc = firstStep(st, columns);
+  int rc = firstStep(*use, columns);
   if (!allTyped(columns)) {
     use.release();
     return DbConnection::queryRows(sql, params, sink);

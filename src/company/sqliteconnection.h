@@ -54,8 +54,9 @@ class SqliteConnection : public DbConnectionBase {
   bool run(Use& use, qint64* rowsAffected, qint64* newAutoId);
   bool failFromDb();
   bool columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns);
+  void columnsOf(Statement& s, QVector<DbColumn>& columns);
   // Steps once; the columns are read again when the step had to prepare the statement anew.
-  int firstStep(sqlite3_stmt* st, QVector<DbColumn>& columns);
+  int firstStep(Statement& s, QVector<DbColumn>& columns);
   void clearStatements();
 
   sqlite3* db_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/session/sy_log_settings.h"
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 #include <cmath>
 #include "company/sylibclscompany.h"
@@ -21,6 +22,21 @@ int column(const DbResult& r, const char* name) {
     if (r.columns[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return int(i);
   return -1;
 }
+
+// The columns of a wide result by name (letter case ignored), for looking up many of them.
+class ColumnIndex {
+ public:
+  explicit ColumnIndex(const DbResult& r) {
+    for (qsizetype i = r.columns.size() - 1; i >= 0; --i)
+      at_.insert(r.columns[i].name.toUpper(), int(i));
+  }
+  int operator()(const char* name) const {
+    return at_.value(QString::fromLatin1(name).toUpper(), -1);
+  }
+
+ private:
+  QHash<QString, int> at_;
+};
 
 bool isNull(const QVariant& v) {
   return !v.isValid() || v.isNull();
@@ -149,9 +165,9 @@ const CompanyField kCompanyFields[] = {
     {"DCFG_FIRMA_RDO", &SyLibClsCompany::CompanyRDo, 10},
 };
 
-void readCompany(const DbResult& r, SyLibClsCompany& co) {
+void readCompany(const DbResult& r, const ColumnIndex& column, SyLibClsCompany& co) {
   for (const CompanyField& f : kCompanyFields) {
-    const int i = column(r, f.column);
+    const int i = column(f.column);
     if (i < 0) continue;
     const QString v = rtrim(r.rows.front().at(i).toString());
     const QLatin1String name(f.column);
@@ -269,13 +285,14 @@ void SettingsLoad::ReadDcfg() {
     writeNewDcfgRow();
     return;
   }
+  const ColumnIndex column(r);
   for (const DcfgField& f : DcfgFields()) {
-    const int i = column(r, f.name);
+    const int i = column(f.name);
     QVariant v;
     if (i >= 0 && dcfgValue(f, r.rows.front().at(i), &v)) Assign(settings, euro, f.target, v);
   }
   settings.PDV_BRBI = settings.DCFG_KPI_BRBI;
-  readCompany(r, company);
+  readCompany(r, column, company);
 }
 
 void SettingsLoad::writeNewDcfgRow() {
