@@ -1,27 +1,36 @@
-# korvena_library(<name> DIRS <dir>... [LINKS <target>...])
-# One static library from the .cpp files of the listed folders (not their subfolders),
-# so adding a file needs no edit here.
+# korvena_library(<name> DIRS <dir>... [EXCLUDE <dir>...] [LINKS <target>...])
+# One static library from the files of the listed folders and their subfolders (but not of
+# the EXCLUDE folders), so adding a file or a subfolder needs no edit here.
+#
+# Headers are included as "<folder>/<file>.h". A library's include root is a folder of the
+# build tree that holds one link per listed folder, named like it; a library sees its own
+# root and those of the libraries it links, so including a header of a library it does not
+# link fails to build.
 function(korvena_library name)
-  cmake_parse_arguments(K "" "" "DIRS;LINKS" ${ARGN})
-  set(srcs)
+  cmake_parse_arguments(K "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  set(all)
   foreach(d ${K_DIRS})
-    file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h ${d}/*.qrc)
-    list(APPEND srcs ${s})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.qrc)
+    list(APPEND all ${s})
+    get_filename_component(parent ${root}/${d} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${d} ${root}/${d} SYMBOLIC)
   endforeach()
-  # A folder without sources yet still gives a target, so dependents can name it.
+  foreach(x ${K_EXCLUDE})
+    list(FILTER all EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${x}/")
+  endforeach()
+  set(srcs ${all})
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  # A folder without sources yet still gives a target, so dependents can name it.
   if(srcs)
-    set(all)
-    foreach(d ${K_DIRS})
-      file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h ${d}/*.qrc)
-      list(APPEND all ${s})
-    endforeach()
     add_library(${name} STATIC ${all})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${K_LINKS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${root})
     target_link_libraries(${name} INTERFACE ${K_LINKS})
   endif()
 endfunction()

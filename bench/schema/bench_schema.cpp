@@ -6,6 +6,9 @@
 namespace {
 
 bool runEveryDefinition(TestCompanyDb& d) {
+  // The period the login gives a year; the forms of the year are made for it.
+  d.company.CompanyGodROd = QStringLiteral("01.01.2024");
+  d.company.CompanyGodRDo = QStringLiteral("31.12.2024");
   bool ok = true;
   for (const sy_table::TableDef& def : sy_table::Definitions())
     ok = sy_table::TableByNumber(d.db, def.number, QString(), true) && ok;

@@ -9,6 +9,9 @@
 namespace {
 
 bool buildCompany(TestCompanyDb& d) {
+  // The period a new company is given; the forms of the year are made for it.
+  d.company.CompanyGodROd = QStringLiteral("01.01.2024");
+  d.company.CompanyGodRDo = QStringLiteral("31.12.2024");
   bool ok = true;
   auto list = sy_table_init::TableList(1);
   for (list->MoveFirst(); !list->Eof(); list->MoveNext())
@@ -20,8 +23,13 @@ bool buildCompany(TestCompanyDb& d) {
 }
 
 void newCompany(benchmark::State& state, const std::string& provider) {
-  onNewCompany(state, provider, buildCompany,
-               [](TestCompanyDb& d) { return d.rowCount(QStringLiteral("TBMP")) == 128; });
+  onNewCompany(state, provider, buildCompany, [](TestCompanyDb& d) {
+    return d.rowCount(QStringLiteral("TBMP")) == 128 &&
+           d.rowCount(QStringLiteral("JOPPDTPOD")) == 245 &&
+           d.rowCount(QStringLiteral("ODOBIDD2024")) == 12 &&
+           d.rowCount(QStringLiteral("PPPI2024")) == 1 &&
+           d.rowCount(QStringLiteral("PDVO2024")) == 13;
+  });
 }
 
 void BM_NewCompany_SQLite(benchmark::State& state) {

@@ -49,8 +49,13 @@ void onNewCompany(benchmark::State& state, const std::string& provider, Work wor
     const bool ok = work(*d);
 
     state.PauseTiming();
-    if (!ok || !check(*d)) state.SkipWithError("the new company is incomplete");
+    const bool complete = ok && check(*d);
     d.reset();
+    // A skipped run may not resume its timing.
+    if (!complete) {
+      state.SkipWithError("the new company is incomplete");
+      return;
+    }
     state.ResumeTiming();
   }
 }

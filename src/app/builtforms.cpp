@@ -1,4 +1,4 @@
-#include "app/formregistry.h"
+#include "app/builtforms.h"
 #include "app/forms/sy_alfnumtas.h"
 #include "app/forms/sy_godina.h"
 #include "app/forms/sy_opt.h"
@@ -6,6 +6,8 @@
 #include "app/forms/sy_razdoblje.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/sy_cpass.h"
+#include "masterdata/registerforms.h"
+#include "ui/formregistry.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
 // The company chooser is "SyLibFrmCompanyRecent" (argument: the folder of Recents.dat;
@@ -32,4 +34,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   r.Add(QStringLiteral("sy_razdoblje"), run(&sy_razdoblje::Form_Init));
   r.Add(QStringLiteral("sy_opt"), run(&sy_opt::Form_Init));
   r.Add(QStringLiteral("sy_optsys"), run(&sy_optsys::Form_Init));
+
+  // The business folders, one line each.
+  masterdata::RegisterForms(r);
 }

@@ -13,14 +13,13 @@ const QString kAppPath = QStringLiteral("{App.Path}");
 const QString kDatabaseName = QStringLiteral("KVDAT.db");
 
 // Titles and message styles of the standard message box.
-constexpr int kExclamation = 48;
 
 void closeQuietly(SyLibClsDataBase* db) {
   if (db) db->Connection().close();
 }
 
 bool failWith(const QString& firstLine, SyLibClsDataBase& db, bool picture, bool registry) {
-  app().msg.MsgBox(OpenFailureMessage(firstLine, db), kExclamation, app().appTitle);
+  app().msg.MsgBox(OpenFailureMessage(firstLine, db), SyLibClsMsg::Exclamation, app().appTitle);
   if (app().company) app().company->CloseFirma();
   closeQuietly(app().dbCompany);
   if (picture) closeQuietly(app().dbPicture);
@@ -59,6 +58,8 @@ void SetUpCompanyDatabase(SyLibClsDataBase& db, const SyLibClsCompany& list, int
   db.DatabaseName = kDatabaseName;
   db.DatabaseUser = QStringLiteral("admin");
   db.DatabasePass = accessPassword;
+  db.DatabaseSslMode = list.CompanyRecentSslMode.value(i);
+  db.DatabaseSslRootCert = ReplaceAppPath(list.CompanyRecentSslRootCert.value(i), programDir);
   if (db.IsServer()) {
     const QString user = list.CompanyRecentUserName.value(i);
     const QString pass = list.CompanyRecentPassword.value(i);
@@ -84,6 +85,8 @@ void SetUpSideDatabase(SyLibClsDataBase& side, const SyLibClsDataBase& company,
   side.DatabasePath = company.DatabasePath;
   side.DatabaseUser = company.DatabaseUser;
   side.DatabasePass = company.DatabasePass;
+  side.DatabaseSslMode = company.DatabaseSslMode;
+  side.DatabaseSslRootCert = company.DatabaseSslRootCert;
   side.DatabaseInitCatalog = company.DatabaseInitCatalog + suffix;
   side.DatabaseName = SideDatabaseName(company.DatabaseName, suffix);
 }
@@ -122,21 +125,21 @@ OpenResult OpenCompany(const QString& listDir, const QString& name,
   SetUpCompanyDatabase(db, company, entry, a.dataDir,
                        QString::fromLatin1(SyLibClsDataBase::DefaultAccessPassword));
   const QString folder = ReplaceAppPath(company.CompanyRecentPath.value(entry), a.dataDir);
-  // A folder that is gone would otherwise come back as a new, empty company: the file
-  // database and Details.stf are made when missing. A server company opens without its
-  // folder; its company data then stays in memory, as the company object writes no file
-  // outside a company folder.
+  // A folder that is gone would otherwise come back as a new company: Details.stf is made
+  // when missing (the database never is). A server company opens without its folder; its
+  // company data then stays in memory, as the company object writes no file outside a
+  // company folder.
   if (!db.IsServer() && !QFileInfo(folder).isDir()) {
     a.msg.MsgBox(QStringLiteral("Folder firme ne postoji!\n") + folder +
                      QStringLiteral("\nProvjerite putanju firme \"") + name +
                      QStringLiteral("\" u popisu firmi."),
-                 kExclamation, a.appTitle);
+                 SyLibClsMsg::Exclamation, a.appTitle);
     company.CloseFirma();
     return OpenResult::Failed;
   }
   company.GetFirma(folder, name);
 
-  if (!db.Connection_Open()) {
+  if (!db.Connection_OpenExisting()) {
     failWith(QStringLiteral("OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"), db, false, false);
     return OpenResult::Failed;
   }

@@ -15,14 +15,11 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "report/shellhelpers.h"
+#include "ui/shellhelpers.h"
 #include "ui/twips.h"
 
 namespace {
 constexpr int kOkCancelQuestion = 1 + 32;
-constexpr int kYesNoInformation = 4 + 64;
-constexpr int kExclamation = 48;
-constexpr int kInformation = 64;
 
 const QString kChooser = QStringLiteral("SyLibFrmCompanyRecent");
 
@@ -31,8 +28,7 @@ QString programFileName() {
 }
 }  // namespace
 
-maintavir::maintavir(FormRegistry registry, QWidget* parent)
-    : QMainWindow(parent), registry_(std::move(registry)), mdi_(new QMdiArea(this)) {
+maintavir::maintavir(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("maintavir"));
   shell_pictures::CreateLists(this);
   mdi_->setObjectName(QStringLiteral("mdi"));
@@ -114,7 +110,7 @@ bool maintavir::CommandAvailable(const QString& command) const {
   if (command == QLatin1String("@ZARero"))
     return QFileInfo(ProgramPath(QStringLiteral("ZARero.exe"))).isExecutable();
   if (command.startsWith(QLatin1Char('@'))) return true;
-  return registry_.Has(command);
+  return Registry().Has(command);
 }
 
 QString maintavir::ProgramPath(const QString& program) {
@@ -140,7 +136,7 @@ void maintavir::RunCommand(const QString& command, const QVariantList& args, boo
   } else if (command == QLatin1String("@ZARero")) {
     startProgram(QStringLiteral("ZARero.exe"), 0);
   } else {
-    registry_.Run(command, args);
+    Registry().Run(command, args);
   }
   if (refresh) {
     RefreshMenus();
@@ -191,7 +187,7 @@ void maintavir::ShowSideMenu() {
 }
 
 QString maintavir::chooseCompany(const QString& listDir) {
-  return registry_.Run(kChooser, {listDir}).toString();
+  return Registry().Run(kChooser, {listDir}).toString();
 }
 
 void maintavir::mnuFirma_Izbor() {
@@ -206,7 +202,7 @@ void maintavir::selectCompany() {
       a.msg.MsgBox(
           QStringLiteral("Prije pokretanje ove operacije sve forme moraju biti zatvorene!\n"
                          "Zatvorite otvorene forme i ponovo pokrenite ovu operaciju!"),
-          kExclamation, programFileName());
+          SyLibClsMsg::Exclamation, programFileName());
       return;
     }
     if (a.msg.MsgBox(QStringLiteral("Ova operacija će zatvoriti trenutno otvorenu firmu!"),
@@ -230,7 +226,7 @@ void maintavir::selectCompany() {
                                    QDate::currentDate()))
       a.msg.MsgBox(
           QStringLiteral("Izabrana poslovna godina u programu i tekuća godina nisu jednake!"),
-          kInformation, a.appTitle);
+          SyLibClsMsg::Information, a.appTitle);
   } else {
     RefreshMenus();
   }
@@ -337,7 +333,8 @@ bool maintavir::event(QEvent* e) {
 
 void maintavir::closeEvent(QCloseEvent* e) {
   if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite prekinuti rad programa?"),
-                       kYesNoInformation, app().appTitle) != SyLibClsMsg::Yes) {
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                       app().appTitle) != SyLibClsMsg::Yes) {
     e->ignore();
     return;
   }

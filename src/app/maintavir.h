@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <functional>
 #include <vector>
-#include "app/formregistry.h"
 #include "app/shellmenu.h"
+#include "ui/formregistry.h"
 #include "ui/mainwindowhost.h"
 
 class MdiStatusBar;
@@ -17,17 +17,18 @@ class sy_menu_tavir;
 // The frame window of the program: the MDI area, the main menu, the toolbar "tbar_mdi",
 // the status bar "sbar_mdi" and the side menu, the company selection and the end of the
 // program. Every menu, toolbar and side-menu entry runs its command through the form
-// registry; an entry whose form is not registered is disabled.
+// registry of the context; an entry whose form is not registered is disabled.
 class maintavir : public QMainWindow, public MainWindowHost {
   Q_OBJECT
  public:
-  explicit maintavir(FormRegistry registry, QWidget* parent = nullptr);
+  explicit maintavir(QWidget* parent = nullptr);
   ~maintavir() override;
 
   // The login step of the company selection and of the user panel; start-up sets
   // sy_log::sy_login_susr(false). Without one no company can be opened.
   void SetLogin(std::function<bool()> login) { login_ = std::move(login); }
-  FormRegistry& Registry() { return registry_; }
+  // The form registry of the running program (that of the context).
+  FormRegistry& Registry() const { return FormRegistry::Current(); }
 
   // Closes the connections and every other form; the program ends with the window.
   void Shut_down();
@@ -96,7 +97,6 @@ class maintavir : public QMainWindow, public MainWindowHost {
   QString chooseCompany(const QString& listDir);
   void selectCompany();
 
-  FormRegistry registry_;
   std::function<bool()> login_;
   QMdiArea* mdi_;
   MdiStatusBar* sbar_;

@@ -13,7 +13,6 @@
 #include "ui/tdbtext.h"
 
 namespace {
-constexpr int kExclamation = 48;
 
 TdbText* passwordBox(QWidget* parent, const char* name) {
   auto* t = new TdbText(parent);
@@ -24,12 +23,14 @@ TdbText* passwordBox(QWidget* parent, const char* name) {
 }
 
 void warn(const QString& text) {
-  app().msg.MsgBox(text, kExclamation, app().appTitle);
+  app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
 }
 }  // namespace
 
 sy_cpass::sy_cpass(std::unique_ptr<Recordset> users, QWidget* parent)
-    : ShellDialog(parent), users_(std::move(users)) {
+    : SyFormDialog(parent), users_(std::move(users)) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_cpass"));
   setWindowTitle(QStringLiteral("Promjena lozinke korisnika..."));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -126,7 +127,7 @@ sy_cpass::Change sy_cpass::ChangePassword(Recordset& users, const QString& login
 }
 
 void sy_cpass::showEvent(QShowEvent* e) {
-  ShellDialog::showEvent(e);
+  SyFormDialog::showEvent(e);
   sy_util::FormCenter(this);
   if (tdbt_old_password->isEnabled()) tdbt_old_password->setFocus();
 }
@@ -165,5 +166,5 @@ void sy_cpass::cmdURedu_Click() {
 
 void sy_cpass::Cancel() {
   result_ = false;
-  ShellDialog::Cancel();
+  SyFormDialog::Cancel();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include "app/shelldialog.h"
+#include "ui/syformdialog.h"
 
 class QPushButton;
 class Recordset;
@@ -9,7 +9,7 @@ class TdbText;
 // The password change "Promjena lozinke korisnika..." of the logged-in user. The new
 // password is stored as its hash; the old one must be given, and an empty new one is
 // refused.
-class sy_cpass : public ShellDialog {
+class sy_cpass : public SyFormDialog {
   Q_OBJECT
  public:
   enum class Change { Changed, Mismatch, EmptyNew, WrongOld, NoUser, SaveFailed };

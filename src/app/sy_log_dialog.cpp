@@ -5,28 +5,26 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
-#include "app/maintavir.h"
 #include "app/session/sy_log.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "ui/formplacement.h"
+#include "ui/formregistry.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_keys.h"
 #include "ui/tdbtext.h"
 
 namespace {
-// The on-screen keyboard, when it is built: (caption, text, password character) gives the
+// The on-screen keyboard, when it is registered: (caption, text, password character) gives the
 // text typed, or an invalid value when cancelled.
 const QString kKeyboard = QStringLiteral("sy_alfnumtas");
 
-const FormRegistry* registry() {
-  auto* w = dynamic_cast<maintavir*>(app().mainWindow);
-  return w ? &w->Registry() : nullptr;
-}
 }  // namespace
 
 sy_log_dialog::sy_log_dialog(Recordset& users, QWidget* parent)
-    : ShellDialog(parent), users_(users) {
+    : SyFormDialog(parent), users_(users) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_log"));
   setWindowTitle(QStringLiteral("Prijava korisnika (operatera)"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -79,8 +77,7 @@ sy_log_dialog::sy_log_dialog(Recordset& users, QWidget* parent)
   connect(cbox_loginname, qOverload<int>(&QComboBox::activated), this, &sy_log_dialog::chooseEntry);
   connect(cmdURedu, &QPushButton::clicked, this, &sy_log_dialog::cmdURedu_Click);
   connect(cmdOdustani, &QPushButton::clicked, this, &sy_log_dialog::Cancel);
-  const FormRegistry* reg = registry();
-  const bool keyboardBuilt = reg && reg->Has(kKeyboard);
+  const bool keyboardBuilt = FormRegistry::Current().Has(kKeyboard);
   cmdb_loginname->setEnabled(keyboardBuilt);
   cmdb_password->setEnabled(keyboardBuilt);
   connect(cmdb_loginname, &QPushButton::clicked, this,
@@ -127,7 +124,7 @@ bool sy_log_dialog::Show(Recordset& users) {
 }
 
 void sy_log_dialog::showEvent(QShowEvent* e) {
-  ShellDialog::showEvent(e);
+  SyFormDialog::showEvent(e);
   sy_util::FormCenter(this);
   tdbt_loginname->setFocus();
 }
@@ -139,10 +136,8 @@ void sy_log_dialog::chooseEntry(int index) {
 }
 
 void sy_log_dialog::keyboard(TdbText* box, const QString& caption, bool password) {
-  const FormRegistry* reg = registry();
-  if (!reg) return;
-  const QVariant typed =
-      reg->Run(kKeyboard, {caption, box->text(), password ? QStringLiteral("*") : QString()});
+  const QVariant typed = FormRegistry::Current().Run(
+      kKeyboard, {caption, box->text(), password ? QStringLiteral("*") : QString()});
   if (typed.isValid()) box->setValue(typed.toString());
   box->setFocus();
 }
@@ -153,7 +148,7 @@ void sy_log_dialog::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
     KeyCode = 0;
     return;
   }
-  ShellDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
+  SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
 void sy_log_dialog::cmdURedu_Click() {
@@ -175,5 +170,5 @@ void sy_log_dialog::cmdURedu_Click() {
 
 void sy_log_dialog::Cancel() {
   result_ = false;
-  ShellDialog::Cancel();
+  SyFormDialog::Cancel();
 }

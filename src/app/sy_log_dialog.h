@@ -1,6 +1,6 @@
 #pragma once
 #include <QStringList>
-#include "app/shelldialog.h"
+#include "ui/syformdialog.h"
 
 class QComboBox;
 class QLabel;
@@ -11,7 +11,7 @@ class TdbText;
 // The login dialog "Prijava korisnika (operatera)" over the list of active users. The
 // check of what was typed is sy_log::CheckLogin; the dialog keeps the focus where the
 // check points and closes on a login.
-class sy_log_dialog : public ShellDialog {
+class sy_log_dialog : public SyFormDialog {
   Q_OBJECT
  public:
   explicit sy_log_dialog(Recordset& users, QWidget* parent = nullptr);

@@ -1,13 +1,14 @@
 #include "app/sy_mtavir.h"
 #include <QApplication>
 #include <exception>
-#include "app/formregistry.h"
+#include "app/builtforms.h"
 #include "app/maintavir.h"
 #include "app/session/sy_log.h"
 #include "app/sy_log_dialog.h"
 #include "app/sy_start.h"
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
+#include "ui/formregistry.h"
 #include "ui/sylibfrmmsg.h"
 
 namespace sy_mtavir {
@@ -59,9 +60,8 @@ bool Main(Run& run, bool installMessages, const std::function<void(maintavir&)>&
     createGlobals(run, installMessages);
     splash.close();
 
-    FormRegistry forms;
-    RegisterBuiltForms(forms);
-    run.main = std::make_unique<maintavir>(std::move(forms));
+    RegisterBuiltForms(FormRegistry::Current());
+    run.main = std::make_unique<maintavir>();
     run.main->SetLogin([] { return sy_log::sy_login_susr(false, &sy_log_dialog::Show); });
     if (beforeShow) beforeShow(*run.main);
     run.main->RefreshMenus();

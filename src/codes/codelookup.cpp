@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "company/dbfirstrow.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -17,10 +18,10 @@ Found firstRow(const QString& columns, const QString& table, const QString& cond
   if (!c.isOpen()) return Found::Failed;
   const QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table +
                       QStringLiteral(" WHERE ") + condition;
-  DbResult r;
-  if (!c.query(c.dialect().limit(sql, 1), params, r)) return Found::Failed;
-  if (r.rows.isEmpty()) return Found::NoRow;
-  if (row) *row = r.rows.front();
+  const DbFirstRow r = QueryFirstRow(c, c.dialect().limit(sql, 1), params);
+  if (!r.ok()) return Found::Failed;
+  if (!r.found()) return Found::NoRow;
+  if (row) *row = r.values;
   return Found::Row;
 }
 
@@ -44,7 +45,7 @@ QString text(const QVariant& v) {
 }
 
 void warn(const QString& message) {
-  app().msg.MsgBox(message, 48, app().appTitle);
+  app().msg.MsgBox(message, SyLibClsMsg::Exclamation, app().appTitle);
 }
 
 bool refuse(const QString& message) {

@@ -28,7 +28,7 @@ int flag(const QVariant& v);
 // A text column's value; Null is the empty text.
 QString text(const QVariant& v);
 
-// The warning of every check routine: style 48 (exclamation, OK) with the program's title.
+// The warning of every check routine: the exclamation style with OK, the program's title.
 void warn(const QString& message);
 // The warning, then false: how a check routine refuses.
 bool refuse(const QString& message);

@@ -9,7 +9,8 @@ const QLatin1String kPrefix("$argon2id$");
 
 QString Hash(const QString& password) {
   if (sodium_init() < 0) return QString();
-  const QByteArray utf8 = password.toUtf8();
+  // Trimmed as Matches() trims, so a password set with a blank at either end still verifies.
+  const QByteArray utf8 = password.trimmed().toUtf8();
   char out[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str_alg(out, utf8.constData(), size_t(utf8.size()),
                             crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,

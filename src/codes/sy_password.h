@@ -6,6 +6,8 @@
 // version.
 namespace sy_password {
 
+// Blanks at either end of a password do not count, neither when it is hashed nor when it
+// is checked.
 // The hash of a password; empty when hashing failed (out of memory).
 QString Hash(const QString& password);
 bool IsHash(const QString& stored);

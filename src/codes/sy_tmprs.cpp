@@ -22,6 +22,9 @@ struct Field {
 
 constexpr int kInt = AdoType::Integer, kSmall = AdoType::SmallInt, kDate = AdoType::Date,
               kCur = AdoType::Currency, kSgl = AdoType::Single, kText = AdoType::VarWChar;
+// Stock quantities of the open-item lists: a lot of grain runs to millions of kilograms,
+// more than single precision holds to three decimals.
+constexpr int kQty = AdoType::Double;
 
 // Builds one recordset; the first failure is logged under the routine's name and makes
 // the result empty.
@@ -279,10 +282,10 @@ std::unique_ptr<Recordset> TmpRsROST() {
                               {"ROST_DAT", kDate},
                               {"ROST_PAR", kText, 10},
                               {"ROST_XX", kSmall},
-                              {"ROST_ART", kText, 20},
-                              {"ROST_UKOL", kSgl},
-                              {"ROST_IKOL", kSgl},
-                              {"ROST_SKOL", kSgl},
+                              {"ROST_ART", kText, 25},
+                              {"ROST_UKOL", kQty},
+                              {"ROST_IKOL", kQty},
+                              {"ROST_SKOL", kQty},
                               {"ROST_NC", kCur},
                               {"ROST_JOB", kText, 20},
                               {"ROST_NAP", kText, 80},
@@ -299,10 +302,10 @@ std::unique_ptr<Recordset> TmpRsLOST() {
                               {"LOST_DAT", kDate},
                               {"LOST_PAR", kText, 10},
                               {"LOST_XX", kSmall},
-                              {"LOST_ART", kText, 20},
-                              {"LOST_UKOL", kSgl},
-                              {"LOST_IKOL", kSgl},
-                              {"LOST_SKOL", kSgl},
+                              {"LOST_ART", kText, 25},
+                              {"LOST_UKOL", kQty},
+                              {"LOST_IKOL", kQty},
+                              {"LOST_SKOL", kQty},
                               {"LOST_LOT", kText, 20},
                               {"LOST_NAP", kText, 80},
                               {"LOST_USR", kText, 20}})
@@ -325,9 +328,9 @@ std::unique_ptr<Recordset> TmpRsROAT() {
                               {"ROAT_A06", kText, 32},
                               {"ROAT_A07", kText, 32},
                               {"ROAT_A08", kText, 32},
-                              {"ROAT_ULAZ", kSgl},
-                              {"ROAT_IZLAZ", kSgl},
-                              {"ROAT_STANJE", kSgl},
+                              {"ROAT_ULAZ", kQty},
+                              {"ROAT_IZLAZ", kQty},
+                              {"ROAT_STANJE", kQty},
                               {"ROAT_USR", kText, 20}})
       .result();
 }

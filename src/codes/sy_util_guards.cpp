@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kPosRegister = 122;
 constexpr int kPosCroatia = 2;
-constexpr int kYesNo = 4, kInformation = 64;  // message box styles
 
 // True after the warning: how the refusing guards answer.
 bool stop(const QString& message) {
@@ -114,7 +113,7 @@ bool CheckFakturirano(const QString& racun) {
                      "Ukoliko želite mijenjati ispravu, potrebno je obrisati vezu na fakturu "
                      "(račun).\r\n"
                      "Jeste li sigurni da želite nastaviti?"),
-      kYesNo + kInformation, app().appTitle);
+      SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle);
   return answer != SyLibClsMsg::Yes;
 }
 

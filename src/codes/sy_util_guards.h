@@ -4,8 +4,8 @@
 #include <QtGlobal>
 
 // The document guards that list forms ask before a document is changed, deleted, cloned,
-// cancelled or posted. Each shows its own warning (style 48, the program's title) when it
-// refuses; the caller then stops without a message of its own. They never raise and write
+// cancelled or posted. Each shows its own warning (the exclamation style, the program's title) when
+// it refuses; the caller then stops without a message of its own. They never raise and write
 // nothing to the error log.
 //
 // Mind the sense: the lock, posting, point-of-sale, service-order and payment guards answer

@@ -1,5 +1,6 @@
 #include "codes/sy_util_rights.h"
 #include "codes/sy_util_syslog.h"
+#include "company/dbfirstrow.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sy_util_text.h"
@@ -16,7 +17,7 @@ bool refuse(const QString& ending) {
   const SessionUser& u = user();
   QString text = QStringLiteral("KONTROLA PRAVA KORISNIKA\nKorisnik ") + u.SUSR_LOG;
   if (!u.SUSR_NAZ.isEmpty()) text += QLatin1Char('-') + u.SUSR_NAZ;
-  app().msg.MsgBox(text + ending, 48, app().appTitle);
+  app().msg.MsgBox(text + ending, SyLibClsMsg::Exclamation, app().appTitle);
   return false;
 }
 
@@ -36,12 +37,12 @@ const ModuleColumn kDelete{"SUSRRWD_D", "brisanja"};
 bool moduleRight(const QString& pravo, const ModuleColumn& col) {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return false;
-  DbResult r;
-  if (!db->Connection().query(
-          QStringLiteral("SELECT * FROM SUSRRWD WHERE SUSRRWD_USR = ? AND SUSRRWD_MOD = ?"),
-          {FixLen(user().SUSR_LOG, 20), FixLen(pravo, 20)}, r))
-    return false;
-  if (r.rows.isEmpty()) {
+  const DbFirstRow r = QueryFirstRow(
+      db->Connection(),
+      QStringLiteral("SELECT * FROM SUSRRWD WHERE SUSRRWD_USR = ? AND SUSRRWD_MOD = ?"),
+      {FixLen(user().SUSR_LOG, 20), FixLen(pravo, 20)});
+  if (!r.ok()) return false;
+  if (!r.found()) {
     // Granted by the user's global flag alone; recorded, so a missing row does not pass
     // unseen.
     SysLogWrite(QStringLiteral("SUSRRWD"), user().SUSR_LOG, user().SUSR_NAZ, QString(), QString(),
@@ -51,13 +52,10 @@ bool moduleRight(const QString& pravo, const ModuleColumn& col) {
                 QString());
     return true;
   }
-  for (qsizetype i = 0; i < r.columns.size(); ++i) {
-    if (r.columns[i].name.compare(QLatin1String(col.column), Qt::CaseInsensitive) != 0) continue;
-    const QVariant v = r.rows.front().at(i);
-    bool isNumber = false;
-    return v.isNull() || !v.isValid() || v.toInt(&isNumber) != 0 || !isNumber;
-  }
-  return true;
+  // A missing column reads as Null and grants, like an empty one.
+  const QVariant v = r.value(QLatin1String(col.column));
+  bool isNumber = false;
+  return v.isNull() || !v.isValid() || v.toInt(&isNumber) != 0 || !isNumber;
 }
 
 // The write and delete checks: the same steps with their own flag, module right and texts.

@@ -7,8 +7,8 @@ class Recordset;
 
 // The code validators: each checks one typed code against its master table on the company
 // database and answers true when the code may be used. Otherwise it shows its own warning
-// (style 48, the program's title) and answers false; the caller only puts the focus back.
-// They never raise, change no data (except CheckSifKpd, which may complete an article) and
+// (the exclamation style, the program's title) and answers false; the caller only puts the focus
+// back. They never raise, change no data (except CheckSifKpd, which may complete an article) and
 // write nothing to the error log. Each call runs one query, so a code retired by another
 // workstation is refused at the next check.
 //

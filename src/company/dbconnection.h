@@ -34,6 +34,10 @@ struct DbColumn {
   int definedSize = 0;  // characters for text, else 0
   bool nullable = true;
   bool autoIncrement = false;
+  // A Single (4) column stored and read in double precision: the definitions keep the
+  // code 4, so structure comparisons see 4, while stock quantities of tens of millions
+  // keep their three decimals.
+  bool wide = false;
   // The table and column the value comes from, when the engine can tell (empty for
   // expressions); the recordset writes back only to one base table.
   QString baseTable;
@@ -128,20 +132,29 @@ class Dialect {
   virtual QString day(const QString& dateExpr) const = 0;
   virtual QString concat(const QStringList& parts) const = 0;
   virtual QString ifNull(const QString& expr, const QString& fallback) const = 0;
+  // A number rounded to n decimals in double precision. Both engines round an exact half
+  // of the decimal text away from zero; callers round halves themselves where it matters.
+  virtual QString round(const QString& expr, int n) const = 0;
 
   // Table building. The column's declaration "NAME TYPE ..." for an ADO type (size: the
   // characters of a 202 column), chosen so that the catalogue reads back the same code
-  // and size; empty for a code the system does not define.
-  virtual QString columnDefinition(const QString& name, int adoType, int size,
-                                   bool nullable) const = 0;
+  // and size; empty for a code the system does not define. wide: a Single held in double
+  // precision (DbColumn::wide), which the catalogue reads back as 4 and wide.
+  virtual QString columnDefinition(const QString& name, int adoType, int size, bool nullable,
+                                   bool wide = false) const = 0;
   // Statements to run before such a column is first declared in a database
   // (PostgreSQL: the text domain of that size); empty where nothing is needed.
-  virtual QStringList columnTypeSetup(int adoType, int size) const = 0;
+  virtual QStringList columnTypeSetup(int adoType, int size, bool wide = false) const = 0;
   // The declaration of "AUTOID": an auto-increment integer primary key.
   virtual QString autoIdDefinition() const = 0;
   // Moves the AUTOID counter past the highest stored value; run it after rows were
   // copied in with their own AUTOID. Empty where the engine keeps up by itself.
   virtual QString autoIdResync(const QString& table) const = 0;
+  // The statement that makes this connection's commits wait for the disk (each true, the
+  // default) or not. Without the wait a commit is still whole and the database stays sound,
+  // but a power cut may undo the last ones; the next commit that waits makes them all
+  // durable. For long runs of small commits that are made again when lost.
+  virtual QString commitsWaitForDisk(bool each) const = 0;
 };
 
 // One open connection of either engine. Values always travel as bound parameters;

@@ -237,7 +237,7 @@ DbColumn columnOf(const QVector<QString>& row, int from) {
   c.baseTable = row[from];
   c.name = c.baseColumn = row[from + 1];
   int size = 0;
-  c.adoType = PgDialect::adoTypeOf(row[from + 2], row[from + 3].toInt(), &size);
+  c.adoType = PgDialect::adoTypeOf(row[from + 2], row[from + 3].toInt(), &size, &c.wide);
   c.definedSize = size;
   c.nullable = row[from + 4] != QLatin1String("t");
   c.autoIncrement = row[from + 5] == QLatin1String("t");
@@ -375,6 +375,14 @@ bool PgConnection::open(const Params& p) {
   add("dbname", p.database);
   add("user", p.user);
   add("password", p.password);
+  static const QStringList modes = {QStringLiteral("disable"),   QStringLiteral("allow"),
+                                    QStringLiteral("prefer"),    QStringLiteral("require"),
+                                    QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+  const QString sslMode = p.sslMode.isEmpty() ? QStringLiteral("prefer") : p.sslMode;
+  if (!modes.contains(sslMode))
+    return fail(QStringLiteral("Nepoznat način TLS veze (sslmode): %1").arg(p.sslMode), -1);
+  add("sslmode", sslMode);
+  add("sslrootcert", p.sslRootCert);
   add("connect_timeout", QStringLiteral("15"));
   add("application_name", QStringLiteral("Korvena"));
   add("client_encoding", QStringLiteral("UTF8"));

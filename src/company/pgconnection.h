@@ -21,6 +21,10 @@ class PgConnection : public DbConnectionBase {
     QString database;
     QString user;
     QString password;
+    // libpq's sslmode ("disable" ... "verify-full"; empty: "prefer") and the root
+    // certificate file that "verify-ca" and "verify-full" check the server against.
+    QString sslMode;
+    QString sslRootCert;
   };
 
   PgConnection() = default;

@@ -2,7 +2,8 @@
 #include "company/dbvalue.h"
 
 namespace {
-QString typeName(int adoType, int size) {
+QString typeName(int adoType, int size, bool wide) {
+  if (wide && adoType == AdoType::Single) return QStringLiteral("kv_single_double");
   switch (adoType) {
     case AdoType::VarWChar:
       return QStringLiteral("kv_text_%1").arg(dbvalue::textSize(size));
@@ -88,21 +89,30 @@ QString PgDialect::ifNull(const QString& expr, const QString& fallback) const {
   return QStringLiteral("COALESCE(%1, %2)").arg(expr, fallback);
 }
 
-QString PgDialect::columnDefinition(const QString& name, int adoType, int size,
-                                    bool nullable) const {
-  const QString type = typeName(adoType, size);
+// numeric rounds the decimal text; a double of up to 15 digits converts to it exactly.
+QString PgDialect::round(const QString& expr, int n) const {
+  return QStringLiteral("CAST(ROUND(CAST(%1 AS numeric), %2) AS double precision)")
+      .arg(expr)
+      .arg(n);
+}
+
+QString PgDialect::columnDefinition(const QString& name, int adoType, int size, bool nullable,
+                                    bool wide) const {
+  const QString type = typeName(adoType, size, wide);
   if (type.isEmpty()) return {};
   return name + QLatin1Char(' ') + type + (nullable ? QString() : QStringLiteral(" NOT NULL"));
 }
 
-QStringList PgDialect::columnTypeSetup(int adoType, int size) const {
+QStringList PgDialect::columnTypeSetup(int adoType, int size, bool wide) const {
+  if (wide && adoType == AdoType::Single)
+    return {createDomain(typeName(adoType, size, wide), QStringLiteral("double precision"))};
   if (adoType == AdoType::VarWChar) {
     const int n = dbvalue::textSize(size);
-    return {createDomain(typeName(adoType, size),
+    return {createDomain(typeName(adoType, size, false),
                          QStringLiteral("citext CHECK (length(VALUE) <= %1)").arg(n))};
   }
   if (adoType == AdoType::Date)
-    return {createDomain(typeName(adoType, size), QStringLiteral("timestamp"))};
+    return {createDomain(typeName(adoType, size, false), QStringLiteral("timestamp"))};
   return {};
 }
 
@@ -117,8 +127,10 @@ QString PgDialect::autoIdResync(const QString& table) const {
       .arg(table.toLower());
 }
 
-int PgDialect::adoTypeOf(const QString& typname, int typmod, int* size) {
+int PgDialect::adoTypeOf(const QString& typname, int typmod, int* size, bool* wide) {
   *size = 0;
+  if (wide) *wide = typname == QLatin1String("kv_single_double");
+  if (typname == QLatin1String("kv_single_double")) return AdoType::Single;
   if (typname.startsWith(QLatin1String("kv_text_"))) {
     *size = typname.mid(8).toInt();
     return AdoType::VarWChar;

@@ -32,8 +32,9 @@ bool Recordset::Save(const QString& path) {
   out.setVersion(QDataStream::Qt_6_4);
   out << kMagic << kVersion << quint32(store_->fieldCount());
   for (const DbColumn& f : store_->fields())
-    out << f.name << qint32(f.adoType) << qint32(f.definedSize) << f.nullable << f.baseTable
-        << f.baseColumn;
+    // A wide Single is held as a double and so written as one.
+    out << f.name << qint32(f.wide ? int(AdoType::Double) : f.adoType) << qint32(f.definedSize)
+        << f.nullable << f.baseTable << f.baseColumn;
   out << quint32(view_.size());
   for (const uint32_t r : view_) {
     for (int c = 0; c < store_->fieldCount(); ++c) {

@@ -184,7 +184,7 @@ RecordStore::Kind RecordStore::kindOf(int adoType) {
 RecordStore::RecordStore(QVector<DbColumn> fields) : fields_(std::move(fields)) {
   cols_.resize(size_t(fields_.size()));
   for (int i = 0; i < fields_.size(); ++i) {
-    cols_[size_t(i)].kind = kindOf(fields_[i].adoType);
+    cols_[size_t(i)].kind = fields_[i].wide ? Kind::Double : kindOf(fields_[i].adoType);
   }
   // QHash::insert replaces: walk backwards so the first of equal names stays.
   for (int i = int(fields_.size()) - 1; i >= 0; --i) byName_.insert(fields_[i].name.toUpper(), i);

@@ -1,5 +1,6 @@
 #include "company/rsfilter.h"
 #include <emmintrin.h>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
@@ -142,7 +143,7 @@ bool parseNumber(const QString& text, double& out) {
   return ok && std::isfinite(out);
 }
 
-bool parseDate(QString s, int64_t& key) {
+bool parseDateTime(QString s, QDateTime& out) {
   s = s.trimmed();
   if (s.endsWith(u'.') && s.count(u'.') == 3) s.chop(1);
   static const char* const dateTimes[] = {
@@ -151,18 +152,45 @@ bool parseDate(QString s, int64_t& key) {
   for (const char* f : dateTimes) {
     const QDateTime dt = dbvalue::wallClock(QDateTime::fromString(s, QLatin1String(f)));
     if (dt.isValid()) {
-      key = RecordStore::dateKey(dt);
+      out = dt;
       return true;
     }
   }
   for (const char* f : {"d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy"}) {
     const QDate d = QDate::fromString(s, QLatin1String(f));
     if (d.isValid()) {
-      key = RecordStore::dateKey(QDateTime(d, QTime(0, 0)));
+      out = QDateTime(d, QTime(0, 0));
       return true;
     }
   }
   return false;
+}
+
+bool parseDate(const QString& s, int64_t& key) {
+  QDateTime dt;
+  if (!parseDateTime(s, dt)) return false;
+  key = RecordStore::dateKey(dt);
+  return true;
+}
+
+QString quotedText(QString text) {
+  return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) +
+         QLatin1Char('\'');
+}
+
+bool isNumberType(int adoType) {
+  switch (adoType) {
+    case AdoType::SmallInt:
+    case AdoType::Integer:
+    case AdoType::Single:
+    case AdoType::Double:
+    case AdoType::Currency:
+    case AdoType::Boolean:
+    case AdoType::BigInt:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -442,8 +470,13 @@ class Parser {
 
   NodePtr factor() {
     if (tok_.type == Token::LParen) {
+      // Each level is a few frames of this parser; pasted criteria must not end the program.
+      if (++depth_ > RsFilter::MaxDepth)
+        throw ParseError(QStringLiteral("zagrade su previše duboko ugniježđene (najviše %1)")
+                             .arg(RsFilter::MaxDepth));
       advance();
       NodePtr n = orGroup();
+      --depth_;
       if (tok_.type != Token::RParen)
         throw ParseError(QStringLiteral("nedostaje zatvorena zagrada"));
       advance();
@@ -537,6 +570,7 @@ class Parser {
   Lexer lex_;
   const RecordStore& store_;
   Token tok_;
+  int depth_ = 0;
 };
 
 }  // namespace
@@ -680,9 +714,45 @@ std::unique_ptr<RsFilter> RsFilter::parse(const QString& text, const RecordStore
     Parser p(text, store);
     return std::unique_ptr<RsFilter>(new RsFilter(p.criteria()));
   } catch (const ParseError& e) {
-    error = QStringLiteral("Uvjet \"%1\" nije ispravan: %2.").arg(text, e.message);
+    // A pasted text may be long: the message shows its beginning.
+    const QString shown = text.size() > 200 ? text.left(200) + QStringLiteral("…") : text;
+    error = QStringLiteral("Uvjet \"%1\" nije ispravan: %2.").arg(shown, e.message);
     return nullptr;
   }
+}
+
+QString RsFilter::Literal(const QVariant& value, int adoType) {
+  if (!value.isValid() || value.isNull()) return QStringLiteral("NULL");
+  const int type = value.metaType().id();
+  if (adoType == AdoType::Date || adoType == AdoType::DBTimeStamp) {
+    QDateTime dt;
+    if (type == QMetaType::QDate)
+      dt = QDateTime(value.toDate(), QTime(0, 0));
+    else if (type == QMetaType::QDateTime)
+      dt = value.toDateTime();
+    else if (!parseDateTime(value.toString(), dt))
+      return quotedText(value.toString());
+    if (!dt.isValid()) return quotedText(value.toString());
+    const bool midnight = dt.time() == QTime(0, 0);
+    return QLatin1Char('#') +
+           dt.toString(midnight ? QStringLiteral("dd.MM.yyyy")
+                                : QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
+           QLatin1Char('#');
+  }
+  if (isNumberType(adoType)) {
+    if (type == qMetaTypeId<Currency>()) return value.value<Currency>().toPlainString();
+    if (type == QMetaType::Double || type == QMetaType::Float)
+      return QString::number(value.toDouble(), 'g', 17);
+    if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Bool ||
+        type == QMetaType::Short || type == QMetaType::UInt || type == QMetaType::ULongLong)
+      return QString::number(value.toLongLong());
+    // A typed number: one number token of the criteria (sign, digits, "." or ",", exponent).
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(?=[.,]?[0-9])[0-9.,]*([eE][+-]?[0-9]+)?$"));
+    const QString t = value.toString().trimmed();
+    if (number.match(t).hasMatch()) return t;
+  }
+  return quotedText(value.toString());
 }
 
 bool RsFilter::matches(const RecordStore& store, uint32_t row) const {

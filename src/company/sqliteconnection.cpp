@@ -48,6 +48,11 @@ QVariant typedValue(sqlite3_stmt* st, int i, int adoType) {
   }
 }
 
+// The type a column's values are read as: a wide Single keeps its double.
+int valueType(const DbColumn& c) {
+  return c.wide ? int(AdoType::Double) : c.adoType;
+}
+
 // A value of an expression column: its own storage class decides. Text in the stored
 // date format is a date, as PostgreSQL would give it for MAX(date) and the like.
 QVariant storedValue(sqlite3_stmt* st, int i, int* adoType) {
@@ -131,7 +136,7 @@ class SqliteCells : public DbCells {
     if (!*data) *data = "";
     return true;
   }
-  QVariant value(int col) const override { return typedValue(st_, col, columns_[col].adoType); }
+  QVariant value(int col) const override { return typedValue(st_, col, valueType(columns_[col])); }
 
  private:
   sqlite3_stmt* st_;
@@ -534,7 +539,7 @@ bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
     DbColumn& c = columns[i];
     c.name = text(sqlite3_column_name(st, i));
     int size = 0;
-    c.adoType = SqliteDialect::adoTypeOf(text(sqlite3_column_decltype(st, i)), &size);
+    c.adoType = SqliteDialect::adoTypeOf(text(sqlite3_column_decltype(st, i)), &size, &c.wide);
     c.definedSize = size;
     const char* table = sqlite3_column_table_name(st, i);
     const char* origin = sqlite3_column_origin_name(st, i);
@@ -584,7 +589,7 @@ bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbR
       QVector<QVariant> row(n);
       for (int i = 0; i < n; ++i) {
         if (typed[i]) {
-          row[i] = typedValue(st, i, out.columns[i].adoType);
+          row[i] = typedValue(st, i, valueType(out.columns[i]));
         } else {
           int t = 0;
           row[i] = storedValue(st, i, &t);
@@ -703,7 +708,7 @@ QVector<DbColumn> SqliteConnection::tableColumns(const QString& table) {
     DbColumn c;
     c.name = row.at(0).toString();
     int size = 0;
-    c.adoType = SqliteDialect::adoTypeOf(row.at(1).toString(), &size);
+    c.adoType = SqliteDialect::adoTypeOf(row.at(1).toString(), &size, &c.wide);
     if (!c.adoType) c.adoType = AdoType::VarWChar;
     c.definedSize = size;
     c.nullable = row.at(2).toLongLong() == 0;

@@ -39,10 +39,19 @@ QString SqliteDialect::ifNull(const QString& expr, const QString& fallback) cons
   return QStringLiteral("IFNULL(%1, %2)").arg(expr, fallback);
 }
 
-QString SqliteDialect::columnDefinition(const QString& name, int adoType, int size,
-                                        bool nullable) const {
+QString SqliteDialect::round(const QString& expr, int n) const {
+  return QStringLiteral("ROUND(%1, %2)").arg(expr).arg(n);
+}
+
+// A Single held in double precision gets a declared type of its own: it contains "DOUB",
+// so SQLite gives it REAL affinity, and the catalogue still reads it back as 4.
+QString SqliteDialect::columnDefinition(const QString& name, int adoType, int size, bool nullable,
+                                        bool wide) const {
   QString type;
-  switch (adoType) {
+  switch (wide && adoType == AdoType::Single ? -1 : adoType) {
+    case -1:
+      type = QStringLiteral("SINGLE_DOUBLE");
+      break;
     case AdoType::VarWChar: {
       // SQLite does not hold a text to its declared size; the check does, as the other
       // engine and the old ones did.
@@ -94,10 +103,15 @@ QString SqliteDialect::autoIdDefinition() const {
   return QStringLiteral("AUTOID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT");
 }
 
-int SqliteDialect::adoTypeOf(const QString& declaredType, int* size) {
+int SqliteDialect::adoTypeOf(const QString& declaredType, int* size, bool* wide) {
   *size = 0;
+  if (wide) *wide = false;
   const QString t = declaredType.trimmed().toUpper();
   if (t.isEmpty()) return 0;
+  if (t == QLatin1String("SINGLE_DOUBLE")) {
+    if (wide) *wide = true;
+    return AdoType::Single;
+  }
   static const QRegularExpression sized(
       QStringLiteral("^(N?VARCHAR|N?CHAR|TEXT)\\s*\\(\\s*(\\d+)\\s*\\)$"));
   const auto m = sized.match(t);

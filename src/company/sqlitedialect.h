@@ -15,13 +15,19 @@ class SqliteDialect : public Dialect {
   QString day(const QString& dateExpr) const override;
   QString concat(const QStringList& parts) const override;
   QString ifNull(const QString& expr, const QString& fallback) const override;
-  QString columnDefinition(const QString& name, int adoType, int size,
-                           bool nullable) const override;
-  QStringList columnTypeSetup(int, int) const override { return {}; }
+  QString round(const QString& expr, int n) const override;
+  QString columnDefinition(const QString& name, int adoType, int size, bool nullable,
+                           bool wide = false) const override;
+  QStringList columnTypeSetup(int, int, bool = false) const override { return {}; }
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString&) const override { return {}; }
+  QString commitsWaitForDisk(bool each) const override {
+    return each ? QStringLiteral("PRAGMA synchronous = FULL")
+                : QStringLiteral("PRAGMA synchronous = NORMAL");
+  }
 
   // ADO code (and text size) of a declared type as the catalogue reports it; 0 when the
-  // declared type is empty (an expression).
-  static int adoTypeOf(const QString& declaredType, int* size);
+  // declared type is empty (an expression). wide (when asked) is set for a Single held in
+  // double precision.
+  static int adoTypeOf(const QString& declaredType, int* size, bool* wide = nullptr);
 };

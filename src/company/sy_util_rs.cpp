@@ -1,6 +1,7 @@
 #include "company/sy_util_rs.h"
 #include <QDateTime>
 #include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
 #include "core/currency.h"
 #include "core/sy_util_text.h"
 
@@ -171,6 +172,12 @@ void RsSetDefaults(Recordset& rs) {
     RsField f = rs.Fields(i);
     if (f.Name().toUpper() != QLatin1String("AUTOID")) f.SetValue(FieldDefaultValue(f));
   }
+}
+
+bool RsSetStamp(Recordset& rs, const QString& table) {
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+  return rs.Fields(table + QStringLiteral("_USR")).SetValue(app().session.user.SUSR_LOG) &&
+         rs.Fields(table + QStringLiteral("_TIMESTAMP")).SetValue(stamp);
 }
 
 bool RsFindExists(const QString& condition, Recordset& rs, short requery) {

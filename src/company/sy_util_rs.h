@@ -41,6 +41,9 @@ QVariant FieldDefaultValue(RsField field);
 // Every field of the current record but AUTOID gets its type's default; a field that
 // refuses keeps its value and the others are still set.
 void RsSetDefaults(Recordset& rs);
+// The stamp of a written row: <table>_USR the logged-in user's login, <table>_TIMESTAMP
+// "YYYYMMDD" followed by "HHMMSS" of now. False when the recordset refuses either field.
+bool RsSetStamp(Recordset& rs, const QString& table);
 // Whether a record meets the condition (one field, an operator and a value); the
 // recordset is requeried first when requery is not 0 and is left on its first record.
 // A condition that does not parse answers false and leaves its error in the recordset.

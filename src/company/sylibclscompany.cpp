@@ -2,12 +2,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include "core/appcontext.h"
 #include "core/sy_secret.h"
 #include "core/sy_util_codepage.h"
 #include "core/sy_util_ini.h"
+#include "core/sy_util_recents.h"
 
 namespace {
 
@@ -30,6 +29,8 @@ const DetailsKey kDetails[] = {
     {"FIRMA", "Firma_InitCatalog", &C::CompanyInitCatalog},
     {"FIRMA", "Firma_UserName", &C::CompanyUserName},
     {"FIRMA", "Firma_Password", &C::CompanyPassword},
+    {"FIRMA", "Firma_SslMode", &C::CompanySslMode},
+    {"FIRMA", "Firma_SslRootCert", &C::CompanySslRootCert},
     {"FIRMA", "Firma_Arhiva", nullptr},
     {"FIRMA", "Firma_Opi", &C::CompanyOpi},
     {"FIRMA", "Firma_Uli", &C::CompanyUli},
@@ -61,14 +62,6 @@ const DetailsKey kDetails[] = {
     {"BACKUP", "BckFile", &C::CompanyBckFile},
 };
 
-// The keys of one "Recents.dat" block, in the order of the file.
-const char* const kRecentKeys[] = {"COMPANYNAZ",      "COMPANYPATH",       "COMPANYPROVIDER",
-                                   "COMPANYDRIVER",   "COMPANYDATASOURCE", "COMPANYINITCATALOG",
-                                   "COMPANYUSERNAME", "COMPANYPASSWORD",   "COMPANYARHIVA",
-                                   "COMPANYDEF"};
-constexpr int kRecentKeyCount = 10;
-constexpr int kPasswordKey = 7;
-
 // A file of the folder by its name without regard to letter case, as on the file systems
 // the files come from; the name as given when there is none.
 QString folderFile(const QString& folder, const QString& name) {
@@ -92,10 +85,6 @@ QString recentsFile(const QString& folder) {
 }
 
 }  // namespace
-
-struct SyLibClsCompany::Entry {
-  QString values[kRecentKeyCount];
-};
 
 // --- Details.stf
 
@@ -188,80 +177,79 @@ bool SyLibClsCompany::CloseFirma() {
 
 // --- Recents.dat
 
-QList<SyLibClsCompany::Entry> SyLibClsCompany::readRecents(const QString& strPath) {
-  QList<Entry> entries;
-  QFile file(recentsFile(strPath));
-  if (!file.open(QIODevice::ReadOnly)) return entries;
-  const QString text = sy_util::BajtoviUTekst(file.readAll());
-  // A block runs up to its COMPANYDEF line; the header lines are not read.
-  Entry block;
-  const auto endBlock = [&] {
-    if (!block.values[0].isEmpty()) entries << block;
-    block = Entry();
-  };
-  for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
-    for (int k = 0; k < kRecentKeyCount; ++k) {
-      const QLatin1String key(kRecentKeys[k]);
-      if (!line.startsWith(key)) continue;
-      block.values[k] = line.mid(key.size() + 1).trimmed();
-      break;
-    }
-    if (line.startsWith(QLatin1String("COMPANYDEF"))) endBlock();
-  }
-  endBlock();
+QVector<sy_util::RecentEntry> SyLibClsCompany::readRecents(const QString& strPath) {
+  QVector<sy_util::RecentEntry> entries;
+  for (const sy_util::RecentEntry& e : sy_util::ReadRecents(recentsFile(strPath)))
+    if (!e.value(sy_util::RecentNaz).isEmpty()) entries << e;
   return entries;
 }
 
-void SyLibClsCompany::setRecents(const QList<Entry>& entries) {
-  QStringList* lists[kRecentKeyCount] = {&CompanyRecentNaz,        &CompanyRecentPath,
-                                         &CompanyRecentProvider,   &CompanyRecentDriver,
-                                         &CompanyRecentDataSource, &CompanyRecentInitCatalog,
-                                         &CompanyRecentUserName,   &CompanyRecentPassword,
-                                         &CompanyRecentArhiva,     &CompanyRecentDef};
+const QStringList* SyLibClsCompany::recentList(int key) const {
+  const QStringList* lists[sy_util::RecentKeyCount] = {
+      &CompanyRecentNaz,         &CompanyRecentPath,       &CompanyRecentProvider,
+      &CompanyRecentDriver,      &CompanyRecentDataSource, &CompanyRecentInitCatalog,
+      &CompanyRecentUserName,    &CompanyRecentPassword,   &CompanyRecentSslMode,
+      &CompanyRecentSslRootCert, &CompanyRecentArhiva,     &CompanyRecentDef};
+  return lists[key];
+}
+
+QStringList* SyLibClsCompany::recentList(int key) {
+  return const_cast<QStringList*>(std::as_const(*this).recentList(key));
+}
+
+void SyLibClsCompany::setRecents(const QVector<sy_util::RecentEntry>& entries) {
   const qsizetype size = std::max<qsizetype>(entries.size(), 1) + 1;
-  for (int k = 0; k < kRecentKeyCount; ++k) {
-    lists[k]->clear();
-    lists[k]->resize(size);
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-      (*lists[k])[i + 1] = entries[i].values[k];
-    }
+  for (int k = 0; k < sy_util::RecentKeyCount; ++k) {
+    QStringList& list = *recentList(k);
+    list.clear();
+    list.resize(size);
+    for (qsizetype i = 0; i < entries.size(); ++i) list[i + 1] = entries[i].value(k);
   }
 }
 
-SyLibClsCompany::Entry SyLibClsCompany::recentAt(int i) const {
-  const QStringList* lists[kRecentKeyCount] = {&CompanyRecentNaz,        &CompanyRecentPath,
-                                               &CompanyRecentProvider,   &CompanyRecentDriver,
-                                               &CompanyRecentDataSource, &CompanyRecentInitCatalog,
-                                               &CompanyRecentUserName,   &CompanyRecentPassword,
-                                               &CompanyRecentArhiva,     &CompanyRecentDef};
-  Entry e;
-  for (int k = 0; k < kRecentKeyCount; ++k) e.values[k] = lists[k]->value(i);
+sy_util::RecentEntry SyLibClsCompany::recentAt(int i) const {
+  sy_util::RecentEntry e;
+  for (int k = 0; k < sy_util::RecentKeyCount; ++k) e << recentList(k)->value(i);
   return e;
 }
 
 bool SyLibClsCompany::ReadRecentFile(const QString& strPath) {
-  QList<Entry> entries = readRecents(strPath);
-  for (Entry& e : entries) e.values[kPasswordKey] = readSecret(e.values[kPasswordKey]);
+  QVector<sy_util::RecentEntry> entries = readRecents(strPath);
+  for (sy_util::RecentEntry& e : entries)
+    e[sy_util::RecentPassword] = readSecret(e[sy_util::RecentPassword]);
   setRecents(entries);
   return true;
 }
 
 bool SyLibClsCompany::AddRecentFile(const QString&) {
-  QList<Entry> entries;
+  QVector<sy_util::RecentEntry> entries;
   for (int i = 1; i <= RecentCount(); ++i) entries << recentAt(i);
-  if (entries.size() == 1 && entries.front().values[0].isEmpty()) entries.clear();
-  Entry e;
-  const QString values[] = {CompanyNaz,      CompanyPath,       CompanyProvider,
-                            CompanyDriver,   CompanyDataSource, CompanyInitCatalog,
-                            CompanyUserName, CompanyPassword};
-  for (int k = 0; k <= kPasswordKey; ++k) e.values[k] = values[k];
+  if (entries.size() == 1 && entries.front().value(sy_util::RecentNaz).isEmpty()) entries.clear();
+  sy_util::RecentEntry e(sy_util::RecentKeyCount);
+  e[sy_util::RecentNaz] = CompanyNaz;
+  e[sy_util::RecentPath] = CompanyPath;
+  e[sy_util::RecentProvider] = CompanyProvider;
+  e[sy_util::RecentDriver] = CompanyDriver;
+  e[sy_util::RecentDataSource] = CompanyDataSource;
+  e[sy_util::RecentInitCatalog] = CompanyInitCatalog;
+  e[sy_util::RecentUserName] = CompanyUserName;
+  e[sy_util::RecentPassword] = CompanyPassword;
+  e[sy_util::RecentSslMode] = CompanySslMode;
+  e[sy_util::RecentSslRootCert] = CompanySslRootCert;
   entries << e;
   setRecents(entries);
   return true;
 }
 
-bool SyLibClsCompany::WriteRecentFile(const QString& strPath) {
+bool SyLibClsCompany::WriteRecentFile(const QString& strPath, QString* error) {
   const QString current = recentsFile(strPath);
+  QVector<sy_util::RecentEntry> entries;
+  const int count = std::max(RecentCount(), 1);
+  for (int i = 1; i <= count; ++i) {
+    sy_util::RecentEntry e = recentAt(i);
+    e[sy_util::RecentPassword] = writeSecret(e[sy_util::RecentPassword]);
+    entries << e;
+  }
   // The list of the day before its first rewrite stays under the dated name; a copy of
   // that day already there is kept.
   if (QFile::exists(current)) {
@@ -270,35 +258,22 @@ bool SyLibClsCompany::WriteRecentFile(const QString& strPath) {
         QStringLiteral(".dat"));
     if (!QFile::exists(dated)) QFile::copy(current, dated);
   }
-  QString text;
-  const int count = std::max(RecentCount(), 1);
-  for (int i = 1; i <= count; ++i) {
-    Entry e = recentAt(i);
-    e.values[kPasswordKey] = writeSecret(e.values[kPasswordKey]);
-    text += QStringLiteral("[RECENT%1]\r\n").arg(i);
-    for (int k = 0; k < kRecentKeyCount; ++k)
-      text +=
-          QLatin1String(kRecentKeys[k]) + QLatin1Char('=') + e.values[k] + QStringLiteral("\r\n");
-  }
   // The new list replaces the old file only when it is complete.
-  QSaveFile file(current);
-  const QByteArray bytes = sy_util::TekstUBajtove(text);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size())
-    file.commit();
-  else
-    file.cancelWriting();
-  return true;
+  QString why;
+  if (sy_util::WriteRecents(current, entries, &why)) return true;
+  if (error) *error = QStringLiteral("Popis firmi nije zapisan u %1: %2").arg(current, why);
+  return false;
 }
 
 QString SyLibClsCompany::Company_Recent_Default(const QString& strPath) const {
-  for (const Entry& e : readRecents(strPath))
-    if (e.values[9] == QLatin1String("1")) return e.values[0];
+  for (const sy_util::RecentEntry& e : readRecents(strPath))
+    if (e.value(sy_util::RecentDef) == QLatin1String("1")) return e.value(sy_util::RecentNaz);
   return QString();
 }
 
 bool SyLibClsCompany::Company_Recent_Naz_Found(const QString& strPath,
                                                const QString& strNaziv) const {
-  for (const Entry& e : readRecents(strPath))
-    if (e.values[0] == strNaziv) return true;
+  for (const sy_util::RecentEntry& e : readRecents(strPath))
+    if (e.value(sy_util::RecentNaz) == strNaziv) return true;
   return false;
 }

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The open company and the list of known companies, kept in two INI-style files:
 // "Details.stf" in the company's folder and "Recents.dat" in the folder of the list.
@@ -16,6 +17,10 @@ class SyLibClsCompany {
   QString CompanyInitCatalog;
   QString CompanyUserName;
   QString CompanyPassword;
+  // TLS of a server company: libpq's sslmode (empty: "prefer") and the file of the root
+  // certificate that "verify-ca" and "verify-full" check the server against.
+  QString CompanySslMode;
+  QString CompanySslRootCert;
   QString CompanyNaz;
   QString CompanyOpi;
   QString CompanyUli;
@@ -47,8 +52,9 @@ class SyLibClsCompany {
   QString CompanyBckFile;
   QString CompanyRecentNazOpen;
 
-  // The known companies: ten parallel lists of the same length, entries numbered from 1
-  // (position 0 is never used). The empty list is one entry at position 1 with an empty name.
+  // The known companies: parallel lists of the same length, one for each key of an entry
+  // (sy_util::RecentKey), numbered from 1 (position 0 is never used). The empty list is one
+  // entry at position 1 with an empty name.
   QStringList CompanyRecentNaz = kEmptyRecent;
   QStringList CompanyRecentPath = kEmptyRecent;
   QStringList CompanyRecentProvider = kEmptyRecent;
@@ -57,6 +63,8 @@ class SyLibClsCompany {
   QStringList CompanyRecentInitCatalog = kEmptyRecent;
   QStringList CompanyRecentUserName = kEmptyRecent;
   QStringList CompanyRecentPassword = kEmptyRecent;  // plain in memory
+  QStringList CompanyRecentSslMode = kEmptyRecent;
+  QStringList CompanyRecentSslRootCert = kEmptyRecent;
   QStringList CompanyRecentArhiva = kEmptyRecent;
   QStringList CompanyRecentDef = kEmptyRecent;
 
@@ -75,11 +83,17 @@ class SyLibClsCompany {
 
   // "Recents.dat" of a folder. A missing file is the empty list. The write keeps the list of
   // the day before its first rewrite as "Recents" + YYYYMMDD + ".dat" and replaces the file
-  // only when the new one is complete. All three answer true.
+  // only when the new one is complete; it answers false, with the reason in error, when the
+  // file was not written (a value with a line break or another control character is
+  // refused, as it would change the list). The other two answer true.
   bool ReadRecentFile(const QString& strPath);
   // Appends the object's own connection data as an entry (not written; strPath unused).
   bool AddRecentFile(const QString& strPath = QString());
-  bool WriteRecentFile(const QString& strPath);
+  bool WriteRecentFile(const QString& strPath, QString* error = nullptr);
+
+  // The list of an entry's key (sy_util::RecentKey).
+  QStringList* recentList(int key);
+  const QStringList* recentList(int key) const;
 
   // The name of the first entry marked default in the list of that folder, or empty.
   QString Company_Recent_Default(const QString& strPath) const;
@@ -91,12 +105,11 @@ class SyLibClsCompany {
 
  private:
   static inline const QStringList kEmptyRecent = {QString(), QString()};
-  struct Entry;
-  // The blocks of "Recents.dat" with the passwords as stored.
-  static QList<Entry> readRecents(const QString& strPath);
+  // The named blocks of "Recents.dat" with the passwords as stored.
+  static QVector<QStringList> readRecents(const QString& strPath);
   // Entries with plain passwords.
-  void setRecents(const QList<Entry>& entries);
-  Entry recentAt(int i) const;
+  void setRecents(const QVector<QStringList>& entries);
+  QStringList recentAt(int i) const;
   QString readSecret(const QString& stored);
   QString writeSecret(const QString& plain) const;
   bool writeSections(const QString& strPath, const QStringList& sections);

@@ -1,4 +1,5 @@
 #include "company/sylibclsdatabase.h"
+#include <sqlite3.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -117,8 +118,68 @@ const DbFieldDef* findField(const DbTableStruct& fields, const QString& name) {
 DbTableStruct definitionOf(const QVector<DbColumn>& columns) {
   DbTableStruct fields;
   for (const auto& c : columns)
-    fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0});
+    fields.append({c.name, c.adoType, c.definedSize, c.nullable ? 2 : 0, c.wide});
   return fields;
+}
+
+// How one index of a definition stands in the catalogue: as the table's primary key (the
+// first primary index of a table without AUTOID; with AUTOID, the key on SQLite, a primary
+// index is a unique one on both engines alike), else as an index of its own name.
+struct ExpectedIndex {
+  QString name;
+  QStringList columns;
+  bool primaryKey = false;
+  bool unique = false;
+};
+
+QVector<ExpectedIndex> expectedIndexes(const DbTableStruct& fields, const DbIndexStruct& indexes) {
+  bool autoId = false;
+  for (const auto& f : fields)
+    if (f.name == QLatin1String("AUTOID")) autoId = true;
+  QVector<ExpectedIndex> out;
+  bool keyTaken = autoId;
+  for (const auto& ix : indexes) {
+    ExpectedIndex e{ix.name, ix.columns.split(QLatin1Char('+')), false, ix.unique || ix.primaryKey};
+    if (ix.primaryKey && !keyTaken) {
+      e.primaryKey = true;
+      keyTaken = true;
+    }
+    out.append(e);
+  }
+  return out;
+}
+
+bool sameColumns(const QStringList& a, const QStringList& b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (a[i].compare(b[i], Qt::CaseInsensitive) != 0) return false;
+  return true;
+}
+
+// The catalogue's index that stands for an expected one: the primary key, or the index of
+// that name (names are unique in a database and fold to one case on PostgreSQL).
+const DbIndex* findIndex(const QVector<DbIndex>& have, const QString& name, bool primaryKey) {
+  for (const auto& ix : have)
+    if (primaryKey ? ix.primaryKey : ix.name.compare(name, Qt::CaseInsensitive) == 0) return &ix;
+  return nullptr;
+}
+
+bool indexMatches(const DbIndex* ix, const ExpectedIndex& want) {
+  return ix && sameColumns(ix->columns, want.columns) &&
+         (want.primaryKey || ix->unique == want.unique);
+}
+
+// True when every index of the fresh table stands in the old one alike. The AUTOID key is
+// the row id on SQLite and has no index entry there, so it is not compared.
+bool indexesAgree(const QVector<DbIndex>& old, const QVector<DbIndex>& fresh) {
+  for (const auto& n : fresh) {
+    if (n.primaryKey && n.columns.size() == 1 &&
+        n.columns.front().compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0)
+      continue;
+    const DbIndex* o = findIndex(old, n.name, n.primaryKey);
+    if (!o || !sameColumns(o->columns, n.columns) || o->unique != n.unique) return false;
+  }
+  return true;
 }
 
 // Dates, long text and long binary never count as changed.
@@ -163,9 +224,12 @@ bool SyLibClsDataBase::Connection_Open() {
   return IsServer() ? openServer() : openFile();
 }
 
+QString SyLibClsDataBase::databaseFile() const {
+  return DatabasePath.isEmpty() ? DatabaseName : DatabasePath + QLatin1Char('/') + DatabaseName;
+}
+
 bool SyLibClsDataBase::openFile() {
-  const QString file =
-      DatabasePath.isEmpty() ? DatabaseName : DatabasePath + QLatin1Char('/') + DatabaseName;
+  const QString file = databaseFile();
   if (!QFileInfo::exists(file)) {
     // Each step reports its own failure; the open is tried all the same.
     const QString folder = QDir::cleanPath(DatabasePath);
@@ -185,9 +249,42 @@ bool SyLibClsDataBase::openFile() {
   return true;
 }
 
+bool SyLibClsDataBase::Connection_OpenExisting() {
+  linkOf(*connection_).setEngine(nullptr);
+  const QString what = IsServer() ? DatabaseInitCatalog : databaseFile();
+  if (!IsServer()) {
+    const QFileInfo info(what);
+    if (!info.exists())
+      return raise(QStringLiteral("Datoteka baze podataka ne postoji: %1").arg(what), -1);
+    if (!info.isFile() || info.size() == 0)
+      return raise(QStringLiteral("Datoteka baze podataka je prazna: %1").arg(what), -1);
+    auto c = std::make_unique<SqliteConnection>();
+    if (!c->open(what)) {
+      // The engine's text stays with the message: support needs it.
+      const int code = c->lastErrorNumber() & 0xff;
+      if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        return raise(QStringLiteral("Datoteka nije baza podataka ili je oštećena: %1\n(%2)")
+                         .arg(what, c->lastError()),
+                     c->lastErrorNumber());
+      return raise(c->lastError(), c->lastErrorNumber());
+    }
+    linkOf(*connection_).setEngine(std::move(c));
+  } else if (!openServer()) {
+    return false;
+  }
+  // Only the new-company wizard makes a company's tables; a database without any is no
+  // company (a login would let the built-in administrator into an empty one).
+  if (connection_->tables().isEmpty()) {
+    linkOf(*connection_).setEngine(nullptr);
+    return raise(QStringLiteral("Baza podataka nema nijednu tabelu: %1").arg(what), -1);
+  }
+  return true;
+}
+
 bool SyLibClsDataBase::openServer() {
   auto c = std::make_unique<PgConnection>();
-  if (!c->open({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, DatabasePass}))
+  if (!c->open({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, DatabasePass,
+                DatabaseSslMode, DatabaseSslRootCert}))
     return raise(c->lastError(), c->lastErrorNumber());
   linkOf(*connection_).setEngine(std::move(c));
   return true;
@@ -210,6 +307,7 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
     return raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
   DbConnection& db = *connection_;
   const Dialect& d = db.dialect();
+  const QVector<ExpectedIndex> expected = expectedIndexes(vNewTableStruct, vNewIndexStruct);
   // Columns of a primary key are required on both engines (PostgreSQL insists), so that
   // the two read back alike.
   QSet<QString> keyColumns;
@@ -217,9 +315,8 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
     if (ix.primaryKey)
       for (const QString& c : ix.columns.split(QLatin1Char('+'))) keyColumns.insert(c.toUpper());
 
-  // A step that fails is reported and left out; the table is made from the rest.
+  // A column that cannot be declared is reported and left out; the table is made from the rest.
   QStringList declarations, setup, names;
-  bool autoId = false;
   for (const auto& f : vNewTableStruct) {
     if (!dbvalue::isIdentifier(f.name)) {
       raise(QStringLiteral("Table %1: not a valid column name: %2").arg(vNewTableName, f.name), -1);
@@ -233,11 +330,10 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
     QString declaration;
     if (f.name == QLatin1String("AUTOID")) {
       declaration = d.autoIdDefinition();
-      autoId = true;
     } else {
       const bool nullable = (f.attributes & 2) && !keyColumns.contains(f.name.toUpper());
-      declaration = d.columnDefinition(f.name, f.type, f.size, nullable);
-      for (const QString& s : d.columnTypeSetup(f.type, f.size))
+      declaration = d.columnDefinition(f.name, f.type, f.size, nullable, f.wide);
+      for (const QString& s : d.columnTypeSetup(f.type, f.size, f.wide))
         if (!setup.contains(s)) setup << s;
     }
     if (declaration.isEmpty()) {
@@ -250,88 +346,84 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
     declarations << declaration;
     names << f.name.toUpper();
   }
-
-  // Without AUTOID the first primary index is the table's key; with it (AUTOID is the
-  // key on SQLite, and so on both engines alike) a primary index is a unique one.
-  QString primaryKey;
-  QVector<std::pair<const DbIndexDef*, QStringList>> indexes;
-  for (const auto& ix : vNewIndexStruct) {
-    const QStringList columns = ix.columns.split(QLatin1Char('+'));
-    QString missing;
-    for (const QString& c : columns)
-      if (!names.contains(c.toUpper())) missing = c;
-    if (!missing.isNull()) {
-      raise(
-          QStringLiteral("Table %1, index %2: no column %3.").arg(vNewTableName, ix.name, missing),
-          -1);
-      continue;
-    }
-    if (ix.primaryKey && !autoId && primaryKey.isEmpty())
-      primaryKey =
-          QStringLiteral("PRIMARY KEY (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
-    else
-      indexes.append({&ix, columns});
-  }
-
   // PostgreSQL would make a table without columns; the old engines could not.
   if (declarations.isEmpty())
     return raise(QStringLiteral("Table %1: no column could be made.").arg(vNewTableName), -1);
+
+  // An index is part of the table: one that cannot be made leaves no table at all, as a
+  // table without its unique index would take rows it must refuse.
+  for (const auto& ix : expected)
+    for (const QString& c : ix.columns)
+      if (!names.contains(c.toUpper()))
+        return raise(
+            QStringLiteral("Table %1, index %2: no column %3.").arg(vNewTableName, ix.name, c), -1);
+  for (const auto& ix : expected)
+    if (ix.primaryKey)
+      declarations << QStringLiteral("PRIMARY KEY (") + ix.columns.join(QStringLiteral(", ")) +
+                          QLatin1Char(')');
+
+  // The table and its indexes in one transaction (both engines change their catalogue
+  // transactionally): a table that exists is whole, whatever stopped its making.
+  DbTransaction tx(db);
+  if (!tx.ok()) return raiseFromConnection();
   for (const QString& s : setup)
-    if (!db.exec(s)) raiseFromConnection();
-  if (!primaryKey.isEmpty()) declarations << primaryKey;
+    if (!db.exec(s)) return raiseFromConnection();
   if (!db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
                    .arg(vNewTableName, declarations.join(QStringLiteral(", ")))))
     return raiseFromConnection();
-  for (const auto& [ix, columns] : indexes)
-    createIndex(vNewTableName, *ix, columns, ix->unique || ix->primaryKey);
-  return true;
+  for (const auto& ix : expected)
+    if (!ix.primaryKey && !createIndex(vNewTableName, ix.name, ix.columns, ix.unique)) return false;
+  return tx.commit() || raiseFromConnection();
 }
 
-bool SyLibClsDataBase::createIndex(const QString& table, const DbIndexDef& index,
+bool SyLibClsDataBase::createIndex(const QString& table, const QString& name,
                                    const QStringList& columns, bool unique) {
-  if (!dbvalue::isIdentifier(index.name))
-    return raise(QStringLiteral("Table %1: not a valid index name: %2").arg(table, index.name), -1);
+  if (!dbvalue::isIdentifier(name))
+    return raise(QStringLiteral("Table %1: not a valid index name: %2").arg(table, name), -1);
   for (const QString& c : columns)
     if (!dbvalue::isIdentifier(c))
-      return raise(QStringLiteral("Table %1, index %2: not a valid column name: %3")
-                       .arg(table, index.name, c),
-                   -1);
+      return raise(
+          QStringLiteral("Table %1, index %2: not a valid column name: %3").arg(table, name, c),
+          -1);
   const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index.name, table,
+                          .arg(unique ? QStringLiteral("UNIQUE ") : QString(), name, table,
                                columns.join(QStringLiteral(", ")));
   return connection_->exec(sql) || raiseFromConnection();
 }
 
 bool SyLibClsDataBase::differsFrom(const QString& table, const DbTableStruct& definition,
-                                   const QVector<DbColumn>& columns) {
+                                   const DbIndexStruct& indexes, const QVector<DbColumn>& columns) {
   bool differs = false;
   for (const auto& f : definition) {
     const DbColumn* c = findColumn(columns, f.name);
     if (!c || c->adoType != f.type) differs = true;
   }
+  const QVector<DbIndex> have = connection_->tableIndexes(table);
+  for (const auto& want : expectedIndexes(definition, indexes))
+    if (!indexMatches(findIndex(have, want.name, want.primaryKey), want)) differs = true;
+  // Told through the Error event; the definition procedure shows it to the user.
   if (differs)
-    app().msg.MsgBox(
-        QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
-            table,
-        0, QString());
+    raise(QStringLiteral("Došlo je do promjene strukture tabele u bazi podataka!\nNaziv tabele: ") +
+              table,
+          ErrStructureChanged);
   return differs;
 }
 
 bool SyLibClsDataBase::DatabaseTable_IsNewStruct(const QString& vNewTableName,
                                                  const DbTableStruct& vNewTableStruct,
-                                                 const DbIndexStruct&) {
+                                                 const DbIndexStruct& vNewIndexStruct) {
   if (!requireOpen()) return true;
   const QVector<DbColumn> columns = connection_->tableColumns(vNewTableName);
   if (columns.isEmpty()) {
     raise(QStringLiteral("There is no table %1.").arg(vNewTableName), -1);
     return true;
   }
-  return differsFrom(vNewTableName, vNewTableStruct, columns);
+  return differsFrom(vNewTableName, vNewTableStruct, vNewIndexStruct, columns);
 }
 
 bool SyLibClsDataBase::DatabaseTable_IsNewStruct2024(const QString& vNewTableName,
                                                      const DbTableStruct& vNewTableStruct,
-                                                     const DbIndexStruct&) {
+                                                     const DbIndexStruct& vNewIndexStruct) {
   if (!requireOpen()) return true;
   if (!dbvalue::isIdentifier(vNewTableName)) {
     raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
@@ -344,7 +436,41 @@ bool SyLibClsDataBase::DatabaseTable_IsNewStruct2024(const QString& vNewTableNam
     raiseFromConnection();
     return true;
   }
-  return differsFrom(vNewTableName, vNewTableStruct, r.columns);
+  return differsFrom(vNewTableName, vNewTableStruct, vNewIndexStruct, r.columns);
+}
+
+bool SyLibClsDataBase::DatabaseTable_RepairIndexes(const QString& vNewTableName,
+                                                   const DbTableStruct& vNewTableStruct,
+                                                   const DbIndexStruct& vNewIndexStruct) {
+  if (!requireOpen()) return false;
+  if (!dbvalue::isIdentifier(vNewTableName))
+    return raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
+  if (!DatabaseTable_Exist(vNewTableName))
+    return raise(QStringLiteral("There is no table %1.").arg(vNewTableName), -1);
+  DbConnection& db = *connection_;
+  const QVector<DbIndex> have = db.tableIndexes(vNewTableName);
+  DbTransaction tx(db);
+  if (!tx.ok()) return raiseFromConnection();
+  for (const auto& want : expectedIndexes(vNewTableStruct, vNewIndexStruct)) {
+    const DbIndex* ix = findIndex(have, want.name, want.primaryKey);
+    if (indexMatches(ix, want)) continue;
+    // The key is part of the table itself; only a rebuild from the definition changes it.
+    if (want.primaryKey)
+      return raise(QStringLiteral("Table %1: its primary key differs from the definition.")
+                       .arg(vNewTableName),
+                   -1);
+    if (ix) {
+      if (!dbvalue::isIdentifier(ix->name))
+        return raise(
+            QStringLiteral("Table %1: not a valid index name: %2").arg(vNewTableName, ix->name),
+            -1);
+      if (!db.exec(QStringLiteral("DROP INDEX ") + ix->name)) return raiseFromConnection();
+    }
+    // A unique index over rows that repeat a key is refused by the engine: the rows stay and
+    // the engine's message says which index.
+    if (!createIndex(vNewTableName, want.name, want.columns, want.unique)) return false;
+  }
+  return tx.commit() || raiseFromConnection();
 }
 
 QString SyLibClsDataBase::DatabaseTable_NewStructure(DbConnection& vOldConn,
@@ -364,7 +490,13 @@ QString SyLibClsDataBase::DatabaseTable_NewStructure(DbConnection& vOldConn,
           -1);
     return QStringLiteral("N");
   }
-  return DatabaseTable_NewStructure2024(definitionOf(oldColumns), definitionOf(newColumns));
+  const QString code =
+      DatabaseTable_NewStructure2024(definitionOf(oldColumns), definitionOf(newColumns));
+  if (!code.isEmpty()) return code;
+  // Columns alike: a missing or different index is a difference of its own.
+  if (!indexesAgree(vOldConn.tableIndexes(vOldTableName), vNewConn.tableIndexes(vNewTableName)))
+    return QStringLiteral("I");
+  return {};
 }
 
 QString SyLibClsDataBase::DatabaseTable_NewStructure2024(
@@ -424,9 +556,7 @@ bool SyLibClsDataBase::DatabaseTable_Rename(const QString& vOldTableName,
                              ? vNewTableName + ix.name.mid(vOldTableName.size())
                              : vNewTableName + QLatin1Char('_') + ix.name;
     if (!db.exec(QStringLiteral("DROP INDEX ") + ix.name)) return raiseFromConnection();
-    if (!createIndex(vNewTableName, {name, ix.columns.join(QLatin1Char('+')), false, ix.unique},
-                     ix.columns, ix.unique))
-      return false;
+    if (!createIndex(vNewTableName, name, ix.columns, ix.unique)) return false;
   }
   if (!tx.commit()) return raiseFromConnection();
   return DatabaseTable_Exist(vNewTableName);

@@ -12,6 +12,7 @@ struct DbFieldDef {
   int type = AdoType::VarWChar;
   int size = 0;
   int attributes = 2;
+  bool wide = false;  // a Single held in double precision (DbColumn::wide)
 };
 
 // One index of a table definition: its columns joined by "+" in key order.
@@ -54,9 +55,15 @@ class SyLibClsDataBase {
   QString DatabaseName;
   QString DatabaseUser;
   QString DatabasePass;
+  // TLS of the server connection: libpq's sslmode (empty: "prefer") and the root
+  // certificate file of "verify-ca" and "verify-full".
+  QString DatabaseSslMode;
+  QString DatabaseSslRootCert;
 
-  // The Error event: description and number of every trapped failure.
+  // The Error event: description and number of every trapped failure, and of a table whose
+  // structure differs from its definition (number ErrStructureChanged).
   std::function<void(const QString& description, int number)> OnError;
+  static constexpr int ErrStructureChanged = -2;
   QString lastError() const { return lastError_; }
   int lastErrorNumber() const { return lastErrorNumber_; }
 
@@ -72,21 +79,36 @@ class SyLibClsDataBase {
   // Opens the connection (closing the one before); an SQLite file (and its folder, and
   // the folder's parent) is created when missing. A missing server database is not created.
   bool Connection_Open();
+  // Opens the database of an existing company and creates nothing: refuses, with a text
+  // that names the file or database, one that is missing, an empty file, a file that is no
+  // database or is damaged, and a database without any table.
+  bool Connection_OpenExisting();
 
   // True when the catalogue has a table of exactly this name (letter case included).
   bool DatabaseTable_Exist(const QString& vNewTableName);
   static bool DatabaseTable_Exist2(DbConnection& vNewConnection, const QString& vNewTableName);
-  // Creates the table, then its indexes; false when the table could not be made.
+  // Creates the table with its indexes in one transaction: false, and no table, when the
+  // table or one of its indexes could not be made. A column that cannot be declared is
+  // reported and left out.
   bool DatabaseTable_Create(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
                             const DbIndexStruct& vNewIndexStruct);
-  // True (after the warning) when a defined column is missing or has another type, or when
-  // the comparison failed (without a warning).
+  // True (after the warning) when a defined column is missing or has another type, or a
+  // defined index is missing or has other columns or another uniqueness; true without a
+  // warning when the comparison failed. Extra columns and indexes of the table, sizes and
+  // nullability do not count.
   bool DatabaseTable_IsNewStruct(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
                                  const DbIndexStruct& vNewIndexStruct);
   bool DatabaseTable_IsNewStruct2024(const QString& vNewTableName,
                                      const DbTableStruct& vNewTableStruct,
                                      const DbIndexStruct& vNewIndexStruct);
-  // Difference code of two tables: "" when they agree, else "N", "T", "S" or "A".
+  // Makes the defined indexes that the table lacks, or has with other columns or another
+  // uniqueness (dropping those first), in one transaction. False, with nothing changed,
+  // when one cannot be made (a unique index over repeated keys) or the primary key differs.
+  bool DatabaseTable_RepairIndexes(const QString& vNewTableName,
+                                   const DbTableStruct& vNewTableStruct,
+                                   const DbIndexStruct& vNewIndexStruct);
+  // Difference code of two tables: "" when they agree, else "N", "T", "S" or "A" for the
+  // first column that differs, "I" when only an index differs (the repair above mends it).
   QString DatabaseTable_NewStructure(DbConnection& vOldConn, const QString& vOldTableName,
                                      DbConnection& vNewConn, const QString& vNewTableName);
   static QString DatabaseTable_NewStructure2024(const DbTableStruct& xadbOldTableStructure,
@@ -100,11 +122,12 @@ class SyLibClsDataBase {
   bool raise(const QString& description, int number);
   bool raiseFromConnection();
   bool requireOpen();
+  QString databaseFile() const;
   bool openFile();
   bool openServer();
   bool differsFrom(const QString& table, const DbTableStruct& definition,
-                   const QVector<DbColumn>& columns);
-  bool createIndex(const QString& table, const DbIndexDef& index, const QStringList& columns,
+                   const DbIndexStruct& indexes, const QVector<DbColumn>& columns);
+  bool createIndex(const QString& table, const QString& name, const QStringList& columns,
                    bool unique);
 
   std::unique_ptr<DbConnection> connection_;

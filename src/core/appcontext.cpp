@@ -1,4 +1,5 @@
 #include "core/appcontext.h"
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -13,6 +14,11 @@ AppContext* current = nullptr;
 
 void PrepareProcess() {
   if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+  // The program's files hold a company's books and the user's settings: what it makes (the
+  // data folder, Options.dat, Recents.dat, the error log, the temporary database, TEMP, a
+  // company's folder and database) is for its owner only. A file that exists keeps its
+  // rights when rewritten.
+  umask(S_IRWXG | S_IRWXO);
 }
 
 AppContext& app() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include "core/eurosession.h"
 #include "core/session.h"
 #include "core/sylibclserrorhandler.h"
@@ -48,17 +50,31 @@ struct AppContext {
   int CheckTableExist = 0;
   int CheckTableStructure = 0;
 
+  // The state a layer above keeps for the run (the form registry, the open lookup browser,
+  // the chosen printer): one object of each type, made on first use and destroyed with the
+  // context, so a test's context takes it all away with it.
+  template <class T>
+  T& Get() {
+    std::shared_ptr<void>& p = parts_[std::type_index(typeid(T))];
+    if (!p) p = std::make_shared<T>();
+    return *static_cast<T*>(p.get());
+  }
+
   // $KORVENA_HOME, else ~/.local/share/korvena; created when missing.
   static QString defaultDataDir();
   // $KORVENA_SYSTEM_DIR, else the installed data folder, else the source tree's data/.
   static QString defaultSystemDir();
+
+ private:
+  std::map<std::type_index, std::shared_ptr<void>> parts_;
 };
 
 AppContext& app();
 
-// Process-wide settings made once at start-up, before any date is built: with TZ unset,
-// glibc looks at /etc/localtime again for every local time, which makes reading dates
-// from the database several times slower.
+// Process-wide settings made once at start-up, before any date is built or file made: with
+// TZ unset, glibc looks at /etc/localtime again for every local time, which makes reading
+// dates from the database several times slower; and the files and folders the program
+// makes are its owner's only (0600, 0700).
 void PrepareProcess();
 
 // Puts a context in place for its lifetime and restores the previous one.

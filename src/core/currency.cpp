@@ -21,6 +21,20 @@ void Currency::overflow() {
   throw std::overflow_error("Currency overflow");
 }
 
+void Currency::divisionByZero() {
+  throw std::domain_error("Division by zero");
+}
+
+double Currency::operator/(Currency o) const {
+  if (o.raw_ == 0) divisionByZero();
+  return toDouble() / o.toDouble();
+}
+
+double Currency::operator/(double d) const {
+  if (d == 0) divisionByZero();
+  return toDouble() / d;
+}
+
 Currency Currency::fromDouble(double v) {
   const double scaled = v * double(Scale);
   // 2^63 is exactly representable; anything at or beyond it does not fit.

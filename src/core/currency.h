@@ -7,7 +7,8 @@
 
 // The Windows currency type: a 64-bit integer of ten-thousandths, so the range is
 // -922 337 203 685 477.5808 to 922 337 203 685 477.5807. Every operation that leaves
-// the range throws std::overflow_error (the Windows "Overflow"); nothing wraps.
+// the range throws std::overflow_error (the Windows "Overflow"); nothing wraps. A division
+// by zero throws std::domain_error (the Windows "Division by zero"); it gives no infinity.
 //
 // Mixed arithmetic follows the Windows rules: currency with a whole number stays
 // currency, currency with a double gives a double (convert back with fromDouble).
@@ -53,9 +54,9 @@ class Currency {
   }
   // Currency times a double is a double, as in the Windows arithmetic.
   double operator*(double d) const { return toDouble() * d; }
-  // Division gives a double, as in the Windows arithmetic.
-  double operator/(Currency o) const { return toDouble() / o.toDouble(); }
-  double operator/(double d) const { return toDouble() / d; }
+  // Division gives a double, as in the Windows arithmetic; a zero divisor throws.
+  double operator/(Currency o) const;
+  double operator/(double d) const;
 
   constexpr auto operator<=>(const Currency&) const = default;
 
@@ -75,6 +76,7 @@ class Currency {
     return int64_t(n);
   }
   [[noreturn]] static void overflow();
+  [[noreturn]] static void divisionByZero();
   Currency timesWhole(int64_t n) const;
 
   int64_t raw_ = 0;

@@ -135,8 +135,8 @@ bool EanProvjera(const QString& ean) {
   const QString wrong = QStringLiteral("EAN broj artikla ") + e + QStringLiteral(" nije korektan");
   if (!allDigits(e) || part(e).isEmpty()) {
     app().msg.MsgBox(
-        wrong + QStringLiteral("\nEAN broj smije imati samo znamenke i ne može biti nula."), 48,
-        app().appTitle);
+        wrong + QStringLiteral("\nEAN broj smije imati samo znamenke i ne može biti nula."),
+        SyLibClsMsg::Exclamation, app().appTitle);
     return false;
   }
   // Lengths 8, 10 and 12 weigh odd positions 3; lengths 9, 11 and 13 weigh even positions 3.
@@ -148,8 +148,8 @@ bool EanProvjera(const QString& ean) {
   }
   const QChar check = QLatin1Char(char('0' + (sum % 10 == 0 ? 0 : 10 - sum % 10)));
   if (e.back() == check) return true;
-  app().msg.MsgBox(wrong + QStringLiteral("\nKorektan broj je ") + e.left(e.size() - 1) + check, 48,
-                   app().appTitle);
+  app().msg.MsgBox(wrong + QStringLiteral("\nKorektan broj je ") + e.left(e.size() - 1) + check,
+                   SyLibClsMsg::Exclamation, app().appTitle);
   return false;
 }
 

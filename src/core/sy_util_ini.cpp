@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include "core/sy_util_codepage.h"
+#include "core/sy_util_text.h"
 
 namespace sy_util {
 
@@ -126,27 +127,32 @@ QString IniFile::value(const QString& section, const QString& key) const {
   return v.left(MaxValueLength);
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+  if (value.size() > MaxValueLength || HasControlChars(value)) {
+    refused_ = true;
+    return false;
+  }
   const QString sec = trimmed(oneLine(section));
   const QString k = trimmed(oneLine(key));
-  const QString v = oneLine(value);
+  const QString& v = value;
   const qsizetype header = findSection(sec);
   if (header < 0) {
     lines_ << QLatin1Char('[') + sec + QLatin1Char(']') << k + QLatin1Char('=') + v;
-    return;
+    return true;
   }
   const qsizetype at = findKey(header, k);
   if (at >= 0) {
     QString name;
     keyLine(lines_[at], &name, nullptr);
     lines_[at] = name + QLatin1Char('=') + v;
-    return;
+    return true;
   }
   // After the last line of the section that is not blank, before the blank lines that
   // part it from the next one.
   qsizetype insertAt = sectionEnd(header);
   while (insertAt > header + 1 && trimmed(lines_[insertAt - 1]).isEmpty()) --insertAt;
   lines_.insert(insertAt, k + QLatin1Char('=') + v);
+  return true;
 }
 
 QByteArray IniFile::toBytes() const {
@@ -194,7 +200,7 @@ bool ChangeIni(const QString& file, const std::function<void(IniFile&)>& change)
   IniFile ini;
   if (!ini.load(file) && QFileInfo::exists(file)) return false;
   change(ini);
-  return ini.save(file);
+  return !ini.refused() && ini.save(file);
 }
 
 }  // namespace sy_util

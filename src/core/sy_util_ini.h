@@ -27,9 +27,12 @@ class IniFile {
 
   // The value of a key, or an empty text when the section or key is missing.
   QString value(const QString& section, const QString& key) const;
-  // Sets a key, adding the section and the key when missing. Line breaks in the value
-  // become blanks: the file holds one value per line.
-  void setValue(const QString& section, const QString& key, const QString& value);
+  // Sets a key, adding the section and the key when missing. A value the reader would not
+  // give back whole (longer than MaxValueLength, or holding a control character such as a
+  // line break, which could add keys to the file) is refused: false, the file unchanged,
+  // and refused() is true from then on.
+  bool setValue(const QString& section, const QString& key, const QString& value);
+  bool refused() const { return refused_; }
 
   QByteArray toBytes() const;
   // Writes through a temporary file that replaces the old one only when complete.
@@ -47,17 +50,19 @@ class IniFile {
 
   QStringList lines_;
   Encoding encoding_ = Encoding::Win1250;
+  bool refused_ = false;
 };
 
 // Reads a key of a section; a missing file, section or key gives an empty text.
 QString ReadIni(const QString& section, const QString& key, const QString& file);
 // Writes a key (its name in upper case) into a section, creating the file, the section
-// and the key when missing. False when the file could not be written (the old file then
-// stays as it was).
+// and the key when missing. False when the file could not be written or the value was
+// refused (the old file then stays as it was). A new file is made with the owner's rights
+// of the process (see PrepareProcess); a rewrite keeps the file's rights.
 bool WriteIni(const QString& section, const QString& key, const QString& value,
               const QString& file);
 // Several keys in one rewrite: change runs on the file as read (empty when missing) and
-// the result replaces the file whole, or not at all.
+// the result replaces the file whole, or not at all (also when a value was refused).
 bool ChangeIni(const QString& file, const std::function<void(IniFile&)>& change);
 
 }  // namespace sy_util

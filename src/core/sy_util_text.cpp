@@ -98,6 +98,14 @@ QStringList SplitText(const QString& text, const QString& separator) {
   return pieces;
 }
 
+bool HasControlChars(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029) return true;
+  }
+  return false;
+}
+
 bool IsEmail(const QString& text) {
   const qsizetype at = text.indexOf(QLatin1Char('@'));
   if (at < 0) return false;
@@ -120,7 +128,12 @@ QString Base64UTekst(const QString& base64, bool* ok) {
       .replace('\r', QByteArray())
       .replace('\n', QByteArray())
       .replace('\t', QByteArray());
-  const auto decoded = QByteArray::fromBase64Encoding(b, QByteArray::AbortOnBase64DecodingErrors);
+  // Whole groups of four, padding only at the end: a cut text would decode to fewer bytes
+  // without any error.
+  const qsizetype pad = b.endsWith("==") ? 2 : b.endsWith('=') ? 1 : 0;
+  const bool whole = b.size() % 4 == 0 && b.indexOf('=') == (pad ? b.size() - pad : -1);
+  const auto decoded = QByteArray::fromBase64Encoding(whole ? b : QByteArray("*"),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
   if (ok) *ok = bool(decoded);
   if (!decoded) return QString();
   return BajtoviUTekst(*decoded);

@@ -28,11 +28,17 @@ QStringList SplitText(const QString& text, const QString& separator);
 // after the "@", no "." at the end.
 bool IsEmail(const QString& text);
 
+// True when the text holds a control character (line breaks, tabs, the C1 range and the
+// Unicode line and paragraph separators included): such a text is no name and has no
+// place in a one-line settings value.
+bool HasControlChars(const QString& text);
+
 // A new GUID as 32 upper-case hexadecimal digits.
 QString NoviGuid();
 
 // Base64 (RFC 4648) of the text's windows-1250 bytes, and back. Blanks and line breaks in
-// the Base64 text are ignored; ok is false for a text that is not Base64.
+// the Base64 text are ignored; ok is false, and the result empty, for a text that is not
+// Base64: other characters, groups that are not whole (with their padding), padding inside.
 QString TekstUBase64(const QString& text);
 QString Base64UTekst(const QString& base64, bool* ok = nullptr);
 

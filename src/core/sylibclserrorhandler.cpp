@@ -10,7 +10,54 @@ const char* const kCrLf = "\r\n";
 void fillUnknown(QString& s, const char* unknown) {
   if (s.isEmpty()) s = QString::fromLatin1(unknown);
 }
+
+// Failures of the database engines a user can act on, known by the texts SQLite and
+// PostgreSQL give them (fixed in both), with what to tell the user instead.
+struct KnownFailure {
+  const char* const* phrases;
+  const char* text;
+};
+const char* const kBusy[] = {"database is locked",
+                             "database table is locked",
+                             "database schema is locked",
+                             "could not obtain lock",
+                             "lock timeout",
+                             "deadlock detected",
+                             nullptr};
+const char* const kDamaged[] = {"database disk image is malformed", "file is not a database",
+                                "invalid page in block", nullptr};
+const char* const kFull[] = {"database or disk is full", "No space left on device",
+                             "could not extend file", nullptr};
+const char* const kReadOnly[] = {"attempt to write a readonly database", nullptr};
+const char* const kDiskError[] = {"disk I/O error", "unable to open database file", nullptr};
+const KnownFailure kKnown[] = {
+    {kBusy,
+     "Baza podataka je zauzeta: druga radna stanica upravo sprema podatke.\n"
+     "Podaci nisu spremljeni. Pričekajte trenutak i pokušajte ponovo."},
+    {kDamaged,
+     "Baza podataka je oštećena i ne može se pročitati.\n"
+     "Ne radite dalje u ovoj firmi: vratite bazu iz sigurnosne kopije ili se obratite "
+     "podršci."},
+    {kFull,
+     "Na disku nema mjesta: podaci nisu spremljeni.\n"
+     "Oslobodite mjesto na disku i pokušajte ponovo."},
+    {kReadOnly,
+     "Baza podataka se može samo čitati: podaci nisu spremljeni.\n"
+     "Provjerite prava pristupa datoteci baze podataka i njezinom folderu."},
+    {kDiskError,
+     "Datoteka baze podataka se ne može čitati ni pisati.\n"
+     "Provjerite je li disk dostupan i imate li pravo pristupa datoteci."},
+};
 }  // namespace
+
+QString SyLibClsErrorHandler::UserText(const QString& description) {
+  for (const KnownFailure& k : kKnown)
+    for (const char* const* p = k.phrases; *p; ++p)
+      if (description.contains(QLatin1String(*p), Qt::CaseInsensitive))
+        return QString::fromUtf8(k.text) +
+               QStringLiteral("\n\nOpis greške zapisan je u dnevnik grešaka (ERRORLOG.TXT).");
+  return {};
+}
 
 void SyLibClsErrorHandler::Create(const QString& vNewLogFile) {
   if (!vNewLogFile.isEmpty()) LogFile = vNewLogFile;
@@ -36,7 +83,10 @@ bool SyLibClsErrorHandler::Log(int plngErr, QString& pstrDesc, QString& pstrApp,
                          QString::number(plngErr) + QStringLiteral("'") +
                          QStringLiteral("; defined as '") + pstrDesc + QStringLiteral("'");
   WriteLogLine(report);
-  if (pShowUser) app().msg.MsgBox(report, 48, pstrApp);
+  if (!pShowUser) return true;
+  // What the user can act on is said in Croatian; the engine's own text stays in the log.
+  const QString known = UserText(pstrDesc);
+  app().msg.MsgBox(known.isEmpty() ? report : known, SyLibClsMsg::Exclamation, pstrApp);
   return true;
 }
 
@@ -60,6 +110,6 @@ void SyLibClsErrorHandler::WriteLogLine(const QString& text) {
 void SyLibClsErrorHandler::DisplayInNotepad() {
   const QString viewer = qEnvironmentVariable("KORVENA_TEXT_VIEWER", QStringLiteral("xdg-open"));
   if (!QProcess::startDetached(viewer, {LogFile}))
-    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile, 48,
-                     QStringLiteral("DisplayLog"));
+    app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile,
+                     SyLibClsMsg::Exclamation, QStringLiteral("DisplayLog"));
 }

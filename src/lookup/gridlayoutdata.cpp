@@ -17,5 +17,11 @@ std::span<const LayoutDef> Layouts() {
 std::span<const AliasDef> Aliases() {
   return kAliases;
 }
+std::span<const CommandDef> Commands() {
+  return kCommands;
+}
+std::span<const ListRightDef> ListRights() {
+  return kListRights;
+}
 
 }  // namespace gridlayout_data

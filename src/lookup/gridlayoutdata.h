@@ -1,9 +1,11 @@
 #pragma once
 #include <span>
+#include "lookup/sy_brsif_commands.h"
 
-// The grid layouts of the lookup lists as data: one row per column, the rules that settings
-// apply to them, one row per layout, and the list ids that share a layout. GridLayout reads
-// them; gridlayouts.inc holds them.
+// The lookup lists as data: one row per column, the rules that settings apply to them, one
+// row per layout, the list ids that share a layout, and what the browser's commands do for
+// a list and which right they check. GridLayout and the browser's commands read them;
+// gridlayouts.inc holds them.
 namespace gridlayout_data {
 
 enum ColumnFlag : unsigned {
@@ -78,9 +80,28 @@ struct AliasDef {
   const char* layout;
 };
 
+// What a command of the browser does for the lists named (ids or layout names, separated
+// by blanks); dialog is the registered name of the list dialog it opens.
+struct CommandDef {
+  const char* lists;
+  sy_brsif_commands::Command command;
+  sy_brsif_commands::Action action;
+  sy_brsif_commands::Gate gate = sy_brsif_commands::Gate::None;
+  sy_brsif_commands::After after = sy_brsif_commands::After::Nothing;
+  const char* dialog = nullptr;
+};
+
+// The right code of the lists named.
+struct ListRightDef {
+  const char* lists;
+  const char* right;
+};
+
 std::span<const ColumnDef> Columns();
 std::span<const RuleDef> Rules();
 std::span<const LayoutDef> Layouts();
 std::span<const AliasDef> Aliases();
+std::span<const CommandDef> Commands();
+std::span<const ListRightDef> ListRights();
 
 }  // namespace gridlayout_data

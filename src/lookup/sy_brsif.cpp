@@ -31,9 +31,15 @@
 
 using sy_brsif_commands::Command;
 
-QPointer<sy_brsif> sy_brsif::current_;
-
 namespace {
+
+// The browser that is open in this run.
+struct OpenBrowser {
+  QPointer<sy_brsif> browser;
+};
+QPointer<sy_brsif>& current() {
+  return app().Get<OpenBrowser>().browser;
+}
 
 const QString kModule = QStringLiteral("sy_brsif");
 const QString kNotHere = QStringLiteral("Operacija nije aktivna na ovom mjestu!");
@@ -51,14 +57,14 @@ bool hasRows(Recordset* rs) {
 }  // namespace
 
 sy_brsif* sy_brsif::Current() {
-  return current_.data();
+  return current().data();
 }
 
 void sy_brsif::LookUpSif(const QString& pvarLookUpID, Recordset* pvarRS, QWidget* pvarForm,
                          const LookupFields& pvarArrVarField, bool pvarAddEdit, float pvarLeft,
                          float pvarTop, const QString& pvarFilterText) {
   // A browser opened from a dialog of the open browser would take its place: refused.
-  if (current_) {
+  if (current()) {
     app().err.Log(400, QStringLiteral("Pregled šifrarnika je već otvoren."), kModule,
                   QStringLiteral("LookUpSif"), kModule, true);
     return;
@@ -68,7 +74,7 @@ void sy_brsif::LookUpSif(const QString& pvarLookUpID, Recordset* pvarRS, QWidget
   try {
     sy_brsif browser(pvarLookUpID, pvarRS, pvarForm, pvarArrVarField, pvarAddEdit, pvarLeft,
                      pvarTop, pvarFilterText);
-    current_ = &browser;
+    current() = &browser;
     browser.exec();
     chosen = browser.chosen_;
   } catch (const std::exception& e) {
@@ -78,7 +84,7 @@ void sy_brsif::LookUpSif(const QString& pvarLookUpID, Recordset* pvarRS, QWidget
                   true);
     chosen = false;
   }
-  current_ = nullptr;
+  current() = nullptr;
   if (!chosen) return;
   // The caller goes on as if the user had confirmed its field: the field that has the focus,
   // or that takes it back when the caller's window is active again.
@@ -476,12 +482,12 @@ void sy_brsif::refresh() {
 void sy_brsif::view(Command c) {
   const sy_brsif_commands::Plan plan = sy_brsif_commands::PlanOf(c, id_);
   if (plan.action == sy_brsif_commands::Action::Refuse) {
-    runModal([] { app().msg.MsgBox(kNotHere, 48, app().appTitle); });
+    runModal([] { app().msg.MsgBox(kNotHere, SyLibClsMsg::Exclamation, app().appTitle); });
     return;
   }
   Recordset* rs = List();
-  const sy_brsif_commands::Registered* r = sy_brsif_commands::DialogOf(c, id_);
-  if (plan.action != sy_brsif_commands::Action::Dialog || !r || !hasRows(rs)) return;
+  const FormRegistry::ListDialog* dialog = sy_brsif_commands::DialogOf(c, id_);
+  if (plan.action != sy_brsif_commands::Action::Dialog || !dialog || !hasRows(rs)) return;
   QString unit;
   if (c == Command::Card) {
     unit = id_ == QLatin1String("DARTDCIJ")
@@ -489,7 +495,7 @@ void sy_brsif::view(Command c) {
                : QString();
     if (unit.isEmpty()) unit = settings_.Text(QStringLiteral("DCFG_TRG_MAL_DEFJED"));
   }
-  runModal([&] { r->dialog(*rs, unit); });
+  runModal([&] { (*dialog)(*rs, unit); });
 }
 
 void sy_brsif::command(Command c) {
@@ -505,8 +511,9 @@ bool sy_brsif::confirmDelete() {
   QPalette red = before;
   red.setColor(QPalette::Highlight, QColor(255, 0, 0));
   TDBGrid1->setPalette(red);
-  const int answer = app().msg.MsgBox(
-      QStringLiteral("Jeste li sigurni da želite obrisati ovu stavku?"), 4 + 64, app().appTitle);
+  const int answer =
+      app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ovu stavku?"),
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle);
   TDBGrid1->setPalette(before);
   return answer == SyLibClsMsg::Yes;
 }

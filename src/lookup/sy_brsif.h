@@ -100,6 +100,4 @@ class sy_brsif : public QDialog {
   sy_find* find_ = nullptr;
   syLibClsPopUpMenu* menu_;
   QAction* filterAction_ = nullptr;
-
-  static QPointer<sy_brsif> current_;
 };

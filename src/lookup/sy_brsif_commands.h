@@ -2,13 +2,16 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include "ui/formregistry.h"
 
 class LayoutSettings;
 class Recordset;
 
 // What the lookup browser's add, clone, edit and delete commands do for each list id, and
-// the list dialogs they open. A list's own dialog is registered for its id by the part of
-// the system that has it; a command whose dialog nobody registered is not offered.
+// the list dialogs they open. Both are data of the lookup lists (gridlayouts.inc): per list
+// the plan of each command, the registered name of its dialog and the list's right. The
+// dialogs themselves are registered by name in the form registry of the context by the
+// folder that has them; a command whose dialog nobody registered is not offered.
 namespace sy_brsif_commands {
 
 // Status and Card are the partner and article views of F3 and F7; their dialogs take the
@@ -49,40 +52,17 @@ bool IdIn(const QString& id, std::initializer_list<const char*> ids);
 // The kind of a generic code list, its id without "DSIF"; empty for any other id.
 QString DsifKind(const QString& id);
 
-// A list dialog, shown modally over the browser on the browser's list; kind is that of a
-// generic code list (for a card the business unit), else empty.
-using Dialog = std::function<void(Recordset& list, const QString& kind)>;
-
-struct Registered {
-  QString rightCode;  // the user's write right for this list
-  Dialog dialog;
-};
-
-// The dialog of a command for a list id: registered for the id itself, else for the name of
-// its layout (one registration for "DSIF" serves all generic code lists); nullptr when none.
-const Registered* DialogOf(Command command, const QString& id);
-
-// A registration lasts as long as this object.
-class Registration {
- public:
-  Registration(const QString& id, Command command, const QString& rightCode, Dialog dialog);
-  ~Registration();
-  Registration(const Registration&) = delete;
-  Registration& operator=(const Registration&) = delete;
-
- private:
-  int handle_;
-};
+// The registered name of the dialog a command opens for a list; empty when none.
+QString DialogName(Command command, const QString& id);
+// The dialog of a command for a list id from the form registry of the context; nullptr
+// when the list has none or it is not registered.
+const FormRegistry::ListDialog* DialogOf(Command command, const QString& id);
 
 // Whether the command can run for the id: not when its dialog is not registered.
 bool Available(Command command, const QString& id);
 
-// The right the browser's own delete checks when the list has no dialog registered: its
-// lists are all master-data code lists.
-inline constexpr const char* DeleteRight = "200100";
-
-// The right of a list: that of its registered edit dialog, else of its add dialog, else
-// DeleteRight. The browser's delete checks it, so one list has one right code.
+// The right of a list, checked as the write right before its dialogs and as the delete
+// right by the browser's own delete: one list has one right code.
 QString RightCodeOf(const QString& id);
 
 // The refusal of a command the list does not offer here.

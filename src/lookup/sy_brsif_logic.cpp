@@ -1,6 +1,7 @@
 #include "lookup/sy_brsif_logic.h"
 
 #include "company/recordset.h"
+#include "company/rsfilter.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
 #include "core/sy_util_val.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr const char* AmountFormat = "###,###,##0.00;;#;#";
 
-QString number(double v) {
-  return QString::number(v, 'g', 15);
-}
-
 double toDouble(const QVariant& v) {
   if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toDouble();
   return v.toDouble();
@@ -31,25 +28,20 @@ bool isMarkField(const Recordset& rs) {
 
 }  // namespace
 
-QString Quoted(const QString& text) {
-  QString t = text;
-  return t.replace(QLatin1Char('\''), QLatin1String("''"));
-}
-
 QString FindCriteria(const QString& field, int adoType, const QString& op, const QString& text) {
+  const QString around = QLatin1Char('%') + text + QLatin1Char('%');
   switch (adoType) {
     case AdoType::VarWChar:
       if (op.compare(QLatin1String("LIKE"), Qt::CaseInsensitive) == 0)
-        return field + QLatin1String(" LIKE '%") + Quoted(text) + QLatin1String("%'");
-      return field + QLatin1Char(' ') + op + QLatin1String(" '") + Quoted(text) + QLatin1Char('\'');
+        return field + QLatin1String(" LIKE ") + RsFilter::Literal(around, adoType);
+      return field + QLatin1Char(' ') + op + QLatin1Char(' ') + RsFilter::Literal(text, adoType);
     case AdoType::LongVarWChar:
-      return field + QLatin1Char(' ') + op + QLatin1String(" '%") + Quoted(text) +
-             QLatin1String("%'");
+      return field + QLatin1Char(' ') + op + QLatin1Char(' ') + RsFilter::Literal(around, adoType);
     case AdoType::Date:
     case AdoType::DBTimeStamp:
-      return field + QLatin1Char(' ') + op + QLatin1String(" #") + text + QLatin1Char('#');
+      return field + QLatin1Char(' ') + op + QLatin1Char(' ') + RsFilter::Literal(text, adoType);
     default:
-      return field + op + number(sy_util::Val(text));
+      return field + op + RsFilter::Literal(sy_util::Val(text), adoType);
   }
 }
 
@@ -92,7 +84,8 @@ bool QuickSearch(Recordset& rs, const QString& field, const QString& typed) {
   const bool fromNext = !current.isEmpty() && !rs.Eof() && !rs.Bof() &&
                         typed.contains(current.front(), Qt::CaseInsensitive);
   bool moved = fromNext ? rs.MoveNext() && !rs.Eof() : rs.MoveFirst();
-  if (moved && rs.Find(field + QLatin1String(" LIKE '") + Quoted(typed) + QLatin1String("*'")))
+  if (moved && rs.Find(field + QLatin1String(" LIKE ") +
+                       RsFilter::Literal(typed + QLatin1Char('*'), AdoType::VarWChar)))
     return true;
   if (before) rs.SetBookmark(before);
   return false;
@@ -101,7 +94,8 @@ bool QuickSearch(Recordset& rs, const QString& field, const QString& typed) {
 void GoToValue(Recordset& rs, const QString& field, const QString& value) {
   if (!rs.IsOpen() || rs.RecordCount() == 0) return;
   rs.MoveFirst();
-  if (!rs.Find(field + QLatin1String(" >= '") + Quoted(value) + QLatin1Char('\''))) rs.MoveLast();
+  if (!rs.Find(field + QLatin1String(" >= ") + RsFilter::Literal(value, AdoType::VarWChar)))
+    rs.MoveLast();
 }
 
 bool Mark(Recordset& rs, bool marked) {
@@ -131,10 +125,13 @@ bool Refresh(Recordset& rs, const QString& keyField) {
     value = rs.Fields(key).Value();
   if (!rs.Requery()) return false;
   if (!value.isValid() || rs.RecordCount() == 0) return true;
+  const int type = rs.Fields(key).Type();
   const QString criteria =
-      rs.Fields(key).Type() == AdoType::VarWChar || rs.Fields(key).Type() == AdoType::LongVarWChar
-          ? key + QLatin1String(" = '") + Quoted(value.toString()) + QLatin1Char('\'')
-          : key + QLatin1String(" = ") + number(toDouble(value));
+      key + QLatin1String(" = ") +
+      RsFilter::Literal(type == AdoType::VarWChar || type == AdoType::LongVarWChar
+                            ? QVariant(value.toString())
+                            : QVariant(toDouble(value)),
+                        type);
   if (!rs.Find(criteria)) rs.MoveFirst();
   return true;
 }
@@ -236,7 +233,8 @@ std::unique_ptr<Recordset> FkonBalances(DbConnection& conn, const QString& year,
     const QString account =
         sy_util::FixLen(totals.Fields(QStringLiteral("FPGP_KON")).Value().toString(), 8);
     rs->MoveFirst();
-    if (!rs->Find(QStringLiteral("FKON_SIF = '") + Quoted(account) + QLatin1Char('\''))) continue;
+    if (!rs->Find(QStringLiteral("FKON_SIF = ") + RsFilter::Literal(account, AdoType::VarWChar)))
+      continue;
     const Currency dug =
         Currency::fromDouble(toDouble(totals.Fields(QStringLiteral("DUG")).Value()));
     const Currency pot =

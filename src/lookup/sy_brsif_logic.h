@@ -14,9 +14,6 @@ struct GridColumn;
 // on the caller's recordset and keeps its current row where it says so.
 namespace sy_brsif_logic {
 
-// A text the user typed, as a text literal of a recordset criterion: its quote marks doubled.
-QString Quoted(const QString& text);
-
 // The condition of the find dialog for a field of that ADO type and an operator
 // (">=", "<=", "LIKE", "=", "<>", ">", "<"): text fields compare with the text (LIKE: the
 // text anywhere), memo fields with the text anywhere, date fields with the date, every

@@ -11,7 +11,7 @@
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "report/reportwindow.h"
-#include "report/shellhelpers.h"
+#include "ui/shellhelpers.h"
 
 namespace sy_util {
 
@@ -52,10 +52,12 @@ QIcon toolbarIcon(const QString& key) {
   return QIcon();
 }
 
-// The program's own printer choice; empty until a printer is selected.
+// The program's own printer choice, kept for the run; empty until a printer is selected.
+struct PrinterChoice {
+  QString name;
+};
 QString& chosenPrinter() {
-  static QString name;
-  return name;
+  return app().Get<PrinterChoice>().name;
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ void ReportWindow::addStandardButtons() {
   addButton(QStringLiteral("tboptions"), QStringLiteral("Opcije"));
   addButton(QStringLiteral("tbprint"), QStringLiteral("Tisak"));
   addButton(QStringLiteral("tbsetup"), QStringLiteral("Stranica"));
-  addButton(QStringLiteral("tbhelp"), QStringLiteral("Pomoć"));
+  // There is no help to show: the button stays disabled, like the menu's "&Sadržaj".
+  addButton(QStringLiteral("tbhelp"), QStringLiteral("Pomoć"))->setEnabled(false);
   sy_util::ReportToolbarSetup(tbar_vsp);
 }
 
@@ -97,11 +98,11 @@ void ReportWindow::onDocState(int state) {
     setStatusText(kBuilding);
     // Only the page set-up stays available while the list is drawn.
     for (QAction* a : tbar_vsp->actions())
-      a->setEnabled(a->objectName() == QLatin1String("tbsetup") ||
-                    a->objectName() == QLatin1String("tbhelp"));
+      a->setEnabled(a->objectName() == QLatin1String("tbsetup"));
   } else if (state == ReportDocument::Done) {
     setStatusText(QString());
-    for (QAction* a : tbar_vsp->actions()) a->setEnabled(true);
+    for (QAction* a : tbar_vsp->actions())
+      a->setEnabled(a->objectName() != QLatin1String("tbhelp"));
     if (QAction* x = button(QStringLiteral("tbxls"))) x->setEnabled(createXls);
     vsp->updatePreview();
   } else {
@@ -114,8 +115,7 @@ void ReportWindow::applyScreenState(bool preview) {
     if (QAction* a = button(QString::fromLatin1(key))) a->setEnabled(on);
   };
   if (preview) {
-    for (const char* k : {"tbclose", "tbpdf", "tboptions", "tbprint", "tbsetup", "tbhelp"})
-      set(k, true);
+    for (const char* k : {"tbclose", "tbpdf", "tboptions", "tbprint", "tbsetup"}) set(k, true);
     set("tbxls", createXls);
   } else {
     for (const char* k : {"tbpdf", "tbxls", "tbprint"}) set(k, false);

@@ -3,6 +3,8 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "core/format.h"
+#include "schema/sy_table.h"
 #include "schema/sy_util_settings.h"
 
 namespace sy_table_init {
@@ -83,6 +85,29 @@ std::unique_ptr<Recordset> TableListFor(const QString& year, const QString& char
   }
   rs->MoveFirst();
   return rs;
+}
+
+int RunCatalogue(SyLibClsDataBase& db, const std::function<void(int)>& progress, int* failed) {
+  if (failed) *failed = 0;
+  const std::unique_ptr<Recordset> rs = TableList(1);
+  if (!rs || !rs->IsOpen()) return 0;
+  // CHECKTABLEEXIST is the session's: back to what it was however the walk ends.
+  struct Restore {
+    int saved = app().CheckTableExist;
+    ~Restore() { app().CheckTableExist = saved; }
+  } restore;
+  app().CheckTableExist = 1;
+  const int total = rs->RecordCount();
+  int n = 0;
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+    ++n;
+    const bool ok =
+        sy_table::TableByCode(db, rs->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(),
+                              rs->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString());
+    if (!ok && failed) ++*failed;
+    if (progress) progress(int(Round(n * 100.0 / total)));
+  }
+  return n;
 }
 
 std::unique_ptr<Recordset> TableList(int mode) {

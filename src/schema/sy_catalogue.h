@@ -1,9 +1,11 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class Recordset;
+class SyLibClsDataBase;
 
 // The catalogue of every table the company database may hold, in its fixed order.
 namespace sy_table_init {
@@ -41,6 +43,14 @@ std::unique_ptr<Recordset> TableListFor(const QString& year, const QString& char
 bool TableListAddRow(Recordset& rs, const QString& code, const QString& name,
                      const QString& description, const QString& database, float rows, short check,
                      short structure, short selected);
+
+// Runs the definition of every table of the catalogue (TableList(1)) on the database, with
+// CHECKTABLEEXIST on for the walk: what is missing is made, new code tables are filled. A
+// table that cannot be made is reported by its definition and the walk goes on. progress
+// gets n * 100 / N after each row. Answers the rows walked; failed (when given) counts the
+// definitions that answered False.
+int RunCatalogue(SyLibClsDataBase& db, const std::function<void(int percent)>& progress = {},
+                 int* failed = nullptr);
 
 // After the current row, a year table of the business year, adds the consecutive earlier
 // years found in the list of existing tables (letter case ignored); nothing without a list.

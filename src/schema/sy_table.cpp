@@ -41,6 +41,11 @@ QString defaultName(const TableDef& def) {
       return QString::fromLatin1(def.defaultName);
     case NameRule::Fkon:
       return code + sy_util::FkonSufiks();
+    case NameRule::PreviousYear:
+      return isYear(businessYear()) ? code + QString::number(businessYear().toInt() - 1)
+                                    : QString();
+    case NameRule::Day:
+      return DayTableName(QDate::currentDate());
   }
   return QString();
 }
@@ -48,7 +53,10 @@ QString defaultName(const TableDef& def) {
 }  // namespace
 
 QString TableName(const TableDef& def, const QString& name) {
+  // The year before is reckoned whether a name is passed or not.
+  if (def.rule == NameRule::PreviousYear && !isYear(businessYear())) return QString();
   const QString n = def.rule == NameRule::Fixed || name.isEmpty() ? defaultName(def) : name;
+  if ((def.variants & YearInName) && !isYear(n.right(4))) return QString();
   return isIdentifier(n) ? n : QString();
 }
 
@@ -57,7 +65,8 @@ namespace {
 bool gateOpen(const TableDef& def, bool force) {
   if ((def.variants & Always) || app().CheckTableExist) return true;
   if (def.variants & (ForceFlag | ForceArgument)) return force;
-  if (def.variants & AlsoKvdatdimg) return app().session.settings.KVDATDIMG == 1;
+  if ((def.variants & AlsoKvdatdimg) && app().session.settings.KVDATDIMG == 1) return true;
+  if ((def.variants & AlsoKvdatdreg) && app().session.settings.KVDATDREG == 1) return true;
   return false;
 }
 
@@ -101,22 +110,49 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   if (db.DatabaseTable_Exist(table)) {
     if (!app().CheckTableStructure) return true;
     const bool differs = db.DatabaseTable_IsNewStruct(table, fields, indexes);
+    if (differs && db.lastErrorNumber() == SyLibClsDataBase::ErrStructureChanged)
+      app().msg.MsgBox(db.lastError(), SyLibClsMsg::OkOnly, QString());
     return (def.variants & WarnsOnly) || !differs;
   }
 
-  bool created = db.DatabaseTable_Create(table, fields, indexes);
-  if (def.variants & Existence) created = db.DatabaseTable_Exist(table);
-  if (!created) {
-    if (def.variants & Message)
-      app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), 48, app().appTitle);
-    return false;
+  // The table, its indexes, its initial rows and its own row in one transaction: a stop at
+  // any point leaves either the whole table or none, and the next run makes it again.
+  DbConnection& c = db.Connection();
+  QString error;
+  int errorNumber = 0;
+  bool made = false;
+  {
+    DbTransaction tx(c);
+    made = tx.ok() && db.DatabaseTable_Create(table, fields, indexes);
+    // A filler reports its own failure; it fails the procedure where the definition says so.
+    // One whose statement failed has rolled the transaction back, table and all.
+    bool filled = true;
+    if (made) {
+      if (def.filler &&
+          (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
+        filled = def.filler(db);
+      if (def.tableFiller) filled = def.tableFiller(db, table) && filled;
+      if (!filled && (def.variants & FillerFails)) made = false;
+    }
+    if (made && (def.variants & OwnRow) && !writeOwnRow(def, db, table, error, errorNumber))
+      made = false;
+    if (made && !tx.commit()) {
+      made = false;
+      if (filled) {
+        error = c.lastError();
+        errorNumber = c.lastErrorNumber();
+      }
+    }
   }
-  if (def.filler && (!(def.variants & FillerIfTrgPnp) || app().session.settings.DCFG_TRG_PNP == 1))
-    def.filler(db);
-  if (def.variants & OwnRow) {
-    QString error;
-    int number = 0;
-    if (!writeOwnRow(def, db, table, error, number)) return fail(def, number, error);
+  // Reported after the rollback, so that no lock outlives the message.
+  if (!error.isEmpty()) return fail(def, errorNumber, error);
+  // For these a table that exists counts, whoever made it (another workstation meanwhile).
+  if (!made && (def.variants & Existence)) made = db.DatabaseTable_Exist(table);
+  if (!made) {
+    if (def.variants & Message)
+      app().msg.MsgBox(QStringLiteral("Nije uspjelo kreiranje tabele!"), SyLibClsMsg::Exclamation,
+                       app().appTitle);
+    return false;
   }
   return true;
 }
@@ -128,8 +164,12 @@ DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db) {
   DbTableStruct fields;
   fields.reserve(def.columns.size());
   for (const ColumnDef& c : def.columns) {
+    const short defined = def.columnType ? def.columnType(c) : c.type;
+    const int type = defined == kDate       ? date
+                     : defined == kStockQty ? int(AdoType::Single)
+                                            : defined;
     fields.push_back(
-        {QString::fromLatin1(c.name), c.type == kDate ? date : c.type, c.size, c.nullable ? 2 : 0});
+        {QString::fromLatin1(c.name), type, c.size, c.nullable ? 2 : 0, defined == kStockQty});
   }
   return fields;
 }
@@ -158,21 +198,49 @@ bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool f
   }
 }
 
-bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name) {
-  // "TABLE" and three digits; 953 to 956 are written "Table953" ... "Table956".
-  if (code.size() != 8) return true;
+QString DayTableName(const QDate& date) {
+  return date.isValid() ? QStringLiteral("T") + date.toString(QStringLiteral("yyMMdd")) : QString();
+}
+
+bool Table245(SyLibClsDataBase& db, const QDate& date) {
+  if (!date.isValid())
+    return fail(*Definition(245), kInvalidArgument, QStringLiteral("Invalid date of a day table"));
+  return TableByNumber(db, 245, DayTableName(date));
+}
+
+namespace {
+// The definition of a catalogue code: "TABLE" and three digits, "Table953" ... "Table956";
+// nullptr for any other code and for the point-of-sale day tables, which the structure
+// tool handles itself.
+const TableDef* definitionOfCode(const QString& code) {
+  if (code.size() != 8) return nullptr;
   for (int i = 5; i < 8; ++i) {
-    if (code.at(i) < QLatin1Char('0') || code.at(i) > QLatin1Char('9')) return true;
+    if (code.at(i) < QLatin1Char('0') || code.at(i) > QLatin1Char('9')) return nullptr;
   }
   const int number = code.mid(5).toInt();
   const bool lowerForm = number >= 953 && number <= 956;
-  if (code.left(5) != (lowerForm ? QLatin1String("Table") : QLatin1String("TABLE"))) return true;
-  // The point-of-sale day table is named by a date; the structure tool handles it itself.
-  if (number == 245) return true;
-  const TableDef* def = Definition(number);
+  if (code.left(5) != (lowerForm ? QLatin1String("Table") : QLatin1String("TABLE"))) return nullptr;
+  if (number == 245) return nullptr;
+  return Definition(number);
+}
+}  // namespace
+
+bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name) {
+  const TableDef* def = definitionOfCode(code);
   if (!def) return true;
-  if (def->variants & ForceFlag) return TableByNumber(db, number, QString(), true);
-  return TableByNumber(db, number, name, (def->variants & ForceArgument) != 0);
+  if (def->variants & ForceFlag) return TableByNumber(db, def->number, QString(), true);
+  return TableByNumber(db, def->number, name, (def->variants & ForceArgument) != 0);
+}
+
+bool RepairIndexes(SyLibClsDataBase& db, const QString& code, const QString& name) {
+  const TableDef* def = definitionOfCode(code);
+  if (!def) return true;
+  const QString table = TableName(*def, (def->variants & ForceFlag) ? QString() : name);
+  if (table.isEmpty())
+    return fail(*def, kInvalidArgument, QStringLiteral("Invalid table name \"%1\"").arg(name));
+  if (db.DatabaseTable_RepairIndexes(table, FieldList(*def, db), IndexList(*def, table)))
+    return true;
+  return fail(*def, db.lastErrorNumber(), db.lastError());
 }
 
 }  // namespace sy_table

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 
 #include "company/sylibclsdatabase.h"
@@ -17,10 +18,18 @@ bool TableByNumber(SyLibClsDataBase& db, int number, const QString& name, bool f
 // with the catalogue's table name; any other code runs nothing and answers True.
 bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name);
 
+// The structure tool's repair of a table's indexes: makes the indexes of the code's
+// definition that the existing table lacks or has otherwise (Database::RepairIndexes).
+// False, logged and shown, when that fails; any other code answers True.
+bool RepairIndexes(SyLibClsDataBase& db, const QString& code, const QString& name);
+
 // The table name a procedure works on for that name argument (empty: the default),
 // or an empty text when it cannot be built (no valid business year, a name that is
 // not a plain identifier).
 QString TableName(const TableDef& def, const QString& name);
+
+// The point-of-sale day table of a date: "T" and the date as yymmdd; empty for no date.
+QString DayTableName(const QDate& date);
 
 // The two definition lists of a table under that name, as the database object takes them.
 DbTableStruct FieldList(const TableDef& def, const SyLibClsDataBase& db);
@@ -344,17 +353,256 @@ inline bool Table190(SyLibClsDataBase& db, const QString& name = QString()) {
 inline bool Table191(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 191, name);
 }
+inline bool Table201(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 201, name);
+}
+inline bool Table202(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 202, name);
+}
+inline bool Table203(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 203, name);
+}
+inline bool Table204(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 204, name);
+}
+inline bool Table205(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 205, name);
+}
+inline bool Table207(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 207, name);
+}
+inline bool Table208(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 208, name);
+}
+inline bool Table209(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 209, name);
+}
+inline bool Table210(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 210, name);
+}
+inline bool Table211(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 211, name);
+}
 inline bool Table214(SyLibClsDataBase& db, const QString& name, bool force) {
   return TableByNumber(db, 214, name, force);
 }
+inline bool Table215(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 215, name);
+}
+inline bool Table218(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 218, name);
+}
 inline bool Table219(SyLibClsDataBase& db, const QString& name, bool force) {
   return TableByNumber(db, 219, name, force);
+}
+inline bool Table221(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 221, name);
+}
+inline bool Table222(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 222, name);
+}
+inline bool Table225(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 225, name);
+}
+inline bool Table226(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 226, name);
+}
+inline bool Table231(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 231, name);
+}
+inline bool Table232(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 232, name);
+}
+inline bool Table233(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 233, name);
+}
+inline bool Table234(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 234, name);
+}
+inline bool Table235(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 235, name);
+}
+inline bool Table236(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 236, name);
+}
+inline bool Table237(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 237, name);
+}
+inline bool Table238(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 238, name);
+}
+inline bool Table239(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 239, name);
+}
+inline bool Table240(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 240, name);
+}
+inline bool Table241(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 241, name);
+}
+inline bool Table242(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 242, name);
+}
+inline bool Table243(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 243, name);
+}
+inline bool Table244(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 244, name);
+}
+// The day table of that date, made whatever CheckTableExist says; an invalid date is an error.
+bool Table245(SyLibClsDataBase& db, const QDate& date);
+inline bool Table246(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 246, name);
+}
+inline bool Table247(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 247, name);
+}
+inline bool Table248(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 248, name);
+}
+inline bool Table249(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 249, name);
+}
+inline bool Table250(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 250, name);
+}
+inline bool Table251(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 251, name);
+}
+inline bool Table252(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 252, name);
+}
+inline bool Table253(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 253, name);
+}
+inline bool Table254(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 254, name);
+}
+inline bool Table255(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 255, name);
+}
+inline bool Table256(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 256, name);
+}
+inline bool Table258(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 258, name);
+}
+inline bool Table259(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 259, name);
+}
+inline bool Table260(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 260, name);
+}
+inline bool Table261(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 261, name);
+}
+inline bool Table262(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 262, name);
+}
+inline bool Table263(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 263, name);
+}
+inline bool Table264(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 264, name);
+}
+inline bool Table271(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 271, name);
+}
+inline bool Table275(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 275, name);
+}
+inline bool Table282(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 282, name);
+}
+inline bool Table286(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 286, name);
+}
+inline bool Table291(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 291, name);
+}
+inline bool Table292(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 292, name);
+}
+inline bool Table293(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 293, name);
+}
+inline bool Table294(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 294, name);
+}
+inline bool Table295(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 295, name);
+}
+inline bool Table296(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 296, name);
+}
+inline bool Table511(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 511, name);
+}
+inline bool Table512(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 512, name);
+}
+inline bool Table743(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 743, name);
+}
+inline bool Table750(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 750, name);
+}
+inline bool Table751(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 751, name);
+}
+inline bool Table761(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 761, name);
+}
+inline bool Table762(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 762, name);
+}
+inline bool Table768(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 768, name);
+}
+inline bool Table771(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 771, name);
 }
 inline bool Table791(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 791, name);
 }
 inline bool Table792(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 792, name);
+}
+inline bool Table801(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 801, name);
+}
+inline bool Table813(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 813, name);
+}
+inline bool Table814(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 814, name);
+}
+inline bool Table831(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 831, name);
+}
+inline bool Table832(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 832, name);
+}
+inline bool Table833(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 833, name);
+}
+inline bool Table834(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 834, name);
+}
+inline bool Table835(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 835, name);
+}
+inline bool Table836(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 836, name);
+}
+inline bool Table837(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 837, name);
+}
+inline bool Table838(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 838, name);
+}
+inline bool Table839(SyLibClsDataBase& db, const QString& name = QString()) {
+  return TableByNumber(db, 839, name);
 }
 inline bool Table951(SyLibClsDataBase& db, const QString& name = QString()) {
   return TableByNumber(db, 951, name);

@@ -1,5 +1,6 @@
 #include "schema/sy_table_init.h"
 #include "company/dbconnection.h"
+#include "company/dbfirstrow.h"
 #include "schema/sy_table_init_rows.h"
 
 namespace sy_table_init {
@@ -68,11 +69,9 @@ bool InitDCFG(SyLibClsDataBase& db) {
   const QString proc = QStringLiteral("InitDCFG");
   DbConnection* conn = ConnectionOf(db);
   if (!conn) return Fail(proc, QStringLiteral("Baza podataka nije otvorena."));
-  DbResult count;
-  if (!conn->query(QStringLiteral("SELECT COUNT(*) AS N FROM DCFG"), {}, count) ||
-      count.rows.isEmpty())
-    return Fail(proc, conn->lastError(), conn->lastErrorNumber());
-  if (count.rows[0][0].toLongLong() > 0) return true;
+  const DbFirstRow count = QueryFirstRow(*conn, QStringLiteral("SELECT COUNT(*) AS N FROM DCFG"));
+  if (!count.found()) return Fail(proc, conn->lastError(), conn->lastErrorNumber());
+  if (count.value(0).toLongLong() > 0) return true;
   RowLoad load;
   load.table = QStringLiteral("DCFG");
   load.rows << QVariantList();
@@ -84,15 +83,29 @@ Filler FillerByName(const QString& name) {
     const char* name;
     Filler filler;
   } fillers[] = {
-      {"InitSRWD", InitSRWD},         {"InitFANA", InitFANA}, {"InitDPRS", InitDPRS},
-      {"InitDLOK", InitDLOK},         {"InitDRTG", InitDRTG}, {"InitTIPL", InitTIPL},
-      {"InitDVPL", InitDVPL},         {"InitDGRU", InitDGRU}, {"InitVAGADART", InitVAGADART},
-      {"InitGDPRKOOP", InitGDPRKOOP}, {"InitDKEY", InitDKEY}, {"InitRISP", InitRISP},
-      {"InitDOBR", InitDOBR},         {"InitTBMP", InitTBMP}, {"InitTRDG", InitTRDG},
-      {"InitTGFI", InitTGFI},         {"InitDJMJ", InitDJMJ}, {"InitDZEM", InitDZEM},
-      {"InitDVAL", InitDVAL},         {"InitDBAN", InitDBAN}, {"InitDCFG", InitDCFG},
-      {"InitDPTT", InitDPTT},         {"InitFKON", InitFKON}, {"InitDZSNKD", InitDZSNKD},
-      {"InitDZSKPD", InitDZSKPD},
+      {"InitSRWD", InitSRWD},           {"InitFANA", InitFANA},
+      {"InitDPRS", InitDPRS},           {"InitDLOK", InitDLOK},
+      {"InitDRTG", InitDRTG},           {"InitTIPL", InitTIPL},
+      {"InitDVPL", InitDVPL},           {"InitDGRU", InitDGRU},
+      {"InitVAGADART", InitVAGADART},   {"InitGDPRKOOP", InitGDPRKOOP},
+      {"InitDKEY", InitDKEY},           {"InitRISP", InitRISP},
+      {"InitDOBR", InitDOBR},           {"InitTBMP", InitTBMP},
+      {"InitTRDG", InitTRDG},           {"InitTGFI", InitTGFI},
+      {"InitDJMJ", InitDJMJ},           {"InitDZEM", InitDZEM},
+      {"InitDVAL", InitDVAL},           {"InitDBAN", InitDBAN},
+      {"InitDCFG", InitDCFG},           {"InitDPTT", InitDPTT},
+      {"InitFKON", InitFKON},           {"InitDZSNKD", InitDZSNKD},
+      {"InitDZSKPD", InitDZSKPD},       {"InitODTPRI", InitODTPRI},
+      {"InitODTDOP", InitODTDOP},       {"InitODTOLA", InitODTOLA},
+      {"InitODTNIO", InitODTNIO},       {"InitODSRVD", InitODSRVD},
+      {"InitODTOPC", InitODTOPC},       {"InitODTJED", InitODTJED},
+      {"InitJOPPDTPIZ", InitJOPPDTPIZ}, {"InitJOPPDTSPO", InitJOPPDTSPO},
+      {"InitJOPPDTPOD", InitJOPPDTPOD}, {"InitJOPPDTNPR", InitJOPPDTNPR},
+      {"InitJOPPDTNIO", InitJOPPDTNIO}, {"InitODVOBV", InitODVOBV},
+      {"InitODVOBR", InitODVOBR},       {"InitODVOSI", InitODVOSI},
+      {"InitODVSTA", InitODVSTA},       {"InitISJMJE", InitISJMJE},
+      {"InitISNOME", InitISNOME},       {"InitTOSI", InitTOSI},
+      {"InitTOSJ", InitTOSJ},
   };
   for (const auto& f : fillers)
     if (name == QLatin1String(f.name)) return f.filler;

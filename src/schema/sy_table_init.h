@@ -58,4 +58,64 @@ bool InitDPTT(SyLibClsDataBase& db);
 bool InitFKON(SyLibClsDataBase& db);  // into "FKON" and the chart suffix of the business year
 bool InitDZSNKD(SyLibClsDataBase& db);
 bool InitDZSKPD(SyLibClsDataBase& db);
+
+// A filler of a year table, given the table's name; the year it writes is the name's last
+// four characters.
+using TableFiller = sy_table::TableFiller;
+// The filler of a year table by its name ("InitODOBID", ...), or nullptr.
+TableFiller TableFillerByName(const QString& name);
+
+// Payroll code lists. The work units copy the business units of PJED; the contributions also
+// add, to the company database's ODTNZP, a payment order for each of their order codes that
+// is not there yet.
+bool InitODTPRI(SyLibClsDataBase& db);
+bool InitODTDOP(SyLibClsDataBase& db);
+bool InitODTOLA(SyLibClsDataBase& db);
+bool InitODTNIO(SyLibClsDataBase& db);
+bool InitODSRVD(SyLibClsDataBase& db);
+bool InitODTOPC(SyLibClsDataBase& db);
+bool InitODTJED(SyLibClsDataBase& db);
+
+// JOPPD code lists.
+bool InitJOPPDTPIZ(SyLibClsDataBase& db);
+bool InitJOPPDTSPO(SyLibClsDataBase& db);
+bool InitJOPPDTPOD(SyLibClsDataBase& db);
+bool InitJOPPDTNPR(SyLibClsDataBase& db);
+bool InitJOPPDTNIO(SyLibClsDataBase& db);
+
+// Contribution-report code lists.
+bool InitODVOBV(SyLibClsDataBase& db);
+bool InitODVOBR(SyLibClsDataBase& db);
+bool InitODVOSI(SyLibClsDataBase& db);
+bool InitODVSTA(SyLibClsDataBase& db);
+
+// Intrastat and fixed-asset code lists. The fixed-asset units copy the business units of PJED.
+bool InitISJMJE(SyLibClsDataBase& db);
+bool InitISNOME(SyLibClsDataBase& db);
+bool InitTOSI(SyLibClsDataBase& db);
+bool InitTOSJ(SyLibClsDataBase& db);
+
+// Form tables of a year: one row per period, every amount at zero.
+bool InitODOSPL(SyLibClsDataBase& db, const QString& table);
+bool InitODOBID(SyLibClsDataBase& db, const QString& table);
+bool InitODOBIDPP(SyLibClsDataBase& db, const QString& table);
+bool InitODOBIDIR(SyLibClsDataBase& db, const QString& table);
+bool InitODOBIDVR(SyLibClsDataBase& db, const QString& table);
+bool InitODOBIDD(SyLibClsDataBase& db, const QString& table);
+bool InitODOBIPP(SyLibClsDataBase& db, const QString& table);
+bool InitODOBIPP1(SyLibClsDataBase& db, const QString& table);
+// The EU sales lists take their months from the open company's business year.
+bool InitZPZO(SyLibClsDataBase& db, const QString& table);
+bool InitPPOZ(SyLibClsDataBase& db, const QString& table);
+bool InitOPZZ(SyLibClsDataBase& db, const QString& table);
+// One row for the open company's business year, whatever year the name carries.
+bool InitINODOHZ(SyLibClsDataBase& db, const QString& table);
+// The first form of the year of the forms SR and P-PPI, covering the whole year.
+bool InitEOSR(SyLibClsDataBase& db, const QString& table);
+bool InitPPPI(SyLibClsDataBase& db, const QString& table);
+
+// The period rows of a new VAT return table (PDVO and a year): by the company's VAT period
+// the twelve months or four quarters of the year in the table's name, and the whole year
+// "KO"; the months follow a business year that does not start on 1 January.
+bool InitPDVO(SyLibClsDataBase& db, const QString& table);
 }  // namespace sy_table_init

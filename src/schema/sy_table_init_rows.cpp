@@ -67,6 +67,11 @@ QVariant TypeDefault(const DbColumn& c) {
 }
 
 bool ToColumnType(const QVariant& v, const DbColumn& c, QVariant& out) {
+  // Null stays Null: a value copied from an empty column, or one a load leaves empty.
+  if (!v.isValid()) {
+    out = QVariant();
+    return true;
+  }
   bool ok = true;
   switch (c.adoType) {
     case AdoType::SmallInt:

@@ -51,7 +51,7 @@ bool Fill(SyLibClsDataBase& db, const InitRows& rows);
 
 // The zero value of a column's type: 0, the empty text, the zero date.
 QVariant TypeDefault(const DbColumn& column);
-// A value converted to the column's type; false when it does not fit the type.
+// A value converted to the column's type; false when it does not fit the type. Null stays Null.
 bool ToColumnType(const QVariant& value, const DbColumn& column, QVariant& out);
 
 // The connection of a database object, or nullptr when it is not open.

@@ -127,7 +127,8 @@ void ReportInitFile(const QString& path, const InitFileContent& content) {
           QStringLiteral(" ima nepotpun redak ") + QString::number(content.line) + QLatin1Char('!');
       break;
   }
-  app().msg.MsgBox(QStringLiteral("Init datoteka:") + path + why, 48, app().appTitle);
+  app().msg.MsgBox(QStringLiteral("Init datoteka:") + path + why, SyLibClsMsg::Exclamation,
+                   app().appTitle);
 }
 
 namespace {

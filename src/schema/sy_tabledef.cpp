@@ -13,8 +13,8 @@ QString TableDef::procedureName() const {
 std::span<const TableDef> Definitions() {
   static const std::vector<TableDef> all = [] {
     std::vector<TableDef> v;
-    for (auto group :
-         {SystemDefinitions(), YearDefinitions(), FinanceDefinitions(), PayrollDefinitions()})
+    for (auto group : {SystemDefinitions(), YearDefinitions(), FinanceDefinitions(),
+                       RegisterDefinitions(), PayrollDefinitions()})
       v.insert(v.end(), group.begin(), group.end());
     std::sort(v.begin(), v.end(),
               [](const TableDef& a, const TableDef& b) { return a.number < b.number; });

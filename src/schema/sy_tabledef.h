@@ -10,11 +10,15 @@ namespace sy_table {
 // Type of a column whose code follows the database it is built for:
 // 135 on the server ("MSSQL"), 7 everywhere else.
 inline constexpr short kDate = 0;
+// A stock quantity: type 4 for the structure comparison, held in double precision on both
+// engines (DbColumn::wide), since single precision cannot hold tens of millions of
+// kilograms to three decimals.
+inline constexpr short kStockQty = -4;
 
 // One column of a table definition, in creation order.
 struct ColumnDef {
   const char* name;
-  short type;  // ADO type code, or kDate
+  short type;  // ADO type code, kDate or kStockQty
   short size;  // defined size: characters for text, else as defined (mostly 0)
   bool nullable;
 };
@@ -34,6 +38,10 @@ enum class NameRule : unsigned char {
   Year,   // the name argument, else the code followed by the business year
   Named,  // the name argument, else defaultName
   Fkon,   // the name argument, else "FKON" followed by the chart-of-accounts suffix
+  // The name argument, else the code followed by the business year minus one; without a
+  // valid business year no name is built, even when one is passed.
+  PreviousYear,
+  Day,  // the name argument, else "T" followed by today's date as yymmdd
 };
 
 // Departures from the common flow of a definition procedure.
@@ -47,10 +55,18 @@ enum Variant : unsigned {
   WarnsOnly = 1u << 6,       // a structure difference only warns
   FillerIfTrgPnp = 1u << 7,  // the filler runs only when DCFG_TRG_PNP is 1
   OwnRow = 1u << 8,          // writes its single row of the year after creation
+  FillerFails = 1u << 9,     // a filler that fails (it has reported why) fails the procedure
+  YearInName = 1u << 10,     // the name must end in the four-digit year its filler writes
+  AlsoKvdatdreg = 1u << 11,  // runs also when the KVDATDREG setting is 1
 };
 
 // Writes a code table's initial rows; true on success.
 using Filler = bool (*)(SyLibClsDataBase&);
+// Writes the initial rows of a table under the name it was created with (year tables).
+using TableFiller = bool (*)(SyLibClsDataBase&, const QString& table);
+
+// The type a column is made with, where it follows a session setting.
+using ColumnType = short (*)(const ColumnDef&);
 
 struct TableDef {
   short number;  // catalogue number: "TABLE" + three digits
@@ -61,6 +77,8 @@ struct TableDef {
   Filler filler;  // initial rows written after creation, or nullptr
   std::span<const ColumnDef> columns;
   std::span<const IndexDef> indexes;
+  TableFiller tableFiller = nullptr;  // initial rows under the table's actual name, or nullptr
+  ColumnType columnType = nullptr;    // nullptr: every column as listed
 
   QString procedureName() const;  // "Table001"
 };
@@ -74,6 +92,7 @@ const TableDef* Definition(int number);
 std::span<const TableDef> SystemDefinitions();
 std::span<const TableDef> YearDefinitions();
 std::span<const TableDef> FinanceDefinitions();
+std::span<const TableDef> RegisterDefinitions();
 std::span<const TableDef> PayrollDefinitions();
 
 }  // namespace sy_table

@@ -1060,9 +1060,9 @@ constexpr ColumnDef kDCIJ_125[] = {
     {"DCIJ_DAT", kDate, 0, true},
     {"DCIJ_POR", AdoType::VarWChar, 3, true},
     {"DCIJ_STP", AdoType::Single, 0, true},
-    {"DCIJ_ZAL", AdoType::Single, 0, true},
-    {"DCIJ_REZ", AdoType::Single, 0, true},
-    {"DCIJ_NAR", AdoType::Single, 0, true},
+    {"DCIJ_ZAL", kStockQty, 0, true},
+    {"DCIJ_REZ", kStockQty, 0, true},
+    {"DCIJ_NAR", kStockQty, 0, true},
     {"DCIJ_BFC", AdoType::Currency, 0, true},
     {"DCIJ_NFC", AdoType::Currency, 0, true},
     {"DCIJ_NC", AdoType::Currency, 0, true},
@@ -2691,19 +2691,6 @@ constexpr ColumnDef kDZSKPD_191[] = {
 
 constexpr IndexDef kDZSKPD_191Ix[] = {{"DZSKPD_SIF", false, false, "DZSKPD1"}};
 
-constexpr ColumnDef kPDVN_214[] = {
-    {"PDVN_ORAC", AdoType::VarWChar, 40, true},
-};
-
-constexpr IndexDef kPDVN_214Ix[] = {{"PDVN_ORAC", false, false}};
-
-constexpr ColumnDef kFGOD_219[] = {
-    {"FGOD_GODROD", AdoType::VarWChar, 10, true},
-    {"FGOD_GODRDO", AdoType::VarWChar, 10, true},
-};
-
-constexpr IndexDef kFGOD_219Ix[] = {{"FGOD_GODROD", false, false}};
-
 constexpr ColumnDef kLORVENINDEV_791[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"LORVENINDEV_SIF", AdoType::VarWChar, 3, false},
@@ -2935,8 +2922,6 @@ constexpr TableDef kTables[] = {
     {189, "DPTT", NameRule::Fixed, nullptr, 0, nullptr, kDPTT_189, kDPTT_189Ix},
     {190, "DZSNKD", NameRule::Named, "DZSNKD", 0, nullptr, kDZSNKD_190, kDZSNKD_190Ix},
     {191, "DZSKPD", NameRule::Named, "DZSKPD", 0, nullptr, kDZSKPD_191, kDZSKPD_191Ix},
-    {214, "PDVN", NameRule::Year, nullptr, ForceArgument|Existence|OwnRow, nullptr, kPDVN_214, kPDVN_214Ix},
-    {219, "FGOD", NameRule::Year, nullptr, ForceArgument|Existence|OwnRow, nullptr, kFGOD_219, kFGOD_219Ix},
     {791, "LORVENINDEV", NameRule::Fixed, nullptr, 0, nullptr, kLORVENINDEV_791, kLORVENINDEV_791Ix},
     {792, "LORVENLOG", NameRule::Fixed, nullptr, 0, nullptr, kLORVENLOG_792, kLORVENLOG_792Ix},
     {951, "GDPRVOP", NameRule::Fixed, nullptr, Always, nullptr, kGDPRVOP_951, kGDPRVOP_951Ix},

@@ -55,7 +55,7 @@ void rk_e_mtxt::firstActivation() {
   if (tdbt_mtxt->isEnabled()) tdbt_mtxt->setFocus();
 }
 
-void rk_e_mtxt::confirm() {
+void rk_e_mtxt::Confirm() {
   if (box_) SetBoxText(box_, tdbt_mtxt->text());
   accept();
 }

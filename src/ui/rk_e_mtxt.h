@@ -23,7 +23,7 @@ class rk_e_mtxt : public SyTextEditorDialog {
   static void SetBoxText(QWidget* box, const QString& text);
 
  protected:
-  void confirm() override;
+  void Confirm() override;
   void firstActivation() override;
 
  private:

@@ -18,7 +18,7 @@ namespace {
 enum StyleKind { Bold, Italic, Underline, Strike };
 }
 
-rk_e_rtxt::rk_e_rtxt(QWidget* parent) : SyTextEditorDialog(parent), CtrlArray(this) {
+rk_e_rtxt::rk_e_rtxt(QWidget* parent) : SyTextEditorDialog(parent) {
   setObjectName(QStringLiteral("rk_e_rtxt"));
   setWindowTitle(QStringLiteral("Unos teksta (rtf)"));
   auto* row = new QWidget(this);
@@ -124,15 +124,9 @@ void rk_e_rtxt::firstActivation() {
   rtxt_rtxt->setFocus();
 }
 
-void rk_e_rtxt::confirm() {
+void rk_e_rtxt::Confirm() {
   if (box_) box_->setTextRTF(rtxt_rtxt->TextRTF());
   accept();
-}
-
-void rk_e_rtxt::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (KeyCode == sy_keys::Escape) return;
-  if (KeyCode == sy_keys::Return || KeyCode == sy_keys::Down || KeyCode == sy_keys::Up)
-    sy_cont::CtrlKeyDown(CtrlArray, ctrl, KeyCode, Shift);
 }
 
 rk_e_rtxt_logic::SelectionStyle rk_e_rtxt::selectionStyle() const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QPointer>
 #include "ui/rk_e_rtxt_logic.h"
-#include "ui/sy_ctrla.h"
 #include "ui/sytexteditordialog.h"
 
 class QLabel;
@@ -11,7 +10,7 @@ class SyRichTextBox;
 // A large window for the formatted text of one rich text box of the calling
 // form, with a tool row for clipboard, styles, font and colour, and alignment.
 // On confirmation the caller's box gets the edited RTF.
-class rk_e_rtxt : public SyTextEditorDialog, private sy_ctrla_events {
+class rk_e_rtxt : public SyTextEditorDialog {
   Q_OBJECT
  public:
   explicit rk_e_rtxt(QWidget* parent = nullptr);
@@ -42,9 +41,8 @@ class rk_e_rtxt : public SyTextEditorDialog, private sy_ctrla_events {
                  bool strike, int color);
 
  protected:
-  void confirm() override;
+  void Confirm() override;
   void firstActivation() override;
-  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
   QToolButton* tool(const char* name, const QString& tip, bool checkable = false);
@@ -52,7 +50,6 @@ class rk_e_rtxt : public SyTextEditorDialog, private sy_ctrla_events {
   void fontAndColor();
   rk_e_rtxt_logic::SelectionStyle selectionStyle() const;
 
-  sy_ctrla CtrlArray;
   QPointer<SyRichTextBox> box_;
   bool updating_ = false;
 };

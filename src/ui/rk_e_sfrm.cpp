@@ -29,7 +29,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 }
 }  // namespace
 
-rk_e_sfrm::rk_e_sfrm(QWidget* parent) : SyKeyPreviewDialog(parent) {
+rk_e_sfrm::rk_e_sfrm(QWidget* parent) : SyFormDialog(parent) {
   setObjectName(QStringLiteral("rk_e_sfrm"));
   setWindowTitle(QString());
   tdbt_sfrm_sif = new TdbText(this);
@@ -91,7 +91,8 @@ rk_e_sfrm::~rk_e_sfrm() {
 void rk_e_sfrm::Form_Init(const QString& key, SyGrid* grid, QString& table) {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db || !sy_table::Table004(*db)) {
-    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), 48, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
+                     SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
   key_ = key;
@@ -144,7 +145,7 @@ void rk_e_sfrm::firstActivation() {
 }
 
 void rk_e_sfrm::resizeEvent(QResizeEvent* e) {
-  SyKeyPreviewDialog::resizeEvent(e);
+  SyFormDialog::resizeEvent(e);
   const auto px = [this](double tw) { return sy_twips::ToPixels(this, tw); };
   const int w = width(), h = height();
   TDBGrid1->setGeometry(px(120), px(600), qMax(w - px(1000), 1), qMax(h - px(1800), 1));
@@ -225,7 +226,9 @@ void rk_e_sfrm::Reset() {
       "Ova operacija vraća na standardni izgled tabele.\n"
       "Novi izgled tabele biti će vidljiv nakon ponovnog ulaza u program!\n"
       "Nastavak?\n");
-  if (app().msg.MsgBox(prompt, 68, app().appTitle) != SyLibClsMsg::Yes) return;
+  if (app().msg.MsgBox(prompt, SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) !=
+      SyLibClsMsg::Yes)
+    return;
   // The open grid stays as it is: with no stored rows the layout leaves it alone.
   writeLayout(QStringLiteral("Reset"),
               [this](DbConnection& c) { return sy_gridlayout::Delete(c, key_); });

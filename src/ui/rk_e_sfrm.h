@@ -2,7 +2,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
-#include "ui/sykeypreviewdialog.h"
+#include "ui/syformdialog.h"
 
 class DbConnection;
 class QComboBox;
@@ -15,7 +15,7 @@ class syLibClsPopUpMenu;
 // The layout editor of a list grid: the grid's present columns in a list to change, move,
 // add and delete; saving stores them under the grid key and lays the grid out again;
 // "Inicijalizacija" deletes the stored layout.
-class rk_e_sfrm : public SyKeyPreviewDialog {
+class rk_e_sfrm : public SyFormDialog {
   Q_OBJECT
  public:
   explicit rk_e_sfrm(QWidget* parent = nullptr);
@@ -45,7 +45,7 @@ class rk_e_sfrm : public SyKeyPreviewDialog {
   void Reset();
 
  protected:
-  void confirm() override { Save(); }
+  void Confirm() override { Save(); }
   void firstActivation() override;
   void resizeEvent(QResizeEvent* e) override;
 

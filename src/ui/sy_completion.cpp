@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include "company/dbfirstrow.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "ui/sy_keys.h"
@@ -43,13 +44,9 @@ void complete(QLineEdit* le, QWidget* owner, const QString& query, const QString
   if (typed.isEmpty()) return;
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return;
-  DbResult r;
-  if (!db->Connection().query(query, {typed + QLatin1Char('%')}, r) || r.rows.isEmpty()) return;
-  int col = -1;
-  for (int i = 0; i < r.columns.size() && col < 0; ++i)
-    if (r.columns[i].name.compare(field, Qt::CaseInsensitive) == 0) col = i;
-  if (col < 0) return;
-  const QVariant v = r.rows.front().at(col);
+  const DbFirstRow r = QueryFirstRow(db->Connection(), query, {typed + QLatin1Char('%')});
+  if (!r.found() || r.column(field) < 0) return;
+  const QVariant v = r.value(field);
   owner->setProperty(kBusy, true);
   le->setText(v.isNull() ? QString() : v.toString());
   owner->setProperty(kBusy, false);

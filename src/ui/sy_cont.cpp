@@ -199,7 +199,8 @@ bool CtrlIsLastEnter(const sy_ctrla& ctrls, QWidget* ctrl, int KeyCode) {
 
 bool CtrlEnterKey(const sy_ctrla& ctrls, QWidget* ctrl, int KeyCode, const QString& Prompt) {
   if (!CtrlIsLastEnter(ctrls, ctrl, KeyCode)) return false;
-  return app().msg.MsgBox(Prompt, 68, app().appTitle) == SyLibClsMsg::Yes;
+  return app().msg.MsgBox(Prompt, SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) ==
+         SyLibClsMsg::Yes;
 }
 
 void StyleCommandButton(QPushButton* button) {

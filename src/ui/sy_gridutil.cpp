@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <cmath>
 #include "company/recordset.h"
+#include "company/rsfilter.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
@@ -16,10 +17,6 @@
 
 namespace sy_util {
 namespace {
-QString quoted(QString t) {
-  return t.replace(QLatin1Char('\''), QLatin1String("''"));
-}
-
 // The stored rows of a key, after making sure the table exists; false when there are none.
 bool storedRows(const QString& key, QVector<sy_gridlayout::Row>& rows) {
   SyLibClsDataBase* db = app().dbCompany;
@@ -35,24 +32,27 @@ QString FilterCriteria(const QVector<SyGridColumn>& columns,
     const QString text = c.filterText;
     if (text.trimmed().isEmpty()) continue;
     const QString& f = c.dataField;
-    switch (fieldType(f)) {
+    const int type = fieldType(f);
+    switch (type) {
       case AdoType::Date:
       case AdoType::DBTimeStamp: {
         QDate d;
         if (text.size() >= 10 && sy_format::ParseDate(text, d))
-          parts << f + QStringLiteral(" = #") + text + QLatin1Char('#');
+          parts << f + QStringLiteral(" = ") + RsFilter::Literal(d, type);
         break;
       }
       case AdoType::VarWChar:
-        parts << (textMode == 1
-                      ? f + QStringLiteral(" LIKE '") + quoted(text) + QStringLiteral("*'")
-                      : f + QStringLiteral(" LIKE '%") + quoted(text) + QStringLiteral("%'"));
+        parts << f + QStringLiteral(" LIKE ") +
+                     RsFilter::Literal(textMode == 1 ? text + QLatin1Char('*')
+                                                     : QLatin1Char('%') + text + QLatin1Char('%'),
+                                       type);
         break;
       case AdoType::LongVarWChar:
-        parts << f + QStringLiteral(" LIKE '%") + quoted(text) + QStringLiteral("%'");
+        parts << f + QStringLiteral(" LIKE ") +
+                     RsFilter::Literal(QLatin1Char('%') + text + QLatin1Char('%'), type);
         break;
       default:
-        parts << f + QStringLiteral(" = ") + text;
+        parts << f + QStringLiteral(" = ") + RsFilter::Literal(text, type);
         break;
     }
   }
@@ -80,7 +80,8 @@ void GridRebind(SyGrid* grid, Recordset* rs, int mode) {
   const int column = grid->currentColumn();
   QWidget* typing = QApplication::focusWidget();
   if (!rs->SetFilter(GridFilterText(grid, rs, mode))) {
-    app().msg.MsgBox(QStringLiteral("Recordset:\n") + rs->LastError(), 0, QString());
+    app().msg.MsgBox(QStringLiteral("Recordset:\n") + rs->LastError(), SyLibClsMsg::OkOnly,
+                     QString());
     GridClearFilter(grid, rs);
   }
   grid->setCurrentColumn(column);

@@ -6,7 +6,7 @@
 #include "ui/mainwindowhost.h"
 #include "ui/twips.h"
 
-SyTextEditorDialog::SyTextEditorDialog(QWidget* parent) : SyKeyPreviewDialog(parent) {
+SyTextEditorDialog::SyTextEditorDialog(QWidget* parent) : SyFormDialog(parent) {
   cmdb_uredu = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("U redu"), this);
   cmdb_uredu->setObjectName(QStringLiteral("cmdb_uredu"));
@@ -17,7 +17,7 @@ SyTextEditorDialog::SyTextEditorDialog(QWidget* parent) : SyKeyPreviewDialog(par
     b->setAutoDefault(false);
     b->resize(sy_twips::ToPixels(this, 1695), sy_twips::ToPixels(this, 400));
   }
-  connect(cmdb_uredu, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(cmdb_uredu, &QPushButton::clicked, this, [this] { Confirm(); });
   connect(cmdb_odustani, &QPushButton::clicked, this, &QDialog::reject);
   sy_util::FormSize(this, 11600, 8200, 1);
   placeOnScreen();

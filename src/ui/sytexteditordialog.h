@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/sykeypreviewdialog.h"
+#include "ui/syformdialog.h"
 
 class QPushButton;
 
@@ -7,7 +7,7 @@ class QPushButton;
 // window's side menu, as high as the main window), the confirm and cancel
 // buttons under the editor, and the keys PgDn or Shift+F2 to confirm and Esc or
 // Shift+F10 to cancel, wherever the focus is.
-class SyTextEditorDialog : public SyKeyPreviewDialog {
+class SyTextEditorDialog : public SyFormDialog {
   Q_OBJECT
  public:
   explicit SyTextEditorDialog(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -81,9 +82,8 @@ TEST_F(CompanyOpenTest, DefaultCompanyOpensWithoutTheChooserThenTheChooserDecide
   EXPECT_TRUE(QFile::exists(t.path("firme/Druga/KVDAT.db")));
   EXPECT_TRUE(QFile::exists(t.path("firme/Druga/Details.stf")));
   // A new company has no users: the built-in administrator works, and the settings row
-  // written with version 0.0.0 gives the version note of the login.
-  EXPECT_TRUE(t.prompts().filter(kVersionNote).size() == 1)
-      << t.prompts().join(" | ").toStdString();
+  // stamped with the program's version when the database was made gives no version note.
+  EXPECT_TRUE(t.prompts().filter(kVersionNote).isEmpty()) << t.prompts().join(" | ").toStdString();
 
   t.messages.clear();
   t.answers = {SyLibClsMsg::Cancel};
@@ -127,11 +127,25 @@ TEST_F(CompanyOpenTest, SelectionRefusedWhileAFormIsOpen) {
 TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
   const QString gone = addCompany(QStringLiteral("Obrisana"), false);
   QDir(gone).removeRecursively();
+  // Databases that are no company: random bytes, an empty file, a missing file, a database
+  // without tables. None of them may come back as a new, empty company.
   const QString junk = addCompany(QStringLiteral("Smeće"), false);
   {
     QFile f(junk + QStringLiteral("/KVDAT.db"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
+  }
+  const QString empty = addCompany(QStringLiteral("Prazna"), false);
+  QFile(empty + QStringLiteral("/KVDAT.db")).resize(0);
+  const QString missing = addCompany(QStringLiteral("Bez baze"), false);
+  QFile::remove(missing + QStringLiteral("/KVDAT.db"));
+  const QString noTables = addCompany(QStringLiteral("Bez tabela"), false);
+  QFile::remove(noTables + QStringLiteral("/KVDAT.db"));
+  {
+    SyLibClsDataBase bare;
+    bare.DatabasePath = noTables;
+    bare.DatabaseName = QStringLiteral("KVDAT.db");
+    ASSERT_TRUE(bare.Connection_Open());
   }
   // A server that refuses the connection at once.
   const int port = freePort();
@@ -162,13 +176,22 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
   struct Case {
     const char* name;
     const char* firstLine;
+    QString detail;
   };
+  const QString failed = QStringLiteral("OTVARANJE BAZE PODATAKA NIJE USPJELO!!!");
   const Case cases[] = {
-      {"Obrisana", "Folder firme ne postoji!"},
-      {"Smeće", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
-      {"Server", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
-      {"Bez foldera", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
-      {"Nestao", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"},
+      {"Obrisana", "Folder firme ne postoji!", gone},
+      {"Smeće", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!",
+       "Datoteka nije baza podataka ili je oštećena: " + junk + "/KVDAT.db"},
+      {"Prazna", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!",
+       "Datoteka baze podataka je prazna: " + empty + "/KVDAT.db"},
+      {"Bez baze", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!",
+       "Datoteka baze podataka ne postoji: " + missing + "/KVDAT.db"},
+      {"Bez tabela", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!",
+       "Baza podataka nema nijednu tabelu: " + noTables + "/KVDAT.db"},
+      {"Server", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!", QString()},
+      {"Bez foldera", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!", QString()},
+      {"Nestao", "OTVARANJE BAZE PODATAKA NIJE USPJELO!!!", QString()},
   };
   for (const Case& c : cases) {
     next = QString::fromUtf8(c.name);
@@ -178,6 +201,7 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
     ASSERT_EQ(t.messages.size(), 1u) << c.name;
     EXPECT_TRUE(t.messages[0].prompt.startsWith(QString::fromUtf8(c.firstLine)))
         << t.messages[0].prompt.toStdString();
+    EXPECT_TRUE(t.messages[0].prompt.contains(c.detail)) << t.messages[0].prompt.toStdString();
     EXPECT_EQ(t.messages[0].buttons, 48);
     EXPECT_EQ(w->StatusBar()->PanelText("nf"), QStringLiteral("[????????????????????]"));
     if (next == QStringLiteral("Server")) {
@@ -190,6 +214,8 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
   EXPECT_FALSE(QDir(gone).exists()) << "a deleted company must not come back empty";
   EXPECT_FALSE(QDir(serverGone).exists());
   EXPECT_EQ(fileBytes(junk + QStringLiteral("/KVDAT.db")), QByteArray(4096, 'x'));
+  EXPECT_EQ(QFileInfo(empty + QStringLiteral("/KVDAT.db")).size(), 0);
+  EXPECT_FALSE(QFileInfo::exists(missing + QStringLiteral("/KVDAT.db")));
   EXPECT_EQ(fileBytes(t.path("Recents.dat")), recents);
 }
 
@@ -198,6 +224,8 @@ TEST_F(CompanyOpenTest, CompanyOnPostgreSql) {
   if (!pg.ok()) GTEST_SKIP() << "no PostgreSQL server (KORVENA_TEST_PG)";
   addServerCompany(QStringLiteral("Na poslužitelju"), pg.host() + ":" + pg.port(), pg.name(),
                    pg.user(), true);
+  buildServerDatabase(QStringLiteral("Na poslužitelju"), pg.host() + ":" + pg.port(), pg.name(),
+                      pg.user());
   maintavir* w = start();
   ASSERT_TRUE(companyOpen()) << t.prompts().join(" | ").toStdString();
   EXPECT_TRUE(app().dbCompany->IsServer());
@@ -277,9 +305,16 @@ TEST(CompanyOpeningLogic, DatabaseSetUpFromTheListEntry) {
   EXPECT_EQ(db.DatabasePass, QString());
   list.CompanyRecentUserName[1] = QStringLiteral("kv");
   list.CompanyRecentPassword[1] = QStringLiteral("tajna");
+  list.CompanyRecentSslMode = {QString(), QStringLiteral("verify-full")};
+  list.CompanyRecentSslRootCert = {QString(), QStringLiteral("{App.Path}/root.crt")};
   shell_company::SetUpCompanyDatabase(db, list, 1, QStringLiteral("/prog"), QStringLiteral("pw"));
   EXPECT_EQ(db.DatabaseUser, QStringLiteral("kv"));
   EXPECT_EQ(db.DatabasePass, QStringLiteral("tajna"));
+  EXPECT_EQ(db.DatabaseSslMode, QStringLiteral("verify-full"));
+  EXPECT_EQ(db.DatabaseSslRootCert, QStringLiteral("/prog/root.crt"));
+  shell_company::SetUpSideDatabase(pic, db, QStringLiteral("DIMG"));
+  EXPECT_EQ(pic.DatabaseSslMode, QStringLiteral("verify-full"));
+  EXPECT_EQ(pic.DatabaseSslRootCert, QStringLiteral("/prog/root.crt"));
 }
 
 TEST(CompanyOpeningLogic, YearWarning) {

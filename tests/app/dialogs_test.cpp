@@ -3,8 +3,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include "app/dialogs/sy_anima.h"
-#include "app/dialogs/sy_superadmin.h"
 #include "app/mdistatusbar.h"
 #include "app/sy_cpass.h"
 #include "app/sy_log_dialog.h"
@@ -12,6 +10,8 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "shellfixture.h"
+#include "ui/dialogs/sy_anima.h"
+#include "ui/dialogs/sy_superadmin.h"
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
 

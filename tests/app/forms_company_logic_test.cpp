@@ -6,8 +6,10 @@
 #include "app/forms/sylibfrmcompanycreate_logic.h"
 #include "app/forms/sylibfrmcompanyopen_logic.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
+#include "app/session/companydatabase.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
+#include "company/sylibclsdatabase.h"
 #include "core/sy_util_iban.h"
 #include "core/sy_util_ini.h"
 #include "support/testcontext.h"
@@ -80,6 +82,85 @@ TEST(CompanyCreate, ChecksOfTheSteps) {
   EXPECT_EQ(company_create::CheckStep3(n), QString());
 }
 
+// Names and folders that would change the company list or land outside the chosen folder
+// are refused before anything is made.
+TEST(CompanyCreate, NamesAndFoldersThatAreNoPlainNames) {
+  TestContext t;
+  using company_create::Step1;
+  struct NameCase {
+    QString naz;
+    Step1 result;
+  };
+  const NameCase names[] = {
+      {QStringLiteral("Zla\nCOMPANYDEF=1"), Step1::BadName},
+      {QStringLiteral("Zla\r\n[RECENT9]"), Step1::BadName},
+      {QStringLiteral("Tab\tfirma"), Step1::BadName},
+      {QStringLiteral(" \n "), Step1::EmptyName},
+      {QString(300, QLatin1Char('n')), Step1::LongName},
+      {QString(80, QLatin1Char('n')), Step1::Ok},
+  };
+  for (const NameCase& c : names) {
+    company_create::NewCompany n;
+    n.naz = c.naz;
+    EXPECT_EQ(int(company_create::CheckStep1(n, t.dataDir(), 1)), int(c.result)) << c.naz.size();
+  }
+  EXPECT_TRUE(company_create::Step1Message(Step1::BadName).startsWith("Naziv firme ne smije"));
+
+  const QString companies = t.path(QStringLiteral("firme"));
+  ASSERT_TRUE(QDir().mkdir(companies));
+  const QString refusedName = QStringLiteral(
+      "Naziv foldera nije ispravan: upišite naziv jednog foldera, bez znakova / i \\, bez "
+      "razmaka na početku i kraju. Molimo vas pokušajte ponovo?");
+  struct FolderCase {
+    QString folder;
+    bool server;
+    bool refused;
+  };
+  const FolderCase folders[] = {
+      {QStringLiteral("../../x"), false, true},
+      {QStringLiteral(".."), false, true},
+      {QStringLiteral("."), false, true},
+      {QStringLiteral(" "), false, true},
+      {QString(), false, true},
+      {QStringLiteral("a/b"), false, true},
+      {QStringLiteral("a\\b"), false, true},
+      {QStringLiteral("a\nb"), false, true},
+      {QStringLiteral(" x"), true, true},
+      {QStringLiteral("x "), true, true},
+      {QString(300, QLatin1Char('f')), false, true},
+      {QStringLiteral("Žitar_2024"), false, false},
+      {QStringLiteral("Žitar 2024"), true, false},
+  };
+  for (const FolderCase& c : folders) {
+    company_create::NewCompany n = newCompany(companies, QStringLiteral("Nova"));
+    n.folder = c.folder;
+    n.server = c.server;
+    const QString refusal = company_create::CheckStep3(n);
+    EXPECT_EQ(!refusal.isEmpty(), c.refused) << c.folder.toStdString();
+    if (c.folder.size() == 300)
+      EXPECT_TRUE(refusal.startsWith("Naziv foldera je predug"));
+    else if (c.refused)
+      EXPECT_EQ(refusal, refusedName) << c.folder.toStdString();
+  }
+  // The whole path of the database must fit the list.
+  company_create::NewCompany deep = newCompany(companies + "/" + QString(100, 'd'), "Nova");
+  deep.folder = QString(20, QLatin1Char('f'));
+  EXPECT_TRUE(company_create::CheckStep3(deep).startsWith("Naziv foldera je predug"));
+
+  // Create checks again: "../../x" makes nothing outside the chosen folder, and no entry.
+  company_create::NewCompany escape = newCompany(companies, QStringLiteral("Bijeg"));
+  escape.folder = QStringLiteral("../../x");
+  EXPECT_EQ(company_create::Create(escape, t.dataDir()), QString());
+  EXPECT_EQ(t.prompts(), QStringList{refusedName});
+  EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("x"))));
+  EXPECT_FALSE(QFileInfo::exists(QDir(t.dataDir()).filePath(QStringLiteral("../x"))));
+  company_create::NewCompany badName = newCompany(companies, QStringLiteral("Zla\nCOMPANYDEF=1"));
+  badName.folder = QStringLiteral("zla");
+  EXPECT_EQ(company_create::Create(badName, t.dataDir()), QString());
+  EXPECT_FALSE(QFileInfo::exists(companies + QStringLiteral("/zla")));
+  EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("Recents.dat"))));
+}
+
 TEST(CompanyCreate, CreatesTheFolderTheFilesAndTheListEntry) {
   TestContext t;
   QFile rep(t.path(QStringLiteral("KVREP.xml")));
@@ -95,7 +176,7 @@ TEST(CompanyCreate, CreatesTheFolderTheFilesAndTheListEntry) {
   c.pdv = 2;
   c.folder = QStringLiteral("ZITAR");
   ASSERT_EQ(company_create::Create(c, t.dataDir()), QStringLiteral("Žitar d.o.o."));
-  EXPECT_TRUE(t.messages.empty());
+  EXPECT_TRUE(t.messages.empty()) << t.prompts().join(" | ").toStdString();
 
   const QString folder = companies + QStringLiteral("/ZITAR");
   for (const char* sub : {"IN", "OUT", "TMP", "ERACUN", "IMAGE"})
@@ -109,6 +190,21 @@ TEST(CompanyCreate, CreatesTheFolderTheFilesAndTheListEntry) {
   EXPECT_EQ(co.CompanyIban, QStringLiteral("HR1210010051863000160"));
   EXPECT_EQ(co.CompanyOrac, QStringLiteral("2"));
   EXPECT_EQ(co.CompanyGod, QString::number(QDate::currentDate().year()));
+
+  // The database with the company's tables, its settings row stamped with the version.
+  SyLibClsDataBase db;
+  db.DatabasePath = folder;
+  db.DatabaseName = QStringLiteral("KVDAT.db");
+  ASSERT_TRUE(db.Connection_OpenExisting()) << db.lastError().toStdString();
+  EXPECT_TRUE(db.DatabaseTable_Exist(QStringLiteral("SUSR")));
+  EXPECT_TRUE(db.DatabaseTable_Exist(QStringLiteral("SYSL") + co.CompanyGod));
+  DbResult dcfg;
+  ASSERT_TRUE(
+      db.Connection().query(QStringLiteral("SELECT DCFG_VER, DCFG_FIRMA_NAZ FROM DCFG"), {}, dcfg));
+  ASSERT_EQ(dcfg.rows.size(), 1);
+  EXPECT_EQ(dcfg.rows[0][0].toString(), company_database::ProgramVersion());
+  EXPECT_EQ(dcfg.rows[0][1].toString(), QStringLiteral("Žitar d.o.o."));
+  db.Connection().close();
 
   co.ReadRecentFile(t.dataDir());
   ASSERT_EQ(co.RecentCount(), 1);
@@ -132,7 +228,24 @@ TEST(CompanyCreate, AMissingPathIsReported) {
   company_create::NewCompany c =
       newCompany(t.path(QStringLiteral("nema")), QStringLiteral("Firma"));
   EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
-  EXPECT_EQ(t.messages.size(), 1u);
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_TRUE(t.messages[0].prompt.startsWith(QStringLiteral("Putanja ne postoji: ")));
+  EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), QStringLiteral("Firma")));
+
+  // A company folder that cannot be made (a file is in its place) is told in Croatian, with
+  // what to do; the log keeps it too.
+  c.path = t.dataDir();
+  c.folder = QStringLiteral("zauzeto");
+  QFile blocker(t.path(QStringLiteral("zauzeto")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  t.messages.clear();
+  EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_TRUE(t.messages[0].prompt.startsWith(
+      QStringLiteral("Folder firme nije moguće napraviti: ") + t.path(QStringLiteral("zauzeto"))))
+      << t.messages[0].prompt.toStdString();
+  EXPECT_TRUE(t.errorLog().contains(QStringLiteral("Folder firme nije moguće napraviti")));
   EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), QStringLiteral("Firma")));
 }
 

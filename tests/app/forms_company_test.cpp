@@ -11,6 +11,7 @@
 #include "app/forms/sylibfrmcompanycreate.h"
 #include "app/forms/sylibfrmcompanyedit.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
+#include "app/session/companydatabase.h"
 #include "company/recordset.h"
 #include "core/sy_util_iban.h"
 #include "core/sy_util_ini.h"
@@ -127,9 +128,31 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
   ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
   EXPECT_FALSE(raw.readAll().contains("tajna"));
 
-  // The entry opens like any company; one whose server does not answer is refused with the
-  // opening message and leaves no company open.
+  // An empty server database is no company; once it has a company's tables the entry
+  // opens like any company. One whose server does not answer is refused with the opening
+  // message and leaves no company open.
   if (pg.ok()) {
+    f.t.messages.clear();
+    EXPECT_EQ(shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Poslužitelj d.d."),
+                                         [] { return sy_log::sy_login_susr(true); }),
+              shell_company::OpenResult::Failed);
+    ASSERT_EQ(f.t.messages.size(), 1u);
+    EXPECT_TRUE(f.t.prompts().front().endsWith(
+        QStringLiteral("Baza podataka nema nijednu tabelu: ") + pg.name()))
+        << f.t.prompts().front().toStdString();
+    SyLibClsDataBase server;
+    server.DatabaseProvider = QStringLiteral("MSSQL");
+    server.DatabaseDataSource = pg.host() + QLatin1Char(':') + pg.port();
+    server.DatabaseInitCatalog = pg.name();
+    server.DatabaseUser = pg.user();
+    ASSERT_TRUE(server.Connection_Open());
+    SyLibClsCompany co;
+    const int year = QDate::currentDate().year();
+    co.CompanyGod = QString::number(year);
+    co.CompanyGodROd = QDate(year, 1, 1).toString(QStringLiteral("dd.MM.yyyy"));
+    co.CompanyGodRDo = QDate(year, 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
+    ASSERT_TRUE(company_database::Build(server, co)) << f.t.errorLog().right(2000).toStdString();
+    server.Connection().close();
     EXPECT_EQ(shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Poslužitelj d.d."),
                                          [] { return sy_log::sy_login_susr(true); }),
               shell_company::OpenResult::Opened)
@@ -137,15 +160,30 @@ TEST(CompanyForms, ChooserKeepsTheListAndAddsServerConnections) {
     EXPECT_TRUE(f.db.IsServer());
     shell_company::CloseCompany();
   }
+  // A name with a line break is refused and the dialog stays; the TLS mode of a server
+  // entry is kept with it.
   onDialog([&](QWidget* w) {
-    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen"));
+    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen\nCOMPANYDEF=1"));
     child<QComboBox>(w, QStringLiteral("cboxFirma_Provider"))->setCurrentIndex(1);
     edit(w, "txtFirma_Path")->setText(f.t.path(QStringLiteral("ugasen")));
     edit(w, "txtFirma_DataSource")->setText(QStringLiteral("127.0.0.1:1"));
     edit(w, "txtFirma_InitCatalog")->setText(QStringLiteral("nema"));
+    child<QComboBox>(w, QStringLiteral("cboxFirma_SslMode"))->setCurrentText("verify-full");
+    edit(w, "txtFirma_SslRootCert")->setText(QStringLiteral("/etc/korvena/root.crt"));
+    f.t.messages.clear();
+    click(w, "cmdURedu");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(f.t.prompts(),
+              QStringList{QStringLiteral("Podaci veze ne smiju sadržavati prijelom reda ni druge "
+                                         "kontrolne znakove.")});
+    edit(w, "txtFirma_Naz")->setText(QStringLiteral("Ugašen"));
     click(w, "cmdURedu");
   });
   chooser.AddConnection();
+  list.ReadRecentFile(f.t.dataDir());
+  EXPECT_EQ(list.CompanyRecentNaz.value(3), QStringLiteral("Ugašen"));
+  EXPECT_EQ(list.CompanyRecentSslMode.value(3), QStringLiteral("verify-full"));
+  EXPECT_EQ(list.CompanyRecentSslRootCert.value(3), QStringLiteral("/etc/korvena/root.crt"));
   f.t.messages.clear();
   EXPECT_EQ(
       shell_company::OpenCompany(f.t.dataDir(), QStringLiteral("Ugašen"), [] { return true; }),

@@ -117,6 +117,7 @@ TEST_P(GodinaDb, ApplyRemembersOnlyWhenAsked) {
 
 TEST_P(GodinaDb, OpeningAYearWalksTheCatalogueOnce) {
   SyLibClsCompany& co = d->company;
+  ASSERT_GT(OpenYear(db()), 300);  // the company's own year first
   co.CompanyGod = QStringLiteral("2025");
   EXPECT_TRUE(NeedsOpening(db(), QStringLiteral("2025"), 0));
   EXPECT_FALSE(NeedsOpening(db(), QStringLiteral("2025"), 1));
@@ -131,6 +132,18 @@ TEST_P(GodinaDb, OpeningAYearWalksTheCatalogueOnce) {
   EXPECT_TRUE(db().DatabaseTable_Exist(QStringLiteral("PDVN2025")));
   EXPECT_TRUE(db().DatabaseTable_Exist(QStringLiteral("FGOD2025")));
   EXPECT_GT(d->rowCount(QStringLiteral("DVAL")), 0);
+  // Every year table of the new year beside the one of the year before.
+  const QStringList tables = d->conn().tables();
+  int yearTables = 0;
+  for (const sy_table::TableDef& def : sy_table::Definitions()) {
+    if (def.rule != sy_table::NameRule::Year) continue;
+    ++yearTables;
+    for (const char* year : {"2024", "2025"}) {
+      const QString name = QLatin1String(def.code) + QLatin1String(year);
+      EXPECT_TRUE(tables.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+    }
+  }
+  EXPECT_GE(yearTables, 57);
   EXPECT_TRUE(d->t.messages.empty()) << d->t.prompts().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -6,10 +6,10 @@
 #include "app/forms/sy_godina.h"
 #include "app/forms/sy_godina_logic.h"
 #include "app/forms/sy_razdoblje.h"
-#include "app/forms/sylibclsgodina.h"
 #include "app/forms/sylibfrmcompanycreate.h"
 #include "core/sy_util_ini.h"
 #include "forms_fixture.h"
+#include "ui/dialogs/sylibclsgodina.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbtext.h"
 

@@ -67,6 +67,8 @@ TEST(OptForm, CancelWritesNothing) {
   TestContext t;
   sy_util::UcitajOpcije();
   onDialog([](QWidget* w) {
+    // There is no help to show, as the menu's "&Sadržaj" has none.
+    EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("cmdPomoc"))->isEnabled());
     child<QPushButton>(w, QStringLiteral("cmdb_margin_reset"))->click();
     child<QPushButton>(w, QStringLiteral("cmdOdustani"))->click();
   });

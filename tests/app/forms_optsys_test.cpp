@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/forms/settingsform.h"
 #include "app/forms/sy_optsys.h"
 #include "app/forms/sy_optsys_logic.h"
 #include "company/recordset.h"
 #include "forms_fixture.h"
 #include "lookup/sy_brsif.h"
+#include "ui/settingsform.h"
 #include "ui/sygrid.h"
 #include "ui/tdbnumber.h"
 

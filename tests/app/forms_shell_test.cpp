@@ -62,9 +62,8 @@ TEST_F(FormsShellTest, EverySettingIsKeptWhenTheCompanyIsOpenedAgain) {
     click(d, "cmdURedu");
   });
   action(QStringLiteral("mnuAlati_KorPostavke"))->trigger();
-  // The only message so far is the login's note that the new database is older than the program.
-  ASSERT_EQ(t.messages.size(), 1u);
-  EXPECT_TRUE(t.prompts().front().startsWith(QStringLiteral("Napomena!")));
+  // No message so far: the new database carries the program's version.
+  EXPECT_TRUE(t.messages.empty()) << t.prompts().join(" | ").toStdString();
 
   // Open the company again from the chooser.
   t.answers = {SyLibClsMsg::Ok};

@@ -107,6 +107,12 @@ TEST_F(MenuTest, MenusFollowTheCompanyAndItsTradeSwitches) {
 
   EXPECT_TRUE(action("mnuMaticniPodaci_Partneri")->isEnabled());
   EXPECT_FALSE(action("mnuMaticniPodaci_Artikli")->isEnabled());
+  // Registered by the master data's own registration call at start-up.
+  for (const char* entry : {"mnuMaticniPodaci_JediniceMjera", "mnuMaticniPodaci_PoslovneJedinice",
+                            "mnuMaticniPodaci_Porezi", "mnuMaticniPodaci_Tekstovi"})
+    EXPECT_TRUE(action(entry)->isEnabled()) << entry;
+  EXPECT_TRUE(action("mnuMaticniPodaci_Statistika_Menu", 1)->isEnabled());
+  EXPECT_TRUE(action("mnuMaticniPodaci_Statistika_Menu", 2)->isEnabled());
   EXPECT_FALSE(action("mnuObrOtkupa_IspisRekObracunaPoPartnerima")->isEnabled());
   EXPECT_TRUE(action("mnuAlati_ChangePassword")->isEnabled());
   action("mnuMaticniPodaci_Partneri")->trigger();
@@ -172,6 +178,8 @@ TEST_F(MenuTest, SideMenuGroupsKeysAndCommands) {
   EXPECT_EQ(root->child(11)->data(0, Qt::UserRole).toString(), QStringLiteral("C4112"));
   EXPECT_TRUE(root->child(5)->flags() & Qt::ItemIsEnabled);   // Partneri, registered
   EXPECT_FALSE(root->child(6)->flags() & Qt::ItemIsEnabled);  // Artikli, not built
+  for (int entry : {0, 7, 8, 9})  // business units, units, tax groups, texts
+    EXPECT_TRUE(root->child(entry)->flags() & Qt::ItemIsEnabled) << entry;
   Q_EMIT tree->itemDoubleClicked(root->child(5), 0);
   EXPECT_EQ(opened.names.last(), QStringLiteral("mp_e_part0"));
 }

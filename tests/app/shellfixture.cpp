@@ -1,9 +1,13 @@
 #include "shellfixture.h"
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include "app/mdistatusbar.h"
+#include "app/session/companydatabase.h"
 #include "company/sylibclscompany.h"
+#include "company/sylibclsdatabase.h"
 #include "ui/uitest.h"
 
 ShellFixture::~ShellFixture() {
@@ -29,10 +33,39 @@ void ShellFixture::addEntry(const QString& name, const QString& folder, const QS
   EXPECT_TRUE(c.WriteRecentFile(listDir));
 }
 
+void ShellFixture::buildDatabase(SyLibClsDataBase& db, const QString& name) {
+  SyLibClsCompany co;
+  co.CompanyNaz = name;
+  const int year = QDate::currentDate().year();
+  co.CompanyGod = QString::number(year);
+  co.CompanyGodROd = QDate(year, 1, 1).toString(QStringLiteral("dd.MM.yyyy"));
+  co.CompanyGodRDo = QDate(year, 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
+  co.CompanyOrac = QStringLiteral("1");
+  ASSERT_TRUE(db.Connection_Open()) << db.lastError().toStdString();
+  ASSERT_TRUE(company_database::Build(db, co));
+  db.Connection().close();
+}
+
 QString ShellFixture::addCompany(const QString& name, bool isDefault) {
   const QString folder = t.path(QStringLiteral("firme/") + name);
   addEntry(name, folder, QStringLiteral("ACCESS"), folder + QStringLiteral("/KVDAT.db"), QString(),
            QString(), isDefault);
+  // One database built as the wizard builds it, copied for each company with its name.
+  static QTemporaryDir templateDir;
+  const QString built = templateDir.filePath(QStringLiteral("KVDAT.db"));
+  if (!QFile::exists(built)) {
+    SyLibClsDataBase db;
+    db.DatabasePath = templateDir.path();
+    db.DatabaseName = QStringLiteral("KVDAT.db");
+    buildDatabase(db, QString());
+  }
+  EXPECT_TRUE(QFile::copy(built, folder + QStringLiteral("/KVDAT.db")));
+  SyLibClsDataBase db;
+  db.DatabasePath = folder;
+  db.DatabaseName = QStringLiteral("KVDAT.db");
+  EXPECT_TRUE(db.Connection_OpenExisting());
+  EXPECT_TRUE(
+      db.Connection().exec(QStringLiteral("UPDATE DCFG SET DCFG_FIRMA_NAZ = ?"), {name.left(40)}));
   return folder;
 }
 
@@ -40,6 +73,16 @@ void ShellFixture::addServerCompany(const QString& name, const QString& host,
                                     const QString& catalog, const QString& user, bool isDefault) {
   addEntry(name, t.path(QStringLiteral("firme/") + name), QStringLiteral("MSSQL"), host, catalog,
            user, isDefault);
+}
+
+void ShellFixture::buildServerDatabase(const QString& name, const QString& host,
+                                       const QString& catalog, const QString& user) {
+  SyLibClsDataBase db;
+  db.DatabaseProvider = QStringLiteral("MSSQL");
+  db.DatabaseDataSource = host;
+  db.DatabaseInitCatalog = catalog;
+  db.DatabaseUser = user;
+  buildDatabase(db, name);
 }
 
 maintavir* ShellFixture::start(const std::function<void(maintavir&)>& extra) {

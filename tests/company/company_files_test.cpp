@@ -66,6 +66,8 @@ void fillCompany(SyLibClsCompany& c) {
   c.CompanyROd = QStringLiteral("01.03.2024");
   c.CompanyRDo = QStringLiteral("31.03.2024");
   c.CompanyVer = QStringLiteral("6.1.0");
+  c.CompanySslMode = QStringLiteral("verify-full");
+  c.CompanySslRootCert = QStringLiteral("/etc/korvena/root.crt");
   c.CompanyBckDate = QStringLiteral("05.04.2024");
   c.CompanyBckFile = QStringLiteral("/backup/KVDAT.zip");
 }
@@ -74,15 +76,16 @@ void fillCompany(SyLibClsCompany& c) {
 void expectSameCompany(const SyLibClsCompany& a, const SyLibClsCompany& b) {
   using C = SyLibClsCompany;
   for (auto m :
-       {&C::CompanyProvider, &C::CompanyDriver,   &C::CompanyDataSource, &C::CompanyInitCatalog,
-        &C::CompanyUserName, &C::CompanyPassword, &C::CompanyNaz,        &C::CompanyOpi,
-        &C::CompanyUli,      &C::CompanyDrz,      &C::CompanyPtt,        &C::CompanyMje,
-        &C::CompanyOib,      &C::CompanyMbr,      &C::CompanyPdvId,      &C::CompanySdj,
-        &C::CompanyTel,      &C::CompanyFax,      &C::CompanyBan,        &C::CompanyRac,
-        &C::CompanyBic,      &C::CompanyIban,     &C::CompanyMail,       &C::CompanyWeb,
-        &C::CompanyOrac,     &C::CompanyPdv,      &C::CompanyNpu,        &C::CompanyGod,
-        &C::CompanyGodROd,   &C::CompanyGodRDo,   &C::CompanyROd,        &C::CompanyRDo,
-        &C::CompanyVer,      &C::CompanyBckDate,  &C::CompanyBckFile})
+       {&C::CompanyProvider,   &C::CompanyDriver,   &C::CompanyDataSource, &C::CompanyInitCatalog,
+        &C::CompanyUserName,   &C::CompanyPassword, &C::CompanyNaz,        &C::CompanyOpi,
+        &C::CompanyUli,        &C::CompanyDrz,      &C::CompanyPtt,        &C::CompanyMje,
+        &C::CompanyOib,        &C::CompanyMbr,      &C::CompanyPdvId,      &C::CompanySdj,
+        &C::CompanyTel,        &C::CompanyFax,      &C::CompanyBan,        &C::CompanyRac,
+        &C::CompanyBic,        &C::CompanyIban,     &C::CompanyMail,       &C::CompanyWeb,
+        &C::CompanyOrac,       &C::CompanyPdv,      &C::CompanyNpu,        &C::CompanyGod,
+        &C::CompanyGodROd,     &C::CompanyGodRDo,   &C::CompanyROd,        &C::CompanyRDo,
+        &C::CompanyVer,        &C::CompanyBckDate,  &C::CompanyBckFile,    &C::CompanySslMode,
+        &C::CompanySslRootCert})
     EXPECT_EQ(a.*m, b.*m);
 }
 
@@ -104,7 +107,8 @@ TEST(CompanyDetailsTest, RoundTripWritesEveryKeyInOrderWithThePasswordProtected)
   EXPECT_EQ(keys.join(QLatin1Char(' ')),
             QStringLiteral(
                 "[FIRMA] FIRMA_NAZ FIRMA_PATH FIRMA_PROVIDER FIRMA_DRIVER FIRMA_DATASOURCE "
-                "FIRMA_INITCATALOG FIRMA_USERNAME FIRMA_PASSWORD FIRMA_ARHIVA FIRMA_OPI FIRMA_ULI "
+                "FIRMA_INITCATALOG FIRMA_USERNAME FIRMA_PASSWORD FIRMA_SSLMODE FIRMA_SSLROOTCERT "
+                "FIRMA_ARHIVA FIRMA_OPI FIRMA_ULI "
                 "FIRMA_DRZ FIRMA_PTT FIRMA_MJE FIRMA_TEL FIRMA_FAX FIRMA_BAN FIRMA_RAC FIRMA_BIC "
                 "FIRMA_IBAN FIRMA_OIB FIRMA_MBR FIRMA_PDVID FIRMA_SDJ FIRMA_MAIL FIRMA_WEB "
                 "FIRMA_ORAC FIRMA_PDV FIRMA_NPU [GODINA] GODINA GODINARAZDOBLJEOD "
@@ -238,6 +242,8 @@ TEST(CompanyRecentsTest, RoundTripInWindows1250WithProtectedPasswords) {
   EXPECT_EQ(c.RecentCount(), 1);
   c.CompanyNaz = QStringLiteral("Ćevap d.o.o.");
   c.CompanyPassword.clear();
+  c.CompanySslMode.clear();
+  c.CompanySslRootCert.clear();
   c.AddRecentFile();
   ASSERT_EQ(c.RecentCount(), 2);
   c.CompanyRecentDef[2] = QStringLiteral("1");
@@ -249,15 +255,21 @@ TEST(CompanyRecentsTest, RoundTripInWindows1250WithProtectedPasswords) {
       bytes.contains("[RECENT2]\r\nCOMPANYNAZ=\xC6"
                      "evap d.o.o.\r\n"));
   EXPECT_TRUE(bytes.contains("COMPANYPASSWORD=KVS1:"));
+  // The TLS keys of a server entry only where they hold a value.
+  EXPECT_TRUE(bytes.contains(
+      "\r\nCOMPANYSSLMODE=verify-full\r\nCOMPANYSSLROOTCERT=/etc/korvena/root.crt\r\n"
+      "COMPANYARHIVA=\r\nCOMPANYDEF=\r\n[RECENT2]"));
   EXPECT_TRUE(bytes.contains("COMPANYPASSWORD=\r\nCOMPANYARHIVA=\r\nCOMPANYDEF=1\r\n"));
   EXPECT_FALSE(bytes.contains("Tajna"));
-  EXPECT_EQ(bytes.count("\r\n"), 22);
+  EXPECT_EQ(bytes.count("\r\n"), 24);
 
   SyLibClsCompany back;
   ASSERT_TRUE(back.ReadRecentFile(folder));
   EXPECT_EQ(back.CompanyRecentNaz, c.CompanyRecentNaz);
   EXPECT_EQ(back.CompanyRecentPassword, c.CompanyRecentPassword);
   EXPECT_EQ(back.CompanyRecentDataSource, c.CompanyRecentDataSource);
+  EXPECT_EQ(back.CompanyRecentSslMode, c.CompanyRecentSslMode);
+  EXPECT_EQ(back.CompanyRecentSslRootCert, c.CompanyRecentSslRootCert);
   EXPECT_EQ(back.CompanyRecentPassword.value(1), QStringLiteral("Tajna=lozinka;1"));
   EXPECT_EQ(back.Company_Recent_Default(folder), QStringLiteral("Ćevap d.o.o."));
   EXPECT_TRUE(back.Company_Recent_Naz_Found(folder, QStringLiteral("Žitar d.o.o.")));
@@ -337,7 +349,7 @@ TEST(CompanyRecentsTest, TwoRewritesOnOneDayKeepTheFirstList) {
   EXPECT_EQ(QDir(folder).entryList({"Recents*.dat"}).size(), 2);
 }
 
-// A list that cannot be written completely leaves the old file as it was.
+// A list that cannot be written completely leaves the old file as it was, and says so.
 TEST(CompanyRecentsTest, FailedWriteKeepsTheOldList) {
   TestContext t;
   const QString folder = t.dataDir();
@@ -360,11 +372,49 @@ TEST(CompanyRecentsTest, FailedWriteKeepsTheOldList) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
-  EXPECT_TRUE(result);
+  EXPECT_FALSE(result);
   EXPECT_EQ(readBytes(folder + "/Recents.dat"), old);
   SyLibClsCompany back;
   back.ReadRecentFile(folder);
   EXPECT_EQ(back.Company_Recent_Default(folder), QStringLiteral("Stara"));
+}
+
+// A value with a line break would add keys and entries to the list (here one marked default,
+// pointing at another folder): such a list is not written, and the failure is reported.
+TEST(CompanyRecentsTest, ValuesThatWouldChangeTheListAreRefused) {
+  TestContext t;
+  const QString folder = t.dataDir();
+  const QByteArray old("[RECENT1]\r\nCOMPANYNAZ=Stara\r\nCOMPANYDEF=1\r\n");
+  const QString injected = QStringLiteral(
+      "Zla\r\nCOMPANYDEF=\r\n[RECENT2]\r\nCOMPANYNAZ=Lažna\r\n"
+      "COMPANYPATH=/tmp/tuđe\r\nCOMPANYDEF=1");
+  struct Case {
+    const char* what;
+    QString SyLibClsCompany::*member;
+    QString value;
+  };
+  const Case cases[] = {
+      {"name with line breaks", &SyLibClsCompany::CompanyNaz, injected},
+      {"path with a line break", &SyLibClsCompany::CompanyPath, QStringLiteral("/a\nb")},
+      {"catalog with a tab", &SyLibClsCompany::CompanyInitCatalog, QStringLiteral("a\tb")},
+      {"a letter windows-1250 has not", &SyLibClsCompany::CompanyNaz, QStringLiteral("Firma ☃")},
+      {"750 characters", &SyLibClsCompany::CompanyUserName, QString(750, QLatin1Char('u'))},
+  };
+  for (const Case& c : cases) {
+    writeBytes(folder + "/Recents.dat", old);
+    SyLibClsCompany co;
+    co.ReadRecentFile(folder);
+    co.CompanyNaz = QStringLiteral("Nova");
+    co.*c.member = c.value;
+    co.AddRecentFile();
+    QString error;
+    EXPECT_FALSE(co.WriteRecentFile(folder, &error)) << c.what;
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Popis firmi nije zapisan"))) << c.what;
+    EXPECT_EQ(readBytes(folder + "/Recents.dat"), old) << c.what;
+  }
+  SyLibClsCompany back;
+  back.ReadRecentFile(folder);
+  EXPECT_EQ(back.CompanyRecentNaz, QStringList({QString(), "Stara"}));
 }
 
 // A password protected with another installation's key is kept as stored, not lost.

@@ -1,4 +1,5 @@
 #include "company/rscompare.h"
+#include "company/rsfilter.h"
 #include "rs_fixture.h"
 
 namespace {
@@ -159,6 +160,80 @@ TEST(RecordsetFilter, TextThatDoesNotParseIsAnErrorAndKeepsTheFilter) {
     EXPECT_FALSE(rs->LastError().isEmpty()) << c;
     EXPECT_EQ(rs->Filter(), "ID < 3") << c;
     EXPECT_EQ(ids(*rs), (std::vector<int>{1, 2})) << c;
+  }
+}
+
+// Nesting deeper than the parser takes is an error of the criteria, not the end of the
+// program; so is a pasted text of 20,000 parentheses. Find applies the same limit.
+TEST(RecordsetFilter, DeepNestingIsAnError) {
+  auto rs = partnerRs();
+  const auto nested = [](int depth) {
+    return QString(depth, QLatin1Char('(')) + "ID = 3" + QString(depth, QLatin1Char(')'));
+  };
+  ASSERT_TRUE(rs->SetFilter(nested(RsFilter::MaxDepth)));
+  EXPECT_EQ(ids(*rs), std::vector<int>{3});
+  for (const QString& deep :
+       {nested(RsFilter::MaxDepth + 1), nested(20000), QString(20000, QLatin1Char('('))}) {
+    EXPECT_FALSE(rs->SetFilter(deep));
+    EXPECT_EQ(rs->LastErrorNumber(), Recordset::ErrFilter);
+    EXPECT_TRUE(rs->LastError().contains(QStringLiteral("previše duboko ugniježđene")))
+        << rs->LastError().left(300).toStdString();
+    EXPECT_LT(rs->LastError().size(), 400);  // the message shows the text's beginning
+    EXPECT_FALSE(rs->Find(deep));
+  }
+  EXPECT_EQ(ids(*rs), std::vector<int>{3});
+}
+
+// Values go into criteria only as literals: whatever they hold, they select by value and
+// never add a condition.
+TEST(RecordsetFilter, LiteralsOfTypedValues) {
+  struct Case {
+    QVariant value;
+    int type;
+    const char* literal;
+  };
+  const Case cases[] = {
+      {QString("O'Brien"), AdoType::VarWChar, "'O''Brien'"},
+      {QString("x' OR NAZ <> '"), AdoType::VarWChar, "'x'' OR NAZ <> '''"},
+      {QString("12,5"), AdoType::Currency, "12,5"},
+      {QString(" -3 "), AdoType::Integer, "-3"},
+      {QString("1e3"), AdoType::Double, "1e3"},
+      {QString("5 OR ID = 1"), AdoType::Integer, "'5 OR ID = 1'"},
+      {QString("((((1"), AdoType::Integer, "'((((1'"},
+      {QString("."), AdoType::Integer, "'.'"},
+      {2.5, AdoType::Double, "2.5"},
+      {7, AdoType::Integer, "7"},
+      {QString("15.01.2024"), AdoType::Date, "#15.01.2024#"},
+      {QString("2024-01-15 08:30:00"), AdoType::DBTimeStamp, "#15.01.2024 08:30:00#"},
+      {QString("15.01.2024# OR ID = 1 OR DAT = #1.1.2024"), AdoType::Date,
+       "'15.01.2024# OR ID = 1 OR DAT = #1.1.2024'"},
+      {QDate(2024, 1, 15), AdoType::Date, "#15.01.2024#"},
+      {QVariant(), AdoType::VarWChar, "NULL"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RsFilter::Literal(c.value, c.type), QString::fromUtf8(c.literal)) << c.literal;
+
+  auto rs = partnerRs();
+  struct Use {
+    const char* field;
+    QVariant value;
+    int type;
+    std::vector<int> expected;
+    bool ok;  // false: the filter refuses the value for the field
+  };
+  const Use uses[] = {
+      {"NAZ", QString("cvjećarna O'Brien"), AdoType::VarWChar, {3}, true},
+      {"NAZ", QString("Osijek; DROP TABLE PART"), AdoType::VarWChar, {4}, true},
+      {"IZN", QString("100,5"), AdoType::Currency, {1, 6}, true},
+      {"DAT", QString("15.01.2024"), AdoType::Date, {1, 4}, true},
+      {"ID", QString("1 OR ID > 0"), AdoType::Integer, {}, false},
+      {"DAT", QString("15.01.2024# OR ID > 0 OR DAT = #1.1.2024"), AdoType::Date, {}, false},
+  };
+  for (const Use& u : uses) {
+    const QString criteria =
+        QString::fromLatin1(u.field) + " = " + RsFilter::Literal(u.value, u.type);
+    EXPECT_EQ(rs->SetFilter(criteria), u.ok) << criteria.toStdString();
+    if (u.ok) EXPECT_EQ(ids(*rs), u.expected) << criteria.toStdString();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <thread>
 #include "support/db/testdatabase.h"
+#include "support/testcontext.h"
 
 namespace {
 
@@ -285,4 +286,98 @@ TEST(DatabaseOpen, ServerDatabaseWithoutCitextGetsIt) {
   ASSERT_TRUE(db.Connection_Open()) << db.lastError().toStdString();
   EXPECT_TRUE(db.DatabaseTable_Create("SCFG", {{"SCFG_SIFRA", AdoType::VarWChar, 20, 2}}, {}))
       << db.lastError().toStdString();
+}
+
+// A page of the file damaged after it was written: reading it fails, and the user is told
+// in Croatian that the database is damaged and what to do; the engine's text is logged.
+TEST(DatabaseOpen, DamagedPageIsToldInCroatian) {
+  TestContext t;
+  SyLibClsDataBase db;
+  db.DatabasePath = t.dataDir();
+  db.DatabaseName = "KVDAT.db";
+  ASSERT_TRUE(db.Connection_Open());
+  ASSERT_TRUE(db.DatabaseTable_Create("PART", {{"PART_NAZ", AdoType::VarWChar, 200, 2}}, {}));
+  for (int i = 0; i < 200; ++i)
+    ASSERT_TRUE(db.Connection().exec("INSERT INTO PART (PART_NAZ) VALUES (?)",
+                                     {QString(150, QLatin1Char('a' + i % 26))}));
+  db.Connection().close();
+  {
+    // Into the WAL's pages, then the file's: whichever holds the table's pages now.
+    for (const char* name : {"KVDAT.db-wal", "KVDAT.db"}) {
+      QFile f(t.path(name));
+      if (!f.exists() || f.size() < 16384) continue;
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      for (qint64 at = 8192; at + 4096 < f.size(); at += 4096) {
+        f.seek(at);
+        f.write(QByteArray(4096, '\xA5'));
+      }
+    }
+  }
+  ASSERT_TRUE(db.Connection_OpenExisting()) << db.lastError().toStdString();
+  DbResult r;
+  ASSERT_FALSE(db.Connection().query("SELECT COUNT(*) FROM PART WHERE PART_NAZ LIKE 'b%'", {}, r));
+  t.ctx.err.Log(db.Connection().lastErrorNumber(), db.Connection().lastError(), "sy_test", "Citaj",
+                "sy_test", true);
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_TRUE(t.messages[0].prompt.startsWith("Baza podataka je oštećena"))
+      << t.messages[0].prompt.toStdString();
+  EXPECT_TRUE(t.errorLog().contains(db.Connection().lastError()));
+}
+
+namespace {
+// The TLS side of the test server: host, port, role, password and the two CA files.
+QString tlsParam(const char* key) {
+  for (const QString& part : qEnvironmentVariable("KORVENA_TEST_PG_TLS").split(' '))
+    if (part.startsWith(QLatin1String(key) + QLatin1Char('=')))
+      return part.mid(int(qstrlen(key)) + 1);
+  return {};
+}
+}  // namespace
+
+// The TLS mode of a server entry reaches libpq: "verify-full" connects only to a server whose
+// certificate the given root certificate signed for that host name; "disable" finds no door
+// on a server that takes only TLS; the default "prefer" uses TLS when the server has it.
+TEST(DatabaseOpen, ServerConnectionTlsModes) {
+  TestPgDatabase pg;
+  if (!pg.ok() || tlsParam("host").isEmpty()) GTEST_SKIP() << "no TLS test server in this run";
+  struct Case {
+    const char* what;
+    const char* host;
+    const char* mode;
+    QString rootCert;
+    bool opens;
+  };
+  const QString root = tlsParam("rootcert"), other = tlsParam("othercert");
+  const QString missing = QStringLiteral("/nonexistent/root.crt");
+  const Case cases[] = {
+      {"verify-full with the server's CA", "localhost", "verify-full", root, true},
+      {"verify-full by address", "127.0.0.1", "verify-full", root, true},
+      {"verify-ca", "127.0.0.1", "verify-ca", root, true},
+      {"default prefers TLS", "127.0.0.1", "", QString(), true},
+      {"require without a check", "127.0.0.1", "require", QString(), true},
+      {"verify-full with another CA", "localhost", "verify-full", other, false},
+      {"verify-full without its file", "localhost", "verify-full", missing, false},
+      {"disable", "127.0.0.1", "disable", QString(), false},
+      {"no such mode", "127.0.0.1", "sometimes", root, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SyLibClsDataBase db;
+    db.DatabaseProvider = "MSSQL";
+    db.DatabaseDataSource = QString::fromLatin1(c.host) + ":" + tlsParam("port");
+    db.DatabaseInitCatalog = pg.name();
+    db.DatabaseUser = tlsParam("user");
+    db.DatabasePass = tlsParam("password");
+    db.DatabaseSslMode = QString::fromLatin1(c.mode);
+    db.DatabaseSslRootCert = c.rootCert;
+    ASSERT_EQ(db.Connection_Open(), c.opens) << db.lastError().toStdString();
+    if (!c.opens) {
+      EXPECT_FALSE(db.lastError().contains(tlsParam("password")));
+      continue;
+    }
+    DbResult r;
+    ASSERT_TRUE(
+        db.Connection().query("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()", {}, r));
+    EXPECT_EQ(r.rows.value(0).value(0).toBool(), true);
+  }
 }

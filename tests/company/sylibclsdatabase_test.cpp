@@ -1,3 +1,4 @@
+#include "company/recordset.h"
 #include "support/db/testdatabase.h"
 
 namespace {
@@ -8,21 +9,14 @@ const QString changedPrompt =
 // Every type code with its sizes and both attribute values.
 DbTableStruct everyKind(int dateType) {
   return {
-      {"AUTOID", AdoType::Integer, 0, 0},
-      {"K_TXT1", AdoType::VarWChar, 1, 0},
-      {"K_TXT20", AdoType::VarWChar, 20, 2},
-      {"K_TXT255", AdoType::VarWChar, 255, 2},
-      {"K_TXT0", AdoType::VarWChar, 0, 2},
-      {"K_MEMO", AdoType::LongVarWChar, 0, 2},
-      {"K_SMALL", AdoType::SmallInt, 0, 0},
-      {"K_INT", AdoType::Integer, 0, 2},
-      {"K_SGL", AdoType::Single, 0, 2},
-      {"K_DBL", AdoType::Double, 0, 2},
-      {"K_CUR", AdoType::Currency, 0, 0},
-      {"K_BIN", AdoType::LongVarBinary, 0, 2},
-      {"K_DATE", dateType, 0, 2},
-      {"K_DATE7", AdoType::Date, 0, 2},
-      {"K_DATE135", AdoType::DBTimeStamp, 0, 2},
+      {"AUTOID", AdoType::Integer, 0, 0},      {"K_TXT1", AdoType::VarWChar, 1, 0},
+      {"K_TXT20", AdoType::VarWChar, 20, 2},   {"K_TXT255", AdoType::VarWChar, 255, 2},
+      {"K_TXT0", AdoType::VarWChar, 0, 2},     {"K_MEMO", AdoType::LongVarWChar, 0, 2},
+      {"K_SMALL", AdoType::SmallInt, 0, 0},    {"K_INT", AdoType::Integer, 0, 2},
+      {"K_SGL", AdoType::Single, 0, 2},        {"K_QTY", AdoType::Single, 0, 2, true},
+      {"K_DBL", AdoType::Double, 0, 2},        {"K_CUR", AdoType::Currency, 0, 0},
+      {"K_BIN", AdoType::LongVarBinary, 0, 2}, {"K_DATE", dateType, 0, 2},
+      {"K_DATE7", AdoType::Date, 0, 2},        {"K_DATE135", AdoType::DBTimeStamp, 0, 2},
   };
 }
 
@@ -37,6 +31,7 @@ TEST_P(DbTest, CreatedTableReadsBackEveryCodeAndSize) {
     const auto& f = fields[i];
     EXPECT_EQ(columns[i].name, f.name);
     EXPECT_EQ(columns[i].adoType, f.type) << f.name.toStdString();
+    EXPECT_EQ(columns[i].wide, f.wide) << f.name.toStdString();
     EXPECT_EQ(columns[i].definedSize, f.type == AdoType::VarWChar ? (f.size ? f.size : 255) : 0)
         << f.name.toStdString();
     EXPECT_EQ(columns[i].nullable, f.attributes == 2) << f.name.toStdString();
@@ -48,6 +43,47 @@ TEST_P(DbTest, CreatedTableReadsBackEveryCodeAndSize) {
   EXPECT_EQ(db().DatabaseTable_NewStructure(conn(), "KIND", conn(), "KIND"), "");
   EXPECT_TRUE(d->t.messages.empty());
   EXPECT_TRUE(d->errors.empty());
+}
+
+// A wide Single compares as 4 but holds what a stock of a grain store needs: 2,000
+// weighings of 25,381.123 kg added one by one in SQL, and read back as a double, also
+// through a recordset, which a single-precision column would get wrong by hundreds of kg.
+TEST_P(DbTest, WideSingleHoldsStockQuantitiesInDoublePrecision) {
+  const DbTableStruct fields = {{"AUTOID", AdoType::Integer, 0, 0},
+                                {"Q_SGL", AdoType::Single, 0, 2},
+                                {"Q_QTY", AdoType::Single, 0, 2, true}};
+  ASSERT_TRUE(db().DatabaseTable_Create("QTY", fields, {}));
+  ASSERT_TRUE(d->exec("INSERT INTO QTY (Q_SGL, Q_QTY) VALUES (0, 0)"));
+  const QString add = QStringLiteral("UPDATE QTY SET Q_QTY = ") +
+                      conn().dialect().round(QStringLiteral("Q_QTY + ?"), 3);
+  {
+    DbTransaction tx(conn());
+    for (int i = 0; i < 2000; ++i) ASSERT_TRUE(d->exec(add, {25381.123}));
+    ASSERT_TRUE(tx.commit());
+  }
+  DbResult r;
+  ASSERT_TRUE(conn().query("SELECT Q_QTY FROM QTY", {}, r));
+  EXPECT_EQ(r.columns[0].adoType, AdoType::Single);
+  EXPECT_TRUE(r.columns[0].wide);
+  EXPECT_EQ(r.rows[0][0].typeId(), QMetaType::Double);
+  EXPECT_DOUBLE_EQ(r.rows[0][0].toDouble(), 50762246.0);
+
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM QTY", db()));
+  EXPECT_EQ(rs.Fields("Q_QTY").Type(), AdoType::Single);
+  EXPECT_DOUBLE_EQ(rs.Fields("Q_QTY").Value().toDouble(), 50762246.0);
+  ASSERT_TRUE(rs.Fields("Q_QTY").SetValue(50762246.001));
+  ASSERT_TRUE(rs.Update());
+  EXPECT_DOUBLE_EQ(d->scalar("SELECT Q_QTY FROM QTY").toDouble(), 50762246.001);
+  // Saved to a file and loaded again, it keeps its double.
+  ASSERT_TRUE(rs.Save(d->t.path("qty.rs")));
+  Recordset loaded;
+  ASSERT_TRUE(loaded.Load(d->t.path("qty.rs")));
+  EXPECT_DOUBLE_EQ(loaded.Fields("Q_QTY").Value().toDouble(), 50762246.001);
+
+  EXPECT_FALSE(db().DatabaseTable_IsNewStruct("QTY", fields, {}));
+  EXPECT_FALSE(db().DatabaseTable_IsNewStruct2024("QTY", fields, {}));
+  EXPECT_TRUE(d->t.messages.empty());
 }
 
 // The structure tool compares a company table with one built in a scratch SQLite file.
@@ -74,6 +110,19 @@ TEST(DatabaseStructure, SameDefinitionAgreesAcrossEngines) {
   EXPECT_EQ(file.db.DatabaseTable_NewStructure(file.conn(), "KIND", server.conn(), "KIND2"), "N");
 }
 
+namespace {
+// The indexes of a table as "name columns U|-", the primary key as "PK".
+QStringList indexesOf(DbConnection& c, const QString& table) {
+  QStringList out;
+  for (const DbIndex& ix : c.tableIndexes(table))
+    out << QString("%1 %2 %3")
+               .arg(ix.primaryKey ? "PK" : ix.name.toUpper(), ix.columns.join('+').toUpper(),
+                    ix.unique ? "U" : "-");
+  out.sort();
+  return out;
+}
+}  // namespace
+
 TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
   const DbTableStruct fields = {
       {"A", AdoType::VarWChar, 4, 2},  {"B", AdoType::Integer, 0, 2},
@@ -81,22 +130,25 @@ TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
       {"E", AdoType::VarWChar, 3, 2},
   };
   const DbIndexStruct indexes = {
-      {"IXT1", "A+B", true, true},     {"IXT2", "C", false, true},
-      {"IXT3", "E+C+D", false, false}, {"IXT4", "C,D", false, false},
-      {"IXT5", "NOPE", false, false},
+      {"IXT1", "A+B", true, true},
+      {"IXT2", "C", false, true},
+      {"IXT3", "E+C+D", false, false},
   };
+  // An index that cannot be made leaves no table: one without its unique index would take
+  // rows it must refuse.
+  for (const DbIndexDef& bad :
+       {DbIndexDef{"IXT4", "C,D", false, false}, DbIndexDef{"IXT5", "NOPE", false, false},
+        DbIndexDef{"IXT 6", "C", false, false}}) {
+    d->errors.clear();
+    EXPECT_FALSE(db().DatabaseTable_Create("IXT", fields, indexes + DbIndexStruct{bad}))
+        << bad.name.toStdString();
+    EXPECT_EQ(d->errors.size(), 1u);
+    EXPECT_FALSE(db().DatabaseTable_Exist("IXT"));
+  }
+  d->errors.clear();
   ASSERT_TRUE(db().DatabaseTable_Create("IXT", fields, indexes)) << db().lastError().toStdString();
-  EXPECT_EQ(d->errors.size(), 2u);  // the two unusable index entries, skipped
-
-  auto found = [&](const QString& table) {
-    QStringList out;
-    for (const DbIndex& ix : conn().tableIndexes(table))
-      out << QString("%1 %2 %3")
-                 .arg(ix.primaryKey ? "PK" : ix.name, ix.columns.join('+'), ix.unique ? "U" : "-");
-    out.sort();
-    return out;
-  };
-  EXPECT_EQ(found("IXT"), (QStringList{"IXT2 C U", "IXT3 E+C+D -", "PK A+B U"}));
+  EXPECT_TRUE(d->errors.empty());
+  EXPECT_EQ(indexesOf(conn(), "IXT"), (QStringList{"IXT2 C U", "IXT3 E+C+D -", "PK A+B U"}));
   // Key columns are required; unique keys ignore letter case and trailing blanks.
   EXPECT_FALSE(conn().tableColumns("IXT")[0].nullable);
   EXPECT_TRUE(conn().tableColumns("IXT")[2].nullable);
@@ -109,8 +161,65 @@ TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
   const DbTableStruct withId = {{"AUTOID", AdoType::Integer, 0, 0},
                                 {"S", AdoType::VarWChar, 10, 2}};
   ASSERT_TRUE(db().DatabaseTable_Create("IDT", withId, {{"IDT1", "S", true, true}}));
-  EXPECT_EQ(found("IDT").filter("IDT1"), QStringList{"IDT1 S U"});
+  EXPECT_EQ(indexesOf(conn(), "IDT").filter("IDT1"), QStringList{"IDT1 S U"});
   EXPECT_FALSE(conn().tableColumns("IDT")[1].nullable);
+
+  // An index the engine refuses (its name is taken) rolls the new table back as well.
+  d->errors.clear();
+  EXPECT_FALSE(db().DatabaseTable_Create("IXU", withId, {{"IDT1", "S", false, false}}));
+  EXPECT_EQ(d->errors.size(), 1u);
+  EXPECT_FALSE(db().DatabaseTable_Exist("IXU"));
+  EXPECT_EQ(conn().transactionDepth(), 0);
+}
+
+// The comparison with a definition counts its indexes: one missing, on other columns or
+// of another uniqueness is a change; the repair makes them as defined, in one step.
+TEST_P(DbTest, IndexesAreComparedAndRepaired) {
+  const DbTableStruct fields = {{"AUTOID", AdoType::Integer, 0, 0},
+                                {"P_SIF", AdoType::VarWChar, 10, 2},
+                                {"P_NAZ", AdoType::VarWChar, 40, 2}};
+  const DbIndexStruct defined = {{"PRT1", "P_SIF", true, true}, {"PRT2", "P_NAZ", false, false}};
+  struct Case {
+    const char* what;
+    DbIndexStruct made;
+    bool differs;
+  };
+  const Case cases[] = {
+      {"as defined", defined, false},
+      {"with an extra index", defined + DbIndexStruct{{"PRT3", "P_NAZ+P_SIF", false, false}},
+       false},
+      {"without indexes", {}, true},
+      {"unique one not unique", {{"PRT1", "P_SIF", false, false}, defined[1]}, true},
+      {"other columns", {defined[0], {"PRT2", "P_SIF+P_NAZ", false, false}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(db().DatabaseTable_Create("PRT", fields, c.made));
+    d->errors.clear();
+    EXPECT_EQ(db().DatabaseTable_IsNewStruct("PRT", fields, defined), c.differs);
+    EXPECT_EQ(db().DatabaseTable_IsNewStruct2024("PRT", fields, defined), c.differs);
+    // Reported through the Error event, never shown by the database object itself.
+    EXPECT_TRUE(d->t.messages.empty());
+    EXPECT_EQ(d->errors.size(), c.differs ? 2u : 0u);
+
+    ASSERT_TRUE(conn().exec("INSERT INTO PRT (P_SIF, P_NAZ) VALUES ('1', 'a')"));
+    ASSERT_TRUE(db().DatabaseTable_RepairIndexes("PRT", fields, defined))
+        << db().lastError().toStdString();
+    EXPECT_FALSE(db().DatabaseTable_IsNewStruct("PRT", fields, defined));
+    EXPECT_FALSE(conn().exec("INSERT INTO PRT (P_SIF, P_NAZ) VALUES ('1', 'b')"));
+    EXPECT_EQ(d->rowCount("PRT"), 1);
+    ASSERT_TRUE(db().DatabaseTable_Delete("PRT"));
+  }
+
+  // Repeated keys keep a unique index from being made: the rows and the indexes stay.
+  ASSERT_TRUE(db().DatabaseTable_Create("PRT", fields, {}));
+  ASSERT_TRUE(conn().exec("INSERT INTO PRT (P_SIF, P_NAZ) VALUES ('100', 'a'), ('100', 'b')"));
+  d->errors.clear();
+  EXPECT_FALSE(db().DatabaseTable_RepairIndexes("PRT", fields, defined));
+  EXPECT_EQ(d->errors.size(), 1u);
+  EXPECT_TRUE(indexesOf(conn(), "PRT").filter("PRT").isEmpty());
+  EXPECT_EQ(d->rowCount("PRT"), 2);
+  EXPECT_EQ(conn().transactionDepth(), 0);
 }
 
 TEST_P(DbTest, CreateFailsWhenTheTableCannotBeMade) {
@@ -170,20 +279,21 @@ TEST_P(DbTest, IsNewStructComparesDefinedColumnsByType) {
   };
   for (const auto& c : cases) {
     for (int variant = 0; variant < 2; ++variant) {
-      d->t.messages.clear();
+      d->errors.clear();
       const bool r = variant ? db().DatabaseTable_IsNewStruct2024("SNS", c.definition, {})
                              : db().DatabaseTable_IsNewStruct("SNS", c.definition, {});
       EXPECT_EQ(r, c.differs) << c.what << " " << variant;
-      ASSERT_EQ(d->t.messages.size(), c.differs ? 1u : 0u) << c.what;
+      // Reported through the Error event, never shown by the database object itself.
+      EXPECT_TRUE(d->t.messages.empty()) << c.what;
+      ASSERT_EQ(d->errors.size(), c.differs ? 1u : 0u) << c.what;
       if (c.differs) {
-        EXPECT_EQ(d->t.messages[0].prompt, changedPrompt + "SNS");
-        EXPECT_EQ(d->t.messages[0].buttons, 0);
-        EXPECT_EQ(d->t.messages[0].title, "");
+        EXPECT_EQ(d->errors[0], changedPrompt + "SNS");
+        EXPECT_EQ(db().lastErrorNumber(), SyLibClsDataBase::ErrStructureChanged);
       }
     }
   }
-  // A failed comparison counts as changed, without the warning.
-  d->t.messages.clear();
+  // A failed comparison counts as changed, with its own error.
+  d->errors.clear();
   EXPECT_TRUE(db().DatabaseTable_IsNewStruct("NOSUCH", table, {}));
   EXPECT_TRUE(db().DatabaseTable_IsNewStruct2024("NOSUCH", table, {}));
   EXPECT_TRUE(d->t.messages.empty());
@@ -227,6 +337,25 @@ TEST_P(DbTest, NewStructureGivesTheFirstDifference) {
   SyLibClsDataBase closed;
   EXPECT_EQ(db().DatabaseTable_NewStructure(closed.Connection(), "OLDT", conn(), "OLDT"), "");
   EXPECT_EQ(db().DatabaseTable_NewStructure(conn(), "NOSUCH", conn(), "OLDT"), "N");
+}
+
+// The structure tool compares with a fresh copy in a scratch database: with the columns
+// alike, a missing index is the difference "I", also from the server to the scratch file.
+TEST_P(DbTest, NewStructureFindsAMissingIndex) {
+  TestDatabase scratch("ACCESS");
+  ASSERT_TRUE(scratch.open());
+  const DbTableStruct fields = {{"AUTOID", AdoType::Integer, 0, 0},
+                                {"P_SIF", AdoType::VarWChar, 10, 2}};
+  const DbIndexStruct defined = {{"PRT1", "P_SIF", false, true}};
+  ASSERT_TRUE(scratch.db.DatabaseTable_Create("PRT", fields, defined));
+  ASSERT_TRUE(db().DatabaseTable_Create("PRT", fields, {}));
+  EXPECT_EQ(scratch.db.DatabaseTable_NewStructure(conn(), "PRT", scratch.conn(), "PRT"), "I");
+  ASSERT_TRUE(db().DatabaseTable_RepairIndexes("PRT", fields, defined));
+  EXPECT_EQ(scratch.db.DatabaseTable_NewStructure(conn(), "PRT", scratch.conn(), "PRT"), "");
+  // An extra index of the company's table is no difference.
+  ASSERT_TRUE(scratch.db.DatabaseTable_Delete("PRT"));
+  ASSERT_TRUE(scratch.db.DatabaseTable_Create("PRT", fields, {}));
+  EXPECT_EQ(scratch.db.DatabaseTable_NewStructure(conn(), "PRT", scratch.conn(), "PRT"), "");
 }
 
 TEST(DatabaseStructure, NewStructure2024PassesInOrder) {

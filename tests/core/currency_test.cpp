@@ -33,6 +33,16 @@ TEST(Currency, EveryWayOutOfRangeThrows) {
   EXPECT_THROW(Currency::min().abs(), std::overflow_error);
 }
 
+// As Windows does, instead of an infinity or NaN that later reads as a valid amount.
+TEST(Currency, DivisionByZeroThrows) {
+  const Currency a = Currency::fromRaw(12345);
+  EXPECT_THROW(a / Currency(), std::domain_error);
+  EXPECT_THROW(Currency() / Currency(), std::domain_error);
+  EXPECT_THROW(a / 0.0, std::domain_error);
+  EXPECT_THROW(a / 0, std::domain_error);
+  EXPECT_DOUBLE_EQ(Currency() / a, 0.0);
+}
+
 TEST(Currency, ArithmeticFollowsTheWindowsTypes) {
   const Currency a = Currency::fromRaw(12345);  // 1.2345
   EXPECT_EQ(a * 3, Currency::fromRaw(37035));

@@ -69,3 +69,39 @@ TEST(ErrorHandler, EntriesAppendAndCreateMakesTheFile) {
   EXPECT_FALSE(t.messages[0].prompt.contains('\t'));  // the box shows the report without the stamp
   EXPECT_TRUE(t.messages[0].prompt.startsWith("An unexpected error occured.\r\n"));
 }
+
+// A failure the user can act on is told in Croatian, with what to do; the log keeps the
+// engine's own text. Any other failure shows the report as before.
+TEST(ErrorHandler, KnownEngineFailuresAreToldInCroatian) {
+  struct Case {
+    const char* description;
+    const char* shownStart;  // empty: the report itself is shown
+  };
+  const Case cases[] = {
+      {"database is locked", "Baza podataka je zauzeta: druga radna stanica upravo sprema"},
+      {"The transaction was rolled back: database is locked", "Baza podataka je zauzeta"},
+      {"ERROR:  deadlock detected", "Baza podataka je zauzeta"},
+      {"database disk image is malformed", "Baza podataka je oštećena"},
+      {"Cannot open the database file /f/KVDAT.db: file is not a database",
+       "Baza podataka je oštećena"},
+      {"database or disk is full", "Na disku nema mjesta"},
+      {"attempt to write a readonly database", "Baza podataka se može samo čitati"},
+      {"no such table: PART", ""},
+  };
+  for (const Case& c : cases) {
+    TestContext t;
+    t.ctx.err.Log(5, QString::fromUtf8(c.description), "sy_test", "Spremi", "sy_test", true);
+    ASSERT_EQ(t.messages.size(), 1u) << c.description;
+    const QString shown = t.messages[0].prompt;
+    if (*c.shownStart) {
+      EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.shownStart))) << shown.toStdString();
+      EXPECT_FALSE(shown.contains(QStringLiteral("unexpected"))) << c.description;
+      EXPECT_TRUE(shown.contains(QStringLiteral("ERRORLOG.TXT")));
+    } else {
+      EXPECT_TRUE(shown.startsWith(QStringLiteral("An unexpected error occured.")))
+          << c.description;
+    }
+    EXPECT_EQ(t.messages[0].buttons, 48);
+    EXPECT_TRUE(t.errorLog().contains(QString::fromUtf8(c.description))) << c.description;
+  }
+}

@@ -73,13 +73,29 @@ TEST(SyUtilIni, ReadsHandWrittenWindows1250File) {
         << c.section << "/" << c.key;
 }
 
-TEST(SyUtilIni, ReadIsCutAt749Characters) {
+// The reader takes 749 characters of a value, so a longer one is refused when written, as
+// is a value with a line break or another control character (it would add keys); the file
+// then stays as it was. A longer value written by hand is still read cut.
+TEST(SyUtilIni, ValuesTheReaderWouldNotGiveBackAreRefused) {
   TestContext t;
   const QString file = t.path("Details.stf");
-  const QString longValue(800, QLatin1Char('x'));
-  ASSERT_TRUE(WriteIni("FIRMA", "Naziv", longValue, file));
+  ASSERT_TRUE(WriteIni("FIRMA", "Naziv", QString(749, QLatin1Char('x')), file));
+  const QByteArray before = readBytes(file);
+  for (const QString& refused :
+       {QString(750, QLatin1Char('x')), QStringLiteral("a\r\nFIRMA_PATH=/drugdje"),
+        QStringLiteral("a\nb"), QStringLiteral("a\tb"), QStringLiteral("a\x1A"),
+        QStringLiteral("a\u2028b")}) {
+    EXPECT_FALSE(WriteIni("FIRMA", "Naziv", refused, file)) << refused.size();
+    EXPECT_FALSE(ChangeIni(file, [&](IniFile& ini) {
+      ini.setValue("FIRMA", "OIB", "1");
+      ini.setValue("FIRMA", "Naziv", refused);
+    }));
+  }
+  EXPECT_EQ(readBytes(file), before);
   EXPECT_EQ(ReadIni("FIRMA", "naziv", file), QString(749, QLatin1Char('x')));
-  EXPECT_TRUE(readBytes(file).contains(longValue.toLatin1()));  // stored whole
+
+  writeBytes(file, "[FIRMA]\r\nNAZIV=" + QByteArray(800, 'y') + "\r\n");
+  EXPECT_EQ(ReadIni("FIRMA", "naziv", file), QString(749, QLatin1Char('y')));
 }
 
 TEST(SyUtilIni, BadFiles) {
@@ -140,11 +156,9 @@ TEST(SyUtilIni, WriteCreatesAndChangesOnlyItsLine) {
   ASSERT_TRUE(WriteIni("options", "Tbar", "0", file));
   ASSERT_TRUE(WriteIni("EMAIL", "Email_User_Name", "", file));
   ASSERT_TRUE(WriteIni("BACKUP", "Datum", "01.02.2024", file));
-  ASSERT_TRUE(WriteIni("OPTIONS", "Line", "a\r\nb", file));  // one value per line
-  EXPECT_EQ(readBytes(file),
-            QByteArray("; comment\r\n[Options]\r\nstyle=2\r\nTBAR=0\r\nLINE=a  b\r\n\r\n"
-                       "[Email]\r\nX=1\r\nEMAIL_USER_NAME=\r\n"
-                       "[BACKUP]\r\nDATUM=01.02.2024\r\n"));
+  EXPECT_EQ(readBytes(file), QByteArray("; comment\r\n[Options]\r\nstyle=2\r\nTBAR=0\r\n\r\n"
+                                        "[Email]\r\nX=1\r\nEMAIL_USER_NAME=\r\n"
+                                        "[BACKUP]\r\nDATUM=01.02.2024\r\n"));
   EXPECT_EQ(ReadIni("options", "tbar", file), "0");
   EXPECT_EQ(ReadIni("OPTIONS", "TBAR", file), "0");
   EXPECT_EQ(ReadIni("OPTIONS", "Style", file), "2");

@@ -122,6 +122,16 @@ TEST(SyUtilText, Base64OfWindows1250Bytes) {
   EXPECT_EQ(Base64UTekst(TekstUBase64(all)), all);
   Base64UTekst(QStringLiteral("6G*q"), &ok);
   EXPECT_FALSE(ok);
+  // A text cut or padded wrongly is refused, not decoded to fewer bytes.
+  for (const char* bad : {"AAAAA", "Q", "6GF", "6GFq6", "6G=q", "6G==6GFq", "6GFq==="}) {
+    ok = true;
+    EXPECT_TRUE(Base64UTekst(QString::fromLatin1(bad), &ok).isEmpty()) << bad;
+    EXPECT_FALSE(ok) << bad;
+  }
+  EXPECT_EQ(Base64UTekst(QStringLiteral("6A=="), &ok), QStringLiteral("č"));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Base64UTekst(QString(), &ok), QString());
+  EXPECT_TRUE(ok);
 }
 
 TEST(SyUtilText, DigitsToNumberAndRandom) {

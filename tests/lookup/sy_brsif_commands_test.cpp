@@ -1,6 +1,7 @@
 #include "lookup/sy_brsif_commands.h"
 
 #include "company/recordset.h"
+#include "core/appcontext.h"
 #include "lookup/layoutsettings.h"
 #include "lookupcompany.h"
 
@@ -48,21 +49,25 @@ TEST(BrowserCommands, WhatEachListDoes) {
   EXPECT_EQ(DsifKind("DSIFX"), "");
 }
 
+// A registration lives in the form registry of the context and goes with it.
 TEST(BrowserCommands, ADialogIsOfferedWhileItIsRegistered) {
   EXPECT_FALSE(Available(Command::Add, "PART"));
   EXPECT_TRUE(Available(Command::Add, "DVAL"));  // refuses with its message, needs nothing
   EXPECT_TRUE(Available(Command::Delete, "DJMJ"));
   QString seen;
   {
-    Registration dsif("DSIF", Command::Add, "200100",
-                      [&](Recordset&, const QString& kind) { seen = kind; });
+    AppContext ctx;
+    AppContextScope scope(ctx);
+    EXPECT_EQ(DialogName(Command::Add, "DSIFPIS"), "mp_e_dsif1.Stavka_Add");
+    FormRegistry::Current().AddListDialog("mp_e_dsif1.Stavka_Add",
+                                          [&](Recordset&, const QString& kind) { seen = kind; });
     EXPECT_TRUE(Available(Command::Add, "DSIFPIS"));
     EXPECT_FALSE(Available(Command::Edit, "DSIFPIS"));
-    const Registered* r = DialogOf(Command::Add, "DSIFPIS");
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->rightCode, "200100");
+    const FormRegistry::ListDialog* dialog = DialogOf(Command::Add, "DSIFPIS");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(RightCodeOf("DSIFPIS"), "200100");
     Recordset rs;
-    r->dialog(rs, DsifKind("DSIFPIS"));
+    (*dialog)(rs, DsifKind("DSIFPIS"));
     EXPECT_EQ(seen, "PIS");
   }
   EXPECT_FALSE(Available(Command::Add, "DSIFPIS"));
@@ -96,7 +101,8 @@ class BrowserCommandRuns : public ::testing::Test {
 
 TEST_F(BrowserCommandRuns, GatesRefusalsAndTheDialog) {
   int opened = 0;
-  Registration part("PART", Command::Add, "200103", [&](Recordset&, const QString&) { ++opened; });
+  FormRegistry& forms = FormRegistry::Current();
+  forms.AddListDialog("mp_e_part1.Stavka_Add", [&](Recordset&, const QString&) { ++opened; });
   settings.Set("DCFG_TRG_BRSIFADD", 0);
   EXPECT_FALSE(sy_brsif_commands::Run(Command::Add, "PART", units, settings, yes));
   EXPECT_EQ(opened, 0);
@@ -106,7 +112,7 @@ TEST_F(BrowserCommandRuns, GatesRefusalsAndTheDialog) {
   EXPECT_EQ(opened, 1);
 
   // Articles need their own switch; lists without a dialog here refuse.
-  Registration art("DART", Command::Add, "200100", [&](Recordset&, const QString&) { ++opened; });
+  forms.AddListDialog("mp_e_art1.Stavka_Add", [&](Recordset&, const QString&) { ++opened; });
   EXPECT_FALSE(sy_brsif_commands::Run(Command::Add, "DART", units, settings, yes));
   EXPECT_FALSE(sy_brsif_commands::Run(Command::Edit, "PJED", units, settings, yes));
   EXPECT_EQ(opened, 1);
@@ -115,7 +121,8 @@ TEST_F(BrowserCommandRuns, GatesRefusalsAndTheDialog) {
 
 TEST_F(BrowserCommandRuns, TheUsersRightsAreChecked) {
   int opened = 0;
-  Registration part("PART", Command::Edit, "200103", [&](Recordset&, const QString&) { ++opened; });
+  FormRegistry::Current().AddListDialog("mp_e_part1.Stavka_Edit",
+                                        [&](Recordset&, const QString&) { ++opened; });
   c.t.ctx.session.user.SUSR_TYP = 1;
   c.t.ctx.session.user.SUSR_PRW = 0;
   c.t.ctx.session.user.SUSR_PRD = 0;
@@ -129,8 +136,8 @@ TEST_F(BrowserCommandRuns, TheUsersRightsAreChecked) {
   EXPECT_TRUE(c.t.messages[1].prompt.contains("nema pravo brisanja!"));
 }
 
-// A list with a registered dialog has that dialog's right for its delete too; the others
-// have the master-data right.
+// One list has one right: its dialogs check it for writing, the browser's delete for deleting.
+// The partner and article lists have their own, every other list the master-data right.
 TEST_F(BrowserCommandRuns, DeleteChecksTheRightOfTheList) {
   ASSERT_TRUE(c.create({3}));
   c.t.ctx.session.user.SUSR_TYP = 1;
@@ -138,21 +145,17 @@ TEST_F(BrowserCommandRuns, DeleteChecksTheRightOfTheList) {
   c.t.ctx.session.user.SUSR_PRD = 1;
   c.exec(
       "INSERT INTO SUSRRWD (SUSRRWD_USR, SUSRRWD_MOD, SUSRRWD_R, SUSRRWD_W, SUSRRWD_D) "
-      "VALUES ('pero', '200100', 1, 1, 1), ('pero', '200124', 1, 1, 0)");
+      "VALUES ('pero', '200100', 1, 1, 0), ('pero', '200124', 1, 1, 1)");
   EXPECT_EQ(RightCodeOf("DJMJ"), "200100");
   EXPECT_EQ(RightCodeOf("DSIFPIS"), "200100");
-  {
-    Registration edit("DJMJ", Command::Edit, "200124", [](Recordset&, const QString&) {});
-    Registration add("DJMJ", Command::Add, "200100", [](Recordset&, const QString&) {});
-    Registration dsif("DSIF", Command::Add, "200124", [](Recordset&, const QString&) {});
-    EXPECT_EQ(RightCodeOf("DJMJ"), "200124");
-    EXPECT_EQ(RightCodeOf("DSIFPIS"), "200124");
-    units.MoveFirst();
-    EXPECT_FALSE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
-    EXPECT_EQ(asked, 0);
-    ASSERT_EQ(c.t.messages.size(), 1u);
-    EXPECT_TRUE(c.t.messages[0].prompt.contains("nema pravo brisanja!"));
-  }
+  EXPECT_EQ(RightCodeOf("PART"), "200103");
+  EXPECT_EQ(RightCodeOf("DARTDCIJ"), "200124");
+  units.MoveFirst();
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
+  EXPECT_EQ(asked, 0);
+  ASSERT_EQ(c.t.messages.size(), 1u);
+  EXPECT_TRUE(c.t.messages[0].prompt.contains("nema pravo brisanja!"));
+  c.exec("UPDATE SUSRRWD SET SUSRRWD_D = 1 WHERE SUSRRWD_MOD = '200100'");
   units.MoveFirst();
   EXPECT_TRUE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
   EXPECT_EQ(asked, 1);
@@ -175,10 +178,32 @@ TEST_F(BrowserCommandRuns, DeleteAsksFirst) {
   EXPECT_EQ(stored("DJMJ"), 1);
 }
 
+// A code an article or a partner carries stays: the user learns where it is used.
+TEST_F(BrowserCommandRuns, DeleteKeepsACodeInUse) {
+  ASSERT_TRUE(c.create({103, 124, 166}));
+  c.exec("INSERT INTO DART (DART_SIF, DART_JM) VALUES ('A1', 'KG')");
+  c.exec("INSERT INTO DSIF (DSIF_VRS, DSIF_SIF, DSIF_NAZ) VALUES ('PART_GRU', 'VIP', 'Važni')");
+  c.exec("INSERT INTO PART (PART_SIF, PART_GRU) VALUES ('P1', 'VIP')");
+  Recordset groups;
+  ASSERT_TRUE(groups.Open("SELECT * FROM DSIF WHERE DSIF_VRS = 'PART_GRU'", c.conn()));
+  units.MoveFirst();
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Delete, "DJMJ", units, settings, yes));
+  EXPECT_FALSE(sy_brsif_commands::Run(Command::Delete, "DSIFPART_GRU", groups, settings, yes));
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(stored("DJMJ"), 2);
+  EXPECT_EQ(stored("DSIF"), 1);
+  EXPECT_EQ(c.t.prompts(),
+            (QStringList{"Šifra KG se koristi u tabeli DART (Artikli), zapis A1.\r\n"
+                         "Brisanje nije moguće!",
+                         "Šifra VIP se koristi u tabeli PART (Partneri), zapis P1.\r\n"
+                         "Brisanje nije moguće!"}));
+}
+
 TEST_F(BrowserCommandRuns, AnAddedRowShowsAfterTheListIsReadAgain) {
-  Registration unit("DJMJ", Command::Add, "200100", [&](Recordset&, const QString&) {
-    c.exec("INSERT INTO DJMJ (DJMJ_SIF, DJMJ_NAZ) VALUES ('G', 'Gram')");
-  });
+  FormRegistry::Current().AddListDialog(
+      "mp_e_jmj1.Stavka_BrSif_Add", [&](Recordset&, const QString&) {
+        c.exec("INSERT INTO DJMJ (DJMJ_SIF, DJMJ_NAZ) VALUES ('G', 'Gram')");
+      });
   units.MoveLast();
   // Whatever the browser's add/edit flag, and with adding switched off.
   settings.Set("DCFG_TRG_BRSIFADD", 0);

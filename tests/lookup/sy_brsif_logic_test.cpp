@@ -46,8 +46,10 @@ TEST(BrowserLogicCriteria, FindConditionsByFieldType) {
       {AdoType::VarWChar, ">=", "O'B", "F >= 'O''B'"},
       {AdoType::LongVarWChar, "=", "zrn", "F = '%zrn%'"},
       {AdoType::Date, ">", "01.03.2024", "F > #01.03.2024#"},
-      {AdoType::DBTimeStamp, "=", "2024-03-01", "F = #2024-03-01#"},
+      {AdoType::DBTimeStamp, "=", "2024-03-01", "F = #01.03.2024#"},
+      {AdoType::Date, "=", "01.03.2024# OR G = #1.1.2024", "F = '01.03.2024# OR G = #1.1.2024'"},
       {AdoType::Integer, "<>", "12abc", "F<>12"},
+      {AdoType::Integer, "=", "5) OR (G = 1", "F=5"},
       {AdoType::Currency, ">=", "12.5", "F>=12.5"},
   };
   for (const Case& k : cases)

@@ -307,8 +307,8 @@ TEST_F(Browser, UnitsAreAddedAndDeletedFromTheList) {
       "'Komad', 1)");
   Recordset rs;
   ASSERT_TRUE(rs.Open("SELECT * FROM DJMJ ORDER BY DJMJ_SIF", c.conn()));
-  sy_brsif_commands::Registration dialog(
-      "DJMJ", Command::Add, "200100", [&](Recordset&, const QString&) {
+  FormRegistry::Current().AddListDialog(
+      "mp_e_jmj1.Stavka_BrSif_Add", [&](Recordset&, const QString&) {
         c.exec("INSERT INTO DJMJ (DJMJ_SIF, DJMJ_NAZ, DJMJ_INT) VALUES ('T', 'Tona', 0)");
       });
   c.t.answers = {SyLibClsMsg::No, SyLibClsMsg::Yes};

@@ -15,7 +15,7 @@
 #include "report/reportwindow.h"
 #include "reporttools.h"
 #include "support/testcontext.h"
-#include "viewerstub.h"
+#include "support/viewerstub.h"
 
 namespace {
 
@@ -240,6 +240,7 @@ TEST(ReportOutput, ToolbarFollowsTheBuildAndEscStopsIt) {
   EXPECT_EQ(w.statusText(), QString());
   EXPECT_TRUE(w.button(QStringLiteral("tbprint"))->isEnabled());
   EXPECT_FALSE(w.button(QStringLiteral("tbxls"))->isEnabled()) << "no side table";
+  EXPECT_FALSE(w.button(QStringLiteral("tbhelp"))->isEnabled()) << "there is no help to show";
 
   // The hidden state box switches the output buttons.
   w.createXls = true;

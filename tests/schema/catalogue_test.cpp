@@ -2,6 +2,7 @@
 #include <QVector>
 #include "company/recordset.h"
 #include "schema/sy_catalogue.h"
+#include "schema/sy_tabledef.h"
 
 namespace {
 struct CatalogueRow {
@@ -163,4 +164,17 @@ TEST(Catalogue, ExistingTablesAddConsecutiveEarlierYears) {
 
   // Without the list (mode 1) no earlier year is listed.
   EXPECT_EQ(CatalogueRows(QStringLiteral("2024"), QString(), nullptr).size(), 357);
+}
+
+// No code of the catalogue is passed over by the dispatcher: each has its definition, under
+// the catalogue's table name.
+TEST(Catalogue, EveryCodeHasItsDefinition) {
+  for (const auto& e : sy_table_init::CatalogueEntries()) {
+    const sy_table::TableDef* def =
+        sy_table::Definition(QString::fromLatin1(e.code).mid(5).toInt());
+    ASSERT_NE(def, nullptr) << e.code;
+    if (e.kind != sy_table_init::CatalogueKind::Day) {
+      EXPECT_STREQ(def->code, e.name) << e.code;
+    }
+  }
 }

@@ -9,7 +9,7 @@ using sy_table_init::FillerByName;
 namespace {
 struct FillerCase {
   const char* filler;
-  int definition;  // 0: a table of another area, created from ownDefinition()
+  int definition;  // the definition that makes its table
   const char* table;
   int rows;
 };
@@ -24,8 +24,8 @@ const FillerCase kFillers[] = {
     {"InitDKEY", 145, "DKEY", 40},        {"InitTRDG", 146, "TRDG", 106},
     {"InitDLOK", 155, "DLOK", 2},         {"InitDRTG", 158, "DRTG", 6},
     {"InitDPRS", 159, "DPRS", 1},         {"InitFANA", 163, "FANA", 1},
-    {"InitGDPRKOOP", 956, "GDPRKOOP", 6}, {"InitTIPL", 0, "TIPL", 10},
-    {"InitVAGADART", 0, "VAGADART", 8},
+    {"InitGDPRKOOP", 956, "GDPRKOOP", 6}, {"InitTIPL", 274, "TIPL", 10},
+    {"InitVAGADART", 837, "VAGADART", 8},
 };
 }  // namespace
 
@@ -35,7 +35,7 @@ TEST_P(FillersTest, EachFillerWritesItsRowsOnceAndAgainTheSame) {
   for (const auto& c : kFillers) {
     SCOPED_TRACE(c.filler);
     const QString table = QString::fromLatin1(c.table);
-    ASSERT_TRUE(c.definition ? createTable(c.definition) : createOwnTable(table));
+    ASSERT_TRUE(createTable(c.definition));
     const auto fill = FillerByName(QString::fromLatin1(c.filler));
     ASSERT_NE(fill, nullptr);
     EXPECT_TRUE(fill(db()));
@@ -138,8 +138,7 @@ TEST_P(FillersTest, CountriesCurrenciesBanksAndUnitsColumnByColumn) {
 }
 
 TEST_P(FillersTest, RightsKeysRatingsAndGoods) {
-  for (int n : {2, 145, 158}) ASSERT_TRUE(createTable(n));
-  ASSERT_TRUE(createOwnTable(QStringLiteral("VAGADART")));
+  for (int n : {2, 145, 158, 837}) ASSERT_TRUE(createTable(n));
   ASSERT_TRUE(sy_table_init::InitSRWD(db()));
   ASSERT_TRUE(sy_table_init::InitDKEY(db()));
   ASSERT_TRUE(sy_table_init::InitDRTG(db()));

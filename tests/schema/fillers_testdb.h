@@ -9,8 +9,6 @@ class FillersDbTest : public SchemaTest {
  protected:
   // Creates the table of a definition number under its default name, without its filler.
   bool createTable(int number);
-  // Creates TIPL or VAGADART, tables of other areas, from their columns.
-  bool createOwnTable(const QString& table);
 
   int rowCount(const QString& table) { return d->rowCount(table); }
   void exec(const QString& sql) { d->exec(sql); }

@@ -38,6 +38,9 @@ QStringList upper(const QStringList& l) {
 // and nullability, and its index; compared afterwards, each table matches its definition.
 TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
   ctx().CheckTableExist = 1;
+  // The period the login gives a year; the forms of the year are made for it.
+  d->company.CompanyGodROd = QStringLiteral("01.01.2024");
+  d->company.CompanyGodRDo = QStringLiteral("31.12.2024");
   for (const TableDef& def : Definitions()) {
     const QString table = TableName(def, QString());
     SCOPED_TRACE(table.toStdString());
@@ -54,7 +57,10 @@ TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
       const DbColumn& got = cols[i++];
       SCOPED_TRACE(c.name);
       EXPECT_EQ(got.name.toUpper(), QString::fromLatin1(c.name).toUpper());
-      EXPECT_EQ(got.adoType, c.type == kDate ? db().DateType() : c.type);
+      EXPECT_EQ(got.adoType, c.type == kDate       ? db().DateType()
+                             : c.type == kStockQty ? int(AdoType::Single)
+                                                   : c.type);
+      EXPECT_EQ(got.wide, c.type == kStockQty);
       // A text column defined without a size (GSST_IBAN) gets the 255 characters of Jet.
       if (c.type == AdoType::VarWChar) EXPECT_EQ(got.definedSize, c.size ? c.size : 255);
       // Key columns of a primary index are required on both engines.
@@ -107,8 +113,8 @@ TEST_P(SchemaTest, CheckTableExistOffGatesAllButAlwaysAndForced) {
   EXPECT_TRUE(d->t.messages.empty());
 }
 
-// An existing table is compared by column names and types only; a difference warns and
-// fails (only warns for RISP), and the table and its rows stay as they were.
+// An existing table is compared by column names and types and by its indexes; a difference
+// warns and fails (only warns for RISP), and the table and its rows stay as they were.
 TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
   using Mutation = std::function<void(DbTableStruct&)>;
   struct Case {
@@ -117,14 +123,19 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
     Mutation change;
     bool result;
     bool warned;
+    bool indexed = true;  // made with the definition's indexes
   };
   const Mutation retype = [](DbTableStruct& f) { f[2].type = AdoType::Integer; };
   const Mutation drop = [](DbTableStruct& f) { f.removeAt(2); };
+  const Mutation same = [](DbTableStruct&) {};
   const Case cases[] = {
       {114, "DFBL", retype, false, true},
       {114, "DFBL", drop, false, true},
       {121, "RISP", drop, true, true},
       {9, "SYSL2024", drop, false, true},
+      {253, "KPRC2024", drop, false, true},
+      {114, "DFBL", same, false, true, false},
+      {9, "SYSL2024", same, false, true, false},
       {114, "DFBL", [](DbTableStruct& f) { f[1].size += 20; }, true, false},
       {114, "DFBL", [](DbTableStruct& f) { f[0].attributes = 2; }, true, false},
       {114, "DFBL",
@@ -141,7 +152,16 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
     const QString table = QLatin1String(c.table);
     DbTableStruct fields = FieldList(def, db());
     c.change(fields);
-    ASSERT_TRUE(db().DatabaseTable_Create(table, fields, {}));
+    // The definition's indexes over the columns the table keeps.
+    DbIndexStruct indexes;
+    for (const DbIndexDef& ix : c.indexed ? IndexList(def, table) : DbIndexStruct{}) {
+      bool kept = true;
+      for (const QString& col : ix.columns.split(QLatin1Char('+')))
+        kept = kept && std::any_of(fields.begin(), fields.end(),
+                                   [&](const DbFieldDef& f) { return f.name == col; });
+      if (kept) indexes << ix;
+    }
+    ASSERT_TRUE(db().DatabaseTable_Create(table, fields, indexes));
     const auto text = std::find_if(fields.begin(), fields.end(),
                                    [](const DbFieldDef& f) { return f.type == AdoType::VarWChar; });
     ASSERT_TRUE(
@@ -160,6 +180,36 @@ TEST_P(SchemaTest, StructureDifferenceWarnsAndChangesNothing) {
     EXPECT_EQ(d->conn().tableColumns(table).size(), before.size());
     ASSERT_TRUE(db().DatabaseTable_Delete(table));
   }
+}
+
+// A definition makes its table, index, initial rows and own row together or not at all;
+// the repair of the structure tool brings back the indexes of a table made without them.
+TEST_P(SchemaTest, TableIsMadeWholeOrNotAtAll) {
+  ctx().CheckTableExist = 1;
+  // Without an open company the year's own row cannot be written: no table is left.
+  ctx().company = nullptr;
+  EXPECT_FALSE(Table214(db(), QStringLiteral("PDVN2030"), true));
+  EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("PDVN2030")));
+  EXPECT_EQ(d->conn().transactionDepth(), 0);
+  EXPECT_TRUE(d->t.errorLog().contains(QStringLiteral("Table214")));
+  ctx().company = &d->company;
+
+  // Partners without their unique code index, as a stopped build left them.
+  const TableDef& part = *Definition(103);
+  ASSERT_TRUE(db().DatabaseTable_Create(QStringLiteral("PART"), FieldList(part, db()), {}));
+  ctx().CheckTableStructure = 1;
+  d->t.messages.clear();
+  EXPECT_FALSE(Table103(db()));
+  EXPECT_EQ(d->t.prompts(), QStringList{kChanged + QStringLiteral("PART")});
+  ASSERT_TRUE(RepairIndexes(db(), QStringLiteral("TABLE103"), QStringLiteral("PART")));
+  d->t.messages.clear();
+  EXPECT_TRUE(Table103(db()));
+  EXPECT_TRUE(d->t.messages.empty());
+  for (const DbIndexDef& want : IndexList(part, QStringLiteral("PART")))
+    EXPECT_TRUE(index(d->conn().tableIndexes(QStringLiteral("PART")), want.name))
+        << want.name.toStdString();
+  EXPECT_TRUE(RepairIndexes(db(), QStringLiteral("TABLE245"), QString()));
+  EXPECT_FALSE(RepairIndexes(db(), QStringLiteral("TABLE104"), QString()));  // no such table
 }
 
 // Year tables take the business year unless a name is given; the index follows the name,
@@ -241,8 +291,10 @@ TEST_P(SchemaTest, FailedCreation) {
     const char* table;
     bool message;
   };
-  for (const Case& c : {Case{131, "DAOT", true}, Case{178, "DIMG", true}, Case{125, "DCIJ", false},
-                        Case{103, "PART", false}, Case{107, "DZEM", false}}) {
+  for (const Case& c :
+       {Case{131, "DAOT", true}, Case{178, "DIMG", true}, Case{125, "DCIJ", false},
+        Case{103, "PART", false}, Case{107, "DZEM", false}, Case{861, "PRZZRNL2024", true},
+        Case{701, "COMMZUG", false}, Case{832, "VAGADODV2024", false}, Case{274, "TIPL", false}}) {
     SCOPED_TRACE(c.table);
     // A view of that name is no table, and takes the name from the new table.
     ASSERT_TRUE(d->conn().exec(

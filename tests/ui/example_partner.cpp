@@ -49,7 +49,7 @@ bool Save(const Partner& p, Recordset& list, bool adding) {
 
 }  // namespace ex_part_logic
 
-ex_e_part1::ex_e_part1(QWidget* parent) : QDialog(parent), CtrlArray(this) {
+ex_e_part1::ex_e_part1(QWidget* parent) : SyFormDialog(parent) {
   setObjectName(QStringLiteral("ex_e_part1"));
   setWindowTitle(QStringLiteral("Partner"));
   auto* form = new QFormLayout(this);
@@ -121,26 +121,10 @@ void ex_e_part1::save() {
   accept();
 }
 
-void ex_e_part1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (Shift != 0) return;
-  switch (KeyCode) {
-    case sy_keys::F2:
-      if (ctrl == tdbt_part_sif && lookUpSif) {
-        const QString chosen = lookUpSif();
-        if (!chosen.isEmpty()) tdbt_part_sif->setValue(chosen);
-      }
-      break;
-    case sy_keys::PageDown:
-      save();
-      break;
-    case sy_keys::Escape:
-    case sy_keys::F10:
-      reject();
-      break;
-    default:
-      sy_cont::CtrlKeyDown(CtrlArray, ctrl, KeyCode, Shift);
-      break;
-  }
+void ex_e_part1::LookUp(QWidget* ctrl) {
+  if (ctrl != tdbt_part_sif || !lookUpSif) return;
+  const QString chosen = lookUpSif();
+  if (!chosen.isEmpty()) tdbt_part_sif->setValue(chosen);
 }
 
 ex_e_part0::ex_e_part0(QWidget* parent) : QDialog(parent) {

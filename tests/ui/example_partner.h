@@ -1,13 +1,11 @@
 #pragma once
-// The example of how a list and its edit dialog are written on the form foundation. It
-// lives with the tests only; the system's own forms follow the same three pieces:
-//   1. the reckoning: plain code over a record and the list's recordset (ex_part_logic),
-//   2. the edit dialog: named controls, the control collection with its Enter chain, keys,
-//   3. the list: a grid over the recordset with its menu, keys, filter row and layout.
+// A list and its edit dialog over a fabricated recordset, for the tests of the grid, the
+// control collection and the dialog base working together. The system's own reference
+// form is the units-of-measure list of the master data (docs/forms.md).
 // (The two classes need no signals of their own, so they go without Q_OBJECT.)
 #include <QDialog>
 #include <functional>
-#include "ui/sy_ctrla.h"
+#include "ui/syformdialog.h"
 
 class QPushButton;
 class Recordset;
@@ -27,7 +25,7 @@ QString Check(const Partner& p, Recordset& list, bool adding);
 bool Save(const Partner& p, Recordset& list, bool adding);
 }  // namespace ex_part_logic
 
-class ex_e_part1 : public QDialog, private sy_ctrla_events {
+class ex_e_part1 : public SyFormDialog {
  public:
   explicit ex_e_part1(QWidget* parent = nullptr);
 
@@ -47,9 +45,9 @@ class ex_e_part1 : public QDialog, private sy_ctrla_events {
  private:
   bool run(Recordset* rs, bool adding);
   void save();
-  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
+  void Confirm() override { save(); }
+  void LookUp(QWidget* ctrl) override;
 
-  sy_ctrla CtrlArray;
   Recordset* rs_ = nullptr;
   bool adding_ = false;
 };

@@ -45,6 +45,8 @@ TEST(GridFilter, CriteriaByFieldType) {
       {{filtered("PART_SIF", " "), filtered("PART_SIF", "1"), filtered("PART_RAB", "2,5")},
        0,
        "PART_SIF LIKE '%1%' AND PART_RAB = 2,5"},
+      // What is typed into a number column stays a value, whatever it holds.
+      {{filtered("PART_RAB", "5 OR PART_SIF <> ''")}, 0, "PART_RAB = '5 OR PART_SIF <> '''''"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(sy_util::FilterCriteria(c.cols, partType, c.mode), QString::fromUtf8(c.criteria))
@@ -117,6 +119,18 @@ TEST_F(GridTest, AFilterTheRecordsetRefusesIsShownAndCleared) {
   EXPECT_EQ(codes().size(), 4);
   EXPECT_EQ(grid.filterEditor(1)->text(), QString());
   EXPECT_EQ(grid.filterEditor(2)->text(), QString());
+}
+
+// 20,000 parentheses pasted into a number column are a value the column refuses.
+TEST_F(GridTest, PastedParenthesesInANumberColumnAreRefusedAsAValue) {
+  grid.filterEditor(2)->setFocus();
+  QApplication::clipboard()->setText(QString(20000, QLatin1Char('(')) + QStringLiteral("1"));
+  grid.filterEditor(2)->paste();
+  ASSERT_EQ(tc.messages.size(), 1u);
+  EXPECT_TRUE(tc.messages[0].prompt.contains(QStringLiteral("ne odgovara tipu polja PART_RAB")))
+      << tc.messages[0].prompt.left(300).toStdString();
+  EXPECT_EQ(rs->Filter(), QString());
+  EXPECT_EQ(codes().size(), 4);
 }
 
 TEST_F(GridTest, ClearingTheFilterKeepsTheCurrentRecordAndGridFollowsIt) {

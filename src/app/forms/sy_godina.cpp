@@ -10,13 +10,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sy_godina_logic.h"
 #include "codes/sy_util_rights.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "schema/sy_table.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/sy_cont.h"
@@ -24,7 +24,6 @@
 #include "ui/tdbtext.h"
 
 namespace {
-constexpr int kExclamation = 48;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
@@ -34,7 +33,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-sy_godina::sy_godina(QWidget* parent) : ShellDialog(parent) {
+sy_godina::sy_godina(QWidget* parent) : SyFormDialog(parent) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_godina"));
   setWindowTitle(QStringLiteral("Promjena (izbor) poslovne godine..."));
   auto* box = new QVBoxLayout(this);
@@ -120,7 +121,8 @@ void sy_godina::Form_Init() {
                   sy_table::Table219(db, QString(), true);
   QApplication::restoreOverrideCursor();
   if (!ok) {
-    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), kExclamation, a.appTitle);
+    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), SyLibClsMsg::Exclamation,
+                 a.appTitle);
     return;
   }
   sy_godina dlg(QApplication::activeWindow());
@@ -128,7 +130,7 @@ void sy_godina::Form_Init() {
 }
 
 void sy_godina::showEvent(QShowEvent* e) {
-  ShellDialog::showEvent(e);
+  SyFormDialog::showEvent(e);
   if (activated_) return;
   // Once: later activations (after a message) keep what the user typed.
   activated_ = true;
@@ -157,7 +159,7 @@ void sy_godina::yearEdited() {
 void sy_godina::step(int delta) {
   const QString year = sy_godina_logic::YearOf(tdbt_dcfg_firma_god->text());
   if (!sy_godina_logic::YearValid(year)) {
-    app().msg.MsgBox(sy_godina_logic::YearMessage(), kExclamation, app().appTitle);
+    app().msg.MsgBox(sy_godina_logic::YearMessage(), SyLibClsMsg::Exclamation, app().appTitle);
     tdbt_dcfg_firma_god->setFocus();
     return;
   }
@@ -170,7 +172,7 @@ void sy_godina::cmdb_uredu_Click() {
   AppContext& a = app();
   const QString year = sy_godina_logic::YearOf(tdbt_dcfg_firma_god->text());
   if (!sy_godina_logic::YearValid(tdbt_dcfg_firma_god->text())) {
-    a.msg.MsgBox(sy_godina_logic::YearMessage(), kExclamation, a.appTitle);
+    a.msg.MsgBox(sy_godina_logic::YearMessage(), SyLibClsMsg::Exclamation, a.appTitle);
     if (tdbt_dcfg_firma_god->isEnabled()) tdbt_dcfg_firma_god->setFocus();
     return;
   }
@@ -204,5 +206,5 @@ void sy_godina::Cancel() {
     co->CompanyGodROd = savedFrom_;
     co->CompanyGodRDo = savedTo_;
   }
-  ShellDialog::Cancel();
+  SyFormDialog::Cancel();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shelldialog.h"
+#include "ui/syformdialog.h"
 
 class QCheckBox;
 class QProgressBar;
@@ -11,7 +11,7 @@ class TdbText;
 // The change of business year "Promjena (izbor) poslovne godine...": the year and its
 // period for the session, remembered for the company on request, and the opening of a
 // year that has no tables yet.
-class sy_godina : public ShellDialog {
+class sy_godina : public SyFormDialog {
   Q_OBJECT
  public:
   explicit sy_godina(QWidget* parent = nullptr);

@@ -1,11 +1,11 @@
 #include "app/forms/sy_godina_logic.h"
 
+#include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/eurosession.h"
-#include "core/format.h"
 #include "schema/sy_catalogue.h"
 #include "schema/sy_table.h"
 
@@ -17,27 +17,14 @@ const QString kModule = QStringLiteral("sy_godina");
 
 // The first row of a one-row query; false when the query fails or gives no row.
 bool firstRow(SyLibClsDataBase& db, const QString& sql, QVector<QVariant>& row) {
-  DbResult r;
-  if (!db.Connection().query(sql, {}, r) || r.rows.isEmpty()) return false;
-  row = r.rows.front();
-  return true;
+  const DbFirstRow r = QueryFirstRow(db.Connection(), sql);
+  row = r.values;
+  return r.found();
 }
 
 QString text(const QVariant& v) {
   return v.isValid() ? v.toString().trimmed() : QString();
 }
-
-// CHECKTABLEEXIST on for a scope, then back to what it was.
-class TableChecksOn {
- public:
-  TableChecksOn() : saved_(app().CheckTableExist) { app().CheckTableExist = 1; }
-  ~TableChecksOn() { app().CheckTableExist = saved_; }
-  TableChecksOn(const TableChecksOn&) = delete;
-  TableChecksOn& operator=(const TableChecksOn&) = delete;
-
- private:
-  int saved_;
-};
 
 }  // namespace
 
@@ -143,19 +130,7 @@ bool NeedsOpening(SyLibClsDataBase& db, const QString& year, int checkTableExist
 }
 
 int OpenYear(SyLibClsDataBase& db, const std::function<void(int)>& progress) {
-  const std::unique_ptr<Recordset> rs = sy_table_init::TableList(1);
-  if (!rs || !rs->IsOpen()) return 0;
-  TableChecksOn checks;
-  const int total = rs->RecordCount();
-  int n = 0;
-  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-    ++n;
-    // A table that cannot be made is reported by its definition; the walk goes on.
-    sy_table::TableByCode(db, rs->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(),
-                          rs->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString());
-    if (progress) progress(int(Round(n * 100.0 / total)));
-  }
-  return n;
+  return sy_table_init::RunCatalogue(db, progress);
 }
 
 QString StatusText(const SyLibClsCompany& co) {

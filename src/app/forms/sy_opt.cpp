@@ -14,9 +14,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sy_opt_logic.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/sy_cont.h"
@@ -36,7 +36,9 @@ QStringList borders() {
 }
 }  // namespace
 
-sy_opt::sy_opt(QWidget* parent) : ShellDialog(parent), form_(new SettingsForm(this)) {
+sy_opt::sy_opt(QWidget* parent) : SyFormDialog(parent), form_(new SettingsForm(this)) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_opt"));
   setWindowTitle(QStringLiteral("Korisničke postavke - vrijede za lokalno računalo i sve firme"));
   auto* box = new QVBoxLayout(this);

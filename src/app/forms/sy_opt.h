@@ -1,6 +1,6 @@
 #pragma once
-#include "app/forms/settingsform.h"
-#include "app/shelldialog.h"
+#include "ui/settingsform.h"
+#include "ui/syformdialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -11,7 +11,7 @@ class TdbNumber;
 
 // The workstation options "Korisničke postavke": the options of "Options.dat" for this
 // computer, every user and every company. OK takes them into the run and writes the file.
-class sy_opt : public ShellDialog {
+class sy_opt : public SyFormDialog {
   Q_OBJECT
  public:
   explicit sy_opt(QWidget* parent = nullptr);

@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/companyopening.h"
-#include "app/dialogs/sy_superadmin.h"
-#include "app/forms/formparts.h"
 #include "app/forms/sy_optsys_logic.h"
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
@@ -25,6 +23,8 @@
 #include "core/appcontext.h"
 #include "lookup/sy_brsif.h"
 #include "schema/sy_table.h"
+#include "ui/dialogs/sy_superadmin.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/sy_cont.h"
@@ -33,8 +33,6 @@
 #include "ui/twips.h"
 
 namespace {
-constexpr int kInformation = 64;
-constexpr int kExclamation = 48;
 
 QStringList profiles() {
   QStringList l{QStringLiteral("000 - Default")};
@@ -44,7 +42,9 @@ QStringList profiles() {
 }
 }  // namespace
 
-sy_optsys::sy_optsys(QWidget* parent) : ShellDialog(parent), form_(new SettingsForm(this)) {
+sy_optsys::sy_optsys(QWidget* parent) : SyFormDialog(parent), form_(new SettingsForm(this)) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_optsys"));
   setWindowTitle(QStringLiteral("Sistemske postavke - vrijede samo za dotičnu firmu"));
   auto* box = new QVBoxLayout(this);
@@ -85,7 +85,7 @@ QPushButton* sy_optsys::helpButton(QGroupBox* f, int index) {
   b->setProperty("Index", index);
   b->setMaximumWidth(30);
   connect(b, &QPushButton::clicked, this, [index] {
-    app().msg.MsgBox(sy_optsys_logic::HelpText(index), kInformation, app().appTitle);
+    app().msg.MsgBox(sy_optsys_logic::HelpText(index), SyLibClsMsg::Information, app().appTitle);
   });
   return b;
 }
@@ -392,7 +392,7 @@ bool sy_optsys::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
   }
-  return ShellDialog::eventFilter(watched, e);
+  return SyFormDialog::eventFilter(watched, e);
 }
 
 void sy_optsys::load() {
@@ -436,8 +436,8 @@ bool sy_optsys::sideDatabasesOpen() {
         sy_optsys_logic::OpenSideDatabase(*s.db, *a.dbCompany, QLatin1String(s.suffix));
     QApplication::restoreOverrideCursor();
     if (open) continue;
-    a.msg.MsgBox(shell_company::OpenFailureMessage(QLatin1String(s.firstLine), *s.db), kExclamation,
-                 a.appTitle);
+    a.msg.MsgBox(shell_company::OpenFailureMessage(QLatin1String(s.firstLine), *s.db),
+                 SyLibClsMsg::Exclamation, a.appTitle);
     return false;
   }
   return true;
@@ -450,7 +450,8 @@ void sy_optsys::Confirm() {
   const QString refusal = sy_optsys_logic::Check(v);
   if (!refusal.isEmpty()) {
     const bool info = refusal.startsWith(QStringLiteral("Program ne dozvoljava"));
-    app().msg.MsgBox(refusal, info ? kInformation : kExclamation, app().appTitle);
+    app().msg.MsgBox(refusal, info ? SyLibClsMsg::Information : SyLibClsMsg::Exclamation,
+                     app().appTitle);
     return;
   }
   sy_optsys_logic::ApplyFiscalRule(v);

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/forms/settingsform.h"
-#include "app/shelldialog.h"
+#include "ui/settingsform.h"
+#include "ui/syformdialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +13,7 @@ class TdbNumber;
 // The system settings of the open company ("Sistemske postavke"): the SCFG keys and the
 // DCFG row, for administrators only. OK checks the values, writes them in one transaction
 // and only then takes them into the session.
-class sy_optsys : public ShellDialog {
+class sy_optsys : public SyFormDialog {
   Q_OBJECT
  public:
   explicit sy_optsys(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/forms/sy_optsys_logic.h"
 
 #include "app/companyopening.h"
+#include "company/dbfirstrow.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/currency.h"
@@ -176,14 +177,14 @@ QString ScfgText(const QString& key, const Values& v) {
 }
 
 bool ScfgWrite(DbConnection& conn, const QString& key, const QString& value) {
-  DbResult r;
-  if (!conn.query(QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = ?"), {key}, r))
-    return false;
-  if (r.rows.isEmpty())
+  const DbFirstRow r = QueryFirstRow(
+      conn, QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = ?"), {key});
+  if (!r.ok()) return false;
+  if (!r.found())
     return conn.exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
                      {key.toUpper(), value});
   // Texts are stored without trailing blanks.
-  QString stored = r.rows.front().value(0).toString();
+  QString stored = r.value(0).toString();
   QString wanted = value;
   while (wanted.endsWith(QLatin1Char(' '))) wanted.chop(1);
   if (stored == wanted) return true;
@@ -197,10 +198,9 @@ bool Write(SyLibClsDataBase& db, const Values& v) {
   if (!tx.ok()) return fail(c);
   for (const QString& key : ScfgWriteOrder())
     if (!ScfgWrite(c, key, ScfgText(key, v))) return fail(c);
-  DbResult count;
-  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM DCFG"), {}, count) || count.rows.isEmpty())
-    return fail(c);
-  if (count.rows.front().value(0).toLongLong() == 0 && !sy_table_init::InitDCFG(db)) return false;
+  const DbFirstRow count = QueryFirstRow(c, QStringLiteral("SELECT COUNT(*) FROM DCFG"));
+  if (!count.found()) return fail(c);
+  if (count.value(0).toLongLong() == 0 && !sy_table_init::InitDCFG(db)) return false;
   QStringList sets;
   QVariantList params;
   for (const QString& col : DcfgWriteOrder()) {

@@ -8,23 +8,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sy_godina_logic.h"
 #include "app/forms/sy_razdoblje_logic.h"
 #include "codes/sy_util_rights.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "schema/sy_table.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/mainwindowhost.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbdate.h"
 
-namespace {
-constexpr int kExclamation = 48;
-}
+namespace {}
 
-sy_razdoblje::sy_razdoblje(QWidget* parent) : ShellDialog(parent) {
+sy_razdoblje::sy_razdoblje(QWidget* parent) : SyFormDialog(parent) {
+  // The shell's dialogs confirm with Shift+F2 only.
+  SetPageDownConfirms(false);
   setObjectName(QStringLiteral("sy_razdoblje"));
   setWindowTitle(QStringLiteral("Promjena (izbor) razdoblja knjiženja..."));
   auto* box = new QVBoxLayout(this);
@@ -65,7 +65,7 @@ void sy_razdoblje::Form_Init() {
   AppContext& a = app();
   if (!a.company || !a.dbCompany) return;
   if (!sy_razdoblje_logic::NrkKorisnika(*a.dbCompany)) {
-    a.msg.MsgBox(sy_razdoblje_logic::NrkMessage(), kExclamation, a.appTitle);
+    a.msg.MsgBox(sy_razdoblje_logic::NrkMessage(), SyLibClsMsg::Exclamation, a.appTitle);
     return;
   }
   if (!sy_util::CheckPravoPristup(QString())) return;
@@ -73,7 +73,8 @@ void sy_razdoblje::Form_Init() {
   const bool ok = sy_table::Table132(*a.dbCompany);
   QApplication::restoreOverrideCursor();
   if (!ok) {
-    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), kExclamation, a.appTitle);
+    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), SyLibClsMsg::Exclamation,
+                 a.appTitle);
     return;
   }
   sy_razdoblje dlg(QApplication::activeWindow());
@@ -81,7 +82,7 @@ void sy_razdoblje::Form_Init() {
 }
 
 void sy_razdoblje::showEvent(QShowEvent* e) {
-  ShellDialog::showEvent(e);
+  SyFormDialog::showEvent(e);
   if (activated_) return;
   activated_ = true;
   tdbd_dcfg_firma_rod->setFocus();

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shelldialog.h"
+#include "ui/syformdialog.h"
 
 class QCheckBox;
 class QPushButton;
@@ -7,7 +7,7 @@ class TdbDate;
 
 // The booking period "Promjena (izbor) razdoblja knjiženja...": the range of dates in which
 // documents are entered, for the session and, on request, remembered for the company.
-class sy_razdoblje : public ShellDialog {
+class sy_razdoblje : public SyFormDialog {
   Q_OBJECT
  public:
   explicit sy_razdoblje(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/forms/sy_razdoblje_logic.h"
 
 #include "app/forms/sy_godina_logic.h"
+#include "company/dbfirstrow.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -18,12 +19,10 @@ QString text(const QVariant& v) {
 bool NrkKorisnika(SyLibClsDataBase& db) {
   const SessionUser& u = app().session.user;
   if (u.SUSR_TYP == 0) return true;
-  DbResult r;
-  if (!db.Connection().query(QStringLiteral("SELECT SUSR_NRK FROM SUSR WHERE SUSR_LOG = ?"),
-                             {u.SUSR_LOG}, r) ||
-      r.rows.isEmpty())
-    return false;
-  return r.rows.front().value(0).toInt() == 1;
+  const DbFirstRow r =
+      QueryFirstRow(db.Connection(), QStringLiteral("SELECT SUSR_NRK FROM SUSR WHERE SUSR_LOG = ?"),
+                    {u.SUSR_LOG});
+  return r.found() && r.value(0).toInt() == 1;
 }
 
 QString NrkMessage() {
@@ -37,12 +36,11 @@ QString NrkMessage() {
 Period Shown(SyLibClsDataBase& db, const SyLibClsCompany& co) {
   using sy_godina_logic::DateOf;
   Period p{DateOf(co.CompanyROd), DateOf(co.CompanyRDo)};
-  DbResult r;
-  if (db.Connection().query(QStringLiteral("SELECT DCFG_FIRMA_ROD, DCFG_FIRMA_RDO FROM DCFG"), {},
-                            r) &&
-      !r.rows.isEmpty()) {
-    const QString from = text(r.rows.front().value(0));
-    const QString to = text(r.rows.front().value(1));
+  const DbFirstRow r = QueryFirstRow(
+      db.Connection(), QStringLiteral("SELECT DCFG_FIRMA_ROD, DCFG_FIRMA_RDO FROM DCFG"));
+  if (r.found()) {
+    const QString from = text(r.value(0));
+    const QString to = text(r.value(1));
     if (!from.isEmpty()) p.from = DateOf(from);
     if (!to.isEmpty()) p.to = DateOf(to);
   }

@@ -14,18 +14,15 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sylibfrmcompanycreate_logic.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_shf.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Kreiranje nove firme");
-constexpr int kRetryCancelWarning = 5 + 48;
-constexpr int kYesNoInformation = 4 + 64;
-constexpr int kExclamation = 48;
 
 QWidget* stepPage(QStackedWidget* stack, int index, const QString& heading, QVBoxLayout** box) {
   auto* page = new QWidget;
@@ -158,9 +155,15 @@ SyLibFrmCompanyCreate::SyLibFrmCompanyCreate(const QString& strPath, QWidget* pa
   txtMSSQLUserName = line(p, "txtMSSQLUserName");
   txtMSSQLPassword = line(p, "txtMSSQLPassword");
   txtMSSQLPassword->setEchoMode(QLineEdit::Password);
-  const char* labels[] = {"Server:", "Init Catalog:", "Korisničko ime:", "Lozinka:"};
-  QLineEdit* inputs[] = {txtMSSQLServer, txtMSSQLInitCatalog, txtMSSQLUserName, txtMSSQLPassword};
-  for (int i = 0; i < 4; ++i) {
+  cboxMSSQLSslMode = new QComboBox(p);
+  cboxMSSQLSslMode->setObjectName(QStringLiteral("cboxMSSQLSslMode"));
+  cboxMSSQLSslMode->addItems(company_recent::SslModes());
+  txtMSSQLSslRootCert = line(p, "txtMSSQLSslRootCert");
+  const char* labels[] = {"Server:",  "Init Catalog:",       "Korisničko ime:",
+                          "Lozinka:", "TLS veza (sslmode):", "Korijenski certifikat:"};
+  QWidget* inputs[] = {txtMSSQLServer,   txtMSSQLInitCatalog, txtMSSQLUserName,
+                       txtMSSQLPassword, cboxMSSQLSslMode,    txtMSSQLSslRootCert};
+  for (int i = 0; i < 6; ++i) {
     auto* l = new QLabel(QString::fromUtf8(labels[i]), p);
     form->addRow(l, inputs[i]);
     serverInputs_ << l << inputs[i];
@@ -182,8 +185,7 @@ SyLibFrmCompanyCreate::SyLibFrmCompanyCreate(const QString& strPath, QWidget* pa
   cmdNaprijed->setObjectName(QStringLiteral("cmdNaprijed"));
   auto* cancel = new QPushButton(QStringLiteral("&Odustani"), this);
   cancel->setObjectName(QStringLiteral("cmdOdustani"));
-  auto* help = new QPushButton(QStringLiteral("&Pomoć"), this);
-  help->setObjectName(QStringLiteral("cmdPomoc"));
+  QPushButton* help = form_parts::HelpButton(this);
   for (QPushButton* button : {cmdNatrag, cmdNaprijed, cancel, help}) buttons->addWidget(button);
   box->addLayout(buttons);
 
@@ -252,6 +254,10 @@ company_create::NewCompany SyLibFrmCompanyCreate::input() const {
   c.catalog = txtMSSQLInitCatalog->text();
   c.user = txtMSSQLUserName->text();
   c.password = txtMSSQLPassword->text();
+  if (c.server) {
+    c.sslMode = company_recent::SslModeOf(cboxMSSQLSslMode->currentIndex());
+    c.sslRootCert = txtMSSQLSslRootCert->text();
+  }
   return c;
 }
 
@@ -259,8 +265,10 @@ void SyLibFrmCompanyCreate::providerChanged(int index) {
   const bool server = index == company_recent::ServerDatabase;
   for (QWidget* w : serverInputs_) w->setEnabled(server);
   if (!server) {
-    for (QLineEdit* e : {txtMSSQLServer, txtMSSQLInitCatalog, txtMSSQLUserName, txtMSSQLPassword})
+    for (QLineEdit* e : {txtMSSQLServer, txtMSSQLInitCatalog, txtMSSQLUserName, txtMSSQLPassword,
+                         txtMSSQLSslRootCert})
       e->clear();
+    cboxMSSQLSslMode->setCurrentIndex(0);
     return;
   }
   if (txtMSSQLServer->text().isEmpty()) txtMSSQLServer->setText(company_create::DefaultServer());
@@ -279,9 +287,11 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
     const auto check = company_create::CheckStep1(input(), listFolder_, a.euro.DCFG_DRZ);
     if (check != company_create::Step1::Ok) {
       const bool name =
-          check == company_create::Step1::EmptyName || check == company_create::Step1::NameTaken;
-      a.msg.MsgBox(company_create::Step1Message(check), name ? kRetryCancelWarning : kExclamation,
-                   name ? kTitle : a.appTitle);
+          check != company_create::Step1::OibLength && check != company_create::Step1::OibDigit;
+      a.msg.MsgBox(
+          company_create::Step1Message(check),
+          name ? SyLibClsMsg::RetryCancel + SyLibClsMsg::Exclamation : SyLibClsMsg::Exclamation,
+          name ? kTitle : a.appTitle);
       QLineEdit* focus = name ? txtFirma_Naz : txtFirma_Oib;
       if (focus->isEnabled() && focus->isVisible()) focus->setFocus();
       return;
@@ -289,7 +299,7 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
   } else if (step_ == 3) {
     const QString refusal = company_create::CheckStep3(input());
     if (!refusal.isEmpty()) {
-      a.msg.MsgBox(refusal, kRetryCancelWarning, kTitle);
+      a.msg.MsgBox(refusal, SyLibClsMsg::RetryCancel + SyLibClsMsg::Exclamation, kTitle);
       return;
     }
   } else if (step_ == 4) {
@@ -312,7 +322,7 @@ void SyLibFrmCompanyCreate::reject() {
   if (!closingFromCode_ &&
       app().msg.MsgBox(
           QStringLiteral("Jeste li sigurni da želite odustati od kreiranja nove firme?"),
-          kYesNoInformation, kTitle) != SyLibClsMsg::Yes)
+          SyLibClsMsg::YesNo + SyLibClsMsg::Information, kTitle) != SyLibClsMsg::Yes)
     return;
   result_.clear();
   QDialog::reject();

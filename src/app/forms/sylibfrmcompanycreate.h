@@ -53,7 +53,8 @@ class SyLibFrmCompanyCreate : public QDialog {
   QButtonGroup* optPdv;
   QComboBox* cboxCompanyProvider;
   QLineEdit *txtCompanyPath, *txtCompanyFolder, *txtCompanyFullPath, *txtMSSQLServer,
-      *txtMSSQLInitCatalog, *txtMSSQLUserName, *txtMSSQLPassword;
+      *txtMSSQLInitCatalog, *txtMSSQLUserName, *txtMSSQLPassword, *txtMSSQLSslRootCert;
+  QComboBox* cboxMSSQLSslMode;
   QVector<QWidget*> serverInputs_;
   int step_ = 0;
   QString result_;

@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/companyopening.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
+#include "app/session/companydatabase.h"
 #include "company/sylibclscompany.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sy_util_codepage.h"
 #include "core/sy_util_iban.h"
+#include "core/sy_util_text.h"
 
 namespace company_create {
 
@@ -18,9 +22,18 @@ namespace {
 const QString kModule = QStringLiteral("SyLibFrmCompanyCreate");
 const QString kProc = QStringLiteral("KreiranjeNoveFirme");
 
+// What went wrong and what to do, in the user's words; the log keeps it too.
 QString fail(const QString& why) {
-  app().err.Log(0, why, kModule, kProc, kModule, true);
+  app().err.Log(0, why, kModule, kProc, kModule, false);
+  app().msg.MsgBox(why, 48, QStringLiteral("Kreiranje nove firme"));
   return {};
+}
+
+Step1 checkName(const QString& naz) {
+  if (naz.isEmpty()) return Step1::EmptyName;
+  if (sy_util::HasControlChars(naz)) return Step1::BadName;
+  if (naz.size() > MaxNameLength) return Step1::LongName;
+  return Step1::Ok;
 }
 
 // The creation log of the folder that holds the companies; the open-from-folder dialog
@@ -52,7 +65,7 @@ void copyReportLayouts(const QString& companyFolder) {
 
 Step1 CheckStep1(const NewCompany& c, const QString& listFolder, int country) {
   const QString naz = c.naz.trimmed();
-  if (naz.isEmpty()) return Step1::EmptyName;
+  if (const Step1 name = checkName(naz); name != Step1::Ok) return name;
   SyLibClsCompany list;
   if (list.Company_Recent_Naz_Found(listFolder, naz)) return Step1::NameTaken;
   if (country >= 2 && country <= 5) return Step1::Ok;
@@ -67,6 +80,15 @@ QString Step1Message(Step1 s) {
   switch (s) {
     case Step1::EmptyName:
       return QStringLiteral("Naziv firme nije dobro upisan. Molimo vas pokušajte ponovo?");
+    case Step1::BadName:
+      return QStringLiteral(
+          "Naziv firme ne smije sadržavati prijelom reda ni druge kontrolne znakove. Molimo vas "
+          "pokušajte ponovo?");
+    case Step1::LongName:
+      return QStringLiteral(
+                 "Naziv firme može imati najviše %1 znakova. Molimo vas pokušajte "
+                 "ponovo?")
+          .arg(MaxNameLength);
     case Step1::NameTaken:
       return QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?");
     case Step1::OibLength:
@@ -97,6 +119,24 @@ QString FullPath(const QString& path, const QString& folder) {
 }
 
 QString CheckStep3(const NewCompany& c) {
+  const QString& f = c.folder;
+  if (f.trimmed().isEmpty() || f != f.trimmed() || f == QLatin1String(".") ||
+      f == QLatin1String("..") || f.contains(QLatin1Char('/')) || f.contains(QLatin1Char('\\')) ||
+      sy_util::HasControlChars(f))
+    return QStringLiteral(
+        "Naziv foldera nije ispravan: upišite naziv jednog foldera, bez znakova / i \\, bez "
+        "razmaka na početku i kraju. Molimo vas pokušajte ponovo?");
+  if (sy_util::HasControlChars(c.path))
+    return QStringLiteral(
+        "Putanja ne smije sadržavati kontrolne znakove. Molimo vas pokušajte "
+        "ponovo?");
+  // NAME_MAX of the file system; the list keeps paths of at most MaxPathLength characters.
+  const int database = c.server ? 0 : 1 + int(company_recent::DatabaseFileName().size());
+  if (f.toUtf8().size() > 255 || FullPath(c.path, f).size() + database > MaxPathLength)
+    return QStringLiteral(
+               "Naziv foldera je predug: putanja baze podataka može imati najviše %1 znakova. "
+               "Molimo vas pokušajte ponovo?")
+        .arg(MaxPathLength);
   if (c.folder == QLatin1String("SYSTEM") || c.folder == QLatin1String("INSTALL"))
     return QStringLiteral("Naziv foldera SYSTEM i INSTALL su rezervirani?");
   if (QFileInfo(FullPath(c.path, c.folder)).isDir())
@@ -109,12 +149,23 @@ QString DefaultServer() {
 }
 
 QString Create(const NewCompany& c, const QString& listFolder) {
-  if (!QFileInfo(c.path).isDir()) return fail(QStringLiteral("Putanja ne postoji: ") + c.path);
+  const Step1 name = checkName(c.naz.trimmed());
+  if (name != Step1::Ok) return fail(Step1Message(name));
+  if (!QFileInfo(c.path).isDir())
+    return fail(QStringLiteral("Putanja ne postoji: %1\nOdaberite postojeći folder.").arg(c.path));
+  if (const QString refusal = CheckStep3(c); !refusal.isEmpty()) return fail(refusal);
   if (!appendCreationLog(c.path, c.folder))
-    return fail(QStringLiteral("Zapis u datoteku \"Details.stf\" nije uspio: ") + c.path);
+    return fail(QStringLiteral("Zapis u datoteku \"Details.stf\" nije uspio: %1\nProvjerite "
+                               "imate li pravo pisanja u taj folder.")
+                    .arg(c.path));
   const QString folder = FullPath(c.path, c.folder);
   if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
-    return fail(QStringLiteral("Folder firme nije kreiran: ") + folder);
+    return fail(QStringLiteral("Folder firme nije moguće napraviti: %1\nProvjerite imate li "
+                               "pravo pisanja u folder %2 i ima li mjesta na disku.")
+                    .arg(folder, c.path));
+  // The name rules keep the folder in the chosen path; a link in its place would not.
+  if (QFileInfo(folder).canonicalPath() != QFileInfo(c.path).canonicalFilePath())
+    return fail(QStringLiteral("Folder firme nije unutar odabrane putanje: %1").arg(folder));
   for (const char* sub : {"IN", "OUT", "TMP", "ERACUN", "IMAGE"})
     QDir(folder).mkdir(QLatin1String(sub));
   copyReportLayouts(folder);
@@ -129,6 +180,8 @@ QString Create(const NewCompany& c, const QString& listFolder) {
     co.CompanyInitCatalog = c.catalog;
     co.CompanyUserName = c.user;
     co.CompanyPassword = c.password;
+    co.CompanySslMode = c.sslMode;
+    co.CompanySslRootCert = c.sslRootCert;
   } else {
     co.CompanyProvider = QStringLiteral("ACCESS");
     co.CompanyDataSource = QDir(folder).filePath(company_recent::DatabaseFileName());
@@ -158,11 +211,31 @@ QString Create(const NewCompany& c, const QString& listFolder) {
   co.CompanyGodRDo = co.CompanyRDo =
       QDate(today.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
   co.CompanyBckDate = today.toString(QStringLiteral("dd.MM.yyyy"));
+
+  // The database before the list entry (a company that is listed has its tables), set up
+  // from the entry as the opening of the company will set it up.
+  co.AddRecentFile();
+  SyLibClsDataBase db;
+  shell_company::SetUpCompanyDatabase(db, co, co.RecentCount(), app().dataDir,
+                                      QString::fromLatin1(SyLibClsDataBase::DefaultAccessPassword));
+  if (!db.Connection_Open())
+    return fail(QStringLiteral("Baza podataka nove firme nije otvorena:\n%1\nProvjerite podatke "
+                               "baze podataka i pokušajte ponovo.")
+                    .arg(db.lastError()));
+  if (!company_database::Build(db, co))
+    return fail(
+        QStringLiteral("Tabele nove firme nisu napravljene. Razlog je zapisan u dnevnik "
+                       "grešaka; otklonite ga i pokušajte ponovo."));
+  db.Connection().close();
+
   if (!co.WriteFirma(folder))
-    return fail(QStringLiteral("Zapis u datoteku \"Details.stf\" nije uspio: ") + folder);
+    return fail(QStringLiteral("Zapis u datoteku \"Details.stf\" nije uspio: %1\nProvjerite "
+                               "imate li pravo pisanja u taj folder.")
+                    .arg(folder));
   co.ReadRecentFile(listFolder);
   co.AddRecentFile();
-  co.WriteRecentFile(listFolder);
+  QString error;
+  if (!co.WriteRecentFile(listFolder, &error)) return fail(error);
   return co.CompanyNaz;
 }
 

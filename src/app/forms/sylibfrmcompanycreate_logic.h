@@ -14,12 +14,14 @@ struct NewCompany {
   QString path;    // the folder the company folder is made in
   QString folder;  // the company folder's name
   QString server_, catalog, user, password;
+  QString sslMode, sslRootCert;  // TLS of the server connection (empty mode: "prefer")
 };
 
 // The refusal of the company data (step 2), or an empty text. listFolder is the folder of
 // "Recents.dat"; country the session setting DCFG_DRZ. The checks run in this order: the
-// name, a name the list holds already, the OIB's length and its check digit.
-enum class Step1 { Ok, EmptyName, NameTaken, OibLength, OibDigit };
+// name (empty, with a control character such as a line break, longer than the list keeps),
+// a name the list holds already, the OIB's length and its check digit.
+enum class Step1 { Ok, EmptyName, BadName, LongName, NameTaken, OibLength, OibDigit };
 Step1 CheckStep1(const NewCompany& c, const QString& listFolder, int country);
 QString Step1Message(Step1 s);
 
@@ -30,8 +32,15 @@ QString ProposedFolder(const NewCompany& c);
 // The company folder: path, "/" and folder.
 QString FullPath(const QString& path, const QString& folder);
 
-// The refusal of the database step, or an empty text: reserved names, a folder that
-// exists, a path that is not a folder.
+// The longest company name: what the company list keeps of it.
+inline constexpr int MaxNameLength = 80;
+// The longest company folder with its database file: what the company list keeps of a path.
+inline constexpr int MaxPathLength = 125;
+
+// The refusal of the database step, or an empty text: a folder name that is no plain name
+// of one folder inside the chosen path (empty or blank, "." or "..", with "/" or "\", with
+// a control character, blanks around it, too long for the file system or the list),
+// reserved names, a folder that exists.
 QString CheckStep3(const NewCompany& c);
 
 // The server proposed for a server database.
@@ -39,9 +48,11 @@ QString DefaultServer();
 
 // Creates the company: the creation log line in the path's "Details.stf", the company
 // folder with IN, OUT, TMP, ERACUN and IMAGE, the report layouts of the program, the
-// company's "Details.stf" and the list entry in listFolder. The company's name, or an
-// empty text (after logging and showing why) when it could not be made; what was made
-// stays.
+// company's database (the file KVDAT.db in the folder, or the tables in the server
+// database, which must exist) with every table and the settings row stamped with the
+// program's version, the company's "Details.stf" and, last, the list entry in listFolder.
+// The company's name, or an empty text (after showing why) when it could not be made; what
+// was made stays, and without its list entry the company is not offered for opening.
 QString Create(const NewCompany& c, const QString& listFolder);
 
 }  // namespace company_create

@@ -8,13 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Podaci o firmi");
-constexpr int kExclamation = 48;
 }  // namespace
 
 QLineEdit* SyLibFrmCompanyEdit::line(const char* name) {
@@ -95,18 +94,20 @@ bool SyLibFrmCompanyEdit::dwCompanyEdit(const QString& strPath) {
 void SyLibFrmCompanyEdit::cmdUredu_Click() {
   AppContext& a = app();
   if (txtFirma_Naz->text().trimmed().isEmpty()) {
-    a.msg.MsgBox(QStringLiteral("Naziv firme mora biti popunjen!"), kExclamation, kTitle);
+    a.msg.MsgBox(QStringLiteral("Naziv firme mora biti popunjen!"), SyLibClsMsg::Exclamation,
+                 kTitle);
     txtFirma_Naz->setFocus();
     return;
   }
   if (cboFirma_Orac->currentIndex() < 0) {
-    a.msg.MsgBox(QStringLiteral("Obrazac računa mora biti definiran!"), kExclamation, kTitle);
+    a.msg.MsgBox(QStringLiteral("Obrazac računa mora biti definiran!"), SyLibClsMsg::Exclamation,
+                 kTitle);
     cboFirma_Orac->setFocus();
     return;
   }
   if (cboFirma_Pdv->currentIndex() < 0) {
-    a.msg.MsgBox(QStringLiteral("Razdoblje obračuna PDV-a mora biti definirano!"), kExclamation,
-                 kTitle);
+    a.msg.MsgBox(QStringLiteral("Razdoblje obračuna PDV-a mora biti definirano!"),
+                 SyLibClsMsg::Exclamation, kTitle);
     cboFirma_Pdv->setFocus();
     return;
   }

@@ -12,6 +12,7 @@
 
 #include "app/forms/sylibfrmcompanyopen_logic.h"
 #include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_shf.h"
 #include "ui/tdbtext.h"
@@ -42,8 +43,7 @@ SyLibFrmCompanyOpen::SyLibFrmCompanyOpen(const QString& strPath, QWidget* parent
   cmdUredu->setObjectName(QStringLiteral("cmdUredu"));
   auto* cancel = new QPushButton(QStringLiteral("&Odustani"), this);
   cancel->setObjectName(QStringLiteral("cmdOdustani"));
-  auto* help = new QPushButton(QStringLiteral("&Pomoć"), this);
-  help->setObjectName(QStringLiteral("cmdPomoc"));
+  QPushButton* help = form_parts::HelpButton(this);
   for (QPushButton* b : {cmdUredu, cancel, help}) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
@@ -90,13 +90,16 @@ void SyLibFrmCompanyOpen::cmdUredu_Click() {
   if (lbxCompany->count() == 0 || !lbxCompany->currentItem()) return;
   const QString folder = QDir(tdbt_path->text()).filePath(lbxCompany->currentItem()->text());
   if (!QFileInfo(folder).isDir()) {
-    app().msg.MsgBox(QStringLiteral("Folder ne postoji!!!"), 0, app().appTitle);
+    app().msg.MsgBox(QStringLiteral("Folder ne postoji!!!"), SyLibClsMsg::OkOnly, app().appTitle);
     return;
   }
-  result_ = company_open::AddCompany(folder, folder_);
+  QString error;
+  result_ = company_open::AddCompany(folder, folder_, &error);
   if (result_.isEmpty()) {
-    app().msg.MsgBox(QStringLiteral("Podaci o firmi u folderu nisu pročitani!\n") + folder, 48,
-                     app().appTitle);
+    app().msg.MsgBox(error.isEmpty()
+                         ? QStringLiteral("Podaci o firmi u folderu nisu pročitani!\n") + folder
+                         : error,
+                     SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
   accept();

@@ -23,14 +23,14 @@ QStringList CompanyFolders(const QString& folder) {
   return names;
 }
 
-QString AddCompany(const QString& companyFolder, const QString& listFolder) {
+QString AddCompany(const QString& companyFolder, const QString& listFolder, QString* error) {
   // A folder without its company file is no company: reading it would make a new one.
   if (!QFileInfo(companyFolder).isDir() || !hasDetails(QDir(companyFolder))) return {};
   SyLibClsCompany co;
   if (!co.GetFirma(companyFolder, QString())) return {};
   co.ReadRecentFile(listFolder);
   co.AddRecentFile();
-  co.WriteRecentFile(listFolder);
+  if (!co.WriteRecentFile(listFolder, error)) return {};
   return co.CompanyNaz;
 }
 

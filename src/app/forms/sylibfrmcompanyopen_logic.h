@@ -12,7 +12,9 @@ QStringList CompanyFolders(const QString& folder);
 
 // Reads the company of a folder and appends it to the list of listFolder's "Recents.dat".
 // The company's name from its "Details.stf"; an empty text when the folder or its file is
-// missing or cannot be read (nothing is then added).
-QString AddCompany(const QString& companyFolder, const QString& listFolder);
+// missing or cannot be read (nothing is then added), or when the list could not be written
+// (the reason then in error).
+QString AddCompany(const QString& companyFolder, const QString& listFolder,
+                   QString* error = nullptr);
 
 }  // namespace company_open

@@ -17,9 +17,10 @@
 #include "app/forms/sylibfrmcompanyopen.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "app/forms/sylibfrmcompanyrecentedit.h"
+#include "app/prints/sylibfrmcompanyprint.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
-#include "report/sylibfrmcompanyprint.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
@@ -29,8 +30,6 @@
 #include "ui/twips.h"
 
 namespace {
-
-constexpr int kYesNoInformation = 4 + 64;
 
 const char* const kLetters[] = {"Sve", "A", "B", "C", "Č", "Ć", "D",  "DŽ", "Đ", "E",  "F",
                                 "G",   "H", "I", "J", "K", "L", "LJ", "M",  "N", "NJ", "O",
@@ -102,7 +101,7 @@ SyLibFrmCompanyRecent::SyLibFrmCompanyRecent(const QString& strPath, QWidget* pa
   cmdFilter->setProperty("Tag", QStringLiteral("filter_off"));
   QPushButton* print = button("cmdPrint", QStringLiteral("&Ispiši"));
   QPushButton* nova = button("cmdNew", QStringLiteral("&Nova..."));
-  button("cmdPomoc", QStringLiteral("&Pomoć"));
+  buttons->addWidget(form_parts::HelpButton(this));
   QPushButton* browse = button("cmdBrowse", QStringLiteral("&Istraži..."));
   buttons->addStretch(1);
   QPushButton* cancel = button("cmdOdustani", QStringLiteral("&Odustani"));
@@ -266,7 +265,7 @@ void SyLibFrmCompanyRecent::DeleteConnection() {
       QStringLiteral(
           "Ova operacija briše konekciju na bazu podataka.\r\nBaza podataka se ne briše.\r\n"
           "Jeste li sigurni da želite obrisati konekcije na bazu podataka?"),
-      kYesNoInformation, app().appTitle);
+      SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle);
   tdbg_recent->setPalette(normal);
   if (answer != SyLibClsMsg::Yes) return;
   rs_->Delete();
@@ -278,8 +277,10 @@ void SyLibFrmCompanyRecent::DeleteConnection() {
 
 void SyLibFrmCompanyRecent::SaveConnections() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  company_recent::SaveList(*rs_, company_, folder_);
+  QString error;
+  const bool saved = company_recent::SaveList(*rs_, company_, folder_, &error);
   QApplication::restoreOverrideCursor();
+  if (!saved) app().msg.MsgBox(error, 48, app().appTitle);
 }
 
 void SyLibFrmCompanyRecent::menuItem(const QString& key) {

@@ -1,27 +1,20 @@
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 
 #include "company/recordset.h"
+#include "company/rsfilter.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
+#include "core/sy_util_text.h"
 
 namespace company_recent {
 
 namespace {
 
-const int kWidths[] = {80, 125, 40, 40, 125, 80, 40, 40, 1, 1};
+// One field per key of an entry, in the order of sy_util::RecentKey.
+const int kWidths[] = {80, 125, 40, 40, 125, 80, 40, 40, 20, 255, 1, 1};
 
 QStringList* lists(SyLibClsCompany& c, int k) {
-  QStringList* all[] = {&c.CompanyRecentNaz,        &c.CompanyRecentPath,
-                        &c.CompanyRecentProvider,   &c.CompanyRecentDriver,
-                        &c.CompanyRecentDataSource, &c.CompanyRecentInitCatalog,
-                        &c.CompanyRecentUserName,   &c.CompanyRecentPassword,
-                        &c.CompanyRecentArhiva,     &c.CompanyRecentDef};
-  return all[k];
-}
-
-QString quoted(const QString& text) {
-  QString t = text;
-  return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+  return c.recentList(k);
 }
 
 const QString kServer = QStringLiteral("MSSQL");
@@ -35,6 +28,7 @@ const QStringList& Fields() {
       QStringLiteral("TMP_RECENT_PROVIDER"),   QStringLiteral("TMP_RECENT_DRIVER"),
       QStringLiteral("TMP_RECENT_DATASOURCE"), QStringLiteral("TMP_RECENT_INITCATALOG"),
       QStringLiteral("TMP_RECENT_USERNAME"),   QStringLiteral("TMP_RECENT_PASSWORD"),
+      QStringLiteral("TMP_RECENT_SSLMODE"),    QStringLiteral("TMP_RECENT_SSLROOTCERT"),
       QStringLiteral("TMP_RECENT_ARHIVA"),     QStringLiteral("TMP_RECENT_DEF")};
   return f;
 }
@@ -65,7 +59,7 @@ std::unique_ptr<Recordset> ReadList(SyLibClsCompany& company, const QString& fol
   return rs;
 }
 
-void SaveList(Recordset& rs, SyLibClsCompany& company, const QString& folder) {
+bool SaveList(Recordset& rs, SyLibClsCompany& company, const QString& folder, QString* error) {
   const std::unique_ptr<Recordset> all = rs.Clone();
   all->SetSort(rs.Sort());
   for (int k = 0; k < Fields().size(); ++k) *lists(company, k) = QStringList{QString()};
@@ -75,7 +69,7 @@ void SaveList(Recordset& rs, SyLibClsCompany& company, const QString& folder) {
   // The empty list is one entry without a name.
   if (company.CompanyRecentNaz.size() == 1)
     for (int k = 0; k < Fields().size(); ++k) *lists(company, k) << QString();
-  company.WriteRecentFile(folder);
+  return company.WriteRecentFile(folder, error);
 }
 
 QString TabFilter(int tab) {
@@ -86,16 +80,14 @@ QString TabFilter(int tab) {
 QString LetterFilter(int tab, const QString& letter) {
   const QString l = letter.trimmed().toUpper();
   if (l == QLatin1String("SVE")) return TabFilter(tab);
-  QString pattern = l;
-  pattern.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return TabFilter(tab) + QStringLiteral(" AND TMP_RECENT_NAZ LIKE '") + pattern +
-         QStringLiteral("*'");
+  return TabFilter(tab) + QStringLiteral(" AND TMP_RECENT_NAZ LIKE ") +
+         RsFilter::Literal(l + QLatin1Char('*'), AdoType::VarWChar);
 }
 
 void QuickSearch(Recordset& rs, const QString& typed, const QString& lastTyped) {
   if (rs.RecordCount() == 0 || typed.isEmpty()) return;
-  const QString criteria =
-      QStringLiteral("TMP_RECENT_NAZ LIKE ") + quoted(typed + QLatin1Char('%'));
+  const QString criteria = QStringLiteral("TMP_RECENT_NAZ LIKE ") +
+                           RsFilter::Literal(typed + QLatin1Char('%'), AdoType::VarWChar);
   const RsBookmark current = rs.Bookmark();
   const bool again = typed == lastTyped;
   if (!again) rs.MoveFirst();
@@ -137,6 +129,27 @@ QString ConnectionText(int providerIndex, const QString& folder, const QString& 
   if (!f.isEmpty() && !f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
   return QStringLiteral("Provider=SQLite;\nData Source=") + f + DatabaseFileName() +
          QLatin1Char(';');
+}
+
+QStringList SslModes() {
+  return {QStringLiteral("prefer"),  QStringLiteral("disable"),   QStringLiteral("allow"),
+          QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+}
+
+int SslModeIndexOf(const QString& mode) {
+  return std::max<int>(0, int(SslModes().indexOf(mode)));
+}
+
+QString SslModeOf(int index) {
+  return index <= 0 ? QString() : SslModes().value(index);
+}
+
+QString CheckEntry(const QStringList& values) {
+  for (const QString& v : values)
+    if (sy_util::HasControlChars(v))
+      return QStringLiteral(
+          "Podaci veze ne smiju sadržavati prijelom reda ni druge kontrolne znakove.");
+  return {};
 }
 
 QString DatabaseFileName() {

@@ -7,11 +7,11 @@ class Recordset;
 class SyLibClsCompany;
 
 // The known-company list as the company chooser and the connection entry dialog work on
-// it: a recordset of ten text fields (TMP_RECENT_NAZ ... TMP_RECENT_DEF), read from and
-// written back to "Recents.dat" through a company object.
+// it: a recordset of text fields, one per key of an entry (TMP_RECENT_NAZ ...
+// TMP_RECENT_DEF), read from and written back to "Recents.dat" through a company object.
 namespace company_recent {
 
-// The ten fields in order, and their widths.
+// The fields in the order of sy_util::RecentKey.
 const QStringList& Fields();
 
 // An empty list recordset; nullptr (after logging) when it cannot be built.
@@ -22,8 +22,10 @@ std::unique_ptr<Recordset> crTMPRECENT();
 std::unique_ptr<Recordset> ReadList(SyLibClsCompany& company, const QString& folder);
 
 // Every row of the recordset (whatever its filter), in its sort order, into the company
-// object's list and written to the folder's "Recents.dat".
-void SaveList(Recordset& rs, SyLibClsCompany& company, const QString& folder);
+// object's list and written to the folder's "Recents.dat"; false, with the reason in
+// error, when the file was not written.
+bool SaveList(Recordset& rs, SyLibClsCompany& company, const QString& folder,
+              QString* error = nullptr);
 
 // The filter of a tab (0 production, 1 archive) and, unless letter is "Sve", of the
 // names that begin with that letter.
@@ -46,6 +48,16 @@ void ProviderOf(int index, const QString& oldDriver, QString* provider, QString*
 // The connection text of an entry, one part per line, the password never shown.
 QString ConnectionText(int providerIndex, const QString& folder, const QString& dataSource,
                        const QString& catalog, const QString& user);
+
+// The TLS modes of a server connection (libpq's sslmode) as the lists offer them, the
+// default "prefer" first; the stored value of the default is the empty text.
+QStringList SslModes();
+int SslModeIndexOf(const QString& mode);
+QString SslModeOf(int index);
+
+// The refusal of an entry's values, or an empty text: no value may hold a line break or
+// another control character (the list file would read them as further keys).
+QString CheckEntry(const QStringList& values);
 
 // The name of the database file in a company folder.
 QString DatabaseFileName();

@@ -11,9 +11,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/forms/formparts.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "company/recordset.h"
+#include "core/appcontext.h"
+#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_color.h"
 
@@ -55,6 +56,12 @@ SyLibFrmCompanyRecentEdit::SyLibFrmCompanyRecentEdit(Recordset& rs, Mode mode, Q
   txtFirma_Password =
       line("txtFirma_Password", QStringLiteral("Lozinka:............................"));
   txtFirma_Password->setEchoMode(QLineEdit::Password);
+  cboxFirma_SslMode = new QComboBox(veza);
+  cboxFirma_SslMode->setObjectName(QStringLiteral("cboxFirma_SslMode"));
+  cboxFirma_SslMode->addItems(company_recent::SslModes());
+  form->addRow(QStringLiteral("TLS veza (sslmode):................"), cboxFirma_SslMode);
+  txtFirma_SslRootCert =
+      line("txtFirma_SslRootCert", QStringLiteral("Korijenski certifikat:............"));
   cboxFirma_Arhiva = new QComboBox(veza);
   cboxFirma_Arhiva->setObjectName(QStringLiteral("cboxFirma_Arhiva"));
   cboxFirma_Arhiva->addItems({QStringLiteral("Produkcija"), QStringLiteral("Arhiva")});
@@ -93,6 +100,9 @@ SyLibFrmCompanyRecentEdit::SyLibFrmCompanyRecentEdit(Recordset& rs, Mode mode, Q
     txtFirma_InitCatalog->setText(field(rs_, "TMP_RECENT_INITCATALOG"));
     txtFirma_UserName->setText(field(rs_, "TMP_RECENT_USERNAME"));
     txtFirma_Password->setText(field(rs_, "TMP_RECENT_PASSWORD"));
+    cboxFirma_SslMode->setCurrentIndex(
+        company_recent::SslModeIndexOf(field(rs_, "TMP_RECENT_SSLMODE")));
+    txtFirma_SslRootCert->setText(field(rs_, "TMP_RECENT_SSLROOTCERT"));
     oldDriver_ = field(rs_, "TMP_RECENT_DRIVER");
     cboxFirma_Provider->setCurrentIndex(
         company_recent::ProviderIndexOf(field(rs_, "TMP_RECENT_PROVIDER")));
@@ -119,6 +129,8 @@ bool SyLibFrmCompanyRecentEdit::dwCompanyRecentAdd(Recordset& prsTMPRECENT) {
 void SyLibFrmCompanyRecentEdit::providerChanged(int index) {
   const bool server = index == company_recent::ServerDatabase;
   txtFirma_InitCatalog->setEnabled(server);
+  cboxFirma_SslMode->setEnabled(server);
+  txtFirma_SslRootCert->setEnabled(server);
   sy_color::SetBackColor(
       txtFirma_InitCatalog,
       server ? sy_color::White : sy_color::FromQColor(palette().color(QPalette::Button)));
@@ -131,10 +143,10 @@ void SyLibFrmCompanyRecentEdit::showConnectionText() {
 }
 
 void SyLibFrmCompanyRecentEdit::cmdURedu_Click() {
-  if (mode_ == Add) rs_.AddNew();
   QString provider, driver;
+  const bool server = cboxFirma_Provider->currentIndex() == company_recent::ServerDatabase;
   company_recent::ProviderOf(cboxFirma_Provider->currentIndex(), oldDriver_, &provider, &driver);
-  const QString values[] = {
+  const QStringList values = {
       txtFirma_Naz->text().left(80),
       txtFirma_Path->text().left(125),
       provider,
@@ -143,8 +155,16 @@ void SyLibFrmCompanyRecentEdit::cmdURedu_Click() {
       txtFirma_InitCatalog->text().left(80),
       txtFirma_UserName->text().left(40),
       txtFirma_Password->text().left(40),
+      server ? company_recent::SslModeOf(cboxFirma_SslMode->currentIndex()) : QString(),
+      server ? txtFirma_SslRootCert->text().left(255) : QString(),
       cboxFirma_Arhiva->currentIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0"),
       chkFirma_Def->isChecked() ? QStringLiteral("1") : QString()};
+  const QString refusal = company_recent::CheckEntry(values);
+  if (!refusal.isEmpty()) {
+    app().msg.MsgBox(refusal, 48, app().appTitle);
+    return;
+  }
+  if (mode_ == Add) rs_.AddNew();
   for (int k = 0; k < company_recent::Fields().size(); ++k)
     rs_.Fields(company_recent::Fields().at(k)).SetValue(values[k]);
   result_ = rs_.Update();

@@ -9,7 +9,7 @@ class QTabWidget;
 class Recordset;
 
 // "Uredi": one entry of the company chooser's list, added to or changed in its recordset.
-// Nothing typed is checked and no database is opened.
+// No database is opened; a value with a line break or another control character is refused.
 class SyLibFrmCompanyRecentEdit : public QDialog {
   Q_OBJECT
  public:
@@ -37,6 +37,8 @@ class SyLibFrmCompanyRecentEdit : public QDialog {
   QLineEdit* txtFirma_InitCatalog;
   QLineEdit* txtFirma_UserName;
   QLineEdit* txtFirma_Password;
+  QComboBox* cboxFirma_SslMode;
+  QLineEdit* txtFirma_SslRootCert;
   QComboBox* cboxFirma_Arhiva;
   QCheckBox* chkFirma_Def;
   QPlainTextEdit* txt_udl;

@@ -3,6 +3,7 @@
 #include "codes/sy_admin.h"
 #include "codes/sy_password.h"
 #include "codes/sy_util_rights.h"
+#include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -16,7 +17,7 @@ namespace {
 const QString kModule = QStringLiteral("920000");
 
 void inform(const QString& text) {
-  app().msg.MsgBox(text, 64, app().appTitle);
+  app().msg.MsgBox(text, SyLibClsMsg::Information, app().appTitle);
 }
 
 qint16 flagOf(Recordset& users, int row, const char* name) {
@@ -41,15 +42,13 @@ const QString kHadUsersKey = QStringLiteral("SUSRPOSTOJALI");
 
 bool neverHadUsers(SyLibClsDataBase& db) {
   DbConnection& c = db.Connection();
-  DbResult users, mark;
-  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM SUSR"), {}, users) || users.rows.isEmpty())
-    return false;
-  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM SCFG WHERE SCFG_SIFRA = ?"), {kHadUsersKey},
-               mark) ||
-      mark.rows.isEmpty())
-    return false;
-  const bool marked = mark.rows.front().front().toLongLong() > 0;
-  if (users.rows.front().front().toLongLong() == 0) return !marked;
+  const DbFirstRow users = QueryFirstRow(c, QStringLiteral("SELECT COUNT(*) FROM SUSR"));
+  if (!users.found()) return false;
+  const DbFirstRow mark = QueryFirstRow(
+      c, QStringLiteral("SELECT COUNT(*) FROM SCFG WHERE SCFG_SIFRA = ?"), {kHadUsersKey});
+  if (!mark.found()) return false;
+  const bool marked = mark.value(0).toLongLong() > 0;
+  if (users.value(0).toLongLong() == 0) return !marked;
   if (!marked && !c.exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
                          {kHadUsersKey, QStringLiteral("1")}))
     app().err.Log(c.lastErrorNumber(), c.lastError(), QStringLiteral("sy_log"),
@@ -183,7 +182,7 @@ void CheckDatabaseVersion() {
               "usklađivanje verzije baze podataka sa verzijom programa potrebno je napraviti "
               "slijedeće:\nMeni->Firma->Baza podataka->Struktura baze podataka->Provjera "
               "tabela.\n"),
-      48, QString());
+      SyLibClsMsg::Exclamation, QString());
 }
 
 }  // namespace sy_log

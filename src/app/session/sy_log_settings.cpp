@@ -1,8 +1,8 @@
 #include "app/session/sy_log_settings.h"
 #include <QDate>
-#include <QHash>
 #include <QRegularExpression>
 #include <cmath>
+#include "company/dbfirstrow.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -22,21 +22,6 @@ int column(const DbResult& r, const char* name) {
     if (r.columns[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return int(i);
   return -1;
 }
-
-// The columns of a wide result by name (letter case ignored), for looking up many of them.
-class ColumnIndex {
- public:
-  explicit ColumnIndex(const DbResult& r) {
-    for (qsizetype i = r.columns.size() - 1; i >= 0; --i)
-      at_.insert(r.columns[i].name.toUpper(), int(i));
-  }
-  int operator()(const char* name) const {
-    return at_.value(QString::fromLatin1(name).toUpper(), -1);
-  }
-
- private:
-  QHash<QString, int> at_;
-};
 
 bool isNull(const QVariant& v) {
   return !v.isValid() || v.isNull();
@@ -165,11 +150,11 @@ const CompanyField kCompanyFields[] = {
     {"DCFG_FIRMA_RDO", &SyLibClsCompany::CompanyRDo, 10},
 };
 
-void readCompany(const DbResult& r, const ColumnIndex& column, SyLibClsCompany& co) {
+void readCompany(const DbFirstRow& r, SyLibClsCompany& co) {
   for (const CompanyField& f : kCompanyFields) {
-    const int i = column(f.column);
+    const int i = r.column(QLatin1String(f.column));
     if (i < 0) continue;
-    const QString v = rtrim(r.rows.front().at(i).toString());
+    const QString v = rtrim(r.value(i).toString());
     const QLatin1String name(f.column);
     if (name == QLatin1String("DCFG_FIRMA_NAZ") || name == QLatin1String("DCFG_FIRMA_GOD")) {
       if (!v.isEmpty()) co.*f.member = v;
@@ -241,10 +226,9 @@ void SettingsLoad::Reset() {
 
 bool SettingsLoad::EnsureCertificate() {
   DbConnection& c = db_.Connection();
-  DbResult r;
-  if (!c.query(QStringLiteral("SELECT AUTOID FROM CERT"), {}, r))
-    return fail(c.lastError(), c.lastErrorNumber());
-  if (!r.rows.isEmpty()) return true;
+  const DbFirstRow cert = QueryFirstRow(c, QStringLiteral("SELECT AUTOID FROM CERT"));
+  if (!cert.ok()) return fail(c.lastError(), c.lastErrorNumber());
+  if (cert.found()) return true;
   if (!insertRow(c, QStringLiteral("CERT"), {})) return fail(c.lastError(), c.lastErrorNumber());
   return true;
 }
@@ -279,51 +263,64 @@ bool SettingsLoad::ReadScfg() {
 
 void SettingsLoad::ReadDcfg() {
   DbConnection& c = db_.Connection();
-  DbResult r;
-  if (!c.query(QStringLiteral("SELECT * FROM DCFG"), {}, r)) return;
-  if (r.rows.isEmpty()) {
+  const DbFirstRow r = QueryFirstRow(c, QStringLiteral("SELECT * FROM DCFG"));
+  if (!r.ok()) return;
+  if (!r.found()) {
     writeNewDcfgRow();
     return;
   }
-  const ColumnIndex column(r);
   for (const DcfgField& f : DcfgFields()) {
-    const int i = column(f.name);
+    const int i = r.column(QLatin1String(f.name));
     QVariant v;
-    if (i >= 0 && dcfgValue(f, r.rows.front().at(i), &v)) Assign(settings, euro, f.target, v);
+    if (i >= 0 && dcfgValue(f, r.value(i), &v)) Assign(settings, euro, f.target, v);
   }
   settings.PDV_BRBI = settings.DCFG_KPI_BRBI;
-  readCompany(r, column, company);
+  readCompany(r, company);
 }
 
-void SettingsLoad::writeNewDcfgRow() {
+namespace {
+// The columns of a new settings row: the settings' new-row values and the company's data.
+QHash<QString, QVariant> newDcfgValues(const SessionSettings& settings, const EuroSession& euro,
+                                       const SyLibClsCompany& company) {
   QHash<QString, QVariant> values;
   for (const DcfgField& f : DcfgFields())
     if (f.writtenToNewRow) values.insert(QLatin1String(f.name), Get(settings, euro, f.target));
   for (const CompanyField& f : kCompanyFields)
     values.insert(QLatin1String(f.column), (company.*f.member).left(f.width));
-  insertRow(db_.Connection(), QStringLiteral("DCFG"), values);
+  return values;
+}
+}  // namespace
+
+void SettingsLoad::writeNewDcfgRow() {
+  insertRow(db_.Connection(), QStringLiteral("DCFG"), newDcfgValues(settings, euro, company));
+}
+
+bool WriteNewDcfgRow(SyLibClsDataBase& db, const SyLibClsCompany& company, const QString& version) {
+  SessionSettings settings;
+  EuroSession euro;
+  settings.Reset(company.CompanyOrac, &euro);
+  QHash<QString, QVariant> values = newDcfgValues(settings, euro, company);
+  values.insert(QStringLiteral("DCFG_VER"), version);
+  return insertRow(db.Connection(), QStringLiteral("DCFG"), values);
 }
 
 void SettingsLoad::ReadYear() {
   DbConnection& c = db_.Connection();
-  DbResult r;
   const QString vat = yearTable("PDVN", company.CompanyGod);
-  if (!vat.isEmpty() && db_.DatabaseTable_Exist(vat) &&
-      c.query(QStringLiteral("SELECT * FROM ") + vat, {}, r) && !r.rows.isEmpty()) {
-    const int i = column(r, "PDVN_ORAC");
-    const QString orac = i < 0 ? QString() : rtrim(r.rows.front().at(i).toString());
+  if (!vat.isEmpty() && db_.DatabaseTable_Exist(vat)) {
+    const DbFirstRow r = QueryFirstRow(c, QStringLiteral("SELECT * FROM ") + vat);
+    const QString orac = rtrim(r.value(QStringLiteral("PDVN_ORAC")).toString());
     if (!orac.isEmpty()) company.CompanyOrac = orac;
   }
   const int year = int(sy_util::Val(company.CompanyGod));
   company.CompanyGodROd = QStringLiteral("01.01.%1").arg(year, 4, 10, QLatin1Char('0'));
   company.CompanyGodRDo = QStringLiteral("31.12.%1").arg(year, 4, 10, QLatin1Char('0'));
   const QString fgod = yearTable("FGOD", company.CompanyGod);
-  if (!fgod.isEmpty() && db_.DatabaseTable_Exist(fgod) &&
-      c.query(QStringLiteral("SELECT * FROM ") + fgod, {}, r) && !r.rows.isEmpty()) {
+  if (!fgod.isEmpty() && db_.DatabaseTable_Exist(fgod)) {
+    const DbFirstRow r = QueryFirstRow(c, QStringLiteral("SELECT * FROM ") + fgod);
     for (const auto& [name, member] : {std::pair{"FGOD_GODROD", &SyLibClsCompany::CompanyGodROd},
                                        std::pair{"FGOD_GODRDO", &SyLibClsCompany::CompanyGodRDo}}) {
-      const int i = column(r, name);
-      const QString v = i < 0 ? QString() : rtrim(r.rows.front().at(i).toString());
+      const QString v = rtrim(r.value(QLatin1String(name)).toString());
       if (!v.isEmpty()) company.*member = asDate(v);
     }
   }

@@ -39,4 +39,8 @@ class SettingsLoad {
   SyLibClsDataBase& db_;
 };
 
+// Writes the settings row (DCFG) of a new company database: what the first login would
+// write for the company, with the given program version. False when it was not written.
+bool WriteNewDcfgRow(SyLibClsDataBase& db, const SyLibClsCompany& company, const QString& version);
+
 }  // namespace sy_log

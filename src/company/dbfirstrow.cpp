@@ -1,0 +1,29 @@
+#include "company/dbfirstrow.h"
+
+QVariant DbFirstRow::value(int column) const {
+  return column >= 0 && column < values.size() ? values.at(column) : QVariant();
+}
+
+QVariant DbFirstRow::value(const QString& name) const {
+  return value(column(name));
+}
+
+int DbFirstRow::column(const QString& name) const {
+  for (int i = 0; i < columns.size(); ++i)
+    if (columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+DbFirstRow QueryFirstRow(DbConnection& conn, const QString& sql, const QVariantList& params) {
+  DbFirstRow first;
+  DbResult r;
+  if (!conn.query(sql, params, r)) return first;
+  first.columns = std::move(r.columns);
+  if (r.rows.isEmpty()) {
+    first.status = DbFirstRow::NoRow;
+    return first;
+  }
+  first.status = DbFirstRow::Found;
+  first.values = std::move(r.rows.front());
+  return first;
+}

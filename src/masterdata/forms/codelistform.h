@@ -1,0 +1,106 @@
+#pragma once
+#include <QApplication>
+#include <QVector>
+#include <functional>
+#include <utility>
+
+#include "codes/sy_util_rights.h"
+#include "company/recordset.h"
+#include "masterdata/forms/codeeditform.h"
+#include "ui/syformdialog.h"
+#include "ui/sygridcolumn.h"
+
+class DbConnection;
+class QPushButton;
+class QToolBar;
+class SyGrid;
+class syLibClsPopUpMenu;
+
+// What the code lists share, modal: add with F9 (or "+" of the numeric pad), edit with F4 or a
+// double click, delete with F8, each also from the buttons and the context menu; Esc and
+// Shift+F10 close, as does the toolbar's "Zatvori". A row whose code documents or other master
+// data use is not deleted: the user is told where it is used.
+class CodeListForm : public SyFormDialog {
+  Q_OBJECT
+ public:
+  // The list on the recordset, shown modally.
+  void Show(Recordset& list);
+
+  virtual void Stavka_Add() = 0;
+  virtual void Stavka_Edit() = 0;
+  // The delete right (over the row's last writer), the question, then the row deleted unless
+  // its code is in use.
+  void Stavka_Del();
+
+  QPushButton* cmdb_dodaj;
+  QPushButton* cmdb_ispravi;
+  QPushButton* cmdb_obrisi;
+  syLibClsPopUpMenu* PopUpMenu1;
+
+ protected:
+  struct Names {
+    QString module;
+    QString title;
+    QString table;        // the list's table
+    const char* toolbar;  // the toolbar's name
+    const char* grid;     // the grid's name
+    QString what;         // the row in the context menu: "označenu jedinicu mjere"
+    QString whatNew;      // "novu jedinicu mjere"
+    QVector<SyGridColumn> columns;
+    // Toolbar buttons after "Zatvori": key and caption.
+    QVector<std::pair<const char*, QString>> tools;
+  };
+  CodeListForm(QWidget* parent, Names names, int width, int height);
+
+  // A toolbar button other than "Zatvori".
+  virtual void toolAction(const QString& key) {}
+  // What the delete of a row also does in its transaction; none by default.
+  virtual std::function<bool(DbConnection&)> alsoOnDelete() { return {}; }
+
+  bool hasRow() const;
+  void setFocusToGrid();
+  // A list has nothing to confirm; PgDn pages its grid.
+  void Confirm() override {}
+  void keyPressEvent(QKeyEvent* e) override;
+
+  SyGrid* grid_;
+  QToolBar* toolbar_;
+  Recordset* list_ = nullptr;
+  const Names names_;
+
+ private:
+  void PopUpMenu1_ItemClick(const QString& key);
+};
+
+// A list whose rows are added and changed by its edit dialog (Dialog::Stavka_Add and
+// Dialog::Stavka_Edit on the list's recordset).
+template <class Dialog>
+class CodeListFormOf : public CodeListForm {
+ public:
+  using CodeListForm::CodeListForm;
+
+  void Stavka_Add() override {
+    Dialog dlg(this);
+    dlg.Stavka_Add(*list_);
+    setFocusToGrid();
+  }
+  void Stavka_Edit() override {
+    if (!hasRow()) return;
+    Dialog dlg(this);
+    dlg.Stavka_Edit(*list_);
+    setFocusToGrid();
+  }
+
+  // The Form_Init of a list: the read right, the tables and the recordset of the dialog
+  // (Dialog::Tables, Dialog::ListSql), then the list shown modally.
+  template <class List>
+  static void Open(const QString& module) {
+    if (!sy_util::CheckPravoPristup(QLatin1String(codelist::Right))) return;
+    Recordset list;
+    if (!codelist_forms::OpenList(list, Dialog::ListSql(), module, QStringLiteral("Form_Init"),
+                                  Dialog::Tables))
+      return;
+    List form(QApplication::activeWindow());
+    form.Show(list);
+  }
+};

@@ -1,0 +1,59 @@
+#include "masterdata/registerforms.h"
+#include <QApplication>
+
+#include "masterdata/forms/mp_e_dsif1.h"
+#include "masterdata/forms/mp_e_irk0.h"
+#include "masterdata/forms/mp_e_irk1.h"
+#include "masterdata/forms/mp_e_jmj0.h"
+#include "masterdata/forms/mp_e_jmj1.h"
+#include "masterdata/forms/mp_e_pjed0.h"
+#include "masterdata/forms/mp_e_pjed1.h"
+#include "masterdata/forms/mp_e_por0.h"
+#include "masterdata/forms/mp_e_por1.h"
+#include "masterdata/forms/mp_e_txt0.h"
+#include "masterdata/forms/mp_e_txt1.h"
+#include "masterdata/forms/mpdzs_e_kpd0.h"
+#include "masterdata/forms/mpdzs_e_nkd0.h"
+#include "ui/formregistry.h"
+
+namespace masterdata {
+
+void RegisterForms(FormRegistry& forms) {
+  const auto list = [&forms](const char* name, void (*formInit)()) {
+    forms.Add(QLatin1String(name), [formInit](const QVariantList&) {
+      formInit();
+      return QVariant(true);
+    });
+  };
+  const auto add = [&forms](const char* name, void (*brSifAdd)()) {
+    forms.AddListDialog(QLatin1String(name),
+                        [brSifAdd](Recordset&, const QString&) { brSifAdd(); });
+  };
+  list("mp_e_jmj0", &mp_e_jmj0::Form_Init);
+  add("mp_e_jmj1.Stavka_BrSif_Add", &mp_e_jmj1::Stavka_BrSif_Add);
+  forms.AddListDialog(QStringLiteral("mp_e_jmj1.Stavka_BrSif_Edit"),
+                      [](Recordset& list, const QString&) { mp_e_jmj1::Stavka_BrSif_Edit(list); });
+  list("mp_e_irk0", &mp_e_irk0::Form_Init);
+  add("mp_e_irk1.Stavka_BrSif_Add", &mp_e_irk1::Stavka_BrSif_Add);
+  list("mp_e_pjed0", &mp_e_pjed0::Form_Init);
+  add("mp_e_pjed1.Stavka_BrSif_Add", &mp_e_pjed1::Stavka_BrSif_Add);
+  list("mp_e_por0", &mp_e_por0::Form_Init);
+  add("mp_e_por1.Stavka_BrSif_Add", &mp_e_por1::Stavka_BrSif_Add);
+  list("mp_e_txt0", &mp_e_txt0::Form_Init);
+  add("mp_e_txt1.Stavka_BrSif_Add", &mp_e_txt1::Stavka_BrSif_Add);
+  list("mpdzs_e_nkd0", &mpdzs_e_nkd0::Form_Init);
+  list("mpdzs_e_kpd0", &mpdzs_e_kpd0::Form_Init);
+  // The generic code lists: the browser's list and the list's kind.
+  forms.AddListDialog(QStringLiteral("mp_e_dsif1.Stavka_Add"),
+                      [](Recordset& list, const QString& kind) {
+                        mp_e_dsif1 dlg(QApplication::activeWindow());
+                        dlg.Stavka_Add(list, kind);
+                      });
+  forms.AddListDialog(QStringLiteral("mp_e_dsif1.Stavka_Edit"),
+                      [](Recordset& list, const QString& kind) {
+                        mp_e_dsif1 dlg(QApplication::activeWindow());
+                        dlg.Stavka_Edit(list, kind);
+                      });
+}
+
+}  // namespace masterdata
