@@ -101,6 +101,13 @@ bool ready(benchmark::State& state, const BenchDb& b, bool server) {
   return false;
 }
 
+// One open of every row, as a function of its own for instruction counts.
+[[gnu::noinline]] int openAll(SyLibClsDataBase& db) {
+  Recordset rs;
+  rs.Open(QStringLiteral("SELECT * FROM BENCH"), db);
+  return rs.RecordCount();
+}
+
 void BM_Open(benchmark::State& state, bool server) {
   BenchDb& b = benchDb(server);
   if (!ready(state, b, server)) return;
@@ -119,11 +126,7 @@ void BM_Open(benchmark::State& state, bool server) {
     state.counters["heap_peak_MB"] = heap.peakMb();
     state.counters["rows"] = rs.RecordCount();
   }
-  for (auto _ : state) {
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM BENCH"), b.d->db);
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(openAll(b.d->db));
 }
 BENCHMARK_CAPTURE(BM_Open, sqlite, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, postgresql, true)->Unit(benchmark::kMillisecond);
@@ -195,6 +198,34 @@ std::vector<Columns::Kind> benchKinds() {
   return k;
 }
 
+[[gnu::noinline]] size_t readColumns(sqlite3_stmt* st, const std::vector<Columns::Kind>& kinds) {
+  Columns store(kinds);
+  const int n = sqlite3_column_count(st);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    store.nextRow();
+    for (int i = 0; i < n; ++i) {
+      if (sqlite3_column_type(st, i) == SQLITE_NULL) {
+        store.null(size_t(i));
+        continue;
+      }
+      switch (store.kind(size_t(i))) {
+        case Columns::Whole:
+          store.whole(size_t(i), sqlite3_column_int64(st, i));
+          break;
+        case Columns::Real:
+          store.real(size_t(i), sqlite3_column_double(st, i));
+          break;
+        case Columns::Text:
+          store.text(size_t(i), reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                     size_t(sqlite3_column_bytes(st, i)));
+          break;
+      }
+    }
+  }
+  sqlite3_reset(st);
+  return store.rows();
+}
+
 // The yardstick of opening on SQLite: the same rows stepped from a prepared statement on an
 // open connection without the per-call lock (as the project opens its own), each cell read
 // with the call of its kind into the columnar store.
@@ -207,33 +238,7 @@ void BM_ColumnarReader_sqlite(benchmark::State& state) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "SELECT * FROM BENCH", -1, &st, nullptr);
   const std::vector<Columns::Kind> kinds = benchKinds();
-  for (auto _ : state) {
-    Columns store(kinds);
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      store.nextRow();
-      for (int i = 0; i < n; ++i) {
-        if (sqlite3_column_type(st, i) == SQLITE_NULL) {
-          store.null(size_t(i));
-          continue;
-        }
-        switch (store.kind(size_t(i))) {
-          case Columns::Whole:
-            store.whole(size_t(i), sqlite3_column_int64(st, i));
-            break;
-          case Columns::Real:
-            store.real(size_t(i), sqlite3_column_double(st, i));
-            break;
-          case Columns::Text:
-            store.text(size_t(i), reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                       size_t(sqlite3_column_bytes(st, i)));
-            break;
-        }
-      }
-    }
-    sqlite3_reset(st);
-    benchmark::DoNotOptimize(store.rows());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(readColumns(st, kinds));
   sqlite3_finalize(st);
   sqlite3_close(db);
 }
