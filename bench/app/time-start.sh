@@ -2,25 +2,31 @@
 # Times the start of Korvena up to the main window of an existing company on the embedded
 # database, against a minimal Qt program that shows one main window (bench_start_reference),
 # the two started in turn RUNS times each (default 15), offscreen. A company is made in a
-# scratch data folder and opened once first (that creates its database and tables); each
-# timed start runs with KORVENA_QUIT_WHEN_READY=1, which ends it as soon as the company is
-# open. Prints the medians of wall time and of peak memory, and their ratios.
+# scratch data folder as the new-company wizard makes it (bench_start_company), marked as
+# the one opened at start, and opened once untimed; each timed start runs with
+# KORVENA_QUIT_WHEN_READY=1, which ends it as soon as the company is open. Prints the medians of wall time and of peak memory, and their ratios.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${KORVENA_BUILD_DIR:-$top/build}
 korvena=$build/src/korvena
 reference=$build/bench/bench_start_reference
+maker=$build/bench/bench_start_company
 runs=${RUNS:-15}
 home=$(mktemp -d /tmp/korvena-start.XXXXXX)
 trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/firme/Mjerenje"
-printf '[RECENT1]\r\nCOMPANYNAZ=Mjerenje\r\nCOMPANYPATH=%s\r\nCOMPANYPROVIDER=ACCESS\r\nCOMPANYDRIVER=\r\nCOMPANYDATASOURCE=%s\r\nCOMPANYINITCATALOG=\r\nCOMPANYUSERNAME=\r\nCOMPANYPASSWORD=\r\nCOMPANYARHIVA=\r\nCOMPANYDEF=1\r\n' \
-  "$home/firme/Mjerenje" "$home/firme/Mjerenje/KVDAT.db" > "$home/Recents.dat"
-export KORVENA_HOME=$home KORVENA_QUIT_WHEN_READY=1 QT_QPA_PLATFORM=offscreen
+export KORVENA_HOME=$home QT_QPA_PLATFORM=offscreen
+mkdir -p "$home/firme"
+"$maker" "$home" "$home/firme" Mjerenje Mjerenje 2> "$home/make.log" || {
+  echo "the company could not be made:" >&2
+  cat "$home/make.log" >&2
+  exit 1
+}
+sed -i 's/^COMPANYDEF=\r\?$/COMPANYDEF=1\r/' "$home/Recents.dat"
+export KORVENA_QUIT_WHEN_READY=1
 ready() { grep -o 'main window with company "[^"]*" after [0-9]* ms' "$1" || true; }
 "$korvena" > "$home/first.log" 2>&1
-echo "first opening (creates the database): $(ready "$home/first.log")"
-if [ -z "$(ready "$home/first.log")" ]; then
+echo "first opening: $(ready "$home/first.log")"
+if ! ready "$home/first.log" | grep -q '"Mjerenje"'; then
   echo "Korvena did not reach its main window:" >&2
   cat "$home/first.log" >&2
   exit 1
@@ -37,7 +43,7 @@ measure() {
 : > "$home/reference"
 for i in $(seq 1 "$runs"); do
   measure "$korvena" >> "$home/korvena"
-  [ -n "$(ready "$home/run.log")" ] || { echo "run $i did not reach the main window" >&2; cat "$home/run.log" >&2; exit 1; }
+  ready "$home/run.log" | grep -q '"Mjerenje"' || { echo "run $i did not reach the main window" >&2; cat "$home/run.log" >&2; exit 1; }
   measure "$reference" >> "$home/reference"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

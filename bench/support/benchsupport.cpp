@@ -45,11 +45,14 @@ class Reporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
       if (r.error_occurred) continue;
       std::string name = r.run_name.function_name;
       if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-      Figures& f = figures_[name];
+      // With --benchmark_report_aggregates_only the repetitions come only as aggregates:
+      // their median stands in for the repetitions.
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.run_type != Run::RT_Iteration && !median) continue;
+      Figures& f = (median ? medians_ : figures_)[name];
       f.ms.push_back(r.GetAdjustedRealTime() * nanoseconds(r.time_unit) / 1e6);
       f.cpuMs.push_back(r.GetAdjustedCPUTime() * nanoseconds(r.time_unit) / 1e6);
       for (const auto& [counter, value] : r.counters) f.counters[counter].push_back(value.value);
@@ -100,8 +103,9 @@ class Reporter : public benchmark::ConsoleReporter {
   };
 
   bool figure(const std::string& name, const std::string& counter, double* out) const {
-    const auto f = figures_.find(name);
-    if (f == figures_.end()) return false;
+    const std::map<std::string, Figures>& from = figures_.count(name) ? figures_ : medians_;
+    const auto f = from.find(name);
+    if (f == from.end()) return false;
     if (counter.empty() || counter == "cpu") {
       const std::vector<double>& ms = counter.empty() ? f->second.ms : f->second.cpuMs;
       if (ms.empty()) return false;
@@ -114,7 +118,7 @@ class Reporter : public benchmark::ConsoleReporter {
     return true;
   }
 
-  std::map<std::string, Figures> figures_;
+  std::map<std::string, Figures> figures_, medians_;
 };
 
 }  // namespace
