@@ -2,7 +2,10 @@
 #include <sqlite3.h>
 #include <QFileInfo>
 #include <cstring>
+#include <future>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include "company/dbvalue.h"
 
@@ -244,6 +247,75 @@ bool addTextFunctions(sqlite3* db) {
                                     nullptr) == SQLITE_OK;
 }
 
+// The first steps of every open: the connection, this program's text functions, and a
+// first read, which shows whether the file is a readable database at all and reads its
+// schema (a company's hundreds of tables take a while). The code of the first failure,
+// with db left open for its message.
+int openAndRead(const QByteArray& file, sqlite3** db) {
+  // A connection serves one thread at a time: no lock around every call into it.
+  int rc =
+      sqlite3_open_v2(file.constData(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK && !addTextFunctions(*db)) rc = sqlite3_errcode(*db);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(*db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  return rc;
+}
+
+// A file being opened ahead on another thread, for the next open of that file.
+struct Ahead {
+  QString file;
+  std::future<sqlite3*> db;  // null when that open failed: the open then fails itself
+};
+
+class AheadSlot {
+ public:
+  ~AheadSlot() { drop(); }
+
+  void start(const QString& file) {
+    const QByteArray name = file.toUtf8();
+    std::future<sqlite3*> db = std::async(std::launch::async, [name] {
+      sqlite3* db = nullptr;
+      if (openAndRead(name, &db) == SQLITE_OK) return db;
+      sqlite3_close_v2(db);
+      return static_cast<sqlite3*>(nullptr);
+    });
+    std::lock_guard lock(mutex_);
+    closeUnused();
+    ahead_.emplace(Ahead{file, std::move(db)});
+  }
+
+  // The connection opened ahead for that file, waiting for it; null when there is none.
+  sqlite3* take(const QString& file) {
+    std::optional<Ahead> a;
+    {
+      std::lock_guard lock(mutex_);
+      if (!ahead_ || ahead_->file != file) return nullptr;
+      a.swap(ahead_);
+    }
+    return a->db.get();
+  }
+
+  // An open ahead that nothing took is closed (at the latest when the program ends).
+  void drop() {
+    std::lock_guard lock(mutex_);
+    closeUnused();
+  }
+
+ private:
+  void closeUnused() {
+    if (ahead_) sqlite3_close_v2(ahead_->db.get());
+    ahead_.reset();
+  }
+
+  std::mutex mutex_;
+  std::optional<Ahead> ahead_;
+};
+
+AheadSlot& aheadSlot() {
+  static AheadSlot slot;
+  return slot;
+}
+
 }  // namespace
 
 // A kept statement. Its parameters' texts live in its own buffers until the next bind, so
@@ -313,16 +385,20 @@ bool SqliteConnection::createFile(const QString& file, QString* error) {
   return ok;
 }
 
+void SqliteConnection::openAhead(const QString& file) {
+  aheadSlot().start(file);
+}
+
+void SqliteConnection::dropOpenAhead() {
+  aheadSlot().drop();
+}
+
 bool SqliteConnection::open(const QString& file) {
   close();
-  sqlite3* db = nullptr;
-  // A connection serves one thread at a time: no lock around every call into it.
-  int rc = sqlite3_open_v2(file.toUtf8().constData(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc == SQLITE_OK && !addTextFunctions(db)) rc = sqlite3_errcode(db);
-  // The first read shows whether the file is a readable database at all.
-  if (rc == SQLITE_OK)
-    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  sqlite3* db = aheadSlot().take(file);
+  int rc = SQLITE_OK;
+  // Without an open ahead (or when that failed) the steps run here, and tell why.
+  if (!db) rc = openAndRead(file.toUtf8(), &db);
   // SQLite falls back to reading a file it may not write; every save would fail later.
   if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
     sqlite3_close_v2(db);
@@ -360,6 +436,8 @@ void SqliteConnection::close() {
   clearStatements();
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  tables_.clear();
+  tablesVersion_ = -1;
   forgetTransaction();
 }
 
@@ -682,6 +760,16 @@ bool SqliteConnection::run(Use& use, qint64* rowsAffected, qint64* newAutoId) {
 }
 
 QStringList SqliteConnection::tables() {
+  // The list is kept while the schema version stays (any connection's change of the
+  // schema moves it). Only a committed schema is kept: a rolled-back change brings back a
+  // version that a later change inside a transaction may reach again.
+  sqlite3_stmt* st = nullptr;
+  qint64 version = -1;
+  if (db_ && sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    version = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  if (version >= 0 && version == tablesVersion_) return tables_;
   DbResult r;
   QStringList names;
   if (!query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
@@ -689,6 +777,9 @@ QStringList SqliteConnection::tables() {
              {}, r))
     return names;
   for (const auto& row : r.rows) names << row.at(0).toString();
+  const bool committed = sqlite3_get_autocommit(db_) != 0;
+  tablesVersion_ = committed ? version : -1;
+  tables_ = committed ? names : QStringList();
   return names;
 }
 

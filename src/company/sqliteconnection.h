@@ -24,6 +24,12 @@ class SqliteConnection : public DbConnectionBase {
   // Opens an existing database file for reading and writing; false with lastError()
   // when it is missing, unreadable, not writable or not a database.
   bool open(const QString& file);
+  // Starts opening that file on another thread and reading its schema, for the next
+  // open() of the same name in this process to take over (the program opens its default
+  // company so while it builds its window). One at a time: a new one closes the last.
+  static void openAhead(const QString& file);
+  // Closes an open ahead that no open() took.
+  static void dropOpenAhead();
 
   bool isOpen() const override { return db_ != nullptr; }
   void close() override;
@@ -63,4 +69,7 @@ class SqliteConnection : public DbConnectionBase {
   SqliteDialect dialect_;
   QHash<QString, std::shared_ptr<Statement>> statements_;
   uint64_t uses_ = 0;
+  // The tables as last read, at that schema version (-1: none kept).
+  QStringList tables_;
+  qint64 tablesVersion_ = -1;
 };

@@ -249,6 +249,12 @@ bool SyLibClsDataBase::openFile() {
   return true;
 }
 
+void SyLibClsDataBase::Connection_OpenAhead() const {
+  if (IsServer()) return;
+  const QFileInfo info(databaseFile());
+  if (info.isFile() && info.size() > 0) SqliteConnection::openAhead(databaseFile());
+}
+
 bool SyLibClsDataBase::Connection_OpenExisting() {
   linkOf(*connection_).setEngine(nullptr);
   const QString what = IsServer() ? DatabaseInitCatalog : databaseFile();

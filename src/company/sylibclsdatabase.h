@@ -83,6 +83,10 @@ class SyLibClsDataBase {
   // that names the file or database, one that is missing, an empty file, a file that is no
   // database or is damaged, and a database without any table.
   bool Connection_OpenExisting();
+  // Starts opening an existing SQLite file on another thread, for the next
+  // Connection_OpenExisting of that file to finish (see SqliteConnection::openAhead); a
+  // server database or a missing file is left alone.
+  void Connection_OpenAhead() const;
 
   // True when the catalogue has a table of exactly this name (letter case included).
   bool DatabaseTable_Exist(const QString& vNewTableName);
