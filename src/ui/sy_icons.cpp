@@ -1,11 +1,17 @@
 #include "ui/sy_icons.h"
 #include <QApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 
 namespace sy_icons {
 
 namespace {
+
+struct ReadIcons : QObject {
+  explicit ReadIcons(QObject* style) : QObject(style) {}
+  QHash<int, QIcon> icons;
+};
 
 class StandardEngine : public QIconEngine {
  public:
@@ -68,9 +74,18 @@ class StandardEngine : public QIconEngine {
     return small_;
   }
   const QIcon& real() {
-    if (real_.isNull() && QApplication::style())
-      real_ = QApplication::style()->standardIcon(pixmap_);
+    if (real_.isNull() && QApplication::style()) real_ = loaded(pixmap_);
     return real_;
+  }
+  // The style's full icon, read once for every picture that shows it (reading one decodes
+  // each of its sizes); the icons read go with the style.
+  static QIcon loaded(QStyle::StandardPixmap p) {
+    QStyle* style = QApplication::style();
+    auto* read = style->findChild<ReadIcons*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!read) read = new ReadIcons(style);
+    auto at = read->icons.find(int(p));
+    if (at == read->icons.end()) at = read->icons.insert(int(p), style->standardIcon(p));
+    return *at;
   }
 
   QStyle::StandardPixmap pixmap_;
