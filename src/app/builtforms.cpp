@@ -1,19 +1,28 @@
 #include "app/builtforms.h"
+#include "app/forms/sy_about.h"
 #include "app/forms/sy_alfnumtas.h"
 #include "app/forms/sy_godina.h"
+#include "app/forms/sy_kalendar.h"
 #include "app/forms/sy_opt.h"
 #include "app/forms/sy_optsys.h"
 #include "app/forms/sy_razdoblje.h"
+#include "app/forms/sy_rokovnik.h"
+#include "app/forms/sy_syslog.h"
+#include "app/forms/sy_update.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
+#include "app/helpcommands.h"
 #include "app/sy_cpass.h"
+#include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "ui/formregistry.h"
+#include "weighbridge/registerforms.h"
 
 // One line per form: its name in the menus and how it opens with the entry's arguments.
 // The company chooser is "SyLibFrmCompanyRecent" (argument: the folder of Recents.dat;
 // result: the chosen company's name, empty for none); the on-screen keyboard is
 // "sy_alfnumtas" (caption, text, password character; result: the text, invalid when
-// cancelled).
+// cancelled). The audit-log viewer "sy_syslog" takes the module code of the list that opens
+// it; the calendar "sy_kalendar" its placement code.
 void RegisterBuiltForms(FormRegistry& r) {
   r.Add(QStringLiteral("sy_cpass"),
         [](const QVariantList&) { return QVariant(sy_cpass::sy_cpass_susr()); });
@@ -34,7 +43,28 @@ void RegisterBuiltForms(FormRegistry& r) {
   r.Add(QStringLiteral("sy_razdoblje"), run(&sy_razdoblje::Form_Init));
   r.Add(QStringLiteral("sy_opt"), run(&sy_opt::Form_Init));
   r.Add(QStringLiteral("sy_optsys"), run(&sy_optsys::Form_Init));
+  r.Add(QStringLiteral("sy_update"), run(&sy_update::Form_Init));
+  r.Add(QStringLiteral("sy_about"), run(&sy_about::Form_Init));
+  r.Add(QStringLiteral("sy_rokovnik"), run(&sy_rokovnik::Form_Init));
+  r.Add(QStringLiteral("sy_kalendar"), [](const QVariantList& a) {
+    sy_kalendar::Form_Init(a.value(0).toInt());
+    return QVariant(true);
+  });
+  r.Add(QStringLiteral("sy_syslog"), [](const QVariantList& a) {
+    sy_syslog::Form_Init(a.value(0).toString());
+    return QVariant(true);
+  });
+  r.Add(QStringLiteral("mnuPomoc_History"),
+        [](const QVariantList&) { return QVariant(help_commands::ShowHistory()); });
+  r.Add(QStringLiteral("mnuPomoc_SupportTeamViewer"), [](const QVariantList&) {
+    return QVariant(help_commands::StartSupport(help_commands::Support::TeamViewer));
+  });
+  r.Add(QStringLiteral("mnuPomoc_SupportAnyDesk"), [](const QVariantList&) {
+    return QVariant(help_commands::StartSupport(help_commands::Support::AnyDesk));
+  });
 
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  dbtools::RegisterForms(r);
+  weighbridge::RegisterForms(r);
 }

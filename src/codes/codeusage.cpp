@@ -28,6 +28,9 @@ struct Rule {
   // of the matched one must be a column of the table too; nullptr for none.
   const char* beside;
   const char* columns;  // blank-separated columns that hold the codes whatever their name
+  // The list's column of the unit its codes are kept within, or nullptr; such a list's
+  // columns are pairs "unit+code" of the holding table.
+  const char* unit = nullptr;
 };
 
 // clang-format off
@@ -41,6 +44,14 @@ const Rule kRules[] = {
      "RISP_TXT DOBR_DEFTXT1 DOBR_DEFTXT2 PART_RACTXTSIF ZPRO_TXT ZOTP_TXT ZAKZZAK_TXT "
      "VAGAZOBR_TXT VAGAZOBS_TXT"},
     {"DSIF", "DSIF_SIF", "DSIF_VRS", "", nullptr, ""},
+    {"VAGADART", "VAGADART_SIF", nullptr, "", nullptr,
+     "VAGADODV_ART VAGADCIJ_ART VAGAZOBR_ART VAGAPOBR_ART VAGAZOBS_IART VAGAZOBS_UART "
+     "VAGAPOBS_IART VAGAPOBS_UART"},
+    {"VAGADIST", "VAGADIST_SIF", nullptr, "", nullptr, "VAGADODV_MJEIST"},
+    // A weighing note names its scale as its document kind; settlement rows name the note.
+    {"VAGADVAG", "VAGADVAG_SIF", nullptr, "", nullptr,
+     "VAGADODV_JED+VAGADODV_ISP VAGAPOBR_ODVJED+VAGAPOBR_ODVISP VAGAPOBS_ODVJED+VAGAPOBS_ODVISP",
+     "VAGADVAG_JED"},
 };
 
 // The colour codes of documents; any other kind is held by the columns named as the kind or
@@ -157,6 +168,18 @@ std::vector<Holder> HoldersOf(const QString& list, const QString& kind) {
   const QStringList named = words(rule->columns);
   QSet<QString> seen;
   for (const TableDef& def : sy_table::Definitions()) {
+    if (rule->unit) {
+      for (const QString& pair : named) {
+        const QStringList parts = pair.split(QLatin1Char('+'));
+        const ColumnDef* unit = parts.size() == 2 ? columnOf(def, parts[0]) : nullptr;
+        const ColumnDef* code = parts.size() == 2 ? columnOf(def, parts[1]) : nullptr;
+        if (unit && code && !seen.contains(QLatin1String(def.code) + QLatin1Char('.') + pair)) {
+          seen.insert(QLatin1String(def.code) + QLatin1Char('.') + pair);
+          holders.push_back({&def, code, unit});
+        }
+      }
+      continue;
+    }
     for (const ColumnDef& c : def.columns) {
       const QString name = QLatin1String(c.name);
       if (name == QLatin1String(rule->key) || (rule->kind && name == QLatin1String(rule->kind)))
@@ -183,10 +206,10 @@ Status FirstUse(DbConnection& conn, const QString& list, const QString& code, co
   const qlonglong number = value.toLongLong(&whole);
 
   // The holders grouped by definition, in definition order.
-  std::vector<std::pair<const TableDef*, std::vector<const ColumnDef*>>> byTable;
+  std::vector<std::pair<const TableDef*, std::vector<Holder>>> byTable;
   for (const Holder& h : HoldersOf(list, kind)) {
     if (byTable.empty() || byTable.back().first != h.table) byTable.push_back({h.table, {}});
-    byTable.back().second.push_back(h.column);
+    byTable.back().second.push_back(h);
   }
   const QStringList existing = conn.tables();
   QSet<QString> searched;
@@ -197,14 +220,25 @@ Status FirstUse(DbConnection& conn, const QString& list, const QString& code, co
       for (const DbColumn& c : conn.tableColumns(table)) present.insert(c.name.toUpper());
       QStringList conditions, held;
       QVariantList params;
-      for (const ColumnDef* c : columns) {
+      for (const Holder& h : columns) {
+        const ColumnDef* c = h.column;
         const QString name = QLatin1String(c->name);
-        if (!present.contains(name) || searched.contains(table + QLatin1Char('.') + name)) continue;
+        const QString unit = h.unit ? QLatin1String(h.unit->name) : QString();
+        const QString at =
+            table + QLatin1Char('.') + (h.unit ? unit + QLatin1Char('+') : QString()) + name;
+        if (!present.contains(name) || (h.unit && !present.contains(unit)) || searched.contains(at))
+          continue;
         const bool text = c->type == AdoType::VarWChar || c->type == AdoType::LongVarWChar;
         // A number column holds only whole-number codes.
         if (!text && !whole) continue;
-        searched.insert(table + QLatin1Char('.') + name);
-        conditions << name + QStringLiteral(" = ?");
+        searched.insert(at);
+        if (h.unit) {
+          conditions << QLatin1Char('(') + unit + QStringLiteral(" = ? AND ") + name +
+                            QStringLiteral(" = ?)");
+          params << kind.trimmed();
+        } else {
+          conditions << name + QStringLiteral(" = ?");
+        }
         params << (text ? QVariant(value) : QVariant(number));
         held << name;
       }
@@ -251,8 +285,9 @@ Status UseOfRow(Recordset& list, const QString& listTable, Use* use, QString* er
   const Rule* rule = ruleOf(listTable);
   DbConnection* conn = list.ActiveConnection();
   if (!rule || !conn || list.Eof() || list.Bof()) return Status::Free;
+  const char* part = rule->kind ? rule->kind : rule->unit;
   const QString kind =
-      rule->kind ? list.Fields(QLatin1String(rule->kind)).Value().toString().trimmed() : QString();
+      part ? list.Fields(QLatin1String(part)).Value().toString().trimmed() : QString();
   return FirstUse(*conn, listTable, list.Fields(QLatin1String(rule->key)).Value().toString(), kind,
                   use, error);
 }

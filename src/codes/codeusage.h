@@ -14,7 +14,9 @@ class Recordset;
 // "..._POR"), and a few columns named outright. The lists:
 //   DJMJ units of measure, PJED business units, DPOR tax groups, RISP document kinds (a kind
 //   column stands beside a unit column: "ZPRO_ISP" beside "ZPRO_JED"), DTXT texts and DSIF,
-//   the generic code list, whose codes are held by the columns of their kind.
+//   the generic code list, whose codes are held by the columns of their kind; the weighbridge
+//   goods VAGADART and unloading places VAGADIST, and the scales VAGADVAG, whose codes are
+//   kept within a business unit and so held by a unit column and a code column together.
 // A list with no rule here has no holders: its codes are never in use.
 namespace code_usage {
 
@@ -22,6 +24,8 @@ namespace code_usage {
 struct Holder {
   const sy_table::TableDef* table;
   const sy_table::ColumnDef* column;
+  // For codes kept within a unit: the column of the unit beside the code; else nullptr.
+  const sy_table::ColumnDef* unit = nullptr;
 };
 
 // The holders of a list's codes (the list's table code: "DJMJ", "PJED", ...); for DSIF those
@@ -43,14 +47,15 @@ enum class Status { Free, Used, Failed };
 
 // Looks in every table of the database that a holder's definition names (a year table in
 // each of its years, the latest first) for a row holding the code (trimmed; compared as the
-// engines compare keys). Columns the table does not have are passed over. A row of the
-// list's own table counts only when it is another row than the code's own. On Failed, error
-// says why.
+// engines compare keys). kind is the kind of a DSIF code, and for a list whose codes are
+// kept within a unit the unit, which the row must hold beside the code. Columns the table does not
+// have are passed over. A row of the list's own table counts only when it is another row than the
+// code's own. On Failed, error says why.
 Status FirstUse(DbConnection& conn, const QString& list, const QString& code, const QString& kind,
                 Use* use, QString* error);
 
 // The same for the code of the current row of a recordset on the list's table (for DSIF
-// its kind is the row's too).
+// its kind is the row's too, for a scale its unit).
 Status UseOfRow(Recordset& list, const QString& listTable, Use* use, QString* error);
 
 // What the user is told when a code in use is not deleted.

@@ -150,6 +150,10 @@ class Dialect {
   // Moves the AUTOID counter past the highest stored value; run it after rows were
   // copied in with their own AUTOID. Empty where the engine keeps up by itself.
   virtual QString autoIdResync(const QString& table) const = 0;
+  // A statement that keeps other writers of the table waiting until the transaction ends,
+  // so that a read followed by an insert cannot be interleaved; empty where the engine's
+  // write transaction does so by itself (SQLite begins it IMMEDIATE).
+  virtual QString lockTable(const QString& table) const = 0;
   // The statement that makes this connection's commits wait for the disk (each true, the
   // default) or not. Without the wait a commit is still whole and the database stays sound,
   // but a power cut may undo the last ones; the next commit that waits makes them all

@@ -127,6 +127,11 @@ QString PgDialect::autoIdResync(const QString& table) const {
       .arg(table.toLower());
 }
 
+QString PgDialect::lockTable(const QString& table) const {
+  // Readers go on; a second writer of the table waits for the commit.
+  return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
+}
+
 int PgDialect::adoTypeOf(const QString& typname, int typmod, int* size, bool* wide) {
   *size = 0;
   if (wide) *wide = typname == QLatin1String("kv_single_double");

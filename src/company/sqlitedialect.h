@@ -21,6 +21,7 @@ class SqliteDialect : public Dialect {
   QStringList columnTypeSetup(int, int, bool = false) const override { return {}; }
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString&) const override { return {}; }
+  QString lockTable(const QString&) const override { return {}; }
   QString commitsWaitForDisk(bool each) const override {
     return each ? QStringLiteral("PRAGMA synchronous = FULL")
                 : QStringLiteral("PRAGMA synchronous = NORMAL");

@@ -144,7 +144,11 @@ std::unique_ptr<Recordset> OpenRsArtikliCijene2(SyLibClsDataBase& db, const RsLi
 }
 
 QVariant FieldDefaultValue(RsField field) {
-  switch (field.Type()) {
+  return TypeDefaultValue(field.Type());
+}
+
+QVariant TypeDefaultValue(int adoType) {
+  switch (adoType) {
     case AdoType::SmallInt:
     case AdoType::Integer:
       return 0;

@@ -38,6 +38,8 @@ std::unique_ptr<Recordset> OpenRsArtikliCijene2(SyLibClsDataBase& db, const RsLi
 // The neutral value of a field's type: 0, the zero date 30.12.1899, an empty text, or
 // Null for any other type.
 QVariant FieldDefaultValue(RsField field);
+// The same by the ADO type code, for a column written without a recordset.
+QVariant TypeDefaultValue(int adoType);
 // Every field of the current record but AUTOID gets its type's default; a field that
 // refuses keeps its value and the others are still set.
 void RsSetDefaults(Recordset& rs);

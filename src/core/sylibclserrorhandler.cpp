@@ -1,8 +1,8 @@
 #include "core/sylibclserrorhandler.h"
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
 #include "core/appcontext.h"
+#include "core/sy_util_programs.h"
 
 namespace {
 const char* const kCrLf = "\r\n";
@@ -108,8 +108,7 @@ void SyLibClsErrorHandler::WriteLogLine(const QString& text) {
 }
 
 void SyLibClsErrorHandler::DisplayInNotepad() {
-  const QString viewer = qEnvironmentVariable("KORVENA_TEXT_VIEWER", QStringLiteral("xdg-open"));
-  if (!QProcess::startDetached(viewer, {LogFile}))
+  if (!sy_util::StartTextViewer(LogFile))
     app().msg.MsgBox(QStringLiteral("Ne mogu pokrenuti Notepad with ") + LogFile,
                      SyLibClsMsg::Exclamation, QStringLiteral("DisplayLog"));
 }

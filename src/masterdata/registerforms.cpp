@@ -14,6 +14,9 @@
 #include "masterdata/forms/mp_e_txt1.h"
 #include "masterdata/forms/mpdzs_e_kpd0.h"
 #include "masterdata/forms/mpdzs_e_nkd0.h"
+#include "masterdata/settings/mp_e_obr.h"
+#include "masterdata/settings/rk_e_set.h"
+#include "masterdata/users/mp_e_user0.h"
 #include "ui/formregistry.h"
 
 namespace masterdata {
@@ -43,6 +46,16 @@ void RegisterForms(FormRegistry& forms) {
   add("mp_e_txt1.Stavka_BrSif_Add", &mp_e_txt1::Stavka_BrSif_Add);
   list("mpdzs_e_nkd0", &mpdzs_e_nkd0::Form_Init);
   list("mpdzs_e_kpd0", &mpdzs_e_kpd0::Form_Init);
+  list("mp_e_user0", &mp_e_user0::Form_Init);
+  // The settings of a document form, for the code its caller passes.
+  const auto byCode = [&forms](const char* name, void (*formInit)(const QString&)) {
+    forms.Add(QLatin1String(name), [formInit](const QVariantList& args) {
+      formInit(args.value(0).toString());
+      return QVariant(true);
+    });
+  };
+  byCode("rk_e_set", &rk_e_set::Form_Init);
+  byCode("mp_e_obr", &mp_e_obr::Form_Init);
   // The generic code lists: the browser's list and the list's kind.
   forms.AddListDialog(QStringLiteral("mp_e_dsif1.Stavka_Add"),
                       [](Recordset& list, const QString& kind) {

@@ -477,7 +477,8 @@ constexpr ColumnDef kVAGADVAG_831[] = {
     {"VAGADVAG_NAZ", AdoType::VarWChar, 40, true},
     {"VAGADVAG_ON", AdoType::SmallInt, 0, true},
     {"VAGADVAG_TIP", AdoType::VarWChar, 20, true},
-    {"VAGADVAG_COMPORT", AdoType::VarWChar, 6, true},
+    // "COM3", or the path of a device the workstation has ("/dev/ttyUSB0").
+    {"VAGADVAG_COMPORT", AdoType::VarWChar, 125, true},
     {"VAGADVAG_BAUDRATE", AdoType::VarWChar, 6, true},
     {"VAGADVAG_DATABITS", AdoType::VarWChar, 6, true},
     {"VAGADVAG_PARITY", AdoType::VarWChar, 6, true},
@@ -756,6 +757,8 @@ constexpr ColumnDef kVAGADCIJ_835[] = {
     {"VAGADCIJ_PRTSTDCIJ", AdoType::SmallInt, 0, true},
     {"VAGADCIJ_AKT", AdoType::SmallInt, 0, true},
     {"VAGADCIJ_USR", AdoType::VarWChar, 20, true},
+    // The unit the prices were written in (1 kn/kg, 2 EUR/t): the row serves every year.
+    {"VAGADCIJ_JMCIJ", AdoType::SmallInt, 0, true},
 };
 
 constexpr IndexDef kVAGADCIJ_835Ix[] = {{"VAGADCIJ_JED+VAGADCIJ_ART", true, true}};

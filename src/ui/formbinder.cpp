@@ -10,6 +10,7 @@
 #include "core/currency.h"
 #include "core/format.h"
 #include "ui/sy_color.h"
+#include "ui/syrichtextbox.h"
 #include "ui/tdbinputbox.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -17,11 +18,20 @@
 
 namespace {
 const char* const kColour = "colourValue";
+// A rich text box hands back the text it was given until it is changed: read back through
+// the editor, RTF it does not keep (the picture of a signature) would be lost.
+const char* const kRichLoaded = "richLoaded";
+const char* const kRichShown = "richShown";
 
 QVariant fieldValue(const QWidget* w) {
   if (auto* t = qobject_cast<const TdbText*>(w)) return t->value();
   if (auto* b = qobject_cast<const TdbInputBox*>(w)) return b->value();
   if (auto* m = qobject_cast<const TdbTextMulti*>(w)) return m->value();
+  if (auto* r = qobject_cast<const SyRichTextBox*>(w)) {
+    const QString shown = r->TextRTF();
+    if (shown == r->property(kRichShown).toString()) return r->property(kRichLoaded);
+    return r->document()->isEmpty() ? QString() : shown;
+  }
   return {};
 }
 
@@ -32,6 +42,11 @@ void setFieldValue(QWidget* w, const QVariant& v) {
     b->setValue(v);
   else if (auto* m = qobject_cast<TdbTextMulti*>(w))
     m->setValue(v);
+  else if (auto* r = qobject_cast<SyRichTextBox*>(w)) {
+    r->setTextRTF(v.toString());
+    r->setProperty(kRichLoaded, v);
+    r->setProperty(kRichShown, r->TextRTF());
+  }
 }
 }  // namespace
 

@@ -31,7 +31,8 @@ class FormBinder : public QObject {
 
   // A control made by the form, bound by what it is: a check box holds 0 or 1; a text,
   // number, date, time or multi-line box its value (Null while it is empty and untouched);
-  // a combo box the text shown.
+  // a rich text box its RTF (the value loaded while the text is unchanged, empty when it was
+  // emptied); a combo box the text shown.
   void Bind(QWidget* control, const QString& key);
   // A combo box whose items carry the values they stand for (item data): it holds the value
   // of the chosen item, Null when none is chosen; a value no item has chooses none.

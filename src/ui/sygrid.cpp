@@ -119,6 +119,7 @@ void SyGrid::applyColumns() {
   header_->setEditorCount(int(columns_.size()));
   for (int i = 0; i < columns_.size(); ++i) {
     const SyGridColumn& c = columns_[i];
+    if (c.locked) model_->setColumnEditable(i, false);
     header_->resizeSection(i, qMax(sy_twips::ToPixels(this, c.width), 1));
     setColumnHidden(i, !c.visible);
     if (QLineEdit* e = header_->editor(i); e && e->text() != c.filterText) e->setText(c.filterText);
@@ -130,6 +131,8 @@ void SyGrid::applyColumns() {
 void SyGrid::setAllowUpdate(bool allow) {
   allowUpdate_ = allow;
   model_->setEditable(allow);
+  for (int i = 0; i < columns_.size(); ++i)
+    if (columns_[i].locked) model_->setColumnEditable(i, false);
   setEditTriggers(allow ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed
                         : QAbstractItemView::NoEditTriggers);

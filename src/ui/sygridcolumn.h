@@ -22,6 +22,7 @@ struct SyGridColumn {
   QString filterText;      // what the filter row holds for this column
   QStringList valueItems;  // when set, the cell is edited with a list of these values
   QString tag;
+  bool locked = false;  // not changed in the grid even where the grid allows updates
 
   bool operator==(const SyGridColumn&) const = default;
 };

@@ -62,8 +62,11 @@ TEST_F(MenuTest, WithoutCompanyOnlyFirmaWindowsAndHelpAreThere) {
   EXPECT_EQ(action("mnuFirma_Izlaz")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
   EXPECT_FALSE(menu("mnuFirma_PoslovnaGodina")->isEnabled());
   EXPECT_FALSE(menu("mnuFirma_Baza")->isEnabled());
-  // Entries whose forms are not built are disabled; the help contents do nothing.
-  EXPECT_FALSE(action("mnuPomoc_Kalendar")->isEnabled());
+  // The help menu's commands run; only the help contents, which do nothing, stay disabled.
+  for (const char* name :
+       {"mnuPomoc_Rokovnik", "mnuPomoc_Kalendar", "mnuPomoc_History", "mnuPomoc_SupportTeamViewer",
+        "mnuPomoc_SupportAnyDesk", "mnuPomoc_CheckForUpdate", "mnuPomoc_Oprogramu"})
+    EXPECT_TRUE(action(name)->isEnabled()) << name;
   EXPECT_FALSE(action("mnuPomoc_Sadrzaj")->isEnabled());
   EXPECT_EQ(action("mnuPomoc_Sadrzaj")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
   EXPECT_TRUE(action("mnuProzori_kaskadno")->isEnabled());

@@ -39,6 +39,8 @@ TEST(CodeUsageHolders, FollowTheDefinitions) {
       {"DSIF", "PART_GRU", {"PART_GRU", "DPPP_PART_GRU"}, {"DART_GRU", "DSIF_SIF"}},
       {"DSIF", "PRO", {"ZPRO_COLOR"}, {"ZOTP_COLOR", "ZPRO_JED"}},
       {"DSIF", "DART_EDT1", {"DART_EDT1"}, {"DART_EDT2"}},
+      {"VAGADART", "", {"VAGADODV_ART", "VAGADCIJ_ART", "VAGAPOBS_UART"}, {"PPRO_ART"}},
+      {"VAGADVAG", "", {"VAGADODV_ISP", "VAGAPOBR_ODVISP"}, {"VAGAZOBR_ISP", "ZPRO_ISP"}},
   };
   for (const Case& c : cases) {
     const QStringList names = holderNames(c.list, c.kind);
@@ -180,6 +182,25 @@ TEST_P(CodeUsageTest, RemoveDeletesOnlyAnUnusedCode) {
   EXPECT_EQ(d->column(QStringLiteral("SELECT DJMJ_SIF FROM DJMJ ORDER BY DJMJ_SIF")),
             (QStringList{"KG", "M"}));
   EXPECT_EQ(units.Fields("DJMJ_SIF").Value().toString(), QStringLiteral("M"));
+}
+
+// A scale's code is kept within its unit: a note of another unit's scale of that code is no
+// use of it. Goods and unloading places are held by the notes' own columns.
+TEST_P(CodeUsageTest, WeighingNotesHoldTheirScaleGoodsAndPlace) {
+  ASSERT_TRUE(sy_table::Table832(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO VAGADODV2024 (VAGADODV_JED, VAGADODV_ISP, VAGADODV_RBR, VAGADODV_ART, "
+      "VAGADODV_MJEIST) VALUES ('01', '1', 4, '3', 'C1')")));
+  EXPECT_EQ(use("VAGADVAG", "1", "01"), code_usage::Status::Used);
+  EXPECT_EQ(found.column, QStringLiteral("VAGADODV_ISP"));
+  EXPECT_EQ(found.key, QStringLiteral("01/1/4"));
+  EXPECT_EQ(use("VAGADVAG", "1", "02"), code_usage::Status::Free);
+  EXPECT_EQ(use("VAGADVAG", "2", "01"), code_usage::Status::Free);
+  EXPECT_EQ(use("VAGADART", "3"), code_usage::Status::Used);
+  EXPECT_EQ(found.column, QStringLiteral("VAGADODV_ART"));
+  EXPECT_EQ(use("VAGADART", "4"), code_usage::Status::Free);
+  EXPECT_EQ(use("VAGADIST", "c1"), code_usage::Status::Used);
+  EXPECT_EQ(use("VAGADIST", "C2"), code_usage::Status::Free);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CodeUsageTest, ::testing::ValuesIn(testProviders()),

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include "support/qtprint.h"
 
 // Helpers for driving forms offscreen: find controls by name, press keys where
 // the focus is, answer modal dialogs that a call opens.
@@ -113,14 +114,3 @@ inline void onModal(std::function<void(QWidget*)> then, int timeoutMs = 30000) {
 }
 
 }  // namespace uitest
-
-// Readable failure messages for Qt texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << '{';
-  for (qsizetype i = 0; i < l.size(); ++i)
-    *os << (i ? ", \"" : "\"") << l.at(i).toStdString() << '"';
-  *os << '}';
-}

@@ -1,8 +1,5 @@
-#include <gtest/gtest.h>
-#include <QCoreApplication>
+#include "support/widgettestmain.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication a(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return widgettest::Main(argc, argv);
 }

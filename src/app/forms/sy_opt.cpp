@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTabWidget>
@@ -78,6 +77,7 @@ sy_opt::sy_opt(QWidget* parent) : SyFormDialog(parent), form_(new SettingsForm(t
   form_->Load(values_);
   tdbn_zoom->setVisible(cbox_zoommode->currentIndex() == 0);
   gmailToggled(a.options.GoogleGmailApi_Ind == 1);
+  refillGoogle();
   loadNaps2();
   TabOne_opt->setCurrentIndex(0);
 }
@@ -169,84 +169,6 @@ void sy_opt::buildInput(QWidget* page) {
   s.colour(f, QStringLiteral("label_unos_backcolor"), QStringLiteral("Pozadinska boja:"),
            QStringLiteral("Unos_Backcolor"));
   resetButton(f, "cmdb_unos_field", int(Reset::Input));
-}
-
-void sy_opt::buildMail(QWidget* page) {
-  SettingsForm& s = *form_;
-  QGroupBox* f = s.frame(page, QStringLiteral("Korisničke informacije"));
-  s.text(f, QStringLiteral("tdbt_email_user_name"), QStringLiteral("Ime:"),
-         QStringLiteral("Email_User_Name"));
-  s.text(f, QStringLiteral("tdbt_email_user_email"), QStringLiteral("E-mail adresa:"),
-         QStringLiteral("Email_User_Email"));
-  s.lines(f, QStringLiteral("tdbt_email_user_signature"), QStringLiteral("Potpis:"),
-          QStringLiteral("Email_User_Signature"));
-  f = s.frame(page, QStringLiteral("Server i podaci za prijavu"));
-  s.text(f, QStringLiteral("tdbt_email_server_smtp"), QStringLiteral("SMTP server:"),
-         QStringLiteral("Email_Server_Smtp"));
-  s.number(f, QStringLiteral("tdbn_email_server_port"), QStringLiteral("Port:"),
-           QStringLiteral("Email_Server_Port"), 0, 32767);
-  s.text(f, QStringLiteral("tdbt_email_server_username"), QStringLiteral("Korisničko ime:"),
-         QStringLiteral("Email_Server_Username"));
-  s.password(f, QStringLiteral("tdbt_email_server_password"), QStringLiteral("Lozinka:"),
-             QStringLiteral("Email_Server_Password"));
-  s.check(f, QStringLiteral("chkb_email_server_aut"),
-          QStringLiteral("Poslužitelj zahtjeva provjeru autentičnosti"),
-          QStringLiteral("Email_Server_Aut"));
-  s.check(f, QStringLiteral("chkb_email_server_ssl"),
-          QStringLiteral("Koristite SSL/TLS (ako je dostupan)"),
-          QStringLiteral("Email_Server_Ssl"));
-  // The mail test belongs to the mail client, which this dialog does not carry yet.
-  s.button(f, QStringLiteral("cmdb_email_test"), QStringLiteral("Slanje test e-maila"))
-      ->setEnabled(false);
-  f = s.frame(page, QStringLiteral("Primjeri:"));
-  s.note(f, QStringLiteral("Servis:  Server:  Port:  Prov.aut.:  SSL:\n"
-                           "Gmail  smtp.gmail.com  465  Da  Da\n"
-                           "Outlook  smtp-mail.outlook.com  587  Da  Da\n"
-                           "Ostali  mail.vasa-domena.hr  25, 465 ili 587  Da za portove 465 i 587  "
-                           "Da za portove 465 i 587\n"
-                           "https://myaccount.google.com/lesssecureapps"));
-}
-
-void sy_opt::buildGoogle(QWidget* page) {
-  SettingsForm& s = *form_;
-  QGroupBox* f = s.frame(page, QStringLiteral("Google Gmail API"));
-  QCheckBox* ind =
-      s.check(f, QStringLiteral("chkb_googlegmailapi_ind"),
-              QStringLiteral("Uključi korištenje Google Gmail API-a za slanje elektroničke  pošte"),
-              QStringLiteral("GoogleGmailApi_Ind"));
-  QPushButton* auth = s.button(
-      f, QStringLiteral("cmdb_googlegmailapi_browserrequest"),
-      QStringLiteral("Pokreni Google OAuth 2.0 zahtjev za pribavljanje i ažuriranje tokena"));
-  google_ << auth;
-  // The Google values live in the per-user settings store, not in "Options.dat".
-  const char* boxes[][2] = {{"tdbt_googlegmailapi_clientid", "Client ID:"},
-                            {"tdbt_googlegmailapi_clientsecret", "Client secret:"},
-                            {"tdbt_googlegmailapi_usertoken", "User token:"},
-                            {"tdbt_googlegmailapi_refreshtoken", "Refresh token:"}};
-  for (int i = 0; i < 4; ++i) {
-    auto* t = new QLineEdit(f);
-    t->setObjectName(QLatin1String(boxes[i][0]));
-    if (i > 0) t->setEchoMode(QLineEdit::Password);
-    s.row(f, QLatin1String(boxes[i][1]), t);
-    google_ << t;
-  }
-  f = s.frame(page, QStringLiteral("Google Gmail API test"));
-  google_ << s.button(f, QStringLiteral("cmdb_googlegmailapi_testmail"),
-                      QStringLiteral("Slanje testne el. poruke putem Google Gmail API-a"));
-  auto* answer = new QPlainTextEdit(f);
-  answer->setObjectName(QStringLiteral("rtxt_googlegmailapi_responesetekst"));
-  answer->setReadOnly(true);
-  s.row(f, QString(), answer);
-  google_ << answer;
-  connect(ind, &QCheckBox::toggled, this, &sy_opt::gmailToggled);
-}
-
-void sy_opt::gmailToggled(bool on) {
-  for (QWidget* w : google_) w->setEnabled(on);
-  // The authorisation and the test mail need the Google client, which is not part of this
-  // program yet.
-  for (const char* name : {"cmdb_googlegmailapi_browserrequest", "cmdb_googlegmailapi_testmail"})
-    if (auto* b = findChild<QPushButton*>(QLatin1String(name))) b->setEnabled(false);
 }
 
 void sy_opt::buildScanning(QWidget* page) {

@@ -19,6 +19,10 @@ class sy_opt : public SyFormDialog {
   static void Form_Init();
 
   void cmdURedu_Click();
+  // The mail tests with the values typed into the dialog.
+  void cmdb_email_test_Click();
+  void cmdb_googlegmailapi_browserrequest_Click();
+  void cmdb_googlegmailapi_testmail_Click();
 
  protected:
   void Confirm() override { cmdURedu_Click(); }
@@ -35,6 +39,8 @@ class sy_opt : public SyFormDialog {
   void resetButton(QGroupBox* f, const char* name, int frame);
   void loadNaps2();
   void gmailToggled(bool on);
+  // The four Google boxes from the per-user store.
+  void refillGoogle();
 
   SettingsForm* form_;
   SettingsForm::Values values_;

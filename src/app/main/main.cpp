@@ -7,6 +7,9 @@
 #include "app/sy_mtavir.h"
 #include "core/appcontext.h"
 
+// The program's file version, found by the update in a downloaded program file.
+[[gnu::used]] const char kFileVersion[] = "KORVENA-FILE-VERSION:" KORVENA_FILE_VERSION;
+
 namespace {
 // The first button's result of a message-box style.
 int firstButton(int buttons) {

@@ -20,8 +20,13 @@
 #include "ui/tdbtext.h"
 #include "ui/twips.h"
 
-CodeEditForm::CodeEditForm(QWidget* parent, const QString& module, const QString& table)
-    : SyFormDialog(parent), binder_(new FormBinder(this)), module_(module), table_(table) {
+CodeEditForm::CodeEditForm(QWidget* parent, const QString& module, const QString& table,
+                           const char* right)
+    : SyFormDialog(parent),
+      binder_(new FormBinder(this)),
+      module_(module),
+      table_(table),
+      right_(right) {
   setObjectName(module);
 }
 
@@ -86,8 +91,11 @@ void CodeEditForm::setCodeBoxes(QWidget* code, QWidget* firstWhenEditing) {
 }
 
 void CodeEditForm::addLookup(QWidget* control, const char* id, const QString& sql,
-                             const char* field) {
-  lookups_.insert(control, {QLatin1String(id), sql, QLatin1String(field)});
+                             const char* field,
+                             const QList<std::pair<QWidget*, const char*>>& further) {
+  Lookup l{QLatin1String(id), sql, QLatin1String(field), {}};
+  for (const auto& [w, f] : further) l.further.append({w, QLatin1String(f)});
+  lookups_.insert(control, l);
 }
 
 bool CodeEditForm::run(Recordset& list, bool adding, const QString& caption) {
@@ -128,10 +136,14 @@ void CodeEditForm::tell(const codelist::Refusal& r) {
   w->setFocus();
 }
 
-void CodeEditForm::Pohrani() {
+bool CodeEditForm::mayWrite() {
   const QString writer =
       adding_ ? QString() : list_->Fields(table_ + QStringLiteral("_USR")).Value().toString();
-  if (!sy_util::CheckPravoUpis(QLatin1String(codelist::Right), writer)) return;
+  return sy_util::CheckPravoUpis(QLatin1String(right_), writer);
+}
+
+void CodeEditForm::Pohrani() {
+  if (!mayWrite()) return;
   codelist::Record row;
   binder_->Store(row);
   const codelist::Result result = save(row);
@@ -160,7 +172,10 @@ void CodeEditForm::LookUp(QWidget* ctrl) {
     return;
   }
   const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(it->id, &list, this, {{ctrl->objectName(), it->field}}, false,
+  LookupFields fields;
+  for (const auto& [w, f] : it->further) fields.append({w->objectName(), f});
+  fields.append({ctrl->objectName(), it->field});
+  sy_brsif::LookUpSif(it->id, &list, this, fields, false,
                       float(sy_twips::FromPixels(this, below.x())),
                       float(sy_twips::FromPixels(this, below.y())), QString());
 }
@@ -187,9 +202,9 @@ bool TablesReady(const std::function<bool(SyLibClsDataBase&)>& tables) {
 }
 
 bool OpenList(Recordset& list, const QString& sql, const QString& module, const QString& procedure,
-              const std::function<bool(SyLibClsDataBase&)>& tables) {
+              const std::function<bool(SyLibClsDataBase&)>& tables, const QVariantList& params) {
   if (!TablesReady(tables)) return false;
-  if (!list.Open(sql, *app().dbCompany)) {
+  if (!list.Open(sql, *app().dbCompany, params)) {
     app().err.Log(list.LastErrorNumber(), list.LastError(), module, procedure, module);
     return false;
   }

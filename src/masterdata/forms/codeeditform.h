@@ -35,7 +35,9 @@ class CodeEditForm : public SyFormDialog {
   QPushButton* cmdb_odustani = nullptr;
 
  protected:
-  CodeEditForm(QWidget* parent, const QString& module, const QString& table);
+  // right: the right of the save (the code lists' by default).
+  CodeEditForm(QWidget* parent, const QString& module, const QString& table,
+               const char* right = codelist::Right);
 
   // Binds a control to a field of the table; a text box takes its column's width as its
   // maximum length, and text, number, date and list boxes join the Enter chain.
@@ -54,8 +56,9 @@ class CodeEditForm : public SyFormDialog {
   // The code box, enabled only while adding, and the box that gets the focus when changing.
   void setCodeBoxes(QWidget* code, QWidget* firstWhenEditing);
   // F2 on the control opens the lookup browser on that list and query; the choice writes
-  // the field of the chosen row into the control.
-  void addLookup(QWidget* control, const char* id, const QString& sql, const char* field);
+  // the field of the chosen row into the control, and each further field into its control.
+  void addLookup(QWidget* control, const char* id, const QString& sql, const char* field,
+                 const QList<std::pair<QWidget*, const char*>>& further = {});
 
   // Shows the dialog modally on the list: a new row, or the list's current row. True when
   // the row was saved.
@@ -64,6 +67,9 @@ class CodeEditForm : public SyFormDialog {
   virtual codelist::Result save(const codelist::Record& row) = 0;
   // After the row was loaded into the controls.
   virtual void loaded() {}
+  // The right to save: the write right of the code lists, for a changed row also over its
+  // last writer. Shows its own refusal.
+  virtual bool mayWrite();
 
   void Confirm() override { Pohrani(); }
   void LookUp(QWidget* ctrl) override;
@@ -80,10 +86,12 @@ class CodeEditForm : public SyFormDialog {
   bool saved_ = false;
   const QString module_;
   const QString table_;
+  const char* const right_;
 
  private:
   struct Lookup {
     QString id, sql, field;
+    QList<std::pair<QWidget*, QString>> further;
   };
   QHash<QWidget*, Lookup> lookups_;
   QWidget* code_ = nullptr;
@@ -103,10 +111,12 @@ QFormLayout* Page(QTabWidget* tabs, const QString& caption);
 bool TablesReady(const std::function<bool(SyLibClsDataBase&)>& tables);
 
 // Makes sure the tables exist ("Otvaranje baze podataka nije uspjelo!" when one cannot be
-// made ready) and opens the list's recordset on the company database (a failure is logged
-// under the module and procedure). False when the list cannot be shown.
+// made ready) and opens the list's recordset on the company database, with the parameters
+// bound (a failure is logged under the module and procedure). False when the list cannot be
+// shown.
 bool OpenList(Recordset& list, const QString& sql, const QString& module, const QString& procedure,
-              const std::function<bool(SyLibClsDataBase&)>& tables);
+              const std::function<bool(SyLibClsDataBase&)>& tables,
+              const QVariantList& params = {});
 
 // Stavka_BrSif_Add of a dialog: adds on a recordset of the dialog's own (Dialog::ListSql),
 // after making sure of its tables (Dialog::Tables).

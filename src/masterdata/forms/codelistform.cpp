@@ -94,7 +94,7 @@ bool CodeListForm::hasRow() const {
 void CodeListForm::Stavka_Del() {
   if (!hasRow()) return;
   const QString writer = list_->Fields(names_.table + QStringLiteral("_USR")).Value().toString();
-  if (!sy_util::CheckPravoBrisanje(QLatin1String(codelist::Right), writer)) return;
+  if (!sy_util::CheckPravoBrisanje(QLatin1String(names_.right), writer)) return;
   if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ovu stavku?"),
                        SyLibClsMsg::YesNo + SyLibClsMsg::Information,
                        app().appTitle) != SyLibClsMsg::Yes)

@@ -30,7 +30,7 @@ class CodeListForm : public SyFormDialog {
   virtual void Stavka_Edit() = 0;
   // The delete right (over the row's last writer), the question, then the row deleted unless
   // its code is in use.
-  void Stavka_Del();
+  virtual void Stavka_Del();
 
   QPushButton* cmdb_dodaj;
   QPushButton* cmdb_ispravi;
@@ -49,6 +49,8 @@ class CodeListForm : public SyFormDialog {
     QVector<SyGridColumn> columns;
     // Toolbar buttons after "Zatvori": key and caption.
     QVector<std::pair<const char*, QString>> tools;
+    // The right of the list's delete.
+    const char* right = codelist::Right;
   };
   CodeListForm(QWidget* parent, Names names, int width, int height);
 

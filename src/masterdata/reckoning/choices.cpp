@@ -236,4 +236,68 @@ const Choices& LineSpacings() {
   return c;
 }
 
+const Choices& UserTypes() {
+  static const Choices c =
+      leading({QStringLiteral("0 - Administrator"), QStringLiteral("1 - Standardni operater"),
+               QStringLiteral("2 - Blagajnik"), QStringLiteral("3 - Serviser"),
+               QStringLiteral("4 - Vagar")},
+              true);
+  return c;
+}
+
+const Choices& PaymentModels() {
+  static const Choices c = same({QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"),
+                                 QStringLiteral("05"), QStringLiteral("67"), QStringLiteral("99")});
+  return c;
+}
+
+const Choices& PaymentParts() {
+  static const Choices c =
+      leading({QStringLiteral("0 - nema"), QStringLiteral("1 - posl.jedinica"),
+               QStringLiteral("2 - redni broj isprave"), QStringLiteral("3 - šifra kupca"),
+               QStringLiteral("4 - OIB kupca"), QStringLiteral("5 - Godina")},
+              true);
+  return c;
+}
+
+const Choices& MailAddresses() {
+  static const Choices c = numbered(
+      {QStringLiteral("0-mail adresa partnera"), QStringLiteral("1-mail adresa direktora"),
+       QStringLiteral("2-mail adresa komercijale"), QStringLiteral("3-mail adresa računovodstva"),
+       QStringLiteral("4-mail adresa skladišta")},
+      0);
+  return c;
+}
+
+const Choices& IosLanguages() {
+  static const Choices c =
+      numbered({QStringLiteral("0-hrvatski jezik"), QStringLiteral("1-engleski jezik")}, 0);
+  return c;
+}
+
+const Choices& ReminderKinds() {
+  static const Choices c =
+      numbered({QStringLiteral("OPOMENA"), QStringLiteral("PREDOPOMENA"),
+                QStringLiteral("PODSJETNIK ZA PLAĆANJE"), QStringLiteral("OBAVIJEST"),
+                QStringLiteral("OPOMENA PRED TUŽBU"), QStringLiteral("ZADNJA OPOMENA PRED TUŽBU"),
+                QStringLiteral("OPOMENA PRED ISPIS")},
+               0);
+  return c;
+}
+
+const Choices& PrintLayoutKinds() {
+  static const Choices c = leading(
+      {QStringLiteral("0 - Standardno kreiran obrazac"), QStringLiteral("1 - Korisnički obrazac")},
+      true);
+  return c;
+}
+
+const Choices& CodedLayouts() {
+  static const Choices c =
+      numbered({QStringLiteral("Obrazac br. 0"), QStringLiteral("Obrazac br. 1"),
+                QStringLiteral("Obrazac br. 2"), QStringLiteral("Obrazac br. 3")},
+               0);
+  return c;
+}
+
 }  // namespace choices

@@ -38,4 +38,16 @@ const Choices& InvoiceTypes();      // RISP_ERACUNTIP
 const Choices& InvoiceProcesses();  // RISP_ERACUNPROFILEID
 const Choices& LineSpacings();      // RISP_SPACING
 
+// Users.
+const Choices& UserTypes();  // SUSR_TYP 0 to 4
+
+// Document-form settings.
+const Choices& PaymentModels();     // DOBR_PNB, the model as text
+const Choices& PaymentParts();      // DOBR_PNB1 to DOBR_PNB3 0 to 5
+const Choices& MailAddresses();     // DOBR_CHKZT of "IOS" and "OPO" 0 to 4
+const Choices& IosLanguages();      // DOBR_CHKIR of "IOS" 0 to 1
+const Choices& ReminderKinds();     // DOBR_CHKIR of "OPO" 0 to 6
+const Choices& PrintLayoutKinds();  // DOBR_TIP 0 to 1
+const Choices& CodedLayouts();      // DOBR_DEFOBR 0 to 3
+
 }  // namespace choices

@@ -132,10 +132,10 @@ Written Write(Recordset& list, const Table& table, Record row, bool adding, QStr
   }
   bool written = true;
   for (auto it = row.cbegin(); it != row.cend() && written; ++it)
-    if (list.Fields(it.key()).Exists()) written = list.Fields(it.key()).SetValue(it.value());
+    if (list.FieldIndex(it.key()) >= 0) written = list.Fields(it.key()).SetValue(it.value());
   // Texts and generic codes keep the user but no time.
   if (written)
-    written = list.Fields(table.name + QStringLiteral("_TIMESTAMP")).Exists()
+    written = list.FieldIndex(table.name + QStringLiteral("_TIMESTAMP")) >= 0
                   ? sy_util::RsSetStamp(list, table.name)
                   : list.Fields(table.name + QStringLiteral("_USR"))
                         .SetValue(app().session.user.SUSR_LOG);

@@ -3,17 +3,31 @@
 
 namespace weighbridge {
 
+namespace {
+
+// The code of one piece of a list, -1 when it is no whole number from 0 to 255.
+int codeOf(const QString& piece) {
+  const QString t = piece.trimmed();
+  bool digitsOnly = !t.isEmpty();
+  for (QChar c : t) digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  if (!digitsOnly || t.size() > 3) return -1;
+  const int code = t.toInt();
+  return code <= 255 ? code : -1;
+}
+
+}  // namespace
+
 QByteArray CharsFromCodes(const QString& codes) {
   QByteArray chars;
-  for (const QString& piece : sy_util::SplitText(codes, QStringLiteral(","))) {
-    const QString t = piece.trimmed();
-    bool digitsOnly = !t.isEmpty();
-    for (QChar c : t) digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (!digitsOnly || t.size() > 3) continue;
-    const int code = t.toInt();
-    if (code <= 255) chars.append(char(code));
-  }
+  for (const QString& piece : sy_util::SplitText(codes, QStringLiteral(",")))
+    if (const int code = codeOf(piece); code >= 0) chars.append(char(code));
   return chars;
+}
+
+bool CodesValid(const QString& codes) {
+  for (const QString& piece : sy_util::SplitText(codes, QStringLiteral(",")))
+    if (codeOf(piece) < 0) return false;
+  return true;
 }
 
 FrameRule FrameRule::FromScale(const QString& tip, int lenTxt, const QString& prefixCodes,

@@ -30,5 +30,7 @@ struct FrameRule {
 // The characters of a list of decimal codes such as "13,10". A piece that is no whole
 // number from 0 to 255 adds nothing.
 QByteArray CharsFromCodes(const QString& codes);
+// Whether every piece of such a list is a whole number from 0 to 255 (an empty list is).
+bool CodesValid(const QString& codes);
 
 }  // namespace weighbridge

@@ -21,6 +21,12 @@ QString PropertyCaption(Property p) {
   return p >= 0 && p < kProperties ? QString::fromUtf8(captions[p]) : QString();
 }
 
+QString PropertySuffix(Property p) {
+  static const char* const suffixes[kProperties] = {"VLA", "PRI", "CPRI", "BPRI", "DEF",
+                                                    "LOM", "NAG", "ULJ",  "HEK",  "PRO"};
+  return p >= 0 && p < kProperties ? QLatin1String(suffixes[p]) : QString();
+}
+
 SettleOn SettleOnFromCode(int code) {
   return code == 2 ? SettleOn::Price : SettleOn::Quantity;
 }
@@ -33,13 +39,21 @@ QString PriceUnitCaption(PriceUnit unit) {
   return unit == PriceUnit::EuroPerTonne ? QStringLiteral("EUR/tona") : QStringLiteral("kn/kg");
 }
 
-QString CheckValues(const PurchaseStandard& s) {
-  if (!within(s.ULKALO, 0, 100)) return QStringLiteral("Ulazni kalo mora biti od 0 do 100 %.");
-  if (!within(s.IZKALO, 0, 100)) return QStringLiteral("Izlazni kalo mora biti od 0 do 100 %.");
-  auto percentage = [](Property p, float v) {
-    return v >= 0 && v < 100 ? QString()
-                             : QStringLiteral("Standard \"%1\" mora biti od 0 do manje od 100.")
-                                   .arg(PropertyCaption(p));
+QString CheckValues(const PurchaseStandard& s, QString* field) {
+  const auto refuse = [field](const char* suffix, const QString& why) {
+    if (field) *field = QLatin1String(suffix);
+    return why;
+  };
+  if (!within(s.ULKALO, 0, 100))
+    return refuse("ULKALO", QStringLiteral("Ulazni kalo mora biti od 0 do 100 %."));
+  if (!within(s.IZKALO, 0, 100))
+    return refuse("IZKALO", QStringLiteral("Izlazni kalo mora biti od 0 do 100 %."));
+  auto percentage = [&](Property p, float v) {
+    if (v >= 0 && v < 100) return QString();
+    const QString why =
+        QStringLiteral("Standard \"%1\" mora biti od 0 do manje od 100.").arg(PropertyCaption(p));
+    if (field) *field = QStringLiteral("DEF") + PropertySuffix(p);
+    return why;
   };
   for (int p = 0; p < kFactorProperties; ++p) {
     const QString e = percentage(Property(p), s.DEF[p].value);
@@ -48,21 +62,32 @@ QString CheckValues(const PurchaseStandard& s) {
   const QString e = percentage(PRO, s.DEFPRO);
   if (!e.isEmpty()) return e;
   if (!(s.DEFHEK >= 0))
-    return QStringLiteral("Standard \"%1\" ne smije biti negativan.").arg(PropertyCaption(HEK));
-  if (s.OTKCIJ < Currency()) return QStringLiteral("Otkupna cijena ne smije biti negativna.");
-  if (s.TROOTK < Currency()) return QStringLiteral("Trošak ulaza ne smije biti negativan.");
-  if (s.TROIZL < Currency()) return QStringLiteral("Trošak izlaza ne smije biti negativan.");
+    return refuse(
+        "DEFHEK",
+        QStringLiteral("Standard \"%1\" ne smije biti negativan.").arg(PropertyCaption(HEK)));
+  if (s.OTKCIJ < Currency())
+    return refuse("OTKCIJ", QStringLiteral("Otkupna cijena ne smije biti negativna."));
+  if (s.TROOTK < Currency())
+    return refuse("TROOTK", QStringLiteral("Trošak ulaza ne smije biti negativan."));
+  if (s.TROIZL < Currency())
+    return refuse("TROIZL", QStringLiteral("Trošak izlaza ne smije biti negativan."));
   return QString();
 }
 
-QString CheckStandard(const PurchaseStandard& s) {
-  QString error = CheckValues(s);
+QString CheckStandard(const PurchaseStandard& s, QString* field) {
+  QString error = CheckValues(s, field);
   if (!error.isEmpty()) return error;
   DryingTable drying;
-  if (!ReadDryingTable(s.DEFVLATRS, drying, error)) return error;
+  if (!ReadDryingTable(s.DEFVLATRS, drying, error)) {
+    if (field) *field = QStringLiteral("DEFVLATRS");
+    return error;
+  }
   // The price table is read in the layout it was written in, whatever the goods and year.
   PriceTable prices;
-  if (!ReadPriceTable(s.OTKCIJTABELA, QString(), 0, prices, error)) return error;
+  if (!ReadPriceTable(s.OTKCIJTABELA, QString(), 0, prices, error)) {
+    if (field) *field = QStringLiteral("OTKCIJTABELA");
+    return error;
+  }
   return QString();
 }
 

@@ -16,6 +16,8 @@ constexpr int kFactorProperties = 8;
 
 // The caption of a property in the settlement header ("Vlaga (%)").
 QString PropertyCaption(Property p);
+// The suffix of a property in the column names ("VLA" of VAGADCIJ_DEFVLA).
+QString PropertySuffix(Property p);
 
 enum class SettleOn : short { Quantity = 1, Price = 2 };
 // A stored settle-on code: 2 is the price, any other code (0, 1, Null) the quantity.
@@ -56,10 +58,11 @@ struct PurchaseStandard {
 
 // The values a settlement computes with: shrinkage 0 to 100 %, the standard of every
 // percentage from 0 to below 100 (the factor divides by 100 less the standard), no negative
-// hectolitre weight, price or cost. Empty when they hold, else the reason in Croatian.
-QString CheckValues(const PurchaseStandard& s);
-// CheckValues and both packed tables.
-QString CheckStandard(const PurchaseStandard& s);
+// hectolitre weight, price or cost. Empty when they hold, else the reason in Croatian, and
+// in field the column suffix of the value refused ("DEFVLA", "OTKCIJ").
+QString CheckValues(const PurchaseStandard& s, QString* field = nullptr);
+// CheckValues and both packed tables ("DEFVLATRS", "OTKCIJTABELA").
+QString CheckStandard(const PurchaseStandard& s, QString* field = nullptr);
 
 // What a settlement of the year starts from when its goods are chosen: the goods' standard
 // in the settlement's unit, or every value 0 when there is none. False with the reason when

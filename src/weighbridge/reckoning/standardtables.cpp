@@ -50,15 +50,6 @@ bool readNumber(const QString& text, double& out) {
   return ok;
 }
 
-// The shortest text of a bounded number with the decimal comma ("10", "12,5").
-QString numberText(double v) {
-  QString s = QString::number(v, 'f', 6);
-  while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-  if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-  s.replace(QLatin1Char('.'), QLatin1Char(','));
-  return s;
-}
-
 // An amount scaled to whole units in a fixed count of digits, rounded as the format rounds;
 // false when it is negative or above max units.
 bool scaledDigits(Currency amount, int scale, int digits, int64_t maxUnits, QString& out) {
@@ -144,6 +135,14 @@ Currency priceFromDigits(const QString& digits) {
 
 }  // namespace
 
+QString NumberText(double v) {
+  QString s = QString::number(v, 'f', 6);
+  while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+  if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+  s.replace(QLatin1Char('.'), QLatin1Char(','));
+  return s;
+}
+
 bool ReadDryingTable(const QString& text, DryingTable& out, QString& error) {
   out.clear();
   error.clear();
@@ -173,24 +172,31 @@ bool ReadDryingTable(const QString& text, DryingTable& out, QString& error) {
   return true;
 }
 
-bool PackDryingTable(const DryingTable& steps, QString& out, QString& error) {
+bool PackDryingTable(const DryingTable& steps, QString& out, QString& error, int* item) {
   out.clear();
   error.clear();
+  if (item) *item = 0;
   if (int(steps.size()) > kDryingStepsMax) {
     error = tooManySteps();
     return false;
   }
+  const auto refuse = [&](int index, const QString& why) {
+    if (item) *item = index;
+    error = why;
+    return false;
+  };
   for (size_t i = 0; i < steps.size(); ++i) {
     const int index = int(i) + 1;
-    if (steps[i].moisture < 1 || steps[i].moisture > 99) {
-      error = dryingMoistureRange(index);
-      return false;
-    }
+    if (steps[i].moisture < 1 || steps[i].moisture > 99)
+      return refuse(index, dryingMoistureRange(index));
     QString digits;
-    if (!scaledDigits(steps[i].cost, 1000, 6, 999999, digits)) {
-      error = dryingCostRange(index);
-      return false;
-    }
+    if (!scaledDigits(steps[i].cost, 1000, 6, 999999, digits))
+      return refuse(index, dryingCostRange(index));
+    for (size_t j = 0; j < i; ++j)
+      if (steps[j].moisture == steps[i].moisture)
+        return refuse(index,
+                      QStringLiteral("Vlaga %1 upisana je više puta u tablici troška sušenja.")
+                          .arg(steps[i].moisture));
   }
   DryingTable sorted = steps;
   if (!sortSteps(sorted, error)) return false;
@@ -280,23 +286,26 @@ bool ReadPriceTable(const QString& text, const QString& goodsCode, int year, Pri
   return true;
 }
 
-bool PackPriceTable(const PriceTable& table, QString& out, QString& error) {
+bool PackPriceTable(const PriceTable& table, QString& out, QString& error, int* item) {
   out.clear();
   error.clear();
+  if (item) *item = 0;
   QStringList items;
   const bool moisture = table.layout == PriceLayout::Moisture;
   const int64_t maxUnits = (moisture ? kMoisturePriceMax : kClassPriceMax) * 100;
   auto priceDigits = [&](Currency price, int index, QString& digits) {
     if (scaledDigits(price, 100, kPriceDigits, maxUnits, digits)) return true;
     error = priceRange(table.layout, index);
+    if (item) *item = index;
     return false;
   };
   if (moisture) {
     for (size_t i = 0; i < table.ranges.size(); ++i) {
       const MoisturePrice& m = table.ranges[i];
-      const QString range = numberText(m.lower) + QLatin1Char('-') + numberText(m.upper);
+      const QString range = NumberText(m.lower) + QLatin1Char('-') + NumberText(m.upper);
       if (!validRange(m.lower, m.upper) || range.size() > 10) {
         error = moistureRangeError(range);
+        if (item) *item = int(i) + 1;
         return false;
       }
       QString digits;
@@ -308,12 +317,13 @@ bool PackPriceTable(const PriceTable& table, QString& out, QString& error) {
       const ClassPrice& c = table.classes[i];
       const int index = int(i) + 1;
       const QString grade = c.grade.trimmed();
-      const QString hek = numberText(c.hek);
-      const QString pro = numberText(c.pro);
+      const QString hek = NumberText(c.hek);
+      const QString pro = NumberText(c.pro);
       double g = 0;
       if (!readNumber(grade, g) || grade.size() > 5 || !std::isfinite(c.hek) || c.hek < 0 ||
           !std::isfinite(c.pro) || c.pro < 0 || hek.size() > 5 || pro.size() > 5) {
         error = classFieldsError(index);
+        if (item) *item = index;
         return false;
       }
       QString digits;

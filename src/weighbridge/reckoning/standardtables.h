@@ -22,8 +22,9 @@ constexpr int kDryingStepsMax = 28;
 // Steps in ascending order of moisture (a text written out of order is sorted), each moisture
 // once. An empty text is an empty table.
 bool ReadDryingTable(const QString& text, DryingTable& out, QString& error);
-// The costs are rounded to thousandths as the text keeps them; the steps are sorted.
-bool PackDryingTable(const DryingTable& steps, QString& out, QString& error);
+// The costs are rounded to thousandths as the text keeps them; the steps are sorted. A step
+// refused is told in item (1-based, in the order given).
+bool PackDryingTable(const DryingTable& steps, QString& out, QString& error, int* item = nullptr);
 
 // The step that applies to an average moisture: the first whose bound is not below it. Above
 // the last bound the last step applies and aboveLast is set, so the caller can warn. Null for
@@ -64,7 +65,12 @@ PriceLayout PriceLayoutFor(const QString& text, const QString& goodsCode, int ye
 // year's layout.
 bool ReadPriceTable(const QString& text, const QString& goodsCode, int year, PriceTable& out,
                     QString& error);
-// Packs the items of the table's layout in their order; prices rounded to cents.
-bool PackPriceTable(const PriceTable& table, QString& out, QString& error);
+// Packs the items of the table's layout in their order; prices rounded to cents. An item
+// refused is told in item (1-based); a text too long for the column in none (0).
+bool PackPriceTable(const PriceTable& table, QString& out, QString& error, int* item = nullptr);
+
+// A number as the tables write a moisture bound, hectolitre weight or protein: the shortest
+// text with the decimal comma ("10", "12,5").
+QString NumberText(double v);
 
 }  // namespace vaga_standard

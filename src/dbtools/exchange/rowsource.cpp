@@ -1,0 +1,38 @@
+#include "dbtools/exchange/rowsource.h"
+#include <QFileInfo>
+#include "dbtools/exchange/adoxml.h"
+#include "dbtools/exchange/textsource.h"
+#include "dbtools/exchange/xlssource.h"
+#include "dbtools/exchange/xlsxsource.h"
+
+namespace exchange {
+
+QString RowSource::messageAt(int row, int column, const QString& what) const {
+  QString col = columnName(column);
+  if (column >= 0 && column < fields_.size() && !fields_[column].isEmpty())
+    col += QStringLiteral(" (%1)").arg(fields_[column]);
+  return QStringLiteral("Datoteka \"%1\", redak %2, stupac %3: %4")
+      .arg(QFileInfo(path_).fileName())
+      .arg(row)
+      .arg(col, what);
+}
+
+QString RowSource::messageFile(const QString& what) const {
+  return QStringLiteral("Datoteka \"%1\": %2").arg(QFileInfo(path_).fileName(), what);
+}
+
+QString ColumnLetters(int index) {
+  QString s;
+  for (int n = index + 1; n > 0; n = (n - 1) / 26) s.prepend(QChar(u'A' + (n - 1) % 26));
+  return s;
+}
+
+std::unique_ptr<RowSource> OpenSource(const QString& path, const SourceOptions& options) {
+  const QString ext = QFileInfo(path).suffix().toLower();
+  if (ext == QLatin1String("xml")) return std::make_unique<AdoXmlSource>(path);
+  if (ext == QLatin1String("xlsx")) return std::make_unique<XlsxSource>(path, options);
+  if (ext == QLatin1String("xls")) return std::make_unique<XlsSource>(path, options);
+  return std::make_unique<TextSource>(path, options);
+}
+
+}  // namespace exchange
