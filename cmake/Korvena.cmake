@@ -39,7 +39,8 @@ set(KORVENA_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/korvena_suites.cmake)
 
 # korvena_test(<name> DIRS <dir>... LINKS <target>...)
 # One GoogleTest program per test folder; CTest runs each of its suites as a test of its own
-# ("<name>.<suite>"), so the suites run in parallel (cmake/korvena_suites.cmake).
+# ("<name>.<suite>"), and each test of a suite that took long ("<name>.<suite>.<test>"), so
+# that they run in parallel (cmake/korvena_suites.cmake).
 function(korvena_test name)
   cmake_parse_arguments(K "" "" "DIRS;LINKS;LABELS" ${ARGN})
   set(srcs)
@@ -66,6 +67,7 @@ function(korvena_test name)
 "set(KORVENA_SUITES_EXE [==[$<TARGET_FILE:${name}>]==])
 set(KORVENA_SUITES_NAME [==[${name}]==])
 set(KORVENA_SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(KORVENA_SUITES_COSTS [==[${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt]==])
 set(KORVENA_SUITES_LABELS [==[${K_LABELS}]==])
 include([==[${KORVENA_SUITES_SCRIPT}]==])
 ")
