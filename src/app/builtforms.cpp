@@ -14,6 +14,7 @@
 #include "app/sy_cpass.h"
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
+#include "stock/registerforms.h"
 #include "ui/formregistry.h"
 #include "weighbridge/registerforms.h"
 
@@ -67,4 +68,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   masterdata::RegisterForms(r);
   dbtools::RegisterForms(r);
   weighbridge::RegisterForms(r);
+  stock::RegisterForms(r);
 }

@@ -1,6 +1,9 @@
 #include "masterdata/registerforms.h"
 #include <QApplication>
 
+#include "masterdata/company/sy_firma.h"
+#include "masterdata/company/sy_firma_eracun.h"
+#include "masterdata/company/sy_firma_fiskalizacija.h"
 #include "masterdata/forms/mp_e_dsif1.h"
 #include "masterdata/forms/mp_e_irk0.h"
 #include "masterdata/forms/mp_e_irk1.h"
@@ -47,6 +50,9 @@ void RegisterForms(FormRegistry& forms) {
   list("mpdzs_e_nkd0", &mpdzs_e_nkd0::Form_Init);
   list("mpdzs_e_kpd0", &mpdzs_e_kpd0::Form_Init);
   list("mp_e_user0", &mp_e_user0::Form_Init);
+  list("sy_firma", &sy_firma::Form_Init);
+  list("sy_firma_fiskalizacija", &sy_firma_fiskalizacija::Form_Init);
+  list("sy_firma_eracun", &sy_firma_eracun::Form_Init);
   // The settings of a document form, for the code its caller passes.
   const auto byCode = [&forms](const char* name, void (*formInit)(const QString&)) {
     forms.Add(QLatin1String(name), [formInit](const QVariantList& args) {

@@ -2262,11 +2262,13 @@ constexpr ColumnDef kFANS_164[] = {
 
 constexpr IndexDef kFANS_164Ix[] = {{"FANS_ANA+FANS_SIF", true, true}};
 
+// The file passwords are kept in the protected form of the installation key, which needs
+// more room than the passwords themselves.
 constexpr ColumnDef kCERT_165[] = {
     {"AUTOID", AdoType::Integer, 0, false},
     {"CERT_FPC_STORE", AdoType::SmallInt, 0, true},
     {"CERT_FPC_FILENAME", AdoType::VarWChar, 240, true},
-    {"CERT_FPC_FILEKEY", AdoType::VarWChar, 80, true},
+    {"CERT_FPC_FILEKEY", AdoType::VarWChar, 250, true},
     {"CERT_FPC_SUBJECT", AdoType::VarWChar, 80, true},
     {"CERT_FPC_SUBJECTNAME", AdoType::VarWChar, 240, true},
     {"CERT_FPC_SUBJECTNAME_OIB", AdoType::VarWChar, 11, true},
@@ -2280,7 +2282,7 @@ constexpr ColumnDef kCERT_165[] = {
     {"CERT_FPC_SERIALNUMBER", AdoType::VarWChar, 80, true},
     {"CERT_FPC20_STORE", AdoType::SmallInt, 0, true},
     {"CERT_FPC20_FILENAME", AdoType::VarWChar, 240, true},
-    {"CERT_FPC20_FILEKEY", AdoType::VarWChar, 80, true},
+    {"CERT_FPC20_FILEKEY", AdoType::VarWChar, 250, true},
     {"CERT_FPC20_SUBJECT", AdoType::VarWChar, 80, true},
     {"CERT_FPC20_SUBJECTNAME", AdoType::VarWChar, 240, true},
     {"CERT_FPC20_SUBJECTNAME_OIB", AdoType::VarWChar, 11, true},
@@ -2294,7 +2296,7 @@ constexpr ColumnDef kCERT_165[] = {
     {"CERT_FPC20_SERIALNUMBER", AdoType::VarWChar, 80, true},
     {"CERT_APL_STORE", AdoType::SmallInt, 0, true},
     {"CERT_APL_FILENAME", AdoType::VarWChar, 240, true},
-    {"CERT_APL_FILEKEY", AdoType::VarWChar, 80, true},
+    {"CERT_APL_FILEKEY", AdoType::VarWChar, 250, true},
     {"CERT_APL_SUBJECT", AdoType::VarWChar, 80, true},
     {"CERT_APL_SUBJECTNAME", AdoType::VarWChar, 80, true},
     {"CERT_APL_SUBJECTNAME_OIB", AdoType::VarWChar, 11, true},
@@ -2308,7 +2310,7 @@ constexpr ColumnDef kCERT_165[] = {
     {"CERT_APL_SERIALNUMBER", AdoType::VarWChar, 80, true},
     {"CERT_FINA_STORE", AdoType::SmallInt, 0, true},
     {"CERT_FINA_FILENAME", AdoType::VarWChar, 240, true},
-    {"CERT_FINA_FILEKEY", AdoType::VarWChar, 80, true},
+    {"CERT_FINA_FILEKEY", AdoType::VarWChar, 250, true},
     {"CERT_FINA_SUBJECT", AdoType::VarWChar, 80, true},
     {"CERT_FINA_SUBJECTNAME", AdoType::VarWChar, 80, true},
     {"CERT_FINA_SUBJECTNAME_OIB", AdoType::VarWChar, 11, true},

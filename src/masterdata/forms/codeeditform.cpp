@@ -128,12 +128,7 @@ void CodeEditForm::tell(const codelist::Refusal& r) {
   QWidget* w = control(r.field);
   if (!w) return;
   if (auto* box = qobject_cast<TdbText*>(w); box && r.clearField) box->setValue(QVariant());
-  // The page the field is on comes to the front first.
-  for (QWidget* page = w; page && page != this; page = page->parentWidget())
-    if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
-      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-        tabs->setCurrentWidget(page);
-  w->setFocus();
+  codelist_forms::FocusField(this, w);
 }
 
 bool CodeEditForm::mayWrite() {
@@ -185,6 +180,14 @@ namespace codelist_forms {
 void FillItems(QComboBox* list, const choices::Choices& items, bool blank) {
   if (blank) list->addItem(QString());
   for (const choices::Choice& c : items) list->addItem(c.text, c.value);
+}
+
+void FocusField(QWidget* form, QWidget* control) {
+  for (QWidget* page = control; page && page != form; page = page->parentWidget())
+    if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+        tabs->setCurrentWidget(page);
+  control->setFocus();
 }
 
 QFormLayout* Page(QTabWidget* tabs, const QString& caption) {

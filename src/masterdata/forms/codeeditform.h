@@ -103,6 +103,8 @@ namespace codelist_forms {
 
 // Fills a list with fixed choices, after an empty one (choosing nothing) when blank is set.
 void FillItems(QComboBox* list, const choices::Choices& items, bool blank);
+// Puts the focus on a control of a form, bringing the tab page it is on to the front first.
+void FocusField(QWidget* form, QWidget* control);
 // A new page of the tabs with a form of caption and control rows.
 QFormLayout* Page(QTabWidget* tabs, const QString& caption);
 
