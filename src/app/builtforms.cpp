@@ -11,7 +11,10 @@
 #include "app/forms/sy_update.h"
 #include "app/forms/sylibfrmcompanyrecent.h"
 #include "app/helpcommands.h"
+#include "app/prints/sy_dbstr_print.h"
 #include "app/sy_cpass.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "stock/registerforms.h"
@@ -62,6 +65,22 @@ void RegisterBuiltForms(FormRegistry& r) {
   });
   r.Add(QStringLiteral("mnuPomoc_SupportAnyDesk"), [](const QVariantList&) {
     return QVariant(help_commands::StartSupport(help_commands::Support::AnyDesk));
+  });
+
+  // The structure tool's list print: the catalogue's rows (name, description, record count).
+  r.Add(QStringLiteral("sy_dbstr_print"), [](const QVariantList& a) {
+    std::vector<sy_dbstr_print::CatalogueRow> rows;
+    for (const QVariant& v : a.value(0).toList()) {
+      const QVariantList row = v.toList();
+      rows.push_back({row.value(0).toString(), row.value(1).toString(), row.value(2).toDouble()});
+    }
+    sy_dbstr_print::Database db;
+    if (const SyLibClsDataBase* c = app().dbCompany)
+      db = {c->DatabaseProvider,
+            c->IsServer() ? c->DatabaseDataSource : c->DatabasePath + "/" + c->DatabaseName,
+            c->DatabaseInitCatalog};
+    sy_dbstr_print::Form_Init(ListPrintSettings::FromApp(), rows, db);
+    return QVariant(true);
   });
 
   // The business folders, one line each.

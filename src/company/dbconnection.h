@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,6 +51,12 @@ struct DbIndex {
   QStringList columns;  // in key order
   bool primaryKey = false;
   bool unique = false;
+};
+
+// The columns and the indexes of one table.
+struct DbTableFacts {
+  QVector<DbColumn> columns;
+  QVector<DbIndex> indexes;
 };
 
 // Every row of a query, fetched at once.
@@ -159,6 +166,12 @@ class Dialect {
   // but a power cut may undo the last ones; the next commit that waits makes them all
   // durable. For long runs of small commits that are made again when lost.
   virtual QString commitsWaitForDisk(bool each) const = 0;
+  // The value of an expression of a column of type fromType as a column of the other type
+  // takes it, for copying rows between tables whose columns differ. The value must fit
+  // (a number in a text, a text no longer than the size): one that does not makes the
+  // statement fail on PostgreSQL and is stored unchanged by SQLite.
+  virtual QString convertTo(const QString& expr, int fromType, int adoType, int size,
+                            bool wide = false) const = 0;
 };
 
 // One open connection of either engine. Values always travel as bound parameters;
@@ -217,6 +230,13 @@ class DbConnection {
   // The indexes of one table (name matched without regard to case). An AUTOID key of
   // SQLite is the row id and has no index entry.
   virtual QVector<DbIndex> tableIndexes(const QString& table) = 0;
+  // The columns and indexes of every table, by the names of tables(): one catalogue read
+  // on PostgreSQL, table by table elsewhere.
+  virtual QHash<QString, DbTableFacts> tableFacts() {
+    QHash<QString, DbTableFacts> facts;
+    for (const QString& t : tables()) facts.insert(t, {tableColumns(t), tableIndexes(t)});
+    return facts;
+  }
 };
 
 // A unit of work: rolls back in its destructor unless committed.

@@ -351,8 +351,11 @@ void PgConnection::close() {
   forgetTransaction();
 }
 
-bool PgConnection::open(const Params& p) {
-  close();
+namespace {
+
+// libpq's keywords of the parameters, the password left out: the host split from a
+// numeric port after its last ":", empty values left out, sslmode "prefer" when empty.
+std::vector<std::pair<QByteArray, QByteArray>> keywordsOf(const PgConnection::Params& p) {
   QString host = p.host, port;
   const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
   if (colon > 0) {
@@ -364,27 +367,52 @@ bool PgConnection::open(const Params& p) {
       host.truncate(colon);
     }
   }
-  std::vector<QByteArray> keys, values;
+  std::vector<std::pair<QByteArray, QByteArray>> out;
   auto add = [&](const char* k, const QString& v) {
-    if (v.isEmpty()) return;
-    keys.emplace_back(k);
-    values.push_back(v.toUtf8());
+    if (!v.isEmpty()) out.emplace_back(k, v.toUtf8());
   };
   add("host", host);
   add("port", port);
   add("dbname", p.database);
   add("user", p.user);
-  add("password", p.password);
-  static const QStringList modes = {QStringLiteral("disable"),   QStringLiteral("allow"),
-                                    QStringLiteral("prefer"),    QStringLiteral("require"),
-                                    QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
-  const QString sslMode = p.sslMode.isEmpty() ? QStringLiteral("prefer") : p.sslMode;
-  if (!modes.contains(sslMode))
-    return fail(QStringLiteral("Nepoznat način TLS veze (sslmode): %1").arg(p.sslMode), -1);
-  add("sslmode", sslMode);
+  add("sslmode", p.sslMode.isEmpty() ? QStringLiteral("prefer") : p.sslMode);
   add("sslrootcert", p.sslRootCert);
   add("connect_timeout", QStringLiteral("15"));
   add("application_name", QStringLiteral("Korvena"));
+  return out;
+}
+
+}  // namespace
+
+QString PgConnection::ConnInfo(const Params& p) {
+  QStringList parts;
+  for (const auto& [key, value] : keywordsOf(p)) {
+    QString v = QString::fromUtf8(value);
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    parts << QString::fromLatin1(key) + QStringLiteral("='") + v + QLatin1Char('\'');
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
+bool PgConnection::open(const Params& p) {
+  close();
+  static const QStringList modes = {QStringLiteral("disable"),   QStringLiteral("allow"),
+                                    QStringLiteral("prefer"),    QStringLiteral("require"),
+                                    QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+  if (!p.sslMode.isEmpty() && !modes.contains(p.sslMode))
+    return fail(QStringLiteral("Nepoznat način TLS veze (sslmode): %1").arg(p.sslMode), -1);
+  std::vector<QByteArray> keys, values;
+  for (auto& [key, value] : keywordsOf(p)) {
+    keys.push_back(key);
+    values.push_back(value);
+  }
+  auto add = [&](const char* k, const QString& v) {
+    if (v.isEmpty()) return;
+    keys.emplace_back(k);
+    values.push_back(v.toUtf8());
+  };
+  add("password", p.password);
   add("client_encoding", QStringLiteral("UTF8"));
   add("options", QStringLiteral("-c datestyle=ISO,YMD"));
   std::vector<const char*> k, v;
@@ -968,25 +996,55 @@ QVector<DbColumn> PgConnection::tableColumns(const QString& table) {
   return columns;
 }
 
+namespace {
+
+// The indexes of the schema's tables, as indexOf() reads them from the row; the table's
+// name (upper case) follows the index's facts.
+const char* const indexFacts =
+    "SELECT upper(ic.relname), i.indisprimary, i.indisunique, "
+    "(SELECT string_agg(upper(a.attname), ',' ORDER BY k.ord) "
+    "FROM unnest(CAST(i.indkey AS int2[])) WITH ORDINALITY AS k(attnum, ord) "
+    "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum), upper(c.relname) "
+    "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
+    "JOIN pg_class c ON c.oid = i.indrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+    "WHERE n.nspname = current_schema() ";
+
+DbIndex indexOf(const QVector<QString>& row) {
+  DbIndex ix;
+  ix.name = row[0];
+  ix.primaryKey = row[1] == QLatin1String("t");
+  ix.unique = row[2] == QLatin1String("t");
+  ix.columns = row[3].split(QLatin1Char(','), Qt::SkipEmptyParts);
+  return ix;
+}
+
+}  // namespace
+
 QVector<DbIndex> PgConnection::tableIndexes(const QString& table) {
   bool ok = false;
   QVector<DbIndex> indexes;
-  for (const auto& row : rowsOf(
-           QStringLiteral("SELECT upper(ic.relname), i.indisprimary, i.indisunique, "
-                          "(SELECT string_agg(upper(a.attname), ',' ORDER BY k.ord) "
-                          "FROM unnest(CAST(i.indkey AS int2[])) WITH ORDINALITY AS k(attnum, ord) "
-                          "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum) "
-                          "FROM pg_index i JOIN pg_class ic ON ic.oid = i.indexrelid "
-                          "JOIN pg_class c ON c.oid = i.indrelid JOIN pg_namespace n ON n.oid = "
-                          "c.relnamespace "
-                          "WHERE n.nspname = current_schema() AND c.relname = lower(?) ORDER BY 1"),
-           {table}, &ok)) {
-    DbIndex ix;
-    ix.name = row[0];
-    ix.primaryKey = row[1] == QLatin1String("t");
-    ix.unique = row[2] == QLatin1String("t");
-    ix.columns = row[3].split(QLatin1Char(','), Qt::SkipEmptyParts);
-    indexes.append(ix);
-  }
+  for (const auto& row :
+       rowsOf(QLatin1String(indexFacts) + QStringLiteral("AND c.relname = lower(?) ORDER BY 1"),
+              {table}, &ok))
+    indexes.append(indexOf(row));
   return indexes;
+}
+
+QHash<QString, DbTableFacts> PgConnection::tableFacts() {
+  QHash<QString, DbTableFacts> facts;
+  for (const QString& t : tables()) facts.insert(t, {});
+  bool ok = false;
+  for (const auto& row :
+       rowsOf(QStringLiteral("SELECT ") + QLatin1String(columnFacts) +
+                  QStringLiteral("JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                 "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p') "
+                                 "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, "
+                                 "a.attnum"),
+              {}, &ok)) {
+    const DbColumn c = columnOf(row, 0);
+    if (const auto t = facts.find(c.baseTable); t != facts.end()) t->columns.append(c);
+  }
+  for (const auto& row : rowsOf(QLatin1String(indexFacts) + QStringLiteral("ORDER BY 1"), {}, &ok))
+    if (const auto t = facts.find(row[4]); t != facts.end()) t->indexes.append(indexOf(row));
+  return facts;
 }

@@ -48,6 +48,12 @@ class PgConnection : public DbConnectionBase {
   QStringList tables() override;
   QVector<DbColumn> tableColumns(const QString& table) override;
   QVector<DbIndex> tableIndexes(const QString& table) override;
+  QHash<QString, DbTableFacts> tableFacts() override;
+
+  // The parameters as one libpq connection text (values quoted by its rules), without the
+  // password, for the server's own programs (pg_dump), which take the password from their
+  // environment.
+  static QString ConnInfo(const Params& p);
 
   // "?" marks become $1, $2, ... outside quoted text and comments; -1 in *count when
   // the text cannot be read (an open quote).

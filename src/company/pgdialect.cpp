@@ -127,6 +127,37 @@ QString PgDialect::autoIdResync(const QString& table) const {
       .arg(table.toLower());
 }
 
+namespace {
+bool isNumber(int adoType) {
+  switch (adoType) {
+    case AdoType::SmallInt:
+    case AdoType::Integer:
+    case AdoType::BigInt:
+    case AdoType::Single:
+    case AdoType::Double:
+    case AdoType::Currency:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+// Between numbers a plain cast; anything else goes through its text, which every type
+// reads (a whole number through numeric, so that "1e3" and "12.0" read as they would on
+// SQLite).
+QString PgDialect::convertTo(const QString& expr, int fromType, int adoType, int size,
+                             bool wide) const {
+  const QString type = typeName(adoType, size, wide);
+  if (type.isEmpty()) return expr;
+  if (isNumber(fromType) && isNumber(adoType))
+    return QStringLiteral("CAST(%1 AS %2)").arg(expr, type);
+  const QString text = QStringLiteral("CAST(%1 AS text)").arg(expr);
+  if (adoType == AdoType::SmallInt || adoType == AdoType::Integer || adoType == AdoType::BigInt)
+    return QStringLiteral("CAST(CAST(%1 AS numeric) AS %2)").arg(text, type);
+  return QStringLiteral("CAST(%1 AS %2)").arg(text, type);
+}
+
 QString PgDialect::lockTable(const QString& table) const {
   // Readers go on; a second writer of the table waits for the commit.
   return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);

@@ -23,6 +23,8 @@ class PgDialect : public Dialect {
   QStringList columnTypeSetup(int adoType, int size, bool wide = false) const override;
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString& table) const override;
+  QString convertTo(const QString& expr, int fromType, int adoType, int size,
+                    bool wide = false) const override;
   QString lockTable(const QString& table) const override;
   QString commitsWaitForDisk(bool each) const override {
     return each ? QStringLiteral("SET synchronous_commit = on")

@@ -21,6 +21,10 @@ class SqliteDialect : public Dialect {
   QStringList columnTypeSetup(int, int, bool = false) const override { return {}; }
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString&) const override { return {}; }
+  // The column's affinity converts what it takes.
+  QString convertTo(const QString& expr, int, int, int, bool = false) const override {
+    return expr;
+  }
   QString lockTable(const QString&) const override { return {}; }
   QString commitsWaitForDisk(bool each) const override {
     return each ? QStringLiteral("PRAGMA synchronous = FULL")

@@ -91,6 +91,7 @@ class DatabaseLink : public DbConnection {
     return now().tableColumns(table);
   }
   QVector<DbIndex> tableIndexes(const QString& table) override { return now().tableIndexes(table); }
+  QHash<QString, DbTableFacts> tableFacts() override { return now().tableFacts(); }
 
  private:
   DbConnection& now() const { return engine_ ? *engine_ : closed_; }
@@ -285,6 +286,11 @@ bool SyLibClsDataBase::Connection_OpenExisting() {
     return raise(QStringLiteral("Baza podataka nema nijednu tabelu: %1").arg(what), -1);
   }
   return true;
+}
+
+QString SyLibClsDataBase::ServerConnectionText() const {
+  return PgConnection::ConnInfo({DatabaseDataSource, DatabaseInitCatalog, DatabaseUser, QString(),
+                                 DatabaseSslMode, DatabaseSslRootCert});
 }
 
 bool SyLibClsDataBase::openServer() {
@@ -487,21 +493,40 @@ QString SyLibClsDataBase::DatabaseTable_NewStructure(DbConnection& vOldConn,
     raise(notOpenText, -1);
     return {};
   }
-  const QVector<DbColumn> oldColumns = vOldConn.tableColumns(vOldTableName);
-  const QVector<DbColumn> newColumns = vNewConn.tableColumns(vNewTableName);
+  const DbTableFacts oldTable{vOldConn.tableColumns(vOldTableName), {}};
+  const DbTableFacts newTable{vNewConn.tableColumns(vNewTableName), {}};
+  // The indexes are read only when the columns agree.
+  return DatabaseTable_NewStructure(oldTable, vOldTableName, newTable, vNewTableName, [&] {
+    return std::pair{vOldConn.tableIndexes(vOldTableName), vNewConn.tableIndexes(vNewTableName)};
+  });
+}
+
+QString SyLibClsDataBase::DatabaseTable_NewStructure(const DbTableFacts& vOldTable,
+                                                     const QString& vOldTableName,
+                                                     const DbTableFacts& vNewTable,
+                                                     const QString& vNewTableName) {
+  return DatabaseTable_NewStructure(vOldTable, vOldTableName, vNewTable, vNewTableName, [&] {
+    return std::pair{vOldTable.indexes, vNewTable.indexes};
+  });
+}
+
+QString SyLibClsDataBase::DatabaseTable_NewStructure(
+    const DbTableFacts& vOldTable, const QString& vOldTableName, const DbTableFacts& vNewTable,
+    const QString& vNewTableName,
+    const std::function<std::pair<QVector<DbIndex>, QVector<DbIndex>>()>& indexes) {
   // A table that is not there differs from one that is; it never agrees.
-  if (oldColumns.isEmpty() || newColumns.isEmpty()) {
+  if (vOldTable.columns.isEmpty() || vNewTable.columns.isEmpty()) {
     raise(QStringLiteral("There is no table %1.")
-              .arg(oldColumns.isEmpty() ? vOldTableName : vNewTableName),
+              .arg(vOldTable.columns.isEmpty() ? vOldTableName : vNewTableName),
           -1);
     return QStringLiteral("N");
   }
-  const QString code =
-      DatabaseTable_NewStructure2024(definitionOf(oldColumns), definitionOf(newColumns));
+  const QString code = DatabaseTable_NewStructure2024(definitionOf(vOldTable.columns),
+                                                      definitionOf(vNewTable.columns));
   if (!code.isEmpty()) return code;
   // Columns alike: a missing or different index is a difference of its own.
-  if (!indexesAgree(vOldConn.tableIndexes(vOldTableName), vNewConn.tableIndexes(vNewTableName)))
-    return QStringLiteral("I");
+  const auto [oldIndexes, newIndexes] = indexes();
+  if (!indexesAgree(oldIndexes, newIndexes)) return QStringLiteral("I");
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <utility>
 #include "company/dbconnection.h"
 
 // One column of a table definition: name, ADO type code, defined size (characters of a
@@ -71,6 +72,9 @@ class SyLibClsDataBase {
   // valid across a new Connection_Open (they then read and write the new database).
   // Before Connection_Open, and after a failed one, every call on it fails.
   DbConnection& Connection() { return *connection_; }
+  // The server database's connection as one libpq connection text without the password
+  // (the server's own programs take that from their environment).
+  QString ServerConnectionText() const;
   // True when the provider is exactly "MSSQL", the database server.
   bool IsServer() const;
   // The ADO code of a date column for this database: 135 on the server, else 7.
@@ -115,6 +119,10 @@ class SyLibClsDataBase {
   // first column that differs, "I" when only an index differs (the repair above mends it).
   QString DatabaseTable_NewStructure(DbConnection& vOldConn, const QString& vOldTableName,
                                      DbConnection& vNewConn, const QString& vNewTableName);
+  // The same over facts read before (DbConnection::tableFacts; empty facts for a table
+  // that is not there).
+  QString DatabaseTable_NewStructure(const DbTableFacts& vOldTable, const QString& vOldTableName,
+                                     const DbTableFacts& vNewTable, const QString& vNewTableName);
   static QString DatabaseTable_NewStructure2024(const DbTableStruct& xadbOldTableStructure,
                                                 const DbTableStruct& xadbNewTableStructure);
   bool DatabaseTable_Delete(const QString& vNewTableName);
@@ -123,6 +131,10 @@ class SyLibClsDataBase {
   QString DatabaseTable_GetTempName();
 
  private:
+  QString DatabaseTable_NewStructure(
+      const DbTableFacts& vOldTable, const QString& vOldTableName, const DbTableFacts& vNewTable,
+      const QString& vNewTableName,
+      const std::function<std::pair<QVector<DbIndex>, QVector<DbIndex>>()>& indexes);
   bool raise(const QString& description, int number);
   bool raiseFromConnection();
   bool requireOpen();

@@ -232,6 +232,18 @@ bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name)
   return TableByNumber(db, def->number, name, (def->variants & ForceArgument) != 0);
 }
 
+bool DefinitionByCode(const SyLibClsDataBase& db, const QString& code, const QString& name,
+                      QString& table, DbTableStruct& fields, DbIndexStruct& indexes) {
+  const TableDef* def =
+      code == QLatin1String("TABLE245") ? Definition(245) : definitionOfCode(code);
+  if (!def) return false;
+  table = TableName(*def, (def->variants & ForceFlag) ? QString() : name);
+  if (table.isEmpty()) return false;
+  fields = FieldList(*def, db);
+  indexes = IndexList(*def, table);
+  return true;
+}
+
 bool RepairIndexes(SyLibClsDataBase& db, const QString& code, const QString& name) {
   const TableDef* def = definitionOfCode(code);
   if (!def) return true;

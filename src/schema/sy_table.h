@@ -23,6 +23,13 @@ bool TableByCode(SyLibClsDataBase& db, const QString& code, const QString& name)
 // False, logged and shown, when that fails; any other code answers True.
 bool RepairIndexes(SyLibClsDataBase& db, const QString& code, const QString& name);
 
+// The definition of a catalogue code under a table name, as the structure tool compares
+// and rebuilds tables: the name the definition procedure would use and its two lists.
+// False for a code without a definition and for a name that cannot be built; the
+// point-of-sale day tables ("TABLE245") take their day's name.
+bool DefinitionByCode(const SyLibClsDataBase& db, const QString& code, const QString& name,
+                      QString& table, DbTableStruct& fields, DbIndexStruct& indexes);
+
 // The table name a procedure works on for that name argument (empty: the default),
 // or an empty text when it cannot be built (no valid business year, a name that is
 // not a plain identifier).

@@ -172,6 +172,47 @@ TEST_P(DbTest, EveryIndexOfTheDefinitionIsCreated) {
   EXPECT_EQ(conn().transactionDepth(), 0);
 }
 
+// The catalogue of every table read at once says what the reads of each table say: the
+// same columns with their facts, the same indexes, a table without indexes included.
+TEST_P(DbTest, TableFactsAgreeWithTheReadsOfEachTable) {
+  ASSERT_TRUE(db().DatabaseTable_Create(
+      "KIND", everyKind(db().DateType()),
+      {{"PKIND", "AUTOID", true, true}, {"KIND1", "K_TXT20+K_INT", true, false}}))
+      << db().lastError().toStdString();
+  ASSERT_TRUE(db().DatabaseTable_Create("BARE", {{"B_TXT", AdoType::VarWChar, 5, 2}}, {}));
+  const auto describe = [](const QVector<DbColumn>& columns, const QVector<DbIndex>& indexes) {
+    QStringList out;
+    for (const DbColumn& c : columns)
+      out << QString("%1.%2 %3/%4 %5%6%7")
+                 .arg(c.baseTable, c.name)
+                 .arg(c.adoType)
+                 .arg(c.definedSize)
+                 .arg(c.nullable)
+                 .arg(c.autoIncrement)
+                 .arg(c.wide);
+    for (const DbIndex& ix : indexes)
+      out << QString("%1 %2 %3%4")
+                 .arg(ix.name, ix.columns.join('+'))
+                 .arg(ix.primaryKey)
+                 .arg(ix.unique);
+    return out;
+  };
+  const QHash<QString, DbTableFacts> facts = conn().tableFacts();
+  QStringList names = facts.keys();
+  names.sort();
+  QStringList tables = conn().tables();
+  tables.sort();
+  EXPECT_EQ(names, tables);
+  EXPECT_TRUE(names.contains("KIND") && names.contains("BARE"));
+  for (const QString& t : tables) {
+    SCOPED_TRACE(t.toStdString());
+    EXPECT_EQ(describe(facts.value(t).columns, facts.value(t).indexes),
+              describe(conn().tableColumns(t), conn().tableIndexes(t)));
+  }
+  EXPECT_FALSE(facts.value("KIND").indexes.isEmpty());
+  EXPECT_EQ(facts.value("BARE").columns.size(), 1);
+}
+
 // The comparison with a definition counts its indexes: one missing, on other columns or
 // of another uniqueness is a change; the repair makes them as defined, in one step.
 TEST_P(DbTest, IndexesAreComparedAndRepaired) {
