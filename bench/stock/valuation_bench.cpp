@@ -135,14 +135,13 @@ stock::RunCriteria criteria() {
 // One read of the rows the run values, in its order, touching every value.
 double plainPass(TestCompanyDb& d) {
   struct Sink : DbRowSink {
-    void columns(const QVector<DbColumn>& c) override { count = int(c.size()); }
-    bool row(const DbCells& cells) override {
-      for (int i = 0; i < count; ++i) benchmark::DoNotOptimize(cells.value(i).isNull());
+    void columns(const QVector<DbColumn>&) override {}
+    bool row(const QVector<QVariant>& v) override {
+      for (const QVariant& x : v) benchmark::DoNotOptimize(x.isNull());
       ++rows;
       return true;
     }
     qint64 rows = 0;
-    int count = 0;
   } sink;
   QElapsedTimer t;
   t.start();

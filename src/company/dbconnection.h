@@ -72,6 +72,8 @@ struct DbResult {
 class DbCells {
  public:
   virtual ~DbCells() = default;
+  // The number of cells of the row.
+  virtual int count() const = 0;
   virtual bool isNull(int col) const = 0;
   // Whole numbers and booleans (true is 1), as the column's type reads them.
   virtual bool integer(int col, int64_t* v) const = 0;
@@ -93,14 +95,21 @@ class DbRowSink {
   virtual ~DbRowSink() = default;
   // Once, before the first row (also for an empty result).
   virtual void columns(const QVector<DbColumn>& cols) = 0;
-  // One row, cells in column order. False stops the read and makes queryRows fail.
-  virtual bool row(const DbCells& cells) = 0;
+  // One row, cells in column order. False stops the read and makes queryRows fail. By
+  // default the row goes as values to row(values).
+  virtual bool row(const DbCells& cells);
+  // One row as the values query() would give, for a sink that needs no more.
+  virtual bool row(const QVector<QVariant>& values);
+
+ private:
+  QVector<QVariant> values_;  // the values of the row, reused from row to row
 };
 
 // The cells of a row already read into QVariants: only value() answers.
 class DbVariantCells : public DbCells {
  public:
   explicit DbVariantCells(const QVector<QVariant>& values) : v_(values) {}
+  int count() const override { return int(v_.size()); }
   bool isNull(int col) const override { return !v_[col].isValid() || v_[col].isNull(); }
   bool integer(int, int64_t*) const override { return false; }
   bool real(int, double*) const override { return false; }

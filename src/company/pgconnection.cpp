@@ -130,6 +130,7 @@ class PgCells : public DbCells {
   PgCells(const QVector<DbColumn>& columns, const QVector<Oid>& oids)
       : columns_(columns), oids_(oids) {}
   void setResult(pg_result* r) { r_ = r; }
+  int count() const override { return int(columns_.size()); }
   bool isNull(int col) const override { return PQgetisnull(r_, 0, col); }
   bool integer(int col, int64_t* v) const override {
     switch (oids_[col]) {

@@ -91,6 +91,7 @@ QVariant storedValue(sqlite3_stmt* st, int i, int* adoType) {
 class SqliteCells : public DbCells {
  public:
   SqliteCells(sqlite3_stmt* st, const QVector<DbColumn>& columns) : st_(st), columns_(columns) {}
+  int count() const override { return int(columns_.size()); }
   bool isNull(int col) const override { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
   bool integer(int col, int64_t* v) const override {
     switch (columns_[col].adoType) {

@@ -22,10 +22,7 @@ class LineSink : public DbRowSink {
   explicit LineSink(std::vector<StockLineValuation::Line>& out, const QSet<QString>& notPosted)
       : out_(out), notPosted_(notPosted) {}
   void columns(const QVector<DbColumn>&) override {}
-  bool row(const DbCells& cells) override {
-    QVector<QVariant>& v = values_;
-    v.resize(9);
-    for (int i = 0; i < 9; ++i) v[i] = cells.value(i);
+  bool row(const QVector<QVariant>& v) override {
     StockLineValuation::Line l;
     l.move.autoId = v[0].toLongLong();
     l.article = v[1].toString();
@@ -45,7 +42,6 @@ class LineSink : public DbRowSink {
  private:
   std::vector<StockLineValuation::Line>& out_;
   const QSet<QString>& notPosted_;
-  QVector<QVariant> values_;  // the cells of the row as values, reused from row to row
 };
 
 bool sameArticle(const QString& a, const QString& b) {
