@@ -17,6 +17,7 @@
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
+#include "partners/registerforms.h"
 #include "stock/registerforms.h"
 #include "ui/formregistry.h"
 #include "weighbridge/registerforms.h"
@@ -85,6 +86,7 @@ void RegisterBuiltForms(FormRegistry& r) {
 
   // The business folders, one line each.
   masterdata::RegisterForms(r);
+  partners::RegisterForms(r);
   dbtools::RegisterForms(r);
   weighbridge::RegisterForms(r);
   stock::RegisterForms(r);

@@ -44,6 +44,9 @@ const Rule kRules[] = {
      "RISP_TXT DOBR_DEFTXT1 DOBR_DEFTXT2 PART_RACTXTSIF ZPRO_TXT ZOTP_TXT ZAKZZAK_TXT "
      "VAGAZOBR_TXT VAGAZOBS_TXT"},
     {"DSIF", "DSIF_SIF", "DSIF_VRS", "", nullptr, ""},
+    // Documents, journals, prices and registers name the partner in their "..._PAR" or, for
+    // the ledger's analytic, "..._ANS" columns.
+    {"PART", "PART_SIF", nullptr, "PAR ANS", nullptr, "UITDIS_PARZAK UITDIS_SPE"},
     {"VAGADART", "VAGADART_SIF", nullptr, "", nullptr,
      "VAGADODV_ART VAGADCIJ_ART VAGAZOBR_ART VAGAPOBR_ART VAGAZOBS_IART VAGAZOBS_UART "
      "VAGAPOBS_IART VAGAPOBS_UART"},

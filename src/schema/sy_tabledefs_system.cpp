@@ -395,7 +395,7 @@ constexpr ColumnDef kPART_103[] = {
     {"PART_NOFAK", AdoType::SmallInt, 0, true},
     {"PART_WEB", AdoType::SmallInt, 0, true},
     {"PART_WEBLOG", AdoType::VarWChar, 50, true},
-    {"PART_WEBPAS", AdoType::VarWChar, 20, true},
+    {"PART_WEBPAS", AdoType::VarWChar, 160, true},
     {"PART_WEBTIP", AdoType::VarWChar, 1, true},
     {"PART_WEBID", AdoType::Integer, 0, true},
     {"PART_OPZ", AdoType::SmallInt, 0, true},
@@ -434,7 +434,9 @@ constexpr ColumnDef kPART_103[] = {
     {"PART_TIMESTAMP", AdoType::VarWChar, 20, true},
 };
 
-constexpr IndexDef kPART_103Ix[] = {{"PART_SIF", true, true}};
+// OIB and registration number: the partner save looks for another partner with the same one.
+constexpr IndexDef kPART_103Ix[] = {
+    {"PART_SIF", true, true}, {"PART_OIB", false, false}, {"PART_MBR", false, false}};
 
 constexpr ColumnDef kPJED_104[] = {
     {"AUTOID", AdoType::Integer, 0, false},

@@ -1,6 +1,7 @@
 #include "weighbridge/registerforms.h"
 
 #include "ui/formregistry.h"
+#include "weighbridge/forms/notes/vaga_e_odvage0.h"
 #include "weighbridge/forms/registers/vaga_e_dart0.h"
 #include "weighbridge/forms/registers/vaga_e_dist0.h"
 #include "weighbridge/forms/registers/vaga_e_vage0.h"
@@ -19,6 +20,7 @@ void RegisterForms(FormRegistry& forms) {
   list("vaga_e_dart0", &vaga_e_dart0::Form_Init);
   list("vaga_e_dist0", &vaga_e_dist0::Form_Init);
   list("vaga_e_dcij0", &vaga_e_dcij0::Form_Init);
+  list("vaga_e_odvage0", &vaga_e_odvage0::Form_Init);
 }
 
 }  // namespace weighbridge

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUuid>
 
 #include "app/forms/sylibfrmcompanycreate_logic.h"
 #include "app/forms/sylibfrmcompanyopen_logic.h"
@@ -149,11 +150,13 @@ TEST(CompanyCreate, NamesAndFoldersThatAreNoPlainNames) {
 
   // Create checks again: "../../x" makes nothing outside the chosen folder, and no entry.
   company_create::NewCompany escape = newCompany(companies, QStringLiteral("Bijeg"));
-  escape.folder = QStringLiteral("../../x");
+  // A name of its own, so a folder some other program left in /tmp cannot fail the check.
+  const QString outside = QStringLiteral("x-") + QUuid::createUuid().toString(QUuid::Id128);
+  escape.folder = QStringLiteral("../../") + outside;
   EXPECT_EQ(company_create::Create(escape, t.dataDir()), QString());
   EXPECT_EQ(t.prompts(), QStringList{refusedName});
-  EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("x"))));
-  EXPECT_FALSE(QFileInfo::exists(QDir(t.dataDir()).filePath(QStringLiteral("../x"))));
+  EXPECT_FALSE(QFileInfo::exists(t.path(outside)));
+  EXPECT_FALSE(QFileInfo::exists(QDir(t.dataDir()).filePath(QStringLiteral("../") + outside)));
   company_create::NewCompany badName = newCompany(companies, QStringLiteral("Zla\nCOMPANYDEF=1"));
   badName.folder = QStringLiteral("zla");
   EXPECT_EQ(company_create::Create(badName, t.dataDir()), QString());

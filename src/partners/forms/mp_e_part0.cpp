@@ -1,0 +1,235 @@
+#include "partners/forms/mp_e_part0.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "codes/sy_admin.h"
+#include "codes/sy_util_rights.h"
+#include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "partners/forms/mp_e_part98.h"
+#include "partners/reckoning/partner.h"
+#include "ui/dialogs/sy_superadmin.h"
+#include "ui/formparts.h"
+#include "ui/sy_keys.h"
+#include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
+#include "ui/tdbtext.h"
+
+using form_parts::Named;
+
+namespace {
+
+const QString kModule = QStringLiteral("mp_e_part0");
+
+}  // namespace
+
+CodeListForm::Names mp_e_part0::names() {
+  const SessionSettings& s = app().session.settings;
+  const int drz = app().euro.DCFG_DRZ;
+  auto column = [](const char* caption, const char* field, double width, bool visible = true) {
+    SyGridColumn c(QString::fromUtf8(caption), QLatin1String(field), width);
+    c.visible = visible;
+    return c;
+  };
+  const char* money = "###,###,##0.00;;#;#";
+  QVector<SyGridColumn> columns = {
+      column("Šifra", "PART_SIF", 1000),
+      column("", "PART_GRU", 300, false),
+      column("Skraćeni naziv", "PART_SN", 2000, s.DCFG_TRG_PAR_SN == 1),
+      column("Naziv", "PART_NAZ", 4000),
+      column("Zemlja", "PART_DRZ", 700),
+      column("PTT", "PART_PTT", 700),
+      column("Mjesto", "PART_MJE", 2000),
+      column("Ulica i kućni broj", "PART_ULI", 2500),
+      column("OIB", "PART_OIB", 1400, drz != 2 && drz != 3),
+      column(drz == 2 || drz == 3 ? "JIB" : "MB/JMBG", "PART_MBR", 1600),
+      column("PDV broj", "PART_PDVID", 1600, drz != 2 && drz != 3),
+      column("Broj iskaznice", "PART_SRB", 1600, s.TRGPESTICIDI == 1),
+      column("P/F", "PART_OTPAD_PARSTR", 500),
+      column("Vrsta", "PART_VRS", 600),
+      column("VRN", "PART_VRN", 600),
+      column("RS", "PART_RSUSTAV", 500),
+      column("Grupa", "PART_GRU", 1000),
+      column("Telefon", "PART_TEL", 1500),
+      column("Fax", "PART_FAX", 1500),
+      column("Žiro-račun", "PART_ZRN", 2200, s.DCFG_NZP_IBAN != 1),
+      column("Kreditni limit", "PART_IKRL", 1400),
+  };
+  columns.last().numberFormat = QLatin1String(money);
+  return {kModule,
+          QStringLiteral("Partneri"),
+          QStringLiteral("PART"),
+          "Toolbar1",
+          "tdbg_part",
+          QStringLiteral("označenog partnera"),
+          QStringLiteral("novog partnera"),
+          columns,
+          {}};
+}
+
+mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, names(), 15000, 9000) {
+  cmdb_dodaj->setObjectName(QStringLiteral("cmdb_sta_add"));
+  cmdb_ispravi->setObjectName(QStringLiteral("cmdb_sta_edit"));
+  cmdb_obrisi->setObjectName(QStringLiteral("cmdb_sta_del"));
+  auto* filters = new QHBoxLayout;
+  filters->addWidget(new QLabel(QStringLiteral("Naziv partnera (filter):")));
+  tdbt_krit_npar = Named<TdbText>(this, "tdbt_krit_npar");
+  filters->addWidget(tdbt_krit_npar, 1);
+  filters->addWidget(new QLabel(QStringLiteral("&Vrsta partnera (filter):")));
+  cbox_krit_vrs = Named<QComboBox>(this, "cbox_krit_vrs");
+  cbox_krit_vrs->addItems(app().session.settings.TRGOTPAD == 1
+                              ? QStringList{QStringLiteral("<Svi>"),
+                                            QStringLiteral("1 - Pravne osobe"),
+                                            QStringLiteral("2 - Fizičke osobe")}
+                              : QStringList{QStringLiteral("<Svi>"), QStringLiteral("1 - Kupci"),
+                                            QStringLiteral("2 - Dobavljači")});
+  filters->addWidget(cbox_krit_vrs);
+  auto* frame = Named<QGroupBox>(this, "Frame_filter_akt");
+  frame->setTitle(QStringLiteral("Aktivnost (filter):"));
+  auto* options = new QHBoxLayout(frame);
+  obtn_filter_akt_da = Named<QRadioButton>(frame, "obtn_filter_akt_da");
+  obtn_filter_akt_da->setText(QStringLiteral("aktivni"));
+  obtn_filter_akt_ne = Named<QRadioButton>(frame, "obtn_filter_akt_ne");
+  obtn_filter_akt_ne->setText(QStringLiteral("neaktivni"));
+  obtn_filter_akt_svi = Named<QRadioButton>(frame, "obtn_filter_akt_svi");
+  obtn_filter_akt_svi->setText(QStringLiteral("svi"));
+  for (QRadioButton* o : {obtn_filter_akt_da, obtn_filter_akt_ne, obtn_filter_akt_svi}) {
+    options->addWidget(o);
+    connect(o, &QRadioButton::clicked, this, [this] { Search(); });
+  }
+  obtn_filter_akt_da->setChecked(true);
+  filters->addWidget(frame);
+  static_cast<QVBoxLayout*>(layout())->insertLayout(1, filters);
+  connect(tdbt_krit_npar, &QLineEdit::returnPressed, this, [this] { Search(); });
+  connect(cbox_krit_vrs, &QComboBox::activated, this, [this] { Search(); });
+
+  PopUpMenu1->AddItem(QStringLiteral("addcopy"),
+                      QStringLiteral("&Dodaj novog partnera kao kopiju označenog [SHIFT][F9]"));
+  PopUpMenu1->AddItem(QStringLiteral("edit_ista"), QStringLiteral("&Ažuriranje statusa partnera"));
+  PopUpMenu1->AddItem(QStringLiteral("edit_vrs"), QStringLiteral("&Ažuriranje vrste partnera"));
+  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_part0::PopUpMenu1_ItemClick);
+}
+
+void mp_e_part0::Form_Init() {
+  if (!sy_util::CheckPravoPristup(QLatin1String(partner::Right))) return;
+  Recordset list;
+  if (!codelist_forms::OpenList(
+          list, QStringLiteral("SELECT AUTOID, PART_SIF, PART_USR FROM PART WHERE 1 = 0"), kModule,
+          QStringLiteral("Form_Init"), mp_e_part1::Tables))
+    return;
+  mp_e_part0 form(QApplication::activeWindow());
+  form.search_.nothing = true;
+  form.Show(list);
+}
+
+void mp_e_part0::firstActivation() {
+  // The user's layout of the grid (Shift+F12), whose columns the list then reads.
+  grid_->setLayoutKey(QStringLiteral("PART"), QStringLiteral("PART"));
+  cbox_krit_vrs->setCurrentIndex(0);
+  tdbt_krit_npar->setFocus();
+}
+
+void mp_e_part0::Search(const QString& direction) {
+  search_.name = tdbt_krit_npar->text();
+  search_.kind = qMax(0, cbox_krit_vrs->currentIndex());
+  search_.active = obtn_filter_akt_ne->isChecked() ? 1 : obtn_filter_akt_svi->isChecked() ? 2 : 0;
+  search_.descending = direction == QLatin1String("DESC");
+  search_.nothing = false;
+  reload(QString());
+  tdbt_krit_npar->setFocus();
+}
+
+void mp_e_part0::reload(const QString& code) {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db || !list_) return;
+  QVariantList params;
+  QStringList columns;
+  for (const SyGridColumn& c : grid_->columns()) columns << c.dataField;
+  const QString sql = partner::ListSql(db->Connection(), search_, columns,
+                                       app().session.settings.DCFG_TRG_TIPSIFPAR,
+                                       app().session.settings.TRGOTPAD, &params);
+  list_->Close();
+  if (!list_->Open(sql, *db, params))
+    app().err.Log(list_->LastErrorNumber(), list_->LastError(), kModule, QStringLiteral("Search"),
+                  kModule);
+  grid_->setRecordset(list_);
+  if (!code.isEmpty()) {
+    QString quoted = code.trimmed();
+    list_->Find(QStringLiteral("PART_SIF = '") +
+                quoted.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
+    if (list_->Eof() && list_->RecordCount() > 0) list_->MoveLast();
+  }
+}
+
+void mp_e_part0::added(mp_e_part1& dlg, bool saved) {
+  if (saved) {
+    // A partner added here stays in the list, as if appended, whatever the filters say.
+    search_.also << dlg.SavedCode();
+    reload(dlg.SavedCode());
+  }
+  setFocusToGrid();
+}
+
+void mp_e_part0::Stavka_Add() {
+  mp_e_part1 dlg(this);
+  added(dlg, dlg.Stavka_Add(*list_));
+}
+
+void mp_e_part0::Stavka_Edit() {
+  if (!hasRow()) return;
+  mp_e_part1 dlg(this);
+  dlg.Stavka_Edit(*list_);
+  setFocusToGrid();
+}
+
+void mp_e_part0::Stavka_Clone() {
+  if (!hasRow()) return;
+  mp_e_part1 dlg(this);
+  added(dlg, dlg.Stavka_Clone(*list_));
+}
+
+void mp_e_part0::Stavka_Del() {
+  if (!hasRow()) return;
+  const QString writer = list_->Fields(QStringLiteral("PART_USR")).Value().toString();
+  if (!sy_util::CheckPravoBrisanje(QLatin1String(partner::Right), writer)) return;
+  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati partnera?"),
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Exclamation,
+                       app().appTitle) != SyLibClsMsg::Yes)
+    return;
+  QString message;
+  switch (partner::Remove(*list_, &message)) {
+    case partner::Removal::Removed:
+      break;
+    case partner::Removal::InUse:
+      app().msg.MsgBox(message, SyLibClsMsg::Exclamation, app().appTitle);
+      break;
+    case partner::Removal::Failed:
+      app().err.Log(0, message, kModule, QStringLiteral("Stavka_Del"), kModule);
+      break;
+  }
+  setFocusToGrid();
+}
+
+void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
+  if (key == QLatin1String("addcopy")) return Stavka_Clone();
+  if (key == QLatin1String("edit_ista") || key == QLatin1String("edit_vrs")) {
+    if (!hasRow() || !sy_admin::sy_superadmin_login()) return;
+    mp_e_part98::Form_Init(
+        key == QLatin1String("edit_ista") ? QStringLiteral("status") : QStringLiteral("vrsta"),
+        *list_);
+    grid_->viewport()->update();
+  }
+}
+
+void mp_e_part0::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F9 && (e->modifiers() & Qt::ShiftModifier)) return Stavka_Clone();
+  CodeListFormOf<mp_e_part1>::keyPressEvent(e);
+}

@@ -1,0 +1,50 @@
+#include "partners/registerforms.h"
+
+#include <QApplication>
+
+#include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "masterdata/forms/codeeditform.h"
+#include "partners/forms/mp_e_part0.h"
+#include "partners/forms/mp_e_part1.h"
+#include "ui/formregistry.h"
+
+namespace partners {
+
+void RegisterForms(FormRegistry& forms) {
+  forms.Add(QStringLiteral("mp_e_part0"), [](const QVariantList&) {
+    mp_e_part0::Form_Init();
+    return QVariant(true);
+  });
+  // The lookup browser's add, clone and edit on its partner list.
+  const auto dialog = [&forms](const char* name, bool (mp_e_part1::*entry)(Recordset&)) {
+    forms.AddListDialog(QLatin1String(name), [entry](Recordset& list, const QString&) {
+      if (!codelist_forms::TablesReady(mp_e_part1::Tables)) return;
+      mp_e_part1 dlg(QApplication::activeWindow());
+      (dlg.*entry)(list);
+    });
+  };
+  // A document meets a partner the database does not know: the texts in the order of
+  // mp_e_part1::Prefill, then the web-shop number; the result is the code saved, or empty.
+  forms.Add(QStringLiteral("mp_e_part1.Stavka_AddNew"), [](const QVariantList& a) {
+    if (!codelist_forms::TablesReady(mp_e_part1::Tables)) return QVariant(QString());
+    Recordset own;
+    if (!own.Open(QStringLiteral("SELECT AUTOID, PART_SIF, PART_USR FROM PART WHERE 1 = 0"),
+                  *app().dbCompany))
+      return QVariant(QString());
+    mp_e_part1::Prefill p;
+    QString* texts[] = {&p.npar, &p.opar, &p.upar, &p.dpar, &p.ppar, &p.mpar, &p.bpar, &p.epar,
+                        &p.tpar, &p.npri, &p.opri, &p.upri, &p.dpri, &p.ppri, &p.mpri};
+    int i = 0;
+    for (QString* t : texts) *t = a.value(i++).toString();
+    p.webid = a.value(i).toInt();
+    mp_e_part1 dlg(QApplication::activeWindow());
+    return QVariant(dlg.Stavka_AddNew(own, p));
+  });
+  dialog("mp_e_part1.Stavka_Add", &mp_e_part1::Stavka_Add);
+  dialog("mp_e_part1.Stavka_Clone", &mp_e_part1::Stavka_Clone);
+  dialog("mp_e_part1.Stavka_Edit", &mp_e_part1::Stavka_Edit);
+}
+
+}  // namespace partners
