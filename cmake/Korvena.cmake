@@ -35,8 +35,12 @@ function(korvena_library name)
   endif()
 endfunction()
 
+set(KORVENA_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/korvena_suites.cmake)
+
 # korvena_test(<name> DIRS <dir>... LINKS <target>...)
-# One GoogleTest program per test folder, run by CTest.
+# One GoogleTest program per test folder; CTest runs each of its suites as a test of its own
+# ("<name>.<suite>"), and each test of a suite that took long ("<name>.<suite>.<test>"), so
+# that they run in parallel (cmake/korvena_suites.cmake).
 function(korvena_test name)
   cmake_parse_arguments(K "" "" "DIRS;LINKS;LABELS" ${ARGN})
   set(srcs)
@@ -58,9 +62,14 @@ function(korvena_test name)
     endif()
   endforeach()
   target_link_libraries(${name} PRIVATE ${K_LINKS} korvena_testsupport ${gmain} GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
-  if(K_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${K_LABELS}")
-  endif()
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(KORVENA_SUITES_EXE [==[$<TARGET_FILE:${name}>]==])
+set(KORVENA_SUITES_NAME [==[${name}]==])
+set(KORVENA_SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(KORVENA_SUITES_COSTS [==[${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt]==])
+set(KORVENA_SUITES_LABELS [==[${K_LABELS}]==])
+include([==[${KORVENA_SUITES_SCRIPT}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

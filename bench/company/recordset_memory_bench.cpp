@@ -1,5 +1,7 @@
-// In-memory work on 100,000 rows of 40 fields: Filter, Sort and Find.
+// In-memory work on 100,000 rows of 40 fields (Filter, Sort and Find), and sorts of a
+// million rows.
 #include <benchmark/benchmark.h>
+#include "benchsupport.h"
 #include "company/recordset.h"
 #include "rs_benchdata.h"
 
@@ -47,6 +49,41 @@ void BM_Sort(benchmark::State& state, const char* sort) {
 }
 BENCHMARK_CAPTURE(BM_Sort, text_then_date_desc, "T01, D01 DESC")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Sort, currency_desc, "C01 DESC")->Unit(benchmark::kMillisecond);
+
+// A million rows of four fields, for the sorts: a text of the benchmark's kind, a whole
+// number, a date and a second text.
+Recordset& million() {
+  static Recordset* rs = [] {
+    auto* r = new Recordset;
+    const QVector<DbColumn> all = rs_bench::columns();
+    const int fields[] = {0, 16, 36, 1};  // T01, N01, D01, T02
+    for (int f : fields) r->Fields().Append(all[f].name, all[f].adoType, all[f].definedSize);
+    r->Open();
+    for (int i = 0; i < 1000000; ++i) {
+      r->AddNew();
+      for (int k = 0; k < 4; ++k) r->Fields(k).SetValue(rs_bench::value(i, fields[k]));
+      r->Update();
+    }
+    return r;
+  }();
+  return *rs;
+}
+
+// Sorting the million rows by a text, and by a number as the yardstick: a text sort should
+// cost a small multiple of a numeric one.
+void BM_SortMillion(benchmark::State& state, const char* sort) {
+  Recordset& rs = million();
+  for (auto _ : state) {
+    if (!rs.SetSort(sort)) state.SkipWithError(rs.LastError().toUtf8().constData());
+    benchmark::DoNotOptimize(rs.AbsolutePosition());
+  }
+  rs.SetSort(QString());
+}
+BENCHMARK_CAPTURE(BM_SortMillion, text, "T01")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortMillion, number, "N01")->Unit(benchmark::kMillisecond);
+
+const bool checks = benchsupport::Ratio("text sort over numeric sort, 1,000,000 rows",
+                                        "BM_SortMillion/text", "BM_SortMillion/number", 3);
 
 void BM_FindMissing(benchmark::State& state) {
   Recordset& rs = rows();

@@ -1,5 +1,6 @@
-// The partner lookup over 20,000 partners on SQLite: the caller's recordset, and the
-// browser's opening with a name typed into the filter bar.
+// The partner lookup over a million partners on SQLite (KORVENA_BENCH_PARTNERS sets another
+// number): the caller's recordset, and the browser's opening with a name typed into the
+// filter bar key by key, with the process's memory.
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
@@ -13,13 +14,32 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include "benchsupport.h"
 
 namespace {
 
-constexpr int kPartners = 20000;
+int partners() {
+  static const int n = qEnvironmentVariableIsSet("KORVENA_BENCH_PARTNERS")
+                           ? qEnvironmentVariableIntValue("KORVENA_BENCH_PARTNERS")
+                           : 1000000;
+  return n;
+}
+
+// The process's peak resident memory so far, in MB.
+double peakMb() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+  return 0;
+}
 
 // One company with the partners, made once.
 struct PartnerCompany {
@@ -48,10 +68,10 @@ struct PartnerCompany {
     DbConnection& conn = db.Connection();
     DbTransaction tx(conn);
     constexpr int perStatement = 250;
-    for (int start = 0; start < kPartners; start += perStatement) {
+    for (int start = 0; start < partners(); start += perStatement) {
       QStringList rows;
       QVariantList params;
-      for (int i = start; i < start + perStatement; ++i) {
+      for (int i = start; i < std::min(start + perStatement, partners()); ++i) {
         rows << QStringLiteral("(?, ?, ?, ?, ?, ?)");
         params << QString::number(100000 + i)
                << QStringLiteral("%1 %2 %3 d.o.o.").arg(first[i % 10], second[(i / 10) % 8]).arg(i)
@@ -108,25 +128,18 @@ void BM_PartnerListSortAndFilter(benchmark::State& state) {
     const GridLayout g = GridLayout::Build(QStringLiteral("PART"), LayoutSettings::FromSession());
     rs.SetSort(g.columns[0].field + QStringLiteral(" ASC"));
     rs.SetFilter(QStringLiteral("PART_NAZ LIKE '%Đakovačka grupa 1998%'"));
-    if (rs.RecordCount() != 1) return state.SkipWithError("not found");
+    if (rs.RecordCount() < 1 ||
+        rs.Fields(QStringLiteral("PART_SIF")).Value().toString() != u"101998")
+      return state.SkipWithError("not found");
   }
 }
 BENCHMARK(BM_PartnerListSortAndFilter)->Unit(benchmark::kMillisecond);
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "bench_lookup";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication a(argc, argv);
-  return a;
-}
-
 // The partner picker over the caller's recordset: the browser opens, the name is typed into
-// the filter bar key by key (each key filters the list), the partner is chosen and the
-// caller's field filled.
+// the filter bar key by key (each key filters the list, and the window is drawn), the partner
+// is chosen and the caller's field filled. Counters: the opening up to the first key, each
+// key's time (the median and the slowest), and the process's peak memory.
 void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
-  application();
   PartnerCompany& c = company();
   if (!c.ok) return state.SkipWithError("no company");
   Recordset rs;
@@ -137,26 +150,55 @@ void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
   field->setObjectName(QStringLiteral("txt_part_sif"));
   form.show();
   const QString name = QStringLiteral("Đakovačka grupa 1998");
+  std::vector<double> opens, keys, slowest;
   for (auto _ : state) {
     rs.SetFilter(QString());
     field->clear();
+    QElapsedTimer clock;
     QTimer::singleShot(0, [&] {
+      opens.push_back(double(clock.nsecsElapsed()) / 1e6);
       sy_brsif* b = sy_brsif::Current();
       QLineEdit* filter = b->TDBGrid1->filterEditor(0);
+      double worst = 0;
       for (const QChar ch : name) {
+        QElapsedTimer key;
+        key.start();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(filter, &press);
+        QCoreApplication::processEvents();
+        const double ms = double(key.nsecsElapsed()) / 1e6;
+        keys.push_back(ms);
+        worst = std::max(worst, ms);
       }
+      slowest.push_back(worst);
       b->TDBGrid1->setFocus();
       QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
       QCoreApplication::sendEvent(b->TDBGrid1, &enter);
     });
+    clock.start();
     sy_brsif::LookUpSif(QStringLiteral("PART"), &rs, &form,
                         {{QStringLiteral("txt_part_sif"), QStringLiteral("PART_SIF")}}, false, 0, 0,
                         QString());
     if (field->text() != QLatin1String("101998")) return state.SkipWithError("not chosen");
   }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
+  state.counters["open_ms"] = median(opens);
+  state.counters["key_ms"] = median(keys);
+  state.counters["slowest_key_ms"] = median(slowest);
+  state.counters["peak_MB"] = peakMb();
+  state.counters["partners"] = partners();
 }
 BENCHMARK(BM_PartnerLookupOpenAndFind)->Unit(benchmark::kMillisecond);
+
+const bool checks =
+    benchsupport::Limit("lookup: opening the browser", "BM_PartnerLookupOpenAndFind", "open_ms",
+                        1500, " ms") &&
+    benchsupport::Limit("lookup: slowest key typed into the filter", "BM_PartnerLookupOpenAndFind",
+                        "slowest_key_ms", 50, " ms") &&
+    benchsupport::Limit("lookup: peak memory of the process", "BM_PartnerLookupOpenAndFind",
+                        "peak_MB", 600, " MB");
 
 }  // namespace

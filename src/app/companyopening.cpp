@@ -167,6 +167,19 @@ OpenResult OpenCompany(const QString& listDir, const QString& name,
   return OpenResult::Opened;
 }
 
+void OpenDefaultAhead(const QString& listDir) {
+  SyLibClsCompany list;
+  const QString name = list.Company_Recent_Default(listDir);
+  if (name.isEmpty()) return;
+  list.ReadRecentFile(listDir);
+  const int entry = int(list.CompanyRecentNaz.indexOf(name));
+  if (entry < 0) return;
+  SyLibClsDataBase db;
+  SetUpCompanyDatabase(db, list, entry, app().dataDir,
+                       QString::fromLatin1(SyLibClsDataBase::DefaultAccessPassword));
+  db.Connection_OpenAhead();
+}
+
 void CloseCompany() {
   AppContext& a = app();
   if (a.company) a.company->CloseFirma();

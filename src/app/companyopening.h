@@ -46,6 +46,10 @@ enum class OpenResult {
 OpenResult OpenCompany(const QString& listDir, const QString& name,
                        const std::function<bool()>& login);
 
+// Starts opening the database of the list's default company (the one the first selection
+// opens) on another thread when it is a file, so that OpenCompany finds it read.
+void OpenDefaultAhead(const QString& listDir);
+
 // Forgets the open company and closes its connections; each step ignores its errors.
 void CloseCompany();
 

@@ -5,13 +5,14 @@
 #include <QPixmap>
 #include <QStyle>
 #include <utility>
+#include "ui/sy_icons.h"
 
 namespace shell_pictures {
 
 namespace {
 
 QIcon standard(QStyle::StandardPixmap p) {
-  return QApplication::style()->standardIcon(p);
+  return sy_icons::Standard(p);
 }
 
 QIcon lamp(const QColor& c) {

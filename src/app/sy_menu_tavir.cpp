@@ -9,25 +9,23 @@
 #include "app/shellmenu.h"
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
+#include "ui/sy_icons.h"
 
 namespace {
 const char* const kNormal = "rgb(110,126,185)";
 const char* const kChosen = "rgb(255,128,0)";
 constexpr int kKeyRole = Qt::UserRole;
 
-QIcon picture(int n, bool folder) {
-  QStyle* s = QApplication::style();
-  if (folder) return s->standardIcon(QStyle::SP_DirIcon);
-  switch (n) {
-    case 1:
-      return s->standardIcon(QStyle::SP_DirOpenIcon);
-    case 2:
-      return s->standardIcon(QStyle::SP_FileIcon);
-    case 3:
-      return s->standardIcon(QStyle::SP_FileDialogContentsView);
-    default:
-      return s->standardIcon(QStyle::SP_FileDialogDetailedView);
-  }
+// The kind of picture of a node: 0 a folder, else by its number.
+int pictureKind(int n, bool folder) {
+  return folder ? 0 : n >= 1 && n <= 3 ? n : 4;
+}
+
+QIcon pictureOf(int kind) {
+  static const QStyle::StandardPixmap kinds[] = {
+      QStyle::SP_DirIcon, QStyle::SP_DirOpenIcon, QStyle::SP_FileIcon,
+      QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogDetailedView};
+  return sy_icons::Standard(kinds[kind]);
 }
 
 // The picture of a sub-folder and its entries: 2 records, 3 views, 4 reports.
@@ -40,6 +38,7 @@ int folderPicture(const QString& code) {
 
 sy_menu_tavir::sy_menu_tavir(Commands commands, QWidget* parent)
     : QDockWidget(parent), commands_(std::move(commands)) {
+  for (size_t k = 0; k < pictures_.size(); ++k) pictures_[k] = pictureOf(int(k));
   setObjectName(QStringLiteral("sy_menu_tavir"));
   setProperty("Tag", QStringLiteral("SYS"));
   setFeatures(QDockWidget::DockWidgetClosable);
@@ -136,19 +135,20 @@ void sy_menu_tavir::addNodes(int groupIndex, int button) {
   const QString prefix = QStringLiteral("C") + QString::number(button);
   auto* root = new QTreeWidgetItem(TreeView_Menu, {grp.caption});
   root->setData(0, kKeyRole, prefix);
-  root->setIcon(0, picture(1, grp.folderPicture));
+  root->setIcon(0, pictures_[size_t(pictureKind(1, grp.folderPicture))]);
   QHash<QString, QTreeWidgetItem*> folders;
   for (const shell_menu::SideFolder& f : grp.folders) {
     auto* item = new QTreeWidgetItem(root, {f.caption});
     item->setData(0, kKeyRole, prefix + f.code);
-    item->setIcon(0, picture(folderPicture(f.code), false));
+    item->setIcon(0, pictures_[size_t(pictureKind(folderPicture(f.code), false))]);
     folders.insert(f.code, item);
   }
   for (const shell_menu::SideEntry& e : grp.entries) {
     QTreeWidgetItem* parent = e.parent.isEmpty() ? root : folders.value(e.parent, root);
     auto* item = new QTreeWidgetItem(parent, {e.caption});
     item->setData(0, kKeyRole, prefix + e.code);
-    item->setIcon(0, picture(e.parent.isEmpty() ? 2 : folderPicture(e.parent), false));
+    item->setIcon(
+        0, pictures_[size_t(pictureKind(e.parent.isEmpty() ? 2 : folderPicture(e.parent), false))]);
     if (grp.disabled || !commands_.available || !commands_.available(e.command))
       item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDockWidget>
+#include <QIcon>
 #include <QVariantList>
 #include <array>
 #include <functional>
@@ -48,4 +49,6 @@ class sy_menu_tavir : public QDockWidget {
   QTreeWidget* TreeView_Menu;
   std::array<int, 8> position_;  // by the group's place in shell_menu::SideGroups()
   bool fromCode_ = false;
+  // The pictures of the tree, one of each kind for all its nodes.
+  std::array<QIcon, 5> pictures_;
 };

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <exception>
 #include "app/builtforms.h"
+#include "app/companyopening.h"
 #include "app/maintavir.h"
 #include "app/session/sy_log.h"
 #include "app/sy_log_dialog.h"
@@ -58,6 +59,8 @@ bool Main(Run& run, bool installMessages, const std::function<void(maintavir&)>&
     sy_start splash;
     splash.Form_Init();
     createGlobals(run, installMessages);
+    // The default company's file is read on another thread while the window is built.
+    shell_company::OpenDefaultAhead(app().options.CurDir);
     splash.close();
 
     RegisterBuiltForms(FormRegistry::Current());

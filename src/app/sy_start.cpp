@@ -33,9 +33,13 @@ void sy_start::Form_Init() {
   const QString logo = app().dataDir + QStringLiteral("/nostrel.bmp");
   if (app().BrandCode == 1 && QFileInfo::exists(logo)) Image_logo->setPixmap(QPixmap(logo));
   Label_title->setText(app().appTitle);
-  setStyleSheet(
-      QStringLiteral("sy_start { background-color: rgb(15,109,191); } QLabel { color: white; }"));
-  setAttribute(Qt::WA_StyledBackground);
+  // A palette rather than a style sheet: a style sheet brings its own style, costly to set
+  // up for a window shown for a moment at every start.
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(15, 109, 191));
+  p.setColor(QPalette::WindowText, Qt::white);
+  setPalette(p);
+  setAutoFillBackground(true);
   show();
   sy_util::FormCenter(this);
   QApplication::processEvents();

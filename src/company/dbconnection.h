@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,29 @@ struct DbResult {
   QVector<QVector<QVariant>> rows;
 };
 
+// One row of a query result as the engine holds it, read in place (valid until the next
+// row). A typed accessor gives the cell without making a QVariant, or returns false when the
+// cell is not of that form; value() always gives it as query() would. Call the typed
+// accessors only on cells that are not Null.
+class DbCells {
+ public:
+  virtual ~DbCells() = default;
+  // The number of cells of the row.
+  virtual int count() const = 0;
+  virtual bool isNull(int col) const = 0;
+  // Whole numbers and booleans (true is 1), as the column's type reads them.
+  virtual bool integer(int col, int64_t* v) const = 0;
+  // Single and double columns.
+  virtual bool real(int col, double* v) const = 0;
+  // Currency columns, in ten-thousandths.
+  virtual bool currency(int col, int64_t* raw) const = 0;
+  // Date columns: the day and the milliseconds since its midnight, wall-clock.
+  virtual bool dateTime(int col, QDate* date, int* msecs) const = 0;
+  // Text columns: UTF-8; binary columns: the data.
+  virtual bool bytes(int col, const char** data, qsizetype* size) const = 0;
+  virtual QVariant value(int col) const = 0;
+};
+
 // Receives the rows of a query one at a time (DbConnection::queryRows), so a large read
 // need not hold every row as QVariants at once.
 class DbRowSink {
@@ -71,8 +95,43 @@ class DbRowSink {
   virtual ~DbRowSink() = default;
   // Once, before the first row (also for an empty result).
   virtual void columns(const QVector<DbColumn>& cols) = 0;
-  // One row, values in column order. False stops the read and makes queryRows fail.
-  virtual bool row(const QVector<QVariant>& values) = 0;
+  // One row, cells in column order. False stops the read and makes queryRows fail. By
+  // default the row goes as values to row(values).
+  virtual bool row(const DbCells& cells);
+  // One row as the values query() would give, for a sink that needs no more.
+  virtual bool row(const QVector<QVariant>& values);
+
+ private:
+  QVector<QVariant> values_;  // the values of the row, reused from row to row
+};
+
+// The cells of a row already read into QVariants: only value() answers.
+class DbVariantCells : public DbCells {
+ public:
+  explicit DbVariantCells(const QVector<QVariant>& values) : v_(values) {}
+  int count() const override { return int(v_.size()); }
+  bool isNull(int col) const override { return !v_[col].isValid() || v_[col].isNull(); }
+  bool integer(int, int64_t*) const override { return false; }
+  bool real(int, double*) const override { return false; }
+  bool currency(int, int64_t*) const override { return false; }
+  bool dateTime(int, QDate*, int*) const override { return false; }
+  bool bytes(int, const char**, qsizetype*) const override { return false; }
+  QVariant value(int col) const override { return v_[col]; }
+
+ private:
+  const QVector<QVariant>& v_;
+};
+
+// One parameter already in the engines' terms, for writes that bind from stored values
+// without making a QVariant (DbConnection::execParams).
+struct DbParam {
+  enum Kind : uint8_t { Null, Integer, Real, Currency, Text, DateTime, Blob };
+  Kind kind = Null;
+  int64_t whole = 0;           // Integer; Currency in ten-thousandths
+  double real = 0;             // Real
+  const char* data = nullptr;  // Text (UTF-8, right-trimmed), DateTime (its text), Blob
+  qsizetype size = 0;
+  bool terminated = false;  // data[size] is a zero byte
 };
 
 // The few statements that differ between SQLite and PostgreSQL.
@@ -155,13 +214,18 @@ class DbConnection {
     if (!query(sql, params, r)) return false;
     sink.columns(r.columns);
     for (const auto& row : r.rows)
-      if (!sink.row(row)) return false;
+      if (!sink.row(DbVariantCells(row))) return false;
     return true;
   }
   // rowsAffected and the new AUTOID of an INSERT when the caller asks for them (ask for
   // the AUTOID only of a table that has one: PostgreSQL reads it back with RETURNING).
   virtual bool exec(const QString& sql, const QVariantList& params = {},
                     qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) = 0;
+
+  // exec() with parameters given as DbParam, bound as exec() binds the QVariants they stand
+  // for. An engine overrides this to bind them without the QVariants.
+  virtual bool execParams(const QString& sql, const DbParam* params, int count,
+                          qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr);
 
   // Nested calls count; only the outermost commit or rollback reaches the engine,
   // and a rollback at any depth makes the outermost commit fail. So does a statement

@@ -9,9 +9,16 @@ QVariant DbFirstRow::value(const QString& name) const {
 }
 
 int DbFirstRow::column(const QString& name) const {
-  for (int i = 0; i < columns.size(); ++i)
-    if (columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0) return i;
-  return -1;
+  if (indexed_ != columns.size()) {
+    byName_.clear();
+    byName_.reserve(columns.size());
+    for (int i = 0; i < columns.size(); ++i) {
+      const QString key = columns.at(i).name.toCaseFolded();
+      if (!byName_.contains(key)) byName_.insert(key, i);
+    }
+    indexed_ = columns.size();
+  }
+  return byName_.value(name.toCaseFolded(), -1);
 }
 
 DbFirstRow QueryFirstRow(DbConnection& conn, const QString& sql, const QVariantList& params) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -20,6 +21,12 @@ struct DbFirstRow {
   QVariant value(const QString& name) const;
   // The position of a column by name (letter case ignored); -1 when there is none.
   int column(const QString& name) const;
+
+ private:
+  // The columns by their case-folded names (the first of a name), made at the first look-up
+  // (again when the count of columns changed): a settings row is read by a few hundred names.
+  mutable QHash<QString, int> byName_;
+  mutable qsizetype indexed_ = -1;
 };
 
 DbFirstRow QueryFirstRow(DbConnection& conn, const QString& sql, const QVariantList& params = {});

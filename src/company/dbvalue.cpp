@@ -1,5 +1,6 @@
 #include "company/dbvalue.h"
 #include <QDate>
+#include <QStringEncoder>
 #include <QTime>
 #include <limits>
 
@@ -38,59 +39,78 @@ QDateTime wallClock(const QDateTime& dt) {
 }
 
 QString dateTimeText(const QDateTime& dt) {
+  // Written by hand: QDateTime::toString parses its format on every call, and every date
+  // parameter of every write comes through here.
+  char buf[24];
   const QTime t = dt.time();
+  if (const int n = t.isValid() ? dateTimeText(dt.date(), t.msecsSinceStartOfDay(), buf) : 0)
+    return QString::fromLatin1(buf, n);
   return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
                               : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QDateTime dateTimeFromText(const QString& s) {
-  auto digits = [&](int from, int n, int* v) {
-    if (s.size() < from + n) return false;
+namespace {
+
+// A character of UTF-16 or byte text, as a number (bytes above 127 stay above it).
+char16_t unit(const QString& s, qsizetype i) {
+  return s[i].unicode();
+}
+char16_t unit(QByteArrayView s, qsizetype i) {
+  return static_cast<unsigned char>(s[i]);
+}
+
+// The stored date format, from text of either width: see dateTimeFromText.
+template <class Text>
+bool parseDateTime(const Text& s, QDate* date, QTime* time) {
+  const qsizetype size = s.size();
+  auto at = [&](qsizetype i) { return i < size ? unit(s, i) : char16_t(0); };
+  auto digits = [&](qsizetype from, qsizetype n, int* v) {
+    if (size < from + n) return false;
     int r = 0;
-    for (int i = from; i < from + n; ++i) {
-      const QChar c = s.at(i);
-      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-      r = r * 10 + (c.unicode() - '0');
+    for (qsizetype i = from; i < from + n; ++i) {
+      const char16_t c = unit(s, i);
+      if (c < u'0' || c > u'9') return false;
+      r = r * 10 + (c - u'0');
     }
     *v = r;
     return true;
   };
-  auto at = [&](int i) { return i < s.size() ? s.at(i) : QChar(); };
   int y, mo, d, h = 0, mi = 0, se = 0, ms = 0;
-  if (!digits(0, 4, &y) || at(4) != QLatin1Char('-') || !digits(5, 2, &mo) ||
-      at(7) != QLatin1Char('-') || !digits(8, 2, &d))
-    return {};
-  if (s.size() > 10) {
-    const QChar sep = s.at(10);
-    if ((sep != QLatin1Char(' ') && sep != QLatin1Char('T')) || !digits(11, 2, &h) ||
-        at(13) != QLatin1Char(':') || !digits(14, 2, &mi) || at(16) != QLatin1Char(':') ||
-        !digits(17, 2, &se))
-      return {};
-    if (s.size() > 19) {
-      if (s.at(19) != QLatin1Char('.') || s.size() < 21 || s.size() > 26) return {};
+  if (!digits(0, 4, &y) || at(4) != u'-' || !digits(5, 2, &mo) || at(7) != u'-' ||
+      !digits(8, 2, &d))
+    return false;
+  if (size > 10) {
+    const char16_t sep = at(10);
+    if ((sep != u' ' && sep != u'T') || !digits(11, 2, &h) || at(13) != u':' ||
+        !digits(14, 2, &mi) || at(16) != u':' || !digits(17, 2, &se))
+      return false;
+    if (size > 19) {
+      if (at(19) != u'.' || size < 21 || size > 26) return false;
       int frac = 0;
-      if (!digits(20, int(s.size()) - 20, &frac)) return {};
-      for (qsizetype n = s.size() - 20; n < 3; ++n) frac *= 10;
-      for (qsizetype n = s.size() - 20; n > 3; --n) frac /= 10;
+      if (!digits(20, size - 20, &frac)) return false;
+      for (qsizetype n = size - 20; n < 3; ++n) frac *= 10;
+      for (qsizetype n = size - 20; n > 3; --n) frac /= 10;
       ms = frac;
     }
   }
-  const QDate date(y, mo, d);
-  const QTime time(h, mi, se, ms);
-  if (!date.isValid() || !time.isValid()) return {};
-  return wallClock(date, time);
+  *date = QDate(y, mo, d);
+  *time = QTime(h, mi, se, ms);
+  return date->isValid() && time->isValid();
 }
 
-bool isCurrency(const QVariant& v) {
-  return v.metaType() == QMetaType::fromType<Currency>();
-}
-
-bool currencyFromText(const QString& text, Currency* out) {
-  const QString s = text.trimmed();
-  qsizetype i = 0;
+// Exact decimal text to ten-thousandths: see currencyFromText.
+template <class Text>
+bool parseCurrency(const Text& s, Currency* out) {
+  qsizetype i = 0, end = s.size();
+  auto space = [&](qsizetype k) {
+    const char16_t c = unit(s, k);
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+  };
+  while (i < end && space(i)) ++i;
+  while (end > i && space(end - 1)) --end;
   bool negative = false;
-  if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) {
-    negative = s.at(i) == QLatin1Char('-');
+  if (i < end && (unit(s, i) == u'-' || unit(s, i) == u'+')) {
+    negative = unit(s, i) == u'-';
     ++i;
   }
   __int128 raw = 0;
@@ -98,15 +118,15 @@ bool currencyFromText(const QString& text, Currency* out) {
   bool any = false;
   int roundDigit = -1;
   bool stickyRest = false;
-  for (; i < s.size(); ++i) {
-    const QChar c = s.at(i);
-    if (c == QLatin1Char('.') && decimals < 0) {
+  for (; i < end; ++i) {
+    const char16_t c = unit(s, i);
+    if (c == u'.' && decimals < 0) {
       decimals = 0;
       continue;
     }
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    if (c < u'0' || c > u'9') return false;
     any = true;
-    const int digit = c.unicode() - '0';
+    const int digit = c - u'0';
     if (decimals >= 4) {
       if (roundDigit < 0)
         roundDigit = digit;
@@ -128,10 +148,38 @@ bool currencyFromText(const QString& text, Currency* out) {
   return true;
 }
 
+}  // namespace
+
+QDateTime dateTimeFromText(const QString& s) {
+  QDate date;
+  QTime time;
+  if (!parseDateTime(s, &date, &time)) return {};
+  return wallClock(date, time);
+}
+
+bool dateTimeFromText(QByteArrayView s, QDate* date, QTime* time) {
+  return parseDateTime(s, date, time);
+}
+
+bool isCurrency(const QVariant& v) {
+  return v.metaType() == QMetaType::fromType<Currency>();
+}
+
+bool currencyFromText(const QString& text, Currency* out) {
+  return parseCurrency(text.trimmed(), out);
+}
+
+bool currencyFromText(QByteArrayView text, Currency* out) {
+  return parseCurrency(text, out);
+}
+
 ParamKind paramKind(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return ParamKind::Null;
-  if (isCurrency(v)) return ParamKind::Currency;
-  switch (v.metaType().id()) {
+  const QMetaType type = v.metaType();
+  if (type == QMetaType::fromType<Currency>()) return ParamKind::Currency;
+  switch (type.id()) {
+    case QMetaType::QString:
+      return ParamKind::Text;
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -152,9 +200,33 @@ ParamKind paramKind(const QVariant& v) {
     case QMetaType::QDate:
       return v.toDate().isValid() ? ParamKind::DateTime : ParamKind::Null;
     case QMetaType::QDateTime:
-      return wallClock(v.toDateTime()).isValid() ? ParamKind::DateTime : ParamKind::Null;
+      return wallClock(*static_cast<const QDateTime*>(v.constData())).isValid()
+                 ? ParamKind::DateTime
+                 : ParamKind::Null;
     default:
       return ParamKind::Text;
+  }
+}
+
+qint64 paramInteger(const QVariant& v) {
+  switch (v.userType()) {
+    case QMetaType::Int:
+      return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+      return *static_cast<const qlonglong*>(v.constData());
+    default:
+      return v.toLongLong();
+  }
+}
+
+double paramReal(const QVariant& v) {
+  switch (v.userType()) {
+    case QMetaType::Double:
+      return *static_cast<const double*>(v.constData());
+    case QMetaType::Float:
+      return *static_cast<const float*>(v.constData());
+    default:
+      return v.toDouble();
   }
 }
 
@@ -163,7 +235,7 @@ QString paramText(const QVariant& v) {
     case QMetaType::QDate:
       return dateTimeText(v.toDate().startOfDay());
     case QMetaType::QDateTime:
-      return dateTimeText(wallClock(v.toDateTime()));
+      return dateTimeText(wallClock(*static_cast<const QDateTime*>(v.constData())));
     case QMetaType::QTime:
       return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     default:
@@ -171,11 +243,74 @@ QString paramText(const QVariant& v) {
   }
 }
 
+void paramUtf8(const QVariant& v, QByteArray& out) {
+  if (v.metaType().id() != QMetaType::QString) {
+    out = paramText(v).toUtf8();
+    return;
+  }
+  QStringView s = *static_cast<const QString*>(v.constData());
+  while (!s.isEmpty() && s.back() == QLatin1Char(' ')) s.chop(1);
+  thread_local QStringEncoder encoder(QStringEncoder::Utf8);
+  out.resize(encoder.requiredSpace(s.size()));
+  char* end = encoder.appendToBuffer(out.data(), s);
+  out.truncate(end - out.constData());
+}
+
+QVariant paramValue(const DbParam& p) {
+  switch (p.kind) {
+    case DbParam::Null:
+      return {};
+    case DbParam::Integer:
+      return qlonglong(p.whole);
+    case DbParam::Real:
+      return p.real;
+    case DbParam::Currency:
+      return QVariant::fromValue(Currency::fromRaw(p.whole));
+    case DbParam::Text:
+      return QString::fromUtf8(p.data, p.size);
+    case DbParam::DateTime: {
+      QDate date;
+      QTime time;
+      if (!dateTimeFromText(QByteArrayView(p.data, p.size), &date, &time)) return {};
+      return wallClock(date, time);
+    }
+    case DbParam::Blob:
+      return QByteArray(p.data, p.size);
+  }
+  return {};
+}
+
+int dateTimeText(const QDate& date, int msecs, char* out) {
+  int y = 0, mo = 0, d = 0;
+  date.getDate(&y, &mo, &d);
+  if (y < 1 || y > 9999 || msecs < 0 || msecs >= 86400000) return 0;
+  auto put = [&](int at, int v, int digits) {
+    for (int i = digits - 1; i >= 0; --i, v /= 10) out[at + i] = char('0' + v % 10);
+  };
+  const int ms = msecs % 1000, s = msecs / 1000;
+  put(0, y, 4);
+  out[4] = '-';
+  put(5, mo, 2);
+  out[7] = '-';
+  put(8, d, 2);
+  out[10] = ' ';
+  put(11, s / 3600, 2);
+  out[13] = ':';
+  put(14, s / 60 % 60, 2);
+  out[16] = ':';
+  put(17, s % 60, 2);
+  if (!ms) return 19;
+  out[19] = '.';
+  put(20, ms, 3);
+  return 23;
+}
+
 bool startsWithKeyword(const QString& sql, const char* keyword) {
   qsizetype i = 0;
   while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('('))) ++i;
   const QLatin1String k(keyword);
-  if (sql.size() - i < k.size() || sql.mid(i, k.size()).compare(k, Qt::CaseInsensitive) != 0)
+  if (sql.size() - i < k.size() ||
+      QStringView(sql).mid(i, k.size()).compare(k, Qt::CaseInsensitive) != 0)
     return false;
   const qsizetype end = i + k.size();
   return end == sql.size() || !(sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_'));

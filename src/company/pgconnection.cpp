@@ -1,6 +1,9 @@
 #include "company/pgconnection.h"
 #include <libpq-fe.h>
 #include <QSet>
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <limits>
 #include <vector>
 #include "company/dbvalue.h"
@@ -121,6 +124,109 @@ QVariant valueOf(const char* v, int len, Oid oid, int adoType) {
   }
 }
 
+// The cells of a row in single-row mode, read from libpq's text in place.
+class PgCells : public DbCells {
+ public:
+  PgCells(const QVector<DbColumn>& columns, const QVector<Oid>& oids)
+      : columns_(columns), oids_(oids) {}
+  void setResult(pg_result* r) { r_ = r; }
+  int count() const override { return int(columns_.size()); }
+  bool isNull(int col) const override { return PQgetisnull(r_, 0, col); }
+  bool integer(int col, int64_t* v) const override {
+    switch (oids_[col]) {
+      case Int2Oid:
+      case Int4Oid:
+      case Int8Oid: {
+        const char* p = PQgetvalue(r_, 0, col);
+        const char* end = p + PQgetlength(r_, 0, col);
+        const auto [at, ec] = std::from_chars(p, end, *v);
+        return ec == std::errc() && at == end;
+      }
+      case BoolOid:
+        *v = *PQgetvalue(r_, 0, col) == 't';
+        return true;
+      default:
+        return false;
+    }
+  }
+  bool real(int col, double* v) const override {
+    const Oid t = oids_[col];
+    if (t != Float4Oid && t != Float8Oid && t != NumericOid) return false;
+    const char* p = PQgetvalue(r_, 0, col);
+    const char* end = p + PQgetlength(r_, 0, col);
+    const auto [at, ec] = std::from_chars(p, end, *v);
+    return ec == std::errc() && at == end;
+  }
+  bool currency(int col, int64_t* raw) const override {
+    Currency c;
+    if (columns_[col].adoType != AdoType::Currency ||
+        !dbvalue::currencyFromText(QByteArrayView(PQgetvalue(r_, 0, col), PQgetlength(r_, 0, col)),
+                                   &c))
+      return false;
+    *raw = c.raw();
+    return true;
+  }
+  bool dateTime(int col, QDate* date, int* msecs) const override {
+    const Oid t = oids_[col];
+    QTime time;
+    if ((t != DateOid && t != TimestampOid) ||
+        !dbvalue::dateTimeFromText(QByteArrayView(PQgetvalue(r_, 0, col), PQgetlength(r_, 0, col)),
+                                   date, &time))
+      return false;
+    *msecs = time.msecsSinceStartOfDay();
+    return true;
+  }
+  bool bytes(int col, const char** data, qsizetype* size) const override {
+    switch (oids_[col]) {
+      case BoolOid:
+      case ByteaOid:
+      case Int8Oid:
+      case Int2Oid:
+      case Int4Oid:
+      case Float4Oid:
+      case Float8Oid:
+      case NumericOid:
+      case DateOid:
+      case TimestampOid:
+      case TimestampTzOid:
+        return false;
+      default:
+        break;
+    }
+    *data = PQgetvalue(r_, 0, col);
+    qsizetype n = PQgetlength(r_, 0, col);
+    if (oids_[col] == BpcharOid)
+      while (n > 0 && (*data)[n - 1] == ' ') --n;
+    *size = n;
+    return true;
+  }
+  QVariant value(int col) const override {
+    return valueOf(PQgetvalue(r_, 0, col), PQgetlength(r_, 0, col), oids_[col],
+                   columns_[col].adoType);
+  }
+
+ private:
+  pg_result* r_ = nullptr;
+  const QVector<DbColumn>& columns_;
+  const QVector<Oid>& oids_;
+};
+
+// SQLSTATEs of a kept statement the server no longer takes as prepared: a table under it
+// changed its columns, or the statement is gone.
+bool stalePlan(pg_result* r) {
+  const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  return state && (qstrcmp(state, "0A000") == 0 || qstrcmp(state, "26000") == 0);
+}
+
+// Statements kept per connection; the least recently used goes when another comes.
+constexpr int kKeptStatements = 64;
+
+// Reads and row changes are kept; anything else may change a table and runs once.
+bool kept(const QString& sql) {
+  return dbvalue::startsWithKeyword(sql, "SELECT") || dbvalue::startsWithKeyword(sql, "INSERT") ||
+         dbvalue::startsWithKeyword(sql, "UPDATE") || dbvalue::startsWithKeyword(sql, "DELETE");
+}
+
 // The catalogue facts of a column, as columnOf() reads them from the row.
 const char* const columnFacts =
     "upper(c.relname), upper(a.attname), t.typname, a.atttypmod, a.attnotnull, a.attidentity <> '' "
@@ -141,6 +247,92 @@ DbColumn columnOf(const QVector<QString>& row, int from) {
 
 }  // namespace
 
+struct PgConnection::Statement {
+  QByteArray name;
+  std::vector<Oid> types;  // the parameter types it was prepared for
+  bool wantsId = false;    // prepared for an INSERT whose new AUTOID is asked for
+  bool returning = false;  // " RETURNING AUTOID" was added: the result holds that AUTOID
+  uint64_t lastUse = 0;
+  bool described = false;
+  QVector<DbColumn> columns;
+  QVector<Oid> oids;
+};
+
+namespace {
+
+// Currency::toPlainString() written to a buffer of at least 24 bytes; its length.
+int currencyText(int64_t raw, char* out) {
+  const bool negative = raw < 0;
+  const unsigned __int128 a = negative ? -static_cast<__int128>(raw) : raw;
+  const uint64_t whole = uint64_t(a / Currency::Scale);
+  uint64_t frac = uint64_t(a % Currency::Scale);
+  char* o = out;
+  if (negative) *o++ = '-';
+  o = std::to_chars(o, out + 24, whole).ptr;
+  if (frac) {
+    int digits = 4;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --digits;
+    }
+    *o++ = '.';
+    for (int i = digits - 1; i >= 0; --i, frac /= 10) o[i] = char('0' + frac % 10);
+    o += digits;
+  }
+  return int(o - out);
+}
+
+}  // namespace
+
+void PgConnection::PgParams::resize(int n) {
+  types.assign(size_t(n), 0);
+  data.assign(size_t(n), QByteArray());
+  values.assign(size_t(n), nullptr);
+  lengths.assign(size_t(n), 0);
+  formats.assign(size_t(n), 0);
+  numberAt.assign(size_t(n), -1);
+  numbers.clear();
+}
+
+void PgConnection::PgParams::number(int i, Oid type, const char* text, size_t size) {
+  types[size_t(i)] = type;
+  numberAt[size_t(i)] = qsizetype(numbers.size());
+  numbers.append(text, size);
+  numbers.push_back('\0');
+}
+
+// Whole and real numbers go in the server's binary form (big-endian, IEEE 754 for doubles):
+// exact, and nothing to write or parse as text.
+void PgConnection::PgParams::binary(int i, Oid type, uint64_t bits, int size) {
+  char buf[8];
+  for (int k = 0; k < size; ++k) buf[k] = char(bits >> (8 * (size - 1 - k)));
+  number(i, type, buf, size_t(size));
+  formats[size_t(i)] = 1;
+  lengths[size_t(i)] = size;
+}
+
+void PgConnection::PgParams::integer(int i, int64_t v) {
+  // int4 where it fits, so that functions taking an integer accept it.
+  if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+    binary(i, Int4Oid, uint32_t(int32_t(v)), 4);
+  else
+    binary(i, Int8Oid, uint64_t(v), 8);
+}
+
+void PgConnection::PgParams::real(int i, double v) {
+  binary(i, Float8Oid, std::bit_cast<uint64_t>(v), 8);
+}
+
+void PgConnection::PgParams::currency(int i, int64_t raw) {
+  char buf[24];
+  number(i, NumericOid, buf, size_t(currencyText(raw, buf)));
+}
+
+void PgConnection::PgParams::finish() {
+  for (size_t i = 0; i < values.size(); ++i)
+    if (numberAt[i] >= 0) values[i] = numbers.data() + numberAt[i];
+}
+
 PgConnection::~PgConnection() {
   close();
 }
@@ -154,6 +346,9 @@ void PgConnection::close() {
   PQfinish(conn_);
   conn_ = nullptr;
   baseColumns_.clear();
+  statements_.clear();
+  keptCount_ = 0;
+  unused_.clear();
   forgetTransaction();
 }
 
@@ -357,81 +552,231 @@ bool PgConnection::failFromResult(pg_result* r) {
               stateNumber(r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr));
 }
 
-bool PgConnection::prepareParams(const QString& sql, const QVariantList& params, PgParams& p) {
+bool PgConnection::paramsOf(const QVariantList& params, PgParams& p) {
   if (!isOpen()) return fail(notOpen, -1);
-  int count = 0;
-  p.text = numberParameters(sql, &count).toUtf8();
-  if (count < 0) return fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
-  if (count != params.size())
-    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
-                    .arg(count)
-                    .arg(params.size()),
-                -1);
   const int n = int(params.size());
-  p.types.assign(n, 0);
-  p.data.assign(n, QByteArray());
-  p.values.assign(n, nullptr);
-  p.lengths.assign(n, 0);
-  p.formats.assign(n, 0);
-  auto& types = p.types;
-  auto& data = p.data;
-  auto& values = p.values;
-  auto& lengths = p.lengths;
-  auto& formats = p.formats;
+  p.resize(n);
   for (int i = 0; i < n; ++i) {
     const QVariant& v = params.at(i);
+    QByteArray& data = p.data[size_t(i)];
     switch (dbvalue::paramKind(v)) {
       case dbvalue::ParamKind::Null:
         continue;
-      case dbvalue::ParamKind::Integer: {
-        const qlonglong x = v.toLongLong();
-        // int4 where it fits, so that functions taking an integer accept it.
-        types[i] = x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max()
-                       ? Int4Oid
-                       : Int8Oid;
-        data[i] = QByteArray::number(x);
-        break;
-      }
+      case dbvalue::ParamKind::Integer:
+        p.integer(i, dbvalue::paramInteger(v));
+        continue;
       case dbvalue::ParamKind::Real:
-        types[i] = Float8Oid;
-        data[i] = QByteArray::number(v.toDouble(), 'g', 17);
-        break;
+        p.real(i, dbvalue::paramReal(v));
+        continue;
       case dbvalue::ParamKind::Currency:
-        types[i] = NumericOid;
-        data[i] = v.value<Currency>().toPlainString().toLatin1();
-        break;
+        p.currency(i, v.value<Currency>().raw());
+        continue;
       case dbvalue::ParamKind::DateTime:
-        types[i] = TimestampOid;
-        data[i] = dbvalue::paramText(v).toLatin1();
+        p.types[size_t(i)] = TimestampOid;
+        data = dbvalue::paramText(v).toLatin1();
         break;
       case dbvalue::ParamKind::Blob:
-        types[i] = ByteaOid;
-        data[i] = v.toByteArray();
-        formats[i] = 1;
-        lengths[i] = int(data[i].size());
+        p.types[size_t(i)] = ByteaOid;
+        data = v.toByteArray();
+        p.formats[size_t(i)] = 1;
+        p.lengths[size_t(i)] = int(data.size());
         break;
       case dbvalue::ParamKind::Text:
         // Left untyped: against a citext column it becomes citext and compares as one.
-        data[i] = dbvalue::paramText(v).toUtf8();
+        dbvalue::paramUtf8(v, data);
         break;
     }
-    values[i] = data[i].constData();
+    p.values[size_t(i)] = data.constData();
   }
+  p.finish();
+  return true;
+}
+
+void PgConnection::deallocate(const QByteArray& name) {
+  // An aborted transaction refuses every statement until it ends: try again later.
+  if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+    unused_ << name;
+    return;
+  }
+  PQclear(PQexec(conn_, ("DEALLOCATE " + name).constData()));
+}
+
+void PgConnection::forget(const QString& sql, const std::shared_ptr<Statement>& st) {
+  const auto it = statements_.find(sql);
+  if (it == statements_.end()) return;
+  auto& list = *it;
+  const auto at = std::find(list.begin(), list.end(), st);
+  if (at == list.end()) return;
+  deallocate(st->name);
+  list.erase(at);
+  --keptCount_;
+  if (list.empty()) statements_.erase(it);
+}
+
+void PgConnection::forgetAll() {
+  if (statements_.isEmpty()) return;
+  if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+    for (const auto& list : std::as_const(statements_))
+      for (const auto& st : list) unused_ << st->name;
+  } else {
+    unused_.clear();
+    PQclear(PQexec(conn_, "DEALLOCATE ALL"));
+  }
+  statements_.clear();
+  keptCount_ = 0;
+}
+
+std::shared_ptr<PgConnection::Statement> PgConnection::statement(const QString& sql,
+                                                                 const PgParams& p, bool wantsId) {
+  // One text may be kept for several sets of parameter types: the server plans a statement
+  // for the types it was given.
+  if (const auto kept = statements_.constFind(sql); kept != statements_.constEnd()) {
+    for (const auto& st : *kept) {
+      if (st->wantsId != wantsId || st->types != p.types) continue;
+      st->lastUse = ++uses_;
+      return st;
+    }
+  }
+  int count = 0;
+  QString numbered = numberParameters(sql, &count);
+  if (count < 0) {
+    fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
+    return nullptr;
+  }
+  if (count != int(p.types.size())) {
+    fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+             .arg(count)
+             .arg(p.types.size()),
+         -1);
+    return nullptr;
+  }
+  auto st = std::make_shared<Statement>();
+  // PostgreSQL hands the new AUTOID back in the INSERT's own result.
+  st->wantsId = wantsId;
+  st->returning = wantsId && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
+  if (st->returning) {
+    while (!numbered.isEmpty() &&
+           (numbered.back().isSpace() || numbered.back() == QLatin1Char(';')))
+      numbered.chop(1);
+    numbered += QStringLiteral(" RETURNING AUTOID");
+  }
+  if (!unused_.isEmpty() && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+    const QByteArrayList names = std::exchange(unused_, {});
+    for (const QByteArray& n : names) deallocate(n);
+  }
+  if (keptCount_ >= kKeptStatements) {
+    QString oldestSql;
+    std::shared_ptr<Statement> oldest;
+    for (auto it = statements_.cbegin(); it != statements_.cend(); ++it)
+      for (const auto& k : *it)
+        if (!oldest || k->lastUse < oldest->lastUse) {
+          oldest = k;
+          oldestSql = it.key();
+        }
+    if (oldest) forget(oldestSql, oldest);
+  }
+  st->name = "korvena_" + QByteArray::number(++names_);
+  st->types = p.types;
+  const QByteArray text = numbered.toUtf8();
+  pg_result* r = PQprepare(conn_, st->name.constData(), text.constData(), count, p.types.data());
+  const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+  if (!ok) failFromResult(r);
+  PQclear(r);
+  if (!ok) return nullptr;
+  st->lastUse = ++uses_;
+  statements_[sql].push_back(st);
+  ++keptCount_;
+  return st;
+}
+
+bool PgConnection::paramsOf(const DbParam* params, int n, PgParams& p) {
+  if (!isOpen()) return fail(notOpen, -1);
+  p.resize(n);
+  for (int i = 0; i < n; ++i) {
+    const DbParam& v = params[i];
+    QByteArray& data = p.data[size_t(i)];
+    unsigned& type = p.types[size_t(i)];
+    switch (v.kind) {
+      case DbParam::Null:
+        continue;
+      case DbParam::Integer:
+        p.integer(i, v.whole);
+        continue;
+      case DbParam::Real:
+        p.real(i, v.real);
+        continue;
+      case DbParam::Currency:
+        p.currency(i, v.whole);
+        continue;
+      case DbParam::DateTime:
+        type = TimestampOid;
+        data = v.terminated ? QByteArray::fromRawData(v.data, v.size) : QByteArray(v.data, v.size);
+        break;
+      case DbParam::Blob:
+        type = ByteaOid;
+        data = QByteArray(v.data, v.size);
+        p.formats[size_t(i)] = 1;
+        p.lengths[size_t(i)] = int(data.size());
+        break;
+      case DbParam::Text:
+        // libpq reads a text parameter up to its zero byte: one that has it is taken in place.
+        data = v.terminated ? QByteArray::fromRawData(v.data, v.size) : QByteArray(v.data, v.size);
+        break;
+    }
+    p.values[size_t(i)] = data.constData();
+  }
+  p.finish();
   return true;
 }
 
 pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
   PgParams p;
-  if (!prepareParams(sql, params, p)) return nullptr;
-  pg_result* r = PQexecParams(conn_, p.text.constData(), int(p.types.size()), p.types.data(),
-                              p.values.data(), p.lengths.data(), p.formats.data(), 0);
-  const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+  if (!paramsOf(params, p)) return nullptr;
+  return run(sql, p);
+}
+
+pg_result* PgConnection::run(const QString& sql, const PgParams& p, bool wantsId, bool* returning) {
+  if (returning) *returning = false;
+  if (!kept(sql)) {
+    // Statements that change tables run once, unnamed.
+    int count = 0;
+    const QByteArray text = numberParameters(sql, &count).toUtf8();
+    if (count < 0) {
+      fail(QStringLiteral("The statement has an unclosed quote or comment."), -1);
+      return nullptr;
+    }
+    if (count != int(p.types.size())) {
+      fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+               .arg(count)
+               .arg(p.types.size()),
+           -1);
+      return nullptr;
+    }
+    pg_result* r = PQexecParams(conn_, text.constData(), count, p.types.data(), p.values.data(),
+                                p.lengths.data(), p.formats.data(), 0);
+    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
     failFromResult(r);
     PQclear(r);
     return nullptr;
   }
-  return r;
+  for (int attempt = 0;; ++attempt) {
+    const auto st = statement(sql, p, wantsId);
+    if (!st) return nullptr;
+    pg_result* r = PQexecPrepared(conn_, st->name.constData(), int(p.types.size()), p.values.data(),
+                                  p.lengths.data(), p.formats.data(), 0);
+    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+      if (returning) *returning = st->returning;
+      return r;
+    }
+    failFromResult(r);
+    const bool stale = stalePlan(r);
+    PQclear(r);
+    if (!stale) return nullptr;
+    forget(sql, st);
+    if (attempt > 0 || PQtransactionStatus(conn_) != PQTRANS_IDLE) return nullptr;
+  }
 }
 
 QVector<QVector<QString>> PgConnection::rowsOf(const QString& sql, const QVariantList& params,
@@ -545,79 +890,90 @@ bool PgConnection::query(const QString& sql, const QVariantList& params, DbResul
   return true;
 }
 
-// Rows come one at a time (single-row mode), so a large read never holds the whole
-// result twice. The columns are described first from the prepared statement, because
-// the connection is busy while the rows stream.
+// Rows come one at a time (single-row mode), read in place, so a large read never holds the
+// whole result twice. The columns come from the kept statement's description, read once,
+// because the connection is busy while the rows stream.
 bool PgConnection::queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
   PgParams p;
-  if (!prepareParams(sql, params, p)) return false;
-  const int n = int(p.types.size());
-  auto prepareUnnamed = [&] {
-    pg_result* prep = PQprepare(conn_, "", p.text.constData(), n, p.types.data());
-    const bool ok = prep && PQresultStatus(prep) == PGRES_COMMAND_OK;
-    if (!ok) failFromResult(prep);
-    PQclear(prep);
-    return ok;
-  };
-  if (!prepareUnnamed()) return false;
-  pg_result* desc = PQdescribePrepared(conn_, "");
-  if (!desc || PQresultStatus(desc) != PGRES_COMMAND_OK) {
-    failFromResult(desc);
-    PQclear(desc);
-    return false;
-  }
-  QVector<DbColumn> columns;
-  QVector<Oid> oids;
-  // Reading the catalogue for the description replaces the unnamed statement.
-  const bool replaced = describe(desc, columns, oids);
-  PQclear(desc);
-  if (replaced && !prepareUnnamed()) return false;
-  if (!PQsendQueryPrepared(conn_, "", n, p.values.data(), p.lengths.data(), p.formats.data(), 0) ||
-      !PQsetSingleRowMode(conn_)) {
-    fail(message(PQerrorMessage(conn_)), -1);
-    while (pg_result* r = PQgetResult(conn_)) PQclear(r);
-    return false;
-  }
-  sink.columns(columns);
-  bool ok = true, stopped = false;
-  QVector<QVariant> values;
-  while (pg_result* r = PQgetResult(conn_)) {
-    const ExecStatusType st = PQresultStatus(r);
-    if (st == PGRES_SINGLE_TUPLE && ok && !stopped) {
-      rowValues(r, 0, columns, oids, values);
-      if (!sink.row(values)) stopped = true;
-    } else if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && ok) {
-      failFromResult(r);
-      ok = false;
+  if (!paramsOf(params, p)) return false;
+  for (int attempt = 0;; ++attempt) {
+    const auto st = statement(sql, p, false);
+    if (!st) return false;
+    if (!st->described) {
+      pg_result* desc = PQdescribePrepared(conn_, st->name.constData());
+      const bool ok = desc && PQresultStatus(desc) == PGRES_COMMAND_OK;
+      if (ok) describe(desc, st->columns, st->oids);
+      if (!ok) failFromResult(desc);
+      PQclear(desc);
+      if (!ok) return false;
+      st->described = true;
     }
-    PQclear(r);
+    // The statement may be dropped while its rows are read (a sink that changes a table).
+    const QVector<DbColumn> columns = st->columns;
+    const QVector<Oid> oids = st->oids;
+    if (!PQsendQueryPrepared(conn_, st->name.constData(), int(p.types.size()), p.values.data(),
+                             p.lengths.data(), p.formats.data(), 0) ||
+        !PQsetSingleRowMode(conn_)) {
+      fail(message(PQerrorMessage(conn_)), -1);
+      while (pg_result* r = PQgetResult(conn_)) PQclear(r);
+      return false;
+    }
+    bool ok = true, stopped = false, started = false, stale = false;
+    PgCells cells(columns, oids);
+    while (pg_result* r = PQgetResult(conn_)) {
+      const ExecStatusType status = PQresultStatus(r);
+      if (status == PGRES_SINGLE_TUPLE && ok && !stopped) {
+        if (!started) sink.columns(columns);
+        started = true;
+        cells.setResult(r);
+        if (!sink.row(cells)) stopped = true;
+      } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && ok) {
+        failFromResult(r);
+        stale = !started && stalePlan(r);
+        ok = false;
+      }
+      PQclear(r);
+    }
+    if (stale) {
+      forget(sql, st);
+      if (attempt == 0 && PQtransactionStatus(conn_) == PQTRANS_IDLE) continue;
+    }
+    if (ok && !started) sink.columns(columns);
+    if (stopped && ok) return fail(QStringLiteral("The read was stopped by its receiver."), -1);
+    return ok;
   }
-  if (stopped && ok) return fail(QStringLiteral("The read was stopped by its receiver."), -1);
-  return ok;
 }
 
 bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* rowsAffected,
                         qint64* newAutoId) {
+  PgParams p;
+  return paramsOf(params, p) && exec(sql, p, rowsAffected, newAutoId);
+}
+
+bool PgConnection::execParams(const QString& sql, const DbParam* params, int count,
+                              qint64* rowsAffected, qint64* newAutoId) {
+  PgParams p;
+  return paramsOf(params, count, p) && exec(sql, p, rowsAffected, newAutoId);
+}
+
+bool PgConnection::exec(const QString& sql, const PgParams& params, qint64* rowsAffected,
+                        qint64* newAutoId) {
   if (rowsAffected) *rowsAffected = 0;
   if (newAutoId) *newAutoId = 0;
-  QString text = sql;
   const bool insert = dbvalue::startsWithKeyword(sql, "INSERT");
-  const bool returning =
-      newAutoId && insert && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
-  if (returning) {
-    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
-      text.chop(1);
-    text += QStringLiteral(" RETURNING AUTOID");
-  }
-  pg_result* r = run(text, params);
+  bool returning = false;
+  pg_result* r = run(sql, params, newAutoId && insert, &returning);
   if (!r) return false;
   if (rowsAffected) *rowsAffected = QByteArray(PQcmdTuples(r)).toLongLong();
   if (returning && PQntuples(r) > 0)
     *newAutoId = QByteArray(PQgetvalue(r, PQntuples(r) - 1, 0)).toLongLong();
   PQclear(r);
-  if (!insert && !dbvalue::startsWithKeyword(sql, "UPDATE") &&
-      !dbvalue::startsWithKeyword(sql, "DELETE") && !dbvalue::startsWithKeyword(sql, "SELECT"))
+  // Anything else may have changed a table: its catalogue facts and the statements planned
+  // over it go.
+  if (!kept(sql)) {
     baseColumns_.clear();
+    forgetAll();
+  }
   return true;
 }
 

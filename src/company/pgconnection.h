@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArrayList>
 #include <QHash>
+#include <memory>
+#include <string>
 #include <vector>
 #include "company/dbconnectionbase.h"
 #include "company/pgdialect.h"
@@ -7,7 +10,10 @@
 struct pg_conn;
 struct pg_result;
 
-// A connection to one PostgreSQL database through libpq.
+// A connection to one PostgreSQL database through libpq. Statements are prepared on the
+// server once, kept by their text and parameter types for the connection's life, and run by
+// name; a statement that changes tables drops them all, and one that the server no longer
+// takes (a table changed by another connection) is prepared again.
 class PgConnection : public DbConnectionBase {
  public:
   struct Params {
@@ -42,6 +48,8 @@ class PgConnection : public DbConnectionBase {
   bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override;
   bool exec(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr,
             qint64* newAutoId = nullptr) override;
+  bool execParams(const QString& sql, const DbParam* params, int count,
+                  qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) override;
   QStringList tables() override;
   QVector<DbColumn> tableColumns(const QString& table) override;
   QVector<DbIndex> tableIndexes(const QString& table) override;
@@ -62,14 +70,35 @@ class PgConnection : public DbConnectionBase {
  private:
   // Parameters of one statement in libpq's form; the buffers live as long as the struct.
   struct PgParams {
-    QByteArray text;
     std::vector<unsigned> types;
-    std::vector<QByteArray> data;
+    std::vector<QByteArray> data;  // texts and binary data
+    std::string numbers;           // numbers as text ending in a zero byte, or binary
+    std::vector<qsizetype> numberAt;
     std::vector<const char*> values;
     std::vector<int> lengths, formats;
+    void resize(int n);
+    void integer(int i, int64_t v);
+    void real(int i, double v);
+    void currency(int i, int64_t raw);
+    void number(int i, unsigned type, const char* text, size_t size);
+    void binary(int i, unsigned type, uint64_t bits, int size);
+    void finish();  // points the values of the numbers into their buffer
   };
-  bool prepareParams(const QString& sql, const QVariantList& params, PgParams& p);
+  struct Statement;
+  bool paramsOf(const QVariantList& params, PgParams& p);
+  bool paramsOf(const DbParam* params, int count, PgParams& p);
+  bool exec(const QString& sql, const PgParams& params, qint64* rowsAffected, qint64* newAutoId);
+  // The kept statement of that text for those parameter types, prepared now when new;
+  // wantsId: an INSERT whose new AUTOID the caller asks for.
+  std::shared_ptr<Statement> statement(const QString& sql, const PgParams& p, bool wantsId);
+  void forget(const QString& sql, const std::shared_ptr<Statement>& st);
+  void forgetAll();
+  void deallocate(const QByteArray& name);
+  // Runs a statement; a kept one the server no longer takes is prepared again once, when
+  // no transaction is open (in one, the failure has aborted it).
   pg_result* run(const QString& sql, const QVariantList& params);
+  pg_result* run(const QString& sql, const PgParams& params, bool wantsId = false,
+                 bool* returning = nullptr);
   // Fills the columns of a result or statement description; true when it had to read
   // the catalogue for them.
   bool describe(pg_result* r, QVector<DbColumn>& columns, QVector<unsigned>& oids);
@@ -84,4 +113,9 @@ class PgConnection : public DbConnectionBase {
   // Catalogue facts of the tables that query results came from, by table oid and column
   // number; dropped after any statement that may change a table.
   QHash<unsigned, QHash<int, DbColumn>> baseColumns_;
+  QHash<QString, std::vector<std::shared_ptr<Statement>>> statements_;  // by their text
+  int keptCount_ = 0;
+  QByteArrayList unused_;  // names to deallocate once the transaction allows it
+  uint64_t uses_ = 0;
+  uint64_t names_ = 0;
 };

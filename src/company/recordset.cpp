@@ -19,19 +19,7 @@ class Recordset::Sink : public DbRowSink {
   void columns(const QVector<DbColumn>& cols) override {
     store = std::make_shared<RecordStore>(cols);
   }
-  bool row(const QVector<QVariant>& values) override {
-    if (values.size() != store->fieldCount()) {
-      error = QStringLiteral("Redak upita ima %1 vrijednosti, a upit %2 stupaca.")
-                  .arg(values.size())
-                  .arg(store->fieldCount());
-      return false;
-    }
-    const uint32_t r = store->addRow();
-    for (int c = 0; c < store->fieldCount(); ++c) {
-      if (!store->setFromDb(r, c, values[c], error)) return false;
-    }
-    return true;
-  }
+  bool row(const DbCells& cells) override { return store->addFromDb(cells, error); }
   std::shared_ptr<RecordStore> store;
   QString error;
 };
@@ -127,6 +115,8 @@ void Recordset::clearError() const {
 
 void Recordset::attach(std::shared_ptr<RecordStore> store) {
   store_ = std::move(store);
+  sortedValid_ = false;
+  sorted_.clear();
   sharers_ = std::make_shared<std::vector<Recordset*>>(1, this);
   writer_.reset();
 }
@@ -137,6 +127,8 @@ void Recordset::detach() {
   sharers_.reset();
   store_.reset();
   writer_.reset();
+  sorted_.clear();
+  sortedValid_ = false;
 }
 
 bool Recordset::Open() {
@@ -263,10 +255,26 @@ void Recordset::rebuildView(bool keepCurrent) {
   view_.clear();
   invalidateIndex();
   const uint32_t n = store_->rowCount();
-  view_.reserve(n);
-  for (uint32_t r = 0; r < n; ++r)
-    if (!store_->isDeleted(r) && (!filter_ || filter_->matches(*store_, r))) view_.push_back(r);
-  if (!sort_.empty()) RsSort::apply(*store_, sort_, view_);
+  // The filter goes over the rows in their own order, which reads the columns front to back.
+  const std::vector<char> hit = filter_ ? filter_->matchAll(*store_) : std::vector<char>();
+  const auto visible = [&](uint32_t r) { return filter_ ? hit[r] != 0 : !store_->isDeleted(r); };
+  if (!sort_.empty() && sortedValid_ && sortedGeneration_ == store_->generation()) {
+    for (const uint32_t r : sorted_)
+      if (visible(r)) view_.push_back(r);
+  } else {
+    view_.reserve(n);
+    for (uint32_t r = 0; r < n; ++r)
+      if (visible(r)) view_.push_back(r);
+    if (!sort_.empty()) {
+      RsSort::apply(*store_, sort_, view_);
+      // Sorted without a filter, the order serves later filters.
+      if (!filter_) {
+        sorted_ = view_;
+        sortedGeneration_ = store_->generation();
+        sortedValid_ = true;
+      }
+    }
+  }
   currentDeleted_ = false;
   pos_ = 0;
   if (current) {
@@ -303,6 +311,7 @@ bool Recordset::SetSort(const QString& sort) {
   if (!RsSort::parse(sort, *store_, keys, error)) return fail(ErrFilter, error);
   Q_EMIT aboutToReset();
   sort_ = std::move(keys);
+  sortedValid_ = false;
   sortText_ = sort_.empty() ? QString() : sort.trimmed();
   const bool wasAtEnd = pos_ < 0 || pos_ >= qsizetype(view_.size()) || currentDeleted_;
   rebuildView(true);
@@ -518,8 +527,8 @@ QVariant Recordset::fieldValue(int index) const {
     fail(ErrNoCurrent, kNoCurrent);
     return QVariant();
   }
+  if (editMode_ == EditAdd) return store_->value(addRow_, index);
   if (editMode_ != EditNone && editSet_[size_t(index)]) return edit_[size_t(index)];
-  if (editMode_ == EditAdd) return QVariant();
   return store_->value(view_[size_t(pos_)], index);
 }
 
@@ -537,15 +546,21 @@ bool Recordset::setFieldValue(int index, const QVariant& v) {
   const DbColumn& f = store_->fields()[index];
   if (f.autoIncrement)
     return fail(ErrNotUpdatable, QStringLiteral("Polje %1 puni baza podataka.").arg(f.name));
-  QVariant value;
   QString error;
+  // A new row takes its values in its own (hidden) store row.
+  if (editMode_ == EditAdd) {
+    if (!store_->setEdited(addRow_, index, v, error)) return fail(ErrValue, error);
+    editSet_[size_t(index)] = 1;
+    return true;
+  }
+  QVariant value;
   if (!store_->coerce(index, v, value, error)) return fail(ErrValue, error);
   if (editMode_ == EditNone) {
     editMode_ = EditInProgress;
     edit_.assign(size_t(store_->fieldCount()), QVariant());
     editSet_.assign(size_t(store_->fieldCount()), 0);
   }
-  edit_[size_t(index)] = value;
+  edit_[size_t(index)].swap(value);
   editSet_[size_t(index)] = 1;
   return true;
 }
@@ -558,8 +573,12 @@ bool Recordset::AddNew() {
   posBeforeAdd_ = currentDeleted_ ? -1 : pos_;
   currentDeleted_ = false;
   editMode_ = EditAdd;
-  edit_.assign(size_t(store_->fieldCount()), QVariant());
+  edit_.clear();
   editSet_.assign(size_t(store_->fieldCount()), 0);
+  // The new row lives in the store from now on, hidden like a deleted one until Update
+  // (a cancelled one stays so).
+  addRow_ = store_->addRow();
+  store_->setDeleted(addRow_);
   Q_EMIT currentChanged();
   return true;
 }
@@ -588,23 +607,21 @@ bool Recordset::Update() {
     return fail(ErrNoCurrent,
                 QStringLiteral("Zapis koji se ispravljao je obrisan; ispravak nije spremljen."));
   }
-  const uint32_t row = adding ? store_->addRow() : view_[size_t(pos_)];
+  const uint32_t row = adding ? addRow_ : view_[size_t(pos_)];
   if (conn_) {
-    const bool ok = adding ? writer()->insert(*store_, row, edit_, editSet_)
+    const bool ok = adding ? writer()->insert(*store_, row, editSet_)
                            : writer()->update(*store_, row, edit_, editSet_);
-    if (!ok) {
-      if (adding) store_->setDeleted(row);
-      return fail(writer()->conflict() ? ErrChanged : ErrDatabase, writer()->error());
-    }
-  } else {
+    if (!ok) return fail(writer()->conflict() ? ErrChanged : ErrDatabase, writer()->error());
+  } else if (!adding) {
     for (size_t f = 0; f < editSet_.size(); ++f)
       if (editSet_[f]) store_->setValue(row, int(f), edit_[f]);
   }
+  if (adding) store_->setDeleted(row, false);
   editMode_ = EditNone;
   edit_.clear();
   editSet_.clear();
   if (!adding) {
-    for (Recordset* s : std::vector<Recordset*>(*sharers_)) s->storeRowChanged(row);
+    forEachSharer([row](Recordset* s) { s->storeRowChanged(row); });
     return true;
   }
   const int at = int(view_.size());
@@ -613,8 +630,9 @@ bool Recordset::Update() {
   invalidateIndex();
   pos_ = at;
   Q_EMIT rowInserted(at);
-  for (Recordset* s : std::vector<Recordset*>(*sharers_))
+  forEachSharer([this, row](Recordset* s) {
     if (s != this) s->storeRowAdded(row);
+  });
   Q_EMIT currentChanged();
   return true;
 }
@@ -635,11 +653,21 @@ bool Recordset::Delete() {
   edit_.clear();
   editSet_.clear();
   store_->setDeleted(row);
-  for (Recordset* s : std::vector<Recordset*>(*sharers_)) s->storeRowDeleted(row);
+  forEachSharer([row](Recordset* s) { s->storeRowDeleted(row); });
   return true;
 }
 
 // --- keeping clones in step ---
+
+// A receiver may close or destroy a sharer, so the list is walked as it was at the start.
+template <class F>
+void Recordset::forEachSharer(F f) {
+  if (sharers_->size() == 1) {
+    f(sharers_->front());
+    return;
+  }
+  for (Recordset* s : std::vector<Recordset*>(*sharers_)) f(s);
+}
 
 void Recordset::storeRowAdded(uint32_t row) {
   if (filter_ && !filter_->matches(*store_, row)) return;

@@ -214,6 +214,8 @@ class Recordset : public QObject {
   void storeRowDeleted(uint32_t row);
   void storeRowChanged(uint32_t row);
   void invalidateIndex() { rowIndex_.clear(); }
+  template <class F>
+  void forEachSharer(F f);
 
   // The rows, shared with clones; the recordsets that share one store.
   std::shared_ptr<RecordStore> store_;
@@ -231,12 +233,19 @@ class Recordset : public QObject {
   QString filterText_, sortText_;
   std::shared_ptr<RsFilter> filter_;
   std::vector<RsSort::Key> sort_;
+  // Every row of the store in the order of sort_, as of the store's generation: a new
+  // filter on a sorted list (each key typed into a grid's filter bar) takes its rows from
+  // there instead of sorting again.
+  std::vector<uint32_t> sorted_;
+  uint64_t sortedGeneration_ = 0;
+  bool sortedValid_ = false;
   mutable std::shared_ptr<RsWriter> writer_;  // made when first needed
 
   int editMode_ = EditNone;
   qsizetype posBeforeAdd_ = -1;
-  std::vector<QVariant> edit_;  // values of the edit in progress
-  std::vector<char> editSet_;   // which of them were set
+  std::vector<QVariant> edit_;  // values of the edit of a row in progress
+  std::vector<char> editSet_;   // which fields the edit (or the new row) set
+  uint32_t addRow_ = 0;         // the store row of an AddNew in progress
 
   mutable QString error_;
   mutable int errorNumber_ = 0;

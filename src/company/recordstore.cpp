@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringEncoder>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include "company/dbvalue.h"
@@ -13,13 +14,37 @@ namespace {
 
 constexpr int64_t kMsPerDay = 86400000;
 
-// UTF-16 to UTF-8 straight into the pool, without a temporary per cell.
-void appendUtf8(std::string& out, QStringView s) {
+// UTF-16 to UTF-8 in a buffer kept for the thread, so a text costs no allocation. Short
+// texts, the usual field, go through a plain loop; QStringEncoder's set-up costs more than
+// the text (and it takes the rest, a lone surrogate included).
+QByteArrayView utf8Of(QStringView s) {
+  thread_local std::string buffer;
+  const size_t need = size_t(s.size()) * 3;
+  if (buffer.size() < need) buffer.resize(std::max(need, buffer.size() * 2));
+  char* o = buffer.data();
+  if (s.size() <= 64) {
+    bool plain = true;
+    for (const QChar ch : s) {
+      const char16_t c = ch.unicode();
+      if (c < 0x80) {
+        *o++ = char(c);
+      } else if (c < 0x800) {
+        *o++ = char(0xC0 | (c >> 6));
+        *o++ = char(0x80 | (c & 0x3F));
+      } else if (c < 0xD800 || c > 0xDFFF) {
+        *o++ = char(0xE0 | (c >> 12));
+        *o++ = char(0x80 | ((c >> 6) & 0x3F));
+        *o++ = char(0x80 | (c & 0x3F));
+      } else {
+        plain = false;
+        break;
+      }
+    }
+    if (plain) return QByteArrayView(buffer.data(), o - buffer.data());
+  }
   thread_local QStringEncoder encoder(QStringEncoder::Utf8);
-  const size_t start = out.size();
-  out.resize(start + size_t(encoder.requiredSpace(s.size())));
-  char* end = encoder.appendToBuffer(out.data() + start, s);
-  out.resize(size_t(end - out.data()));
+  char* end = encoder.appendToBuffer(buffer.data(), s);
+  return QByteArrayView(buffer.data(), end - buffer.data());
 }
 
 int currencyTypeId() {
@@ -184,10 +209,13 @@ QDateTime RecordStore::fromDateKey(int64_t key) {
 
 uint32_t RecordStore::addRow() {
   const uint32_t row = rows_++;
+  ++generation_;
   deleted_.push_back(0);
+  const uint64_t bit = uint64_t(1) << (row & 63);
   for (Column& c : cols_) {
     if ((row & 63) == 0) c.nulls.push_back(0);
-    c.nulls[row >> 6] |= uint64_t(1) << (row & 63);
+    c.nulls[row >> 6] |= bit;
+    if (!c.dense) continue;
     switch (c.kind) {
       case Kind::Int32:
       case Kind::Bool:
@@ -216,6 +244,146 @@ uint32_t RecordStore::addRow() {
     }
   }
   return row;
+}
+
+void RecordStore::makeDense(Column& c) {
+  resizeTo(c, rows_);
+  c.dense = true;
+}
+
+void RecordStore::resizeTo(Column& c, size_t n) {
+  switch (c.kind) {
+    case Kind::Int32:
+    case Kind::Bool:
+      c.i32.resize(n);
+      break;
+    case Kind::Int64:
+    case Kind::Currency:
+    case Kind::DateTime:
+      c.i64.resize(n);
+      break;
+    case Kind::Float:
+      c.f32.resize(n);
+      break;
+    case Kind::Double:
+      c.f64.resize(n);
+      break;
+    case Kind::Text:
+      c.text.resize(n);
+      break;
+    case Kind::Bytes:
+      c.bytes.resize(n);
+      break;
+    case Kind::Other:
+      c.other.resize(n);
+      break;
+  }
+}
+
+bool RecordStore::addFromDb(const DbCells& cells, QString& error) {
+  const uint32_t row = rows_++;
+  ++generation_;
+  deleted_.push_back(0);
+  const bool newWord = (row & 63) == 0;
+  const uint64_t bit = uint64_t(1) << (row & 63);
+  for (int col = 0; col < fieldCount(); ++col) {
+    Column& c = cols_[size_t(col)];
+    if (newWord) c.nulls.push_back(0);
+    if (!cells.isNull(col) && pushCell(c, col, cells)) continue;
+    c.nulls[row >> 6] |= bit;
+    if (c.dense) resizeTo(c, rows_);
+    if (!cells.isNull(col) && !setFromDb(row, col, cells.value(col), error)) {
+      // The row stays, Null in the fields not read yet.
+      for (int rest = col + 1; rest < fieldCount(); ++rest) {
+        Column& r = cols_[size_t(rest)];
+        if (newWord) r.nulls.push_back(0);
+        r.nulls[row >> 6] |= bit;
+        if (r.dense) resizeTo(r, rows_);
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+// Appends the cell's value for the row being added, straight from the engine's form, where
+// that gives what setFromDb() would make of value(); false (nothing appended) where not.
+bool RecordStore::pushCell(Column& c, int col, const DbCells& cells) {
+  // Before its first value, a column gets its place for every earlier row.
+  const size_t row = rows_ - 1;
+  int64_t whole = 0;
+  double real = 0;
+  switch (c.kind) {
+    case Kind::Int32: {
+      if (!cells.integer(col, &whole)) return false;
+      const int32_t v = int32_t(whole);
+      if (fields_[col].adoType == AdoType::SmallInt && (v < -32768 || v > 32767)) return false;
+      if (!c.dense) resizeTo(c, row);
+      c.i32.push_back(v);
+      break;
+    }
+    case Kind::Bool:
+      if (!cells.integer(col, &whole)) return false;
+      if (!c.dense) resizeTo(c, row);
+      c.i32.push_back(whole != 0);
+      break;
+    case Kind::Int64:
+      if (!cells.integer(col, &whole)) return false;
+      if (!c.dense) resizeTo(c, row);
+      c.i64.push_back(whole);
+      break;
+    case Kind::Currency:
+      if (!cells.currency(col, &whole)) return false;
+      if (!c.dense) resizeTo(c, row);
+      c.i64.push_back(whole);
+      break;
+    case Kind::DateTime: {
+      QDate date;
+      int msecs = 0;
+      if (!cells.dateTime(col, &date, &msecs) || !date.isValid()) return false;
+      if (!c.dense) resizeTo(c, row);
+      c.i64.push_back(date.toJulianDay() * kMsPerDay + msecs);
+      break;
+    }
+    case Kind::Float: {
+      if (!cells.real(col, &real)) return false;
+      const float v = float(real);
+      if (!std::isfinite(v)) return false;
+      if (!c.dense) resizeTo(c, row);
+      c.f32.push_back(v);
+      break;
+    }
+    case Kind::Double:
+      if (!cells.real(col, &real)) return false;
+      if (!c.dense) resizeTo(c, row);
+      c.f64.push_back(real);
+      break;
+    case Kind::Text: {
+      const char* data = nullptr;
+      qsizetype size = 0;
+      if (!cells.bytes(col, &data, &size)) return false;
+      const size_t start = c.pool.size();
+      if (start + size_t(size) >= std::numeric_limits<uint32_t>::max())
+        throw std::length_error("recordset text column larger than 4 GB");
+      if (!c.dense) resizeTo(c, row);
+      c.pool.append(data, size_t(size));
+      c.pool.push_back('\0');
+      c.text.push_back({uint32_t(start), uint32_t(size)});
+      break;
+    }
+    case Kind::Bytes: {
+      const char* data = nullptr;
+      qsizetype size = 0;
+      if (!cells.bytes(col, &data, &size)) return false;
+      if (!c.dense) resizeTo(c, row);
+      c.bytes.emplace_back(data, size);
+      break;
+    }
+    case Kind::Other:
+      return false;
+  }
+  c.dense = true;
+  return true;
 }
 
 void RecordStore::setNull(Column& c, uint32_t row, bool null) {
@@ -257,16 +425,21 @@ QVariant RecordStore::value(uint32_t row, int col) const {
 void RecordStore::setValue(uint32_t row, int col, const QVariant& v) {
   Column& c = cols_[size_t(col)];
   const bool null = !v.isValid() || v.isNull();
+  ++generation_;
   setNull(c, row, null);
+  if (!c.dense) {
+    if (null) return;
+    makeDense(c);
+  }
   switch (c.kind) {
     case Kind::Int32:
-      c.i32[row] = null ? 0 : v.toInt();
+      c.i32[row] = null ? 0 : v.value<int>();
       break;
     case Kind::Bool:
       c.i32[row] = null ? 0 : v.toBool();
       break;
     case Kind::Int64:
-      c.i64[row] = null ? 0 : v.toLongLong();
+      c.i64[row] = null ? 0 : v.value<qlonglong>();
       break;
     case Kind::Currency:
       c.i64[row] = null ? 0 : v.value<Currency>().raw();
@@ -275,14 +448,16 @@ void RecordStore::setValue(uint32_t row, int col, const QVariant& v) {
       c.i64[row] = null ? 0 : dateKey(v.toDateTime());
       break;
     case Kind::Float:
-      c.f32[row] = null ? 0 : v.toFloat();
+      c.f32[row] = null ? 0 : v.value<float>();
       break;
     case Kind::Double:
-      c.f64[row] = null ? 0 : v.toDouble();
+      c.f64[row] = null ? 0 : v.value<double>();
       break;
     case Kind::Text:
       if (null)
         c.text[row] = {};
+      else if (v.userType() == QMetaType::QString)
+        setText(c, row, *static_cast<const QString*>(v.constData()));
       else
         setText(c, row, v.toString());
       break;
@@ -295,22 +470,101 @@ void RecordStore::setValue(uint32_t row, int col, const QVariant& v) {
   }
 }
 
-void RecordStore::setText(Column& c, uint32_t row, const QString& s) {
+void RecordStore::setText(uint32_t row, int col, QStringView text) {
+  Column& c = cols_[size_t(col)];
+  ++generation_;
+  setNull(c, row, false);
+  if (!c.dense) makeDense(c);
+  const QByteArrayView utf8 = utf8Of(text);
+  setText(c, row, utf8.data(), size_t(utf8.size()));
+}
+
+void RecordStore::trimText(uint32_t row, int col) {
+  Column& c = cols_[size_t(col)];
+  if (isNull(row, col)) return;
   TextRef& ref = c.text[row];
-  const size_t start = c.pool.size();
-  appendUtf8(c.pool, s);
-  const size_t len = c.pool.size() - start;
+  uint32_t n = ref.len;
+  while (n > 0 && c.pool[ref.off + n - 1] == ' ') --n;
+  if (n == ref.len) return;
+  ++generation_;
+  ref.len = n;
+  c.pool[ref.off + n] = '\0';
+}
+
+bool RecordStore::setEdited(uint32_t row, int col, const QVariant& v, QString& error) {
+  // A value of the field's own type goes straight in: the common case, kept cheap.
+  const DbColumn& f = fields_[col];
+  const int type = v.userType();
+  Column& c = cols_[size_t(col)];
+  if (type == QMetaType::QString && c.kind == Kind::Text && !v.isNull()) {
+    const QString& text = *static_cast<const QString*>(v.constData());
+    if (f.definedSize <= 0 || text.size() <= f.definedSize) {
+      setText(row, col, text);
+      return true;
+    }
+  } else if (!v.isNull()) {
+    const void* data = v.constData();
+    const auto put = [&](auto& column, auto value) {
+      ++generation_;
+      setNull(c, row, false);
+      if (!c.dense) makeDense(c);
+      column[row] = value;
+      return true;
+    };
+    switch (c.kind) {
+      case Kind::Int32:
+        if (type == QMetaType::Int && f.adoType != AdoType::SmallInt)
+          return put(c.i32, *static_cast<const int*>(data));
+        break;
+      case Kind::Double:
+        if (type == QMetaType::Double && std::isfinite(*static_cast<const double*>(data)))
+          return put(c.f64, *static_cast<const double*>(data));
+        break;
+      case Kind::Float:
+        if (type == QMetaType::Float && std::isfinite(*static_cast<const float*>(data)))
+          return put(c.f32, *static_cast<const float*>(data));
+        break;
+      case Kind::Currency:
+        if (type == currencyTypeId()) return put(c.i64, static_cast<const Currency*>(data)->raw());
+        break;
+      case Kind::DateTime:
+        if (type == QMetaType::QDateTime) {
+          const QDateTime dt = dbvalue::wallClock(*static_cast<const QDateTime*>(data));
+          if (!dt.isValid()) break;
+          return put(c.i64, dateKey(dt));
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  QVariant out;
+  if (!coerce(col, v, out, error)) return false;
+  setValue(row, col, out);
+  return true;
+}
+
+void RecordStore::setText(Column& c, uint32_t row, const QString& s) {
+  const QByteArrayView utf8 = utf8Of(s);
+  setText(c, row, utf8.data(), size_t(utf8.size()));
+}
+
+void RecordStore::setText(Column& c, uint32_t row, const char* data, size_t size) {
+  TextRef& ref = c.text[row];
   // A text that fits where the old one was takes its place; updates would otherwise grow
-  // the pool without bound.
-  if (len <= ref.len && ref.off + ref.len <= start) {
-    std::copy(c.pool.begin() + qsizetype(start), c.pool.end(), c.pool.begin() + ref.off);
-    c.pool.resize(start);
-    ref.len = uint32_t(len);
+  // the pool without bound. Every text ends in a zero byte, which writes bind without a copy.
+  if (size <= ref.len && (size || ref.len)) {
+    if (size) std::memcpy(c.pool.data() + ref.off, data, size);
+    c.pool[ref.off + size] = '\0';
+    ref.len = uint32_t(size);
     return;
   }
-  if (c.pool.size() > std::numeric_limits<uint32_t>::max())
+  const size_t start = c.pool.size();
+  if (start + size >= std::numeric_limits<uint32_t>::max())
     throw std::length_error("recordset text column larger than 4 GB");
-  ref = {uint32_t(start), uint32_t(len)};
+  c.pool.append(data, size);
+  c.pool.push_back('\0');
+  ref = {uint32_t(start), uint32_t(size)};
 }
 
 bool RecordStore::setFromDb(uint32_t row, int col, const QVariant& v, QString& error) {
@@ -321,6 +575,8 @@ bool RecordStore::setFromDb(uint32_t row, int col, const QVariant& v, QString& e
   }
   const int t = v.userType();
   bool direct = true;
+  if (!c.dense) makeDense(c);
+  ++generation_;
   switch (c.kind) {
     case Kind::Text:
       if (t == QMetaType::QString)
@@ -403,7 +659,70 @@ QString RecordStore::textAt(uint32_t row, int col) const {
 }
 
 bool RecordStore::textIsEmpty(uint32_t row, int col) const {
-  return cols_[size_t(col)].text[row].len == 0;
+  const Column& c = cols_[size_t(col)];
+  return !c.dense || c.text[row].len == 0;
+}
+
+bool RecordStore::paramAt(uint32_t row, int col, DbParam& p, char* dateText) const {
+  p = DbParam();
+  if (isNull(row, col)) return true;
+  const Column& c = cols_[size_t(col)];
+  switch (c.kind) {
+    case Kind::Int32:
+    case Kind::Bool:
+      p.kind = DbParam::Integer;
+      p.whole = c.kind == Kind::Bool ? c.i32[row] != 0 : c.i32[row];
+      return true;
+    case Kind::Int64:
+      p.kind = DbParam::Integer;
+      p.whole = c.i64[row];
+      return true;
+    case Kind::Currency:
+      p.kind = DbParam::Currency;
+      p.whole = c.i64[row];
+      return true;
+    case Kind::DateTime: {
+      int64_t day = c.i64[row] / kMsPerDay, ms = c.i64[row] % kMsPerDay;
+      if (ms < 0) {
+        ms += kMsPerDay;
+        --day;
+      }
+      const int n = dbvalue::dateTimeText(QDate::fromJulianDay(day), int(ms), dateText);
+      if (!n) return false;
+      dateText[n] = '\0';
+      p.kind = DbParam::DateTime;
+      p.data = dateText;
+      p.size = n;
+      p.terminated = true;
+      return true;
+    }
+    case Kind::Float:
+      p.kind = DbParam::Real;
+      p.real = c.f32[row];
+      return true;
+    case Kind::Double:
+      p.kind = DbParam::Real;
+      p.real = c.f64[row];
+      return true;
+    case Kind::Text: {
+      const QByteArrayView t = utf8At(row, col);
+      qsizetype n = t.size();
+      while (n > 0 && t[n - 1] == ' ') --n;
+      p.kind = DbParam::Text;
+      p.data = t.data();
+      p.size = n;
+      p.terminated = n == t.size();
+      return true;
+    }
+    case Kind::Bytes:
+      p.kind = DbParam::Blob;
+      p.data = c.bytes[row].constData();
+      p.size = c.bytes[row].size();
+      return true;
+    case Kind::Other:
+      return false;
+  }
+  return false;
 }
 
 bool RecordStore::coerce(int col, const QVariant& in, QVariant& out, QString& error,
@@ -419,6 +738,43 @@ bool RecordStore::coerce(int col, const QVariant& in, QVariant& out, QString& er
         QStringLiteral("Vrijednost \"%1\" ne odgovara tipu polja %2.").arg(in.toString(), f.name);
     return false;
   };
+  // A value of the field's own type needs no conversion (the common case of a form or a
+  // copy setting a field).
+  const int type = in.userType();
+  switch (cols_[size_t(col)].kind) {
+    case Kind::Int32:
+      if (type == QMetaType::Int && f.adoType != AdoType::SmallInt) {
+        out = in;
+        return true;
+      }
+      break;
+    case Kind::Int64:
+      if (type == QMetaType::LongLong) {
+        out = in;
+        return true;
+      }
+      break;
+    case Kind::Double:
+      if (type == QMetaType::Double && std::isfinite(*static_cast<const double*>(in.constData()))) {
+        out = in;
+        return true;
+      }
+      break;
+    case Kind::Float:
+      if (type == QMetaType::Float && std::isfinite(*static_cast<const float*>(in.constData()))) {
+        out = in;
+        return true;
+      }
+      break;
+    case Kind::Currency:
+      if (type == currencyTypeId()) {
+        out = in;
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
   switch (cols_[size_t(col)].kind) {
     case Kind::Int32:
     case Kind::Int64: {
@@ -494,6 +850,13 @@ bool RecordStore::coerce(int col, const QVariant& in, QVariant& out, QString& er
       return true;
     }
     case Kind::Text: {
+      if (in.userType() == QMetaType::QString) {
+        const qsizetype size = static_cast<const QString*>(in.constData())->size();
+        if (!checkSize || f.definedSize <= 0 || size <= f.definedSize) {
+          out = in;
+          return true;
+        }
+      }
       QString s;
       if (in.userType() == currencyTypeId())
         s = in.value<Currency>().toPlainString();

@@ -1,6 +1,10 @@
 #include "company/rsfilter.h"
+#include <emmintrin.h>
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include "company/dbvalue.h"
 #include "company/rscompare.h"
@@ -191,6 +195,150 @@ bool isNumberType(int adoType) {
 
 }  // namespace
 
+namespace {
+
+// Simple case folding of the basic plane, as QString compares without regard to case.
+const std::vector<char16_t>& foldTable() {
+  static const std::vector<char16_t> table = [] {
+    std::vector<char16_t> t(0x10000);
+    for (char32_t c = 0; c < 0x10000; ++c) t[c] = char16_t(QChar::toCaseFolded(c));
+    return t;
+  }();
+  return table;
+}
+
+// How often a character turns up in Croatian and English names, roughly: the test below
+// looks for the rarest one of the pattern.
+int commonness(char16_t c) {
+  if (c >= 0x80) return 1;
+  const char16_t l = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+  static const char* const rare = "qxywfcjhpgbzumdvkltsrnioea";  // rarest first
+  if (l >= u'a' && l <= u'z') return 2 + int(std::strchr(rare, char(l)) - rare);
+  if (l >= u'0' && l <= u'9') return 20;
+  if (l == u' ') return 40;
+  return 10;
+}
+
+}  // namespace
+
+// A LIKE pattern's quick test on a text's UTF-8: a few of the pattern's rarest characters,
+// each in one of the forms that fold to the same letter, must all be in every matching
+// text. A text without them is ruled out on its bytes alone, sixteen at a time; the others
+// go on to the full comparison, unless the pattern is that one character anywhere.
+class LikeScan {
+ public:
+  // Null when no character of the pattern makes a useful test.
+  static std::unique_ptr<LikeScan> of(const QStringList& parts, bool anchoredStart,
+                                      bool anchoredEnd) {
+    const std::vector<char16_t>& fold = foldTable();
+    std::vector<char16_t> chars;  // folded, rarest first
+    for (const QString& part : parts)
+      for (const QChar ch : part)
+        if (!ch.isSurrogate() &&
+            std::find(chars.begin(), chars.end(), fold[ch.unicode()]) == chars.end())
+          chars.push_back(fold[ch.unicode()]);
+    std::stable_sort(chars.begin(), chars.end(),
+                     [](char16_t a, char16_t b) { return commonness(a) < commonness(b); });
+    auto scan = std::make_unique<LikeScan>();
+    bool shortForms = true;
+    for (const char16_t want : chars) {
+      if (scan->count_ == kAnchors) break;
+      Anchor& a = scan->anchors_[scan->count_];
+      a.forms = 0;
+      bool fits = true;
+      for (char32_t c = 0; c < 0x10000 && fits; ++c) {
+        if (fold[c] != want || (c >= 0xD800 && c <= 0xDFFF)) continue;
+        if (a.forms == kForms) {
+          fits = false;
+          break;
+        }
+        // The first two bytes of the character's UTF-8 (one byte: any second byte).
+        uint8_t first, second = 0;
+        bool two = true;
+        if (c < 0x80) {
+          first = uint8_t(c);
+          two = false;
+        } else if (c < 0x800) {
+          first = uint8_t(0xC0 | (c >> 6));
+          second = uint8_t(0x80 | (c & 0x3F));
+        } else {
+          first = uint8_t(0xE0 | (c >> 12));
+          second = uint8_t(0x80 | ((c >> 6) & 0x3F));
+          shortForms = false;
+        }
+        a.first[a.forms] = _mm_set1_epi8(char(first));
+        a.second[a.forms] = _mm_set1_epi8(char(second));
+        a.anySecond[a.forms] = two ? _mm_setzero_si128() : _mm_set1_epi8(char(0xFF));
+        a.bytes[a.forms][0] = first;
+        a.bytes[a.forms][1] = two ? second : 0;
+        a.two[a.forms] = two;
+        ++a.forms;
+      }
+      if (fits && a.forms) ++scan->count_;
+    }
+    if (!scan->count_) return nullptr;
+    // "%x%" with one character that is no blank: having it is matching it.
+    scan->exact_ = parts.size() == 1 && parts.front().size() == 1 && !anchoredStart &&
+                   !anchoredEnd && chars.size() == 1 && scan->count_ == 1 && shortForms &&
+                   !parts.front().front().isSpace();
+    return scan;
+  }
+
+  bool mayMatch(QByteArrayView text) const {
+    const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+    const size_t n = size_t(text.size());
+    for (int k = 0; k < count_; ++k)
+      if (!anchors_[k].in(p, n)) return false;
+    return true;
+  }
+  // mayMatch() is the answer itself.
+  bool exact() const { return exact_; }
+
+ private:
+  static constexpr int kAnchors = 3, kForms = 4;
+  struct Anchor {
+    int forms = 0;
+    // Each form's bytes in every lane; a one-byte form takes any second byte.
+    __m128i first[kForms], second[kForms], anySecond[kForms];
+    uint8_t bytes[kForms][2];
+    bool two[kForms];
+
+    bool at(const uint8_t* p, size_t i, size_t n) const {
+      for (int k = 0; k < forms; ++k)
+        if (p[i] == bytes[k][0] && (!two[k] || (i + 1 < n && p[i + 1] == bytes[k][1]))) return true;
+      return false;
+    }
+    bool block(const uint8_t* p) const {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+      __m128i hit = _mm_setzero_si128();
+      for (int k = 0; k < forms; ++k)
+        hit = _mm_or_si128(hit,
+                           _mm_and_si128(_mm_cmpeq_epi8(a, first[k]),
+                                         _mm_or_si128(_mm_cmpeq_epi8(b, second[k]), anySecond[k])));
+      return _mm_movemask_epi8(hit) != 0;
+    }
+    // Blocks of sixteen starts, each with the byte after it for a second byte; the last
+    // block overlaps the one before, and the last byte is looked at on its own.
+    bool in(const uint8_t* p, size_t n) const {
+      if (n < 17) {
+        for (size_t i = 0; i < n; ++i)
+          if (at(p, i, n)) return true;
+        return false;
+      }
+      for (size_t i = 0;; i += 16) {
+        if (i + 17 > n) i = n - 17;
+        if (block(p + i)) return true;
+        if (i == n - 17) break;
+      }
+      return at(p, n - 1, n);
+    }
+  };
+  Anchor anchors_[kAnchors];
+  int count_ = 0;
+  bool exact_ = false;
+};
+
 // One node of the parsed criteria: an AND or OR of its children, or one comparison.
 struct RsFilter::Node {
   enum Type { And, Or, Compare } type = Compare;
@@ -207,11 +355,62 @@ struct RsFilter::Node {
   QStringList likeParts;  // LIKE: the pattern's pieces between wildcards
   bool likeAnchorStart = true, likeAnchorEnd = true;
 
+  // LIKE: a test that rules out most texts on their bytes (see LikeScan).
+  std::unique_ptr<LikeScan> scan;
+
   bool eval(const RecordStore& s, uint32_t row) const;
+  // eval() of every row r where want[r] (every row when want is null) into out[r]; the
+  // others are left as they are. A node at a time, each over the rows in their order.
+  void evalRows(const RecordStore& s, std::vector<char>& out, const std::vector<char>* want) const;
   bool like(QStringView v) const;
+  bool likeIn(QStringView v, const QStringList& parts, Qt::CaseSensitivity cs) const;
+  QStringList foldedParts;  // LIKE: likeParts folded, for texts folded as they are read
 };
 
 namespace {
+
+// A stored text as UTF-16, in a buffer kept for the thread: valid until the next call.
+QStringView decoded(QByteArrayView utf8) {
+  thread_local QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  thread_local std::vector<QChar> buffer;
+  const size_t need = size_t(decoder.requiredSpace(utf8.size()));
+  if (buffer.size() < need) buffer.resize(std::max(need, buffer.size() * 2));
+  QChar* end = decoder.appendToBuffer(buffer.data(), utf8);
+  return QStringView(buffer.data(), end - buffer.data());
+}
+
+// A stored text as UTF-16 with every character folded (see foldTable), in a buffer kept
+// for the thread; false for text outside the basic plane or bytes that are no UTF-8, which
+// take decoded() and the folding comparisons instead.
+bool foldedUtf8(QByteArrayView utf8, QStringView* out) {
+  thread_local std::vector<char16_t> buffer;
+  if (buffer.size() < size_t(utf8.size())) buffer.resize(std::max(size_t(utf8.size()), size_t(64)));
+  const std::vector<char16_t>& fold = foldTable();
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto* end = p + utf8.size();
+  char16_t* o = buffer.data();
+  while (p < end) {
+    const uint8_t b = *p;
+    char32_t c;
+    if (b < 0x80) {
+      c = b;
+      p += 1;
+    } else if ((b & 0xE0) == 0xC0 && b >= 0xC2 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+      c = char32_t(b & 0x1F) << 6 | (p[1] & 0x3F);
+      p += 2;
+    } else if ((b & 0xF0) == 0xE0 && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
+               (p[2] & 0xC0) == 0x80) {
+      c = char32_t(b & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return false;
+      p += 3;
+    } else {
+      return false;
+    }
+    *o++ = fold[c];
+  }
+  *out = QStringView(buffer.data(), o - buffer.data());
+  return true;
+}
 
 template <typename T>
 bool relate(const T& a, const T& b, Op op) {
@@ -377,25 +576,70 @@ class Parser {
 }  // namespace
 
 bool RsFilter::Node::like(QStringView v) const {
+  return likeIn(v, likeParts, Qt::CaseInsensitive);
+}
+
+// Texts and parts folded already compare case-sensitively, the fast way.
+bool RsFilter::Node::likeIn(QStringView v, const QStringList& parts, Qt::CaseSensitivity cs) const {
   v = rs_compare::rtrimmed(v);
-  if (likeParts.isEmpty()) return !(likeAnchorStart && likeAnchorEnd) || v.isEmpty();
+  if (parts.isEmpty()) return !(likeAnchorStart && likeAnchorEnd) || v.isEmpty();
   qsizetype from = 0;
-  for (qsizetype i = 0; i < likeParts.size(); ++i) {
-    const QString& part = likeParts[i];
-    const bool first = i == 0, last = i == likeParts.size() - 1;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    const QString& part = parts[i];
+    const bool first = i == 0, last = i == parts.size() - 1;
     if (first && likeAnchorStart) {
-      if (!v.startsWith(part, Qt::CaseInsensitive)) return false;
+      if (!v.startsWith(part, cs)) return false;
       from = part.size();
       if (last && likeAnchorEnd) return v.size() == part.size();
       continue;
     }
-    if (last && likeAnchorEnd)
-      return v.size() - part.size() >= from && v.endsWith(part, Qt::CaseInsensitive);
-    const qsizetype at = v.indexOf(part, from, Qt::CaseInsensitive);
+    if (last && likeAnchorEnd) return v.size() - part.size() >= from && v.endsWith(part, cs);
+    const qsizetype at = v.indexOf(part, from, cs);
     if (at < 0) return false;
     from = at + part.size();
   }
   return true;
+}
+
+void RsFilter::Node::evalRows(const RecordStore& s, std::vector<char>& out,
+                              const std::vector<char>* want) const {
+  const uint32_t n = s.rowCount();
+  if (type == Compare) {
+    if (!scan || nullLiteral || s.kind(col) != RecordStore::Kind::Text) {
+      for (uint32_t r = 0; r < n; ++r)
+        if (!want || (*want)[r]) out[r] = eval(s, r);
+      return;
+    }
+    // A LIKE on a text rules most rows out on their bytes, read straight from the column.
+    const RecordStore::TextColumn t = s.textColumn(col);
+    const LikeScan quick = *scan;
+    for (uint32_t r = 0; r < n; ++r) {
+      if (want && !(*want)[r]) continue;
+      if (!t.refs || (t.nulls[r >> 6] >> (r & 63)) & 1) {
+        out[r] = 0;
+        continue;
+      }
+      const RecordStore::TextRef ref = t.refs[r];
+      const bool may = quick.mayMatch(QByteArrayView(t.pool + ref.off, ref.len));
+      out[r] = may && (quick.exact() || eval(s, r));
+    }
+    return;
+  }
+  // AND: each further child only where all before it held; OR: where none did.
+  const bool isAnd = type == And;
+  children.front()->evalRows(s, out, want);
+  std::vector<char> pending(n), result(n);
+  for (size_t k = 1; k < children.size(); ++k) {
+    bool any = false;
+    for (uint32_t r = 0; r < n; ++r) {
+      pending[r] = (!want || (*want)[r]) && (isAnd ? out[r] != 0 : out[r] == 0);
+      any = any || pending[r];
+    }
+    if (!any) break;
+    children[k]->evalRows(s, result, &pending);
+    for (uint32_t r = 0; r < n; ++r)
+      if (pending[r]) out[r] = result[r];
+  }
 }
 
 bool RsFilter::Node::eval(const RecordStore& s, uint32_t row) const {
@@ -415,7 +659,13 @@ bool RsFilter::Node::eval(const RecordStore& s, uint32_t row) const {
   if (s.isNull(row, col)) return op == Op::Ne;
   switch (s.kind(col)) {
     case RecordStore::Kind::Text: {
-      const QString v = s.textAt(row, col);
+      const QByteArrayView utf8 = s.utf8At(row, col);
+      if (scan && !scan->mayMatch(utf8)) return false;
+      if (op == Op::Like) {
+        QStringView folded;
+        if (foldedUtf8(utf8, &folded)) return likeIn(folded, foldedParts, Qt::CaseSensitive);
+      }
+      const QStringView v = decoded(utf8);
       if (op == Op::Like) return like(v);
       if (op == Op::Eq || op == Op::Ne) return rs_compare::textEqual(v, text) == (op == Op::Eq);
       return relateOrder(rs_compare::textOrder(v, text), op);
@@ -439,7 +689,23 @@ bool RsFilter::Node::eval(const RecordStore& s, uint32_t row) const {
   return false;
 }
 
-RsFilter::RsFilter(std::unique_ptr<Node> root) : root_(std::move(root)) {}
+RsFilter::RsFilter(std::unique_ptr<Node> root) : root_(std::move(root)) {
+  std::vector<Node*> nodes{root_.get()};
+  while (!nodes.empty()) {
+    Node* n = nodes.back();
+    nodes.pop_back();
+    for (const auto& c : n->children) nodes.push_back(c.get());
+    if (n->type == Node::Compare && n->op == Op::Like && !n->nullLiteral) {
+      n->scan = LikeScan::of(n->likeParts, n->likeAnchorStart, n->likeAnchorEnd);
+      for (const QString& part : n->likeParts) {
+        QString f = part;
+        for (QChar& c : f)
+          if (!c.isSurrogate()) c = QChar(foldTable()[c.unicode()]);
+        n->foldedParts << f;
+      }
+    }
+  }
+}
 RsFilter::~RsFilter() = default;
 
 std::unique_ptr<RsFilter> RsFilter::parse(const QString& text, const RecordStore& store,
@@ -491,4 +757,12 @@ QString RsFilter::Literal(const QVariant& value, int adoType) {
 
 bool RsFilter::matches(const RecordStore& store, uint32_t row) const {
   return root_->eval(store, row);
+}
+
+std::vector<char> RsFilter::matchAll(const RecordStore& store) const {
+  const uint32_t n = store.rowCount();
+  std::vector<char> live(n), hit(n);
+  for (uint32_t r = 0; r < n; ++r) live[r] = !store.isDeleted(r);
+  root_->evalRows(store, hit, &live);
+  return hit;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 #include "company/recordstore.h"
 
 // A recordset filter or find criterion, parsed once and evaluated in memory over the
@@ -29,6 +30,9 @@ class RsFilter {
   ~RsFilter();
 
   bool matches(const RecordStore& store, uint32_t row) const;
+  // Every row of the store at once, in the order the rows were added, which reads the
+  // columns front to back: 1 where a row matches, 0 where not or deleted.
+  std::vector<char> matchAll(const RecordStore& store) const;
 
   // The deepest nesting of parentheses the parser takes (as the JSON reader).
   static constexpr int MaxDepth = 512;

@@ -57,10 +57,16 @@ void RsWriter::apply(RecordStore& store, uint32_t row, const std::vector<QVarian
                      const std::vector<char>& set) {
   for (size_t f = 0; f < set.size(); ++f) {
     if (!set[f]) continue;
-    if (store.kind(int(f)) == RecordStore::Kind::Text && values[f].isValid())
-      store.setValue(row, int(f), dbvalue::rightTrimmed(values[f].toString()));
-    else
-      store.setValue(row, int(f), values[f]);
+    const QVariant& v = values[f];
+    if (store.kind(int(f)) != RecordStore::Kind::Text || !v.isValid()) {
+      store.setValue(row, int(f), v);
+    } else if (v.userType() == QMetaType::QString) {
+      QStringView text = *static_cast<const QString*>(v.constData());
+      while (text.endsWith(u' ')) text.chop(1);
+      store.setText(row, int(f), text);
+    } else {
+      store.setValue(row, int(f), dbvalue::rightTrimmed(v.toString()));
+    }
   }
 }
 
@@ -83,33 +89,51 @@ bool RsWriter::lockAndCompare(const RecordStore& store, uint32_t row) {
   return true;
 }
 
-bool RsWriter::insert(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
-                      const std::vector<char>& set) {
+bool RsWriter::insert(RecordStore& store, uint32_t row, const std::vector<char>& set) {
   error_.clear();
   conflict_ = false;
-  QStringList cols, marks;
-  QVariantList params;
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    const int f = fields_[i];
-    if (!set[size_t(f)]) continue;
-    cols << columns_[qsizetype(i)];
-    marks << QStringLiteral("?");
-    params << values[size_t(f)];
+  if (set != insertSet_ || insertSql_.isEmpty()) {
+    QStringList cols, marks;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      if (!set[size_t(fields_[i])]) continue;
+      cols << columns_[qsizetype(i)];
+      marks << QStringLiteral("?");
+    }
+    insertSql_ = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(table_, cols.join(u','), marks.join(u','));
+    insertSet_ = set;
   }
-  const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
-                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(table_, cols.join(u','), marks.join(u','));
+  // The statement binds the values where the row holds them, already in the engines' terms.
+  params_.clear();
+  dateTexts_.resize(fields_.size());
+  bool typed = true;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    if (!set[size_t(fields_[i])]) continue;
+    params_.emplace_back();
+    typed = store.paramAt(row, fields_[i], params_.back(), dateTexts_[i].data()) && typed;
+  }
   DbTransaction tx(conn_);
   if (!tx.ok()) return dbFail();
   qint64 newId = 0;
-  if (!conn_.exec(sql, params, nullptr, &newId)) return dbFail();
+  bool ok;
+  if (typed) {
+    ok = conn_.execParams(insertSql_, params_.data(), int(params_.size()), nullptr, &newId);
+  } else {
+    QVariantList params;
+    for (const int f : fields_)
+      if (set[size_t(f)]) params << store.value(row, f);
+    ok = conn_.exec(insertSql_, params, nullptr, &newId);
+  }
+  if (!ok) return dbFail();
   if (newId <= 0) {
     error_ =
         QStringLiteral("Baza podataka nije vratila AUTOID novog zapisa u tablici %1.").arg(table_);
     return false;
   }
   if (!tx.commit()) return dbFail();
-  apply(store, row, values, set);
+  for (const int f : fields_)
+    if (set[size_t(f)] && store.kind(f) == RecordStore::Kind::Text) store.trimText(row, f);
   QVariant id;
   store.coerce(autoIdField_, newId, id, error_, false);
   store.setValue(row, autoIdField_, id);
@@ -120,27 +144,28 @@ bool RsWriter::update(RecordStore& store, uint32_t row, const std::vector<QVaria
                       const std::vector<char>& set) {
   error_.clear();
   conflict_ = false;
-  QStringList assigns;
   QVariantList params;
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    const int f = fields_[i];
-    if (!set[size_t(f)]) continue;
-    assigns << columns_[qsizetype(i)] + QStringLiteral(" = ?");
-    params << values[size_t(f)];
-  }
-  if (assigns.isEmpty()) {
+  for (const int f : fields_)
+    if (set[size_t(f)]) params << values[size_t(f)];
+  if (params.isEmpty()) {
     // Only fields of other tables or expressions changed: they live in memory.
     apply(store, row, values, set);
     return true;
+  }
+  if (set != updateSet_ || updateSql_.isEmpty()) {
+    QStringList assigns;
+    for (size_t i = 0; i < fields_.size(); ++i)
+      if (set[size_t(fields_[i])]) assigns << columns_[qsizetype(i)] + QStringLiteral(" = ?");
+    updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                     .arg(table_, assigns.join(u','), autoIdColumn_);
+    updateSet_ = set;
   }
   const QVariant key = keyOf(store, row);
   params << key;
   DbTransaction tx(conn_);
   if (!tx.ok()) return dbFail();
   if (!lockAndCompare(store, row)) return false;
-  const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                          .arg(table_, assigns.join(u','), autoIdColumn_);
-  if (!conn_.exec(sql, params) || !tx.commit()) return dbFail();
+  if (!conn_.exec(updateSql_, params) || !tx.commit()) return dbFail();
   apply(store, row, values, set);
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 #include "company/recordstore.h"
 
@@ -15,9 +16,9 @@ class RsWriter {
   const QString& problem() const { return problem_; }
 
   // values/set: the edit buffer by field, already of the fields' types. After the write
-  // the store row gets them; on failure it is left as it was.
-  bool insert(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
-              const std::vector<char>& set);
+  // the store row holds what the database stored; on a failed update it is left as it was.
+  // insert: the new row's values are in the store already; set says which fields.
+  bool insert(RecordStore& store, uint32_t row, const std::vector<char>& set);
   bool update(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
               const std::vector<char>& set);
   bool remove(RecordStore& store, uint32_t row);
@@ -42,6 +43,13 @@ class RsWriter {
   std::vector<int> fields_;  // written fields
   QStringList columns_;      // their columns in the table
   QString selectSql_, lockSql_;
+  // The last INSERT and UPDATE built, for the set of fields they write: an edit usually
+  // sets the same fields as the one before.
+  std::vector<char> insertSet_, updateSet_;
+  QString insertSql_, updateSql_;
+  // The parameters of an INSERT, bound from the new row as stored.
+  std::vector<DbParam> params_;
+  std::vector<std::array<char, 24>> dateTexts_;
   QString error_;
   bool conflict_ = false;
 };

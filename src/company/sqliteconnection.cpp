@@ -1,6 +1,11 @@
 #include "company/sqliteconnection.h"
 #include <sqlite3.h>
 #include <QFileInfo>
+#include <cstring>
+#include <future>
+#include <limits>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include "company/dbvalue.h"
 
@@ -81,6 +86,66 @@ QVariant storedValue(sqlite3_stmt* st, int i, int* adoType) {
       return {};
   }
 }
+
+// The cells of the current row of a stepped statement whose columns all have declared types.
+class SqliteCells : public DbCells {
+ public:
+  SqliteCells(sqlite3_stmt* st, const QVector<DbColumn>& columns) : st_(st), columns_(columns) {}
+  int count() const override { return int(columns_.size()); }
+  bool isNull(int col) const override { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+  bool integer(int col, int64_t* v) const override {
+    switch (columns_[col].adoType) {
+      case AdoType::SmallInt:
+      case AdoType::Integer:
+      case AdoType::BigInt:
+      case AdoType::Boolean:
+        *v = sqlite3_column_int64(st_, col);
+        return true;
+      default:
+        return false;
+    }
+  }
+  bool real(int col, double* v) const override {
+    const int t = columns_[col].adoType;
+    if (t != AdoType::Single && t != AdoType::Double) return false;
+    *v = sqlite3_column_double(st_, col);
+    return true;
+  }
+  bool currency(int col, int64_t* raw) const override {
+    if (columns_[col].adoType != AdoType::Currency) return false;
+    *raw = Currency::fromDouble(sqlite3_column_double(st_, col)).raw();
+    return true;
+  }
+  bool dateTime(int col, QDate* date, int* msecs) const override {
+    const int t = columns_[col].adoType;
+    if (t != AdoType::Date && t != AdoType::DBTimeStamp) return false;
+    const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+    QTime time;
+    if (!s ||
+        !dbvalue::dateTimeFromText(QByteArrayView(s, sqlite3_column_bytes(st_, col)), date, &time))
+      return false;
+    *msecs = time.msecsSinceStartOfDay();
+    return true;
+  }
+  bool bytes(int col, const char** data, qsizetype* size) const override {
+    const int t = columns_[col].adoType;
+    if (t == AdoType::LongVarBinary) {
+      *data = static_cast<const char*>(sqlite3_column_blob(st_, col));
+    } else if (t == AdoType::VarWChar || t == AdoType::LongVarWChar) {
+      *data = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+    } else {
+      return false;
+    }
+    *size = sqlite3_column_bytes(st_, col);
+    if (!*data) *data = "";
+    return true;
+  }
+  QVariant value(int col) const override { return typedValue(st_, col, valueType(columns_[col])); }
+
+ private:
+  sqlite3_stmt* st_;
+  const QVector<DbColumn>& columns_;
+};
 
 // SQLite's own NOCASE, LIKE, upper() and lower() know only the ASCII letters. These know
 // every letter (Č = č), as citext on PostgreSQL and the old engines did. The file keeps
@@ -183,6 +248,118 @@ bool addTextFunctions(sqlite3* db) {
                                     nullptr) == SQLITE_OK;
 }
 
+// The first steps of every open: the connection, this program's text functions, and a
+// first read, which shows whether the file is a readable database at all and reads its
+// schema (a company's hundreds of tables take a while). The code of the first failure,
+// with db left open for its message.
+int openAndRead(const QByteArray& file, sqlite3** db) {
+  // A connection serves one thread at a time: no lock around every call into it.
+  int rc =
+      sqlite3_open_v2(file.constData(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK && !addTextFunctions(*db)) rc = sqlite3_errcode(*db);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(*db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  return rc;
+}
+
+// A file being opened ahead on another thread, for the next open of that file.
+struct Ahead {
+  QString file;
+  std::future<sqlite3*> db;  // null when that open failed: the open then fails itself
+};
+
+class AheadSlot {
+ public:
+  ~AheadSlot() { drop(); }
+
+  void start(const QString& file) {
+    const QByteArray name = file.toUtf8();
+    std::future<sqlite3*> db = std::async(std::launch::async, [name] {
+      sqlite3* db = nullptr;
+      if (openAndRead(name, &db) == SQLITE_OK) return db;
+      sqlite3_close_v2(db);
+      return static_cast<sqlite3*>(nullptr);
+    });
+    std::lock_guard lock(mutex_);
+    closeUnused();
+    ahead_.emplace(Ahead{file, std::move(db)});
+  }
+
+  // The connection opened ahead for that file, waiting for it; null when there is none.
+  sqlite3* take(const QString& file) {
+    std::optional<Ahead> a;
+    {
+      std::lock_guard lock(mutex_);
+      if (!ahead_ || ahead_->file != file) return nullptr;
+      a.swap(ahead_);
+    }
+    return a->db.get();
+  }
+
+  // An open ahead that nothing took is closed (at the latest when the program ends).
+  void drop() {
+    std::lock_guard lock(mutex_);
+    closeUnused();
+  }
+
+ private:
+  void closeUnused() {
+    if (ahead_) sqlite3_close_v2(ahead_->db.get());
+    ahead_.reset();
+  }
+
+  std::mutex mutex_;
+  std::optional<Ahead> ahead_;
+};
+
+AheadSlot& aheadSlot() {
+  static AheadSlot slot;
+  return slot;
+}
+
+}  // namespace
+
+// A kept statement. Its parameters' texts live in its own buffers until the next bind, so
+// that SQLite need not copy them.
+struct SqliteConnection::Statement {
+  sqlite3_stmt* st = nullptr;
+  // The result's columns as last read, and the statement's count of fresh preparations
+  // then: the catalogue is read again only when SQLite prepared the statement anew.
+  QVector<DbColumn> columns;
+  int prepared = -1;
+  bool busy = false;
+  bool changes = false;  // INSERT, UPDATE, DELETE or REPLACE: rows affected count
+  bool insert = false;
+  uint64_t lastUse = 0;
+  std::vector<QByteArray> texts;
+  ~Statement() { sqlite3_finalize(st); }
+};
+
+// A statement in use: reset (its locks released) when the use ends.
+class SqliteConnection::Use {
+ public:
+  Use() = default;
+  explicit Use(std::shared_ptr<Statement> s) : s_(std::move(s)) { s_->busy = true; }
+  Use(Use&& o) noexcept : s_(std::move(o.s_)) {}
+  Use& operator=(Use&&) = delete;
+  ~Use() { release(); }
+  void release() {
+    if (!s_) return;
+    sqlite3_reset(s_->st);
+    s_->busy = false;
+    s_.reset();
+  }
+  explicit operator bool() const { return s_ != nullptr; }
+  Statement& operator*() const { return *s_; }
+  sqlite3_stmt* st() const { return s_->st; }
+
+ private:
+  std::shared_ptr<Statement> s_;
+};
+
+namespace {
+// Statements kept per connection; the least recently used goes when another comes.
+constexpr int kKeptStatements = 64;
 }  // namespace
 
 SqliteConnection::~SqliteConnection() {
@@ -209,14 +386,20 @@ bool SqliteConnection::createFile(const QString& file, QString* error) {
   return ok;
 }
 
+void SqliteConnection::openAhead(const QString& file) {
+  aheadSlot().start(file);
+}
+
+void SqliteConnection::dropOpenAhead() {
+  aheadSlot().drop();
+}
+
 bool SqliteConnection::open(const QString& file) {
   close();
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc == SQLITE_OK && !addTextFunctions(db)) rc = sqlite3_errcode(db);
-  // The first read shows whether the file is a readable database at all.
-  if (rc == SQLITE_OK)
-    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  sqlite3* db = aheadSlot().take(file);
+  int rc = SQLITE_OK;
+  // Without an open ahead (or when that failed) the steps run here, and tell why.
+  if (!db) rc = openAndRead(file.toUtf8(), &db);
   // SQLite falls back to reading a file it may not write; every save would fail later.
   if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
     sqlite3_close_v2(db);
@@ -244,10 +427,18 @@ bool SqliteConnection::open(const QString& file) {
   return true;
 }
 
+void SqliteConnection::clearStatements() {
+  statements_.clear();
+}
+
 void SqliteConnection::close() {
   if (!db_) return;
+  // A statement still in use is finalized when its use ends; close_v2 waits for it.
+  clearStatements();
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  tables_.clear();
+  tablesVersion_ = -1;
   forgetTransaction();
 }
 
@@ -260,25 +451,33 @@ bool SqliteConnection::control(const char* statement) {
   // A transaction here is a unit of writing: take the write lock at its start, so that
   // two connections do not both read and then fail to write.
   const char* sql = qstrcmp(statement, "BEGIN") == 0 ? "BEGIN IMMEDIATE" : statement;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return failFromDb();
+  Use use = acquire(QLatin1String(sql));
+  if (!use) return false;
+  if (sqlite3_step(use.st()) != SQLITE_DONE) return failFromDb();
   return true;
 }
 
-sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& params) {
+SqliteConnection::Use SqliteConnection::acquire(const QString& sql) {
   if (!db_) {
     fail(QStringLiteral("The database connection is not open."), -1);
-    return nullptr;
+    return {};
+  }
+  const auto kept = statements_.constFind(sql);
+  if (kept != statements_.constEnd() && !(*kept)->busy) {
+    (*kept)->lastUse = ++uses_;
+    return Use(*kept);
   }
   const QByteArray utf8 = sql.toUtf8();
   sqlite3_stmt* st = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                         &tail) != SQLITE_OK) {
     failFromDb();
-    return nullptr;
+    return {};
   }
   if (!st) {
     fail(QStringLiteral("The statement is empty."), -1);
-    return nullptr;
+    return {};
   }
   if (tail && *tail) {
     sqlite3_stmt* next = nullptr;
@@ -287,17 +486,39 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& 
       sqlite3_finalize(next);
       sqlite3_finalize(st);
       fail(QStringLiteral("Only one statement may be run at a time."), -1);
-      return nullptr;
+      return {};
     }
   }
-  if (sqlite3_bind_parameter_count(st) != params.size()) {
-    fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
-             .arg(sqlite3_bind_parameter_count(st))
-             .arg(params.size()),
-         -1);
-    sqlite3_finalize(st);
-    return nullptr;
+  auto s = std::make_shared<Statement>();
+  s->st = st;
+  s->insert = dbvalue::startsWithKeyword(sql, "INSERT");
+  s->changes = s->insert || dbvalue::startsWithKeyword(sql, "UPDATE") ||
+               dbvalue::startsWithKeyword(sql, "DELETE") ||
+               dbvalue::startsWithKeyword(sql, "REPLACE");
+  s->lastUse = ++uses_;
+  // The same text in use further up the stack (a read whose rows run it again) gets a
+  // statement of its own that is not kept.
+  if (kept != statements_.constEnd()) return Use(s);
+  if (statements_.size() >= kKeptStatements) {
+    auto oldest = statements_.end();
+    for (auto it = statements_.begin(); it != statements_.end(); ++it)
+      if (!(*it)->busy && (oldest == statements_.end() || (*it)->lastUse < (*oldest)->lastUse))
+        oldest = it;
+    if (oldest != statements_.end()) statements_.erase(oldest);
   }
+  if (statements_.size() < kKeptStatements) statements_.insert(sql, s);
+  return Use(s);
+}
+
+bool SqliteConnection::bind(Statement& s, const QVariantList& params) {
+  sqlite3_stmt* st = s.st;
+  if (sqlite3_bind_parameter_count(st) != params.size()) {
+    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+                    .arg(sqlite3_bind_parameter_count(st))
+                    .arg(params.size()),
+                -1);
+  }
+  if (s.texts.size() < size_t(params.size())) s.texts.resize(size_t(params.size()));
   for (int i = 0; i < params.size(); ++i) {
     const QVariant& v = params.at(i);
     int rc = SQLITE_OK;
@@ -306,10 +527,10 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& 
         rc = sqlite3_bind_null(st, i + 1);
         break;
       case dbvalue::ParamKind::Integer:
-        rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        rc = sqlite3_bind_int64(st, i + 1, dbvalue::paramInteger(v));
         break;
       case dbvalue::ParamKind::Real:
-        rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+        rc = sqlite3_bind_double(st, i + 1, dbvalue::paramReal(v));
         break;
       case dbvalue::ParamKind::Currency:
         rc = sqlite3_bind_double(st, i + 1, v.value<Currency>().toDouble());
@@ -321,20 +542,73 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& sql, const QVariantList& 
         break;
       }
       case dbvalue::ParamKind::Text:
-      case dbvalue::ParamKind::DateTime: {
-        const QByteArray t = dbvalue::paramText(v).toUtf8();
-        rc = sqlite3_bind_text64(st, i + 1, t.constData(), sqlite3_uint64(t.size()),
-                                 SQLITE_TRANSIENT, SQLITE_UTF8);
+      case dbvalue::ParamKind::DateTime:
+        dbvalue::paramUtf8(v, s.texts[size_t(i)]);
+        rc = bindText(s, i);
+        break;
+    }
+    if (rc != SQLITE_OK) return failFromDb();
+  }
+  return true;
+}
+
+bool SqliteConnection::bind(Statement& s, const DbParam* params, int count) {
+  sqlite3_stmt* st = s.st;
+  if (sqlite3_bind_parameter_count(st) != count) {
+    return fail(QStringLiteral("The statement has %1 parameters but %2 values were given.")
+                    .arg(sqlite3_bind_parameter_count(st))
+                    .arg(count),
+                -1);
+  }
+  if (s.texts.size() < size_t(count)) s.texts.resize(size_t(count));
+  for (int i = 0; i < count; ++i) {
+    const DbParam& p = params[i];
+    int rc = SQLITE_OK;
+    switch (p.kind) {
+      case DbParam::Null:
+        rc = sqlite3_bind_null(st, i + 1);
+        break;
+      case DbParam::Integer:
+        rc = sqlite3_bind_int64(st, i + 1, p.whole);
+        break;
+      case DbParam::Real:
+        rc = sqlite3_bind_double(st, i + 1, p.real);
+        break;
+      case DbParam::Currency:
+        rc = sqlite3_bind_double(st, i + 1, Currency::fromRaw(p.whole).toDouble());
+        break;
+      case DbParam::Blob:
+        rc = sqlite3_bind_blob64(st, i + 1, p.data, sqlite3_uint64(p.size), SQLITE_TRANSIENT);
+        break;
+      case DbParam::Text:
+      case DbParam::DateTime: {
+        // A text that ends in a zero byte and holds none is taken where it is.
+        if (p.terminated && p.size < std::numeric_limits<int>::max() &&
+            !std::memchr(p.data, 0, size_t(p.size))) {
+          rc = sqlite3_bind_text(st, i + 1, p.data, -1, SQLITE_STATIC);
+          break;
+        }
+        QByteArray& t = s.texts[size_t(i)];
+        t.resize(p.size);
+        if (p.size) std::memcpy(t.data(), p.data, size_t(p.size));
+        rc = bindText(s, i);
         break;
       }
     }
-    if (rc != SQLITE_OK) {
-      failFromDb();
-      sqlite3_finalize(st);
-      return nullptr;
-    }
+    if (rc != SQLITE_OK) return failFromDb();
   }
-  return st;
+  return true;
+}
+
+// The text stays in the statement's buffer until the next bind, so SQLite takes it as it
+// is; told that it ends in a zero byte, SQLite need not copy it to add one either.
+int SqliteConnection::bindText(Statement& s, int i) {
+  const QByteArray& t = s.texts[size_t(i)];
+  const bool terminated = t.size() < std::numeric_limits<int>::max() &&
+                          !std::memchr(t.constData(), 0, size_t(t.size()));
+  if (terminated) return sqlite3_bind_text(s.st, i + 1, t.constData(), -1, SQLITE_STATIC);
+  return sqlite3_bind_text64(s.st, i + 1, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
+                             SQLITE_UTF8);
 }
 
 bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
@@ -363,17 +637,34 @@ bool SqliteConnection::columnsOf(sqlite3_stmt* st, QVector<DbColumn>& columns) {
   return true;
 }
 
+void SqliteConnection::columnsOf(Statement& s, QVector<DbColumn>& columns) {
+  const int prepared = sqlite3_stmt_status(s.st, SQLITE_STMTSTATUS_REPREPARE, 0);
+  if (s.prepared != prepared) {
+    columnsOf(s.st, s.columns);
+    s.prepared = prepared;
+  }
+  columns = s.columns;
+}
+
+int SqliteConnection::firstStep(Statement& s, QVector<DbColumn>& columns) {
+  const int prepared = sqlite3_stmt_status(s.st, SQLITE_STMTSTATUS_REPREPARE, 0);
+  const int rc = sqlite3_step(s.st);
+  if (sqlite3_stmt_status(s.st, SQLITE_STMTSTATUS_REPREPARE, 0) != prepared) columnsOf(s, columns);
+  return rc;
+}
+
 bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbResult& out) {
   out = DbResult();
-  sqlite3_stmt* st = prepare(sql, params);
-  if (!st) return false;
-  columnsOf(st, out.columns);
+  Use use = acquire(sql);
+  if (!use || !bind(*use, params)) return false;
+  sqlite3_stmt* st = use.st();
+  columnsOf(*use, out.columns);
+  int rc = firstStep(*use, out.columns);
   const int n = int(out.columns.size());
   QVector<bool> typed(n);
   for (int i = 0; i < n; ++i) typed[i] = out.columns[i].adoType != 0;
-  int rc;
   try {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
       QVector<QVariant> row(n);
       for (int i = 0; i < n; ++i) {
         if (typed[i]) {
@@ -387,7 +678,6 @@ bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbR
       out.rows.append(std::move(row));
     }
   } catch (const std::overflow_error&) {
-    sqlite3_finalize(st);
     out = DbResult();
     return fail(QStringLiteral("A stored amount is outside the currency range."), -1);
   }
@@ -395,49 +685,49 @@ bool SqliteConnection::query(const QString& sql, const QVariantList& params, DbR
     if (!c.adoType) c.adoType = AdoType::VarWChar;
   if (rc != SQLITE_DONE) {
     failFromDb();
-    sqlite3_finalize(st);
     out = DbResult();
     return false;
   }
-  sqlite3_finalize(st);
   return true;
 }
 
-// Rows go to the sink as they are stepped, so a large read holds no second copy. A
-// column without a declared type learns its type from the values, which needs every row
-// first: such statements take the buffered path.
-bool SqliteConnection::queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
-  sqlite3_stmt* st = prepare(sql, params);
-  if (!st) return false;
-  QVector<DbColumn> columns;
-  columnsOf(st, columns);
+namespace {
+bool allTyped(const QVector<DbColumn>& columns) {
   for (const auto& c : columns)
-    if (!c.adoType) {
-      sqlite3_finalize(st);
-      return DbConnection::queryRows(sql, params, sink);
-    }
+    if (!c.adoType) return false;
+  return true;
+}
+}  // namespace
+
+// Rows go to the sink as they are stepped, read in place, so a large read holds no second
+// copy. A column without a declared type learns its type from the values, which needs
+// every row first: such statements take the buffered path.
+bool SqliteConnection::queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
+  Use use = acquire(sql);
+  if (!use || !bind(*use, params)) return false;
+  sqlite3_stmt* st = use.st();
+  QVector<DbColumn> columns;
+  columnsOf(*use, columns);
+  if (!allTyped(columns)) {
+    use.release();
+    return DbConnection::queryRows(sql, params, sink);
+  }
+  int rc = firstStep(*use, columns);
+  if (!allTyped(columns)) {
+    use.release();
+    return DbConnection::queryRows(sql, params, sink);
+  }
   sink.columns(columns);
-  const int n = int(columns.size());
-  QVector<QVariant> row(n);
-  int rc;
+  const SqliteCells cells(st, columns);
   try {
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      for (int i = 0; i < n; ++i) row[i] = typedValue(st, i, valueType(columns[i]));
-      if (!sink.row(row)) {
-        sqlite3_finalize(st);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+      if (!sink.row(cells))
         return fail(QStringLiteral("The read was stopped by its receiver."), -1);
-      }
     }
   } catch (const std::overflow_error&) {
-    sqlite3_finalize(st);
     return fail(QStringLiteral("A stored amount is outside the currency range."), -1);
   }
-  if (rc != SQLITE_DONE) {
-    failFromDb();
-    sqlite3_finalize(st);
-    return false;
-  }
-  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return failFromDb();
   return true;
 }
 
@@ -445,24 +735,42 @@ bool SqliteConnection::exec(const QString& sql, const QVariantList& params, qint
                             qint64* newAutoId) {
   if (rowsAffected) *rowsAffected = 0;
   if (newAutoId) *newAutoId = 0;
-  sqlite3_stmt* st = prepare(sql, params);
-  if (!st) return false;
+  Use use = acquire(sql);
+  if (!use || !bind(*use, params)) return false;
+  return run(use, rowsAffected, newAutoId);
+}
+
+bool SqliteConnection::execParams(const QString& sql, const DbParam* params, int count,
+                                  qint64* rowsAffected, qint64* newAutoId) {
+  if (rowsAffected) *rowsAffected = 0;
+  if (newAutoId) *newAutoId = 0;
+  Use use = acquire(sql);
+  if (!use || !bind(*use, params, count)) return false;
+  return run(use, rowsAffected, newAutoId);
+}
+
+bool SqliteConnection::run(Use& use, qint64* rowsAffected, qint64* newAutoId) {
   int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  while ((rc = sqlite3_step(use.st())) == SQLITE_ROW) {
   }
-  sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return failFromDb();
   // SQLite keeps the count of the last changing statement; other statements change none.
-  const bool changes =
-      dbvalue::startsWithKeyword(sql, "INSERT") || dbvalue::startsWithKeyword(sql, "UPDATE") ||
-      dbvalue::startsWithKeyword(sql, "DELETE") || dbvalue::startsWithKeyword(sql, "REPLACE");
-  if (rowsAffected && changes) *rowsAffected = sqlite3_changes64(db_);
-  if (newAutoId && dbvalue::startsWithKeyword(sql, "INSERT"))
-    *newAutoId = sqlite3_last_insert_rowid(db_);
+  if (rowsAffected && (*use).changes) *rowsAffected = sqlite3_changes64(db_);
+  if (newAutoId && (*use).insert) *newAutoId = sqlite3_last_insert_rowid(db_);
   return true;
 }
 
 QStringList SqliteConnection::tables() {
+  // The list is kept while the schema version stays (any connection's change of the
+  // schema moves it). Only a committed schema is kept: a rolled-back change brings back a
+  // version that a later change inside a transaction may reach again.
+  sqlite3_stmt* st = nullptr;
+  qint64 version = -1;
+  if (db_ && sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    version = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  if (version >= 0 && version == tablesVersion_) return tables_;
   DbResult r;
   QStringList names;
   if (!query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
@@ -470,6 +778,9 @@ QStringList SqliteConnection::tables() {
              {}, r))
     return names;
   for (const auto& row : r.rows) names << row.at(0).toString();
+  const bool committed = sqlite3_get_autocommit(db_) != 0;
+  tablesVersion_ = committed ? version : -1;
+  tables_ = committed ? names : QStringList();
   return names;
 }
 

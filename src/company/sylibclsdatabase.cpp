@@ -76,6 +76,10 @@ class DatabaseLink : public DbConnection {
   bool exec(const QString& sql, const QVariantList& params, qint64* rows, qint64* id) override {
     return now().exec(sql, params, rows, id);
   }
+  bool execParams(const QString& sql, const DbParam* params, int count, qint64* rows,
+                  qint64* id) override {
+    return now().execParams(sql, params, count, rows, id);
+  }
   bool begin() override { return now().begin(); }
   bool commit() override { return now().commit(); }
   bool rollback() override { return now().rollback(); }
@@ -244,6 +248,12 @@ bool SyLibClsDataBase::openFile() {
   if (!c->open(file)) return raise(c->lastError(), c->lastErrorNumber());
   linkOf(*connection_).setEngine(std::move(c));
   return true;
+}
+
+void SyLibClsDataBase::Connection_OpenAhead() const {
+  if (IsServer()) return;
+  const QFileInfo info(databaseFile());
+  if (info.isFile() && info.size() > 0) SqliteConnection::openAhead(databaseFile());
 }
 
 bool SyLibClsDataBase::Connection_OpenExisting() {

@@ -89,6 +89,10 @@ class SyLibClsDataBase {
   // that names the file or database, one that is missing, an empty file, a file that is no
   // database or is damaged, and a database without any table.
   bool Connection_OpenExisting();
+  // Starts opening an existing SQLite file on another thread, for the next
+  // Connection_OpenExisting of that file to finish (see SqliteConnection::openAhead); a
+  // server database or a missing file is left alone.
+  void Connection_OpenAhead() const;
 
   // The server database of the object (provider "MSSQL"), asked of the server's
   // maintenance database "postgres" with the object's account: Missing when the server

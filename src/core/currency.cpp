@@ -40,10 +40,16 @@ Currency Currency::fromDouble(double v) {
   // 2^63 is exactly representable; anything at or beyond it does not fit.
   if (!std::isfinite(scaled) || scaled >= 9223372036854775808.0 || scaled < -9223372036854775808.0)
     overflow();
+  // Switching the rounding mode is costly; it is almost always to nearest already.
   const int old = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double r = std::nearbyint(scaled);
-  std::fesetround(old);
+  double r;
+  if (old == FE_TONEAREST) {
+    r = std::nearbyint(scaled);
+  } else {
+    std::fesetround(FE_TONEAREST);
+    r = std::nearbyint(scaled);
+    std::fesetround(old);
+  }
   if (r >= 9223372036854775808.0) overflow();
   return fromRaw(int64_t(r));
 }

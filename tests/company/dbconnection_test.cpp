@@ -346,3 +346,56 @@ TEST(PgParameters, QuestionMarksOutsideQuotesBecomeNumbered) {
     if (c.count >= 0) EXPECT_EQ(out, c.expected) << c.sql;
   }
 }
+
+// A kept statement follows its table when the table changes under it, on this connection
+// and from another; a statement that failed inside a transaction works again after it.
+TEST_P(DbTest, KeptStatementsFollowTheirTableAndOutliveAFailedTransaction) {
+  DbConnection& c = conn();
+  ASSERT_TRUE(c.exec("CREATE TABLE TK (A INTEGER, B VARCHAR(10))"));
+  ASSERT_TRUE(c.exec("INSERT INTO TK (A, B) VALUES (1, 'x')"));
+  const QString all = "SELECT * FROM TK WHERE A = ?";
+  const auto read = [&](QStringList* names, QVariantList* values) {
+    DbResult r;
+    if (!c.query(all, {1}, r) || r.rows.size() != 1) return false;
+    for (const DbColumn& col : r.columns) *names << col.name.toUpper();
+    for (const QVariant& v : r.rows[0]) *values << v;
+    return true;
+  };
+  QStringList names;
+  QVariantList values;
+  ASSERT_TRUE(read(&names, &values)) << c.lastError().toStdString();
+  EXPECT_EQ(names, QStringList({"A", "B"}));
+
+  ASSERT_TRUE(c.exec("ALTER TABLE TK ADD COLUMN C INTEGER"));
+  ASSERT_TRUE(c.exec("UPDATE TK SET C = 7"));
+  names.clear();
+  values.clear();
+  ASSERT_TRUE(read(&names, &values)) << c.lastError().toStdString();
+  EXPECT_EQ(names, QStringList({"A", "B", "C"}));
+  EXPECT_EQ(values.value(2).toInt(), 7);
+
+  // Made again by another connection, with other columns.
+  {
+    SyLibClsDataBase other;
+    d->configure(other);
+    ASSERT_TRUE(other.Connection_Open()) << other.lastError().toStdString();
+    ASSERT_TRUE(other.Connection().exec("DROP TABLE TK"));
+    ASSERT_TRUE(other.Connection().exec("CREATE TABLE TK (D VARCHAR(5), A INTEGER)"));
+    ASSERT_TRUE(other.Connection().exec("INSERT INTO TK (D, A) VALUES ('y', 1)"));
+  }
+  names.clear();
+  values.clear();
+  ASSERT_TRUE(read(&names, &values)) << c.lastError().toStdString();
+  EXPECT_EQ(names, QStringList({"D", "A"}));
+  EXPECT_EQ(values.value(0).toString(), "y");
+
+  {
+    DbTransaction tx(c);
+    ASSERT_TRUE(tx.ok());
+    EXPECT_FALSE(c.exec("INSERT INTO NOSUCHTABLE (A) VALUES (1)"));
+  }
+  names.clear();
+  values.clear();
+  EXPECT_TRUE(read(&names, &values)) << c.lastError().toStdString();
+  EXPECT_EQ(values.value(0).toString(), "y");
+}

@@ -17,6 +17,12 @@ TEST_P(DbTest, FirstRowOfAQuery) {
   EXPECT_EQ(first.value("tf_sif").toString(), "A");  // by name, letter case ignored
   EXPECT_EQ(first.column("TF_NAZ"), -1);
   EXPECT_FALSE(first.value(1).isValid());
+  // Of two columns of one name, the first is the one found.
+  const DbFirstRow twice =
+      QueryFirstRow(conn(), "SELECT AUTOID, TF_SIF, 'x' AS tf_sif FROM TF ORDER BY 2");
+  EXPECT_EQ(twice.column("Tf_Sif"), 1);
+  EXPECT_EQ(twice.value("TF_SIF").toString(), "A");
+  EXPECT_EQ(twice.column("AUTOID"), 0);
 
   const DbFirstRow failed = QueryFirstRow(conn(), "SELECT TF_NAZ FROM TF");
   EXPECT_FALSE(failed.ok());

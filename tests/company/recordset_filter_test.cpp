@@ -1,3 +1,4 @@
+#include "company/rscompare.h"
 #include "company/rsfilter.h"
 #include "rs_fixture.h"
 
@@ -55,6 +56,83 @@ TEST(RecordsetFilter, SelectsRowsInMemory) {
   }
   ASSERT_TRUE(rs->SetFilter(""));
   EXPECT_EQ(rs->RecordCount(), 6);
+}
+
+// LIKE over texts with letters that fold unusually (the Kelvin sign is a K, the long s an s),
+// Croatian letters in either case, blanks, combining marks and a character outside the basic
+// plane, against the case-insensitive QString comparisons the filter is defined by.
+TEST(RecordsetFilter, LikeAgreesWithCaseInsensitiveComparison) {
+  const char* const texts[] = {"Đakovačka grupa 1998",
+                               "ĐAKOVAČKA GRUPA",
+                               "đakovo",
+                               "Dakovo",
+                               "\u212Aelvin",
+                               "kelvin",
+                               "\u017Fvjetlo",
+                               "Svjetlo",
+                               "zrno  ",
+                               "zrno\u00A0",
+                               "a\u0308",
+                               "\U0001F600 zrno",
+                               "ZRNO",
+                               "",
+                               "x",
+                               "mlin čvor",
+                               "MLIN ČVOR",
+                               "Čvor",
+                               "čvoR",
+                               "Stari Đurđevac"};
+  struct Pattern {
+    const char* text;
+    enum { Contains, Starts, Ends, Equals } kind;
+    const char* part;
+  };
+  const Pattern patterns[] = {{"*đ*", Pattern::Contains, "đ"},
+                              {"*Đak*", Pattern::Contains, "Đak"},
+                              {"đak*", Pattern::Starts, "đak"},
+                              {"*grupa 1998", Pattern::Ends, "grupa 1998"},
+                              {"*K*", Pattern::Contains, "K"},
+                              {"kel*", Pattern::Starts, "kel"},
+                              {"*s*", Pattern::Contains, "s"},
+                              {"*ZRNO*", Pattern::Contains, "ZRNO"},
+                              {"zrno", Pattern::Equals, "zrno"},
+                              {"*ČVOR", Pattern::Ends, "ČVOR"},
+                              {"*\U0001F600*", Pattern::Contains, "\U0001F600"},
+                              {"*a\u0308*", Pattern::Contains, "a\u0308"},
+                              {"* *", Pattern::Contains, " "},
+                              {"*rđ*", Pattern::Contains, "rđ"}};
+  Recordset rs;
+  ASSERT_TRUE(rs.Fields().Append("ID", AdoType::Integer));
+  ASSERT_TRUE(rs.Fields().Append("T", AdoType::VarWChar, 40));
+  ASSERT_TRUE(rs.Open());
+  for (int i = 0; i < int(std::size(texts)); ++i) {
+    ASSERT_TRUE(rs.AddNew());
+    rs.Fields("ID").SetValue(i);
+    rs.Fields("T").SetValue(QString::fromUtf8(texts[i]));
+    ASSERT_TRUE(rs.Update());
+  }
+  for (const Pattern& p : patterns) {
+    const QString part = QString::fromUtf8(p.part);
+    std::vector<int> expected;
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+      const QString t = rs_compare::rtrimmed(QString::fromUtf8(texts[i])).toString();
+      const bool hit = p.kind == Pattern::Contains ? t.contains(part, Qt::CaseInsensitive)
+                       : p.kind == Pattern::Starts ? t.startsWith(part, Qt::CaseInsensitive)
+                       : p.kind == Pattern::Ends   ? t.endsWith(part, Qt::CaseInsensitive)
+                                                   : t.compare(part, Qt::CaseInsensitive) == 0;
+      if (hit) expected.push_back(i);
+    }
+    const QString criteria = QStringLiteral("T LIKE '%1'").arg(QString::fromUtf8(p.text));
+    ASSERT_TRUE(rs.SetFilter(criteria)) << p.text;
+    EXPECT_EQ(ids(rs), expected) << p.text;
+    // Find goes row by row and must agree.
+    ASSERT_TRUE(rs.SetFilter(QString()));
+    std::vector<int> found;
+    rs.MoveFirst();
+    while (rs.Find(criteria, found.empty() ? 0 : 1))
+      found.push_back(rs.Fields("ID").Value().toInt());
+    EXPECT_EQ(found, expected) << p.text;
+  }
 }
 
 TEST(RecordsetFilter, TextThatDoesNotParseIsAnErrorAndKeepsTheFilter) {

@@ -1,4 +1,6 @@
 #include <QTemporaryDir>
+#include <numeric>
+#include "company/rscompare.h"
 #include "rs_fixture.h"
 
 namespace {
@@ -126,6 +128,118 @@ TEST(RecordsetMemory, SortByFieldsKeepsReadOrderForTies) {
   ASSERT_TRUE(rs->SetSort("ID"));
   EXPECT_EQ(rs->Fields("ID").Value().toInt(), 4);
   EXPECT_EQ(rs->AbsolutePosition(), 2);
+}
+
+// The sort of texts agrees with the collator the filters compare by, on texts that test
+// the letters taken as one ("lj", "nj", "dž"), letter case, trailing blanks, digits and signs,
+// long common beginnings, and characters outside the Croatian alphabet (which the sort
+// compares through the collator).
+TEST(RecordsetMemory, TextSortFollowsTheCollator) {
+  const char* const texts[] = {"ljubav",
+                               "lz",
+                               "Lj",
+                               "LJUBAV",
+                               "lJa",
+                               "nj",
+                               "nz",
+                               "Njonja",
+                               "dž",
+                               "dz",
+                               "Dža",
+                               "dzz",
+                               "DŽ",
+                               "đak",
+                               "čaj",
+                               "ćup",
+                               "Čaj",
+                               "caj",
+                               "Cz",
+                               "šal",
+                               "sz",
+                               "žaba",
+                               "zz",
+                               "abc",
+                               "ABC  ",
+                               "abc\t",
+                               "a b",
+                               "a-b",
+                               "a_b",
+                               "a1",
+                               "a10",
+                               "a2",
+                               "123",
+                               "!x",
+                               "",
+                               " ",
+                               "é",
+                               "eé",
+                               "ef",
+                               "e",
+                               "Müller",
+                               "Muller",
+                               "Mz",
+                               "Poljoprivredna zadruga Osijek",
+                               "Poljoprivredna zadruga Osijek 2",
+                               "Poljoprivredna zadruga Ósijek",
+                               "Poljoprivredna zadruga Ošijek",
+                               "Poljoprivredna zadrugA",
+                               "x\u00A0",
+                               "x\u00A0y",
+                               "xy",
+                               "c\u030C",
+                               "cz",
+                               "cza",
+                               "Zrno\u0301",
+                               "Zrno",
+                               "ß",
+                               "ss",
+                               "st",
+                               "l\u0300j",
+                               "Ω",
+                               "ω",
+                               "d\u017E",
+                               "ab\u00E9c",
+                               "abz"};
+  Recordset rs;
+  ASSERT_TRUE(rs.Fields().Append("ID", AdoType::Integer));
+  ASSERT_TRUE(rs.Fields().Append("T", AdoType::VarWChar, 60));
+  ASSERT_TRUE(rs.Open());
+  std::vector<QString> values;
+  for (const char* t : texts) values.push_back(QString::fromUtf8(t));
+  values.push_back(QString());  // Null
+  for (size_t i = 0; i < values.size(); ++i) {
+    ASSERT_TRUE(rs.AddNew());
+    rs.Fields("ID").SetValue(int(i));
+    if (!values[i].isNull()) ASSERT_TRUE(rs.Fields("T").SetValue(values[i])) << i;
+    ASSERT_TRUE(rs.Update());
+  }
+  // What the sort must give: Null first, then the collator's order, ties in read order.
+  const auto expected = [&](bool descending) {
+    std::vector<int> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      const QString& x = values[size_t(a)];
+      const QString& y = values[size_t(b)];
+      if (x.isNull() || y.isNull())
+        return descending ? y.isNull() && !x.isNull() : x.isNull() && !y.isNull();
+      const int r = rs_compare::textOrder(x, y);
+      return descending ? r > 0 : r < 0;
+    });
+    return order;
+  };
+  ASSERT_TRUE(rs.SetSort("T"));
+  EXPECT_EQ(ids(rs), expected(false));
+  ASSERT_TRUE(rs.SetSort("T DESC"));
+  EXPECT_EQ(ids(rs), expected(true));
+  // A second key orders what the first leaves equal.
+  ASSERT_TRUE(rs.SetSort("T, ID DESC"));
+  const std::vector<int> byText = ids(rs);
+  for (size_t i = 1; i < byText.size(); ++i) {
+    const QString& a = values[size_t(byText[i - 1])];
+    const QString& b = values[size_t(byText[i])];
+    if (!a.isNull() && !b.isNull() && rs_compare::textOrder(a, b) == 0)
+      EXPECT_GT(byText[i - 1], byText[i]) << a.toStdString() << " / " << b.toStdString();
+  }
 }
 
 TEST(RecordsetMemory, BookmarksSurviveFilterAndSort) {

@@ -381,3 +381,91 @@ TEST(DatabaseOpen, ServerConnectionTlsModes) {
     EXPECT_EQ(r.rows.value(0).value(0).toBool(), true);
   }
 }
+
+// An open started ahead is finished by the open of its file: the connection sees what was
+// made after it started and has this program's text functions; an open of another file in
+// between neither takes it nor waits for it; a file that failed ahead fails its open with
+// the same message as without.
+TEST(DatabaseOpen, OpenAheadIsFinishedByTheOpenOfItsFile) {
+  TestContext t;
+  const auto make = [&](const char* name) {
+    SyLibClsDataBase db;
+    db.DatabasePath = t.dataDir();
+    db.DatabaseName = name;
+    EXPECT_TRUE(db.Connection_Open());
+    EXPECT_TRUE(db.DatabaseTable_Create("PART", {{"PART_NAZ", AdoType::VarWChar, 20, 2}}, {}));
+    EXPECT_TRUE(db.Connection().exec("INSERT INTO PART (PART_NAZ) VALUES ('čep')"));
+  };
+  make("A.db");
+  make("B.db");
+  SyLibClsDataBase a, b, writer;
+  for (SyLibClsDataBase* db : {&a, &b, &writer}) db->DatabasePath = t.dataDir();
+  a.DatabaseName = writer.DatabaseName = "A.db";
+  b.DatabaseName = "B.db";
+
+  a.Connection_OpenAhead();
+  ASSERT_TRUE(writer.Connection_OpenExisting());
+  ASSERT_TRUE(writer.DatabaseTable_Create("KUPAC", {{"KUPAC_NAZ", AdoType::VarWChar, 20, 2}}, {}));
+  ASSERT_TRUE(b.Connection_OpenExisting()) << b.lastError().toStdString();
+  ASSERT_TRUE(a.Connection_OpenExisting()) << a.lastError().toStdString();
+  EXPECT_TRUE(a.DatabaseTable_Exist("KUPAC"));
+  DbResult r;
+  ASSERT_TRUE(a.Connection().query(
+      "SELECT UPPER(PART_NAZ), COUNT(*) FROM PART WHERE PART_NAZ = 'ČEP' GROUP BY PART_NAZ", {}, r))
+      << a.Connection().lastError().toStdString();
+  ASSERT_EQ(r.rows.size(), 1);
+  EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("ČEP"));
+
+  QFile junk(t.path("junk.db"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write(QByteArray(4096, 'x'));
+  junk.close();
+  QString plain, ahead;
+  for (QString* message : {&plain, &ahead}) {
+    SyLibClsDataBase db;
+    db.DatabasePath = t.dataDir();
+    db.DatabaseName = "junk.db";
+    db.OnError = [&](const QString& e, int) { *message = e; };
+    if (message == &ahead) db.Connection_OpenAhead();
+    EXPECT_FALSE(db.Connection_OpenExisting());
+  }
+  EXPECT_TRUE(plain.startsWith("Datoteka nije baza podataka")) << plain.toStdString();
+  EXPECT_EQ(ahead, plain);
+}
+
+// The list of tables follows every change of the schema: another connection's, a change
+// inside a transaction, and one rolled back (whose version a later change reaches again).
+TEST(DatabaseOpen, TablesFollowEveryChangeOfTheSchema) {
+  TestContext t;
+  SyLibClsDataBase db, other;
+  for (SyLibClsDataBase* d : {&db, &other}) {
+    d->DatabasePath = t.dataDir();
+    d->DatabaseName = "KVDAT.db";
+  }
+  ASSERT_TRUE(db.Connection_Open());
+  ASSERT_TRUE(db.Connection().exec("CREATE TABLE A (X INTEGER)"));
+  ASSERT_TRUE(other.Connection_OpenExisting());
+  DbConnection& c = db.Connection();
+  EXPECT_EQ(c.tables(), QStringList({"A"}));
+  ASSERT_TRUE(other.Connection().exec("CREATE TABLE B (X INTEGER)"));
+  EXPECT_EQ(c.tables(), QStringList({"A", "B"}));
+  {
+    DbTransaction tx(c);
+    ASSERT_TRUE(c.exec("CREATE TABLE C (X INTEGER)"));
+    EXPECT_EQ(c.tables(), QStringList({"A", "B", "C"}));
+  }  // rolled back
+  {
+    DbTransaction tx(c);
+    ASSERT_TRUE(c.exec("CREATE TABLE D (X INTEGER)"));
+    EXPECT_EQ(c.tables(), QStringList({"A", "B", "D"}));
+    ASSERT_TRUE(tx.commit());
+  }
+  {
+    DbTransaction tx(c);
+    ASSERT_TRUE(c.exec("DROP TABLE D"));
+    EXPECT_EQ(c.tables(), QStringList({"A", "B"}));
+  }  // rolled back
+  EXPECT_EQ(c.tables(), QStringList({"A", "B", "D"}));
+  ASSERT_TRUE(other.Connection().exec("DROP TABLE A"));
+  EXPECT_EQ(c.tables(), QStringList({"B", "D"}));
+}

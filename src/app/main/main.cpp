@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
@@ -21,7 +22,8 @@ int firstButton(int buttons) {
 
 // KORVENA_QUIT_WHEN_READY=1 times the start: messages are printed instead of shown (and
 // answered with their first button), and the program ends right after the first company
-// selection, printing how long it took.
+// selection has been drawn, printing how long it took and that moment in
+// milliseconds since the epoch (timing from the launch, bench/app/time-start.sh).
 int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
@@ -41,9 +43,11 @@ int main(int argc, char** argv) {
   const bool started = sy_mtavir::Main(run, !timed, [&](maintavir& w) {
     if (!timed) return;
     QObject::connect(&w, &maintavir::CompanySelectionDone, [&] {
-      std::fprintf(stderr, "korvena: main window with company \"%s\" after %lld ms\n",
+      QApplication::processEvents();
+      std::fprintf(stderr,
+                   "korvena: main window with company \"%s\" after %lld ms (shown at %lld)\n",
                    qPrintable(app().company ? app().company->CompanyNaz : QString()),
-                   clock.elapsed());
+                   clock.elapsed(), static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
       run.main->Shut_down();
       QTimer::singleShot(0, [] { QApplication::exit(0); });
     });

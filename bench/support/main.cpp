@@ -1,0 +1,5 @@
+#include "benchsupport.h"
+
+int main(int argc, char** argv) {
+  return benchsupport::Main(argc, argv);
+}
