@@ -13,6 +13,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "dbtools/backup/dbbackup.h"
+#include "dbtools/forms/toolbuttons.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -78,17 +79,10 @@ sy_dbbck::sy_dbbck(QWidget* parent) : SyFormDialog(parent) {
   bck->addWidget(label_poruka);
   box->addWidget(frame_bck, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  cmdb_start = Named<QPushButton>(this, "cmdb_start");
-  cmdb_start->setText(QStringLiteral("&Start"));
-  cmdb_zatvori = Named<QPushButton>(this, "cmdb_zatvori");
-  cmdb_zatvori->setText(QStringLiteral("&Zatvori"));
-  cmdb_zatvori->setDefault(true);
-  cmdb_pomoc = form_parts::HelpButton(this);
-  cmdb_pomoc->setObjectName(QStringLiteral("cmdb_pomoc"));
-  for (QPushButton* b : {cmdb_start, cmdb_zatvori, cmdb_pomoc}) buttons->addWidget(b);
-  box->addLayout(buttons);
+  const tool_parts::StartCloseHelp buttons = tool_parts::AddStartCloseHelp(this, box);
+  cmdb_start = buttons.start;
+  cmdb_zatvori = buttons.close;
+  cmdb_pomoc = buttons.help;
 
   connect(cmdb_start, &QPushButton::clicked, this, &sy_dbbck::cmdb_start_Click);
   connect(cmdb_zatvori, &QPushButton::clicked, this, &sy_dbbck::reject);

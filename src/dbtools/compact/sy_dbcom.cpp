@@ -15,6 +15,7 @@
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "dbtools/compact/dbcompact.h"
+#include "dbtools/forms/toolbuttons.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -59,17 +60,10 @@ sy_dbcom::sy_dbcom(QWidget* parent) : SyFormDialog(parent) {
   grid->addWidget(label_nakon_size, 2, 1);
   grid->addWidget(label_poruka, 3, 0, 1, 2);
   box->addWidget(frame_compact, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  cmdb_start = Named<QPushButton>(this, "cmdb_start");
-  cmdb_start->setText(QStringLiteral("&Start"));
-  cmdb_zatvori = Named<QPushButton>(this, "cmdb_zatvori");
-  cmdb_zatvori->setText(QStringLiteral("&Zatvori"));
-  cmdb_zatvori->setDefault(true);
-  cmdb_pomoc = form_parts::HelpButton(this);
-  cmdb_pomoc->setObjectName(QStringLiteral("cmdb_pomoc"));
-  for (QPushButton* b : {cmdb_start, cmdb_zatvori, cmdb_pomoc}) buttons->addWidget(b);
-  box->addLayout(buttons);
+  const tool_parts::StartCloseHelp buttons = tool_parts::AddStartCloseHelp(this, box);
+  cmdb_start = buttons.start;
+  cmdb_zatvori = buttons.close;
+  cmdb_pomoc = buttons.help;
   connect(cmdb_start, &QPushButton::clicked, this, &sy_dbcom::cmdb_start_Click);
   connect(cmdb_zatvori, &QPushButton::clicked, this, &sy_dbcom::reject);
 

@@ -160,7 +160,7 @@ QString sheetName(const QString& base) {
   return s.isEmpty() ? QStringLiteral("List1") : s;
 }
 
-bool writeXlsx(Recordset& rs, const ExportSpec& spec, const QString& path, Progress& p,
+bool writeXlsx(Recordset& rs, const ExportOptions& options, const QString& path, Progress& p,
                QString* error) {
   // Fields in the recordset's order that are chosen and have a spreadsheet type.
   QVector<int> cols, types;
@@ -169,7 +169,7 @@ bool writeXlsx(Recordset& rs, const ExportSpec& spec, const QString& path, Progr
     for (int i = 0; i < rs.FieldCount(); ++i) {
       const QString name = rs.FieldName(i);
       if (name.contains(QLatin1String("AUTOID"), Qt::CaseInsensitive)) continue;
-      if (!spec.fields.contains(name, Qt::CaseInsensitive)) continue;
+      if (!options.fields.contains(name, Qt::CaseInsensitive)) continue;
       const int t = rs.Fields(i).Type();
       switch (t) {
         case AdoType::SmallInt:
@@ -190,17 +190,17 @@ bool writeXlsx(Recordset& rs, const ExportSpec& spec, const QString& path, Progr
       types << t;
     }
   }
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
+  lxw_workbook_options bookOptions{};
+  bookOptions.constant_memory = LXW_TRUE;
   const QByteArray tmpDir = QFile::encodeName(QDir::tempPath());
-  options.tmpdir = const_cast<char*>(tmpDir.constData());
+  bookOptions.tmpdir = const_cast<char*>(tmpDir.constData());
   const QByteArray native = QFile::encodeName(path);
-  lxw_workbook* book = workbook_new_opt(native.constData(), &options);
+  lxw_workbook* book = workbook_new_opt(native.constData(), &bookOptions);
   if (!book) {
     *error = QStringLiteral("Radna knjiga se ne može stvoriti.");
     return false;
   }
-  const QByteArray sname = sheetName(spec.sheetName).toUtf8();
+  const QByteArray sname = sheetName(options.sheetName).toUtf8();
   lxw_worksheet* sheet = workbook_add_worksheet(book, sname.constData());
   bool ok = sheet != nullptr;
   for (int i = 0; ok && i < cols.size(); ++i)
@@ -288,7 +288,7 @@ QString TextExportValue(const QVariant& v, int adoType) {
   }
 }
 
-ExportResult ExportRecordset(Recordset& rs, const ExportSpec& spec,
+ExportResult ExportRecordset(Recordset& rs, const ExportOptions& options,
                              const std::function<void(int)>& progress) {
   ExportResult res;
   if (!rs.IsOpen()) {
@@ -296,37 +296,37 @@ ExportResult ExportRecordset(Recordset& rs, const ExportSpec& spec,
     return res;
   }
   QVector<int> cols;
-  if (spec.format != ExportFormat::Xml && !fieldIndexes(rs, spec.fields, &cols, &res.error))
+  if (options.format != ExportFormat::Xml && !fieldIndexes(rs, options.fields, &cols, &res.error))
     return res;
   const int rows = rs.VisibleRowCount();
   Progress p(progress, rows);
-  if (spec.format == ExportFormat::Xlsx) {
+  if (options.format == ExportFormat::Xlsx) {
     // The workbook is written beside the target and moved over it when complete.
-    QTemporaryFile tmp(QFileInfo(spec.path).absolutePath() +
+    QTemporaryFile tmp(QFileInfo(options.path).absolutePath() +
                        QStringLiteral("/.korvena-XXXXXX.xlsx"));
     if (!tmp.open()) {
-      res.error =
-          QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, tmp.errorString());
+      res.error = QStringLiteral("Datoteka %1 se ne može zapisati: %2")
+                      .arg(options.path, tmp.errorString());
       return res;
     }
     tmp.close();
-    if (!writeXlsx(rs, spec, tmp.fileName(), p, &res.error)) return res;
-    QFile::remove(spec.path);
-    if (!tmp.rename(spec.path)) {
-      res.error =
-          QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, tmp.errorString());
+    if (!writeXlsx(rs, options, tmp.fileName(), p, &res.error)) return res;
+    QFile::remove(options.path);
+    if (!tmp.rename(options.path)) {
+      res.error = QStringLiteral("Datoteka %1 se ne može zapisati: %2")
+                      .arg(options.path, tmp.errorString());
       return res;
     }
     tmp.setAutoRemove(false);
   } else {
-    QSaveFile file(spec.path);
+    QSaveFile file(options.path);
     if (!file.open(QIODevice::WriteOnly)) {
-      res.error =
-          QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, file.errorString());
+      res.error = QStringLiteral("Datoteka %1 se ne može zapisati: %2")
+                      .arg(options.path, file.errorString());
       return res;
     }
     bool ok = false;
-    switch (spec.format) {
+    switch (options.format) {
       case ExportFormat::Xml:
         ok = WriteAdoXml(
             rs, file,
@@ -348,8 +348,8 @@ ExportResult ExportRecordset(Recordset& rs, const ExportSpec& spec,
       return res;
     }
     if (!file.commit()) {
-      res.error =
-          QStringLiteral("Datoteka %1 se ne može zapisati: %2").arg(spec.path, file.errorString());
+      res.error = QStringLiteral("Datoteka %1 se ne može zapisati: %2")
+                      .arg(options.path, file.errorString());
       return res;
     }
   }

@@ -9,7 +9,7 @@ namespace exchange {
 
 enum class ExportFormat { Xml, Xlsx, Txt, Json };
 
-struct ExportSpec {
+struct ExportOptions {
   ExportFormat format = ExportFormat::Xml;
   QString path;
   // The chosen fields in the order they are written (text and JSON); the spreadsheet
@@ -37,7 +37,7 @@ struct ExportResult {
 //   Json  UTF-8, an array of one object per row (RFC 8259): numbers with ".", dates as
 //         "dd.mm.yyyy" text, a Null text as "", other Null values as null.
 // progress gets the percentage of rows written.
-ExportResult ExportRecordset(Recordset& rs, const ExportSpec& spec,
+ExportResult ExportRecordset(Recordset& rs, const ExportOptions& options,
                              const std::function<void(int percent)>& progress = {});
 
 // A value as the text export writes it.

@@ -21,13 +21,13 @@
 
 using form_parts::Named;
 
-ClassificationForm::ClassificationForm(QWidget* parent, const classification::Spec& spec,
+ClassificationForm::ClassificationForm(QWidget* parent, const classification::Source& source,
                                        const QString& module, const QString& title)
-    : SyFormDialog(parent), spec_(spec), module_(module) {
+    : SyFormDialog(parent), source_(source), module_(module) {
   SetPageDownConfirms(false);
   setObjectName(module);
   setWindowTitle(title);
-  const QByteArray table = spec.table.toLower().toLatin1();
+  const QByteArray table = source.table.toLower().toLatin1();
   auto* box = new QVBoxLayout(this);
   toolbar = Named<QToolBar>(this, ("tbar_" + table).constData());
   toolbar->addAction(QStringLiteral("Zatvori"))->setObjectName(QStringLiteral("tbclose"));
@@ -61,13 +61,13 @@ ClassificationForm::ClassificationForm(QWidget* parent, const classification::Sp
   sy_util::FormCenterTop(this);
 }
 
-bool ClassificationForm::ready(const classification::Spec& spec) {
+bool ClassificationForm::ready(const classification::Source& source) {
   if (!sy_util::CheckPravoPristup(QLatin1String(codelist::Right))) return false;
   if (!codelist_forms::TablesReady(
-          [&spec](SyLibClsDataBase& db) { return spec.define(db, QString()); }))
+          [&source](SyLibClsDataBase& db) { return source.define(db, QString()); }))
     return false;
   // The filler tells the user itself when its file is missing.
-  classification::FillWhenEmpty(*app().dbCompany, spec);
+  classification::FillWhenEmpty(*app().dbCompany, source);
   return true;
 }
 
@@ -80,7 +80,8 @@ void ClassificationForm::Show() {
 void ClassificationForm::Stavka_Trazi() {
   std::vector<classification::Node> roots;
   QString error;
-  if (!classification::Load(app().dbCompany->Connection(), spec_, filter->text(), &roots, &error)) {
+  if (!classification::Load(app().dbCompany->Connection(), source_, filter->text(), &roots,
+                            &error)) {
     app().err.Log(0, error, module_, QStringLiteral("Stavka_Trazi"), module_);
     return;
   }
@@ -97,7 +98,7 @@ void ClassificationForm::Stavka_Init() {
   if (app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Question, app().appTitle) !=
       SyLibClsMsg::Yes)
     return;
-  spec_.fill(*app().dbCompany);
+  source_.fill(*app().dbCompany);
   Stavka_Trazi();
   tree->setFocus();
 }

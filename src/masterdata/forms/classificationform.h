@@ -16,7 +16,7 @@ class TdbText;
 class ClassificationForm : public SyFormDialog {
   Q_OBJECT
  public:
-  // Shows the tree of the spec's table modally.
+  // Shows the tree of the source's table modally.
   void Show();
   // Reads the rows again under the filter and shows them.
   void Stavka_Trazi();
@@ -29,17 +29,17 @@ class ClassificationForm : public SyFormDialog {
   QPushButton* cmdb_trazi;
 
  protected:
-  ClassificationForm(QWidget* parent, const classification::Spec& spec, const QString& module,
+  ClassificationForm(QWidget* parent, const classification::Source& source, const QString& module,
                      const QString& title);
 
   // The Form_Init of a browser: the read right, the table (filled when empty), the browser.
   template <class Form>
   static void Open() {
-    if (!ready(Form::Spec())) return;
+    if (!ready(Form::Source())) return;
     Form form(QApplication::activeWindow());
     form.Show();
   }
-  static bool ready(const classification::Spec& spec);
+  static bool ready(const classification::Source& source);
 
   // A browser has nothing to confirm.
   void Confirm() override {}
@@ -47,6 +47,6 @@ class ClassificationForm : public SyFormDialog {
  private:
   void addNodes(QTreeWidgetItem* parent, const std::vector<classification::Node>& nodes);
 
-  const classification::Spec& spec_;
+  const classification::Source& source_;
   const QString module_;
 };

@@ -1,5 +1,5 @@
 #include "masterdata/forms/mpdzs_e_kpd0.h"
 
 mpdzs_e_kpd0::mpdzs_e_kpd0(QWidget* parent)
-    : ClassificationForm(parent, Spec(), QStringLiteral("mpdzs_e_kpd0"),
+    : ClassificationForm(parent, Source(), QStringLiteral("mpdzs_e_kpd0"),
                          QStringLiteral("KPD 2025 - Nacionalna klasifikacija proizvoda u RH")) {}

@@ -7,7 +7,7 @@ class mpdzs_e_kpd0 : public ClassificationForm {
  public:
   explicit mpdzs_e_kpd0(QWidget* parent = nullptr);
 
-  static const classification::Spec& Spec() { return classification::Kpd(); }
+  static const classification::Source& Source() { return classification::Kpd(); }
   // Checks the read right, makes sure the table exists and has rows, shows the browser.
   static void Form_Init() { Open<mpdzs_e_kpd0>(); }
 };

@@ -1,5 +1,5 @@
 #include "masterdata/forms/mpdzs_e_nkd0.h"
 
 mpdzs_e_nkd0::mpdzs_e_nkd0(QWidget* parent)
-    : ClassificationForm(parent, Spec(), QStringLiteral("mpdzs_e_nkd0"),
+    : ClassificationForm(parent, Source(), QStringLiteral("mpdzs_e_nkd0"),
                          QStringLiteral("NKD 2025 - Nacionalna klasifikacija djelatnosti u RH")) {}

@@ -7,7 +7,7 @@ class mpdzs_e_nkd0 : public ClassificationForm {
  public:
   explicit mpdzs_e_nkd0(QWidget* parent = nullptr);
 
-  static const classification::Spec& Spec() { return classification::Nkd(); }
+  static const classification::Source& Source() { return classification::Nkd(); }
   // Checks the read right, makes sure the table exists and has rows, shows the browser.
   static void Form_Init() { Open<mpdzs_e_nkd0>(); }
 };

@@ -10,8 +10,8 @@ namespace classification {
 
 namespace {
 
-QString column(const Spec& spec, const char* stem, int level) {
-  return spec.table + QLatin1Char('_') + QLatin1String(stem) + QString::number(level);
+QString column(const Source& source, const char* stem, int level) {
+  return source.table + QLatin1Char('_') + QLatin1String(stem) + QString::number(level);
 }
 
 // The node of a code at its level among the children, added with that name when missing.
@@ -24,23 +24,23 @@ Node& childOf(std::vector<Node>& children, const QString& key, const QString& na
 
 }  // namespace
 
-const Spec& Nkd() {
-  static const Spec s{QStringLiteral("DZSNKD"), 5, sy_table_init::InitDZSNKD, sy_table::Table190};
+const Source& Nkd() {
+  static const Source s{QStringLiteral("DZSNKD"), 5, sy_table_init::InitDZSNKD, sy_table::Table190};
   return s;
 }
 
-const Spec& Kpd() {
-  static const Spec s{QStringLiteral("DZSKPD"), 6, sy_table_init::InitDZSKPD, sy_table::Table191};
+const Source& Kpd() {
+  static const Source s{QStringLiteral("DZSKPD"), 6, sy_table_init::InitDZSKPD, sy_table::Table191};
   return s;
 }
 
-bool Load(DbConnection& conn, const Spec& spec, const QString& filter, std::vector<Node>* roots,
+bool Load(DbConnection& conn, const Source& source, const QString& filter, std::vector<Node>* roots,
           QString* error) {
   QStringList levels;
-  for (int l = 1; l <= spec.levels; ++l) levels << column(spec, "R", l);
-  const QString code = spec.table + QStringLiteral("_SIF");
+  for (int l = 1; l <= source.levels; ++l) levels << column(source, "R", l);
+  const QString code = source.table + QStringLiteral("_SIF");
   DbResult rows;
-  if (!conn.query(QStringLiteral("SELECT * FROM ") + spec.table + QStringLiteral(" ORDER BY ") +
+  if (!conn.query(QStringLiteral("SELECT * FROM ") + source.table + QStringLiteral(" ORDER BY ") +
                       levels.join(QLatin1Char(',')) + QLatin1Char(',') + code,
                   {}, rows)) {
     if (error) *error = conn.lastError();
@@ -51,19 +51,20 @@ bool Load(DbConnection& conn, const Spec& spec, const QString& filter, std::vect
       if (rows.columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
   };
-  const int full = at(code), deepest = at(column(spec, "NAZ", spec.levels));
+  const int full = at(code), deepest = at(column(source, "NAZ", source.levels));
   roots->clear();
   for (const QVector<QVariant>& row : rows.rows) {
     if (!filter.isEmpty() &&
         !row.value(deepest).toString().contains(filter.trimmed(), Qt::CaseInsensitive))
       continue;
     int own = 0;
-    for (int l = 1; l <= spec.levels; ++l)
-      if (!row.value(at(column(spec, "R", l))).toString().trimmed().isEmpty()) own = l;
+    for (int l = 1; l <= source.levels; ++l)
+      if (!row.value(at(column(source, "R", l))).toString().trimmed().isEmpty()) own = l;
     std::vector<Node>* children = roots;
     for (int l = 1; l <= own; ++l) {
-      const QString name = row.value(at(column(spec, "NAZ", l))).toString().trimmed();
-      Node& n = childOf(*children, row.value(at(column(spec, "R", l))).toString().trimmed(), name);
+      const QString name = row.value(at(column(source, "NAZ", l))).toString().trimmed();
+      Node& n =
+          childOf(*children, row.value(at(column(source, "R", l))).toString().trimmed(), name);
       if (l == own) {
         n.name = name;
         const QString whole = row.value(full).toString().trimmed();
@@ -75,11 +76,11 @@ bool Load(DbConnection& conn, const Spec& spec, const QString& filter, std::vect
   return true;
 }
 
-bool FillWhenEmpty(SyLibClsDataBase& db, const Spec& spec) {
+bool FillWhenEmpty(SyLibClsDataBase& db, const Source& source) {
   const DbFirstRow rows =
-      QueryFirstRow(db.Connection(), QStringLiteral("SELECT COUNT(*) FROM ") + spec.table);
+      QueryFirstRow(db.Connection(), QStringLiteral("SELECT COUNT(*) FROM ") + source.table);
   if (rows.ok() && rows.value(0).toLongLong() > 0) return true;
-  return spec.fill(db);
+  return source.fill(db);
 }
 
 }  // namespace classification

@@ -11,14 +11,14 @@ class SyLibClsDataBase;
 // the names of every level above and at its own in NAZ1 ... NAZn.
 namespace classification {
 
-struct Spec {
+struct Source {
   QString table;                    // "DZSNKD"
   int levels;                       // 5
   bool (*fill)(SyLibClsDataBase&);  // the filler of the table from its initial-data file
   bool (*define)(SyLibClsDataBase&, const QString&);  // the table's definition procedure
 };
-const Spec& Nkd();
-const Spec& Kpd();
+const Source& Nkd();
+const Source& Kpd();
 
 struct Node {
   QString key;   // the code at its level
@@ -30,11 +30,11 @@ struct Node {
 // The tree of the rows in the order of their levels and full code; with a filter only the rows
 // whose name at the deepest level contains it (letter case ignored), under the entries above
 // them. False with error when the rows cannot be read.
-bool Load(DbConnection& conn, const Spec& spec, const QString& filter, std::vector<Node>* roots,
+bool Load(DbConnection& conn, const Source& source, const QString& filter, std::vector<Node>* roots,
           QString* error);
 
 // Fills the table from its initial data when it holds no row (an unreadable table counts as
 // empty); true when the table could be read or filled.
-bool FillWhenEmpty(SyLibClsDataBase& db, const Spec& spec);
+bool FillWhenEmpty(SyLibClsDataBase& db, const Source& source);
 
 }  // namespace classification
