@@ -1,6 +1,8 @@
 #include "masterdata/reckoning/jmj.h"
+
 #include "company/recordset.h"
 #include "core/sylibclsmsg.h"
+#include "masterdata/reckoning/codelist.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 
@@ -125,6 +127,22 @@ TEST_P(UnitsTest, AUnitInUseIsNotRemoved) {
                                     "Brisanje nije moguće!"));
   EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DJMJ WHERE DJMJ_SIF = 'KG'")).toInt(),
             1);
+}
+
+// When what goes with a row fails, neither the table nor the list keeps the row.
+TEST_P(UnitsTest, AFailedCompanionWriteLeavesNoRowInTheList) {
+  const int before = d->rowCount(QStringLiteral("DJMJ"));
+  QString error;
+  const auto failing = [](DbConnection& conn) {
+    return conn.exec(QStringLiteral("UPDATE NO_SUCH_TABLE SET X = 1"));
+  };
+  EXPECT_EQ(codelist::Write(list, {QStringLiteral("DJMJ"), {QStringLiteral("DJMJ_SIF")}},
+                            unit("VR", "Vreća"), true, &error, failing),
+            codelist::Written::Failed);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(d->rowCount(QStringLiteral("DJMJ")), before);
+  EXPECT_EQ(list.RecordCount(), before);
+  EXPECT_FALSE(list.Find(QStringLiteral("DJMJ_SIF = 'VR'")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitsTest, ::testing::ValuesIn(testProviders()), providerName);

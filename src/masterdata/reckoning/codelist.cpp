@@ -1,6 +1,7 @@
 #include "masterdata/reckoning/codelist.h"
 
 #include <cstring>
+#include <optional>
 
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
@@ -117,8 +118,9 @@ Written Write(Recordset& list, const Table& table, Record row, bool adding, QStr
     key << value;
   }
 
-  DbTransaction tx(*conn);
-  if (!tx.ok()) return failed(error, conn->lastError());
+  // Optional so a failure can roll back before the list reads the table again.
+  std::optional<DbTransaction> tx(std::in_place, *conn);
+  if (!tx->ok()) return failed(error, conn->lastError());
   if (adding) {
     const DbFirstRow found =
         QueryFirstRow(*conn,
@@ -145,8 +147,9 @@ Written Write(Recordset& list, const Table& table, Record row, bool adding, QStr
     list.CancelUpdate();
     return failed(error, why);
   }
-  if ((also && !also(*conn)) || !tx.commit()) {
+  if ((also && !also(*conn)) || !tx->commit()) {
     const QString why = conn->lastError();
+    tx.reset();
     // The list holds the row the database did not keep: read it again.
     list.Requery();
     return failed(error, why);
