@@ -1,4 +1,8 @@
+#include <QCoreApplication>
+#include <QProcess>
+
 #include "settlementtest.h"
+#include "settleworker.h"
 #include "weighbridge/reckoning/standardtables.h"
 
 using vaga_obr::Mode;
@@ -296,3 +300,45 @@ TEST(SettlementRowPrice, FromThePriceTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Settlements, ::testing::ValuesIn(testProviders()), providerName);
+
+// Two workstations (two processes) save settlements over the same notes at once, each note
+// in two settlements of each: every note ends in the rows of at most one stored settlement,
+// and its mark names that one.
+TEST_P(Settlements, TwoWorkstationsNeverSettleANoteTwice) {
+  if (!d->isServer()) GTEST_SKIP() << "two workstations share a company on the server";
+  constexpr int kNotes = 30;
+  for (int n = 1; n <= kNotes; ++n) note(n, 1000.0 * n);
+  SyLibClsDataBase target;
+  d->configure(target);
+  QProcess workers[2];
+  for (QProcess& w : workers) {
+    w.start(QCoreApplication::applicationFilePath(),
+            settleworker::Arguments(target.DatabaseDataSource, target.DatabaseInitCatalog,
+                                    target.DatabaseUser, kNotes));
+    ASSERT_TRUE(w.waitForStarted());
+  }
+  int saved = 0;
+  for (QProcess& w : workers) {
+    ASSERT_TRUE(w.waitForFinished(120000));
+    EXPECT_EQ(w.exitCode(), 0) << w.readAllStandardError().toStdString();
+    saved += int(w.readAllStandardOutput().split('\n').count() - 1);
+  }
+  EXPECT_GT(saved, 0);
+  EXPECT_EQ(d->rowCount("VAGAZOBR2024"), saved);
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT VAGAPOBR_ODVRBR FROM "
+                                     "VAGAPOBR2024 GROUP BY VAGAPOBR_ODVRBR HAVING COUNT(*) > 1) "
+                                     "x"))
+                .toInt(),
+            0);
+  // Every row's note carries the mark of the row's settlement, and no other note is marked.
+  EXPECT_EQ(d->scalar(QStringLiteral(
+                          "SELECT COUNT(*) FROM VAGAPOBR2024 p JOIN VAGADODV2024 o ON "
+                          "o.VAGADODV_RBR = p.VAGAPOBR_ODVRBR WHERE o.VAGADODV_OBRACUN = '01/1/' "
+                          "|| CAST(p.VAGAPOBR_RBR AS VARCHAR(10))"))
+                .toInt(),
+            d->rowCount("VAGAPOBR2024"));
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM VAGADODV2024 WHERE VAGADODV_OBRACUN "
+                                     "<> ''"))
+                .toInt(),
+            d->rowCount("VAGAPOBR2024"));
+}
