@@ -8,6 +8,7 @@
 #include "weighbridge/forms/registers/vaga_e_dart0.h"
 #include "weighbridge/forms/registers/vaga_e_dist0.h"
 #include "weighbridge/forms/registers/vaga_e_vage0.h"
+#include "weighbridge/forms/settlements/vaga_e_obrotkupa0.h"
 #include "weighbridge/forms/standards/vaga_e_dcij0.h"
 
 namespace weighbridge {
@@ -24,6 +25,7 @@ void RegisterForms(FormRegistry& forms) {
   list("vaga_e_dist0", &vaga_e_dist0::Form_Init);
   list("vaga_e_dcij0", &vaga_e_dcij0::Form_Init);
   list("vaga_e_odvage0", &vaga_e_odvage0::Form_Init);
+  list("vaga_e_obrotkupa0", &vaga_e_obrotkupa0::Form_Init);
   // The weighing dialogs, given the notes, the note's AUTOID and the list they came from; a
   // modeless dialog deletes itself when closed.
   const auto weighing = [&forms]<class Dialog>(

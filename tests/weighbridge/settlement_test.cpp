@@ -29,7 +29,7 @@ TEST_P(Settlements, SaveWritesRowsAndMarksNotes) {
   note(3, 8000);
   note(4, 7000, 15.0, 2.0, QStringLiteral("01/1/99"));  // held by another settlement
   Recordset list;
-  openList(list);
+  openSettlements(list);
   vaga_obr::Record h = header(25);
   h.insert("VAGAZOBR_ULKALO", 1.0f);
   auto rows = vaga_obr::TmpRs991();
@@ -126,7 +126,7 @@ TEST_P(Settlements, NoteTakenMeanwhileRefusesTheSave) {
   note(1, 10000);
   note(2, 4000);
   Recordset list;
-  openList(list);
+  openSettlements(list);
   vaga_obr::Record first = header(1), second = header(2);
   auto rowsA = vaga_obr::TmpRs991(), rowsB = vaga_obr::TmpRs991();
   EXPECT_EQ(load(first, *rowsA), 2);
@@ -171,7 +171,7 @@ TEST_P(Settlements, DeleteFreesOnlyItsOwnNotes) {
   note(2, 4000);
   note(3, 3000);
   Recordset list;
-  openList(list);
+  openSettlements(list);
   vaga_obr::Record h = header(5);
   auto rows = vaga_obr::TmpRs991();
   EXPECT_EQ(load(h, *rows), 3);
@@ -202,7 +202,7 @@ TEST_P(Settlements, FailureDuringTheSaveLeavesNothing) {
   note(1, 10000);
   note(2, 4000);
   Recordset list;
-  openList(list);
+  openSettlements(list);
   vaga_obr::Record h = header(1);
   auto rows = vaga_obr::TmpRs991();
   EXPECT_EQ(load(h, *rows), 2);
@@ -233,7 +233,7 @@ TEST_P(Settlements, FailureDuringTheSaveLeavesNothing) {
 // is left alone.
 TEST_P(Settlements, LockAndUnlock) {
   Recordset list;
-  openList(list);
+  openSettlements(list);
   for (int n = 1; n <= 3; ++n) {
     vaga_obr::Record h = header(n);
     auto rows = vaga_obr::TmpRs991();

@@ -74,7 +74,7 @@ class SettlementTest : public NotesTest {
     return h;
   }
 
-  void openList(Recordset& list, const QString& kind = QStringLiteral("1")) {
+  void openSettlements(Recordset& list, const QString& kind = QStringLiteral("1")) {
     ASSERT_TRUE(list.Open(vaga_obr::ListSql(false, false), db(), {"01", kind}))
         << list.LastError().toStdString();
   }

@@ -142,6 +142,40 @@ QString ListSql(bool withGoods, bool descending) {
          (descending ? QStringLiteral(" DESC") : QString());
 }
 
+QStringList UnitItems(DbConnection& conn, const QString& login) {
+  DbResult r;
+  const QString user = sy_util::FixLen(login, 20);
+  const bool mine =
+      conn.query(QStringLiteral("SELECT SUSRJED_JED FROM SUSRJED WHERE SUSRJED_USR = ?"), {user},
+                 r) &&
+      !r.rows.isEmpty();
+  QString sql = QStringLiteral("SELECT PJED_SIF, PJED_NAZ FROM PJED ");
+  QVariantList params;
+  if (mine) {
+    sql += QStringLiteral(
+        "WHERE PJED_SIF IN (SELECT SUSRJED_JED FROM SUSRJED WHERE SUSRJED_USR = ?) ");
+    params << user;
+  }
+  sql += QStringLiteral("ORDER BY PJED_SIF");
+  QStringList items;
+  if (!conn.query(sql, params, r)) return items;
+  for (const auto& row : r.rows)
+    items << sy_util::FixLen(row[0].toString(), 4) + QStringLiteral(" - ") +
+                 row[1].toString().trimmed();
+  return items;
+}
+
+int DefaultUnitIndex(DbConnection& conn, const QStringList& items) {
+  const DbFirstRow row =
+      QueryFirstRow(conn, QStringLiteral("SELECT DOBR_DEFJED FROM DOBR WHERE DOBR_SIF = ?"),
+                    {QLatin1String(AuditModule)});
+  if (!row.found()) return -1;
+  const QString unit = row.value(0).toString().trimmed();
+  for (int i = 0; i < items.size(); ++i)
+    if (items[i].left(4).trimmed() == unit) return i;
+  return -1;
+}
+
 std::unique_ptr<Recordset> TmpRs991() {
   std::vector<FieldDef> fields = {
       {"VAGAPOBR_POZ", AdoType::Integer, 0},     {"VAGAPOBR_ODVJED", AdoType::VarWChar, 4},

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,12 @@ QString Mark(const QString& unit, const QString& kind, qint64 number);
 // The settlements of one unit (bound, 4 characters) and kind (3), with the goods (25) as a
 // third parameter when withGoods; by number, the newest first when descending.
 QString ListSql(bool withGoods, bool descending);
+
+// The unit box of the list: the user's units (every unit for a user without units), each the
+// code padded to 4, " - " and the name; and the entry of the form settings' default unit
+// (DOBR "VAGAOBR"), -1 when none is.
+QStringList UnitItems(DbConnection& conn, const QString& login);
+int DefaultUnitIndex(DbConnection& conn, const QStringList& items);
 
 // The editor's rows: the note's key, date, weights, the ten analysis values and the price.
 std::unique_ptr<Recordset> TmpRs991();

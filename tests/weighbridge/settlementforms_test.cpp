@@ -1,0 +1,133 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "settlementtest.h"
+#include "ui/sygrid.h"
+#include "ui/tdbnumber.h"
+#include "ui/uitest.h"
+#include "weighbridge/forms/settlements/vaga_e_obrotkupa0.h"
+#include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
+#include "weighbridge/forms/settlements/vaga_e_obrotkupa3.h"
+
+using uitest::onModal;
+
+class SettlementForms : public SettlementTest {
+ protected:
+  void SetUp() override {
+    SettlementTest::SetUp();
+    ctx().options.ShowStyle = 1;
+  }
+
+  // The editor opened by a key of the list, filled by fill and saved with Shift+F2.
+  void editor(vaga_e_obrotkupa0* list, Qt::Key qtKey,
+              const std::function<void(vaga_e_obrotkupa1*)>& fill, bool closes = true) {
+    onModal([&](QWidget* w) {
+      auto* f = qobject_cast<vaga_e_obrotkupa1*>(w);
+      ASSERT_NE(f, nullptr);
+      fill(f);
+      if (!f->isVisible()) return;
+      QTest::keyClick(f, Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_EQ(f->isVisible(), !closes) << d->t.prompts().join("|").toStdString();
+      if (f->isVisible()) f->done(0);
+    });
+    QTest::keyClick(list->TDBGrid1, qtKey);
+  }
+};
+
+// The road of a settlement through the list and the editor: the goods bring their standard,
+// the picker offers the free notes of the owner, the save marks them; an edit that drops a
+// row frees its note; a locked settlement is not edited; the delete frees the rest.
+TEST_P(SettlementForms, AddEditLockAndDelete) {
+  note(1, 10000);
+  note(2, 5000, 16.0, 1.0);
+  note(3, 8000, 15.0, 2.0, QStringLiteral("01/1/99"));
+  openList<vaga_e_obrotkupa0>(QStringLiteral("vaga_e_obrotkupa0"), [&](vaga_e_obrotkupa0* list) {
+    EXPECT_EQ(list->windowTitle(), "EVIDENCIJA OBRAČUNA...");
+    EXPECT_EQ(list->cbox_filter_jed->currentText(), "01   - Silos Sjever");
+    EXPECT_EQ(list->TabOne1->tabText(1), "&IZLAZ");
+    editor(list, Qt::Key_F9, [&](vaga_e_obrotkupa1* f) {
+      EXPECT_EQ(f->windowTitle(), "Dodavanje...");
+      EXPECT_EQ(f->tdbn_vagazobr_rbr->value().toInt(), 1);
+      EXPECT_EQ(f->tdbt_vagazobr_isp->text(), "1");
+      typeInto(f, "tdbd_vagazobr_dat", "01.08.2024");
+      typeInto(f, "tdbt_vagazobr_art", "1");
+      EXPECT_EQ(f->tdbt_vagazobr_nart->text(), "Kukuruz vlažni");
+      EXPECT_EQ(f->tdbn_def[vaga_standard::VLA]->value().toDouble(), 14);
+      EXPECT_TRUE(f->tdbn_def[vaga_standard::PRI]->isEnabled());
+      EXPECT_FALSE(f->tdbn_def[vaga_standard::DEF]->isEnabled());
+      typeInto(f, "tdbt_vagazobr_parvla", "100");
+      EXPECT_EQ(f->tdbt_vagazobr_parisp->text(), "100");
+      EXPECT_EQ(f->tdbt_vagazobr_parnvla->text(), "OPG Horvat");
+      f->TabOne1->setCurrentIndex(1);
+      onModal([&](QWidget* w) {
+        auto* picker = qobject_cast<vaga_e_obrotkupa3*>(w);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->notes()->RecordCount(), 2);  // note 3 is another settlement's
+        picker->OznaciSve();
+        picker->cmdb_uredu->click();
+      });
+      f->cmdb_poz_read->click();
+      EXPECT_EQ(f->rows().RecordCount(), 2);
+      EXPECT_FALSE(f->changed());
+    });
+    EXPECT_EQ(markOf(1), "01/1/1");
+    EXPECT_EQ(markOf(2), "01/1/1");
+    EXPECT_EQ(markOf(3), "01/1/99");
+    EXPECT_EQ(rowNotes(1), (QStringList{"1:1", "2:2"}));
+    EXPECT_EQ(list->list().RecordCount(), 1);
+    EXPECT_EQ(d->scalar(QStringLiteral("SELECT VAGAZOBR_UKNAT FROM VAGAZOBR2024")).toDouble(),
+              15000);
+
+    // Edit: the first row goes, its note is freed.
+    editor(list, Qt::Key_F4, [&](vaga_e_obrotkupa1* f) {
+      EXPECT_EQ(f->windowTitle(), "Ispravak...");
+      EXPECT_EQ(f->rows().RecordCount(), 2);
+      f->rows().MoveFirst();
+      d->t.answers.push_back(SyLibClsMsg::Yes);
+      f->Stavka_Del();
+      EXPECT_EQ(d->t.prompts().back(), "Jeste li sigurni da želite obrisati stavku?");
+      EXPECT_TRUE(f->changed());
+    });
+    EXPECT_EQ(markOf(1), "");
+    EXPECT_EQ(markOf(2), "01/1/1");
+    EXPECT_EQ(rowNotes(1), QStringList{"1:2"});
+
+    list->PopUpMenu1_ItemClick(QStringLiteral("lock"));
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F4);
+    EXPECT_EQ(d->t.prompts().back(), "Operacija nije dozvoljena! Slog je zaključan.");
+
+    d->t.answers.push_back(SyLibClsMsg::Yes);
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F8);
+    EXPECT_EQ(d->t.prompts().back(), "Jeste li sigurni da želite obrisati ispravu?");
+    EXPECT_EQ(markOf(2), "");
+    EXPECT_EQ(d->rowCount("VAGAZOBR2024"), 0);
+    EXPECT_EQ(list->list().RecordCount(), 0);
+  });
+}
+
+// Cancel after a row was changed asks before anything is lost; after only loading notes it
+// closes without asking.
+TEST_P(SettlementForms, CancelAsksOnlyAfterRowChanges) {
+  openList<vaga_e_obrotkupa0>(QStringLiteral("vaga_e_obrotkupa0"), [&](vaga_e_obrotkupa0* list) {
+    onModal([&](QWidget* w) {
+      auto* f = qobject_cast<vaga_e_obrotkupa1*>(w);
+      ASSERT_NE(f, nullptr);
+      d->t.messages.clear();
+      f->chkb_update->setChecked(true);
+      d->t.answers.push_back(SyLibClsMsg::No);
+      QTest::keyClick(f, Qt::Key_Escape);
+      ASSERT_EQ(d->t.prompts().size(), 1u);
+      EXPECT_EQ(d->t.prompts().back(),
+                "ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?");
+      EXPECT_FALSE(f->isVisible());
+    });
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F9);
+    EXPECT_EQ(d->rowCount("VAGAZOBR2024"), 0);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SettlementForms, ::testing::ValuesIn(testProviders()),
+                         providerName);
