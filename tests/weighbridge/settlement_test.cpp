@@ -37,6 +37,7 @@ TEST_P(Settlements, SaveWritesRowsAndMarksNotes) {
   // Remove note 3 for now: two rows, positions 1 and 2.
   rows->MoveLast();
   ASSERT_TRUE(rows->Delete());
+  ctx().session.settings.DCFG_KOR = 20;  // the profile that audits the editor's saves
   ASSERT_TRUE(save(h, *rows, list));
   EXPECT_EQ(h.value("VAGAZOBR_RBR").toInt(), 25);
   EXPECT_EQ(markOf(1), "01/1/25");
@@ -68,6 +69,9 @@ TEST_P(Settlements, SaveWritesRowsAndMarksNotes) {
   EXPECT_NE(stampOf(2), before);
   EXPECT_EQ(rowNotes(25), (QStringList{"1:2", "2:3"}));
   EXPECT_EQ(d->rowCount("VAGAPOBR2024"), 2);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT SYSL_NAPOMENA FROM SYSL2024 WHERE SYSL_MODUL = "
+                                     "'VAGAOBR' ORDER BY SYSL_NAPOMENA")),
+            (QStringList{"VAGAOBR:01/1/25 - dodavanje", "VAGAOBR:01/1/25 - ispravak"}));
 }
 
 // The picker never offers a note another settlement holds, nor one among the rows; "settled"

@@ -27,6 +27,7 @@
 #include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
+#include "ui/sygriddelegate.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/listfilter.h"
@@ -74,6 +75,28 @@ QVector<SyGridColumn> columns() {
   }
   return c;
 }
+
+// The state column read as "u obradi" (green) or "zaključan" (red).
+class StateDelegate : public SyGridDelegate {
+ public:
+  explicit StateDelegate(SyGrid* grid) : SyGridDelegate(grid), grid_(grid) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    SyGridDelegate::initStyleOption(option, index);
+    const int col = index.column();
+    if (col < 0 || col >= grid_->columnCount() ||
+        grid_->columns().at(col).dataField.compare(QLatin1String("VAGAZOBR_STA"),
+                                                   Qt::CaseInsensitive) != 0)
+      return;
+    const bool locked = index.data(Qt::DisplayRole).toInt() >= 1;
+    option->text = locked ? QStringLiteral("zaključan") : QStringLiteral("u obradi");
+    option->palette.setColor(QPalette::Text, locked ? QColor(210, 0, 0) : QColor(0, 150, 0));
+  }
+
+ private:
+  SyGrid* grid_;
+};
 
 QPushButton* button(QWidget* parent, QBoxLayout* box, const char* name, const QString& text) {
   auto* b = Named<QPushButton>(parent, name);
@@ -142,6 +165,7 @@ void vaga_e_obrotkupa0::layOut() {
   TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   TDBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  TDBGrid1->setItemDelegate(new StateDelegate(TDBGrid1));
   row->addWidget(TDBGrid1, 1);
   auto* buttons = new QVBoxLayout;
   cmdb_isprava_add = button(this, buttons, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"));

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -18,7 +19,9 @@
 #include "core/sy_util_text.h"
 #include "ui/formbinder.h"
 #include "ui/formplacement.h"
+#include "ui/rk_e_mtxt.h"
 #include "ui/sy_cont.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
@@ -85,6 +88,7 @@ vaga_e_obrotkupa1::vaga_e_obrotkupa1(QWidget* parent)
   layOut();
   TDBGrid1->setRecordset(rows_.get());
   TDBGrid1->setColumns(rowColumns());
+  TDBGrid1->setLayoutKey(QStringLiteral("VAGAPOBR"), vaga_obr::RowsTable());
   CtrlArray.Add(cmdb_poz_add);
   connect(tdbt_vagazobr_art, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::goodsChanged);
   connect(tdbt_vagazobr_parvla, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::ownerChanged);
@@ -95,6 +99,11 @@ vaga_e_obrotkupa1::vaga_e_obrotkupa1(QWidget* parent)
   connect(tdbt_vagazobr_jed, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::unitOrKindChanged);
   connect(tdbt_vagazobr_isp, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::unitOrKindChanged);
   connect(tdbn_vagazobr_rbr, &QLineEdit::editingFinished, this, &vaga_e_obrotkupa1::numberLeft);
+  connect(tdbt_vagazobr_txt, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::textCodeChanged);
+  connect(cmdb_mtxt, &QPushButton::clicked, this, [this] {
+    rk_e_mtxt editor(this);
+    editor.Isprava_Mtxt_Edit(tdbt_vagazobr_mtxt);
+  });
   connect(chkb_vagazobr_otkcijtabind, &QCheckBox::clicked, this, &vaga_e_obrotkupa1::priceSwitch);
   connect(cmdb_vagazobr_defvlatrs, &QPushButton::clicked, this, [this] { tableButton(false); });
   connect(cmdb_vagazobr_otkcijtabela, &QPushButton::clicked, this, [this] { tableButton(true); });
@@ -296,6 +305,16 @@ void vaga_e_obrotkupa1::ownerChanged() {
     tdbt_vagazobr_parisp->setValue(tdbt_vagazobr_parvla->text().trimmed());
 }
 
+void vaga_e_obrotkupa1::textCodeChanged() {
+  DbConnection* c = connection();
+  const QString code = tdbt_vagazobr_txt->text().trimmed();
+  if (loading_ || !c || code.isEmpty()) return;
+  const DbFirstRow row =
+      QueryFirstRow(*c, QStringLiteral("SELECT DTXT_MTXT FROM DTXT WHERE DTXT_SIF = ?"),
+                    {sy_util::FixLen(code, 10)});
+  if (row.found()) rk_e_mtxt::SetBoxText(tdbt_vagazobr_mtxt, row.value(0).toString());
+}
+
 void vaga_e_obrotkupa1::unitOrKindChanged() {
   if (loading_ || !adding_) return;
   DbConnection* c = connection();
@@ -479,6 +498,8 @@ void vaga_e_obrotkupa1::PopUpMenu1_ItemClick(const QString& key) {
     Stavka_Edit();
   else if (key == QLatin1String("del"))
     Stavka_Del();
+  else if (key == QLatin1String("clipboard"))
+    sy_util::GridToClipboard(TDBGrid1, rows_.get());
 }
 
 void vaga_e_obrotkupa1::firstActivation() {

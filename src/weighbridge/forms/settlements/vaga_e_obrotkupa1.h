@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
 class SyGrid;
@@ -95,6 +96,8 @@ class vaga_e_obrotkupa1 : public CodeEditForm {
   TdbNumber* tdbn_obracun_ot_susenje_cij;
   TdbNumber* tdbn_obracun_ot_susenje_izn;
   TdbText* tdbt_vagazobr_txt;
+  QPlainTextEdit* tdbt_vagazobr_mtxt;
+  QPushButton* cmdb_mtxt;
   QCheckBox* chkb_vagazobr_izjopnd;
   QCheckBox* chkb_vagazobr_izjprob;
   QCheckBox* chkb_update;
@@ -118,6 +121,7 @@ class vaga_e_obrotkupa1 : public CodeEditForm {
   void ownerChanged();
   void partnerName(TdbText* code, TdbText* name);
   void unitOrKindChanged();
+  void textCodeChanged();
   void numberLeft();
   void showStandard(const std::optional<vaga_standard::PurchaseStandard>& s);
   void priceSwitch();

@@ -84,8 +84,14 @@ void vaga_e_obrotkupa1::layOut() {
   tdbt_vagazobr_txt = Named<TdbText>(this, "tdbt_vagazobr_txt");
   tdbt_vagazobr_txt->setMaxLength(10);
   note->addRow(QStringLiteral("Šifra teksta"), tdbt_vagazobr_txt);
-  auto* text = Named<QPlainTextEdit>(this, "tdbt_vagazobr_mtxt");
-  note->addRow(QStringLiteral("Tekst"), text);
+  tdbt_vagazobr_mtxt = Named<QPlainTextEdit>(this, "tdbt_vagazobr_mtxt");
+  auto* text = tdbt_vagazobr_mtxt;
+  cmdb_mtxt = Named<QPushButton>(this, "cmdb_mtxt");
+  cmdb_mtxt->setText(QStringLiteral("..."));
+  auto* textRow = new QHBoxLayout;
+  textRow->addWidget(text, 1);
+  textRow->addWidget(cmdb_mtxt, 0, Qt::AlignTop);
+  note->addRow(QStringLiteral("Tekst"), textRow);
   chkb_vagazobr_izjopnd = Named<QCheckBox>(this, "chkb_vagazobr_izjopnd");
   chkb_vagazobr_izjopnd->setText(QStringLiteral(
       "Ispis izjave dobavljača o obvezi poreza na dohodak, odnosno PDV-a i upisu u upisnik "
@@ -290,6 +296,9 @@ void vaga_e_obrotkupa1::layOutRows(QTabWidget* tabs) {
   PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu stavku [F9]"));
   PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi izabranu stavku [F4]"));
   PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši izabranu stavku [F8]"));
+  sep();
+  PopUpMenu1->AddItem(QStringLiteral("clipboard"),
+                      QStringLiteral("&Kopiraj stavke u međuspremnik"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this,
           &vaga_e_obrotkupa1::PopUpMenu1_ItemClick);
   connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
