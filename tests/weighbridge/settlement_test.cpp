@@ -74,6 +74,51 @@ TEST_P(Settlements, SaveWritesRowsAndMarksNotes) {
             (QStringList{"VAGAOBR:01/1/25 - dodavanje", "VAGAOBR:01/1/25 - ispravak"}));
 }
 
+// The checks of the save in their order, each refusing with its field and writing nothing.
+TEST_P(Settlements, SaveChecksRefuseAndWriteNothing) {
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE PART SET PART_AKT = 1 WHERE PART_SIF = '200'")));
+  struct Case {
+    const char* field;
+    QVariant value;
+    const char* refused;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"VAGAZOBR_JED", "77", "VAGAZOBR_JED", ""},
+      {"VAGAZOBR_RBR", 0, "VAGAZOBR_RBR", "Redni broj isprave mora biti popunjen!"},
+      {"VAGAZOBR_DAT", QVariant(), "VAGAZOBR_DAT", ""},
+      {"VAGAZOBR_DAT", QDate(2023, 12, 31), "VAGAZOBR_DAT",
+       "DATUM ISPRAVE NIJE U OKVIRU RAZDOBLJA POSLOVNE GODINE!"},
+      {"VAGAZOBR_ART", "99", "VAGAZOBR_ART", "Šifra robe ne postoji u matičnim podacima!"},
+      {"VAGAZOBR_PARPRI", "200", "VAGAZOBR_PARPRI", ""},  // inactive receiver
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    d->t.messages.clear();
+    vaga_obr::Record h = header();
+    h.insert(QLatin1String(c.field), c.value);
+    const std::optional<QString> refused = vaga_obr::Provjera(h);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(*refused, QLatin1String(c.refused));
+    if (*c.message) {
+      ASSERT_FALSE(d->t.messages.empty());
+      EXPECT_TRUE(d->t.messages.back().prompt.startsWith(QString::fromUtf8(c.message)))
+          << d->t.messages.back().prompt.toStdString();
+    }
+  }
+  vaga_obr::Record none = header();
+  for (const char* partner : {"VAGAZOBR_PARVLA", "VAGAZOBR_PARISP", "VAGAZOBR_PARPRI"})
+    none.insert(QLatin1String(partner), QStringLiteral(" "));
+  d->t.messages.clear();
+  EXPECT_EQ(vaga_obr::Provjera(none), std::optional<QString>(QString()));
+  EXPECT_EQ(d->t.prompts(),
+            QStringList{"Vlasnik, isporučitelj ili primatelj mora biti definiran!"});
+  vaga_obr::Record fine = header();
+  fine.insert("VAGAZOBR_PARPRI", QString());
+  EXPECT_EQ(vaga_obr::Provjera(fine), std::nullopt);
+  EXPECT_EQ(d->rowCount("VAGAZOBR2024"), 0);
+}
+
 // The picker never offers a note another settlement holds, nor one among the rows; "settled"
 // lists only this settlement's own notes taken out of its rows. Outgoing settlements see only
 // notes whose second weighing is heavier.

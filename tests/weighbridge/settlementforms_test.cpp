@@ -10,6 +10,7 @@
 #include "ui/uitest.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa0.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
+#include "weighbridge/forms/settlements/vaga_e_obrotkupa2.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa3.h"
 
 using uitest::onModal;
@@ -108,15 +109,41 @@ TEST_P(SettlementForms, AddEditLockAndDelete) {
   });
 }
 
-// Cancel after a row was changed asks before anything is lost; after only loading notes it
-// closes without asking.
-TEST_P(SettlementForms, CancelAsksOnlyAfterRowChanges) {
+// A row typed by hand in the row editor: only the analyses the standard asks for, entry and
+// exit shrinkage shown, no weighing note named; cancelling the editor afterwards asks before
+// the change is dropped, and No drops it.
+TEST_P(SettlementForms, RowTypedByHandAndCancelAsks) {
   openList<vaga_e_obrotkupa0>(QStringLiteral("vaga_e_obrotkupa0"), [&](vaga_e_obrotkupa0* list) {
     onModal([&](QWidget* w) {
       auto* f = qobject_cast<vaga_e_obrotkupa1*>(w);
       ASSERT_NE(f, nullptr);
+      typeInto(f, "tdbt_vagazobr_art", "1");
+      typeInto(f, "tdbn_vagazobr_ulkalo", "1");
+      typeInto(f, "tdbn_vagazobr_izkalo", "0,5");
+      onModal([&](QWidget* w2) {
+        auto* r = qobject_cast<vaga_e_obrotkupa2*>(w2);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->windowTitle(), "Dodavanje...");
+        EXPECT_EQ(r->tdbn_vagapobr_poz->value().toInt(), 1);
+        EXPECT_TRUE(r->tdbn_odv[vaga_standard::VLA]->isEnabled());
+        EXPECT_FALSE(r->tdbn_odv[vaga_standard::DEF]->isEnabled());
+        EXPECT_FALSE(r->tdbn_vagapobr_otkcij->isVisible());
+        typeInto(r, "tdbn_vagapobr_odvrbr", "7");
+        typeInto(r, "tdbn_vagapobr_odvnat", "10000");
+        EXPECT_EQ(r->tdbn_vagapobr_odvkal->value().toDouble(), 150);
+        EXPECT_EQ(r->tdbn_vagapobr_odvobk->value().toDouble(), 9850);
+        typeInto(r, "tdbn_vagapobr_odvvla", "15,5");
+        QTest::keyClick(r, Qt::Key_F2, Qt::ShiftModifier);
+        EXPECT_FALSE(r->isVisible());
+      });
+      QTest::keyClick(f, Qt::Key_F9);
+      ASSERT_EQ(f->rows().RecordCount(), 1);
+      f->rows().MoveFirst();
+      EXPECT_EQ(f->rows().Fields(QStringLiteral("VAGAPOBR_ODVRBR")).Value().toInt(), 7);
+      EXPECT_FLOAT_EQ(f->rows().Fields(QStringLiteral("VAGAPOBR_ODVVLA")).Value().toFloat(), 15.5f);
+      EXPECT_TRUE(f->rows().Fields(QStringLiteral("VAGAPOBR_ODVJED")).Value().toString().isEmpty());
+      EXPECT_TRUE(f->changed());
       d->t.messages.clear();
-      f->chkb_update->setChecked(true);
       d->t.answers.push_back(SyLibClsMsg::No);
       QTest::keyClick(f, Qt::Key_Escape);
       ASSERT_EQ(d->t.prompts().size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "codes/codelookup.h"
@@ -86,6 +87,7 @@ vaga_e_obrotkupa2::vaga_e_obrotkupa2(QWidget* parent)
       tdbn_vagapobr_otkcij, &blue);
   bind(tdbn_vagapobr_otkcij, "VAGAPOBR_OTKCIJ");
   addButtons(box);
+  CtrlArray.Add(cmdb_uredu);
   connect(tdbn_vagapobr_odvnat, &TdbNumber::changed, this, &vaga_e_obrotkupa2::naturalChanged);
   sy_cont::FormStyle(this);
   sy_util::FormSize(this, 11600, 8200, 1);
@@ -116,29 +118,22 @@ bool vaga_e_obrotkupa2::open(Recordset& rows, vaga_e_obrotkupa1* editor, bool ad
   }
   entry_ = h.value("VAGAZOBR_ULKALO").toFloat();
   exit_ = h.value("VAGAZOBR_IZKALO").toFloat();
-  for (int p = 0; p < kProperties; ++p) {
-    const bool open = editor->propertyOpen(p);
-    tdbn_odv[p]->setEnabled(open);
-    if (open) CtrlArray.Add(tdbn_odv[p]);
-  }
+  // A property the settlement does not analyse is held at 0; the Enter chain passes it over.
+  for (int p = 0; p < kProperties; ++p) tdbn_odv[p]->setEnabled(editor->propertyOpen(p));
   const bool table = h.value("VAGAZOBR_OTKCIJTABIND").toInt() == 1;
   tdbn_vagapobr_otkcij->setVisible(table);
   tdbn_vagapobr_otkcij->setEnabled(table);
   loading_ = true;
-  const int position = vaga_obr::NextPosition(rows);
-  const bool saved = [&] {
-    list_ = &rows;
-    adding_ = adding;
-    setWindowTitle(adding ? QStringLiteral("Dodavanje...") : QStringLiteral("Ispravak stavke"));
-    binder_->Load(adding ? FormBinder::Values{} : FormBinder::Row(rows, binder_->Keys()));
-    if (adding) tdbn_vagapobr_poz->setValue(position);
-    for (int p = 0; p < kProperties; ++p)
-      if (!tdbn_odv[p]->isEnabled()) tdbn_odv[p]->setValue(0);
-    loading_ = false;
-    exec();
-    return saved_;
-  }();
-  return saved;
+  list_ = &rows;
+  adding_ = adding;
+  setWindowTitle(adding ? QStringLiteral("Dodavanje...") : QStringLiteral("Ispravak stavke"));
+  binder_->Load(adding ? FormBinder::Values{} : FormBinder::Row(rows, binder_->Keys()));
+  if (adding) tdbn_vagapobr_poz->setValue(vaga_obr::NextPosition(rows));
+  for (int p = 0; p < kProperties; ++p)
+    if (!tdbn_odv[p]->isEnabled()) tdbn_odv[p]->setValue(0);
+  loading_ = false;
+  exec();
+  return saved_;
 }
 
 void vaga_e_obrotkupa2::firstActivation() {
