@@ -6,11 +6,11 @@
 #include <QDateTime>
 #include <memory>
 
+#include "benchcompany.h"
 #include "benchsupport.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "schema/sy_table.h"
-#include "support/db/testcompanydb.h"
 #include "weighbridge/reckoning/settlementsave.h"
 
 static const bool prepared = (PrepareProcess(), true);
@@ -20,11 +20,8 @@ namespace {
 constexpr int kNotes = 1000;
 
 bool setUp(TestCompanyDb& d) {
-  d.t.ctx.CheckTableExist = 1;
-  d.company.CompanyGodROd = d.company.CompanyROd = QStringLiteral("01.01.2024");
-  d.company.CompanyGodRDo = d.company.CompanyRDo = QStringLiteral("31.12.2024");
   d.t.ctx.session.user.SUSR_LOG = QStringLiteral("admin");
-  if (!d.open() || !vaga_obr::Tables(d.db) ||
+  if (!vaga_obr::Tables(d.db) ||
       !d.exec(QStringLiteral("INSERT INTO VAGADCIJ (VAGADCIJ_JED, VAGADCIJ_ART, VAGADCIJ_ULKALO, "
                              "VAGADCIJ_DEFVLA, VAGADCIJ_DEFVLABONUS, VAGADCIJ_DEFVLAMALUS, "
                              "VAGADCIJ_DEFPRI, VAGADCIJ_DEFPRIMALUS, VAGADCIJ_OTKCIJ) VALUES "
@@ -45,19 +42,6 @@ bool setUp(TestCompanyDb& d) {
                      "'20240703T071500' FROM (") +
           numbers + QStringLiteral(") AS s"),
       {QDateTime(QDate(2024, 7, 3), QTime(0, 0))});
-}
-
-std::unique_ptr<TestCompanyDb> company(benchmark::State& state, const char* provider) {
-  if (QLatin1String(provider) == QLatin1String("MSSQL") && testPgParams().isEmpty()) {
-    state.SkipWithError("no PostgreSQL server ($KORVENA_TEST_PG)");
-    return nullptr;
-  }
-  auto d = std::make_unique<TestCompanyDb>(provider);
-  if (!setUp(*d)) {
-    state.SkipWithError("the company could not be made");
-    return nullptr;
-  }
-  return d;
 }
 
 vaga_obr::Record header(DbConnection& conn) {
@@ -87,32 +71,46 @@ std::unique_ptr<Recordset> rowsOfAllNotes(DbConnection& conn, const vaga_obr::Re
   return rows;
 }
 
+// A company with 1,000 free notes of the owner, the settlements' list and the editor's rows
+// of every note.
+struct Fixture {
+  std::unique_ptr<TestCompanyDb> d;
+  Recordset list;
+  vaga_obr::Record header;
+  std::unique_ptr<Recordset> rows;
+
+  Fixture(benchmark::State& state, const char* provider) : d(benchCompany(state, provider, setUp)) {
+    if (!d) return;
+    AppContextScope scope(d->t.ctx);
+    header = ::header(d->conn());
+    rows = rowsOfAllNotes(d->conn(), header);
+    if (!rows || !list.Open(vaga_obr::ListSql(false, false), d->db, {"01", "1"})) {
+      state.SkipWithError("the notes or the list could not be loaded");
+      d.reset();
+    }
+  }
+  bool save(vaga_obr::Mode mode, benchmark::State& state) {
+    vaga_obr::Pohrana p{mode, header, rows.get(), &list};
+    QString error;
+    if (vaga_obr::Pohrani(p, &error)) {
+      header = p.header;
+      return true;
+    }
+    state.SkipWithError(qPrintable(error));
+    return false;
+  }
+};
+
 // A new settlement of 1,000 notes; the settlement is deleted (not timed) before the next run.
 void BM_SaveNewSettlement(benchmark::State& state, const char* provider) {
-  auto d = company(state, provider);
-  if (!d) return;
-  AppContextScope scope(d->t.ctx);
-  Recordset list;
-  if (!list.Open(vaga_obr::ListSql(false, false), d->db, {"01", "1"})) {
-    state.SkipWithError("the list could not be opened");
-    return;
-  }
-  const vaga_obr::Record h = header(d->conn());
-  auto rows = rowsOfAllNotes(d->conn(), h);
-  if (!rows) {
-    state.SkipWithError("the notes could not be loaded");
-    return;
-  }
+  Fixture f(state, provider);
+  if (!f.d) return;
+  AppContextScope scope(f.d->t.ctx);
   for (auto _ : state) {
-    vaga_obr::Pohrana p{vaga_obr::Mode::Add, h, rows.get(), &list};
-    QString error;
-    if (!vaga_obr::Pohrani(p, &error)) {
-      state.SkipWithError(qPrintable(error));
-      return;
-    }
+    if (!f.save(vaga_obr::Mode::Add, state)) return;
     state.PauseTiming();
-    list.MoveFirst();
-    const bool gone = vaga_obr::Obrisi(list);
+    f.list.MoveFirst();
+    const bool gone = vaga_obr::Obrisi(f.list);
     state.ResumeTiming();
     if (!gone) {
       state.SkipWithError("the settlement could not be deleted");
@@ -126,47 +124,24 @@ BENCHMARK_CAPTURE(BM_SaveNewSettlement, PostgreSQL, "MSSQL")->Unit(benchmark::kM
 // The same settlement of 1,000 notes saved again: every row rewritten, every mark emptied and
 // set again.
 void BM_SaveSettlementAgain(benchmark::State& state, const char* provider) {
-  auto d = company(state, provider);
-  if (!d) return;
-  AppContextScope scope(d->t.ctx);
-  Recordset list;
-  if (!list.Open(vaga_obr::ListSql(false, false), d->db, {"01", "1"})) {
-    state.SkipWithError("the list could not be opened");
-    return;
-  }
-  vaga_obr::Record h = header(d->conn());
-  auto rows = rowsOfAllNotes(d->conn(), h);
-  vaga_obr::Pohrana first{vaga_obr::Mode::Add, h, rows.get(), &list};
-  if (!rows || !vaga_obr::Pohrani(first)) {
-    state.SkipWithError("the settlement could not be made");
-    return;
-  }
-  for (auto _ : state) {
-    vaga_obr::Pohrana p{vaga_obr::Mode::Edit, first.header, rows.get(), &list};
-    QString error;
-    if (!vaga_obr::Pohrani(p, &error)) {
-      state.SkipWithError(qPrintable(error));
-      return;
-    }
-  }
+  Fixture f(state, provider);
+  if (!f.d) return;
+  AppContextScope scope(f.d->t.ctx);
+  if (!f.save(vaga_obr::Mode::Add, state)) return;
+  for (auto _ : state)
+    if (!f.save(vaga_obr::Mode::Edit, state)) return;
 }
 BENCHMARK_CAPTURE(BM_SaveSettlementAgain, SQLite, "ACCESS")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveSettlementAgain, PostgreSQL, "MSSQL")->Unit(benchmark::kMillisecond);
 
 // The editor's full calculation over 1,000 rows (the tax group read included).
 void BM_EditorCalculation(benchmark::State& state) {
-  auto d = company(state, "ACCESS");
-  if (!d) return;
-  AppContextScope scope(d->t.ctx);
-  vaga_obr::Record h = header(d->conn());
-  auto rows = rowsOfAllNotes(d->conn(), h);
-  if (!rows) {
-    state.SkipWithError("the notes could not be loaded");
-    return;
-  }
+  Fixture f(state, "ACCESS");
+  if (!f.d) return;
+  AppContextScope scope(f.d->t.ctx);
   for (auto _ : state) {
     QString error;
-    if (!vaga_obr::ObracunIzracun(d->conn(), h, *rows, nullptr, &error)) {
+    if (!vaga_obr::ObracunIzracun(f.d->conn(), f.header, *f.rows, nullptr, &error)) {
       state.SkipWithError(qPrintable(error));
       return;
     }

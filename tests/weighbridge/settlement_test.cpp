@@ -200,13 +200,7 @@ TEST_P(Settlements, NoteTakenMeanwhileRefusesTheSave) {
   auto twice = vaga_obr::TmpRs991();
   vaga_obr::Record third = header(3);
   EXPECT_EQ(load(third, *twice), 1);
-  twice->AddNew();
-  twice->Fields(QStringLiteral("VAGAPOBR_POZ")).SetValue(2);
-  twice->Fields(QStringLiteral("VAGAPOBR_ODVJED")).SetValue("01");
-  twice->Fields(QStringLiteral("VAGAPOBR_ODVISP")).SetValue("1");
-  twice->Fields(QStringLiteral("VAGAPOBR_ODVRBR")).SetValue(3);
-  twice->Fields(QStringLiteral("VAGAPOBR_ODVNAT")).SetValue(5000.0);
-  ASSERT_TRUE(twice->Update());
+  ASSERT_TRUE(settleworker::AppendRow(*twice, 2, 3, 5000));
   EXPECT_FALSE(save(third, *twice, list, Mode::Add, &error));
   EXPECT_EQ(error, "Odvaga 01/1/3 je više puta među stavkama obračuna.");
   EXPECT_EQ(markOf(3), "");

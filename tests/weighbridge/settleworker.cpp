@@ -17,6 +17,14 @@ QStringList Arguments(const QString& dataSource, const QString& catalog, const Q
   return {QLatin1String(Flag), dataSource, catalog, user, QString::number(count)};
 }
 
+bool AppendRow(Recordset& rows, int position, int number, double net) {
+  return rows.AddNew() && rows.Fields(QStringLiteral("VAGAPOBR_POZ")).SetValue(position) &&
+         rows.Fields(QStringLiteral("VAGAPOBR_ODVJED")).SetValue(QStringLiteral("01")) &&
+         rows.Fields(QStringLiteral("VAGAPOBR_ODVISP")).SetValue(QStringLiteral("1")) &&
+         rows.Fields(QStringLiteral("VAGAPOBR_ODVRBR")).SetValue(number) &&
+         rows.Fields(QStringLiteral("VAGAPOBR_ODVNAT")).SetValue(net) && rows.Update();
+}
+
 int Run(int argc, char** argv) {
   if (argc < 6 || qstrcmp(argv[1], Flag) != 0) return -1;
   QCoreApplication app(argc, argv);
@@ -41,15 +49,8 @@ int Run(int argc, char** argv) {
   for (int j = 1; j <= count; ++j) {
     auto rows = vaga_obr::TmpRs991();
     int position = 0;
-    for (int n : {j, j % count + 1}) {
-      rows->AddNew();
-      rows->Fields(QStringLiteral("VAGAPOBR_POZ")).SetValue(++position);
-      rows->Fields(QStringLiteral("VAGAPOBR_ODVJED")).SetValue(QStringLiteral("01"));
-      rows->Fields(QStringLiteral("VAGAPOBR_ODVISP")).SetValue(QStringLiteral("1"));
-      rows->Fields(QStringLiteral("VAGAPOBR_ODVRBR")).SetValue(n);
-      rows->Fields(QStringLiteral("VAGAPOBR_ODVNAT")).SetValue(1000.0 * n);
-      if (!rows->Update()) return 4;
-    }
+    for (int n : {j, j % count + 1})
+      if (!AppendRow(*rows, ++position, n, 1000.0 * n)) return 4;
     vaga_obr::Pohrana p;
     p.mode = vaga_obr::Mode::Add;
     p.header = {{"VAGAZOBR_JED", "01"}, {"VAGAZOBR_ISP", "1"},

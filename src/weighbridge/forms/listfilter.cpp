@@ -1,7 +1,10 @@
 #include "weighbridge/forms/listfilter.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QToolBar>
 
+#include "company/recordset.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
@@ -22,6 +25,34 @@ void Toggle(SyGrid* grid, Recordset* list) {
     grid->setFilterBar(true);
   }
   grid->setFocus();
+}
+
+bool ToolbarToggle(QToolBar* toolbar, SyGrid* grid, Recordset* list) {
+  const bool on = !grid->filterBar();
+  for (QAction* a : toolbar->actions())
+    if (a->objectName().startsWith(QLatin1String("tbfilter")))
+      a->setObjectName(on ? QStringLiteral("tbfilter_on") : QStringLiteral("tbfilter_off"));
+  Toggle(grid, list);
+  return !on;
+}
+
+bool Move(Recordset& list, const QString& key) {
+  if (key != QLatin1String("tbfirst") && key != QLatin1String("tbprevious") &&
+      key != QLatin1String("tbnext") && key != QLatin1String("tblast"))
+    return false;
+  if (!list.IsOpen() || list.RecordCount() == 0) return true;
+  if (key == QLatin1String("tbfirst")) {
+    list.MoveFirst();
+  } else if (key == QLatin1String("tblast")) {
+    list.MoveLast();
+  } else if (key == QLatin1String("tbprevious")) {
+    list.MovePrevious();
+    if (list.Bof()) list.MoveFirst();
+  } else {
+    list.MoveNext();
+    if (list.Eof()) list.MoveLast();
+  }
+  return true;
 }
 
 bool IsToggleKey(const QKeyEvent* e) {

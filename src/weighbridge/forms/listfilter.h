@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class QKeyEvent;
+class QToolBar;
 class Recordset;
 class SyGrid;
 
@@ -13,6 +16,13 @@ void Connect(SyGrid* grid, Recordset* const* list);
 // On: the filter row shows and the grid gets the focus. Off: its texts are emptied and every
 // row shows again.
 void Toggle(SyGrid* grid, Recordset* list);
+// The toolbar's filter button ("tbfilter_off" while the row is hidden, "tbfilter_on" while it
+// shows): switches the row and renames the button. True when the row is now off, so that the
+// caller loads its list again.
+bool ToolbarToggle(QToolBar* toolbar, SyGrid* grid, Recordset* list);
+// The toolbar's "tbfirst", "tbprevious", "tbnext" and "tblast": the list's row moves, staying
+// on the first or the last row at the ends. False for any other key.
+bool Move(Recordset& list, const QString& key);
 // Shift+F7 alone.
 bool IsToggleKey(const QKeyEvent* e);
 

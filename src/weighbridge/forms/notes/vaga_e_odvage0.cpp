@@ -501,34 +501,12 @@ void vaga_e_odvage0::PopUpMenu1_ItemClick(const QString& key) {
     Refresh();
 }
 
-void vaga_e_odvage0::move(const QString& key) {
-  if (!notes_.IsOpen() || notes_.RecordCount() == 0) return;
-  if (key == QLatin1String("tbfirst"))
-    notes_.MoveFirst();
-  else if (key == QLatin1String("tblast"))
-    notes_.MoveLast();
-  else if (key == QLatin1String("tbprevious")) {
-    notes_.MovePrevious();
-    if (notes_.Bof()) notes_.MoveFirst();
-  } else {
-    notes_.MoveNext();
-    if (notes_.Eof()) notes_.MoveLast();
-  }
-}
-
 void vaga_e_odvage0::toolAction(const QString& key) {
+  if (list_filter::Move(notes_, key)) return;
   if (key == QLatin1String("tbclose")) {
     reject();
   } else if (key.startsWith(QLatin1String("tbfilter"))) {
-    const bool on = !TDBGrid1->filterBar();
-    for (QAction* a : Toolbar1->actions())
-      if (a->objectName().startsWith(QLatin1String("tbfilter")))
-        a->setObjectName(on ? QStringLiteral("tbfilter_on") : QStringLiteral("tbfilter_off"));
-    list_filter::Toggle(TDBGrid1, &notes_);
-    if (!on) Reload();
-  } else if (key == QLatin1String("tbfirst") || key == QLatin1String("tbprevious") ||
-             key == QLatin1String("tbnext") || key == QLatin1String("tblast")) {
-    move(key);
+    if (list_filter::ToolbarToggle(Toolbar1, TDBGrid1, &notes_)) Reload();
   } else if (key == QLatin1String("tbexport")) {
     FormRegistry::Current().Run(
         kExport, {QStringLiteral("VAGADODV"), QVariant::fromValue<QObject*>(&notes_)});

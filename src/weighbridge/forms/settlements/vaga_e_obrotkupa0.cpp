@@ -450,34 +450,12 @@ void vaga_e_obrotkupa0::PopUpMenu1_ItemClick(const QString& key) {
     Refresh();
 }
 
-void vaga_e_obrotkupa0::move(const QString& key) {
-  if (!list_.IsOpen() || list_.RecordCount() == 0) return;
-  if (key == QLatin1String("tbfirst"))
-    list_.MoveFirst();
-  else if (key == QLatin1String("tblast"))
-    list_.MoveLast();
-  else if (key == QLatin1String("tbprevious")) {
-    list_.MovePrevious();
-    if (list_.Bof()) list_.MoveFirst();
-  } else {
-    list_.MoveNext();
-    if (list_.Eof()) list_.MoveLast();
-  }
-}
-
 void vaga_e_obrotkupa0::toolAction(const QString& key) {
+  if (list_filter::Move(list_, key)) return;
   if (key == QLatin1String("tbclose")) {
     reject();
   } else if (key.startsWith(QLatin1String("tbfilter"))) {
-    const bool on = !TDBGrid1->filterBar();
-    for (QAction* a : Toolbar1->actions())
-      if (a->objectName().startsWith(QLatin1String("tbfilter")))
-        a->setObjectName(on ? QStringLiteral("tbfilter_on") : QStringLiteral("tbfilter_off"));
-    list_filter::Toggle(TDBGrid1, &list_);
-    if (!on) Reload();
-  } else if (key == QLatin1String("tbfirst") || key == QLatin1String("tbprevious") ||
-             key == QLatin1String("tbnext") || key == QLatin1String("tblast")) {
-    move(key);
+    if (list_filter::ToolbarToggle(Toolbar1, TDBGrid1, &list_)) Reload();
   } else if (key == QLatin1String("tbexport")) {
     FormRegistry::Current().Run(
         kExport, {QStringLiteral("VAGAZOBR"), QVariant::fromValue<QObject*>(&list_)});

@@ -66,7 +66,6 @@ class vaga_e_obrotkupa0 : public SyFormDialog {
   void fillUnits();
   void goodsFilter(bool leaving);
   void toolAction(const QString& key);
-  void move(const QString& key);
   bool hasSettlement() const;
   void runForm(const QString& name, const QVariantList& args);
   void openEditor(int mode);
