@@ -8,6 +8,7 @@
 #include "ui/sygrid.h"
 #include "ui/tdbnumber.h"
 #include "ui/uitest.h"
+#include "weighbridge/forms/blocks/vaga_i_obrotkupa_obrblok.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa0.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa2.h"
@@ -81,6 +82,17 @@ TEST_P(SettlementForms, AddEditLockAndDelete) {
     EXPECT_EQ(list->list().RecordCount(), 1);
     EXPECT_EQ(d->scalar(QStringLiteral("SELECT VAGAZOBR_UKNAT FROM VAGAZOBR2024")).toDouble(),
               15000);
+
+    // F5: the settlement block of this one settlement.
+    EXPECT_TRUE(list->cmdb_isprava_print_obracun->isEnabled());
+    onModal([&](QWidget* w) {
+      auto* block = qobject_cast<vaga_i_obrotkupa_obrblok*>(w);
+      ASSERT_NE(block, nullptr);
+      EXPECT_EQ(block->tdbn_krit_rbr_od->value().toInt(), 1);
+      EXPECT_EQ(block->tdbn_krit_rbr_do->value().toInt(), 1);
+      block->close();
+    });
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F5);
 
     // Edit: the first row goes, its note is freed.
     editor(list, Qt::Key_F4, [&](vaga_e_obrotkupa1* f) {
