@@ -209,6 +209,7 @@ void vaga_e_obrotkupa1::load() {
   if (DbConnection* c = connection()) {
     const vaga_odv::Goods g = vaga_odv::GoodsOf(*c, header_.value("VAGAZOBR_ART").toString());
     chkb_vagadart_zito->setChecked(g.grain);
+    tdbn_vagazobr_rod->setVisible(g.grain);
     vaga_standard::PurchaseStandard s;
     if (vaga_dcij::Read(*c, header_.value("VAGAZOBR_JED").toString(),
                         header_.value("VAGAZOBR_ART").toString(), s,
@@ -281,7 +282,6 @@ void vaga_e_obrotkupa1::goodsChanged() {
     codelookup::warn(error);
   const int cursor = tdbt_vagazobr_art->cursorPosition();
   load();
-  chkb_vagadart_zito->setChecked(g.grain);
   tdbt_vagazobr_art->setCursorPosition(cursor);
 }
 
