@@ -168,5 +168,34 @@ TEST_P(SettlementForms, RowTypedByHandAndCancelAsks) {
   });
 }
 
+// The calculation page of a settlement whose average moisture lies above the drying table
+// charges the last step and warns.
+TEST_P(SettlementForms, MoistureAboveTheDryingTableWarns) {
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("UPDATE VAGADCIJ SET VAGADCIJ_DEFVLATRS = '14005500;16010000', "
+                             "VAGADCIJ_OTKCIJ = 200")));
+  note(1, 10000, 21.0);
+  Recordset list;
+  openSettlements(list);
+  vaga_obr::Record h = header(1);
+  auto rows = vaga_obr::TmpRs991();
+  ASSERT_EQ(load(h, *rows), 1);
+  ASSERT_TRUE(save(h, *rows, list));
+  EXPECT_DOUBLE_EQ(
+      d->scalar(QStringLiteral("SELECT VAGAZOBR_STDTROSUS FROM VAGAZOBR2024")).toDouble(), -10);
+  openList<vaga_e_obrotkupa0>(QStringLiteral("vaga_e_obrotkupa0"), [&](vaga_e_obrotkupa0* l) {
+    onModal([&](QWidget* w) {
+      auto* f = qobject_cast<vaga_e_obrotkupa1*>(w);
+      ASSERT_NE(f, nullptr);
+      EXPECT_TRUE(f->cmdb_vagazobr_defvlatrs->isVisibleTo(f));
+      d->t.messages.clear();
+      f->TabOne1->setCurrentIndex(2);
+      EXPECT_EQ(d->t.prompts(), QStringList{vaga_obr::AboveDryingTableText()});
+      f->done(0);
+    });
+    QTest::keyClick(l->TDBGrid1, Qt::Key_F3);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SettlementForms, ::testing::ValuesIn(testProviders()),
                          providerName);
