@@ -168,6 +168,29 @@ TEST_P(SettlementForms, RowTypedByHandAndCancelAsks) {
   });
 }
 
+// The goods filter lists the settlements of the goods typed; a code not found is erased when
+// the field is left and the list keeps what it showed. The tab "&IZLAZ" lists kind 2.
+TEST_P(SettlementForms, GoodsFilterAndTabs) {
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO VAGAZOBR2024 (VAGAZOBR_JED, VAGAZOBR_ISP, VAGAZOBR_RBR, VAGAZOBR_ART, "
+      "VAGAZOBR_STA) VALUES ('01', '1', 1, '1', 0), ('01', '1', 2, '2', 0), "
+      "('01', '2', 1, '1', 0)")));
+  openList<vaga_e_obrotkupa0>(QStringLiteral("vaga_e_obrotkupa0"), [&](vaga_e_obrotkupa0* list) {
+    EXPECT_EQ(list->list().RecordCount(), 2);
+    typeInto(list, "tdbt_filter_art", "2");
+    EXPECT_EQ(list->list().RecordCount(), 1);
+    EXPECT_EQ(list->list().Fields(QStringLiteral("VAGAZOBR_RBR")).Value().toInt(), 2);
+    EXPECT_FALSE(list->tdbt_filter_nart->text().isEmpty());
+    typeInto(list, "tdbt_filter_art", "99");
+    list->TDBGrid1->setFocus();
+    EXPECT_EQ(list->tdbt_filter_art->text(), "");
+    EXPECT_EQ(list->list().RecordCount(), 1);
+    list->TabOne1->setCurrentIndex(1);
+    EXPECT_EQ(list->list().RecordCount(), 1);
+    EXPECT_EQ(list->list().Fields(QStringLiteral("VAGAZOBR_ISP")).Value().toString(), "2");
+  });
+}
+
 // The calculation page of a settlement whose average moisture lies above the drying table
 // charges the last step and warns.
 TEST_P(SettlementForms, MoistureAboveTheDryingTableWarns) {

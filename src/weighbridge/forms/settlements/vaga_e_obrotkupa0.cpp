@@ -17,6 +17,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sy_util_text.h"
+#include "lookup/sy_brsif.h"
 #include "masterdata/forms/codeeditform.h"
 #include "masterdata/settings/mp_e_obr.h"
 #include "masterdata/settings/rk_e_set.h"
@@ -30,9 +31,11 @@
 #include "ui/sygriddelegate.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
+#include "ui/twips.h"
 #include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
 #include "weighbridge/reckoning/settlementsave.h"
+#include "weighbridge/reckoning/vaga_dart.h"
 
 using form_parts::Named;
 
@@ -116,7 +119,7 @@ vaga_e_obrotkupa0::vaga_e_obrotkupa0(QWidget* parent)
   fillUnits();
   connect(cbox_filter_jed, &QComboBox::activated, this, &vaga_e_obrotkupa0::Reload);
   connect(TabOne1, &QTabBar::currentChanged, this, &vaga_e_obrotkupa0::Reload);
-  connect(tdbt_filter_art, &QLineEdit::textEdited, this, [this] { goodsFilter(false); });
+  connect(tdbt_filter_art, &QLineEdit::textChanged, this, [this] { goodsFilter(false); });
   connect(tdbt_filter_art, &QLineEdit::editingFinished, this, [this] { goodsFilter(true); });
   sy_cont::FormStyle(this);
   sy_util::FormSize(this, 11600, 8400, 1);
@@ -150,6 +153,7 @@ void vaga_e_obrotkupa0::layOut() {
   filters->addWidget(new QLabel(QStringLiteral("Roba:"), this));
   tdbt_filter_art = Named<TdbText>(this, "tdbt_filter_art");
   tdbt_filter_art->setMaxLength(25);
+  CtrlArray.Add(tdbt_filter_art);
   filters->addWidget(tdbt_filter_art);
   tdbt_filter_nart = Named<TdbText>(this, "tdbt_filter_nart");
   tdbt_filter_nart->setReadOnly(true);
@@ -340,6 +344,32 @@ void vaga_e_obrotkupa0::goodsFilter(bool leaving) {
   }
   tdbt_filter_nart->setValue(QString());
   if (leaving) tdbt_filter_art->setValue(QString());
+}
+
+void vaga_e_obrotkupa0::LookUp(QWidget* ctrl) {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (ctrl != tdbt_filter_art || !db) return;
+  Recordset goods;
+  if (!goods.Open(vaga_dart::ListSql(db->Connection()), *db)) {
+    app().err.Log(goods.LastErrorNumber(), goods.LastError(), kModule, QStringLiteral("LookUp"),
+                  kModule);
+    return;
+  }
+  const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
+  sy_brsif::LookUpSif(QStringLiteral("VAGADART"), &goods, this,
+                      {{ctrl->objectName(), QStringLiteral("VAGADART_SIF")}}, false,
+                      float(sy_twips::FromPixels(this, below.x())),
+                      float(sy_twips::FromPixels(this, below.y())), QString());
+}
+
+void vaga_e_obrotkupa0::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
+  if (ctrl == tdbt_filter_art && KeyCode == sy_keys::Return && Shift == 0 &&
+      tdbt_filter_art->text().trimmed().isEmpty()) {
+    KeyCode = 0;
+    LookUp(ctrl);
+    return;
+  }
+  SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
 void vaga_e_obrotkupa0::Refresh() {

@@ -60,6 +60,8 @@ class vaga_e_obrotkupa0 : public SyFormDialog {
  protected:
   void Confirm() override {}
   void keyPressEvent(QKeyEvent* e) override;
+  void LookUp(QWidget* ctrl) override;
+  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
   void layOut();
