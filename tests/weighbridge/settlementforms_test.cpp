@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "lookup/sy_brsif.h"
 #include "settlementtest.h"
 #include "ui/sygrid.h"
 #include "ui/tdbnumber.h"
@@ -165,6 +166,40 @@ TEST_P(SettlementForms, RowTypedByHandAndCancelAsks) {
     });
     QTest::keyClick(list->TDBGrid1, Qt::Key_F9);
     EXPECT_EQ(d->rowCount("VAGAZOBR2024"), 0);
+  });
+}
+
+// A note chosen in the row editor's lookup is named by the row, so the save marks it.
+TEST_P(SettlementForms, NoteChosenInTheRowEditorIsMarked) {
+  note(1, 10000, 15.0, 2.0);
+  openList<vaga_e_obrotkupa0>(QStringLiteral("vaga_e_obrotkupa0"), [&](vaga_e_obrotkupa0* list) {
+    editor(list, Qt::Key_F9, [&](vaga_e_obrotkupa1* f) {
+      typeInto(f, "tdbd_vagazobr_dat", "01.08.2024");
+      typeInto(f, "tdbt_vagazobr_art", "1");
+      typeInto(f, "tdbt_vagazobr_parvla", "100");
+      onModal([&](QWidget* w) {
+        auto* r = qobject_cast<vaga_e_obrotkupa2*>(w);
+        ASSERT_NE(r, nullptr);
+        onModal([](QWidget*) {
+          sy_brsif* b = sy_brsif::Current();
+          ASSERT_NE(b, nullptr);
+          b->TDBGrid1->setFocus();
+          b->TDBGrid1->setCurrentIndex(b->TDBGrid1->model()->index(0, 0));
+          uitest::key(Qt::Key_Return);
+        });
+        r->tdbn_vagapobr_odvrbr->setFocus();
+        uitest::key(Qt::Key_Return);
+        ASSERT_TRUE(uitest::showActive(r));
+        EXPECT_EQ(r->tdbn_vagapobr_odvrbr->value().toInt(), 1);
+        EXPECT_EQ(r->tdbn_vagapobr_odvnat->value().toDouble(), 10000);
+        QTest::keyClick(r, Qt::Key_F2, Qt::ShiftModifier);
+        EXPECT_FALSE(r->isVisible());
+      });
+      QTest::keyClick(f, Qt::Key_F9);
+      ASSERT_EQ(f->rows().RecordCount(), 1);
+    });
+    EXPECT_EQ(markOf(1), "01/1/1");
+    EXPECT_EQ(rowNotes(1), QStringList{"1:1"});
   });
 }
 

@@ -7,15 +7,21 @@
 
 #include "codes/codelookup.h"
 #include "codes/sy_util_validators.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "core/sy_util_text.h"
+#include "lookup/sy_brsif.h"
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
+#include "ui/sy_keys.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
+#include "ui/twips.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
+#include "weighbridge/reckoning/odvaga.h"
 #include "weighbridge/reckoning/vaga_dcij.h"
 
 using form_parts::Named;
@@ -116,6 +122,13 @@ bool vaga_e_obrotkupa2::open(Recordset& rows, vaga_e_obrotkupa1* editor, bool ad
     codelookup::warn(QStringLiteral("Obvezan je ispravan unos datuma isprave."));
     return false;
   }
+  unit_ = h.value("VAGAZOBR_JED").toString().trimmed();
+  goods_ = h.value("VAGAZOBR_ART").toString().trimmed();
+  chosen_ = original_ = NoteKey{};
+  if (!adding)
+    original_ = {rows.Fields(QStringLiteral("VAGAPOBR_ODVJED")).Value().toString().trimmed(),
+                 rows.Fields(QStringLiteral("VAGAPOBR_ODVISP")).Value().toString().trimmed(),
+                 rows.Fields(QStringLiteral("VAGAPOBR_ODVRBR")).Value().toLongLong()};
   entry_ = h.value("VAGAZOBR_ULKALO").toFloat();
   exit_ = h.value("VAGAZOBR_IZKALO").toFloat();
   // A property the settlement does not analyse is held at 0; the Enter chain passes it over.
@@ -140,6 +153,50 @@ void vaga_e_obrotkupa2::firstActivation() {
   tdbn_vagapobr_odvrbr->setFocus();
 }
 
+void vaga_e_obrotkupa2::LookUp(QWidget* ctrl) {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (ctrl != tdbn_vagapobr_odvrbr || !db || !ctrl->isEnabled()) return;
+  QString sql = QStringLiteral("SELECT * FROM ") + vaga_odv::Table() +
+                QStringLiteral(" WHERE VAGADODV_JED = ? ");
+  QVariantList params = {sy_util::FixLen(unit_, 4)};
+  if (!goods_.isEmpty()) {
+    sql += QStringLiteral("AND VAGADODV_ART = ? ");
+    params << sy_util::FixLen(goods_, 25);
+  }
+  sql += QStringLiteral("ORDER BY VAGADODV_JED,VAGADODV_ISP,VAGADODV_RBR");
+  Recordset notes;
+  if (!notes.Open(sql, *db, params)) {
+    app().err.Log(notes.LastErrorNumber(), notes.LastError(), kModule, QStringLiteral("LookUp"),
+                  kModule);
+    return;
+  }
+  LookupFields fields = {{tdbn_vagapobr_odvrbr->objectName(), QStringLiteral("VAGADODV_RBR")},
+                         {tdbd_vagapobr_odvdat->objectName(), QStringLiteral("VAGADODV_DAT")},
+                         {tdbn_vagapobr_odvnat->objectName(), QStringLiteral("VAGADODV_ODVNETO")}};
+  for (int p = 0; p < kProperties; ++p)
+    if (tdbn_odv[p]->isEnabled())
+      fields.push_back({tdbn_odv[p]->objectName(), vaga_odv::AnalysisColumn(Property(p))});
+  const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
+  sy_brsif::LookUpSif(QStringLiteral("VAGADODV"), &notes, this, fields, false,
+                      float(sy_twips::FromPixels(this, below.x())),
+                      float(sy_twips::FromPixels(this, below.y())), QString());
+  if (notes.Eof() || notes.Bof()) return;
+  const qint64 number = notes.Fields(QStringLiteral("VAGADODV_RBR")).Value().toLongLong();
+  if (tdbn_vagapobr_odvrbr->value().toLongLong() != number) return;
+  chosen_ = {notes.Fields(QStringLiteral("VAGADODV_JED")).Value().toString().trimmed(),
+             notes.Fields(QStringLiteral("VAGADODV_ISP")).Value().toString().trimmed(), number};
+}
+
+void vaga_e_obrotkupa2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
+  if (ctrl == tdbn_vagapobr_odvrbr && KeyCode == sy_keys::Return && Shift == 0 &&
+      tdbn_vagapobr_odvrbr->text().trimmed().isEmpty()) {
+    KeyCode = 0;
+    LookUp(ctrl);
+    return;
+  }
+  CodeEditForm::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
+}
+
 // The row shows entry and exit shrinkage; the settlement's calculation keeps the entry only.
 void vaga_e_obrotkupa2::naturalChanged() {
   if (loading_) return;
@@ -161,6 +218,17 @@ codelist::Result vaga_e_obrotkupa2::save(const codelist::Record& row) {
       v = QVariant::fromValue(tdbn_vagapobr_otkcij->toCurrency());
     ok = rows.Fields(it.key()).SetValue(v);
   }
+  // The row names the note chosen in the lookup while it keeps its number; a row whose number
+  // was changed by hand no longer names the note it was loaded from.
+  const qint64 number = tdbn_vagapobr_odvrbr->value().toLongLong();
+  NoteKey link;
+  if (!chosen_.unit.isEmpty() && number == chosen_.number)
+    link = chosen_;
+  else if (!original_.unit.isEmpty() && number == original_.number)
+    link = original_;
+  if (ok)
+    ok = rows.Fields(QStringLiteral("VAGAPOBR_ODVJED")).SetValue(link.unit) &&
+         rows.Fields(QStringLiteral("VAGAPOBR_ODVISP")).SetValue(link.kind);
   if (ok && rows.Update()) return codelist::Result();
   const QString why = rows.LastError();
   rows.CancelUpdate();

@@ -10,7 +10,9 @@ class vaga_e_obrotkupa1;
 
 // One row of a purchase settlement, added or changed by hand in the editor's rows; it returns
 // the row and never saves. It reads the settlement's shrinkage, open properties and price
-// switch from the editor. A row added here names no weighing note. Modal.
+// switch from the editor. A row typed by hand names no weighing note; a note chosen in the
+// lookup of the note number is named by the row, so that the save marks it like a loaded
+// one (and refuses it when another settlement holds it). Modal.
 class vaga_e_obrotkupa2 : public CodeEditForm {
   Q_OBJECT
  public:
@@ -33,11 +35,19 @@ class vaga_e_obrotkupa2 : public CodeEditForm {
   codelist::Result save(const codelist::Record& row) override;
   bool mayWrite() override { return true; }
   void firstActivation() override;
+  void LookUp(QWidget* ctrl) override;
+  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
   bool open(Recordset& rows, vaga_e_obrotkupa1* editor, bool adding);
   void naturalChanged();
 
+  struct NoteKey {
+    QString unit, kind;
+    qint64 number = 0;
+  };
+  QString unit_, goods_;
+  NoteKey chosen_, original_;
   float entry_ = 0, exit_ = 0;
   bool loading_ = false;
 };
