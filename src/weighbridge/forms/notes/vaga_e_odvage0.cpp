@@ -34,6 +34,7 @@
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/listfilter.h"
+#include "weighbridge/forms/listopen.h"
 #include "weighbridge/forms/notes/notegriddelegate.h"
 #include "weighbridge/forms/notes/vaga_e_odvage1.h"
 #include "weighbridge/forms/notes/vaga_i_odvage_vagarinka.h"
@@ -268,35 +269,13 @@ void vaga_e_odvage0::layOut() {
 }
 
 void vaga_e_odvage0::Form_Init() {
-  const bool modal = app().options.ShowStyle == 1;
-  if (!modal)
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == kModule && w->isVisible()) {
-        w->setWindowState(w->windowState() ^ Qt::WindowMaximized);
-        return;
-      }
-  if (!sy_util::CheckPravoPristup(QLatin1String(vaga_odv::Right))) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ready = codelist_forms::TablesReady(vaga_odv::Tables);
-  QApplication::restoreOverrideCursor();
-  if (!ready) return;
-  const auto start = [](vaga_e_odvage0* form) {
-    form->TDBGrid1->setRecordset(&form->notes_);
-    form->TDBGrid1->setColumns(columns());
-    form->TDBGrid1->setLayoutKey(QStringLiteral("VAGADODV"), vaga_odv::Table());
-    form->Reload();
-  };
-  if (modal) {
-    vaga_e_odvage0 form(QApplication::activeWindow());
-    start(&form);
-    form.exec();
-    return;
-  }
-  auto* form = new vaga_e_odvage0(QApplication::activeWindow());
-  form->setAttribute(Qt::WA_DeleteOnClose);
-  form->setWindowModality(Qt::NonModal);
-  start(form);
-  form->show();
+  list_open::Open<vaga_e_odvage0>(
+      kModule, vaga_odv::Right, vaga_odv::Tables, [](vaga_e_odvage0* form) {
+        form->TDBGrid1->setRecordset(&form->notes_);
+        form->TDBGrid1->setColumns(columns());
+        form->TDBGrid1->setLayoutKey(QStringLiteral("VAGADODV"), vaga_odv::Table());
+        form->Reload();
+      });
 }
 
 void vaga_e_odvage0::fillScales() {

@@ -33,6 +33,7 @@
 #include "ui/tdbtext.h"
 #include "ui/twips.h"
 #include "weighbridge/forms/listfilter.h"
+#include "weighbridge/forms/listopen.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
 #include "weighbridge/reckoning/settlementsave.h"
 #include "weighbridge/reckoning/vaga_dart.h"
@@ -250,36 +251,14 @@ void vaga_e_obrotkupa0::layOut() {
 }
 
 void vaga_e_obrotkupa0::Form_Init() {
-  const bool modal = app().options.ShowStyle == 1;
-  if (!modal)
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == kModule && w->isVisible()) {
-        w->setWindowState(w->windowState() ^ Qt::WindowMaximized);
-        return;
-      }
-  if (!sy_util::CheckPravoPristup(QLatin1String(vaga_obr::Right))) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ready = codelist_forms::TablesReady(vaga_obr::Tables);
-  QApplication::restoreOverrideCursor();
-  if (!ready) return;
-  const auto start = [](vaga_e_obrotkupa0* form) {
-    form->TDBGrid1->setRecordset(&form->list_);
-    form->TDBGrid1->setColumns(columns());
-    form->TDBGrid1->setLayoutKey(QStringLiteral("VAGAZOBR"), vaga_obr::HeaderTable());
-    form->Reload();
-    form->tdbt_filter_art->setFocus();
-  };
-  if (modal) {
-    vaga_e_obrotkupa0 form(QApplication::activeWindow());
-    start(&form);
-    form.exec();
-    return;
-  }
-  auto* form = new vaga_e_obrotkupa0(QApplication::activeWindow());
-  form->setAttribute(Qt::WA_DeleteOnClose);
-  form->setWindowModality(Qt::NonModal);
-  start(form);
-  form->show();
+  list_open::Open<vaga_e_obrotkupa0>(
+      kModule, vaga_obr::Right, vaga_obr::Tables, [](vaga_e_obrotkupa0* form) {
+        form->TDBGrid1->setRecordset(&form->list_);
+        form->TDBGrid1->setColumns(columns());
+        form->TDBGrid1->setLayoutKey(QStringLiteral("VAGAZOBR"), vaga_obr::HeaderTable());
+        form->Reload();
+        form->tdbt_filter_art->setFocus();
+      });
 }
 
 void vaga_e_obrotkupa0::fillUnits() {
