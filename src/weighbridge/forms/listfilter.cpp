@@ -55,6 +55,44 @@ bool Move(Recordset& list, const QString& key) {
   return true;
 }
 
+QToolBar* DocumentToolbar(QWidget* parent, const std::function<void(const QString&)>& action) {
+  auto* bar = new QToolBar(parent);
+  bar->setObjectName(QStringLiteral("Toolbar1"));
+  const std::pair<const char*, const char*> tools[] = {
+      {"tbclose", "&Zatvori"},     {"tbfilter_off", "&Filter"}, {"tbfirst", "Prvi"},
+      {"tbprevious", "Prethodni"}, {"tbnext", "Slijedeći"},     {"tblast", "Zadnji"},
+      {"tbexport", "Export"},      {"tbimport", "Import"},      {"tbsetup", "Postavke"},
+      {"tbobrazac", "&Obrazac"},   {"tbhelp", "&Pomoć"}};
+  for (const auto& [key, caption] : tools) {
+    QAction* a = bar->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QLatin1String(key));
+    a->setEnabled(qstrcmp(key, "tbimport") != 0 && qstrcmp(key, "tbhelp") != 0);
+  }
+  QObject::connect(bar, &QToolBar::actionTriggered, parent,
+                   [action](QAction* a) { action(a->objectName()); });
+  return bar;
+}
+
+QString CommandOfKey(const QKeyEvent* e) {
+  if (sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier) != 0) return QString();
+  if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier))
+    return QStringLiteral("add");
+  switch (sy_keys::KeyCode(e->key())) {
+    case sy_keys::F9:
+      return QStringLiteral("add");
+    case sy_keys::F4:
+      return QStringLiteral("edit");
+    case sy_keys::F3:
+      return QStringLiteral("view");
+    case sy_keys::F5:
+      return QStringLiteral("print");
+    case sy_keys::F8:
+      return QStringLiteral("del");
+    default:
+      return QString();
+  }
+}
+
 bool IsToggleKey(const QKeyEvent* e) {
   return sy_keys::KeyCode(e->key()) == sy_keys::F7 &&
          sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier) == sy_keys::ShiftMask;

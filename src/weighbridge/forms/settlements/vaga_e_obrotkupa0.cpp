@@ -131,20 +131,7 @@ vaga_e_obrotkupa0::~vaga_e_obrotkupa0() = default;
 
 void vaga_e_obrotkupa0::layOut() {
   auto* box = new QVBoxLayout(this);
-  Toolbar1 = Named<QToolBar>(this, "Toolbar1");
-  const std::pair<const char*, const char*> tools[] = {
-      {"tbclose", "&Zatvori"},     {"tbfilter_off", "&Filter"}, {"tbfirst", "Prvi"},
-      {"tbprevious", "Prethodni"}, {"tbnext", "Slijedeći"},     {"tblast", "Zadnji"},
-      {"tbexport", "Export"},      {"tbimport", "Import"},      {"tbsetup", "Postavke"},
-      {"tbobrazac", "&Obrazac"},   {"tbhelp", "&Pomoć"}};
-  for (const auto& [key, caption] : tools)
-    Toolbar1->addAction(QString::fromUtf8(caption))->setObjectName(QLatin1String(key));
-  // The program has no help to show and imports no settlements.
-  for (QAction* a : Toolbar1->actions())
-    if (a->objectName() == QLatin1String("tbimport") || a->objectName() == QLatin1String("tbhelp"))
-      a->setEnabled(false);
-  connect(Toolbar1, &QToolBar::actionTriggered, this,
-          [this](QAction* a) { toolAction(a->objectName()); });
+  Toolbar1 = list_filter::DocumentToolbar(this, [this](const QString& key) { toolAction(key); });
   box->addWidget(Toolbar1);
 
   auto* filters = new QHBoxLayout;
@@ -482,36 +469,15 @@ void vaga_e_obrotkupa0::toolAction(const QString& key) {
 }
 
 void vaga_e_obrotkupa0::keyPressEvent(QKeyEvent* e) {
-  const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
-  const int code = sy_keys::KeyCode(e->key());
   if (list_filter::IsToggleKey(e)) {
     toolAction(QStringLiteral("tbfilter"));
     return;
   }
-  if (shift == 0) {
-    if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier)) {
-      Isprava_Add();
-      return;
-    }
-    switch (code) {
-      case sy_keys::F9:
-        Isprava_Add();
-        return;
-      case sy_keys::F4:
-        Isprava_Edit();
-        return;
-      case sy_keys::F3:
-        Isprava_View();
-        return;
-      case sy_keys::F5:
-        PopUpMenu1_ItemClick(QStringLiteral("print_obracun"));
-        return;
-      case sy_keys::F8:
-        Isprava_Del();
-        return;
-      default:
-        break;
-    }
+  const QString command = list_filter::CommandOfKey(e);
+  if (!command.isEmpty()) {
+    PopUpMenu1_ItemClick(command == QLatin1String("print") ? QStringLiteral("print_obracun")
+                                                           : command);
+    return;
   }
   SyFormDialog::keyPressEvent(e);
 }
