@@ -7,6 +7,7 @@
 #include "lookup/sy_brsif.h"
 #include "settlementtest.h"
 #include "ui/sygrid.h"
+#include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/uitest.h"
 #include "weighbridge/forms/blocks/vaga_i_obrotkupa_obrblok.h"
@@ -220,6 +221,20 @@ TEST_P(SettlementForms, GoodsFilterAndTabs) {
     list->TDBGrid1->setFocus();
     EXPECT_EQ(list->tdbt_filter_art->text(), "");
     EXPECT_EQ(list->list().RecordCount(), 1);
+    // A new settlement proposes the last number plus one; a typed number that exists is
+    // refused when the field is left.
+    onModal([&](QWidget* w) {
+      auto* f = qobject_cast<vaga_e_obrotkupa1*>(w);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->tdbn_vagazobr_rbr->value().toInt(), 3);
+      d->t.messages.clear();
+      typeInto(f, "tdbn_vagazobr_rbr", "1");
+      f->tdbd_vagazobr_dat->setFocus();
+      EXPECT_EQ(d->t.prompts(), QStringList{"Broj isprave postoji."});
+      EXPECT_EQ(f->tdbn_vagazobr_rbr->value().toInt(), 3);
+      f->done(0);
+    });
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F9);
     list->TabOne1->setCurrentIndex(1);
     EXPECT_EQ(list->list().RecordCount(), 1);
     EXPECT_EQ(list->list().Fields(QStringLiteral("VAGAZOBR_ISP")).Value().toString(), "2");
