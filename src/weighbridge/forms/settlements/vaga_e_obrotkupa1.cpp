@@ -362,21 +362,22 @@ void vaga_e_obrotkupa1::ObracunUkupno() {
   lbl_ukupno->setText(shown.join(QStringLiteral("   ")));
 }
 
-void vaga_e_obrotkupa1::ObracunIzracun() {
+bool vaga_e_obrotkupa1::ObracunIzracun() {
   DbConnection* c = connection();
-  if (!c) return;
+  if (!c) return false;
   header();
   vaga_obracun::Result r;
   QString error;
   if (!vaga_obr::ObracunIzracun(*c, header_, *rows_, &r, &error)) {
     codelookup::warn(error);
-    return;
+    return false;
   }
   loading_ = true;
   binder_->Load(header_);
   loading_ = false;
   ObracunUkupno();
   if (r.moistureAboveDryingTable) codelookup::warn(vaga_obr::AboveDryingTableText());
+  return true;
 }
 
 void vaga_e_obrotkupa1::Odvage_Ucitaj() {
@@ -461,7 +462,7 @@ bool vaga_e_obrotkupa1::Pohrani() {
     }
     return false;
   }
-  ObracunIzracun();
+  if (!ObracunIzracun()) return false;
   vaga_obr::Pohrana p{mode_, header_, rows_.get(), list_};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool stored = vaga_obr::Pohrani(p);

@@ -41,7 +41,9 @@ class vaga_e_obrotkupa1 : public CodeEditForm {
   bool Pohrani();
   void Odustani();
   void ObracunUkupno();
-  void ObracunIzracun();
+  // The full calculation into the fields and rows; false, after telling why, when the
+  // settlement's values cannot be settled.
+  bool ObracunIzracun();
   void PopUpMenu1_ItemClick(const QString& key);
 
   // The header as the controls hold it, and the rows.
