@@ -1,6 +1,7 @@
 #include "weighbridge/forms/listfilter.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QToolBar>
 
@@ -91,6 +92,18 @@ QString CommandOfKey(const QKeyEvent* e) {
     default:
       return QString();
   }
+}
+
+void SortBy(SyGrid* grid, Recordset& list, int column) {
+  if (!list.IsOpen() || column < 0 || column >= grid->columnCount()) return;
+  const QString field = grid->columns()[column].dataField;
+  if (field.isEmpty()) return;
+  const bool ascending =
+      list.Sort().compare(field + QStringLiteral(" ASC"), Qt::CaseInsensitive) == 0;
+  if (!list.SetSort(field + (ascending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")))) return;
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 bool IsToggleKey(const QKeyEvent* e) {

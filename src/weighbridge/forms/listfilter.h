@@ -32,6 +32,9 @@ QToolBar* DocumentToolbar(QWidget* parent, const std::function<void(const QStrin
 // The list command of a key pressed alone: F9 and the keypad's plus "add", F4 "edit", F3
 // "view", F5 "print", F8 "del"; empty for any other key.
 QString CommandOfKey(const QKeyEvent* e);
+// A click on a column heading: the rows sorted by the column's field ascending, or descending
+// when they are sorted ascending by it already; the heading shows the direction.
+void SortBy(SyGrid* grid, Recordset& list, int column);
 // Shift+F7 alone.
 bool IsToggleKey(const QKeyEvent* e);
 

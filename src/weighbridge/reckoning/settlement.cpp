@@ -191,9 +191,10 @@ std::unique_ptr<Recordset> TmpRs991() {
 }
 
 int NextPosition(Recordset& rows) {
-  const int n = rows.VisibleRowCount();
-  if (n == 0) return 1;
-  return rows.ValueAt(n - 1, rows.FieldIndex(rowField(QStringLiteral("POZ")))).toInt() + 1;
+  const int poz = rows.FieldIndex(rowField(QStringLiteral("POZ")));
+  int last = 0;
+  for (int i = 0; i < rows.VisibleRowCount(); ++i) last = qMax(last, rows.ValueAt(i, poz).toInt());
+  return last + 1;
 }
 
 std::vector<vaga_obracun::Row> RowsOf(Recordset& rows) {

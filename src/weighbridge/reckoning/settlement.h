@@ -51,7 +51,7 @@ int DefaultUnitIndex(DbConnection& conn, const QStringList& items);
 
 // The editor's rows: the note's key, date, weights, the ten analysis values and the price.
 std::unique_ptr<Recordset> TmpRs991();
-// The last row's position plus one (1 without rows).
+// The highest position plus one (1 without rows), whatever order the rows are shown in.
 int NextPosition(Recordset& rows);
 // The rows as the calculation reads them (Null analysis values stay empty).
 std::vector<vaga_obracun::Row> RowsOf(Recordset& rows);

@@ -354,16 +354,7 @@ void vaga_e_odvage0::Refresh() {
 }
 
 void vaga_e_odvage0::SortBy(int column) {
-  if (!notes_.IsOpen() || column < 0 || column >= TDBGrid1->columnCount()) return;
-  const QString field = TDBGrid1->columns()[column].dataField;
-  if (field.isEmpty()) return;
-  const bool ascending =
-      notes_.Sort().compare(field + QStringLiteral(" ASC"), Qt::CaseInsensitive) == 0;
-  const QString sort = field + (ascending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
-  if (!notes_.SetSort(sort)) return;
-  QHeaderView* header = TDBGrid1->horizontalHeader();
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  list_filter::SortBy(TDBGrid1, notes_, column);
 }
 
 void vaga_e_odvage0::afterHeader(bool saved, int number) {

@@ -197,6 +197,8 @@ void vaga_e_obrotkupa0::layOut() {
   for (const auto& [b, key] : commands)
     connect(b, &QPushButton::clicked, this, [this, key = key] { PopUpMenu1_ItemClick(key); });
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &vaga_e_obrotkupa0::Isprava_View);
+  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { list_filter::SortBy(TDBGrid1, list_, column); });
 
   PopUpMenu1 = new syLibClsPopUpMenu(this);
   const auto state = [](bool on) {

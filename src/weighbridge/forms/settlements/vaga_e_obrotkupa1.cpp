@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa2.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa3.h"
 #include "weighbridge/forms/standards/vaga_e_dcij81.h"
@@ -89,6 +91,8 @@ vaga_e_obrotkupa1::vaga_e_obrotkupa1(QWidget* parent)
   TDBGrid1->setRecordset(rows_.get());
   TDBGrid1->setColumns(rowColumns());
   TDBGrid1->setLayoutKey(QStringLiteral("VAGAPOBR"), vaga_obr::RowsTable());
+  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { list_filter::SortBy(TDBGrid1, *rows_, column); });
   CtrlArray.Add(cmdb_poz_add);
   connect(tdbt_vagazobr_art, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::goodsChanged);
   connect(tdbt_vagazobr_parvla, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::ownerChanged);
