@@ -345,8 +345,8 @@ TEST(SettlementRowPrice, FromThePriceTable) {
 INSTANTIATE_TEST_SUITE_P(Engines, Settlements, ::testing::ValuesIn(testProviders()), providerName);
 
 // Two workstations (two processes) save settlements over the same notes at once, each note
-// in two settlements of each: every note ends in the rows of at most one stored settlement,
-// and its mark names that one.
+// in two settlements of each, in two kinds so that no number series keeps the saves apart:
+// every note ends in the rows of at most one stored settlement, and its mark names that one.
 TEST_P(Settlements, TwoWorkstationsNeverSettleANoteTwice) {
   if (!d->isServer()) GTEST_SKIP() << "two workstations share a company on the server";
   constexpr int kNotes = 30;
@@ -354,11 +354,11 @@ TEST_P(Settlements, TwoWorkstationsNeverSettleANoteTwice) {
   SyLibClsDataBase target;
   d->configure(target);
   QProcess workers[2];
-  for (QProcess& w : workers) {
-    w.start(QCoreApplication::applicationFilePath(),
-            settleworker::Arguments(target.DatabaseDataSource, target.DatabaseInitCatalog,
-                                    target.DatabaseUser, kNotes));
-    ASSERT_TRUE(w.waitForStarted());
+  for (int i = 0; i < 2; ++i) {
+    workers[i].start(QCoreApplication::applicationFilePath(),
+                     settleworker::Arguments(target.DatabaseDataSource, target.DatabaseInitCatalog,
+                                             target.DatabaseUser, kNotes, QString::number(i + 1)));
+    ASSERT_TRUE(workers[i].waitForStarted());
   }
   int saved = 0;
   for (QProcess& w : workers) {
@@ -366,7 +366,10 @@ TEST_P(Settlements, TwoWorkstationsNeverSettleANoteTwice) {
     EXPECT_EQ(w.exitCode(), 0) << w.readAllStandardError().toStdString();
     saved += int(w.readAllStandardOutput().split('\n').count() - 1);
   }
+  // Two notes a settlement, each note once: at most half as many settlements as notes, so
+  // most of the 60 saves were refused.
   EXPECT_GT(saved, 0);
+  EXPECT_LE(saved, kNotes / 2);
   EXPECT_EQ(d->rowCount("VAGAZOBR2024"), saved);
   EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT VAGAPOBR_ODVRBR FROM "
                                      "VAGAPOBR2024 GROUP BY VAGAPOBR_ODVRBR HAVING COUNT(*) > 1) "
@@ -376,8 +379,8 @@ TEST_P(Settlements, TwoWorkstationsNeverSettleANoteTwice) {
   // Every row's note carries the mark of the row's settlement, and no other note is marked.
   EXPECT_EQ(d->scalar(QStringLiteral(
                           "SELECT COUNT(*) FROM VAGAPOBR2024 p JOIN VAGADODV2024 o ON "
-                          "o.VAGADODV_RBR = p.VAGAPOBR_ODVRBR WHERE o.VAGADODV_OBRACUN = '01/1/' "
-                          "|| CAST(p.VAGAPOBR_RBR AS VARCHAR(10))"))
+                          "o.VAGADODV_RBR = p.VAGAPOBR_ODVRBR WHERE o.VAGADODV_OBRACUN = '01/' || "
+                          "p.VAGAPOBR_ISP || '/' || CAST(p.VAGAPOBR_RBR AS VARCHAR(10))"))
                 .toInt(),
             d->rowCount("VAGAPOBR2024"));
   EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM VAGADODV2024 WHERE VAGADODV_OBRACUN "

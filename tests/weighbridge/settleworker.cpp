@@ -13,8 +13,8 @@
 namespace settleworker {
 
 QStringList Arguments(const QString& dataSource, const QString& catalog, const QString& user,
-                      int count) {
-  return {QLatin1String(Flag), dataSource, catalog, user, QString::number(count)};
+                      int count, const QString& kind) {
+  return {QLatin1String(Flag), dataSource, catalog, user, QString::number(count), kind};
 }
 
 bool AppendRow(Recordset& rows, int position, int number, double net) {
@@ -26,7 +26,7 @@ bool AppendRow(Recordset& rows, int position, int number, double net) {
 }
 
 int Run(int argc, char** argv) {
-  if (argc < 6 || qstrcmp(argv[1], Flag) != 0) return -1;
+  if (argc < 7 || qstrcmp(argv[1], Flag) != 0) return -1;
   QCoreApplication app(argc, argv);
   TestContext t;
   SyLibClsCompany company;
@@ -44,7 +44,8 @@ int Run(int argc, char** argv) {
   t.ctx.session.user.SUSR_LOG = QStringLiteral("radnik");
 
   Recordset list;
-  if (!list.Open(vaga_obr::ListSql(false, false), db, {"01", "1"})) return 3;
+  const QString kind = QString::fromLocal8Bit(argv[6]);
+  if (!list.Open(vaga_obr::ListSql(false, false), db, {"01", kind})) return 3;
   const int count = QByteArray(argv[5]).toInt();
   for (int j = 1; j <= count; ++j) {
     auto rows = vaga_obr::TmpRs991();
@@ -53,7 +54,7 @@ int Run(int argc, char** argv) {
       if (!AppendRow(*rows, ++position, n, 1000.0 * n)) return 4;
     vaga_obr::Pohrana p;
     p.mode = vaga_obr::Mode::Add;
-    p.header = {{"VAGAZOBR_JED", "01"}, {"VAGAZOBR_ISP", "1"},
+    p.header = {{"VAGAZOBR_JED", "01"}, {"VAGAZOBR_ISP", kind},
                 {"VAGAZOBR_RBR", 1},    {"VAGAZOBR_DAT", QDate(2024, 8, 1)},
                 {"VAGAZOBR_ART", "1"},  {"VAGAZOBR_PARVLA", "100"}};
     p.rows = rows.get();

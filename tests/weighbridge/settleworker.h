@@ -9,10 +9,10 @@ namespace settleworker {
 
 inline constexpr const char* Flag = "--settlement-save-worker";
 
-// A worker that saves count settlements of unit 01, kind 1, on the PostgreSQL database at
+// A worker that saves count settlements of unit 01 and the kind, on the PostgreSQL database at
 // dataSource (host:port) and catalog; settlement j holds notes j and j % count + 1.
 QStringList Arguments(const QString& dataSource, const QString& catalog, const QString& user,
-                      int count);
+                      int count, const QString& kind);
 
 // Appends to the editor's rows a row of note number of unit 01, scale 1, at the position.
 bool AppendRow(Recordset& rows, int position, int number, double net);
