@@ -83,7 +83,7 @@ TEST_P(StockGenerators, ReturnOfAReceiptRestoresStockAndValue) {
             money("12"));
   EXPECT_EQ(d->scalar("SELECT PDOK_CSP FROM PDOK2024 WHERE PDOK_ISP = 'STU' AND PDOK_RBR = 2")
                 .value<Currency>(),
-            money("3.12")  // half to even);
+            money("3.12"));  // half to even
   EXPECT_EQ(d->scalar("SELECT ZDOK_NV FROM ZDOK2024 WHERE ZDOK_ISP = 'STU'").value<Currency>(),
             money("12"));
   EXPECT_EQ(d->stock("A1"), 100);  // 10 - 4 + 100 - 6
