@@ -1,5 +1,6 @@
 #include "stock/registerforms.h"
 #include "stock/forms/rk_e_is0.h"
+#include "stock/forms/rk_i_isp.h"
 #include "stock/forms/rk_k_isp_isp.h"
 #include "stock/forms/rk_k_isp_kalo.h"
 #include "stock/forms/rk_k_isp_povrat.h"
@@ -19,6 +20,12 @@ void RegisterForms(FormRegistry& forms) {
     rk_o_onv::Form_Init(a.value(0).toInt(), a.value(1).toInt(), a.value(2).toString(),
                         a.value(3).toString(), a.value(4).toFloat(), a.value(5).toDate(),
                         a.value(6).toBool());
+    return QVariant(true);
+  });
+  // Call mode, unit, kind, number from and to.
+  forms.Add(QStringLiteral("rk_i_isp"), [](const QVariantList& a) {
+    rk_i_isp::Form_Init(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString(),
+                        a.value(3).toFloat(), a.value(4).toFloat());
     return QVariant(true);
   });
   // Unit, kind, number from and to, date from and to.
