@@ -11,6 +11,7 @@
 #include "report/reportoutput.h"
 #include "report/reportsheet.h"
 #include "report/reporttable.h"
+#include "stock/documents/lotslots.h"
 #include "stock/documents/stockdocument.h"
 #include "stock/generators/newdocument.h"
 #include "trade/taxsummary.h"
@@ -365,7 +366,7 @@ class Printer {
     if (o_.lots)
       for (const QString& slot : l.a) {
         if (slot.trimmed().isEmpty()) continue;
-        const Lot lot = LotIzSlota(slot);
+        const lotslots::Lot lot = lotslots::Read(slot);
         spanRow(t, QLatin1String(kLotFormat), 1, 9,
                 QStringLiteral("Serija(Lot):") + lot.code + QStringLiteral(" Kol:") +
                     fmt(lot.kol, QStringLiteral("###,###,##0.000")),
@@ -514,15 +515,6 @@ bool Jedinica(DbConnection& c, const QString& jed, int* tip, int* idc) {
   *tip = tradedb::whole(row[0]);
   *idc = tradedb::whole(row[1]);
   return true;
-}
-
-Lot LotIzSlota(const QString& slot) {
-  Lot l;
-  l.code = slot.left(20).trimmed();
-  bool ok = false;
-  const double v = slot.mid(20, 12).trimmed().toDouble(&ok);
-  l.kol = ok ? v / 1000.0 : 0;
-  return l;
 }
 
 QStringList SideColumns() {

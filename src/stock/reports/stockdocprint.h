@@ -36,11 +36,4 @@ bool Build(ReportDocument& doc, DbConnection& c, const SyLibClsCompany& company,
            ReportSheet* side = nullptr, int* documents = nullptr);
 QStringList SideColumns();
 
-// "LOT1 Kol: 1,500" parts of one lot slot: its code and its quantity (0 when not a number).
-struct Lot {
-  QString code;
-  double kol = 0;
-};
-Lot LotIzSlota(const QString& slot);
-
 }  // namespace stockprint

@@ -116,21 +116,6 @@ TEST_P(StockPrint, EmptyRangeDrawsNoDocument) {
   EXPECT_FALSE(text.contains("primio"));
 }
 
-TEST(StockPrintLots, SlotsReadAsTheLineFormWritesThem) {
-  const struct {
-    const char* slot;
-    const char* code;
-    double kol;
-  } cases[] = {{"LOTA                2500", "LOTA", 2.5},
-               {"LOTB                -1235", "LOTB", -1.235},
-               {"LOTC                abc", "LOTC", 0}};
-  for (const auto& c : cases) {
-    const stockprint::Lot l = stockprint::LotIzSlota(QString::fromLatin1(c.slot));
-    EXPECT_EQ(l.code, c.code) << c.slot;
-    EXPECT_DOUBLE_EQ(l.kol, c.kol) << c.slot;
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Engines, StockPrint, ::testing::ValuesIn(testProviders()), providerName);
 
 // The print form: a "to" number below the "from" number is refused; the run fills the preview
