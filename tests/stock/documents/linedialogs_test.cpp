@@ -1,5 +1,8 @@
 #include <QPushButton>
+#include "company/recordset.h"
 #include "stock/forms/rk_e_atr.h"
+#include "stock/forms/rk_e_lot.h"
+#include "stock/forms/rk_e_sbr.h"
 #include "stock/forms/rk_e_size.h"
 #include "stockdoctestdb.h"
 #include "ui/tdbnumber.h"
@@ -67,6 +70,70 @@ TEST_P(LineDialogs, AttributesComeBackOnlyWhenConfirmed) {
   });
   ASSERT_TRUE(rk_e_atr::Stavka_Atributi("01", 1, "A1", "", "", "R", 5, values));
   EXPECT_EQ(values.mid(0, 3), (QStringList{"plava", "skriven", "S1"}));
+}
+
+// The lot list reads the slots, a lot added through the entry form is checked against the line,
+// and closing with Esc still writes the rows back into the first slots.
+TEST_P(LineDialogs, LotsGoBackIntoTheSlots) {
+  const LotKontekst k{"01", "IZD", 1, QDate(2024, 3, 1), "", 2, "A1"};
+  QStringList slots = {QString("LOTA").leftJustified(20) + "2500",
+                       "",
+                       QString("LOTB").leftJustified(20) + "500",
+                       "",
+                       "",
+                       "",
+                       "",
+                       ""};
+  onModal([&](QWidget* w) {
+    auto* list = qobject_cast<rk_e_lot1*>(w);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->set()->RecordCount(), 2);
+    EXPECT_EQ(list->tdbn_ukupno->toDouble(), 3);
+    onModal([&](QWidget* e) {
+      auto* entry = qobject_cast<rk_e_lot2*>(e);
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->tdbn_tmp_poz->toDouble(), 3);
+      entry->tdbt_tmp_lot->setValue("LOTC");
+      entry->tdbn_tmp_kol->setValue(2.5);
+      entry->cmdb_uredu->click();
+      EXPECT_EQ(shown(), QStringList{"Količina po serijama ne može biti veća od ukupne količine."});
+      entry->tdbn_tmp_kol->setValue(1.25);
+      entry->cmdb_uredu->click();
+      EXPECT_FALSE(entry->isVisible());
+    });
+    list->Stavka_Add();
+    EXPECT_EQ(list->tdbn_ukupno->toDouble(), 4.25);
+    QTest::keyClick(list, Qt::Key_Escape);
+  });
+  rk_e_lot1::Stavka_Lot(k, "Artikl A1", "kg", "R", 5, slots);
+  EXPECT_EQ(slots.mid(0, 4), (QStringList{QString("LOTA").leftJustified(20) + "2500",
+                                          QString("LOTB").leftJustified(20) + "500",
+                                          QString("LOTC").leftJustified(20) + "1250", ""}));
+}
+
+// Serial numbers: the text's numbers and a new empty row are offered; the confirmed rows become
+// the whole text, a cancel leaves it as it was.
+TEST_P(LineDialogs, SerialNumbersReplaceTheText) {
+  QString text = "SB: 111\r\nnapomena";
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_e_sbr*>(w);
+    ASSERT_NE(f, nullptr);
+    f->cmdb_odustani->click();
+  });
+  EXPECT_FALSE(rk_e_sbr::Stavka_SerBroj_Add(1, "A1", 2, text));
+  EXPECT_EQ(text, "SB: 111\r\nnapomena");
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_e_sbr*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->tdbt_poz_nart->text(), "Artikl A1");
+    Recordset* rows = f->rows();
+    ASSERT_EQ(rows->RecordCount(), 3);
+    rows->MoveLast();
+    ASSERT_TRUE(rows->Fields("PSBR_SBR").SetValue("333") && rows->Update());
+    f->cmdb_uredu->click();
+  });
+  ASSERT_TRUE(rk_e_sbr::Stavka_SerBroj_Add(1, "A1", 2, text));
+  EXPECT_EQ(text, "SB: 111\r\nSB: omena\r\nSB: 333");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LineDialogs, ::testing::ValuesIn(testProviders()), providerName);
