@@ -20,13 +20,12 @@ class MobileLists : public TradeTest {
   static std::vector<Stavka> lines(int n) {
     std::vector<Stavka> out;
     for (int i = 1; i <= n; ++i)
-      out.push_back({QStringLiteral("A%1").arg(i), QStringLiteral("Artikl %1").arg(i), "kg",
-                     "385", "", double(i) / 2, Currency::fromDouble(i * 1.25), "napomena"});
+      out.push_back({QStringLiteral("A%1").arg(i), QStringLiteral("Artikl %1").arg(i), "kg", "385",
+                     "", double(i) / 2, Currency::fromDouble(i * 1.25), "napomena"});
     return out;
   }
 };
-INSTANTIATE_TEST_SUITE_P(Engines, MobileLists, ::testing::ValuesIn(testProviders()),
-                         providerName);
+INSTANTIATE_TEST_SUITE_P(Engines, MobileLists, ::testing::ValuesIn(testProviders()), providerName);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
+#include "stock/documents/lotslots.h"
 #include <gtest/gtest.h>
 #include "company/recordset.h"
-#include "stock/documents/lotslots.h"
 #include "support/testcontext.h"
 
 namespace {
@@ -17,19 +17,17 @@ TEST(LotSlots, ReadAndWrite) {
   TestContext t;
   auto set = lotslots::TmpRs991();
   ASSERT_NE(set, nullptr);
-  lotslots::Load(*set, {slot("LOTA", "2500"), QString(), slot("LOTB", "500"), "0", "   ",
-                        slot("LOTC", "x1")});
+  lotslots::Load(
+      *set, {slot("LOTA", "2500"), QString(), slot("LOTB", "500"), "0", "   ", slot("LOTC", "x1")});
   ASSERT_EQ(set->RecordCount(), 3);
   EXPECT_DOUBLE_EQ(lotslots::Ukupno(*set), 3.0);
-  EXPECT_EQ(lotslots::Slots(*set),
-            (QStringList{slot("LOTA", "2500"), slot("LOTB", "500"), slot("LOTC", "0"), "", "",
-                         "", "", ""}));
+  EXPECT_EQ(lotslots::Slots(*set), (QStringList{slot("LOTA", "2500"), slot("LOTB", "500"),
+                                                slot("LOTC", "0"), "", "", "", "", ""}));
   const struct {
     double kol;
     const char* written;
   } cases[] = {{1.2345, "1234"}, {-1.2345, "-1235"}, {4.35, "4350"}, {0, "0"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(lotslots::Write("L", c.kol), slot("L", c.written)) << c.kol;
+  for (const auto& c : cases) EXPECT_EQ(lotslots::Write("L", c.kol), slot("L", c.written)) << c.kol;
   EXPECT_EQ(lotslots::Read(slot("L", "-1235")).kol, -1.235);
 }
 
@@ -43,8 +41,9 @@ TEST(LotSlots, StoringChecksTheLine) {
   EXPECT_TRUE(lotslots::Pohrani(*set, false, 1, "A", 3, 5));
   EXPECT_FALSE(lotslots::Pohrani(*set, false, 2, "B", 2.5, 5));
   EXPECT_TRUE(lotslots::Pohrani(*set, true, 1, "A", 5, 5));  // 3 becomes 5, not 3 + 5
-  EXPECT_EQ(t.prompts(), (QStringList{"Obvezan je unos serije.",
-                                      "Količina po serijama ne može biti veća od ukupne količine."}));
+  EXPECT_EQ(t.prompts(),
+            (QStringList{"Obvezan je unos serije.",
+                         "Količina po serijama ne može biti veća od ukupne količine."}));
   t.messages.clear();
 
   auto neg = lotslots::TmpRs991();
