@@ -14,6 +14,7 @@
 #include "stock/documents/lotslots.h"
 #include "stock/documents/stockdocument.h"
 #include "stock/generators/newdocument.h"
+#include "trade/articletexts.h"
 #include "trade/taxsummary.h"
 #include "trade/tradedb.h"
 
@@ -67,7 +68,10 @@ struct Line {
   double pak = 0, kol = 0, stp = 0;
   Currency nc, nv, cbp, vbp, cpn, vpn, csp, vsp;
   QString a[8];
+  std::array<double, 10> v{};
   double v01 = 0, v02 = 0;
+  QString attributes;
+  std::array<QString, 2> sizes;
   QString naz, jm, kat, lok;
 };
 
@@ -151,12 +155,14 @@ class Printer {
   void lines() {
     const QString pdok = stockdoc::PdokTable();
     DbResult r;
-    if (!c_.query(QStringLiteral("SELECT PDOK_POZ, PDOK_VP, PDOK_ART, PDOK_POR, PDOK_STP, "
-                                 "PDOK_PAK, PDOK_KOL, PDOK_NC, PDOK_NV, PDOK_CBP, PDOK_VBP, "
-                                 "PDOK_CPN, PDOK_VPN, PDOK_CSP, PDOK_VSP, PDOK_A01, PDOK_A02, "
-                                 "PDOK_A03, PDOK_A04, PDOK_A05, PDOK_A06, PDOK_A07, PDOK_A08, "
-                                 "PDOK_V01, PDOK_V02 FROM %1 WHERE PDOK_JED = ? AND PDOK_ISP = ? "
-                                 "AND PDOK_RBR = ? ORDER BY PDOK_POZ, AUTOID")
+    if (!c_.query(QStringLiteral(
+                      "SELECT PDOK_POZ, PDOK_VP, PDOK_ART, PDOK_POR, PDOK_STP, "
+                      "PDOK_PAK, PDOK_KOL, PDOK_NC, PDOK_NV, PDOK_CBP, PDOK_VBP, "
+                      "PDOK_CPN, PDOK_VPN, PDOK_CSP, PDOK_VSP, PDOK_A01, PDOK_A02, "
+                      "PDOK_A03, PDOK_A04, PDOK_A05, PDOK_A06, PDOK_A07, PDOK_A08, "
+                      "PDOK_V01, PDOK_V02, PDOK_V03, PDOK_V04, PDOK_V05, PDOK_V06, PDOK_V07, "
+                      "PDOK_V08, PDOK_V09, PDOK_V10 FROM %1 WHERE PDOK_JED = ? AND PDOK_ISP = ? "
+                      "AND PDOK_RBR = ? ORDER BY PDOK_POZ, AUTOID")
                       .arg(pdok),
                   {key(d_.jed, 4), key(d_.isp, 3), d_.rbr}, r))
       return;
@@ -180,8 +186,13 @@ class Printer {
       l.csp = cur(row[13]);
       l.vsp = cur(row[14]);
       for (int i = 0; i < 8; ++i) l.a[i] = text(row[15 + i]);
-      l.v01 = num(row[23]);
-      l.v02 = num(row[24]);
+      for (int i = 0; i < 10; ++i) l.v[size_t(i)] = num(row[23 + i]);
+      l.v01 = l.v[0];
+      l.v02 = l.v[1];
+      if (o_.sizes) l.sizes = sy_utrg::ArtiklVelicine_Tekst(l.art, l.v);
+      if (o_.attributes)
+        l.attributes = sy_utrg::AtributiTekst(
+            l.art, {l.a[0], l.a[1], l.a[2], l.a[3], l.a[4], l.a[5], l.a[6], l.a[7], {}, {}});
       const Currency tax = l.vsp - l.vpn - l.vbp;
       if (recap) sy_utrg::PorezRekap_Dodaj(d_.rekap, l.por, float(l.stp), l.vbp, tax);
       d_.pak = Round(d_.pak + l.pak, 3);
@@ -224,6 +235,10 @@ class Printer {
            sy_format::Format(double(d_.rbr), QStringLiteral("######")).trimmed();
   }
   bool from(int level) const { return o_.level >= level; }
+  bool attributeRow(const Line& l) const {
+    return o_.attributes && !o_.noAttributeRow && !l.attributes.isEmpty();
+  }
+  bool sizeRows(const Line& l) const { return o_.sizes && !l.sizes[0].isEmpty(); }
   QString position(const Line& l) const {
     return l.vp.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0
                ? QString()
@@ -340,6 +355,10 @@ class Printer {
                   o_.level == 0 ? QString() : fmt(value(l), kAmount)});
     r.cells[3].font.size = 8;
     if (o_.addKat && !l.kat.isEmpty()) spanRow(t, externalFormat(), 2, 7, l.kat, sized(9));
+    const ReportFont courier9 = sized(9, QStringLiteral("Courier New"));
+    if (attributeRow(l)) spanRow(t, externalFormat(), 2, 7, l.attributes, courier9);
+    if (sizeRows(l))
+      for (const QString& s : l.sizes) spanRow(t, externalFormat(), 2, 7, s, courier9);
     if (d_.vrs == kShrinkageKind)
       spanRow(t, externalFormat(), 2, 7, shrinkage(l), sized(7, QStringLiteral("Courier New")));
     doc_.addTable(t);
@@ -372,6 +391,10 @@ class Printer {
                     fmt(lot.kol, QStringLiteral("###,###,##0.000")),
                 sized(8, QStringLiteral("Courier New")));
       }
+    const ReportFont courier7 = sized(7, QStringLiteral("Courier New"));
+    if (attributeRow(l)) spanRow(t, QLatin1String(kLotFormat), 1, 9, l.attributes, courier7);
+    if (sizeRows(l))
+      for (const QString& s : l.sizes) spanRow(t, QLatin1String(kLotFormat), 1, 9, s, courier7);
     if (d_.vrs == kShrinkageKind)
       spanRow(t, QLatin1String(kLotFormat), 1, 9, shrinkage(l),
               sized(7, QStringLiteral("Courier New")));
@@ -503,6 +526,9 @@ Options FromSession(int layout, int level) {
   o.addKat = a.session.settings.DCFG_TRG_ADDKAT == 1;
   o.lots = a.session.settings.TRGLOT == 1;
   o.pnp = a.session.settings.DCFG_TRG_PNP == 1;
+  o.attributes = a.session.settings.DCFG_TRG_ATRIB == 1;
+  o.noAttributeRow = a.session.settings.DCFG_TRG_APRINT == 1;
+  o.sizes = a.session.settings.DCFG_TRG_SIZE == 1;
   return o;
 }
 

@@ -20,6 +20,9 @@ struct Options {
   int datumListe = 0;     // date and time in the page header
   // Company settings as loaded at login.
   bool komadi = false, uppg = false, addKat = false, lots = false, pnp = false;
+  bool attributes = false;  // attributes kept (the row is printed unless suppressed)
+  bool noAttributeRow = false;
+  bool sizes = false;
 };
 
 // The options of the session and workstation, with the layout and level chosen.

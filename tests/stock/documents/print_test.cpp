@@ -72,20 +72,38 @@ QString squeezed(QString s) {
 // external lines at prices with tax, the totals, the tax recapitulation of a retail unit and the
 // signature boxes; a line of quantity 0 is left out when asked but still counted.
 TEST_P(StockPrint, ExternalLayoutTwoDocumentsReadBackFromThePdf) {
-  stockprint::Options o;
-  o.layout = 0;
-  o.level = 3;
+  settings().DCFG_TRG_ATRIB = 1;
+  settings().DCFG_TRG_SIZE = 1;
+  settings().DCFG_TRG_A01 = "Serija ";
+  ASSERT_TRUE(d->exec("UPDATE DART SET DART_V01 = 'S', DART_V02 = 'XL' WHERE DART_SIF = 'A2'"));
+  ASSERT_TRUE(d->exec("UPDATE PDOK2024 SET PDOK_V01 = 3, PDOK_V02 = 1 WHERE PDOK_RBR = 2"));
+  stockprint::Options o = stockprint::FromSession(0, 3);
   o.skipZero = true;
   int docs = 0, pages = 0;
   const QString text = squeezed(print(o, 1, 2, &docs, &pages));
   EXPECT_EQ(docs, 2);
   EXPECT_EQ(pages, 2);
-  for (const char* expected :
-       {"Žitar d.o.o.", "Silosna 1", "31000 Osijek", "Primka: 05/PRI/1", "Posl.jed: 05 - Trgovina",
-        "Isprava: 05/PRI/1", "Datum: 10.03.2024", "Šifra artikla", "Cijena s",
-        "1. A1 Artikl A1 kg R 10 3,13 31,25", "UKUPNO 31,25", "Rekapitulacija poreza",
-        "P25 25,00 25,00 6,25 31,25", "primio", "izdao", "odobrio", "Primka: 05/PRI/2",
-        "UKUPNO 10,00"})
+  for (const char* expected : {"Žitar d.o.o.",
+                               "Silosna 1",
+                               "31000 Osijek",
+                               "Primka: 05/PRI/1",
+                               "Posl.jed: 05 - Trgovina",
+                               "Isprava: 05/PRI/1",
+                               "Datum: 10.03.2024",
+                               "Šifra artikla",
+                               "Cijena s",
+                               "1. A1 Artikl A1 kg R 10 3,13 31,25",
+                               "UKUPNO 31,25",
+                               "Rekapitulacija poreza",
+                               "P25 25,00 25,00 6,25 31,25",
+                               "primio",
+                               "izdao",
+                               "odobrio",
+                               "Primka: 05/PRI/2",
+                               "UKUPNO 10,00",
+                               "Serija LOTA 1500",
+                               "-----S----XL",
+                               "3 1"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                             << text.toStdString();
   EXPECT_EQ(text.count("Stranica: 1"), 2);
