@@ -29,14 +29,6 @@ using form_parts::Named;
 namespace {
 const QString kModule = QStringLiteral("rk_k_isp_isp");
 
-bool tables() {
-  SyLibClsDataBase* db = app().dbCompany;
-  if (!db) return false;
-  for (int number : {103, 104, 121, 241, 242})
-    if (!sy_table::TableByNumber(*db, number, QString())) return false;
-  return true;
-}
-
 int businessYear() {
   return app().company ? app().company->CompanyGod.toInt() : QDate::currentDate().year();
 }
@@ -49,14 +41,7 @@ QString textOf(const TdbText* t) {
 void rk_k_isp_isp::Form_Init(const QString& jed, const QString& isp, float rbrOd, float rbrDo,
                              const QDate& datOd, const QDate& datDo) {
   if (!sy_util::CheckPravoPristup(QString())) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = tables();
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-    return;
-  }
+  if (!TablesReady({103, 104, 121, 241, 242})) return;
   rk_k_isp_isp f(jed, isp, rbrOd, rbrDo, datOd, datDo, QApplication::activeWindow());
   f.exec();
 }

@@ -26,14 +26,6 @@ using form_parts::Named;
 namespace {
 const QString kModule = QStringLiteral("rk_k_isp_kalo");
 
-bool tables() {
-  SyLibClsDataBase* db = app().dbCompany;
-  if (!db) return false;
-  for (int number : {104, 121, 122, 123, 124, 241, 242})
-    if (!sy_table::TableByNumber(*db, number, QString())) return false;
-  return true;
-}
-
 int businessYear() {
   return app().company ? app().company->CompanyGod.toInt() : QDate::currentDate().year();
 }
@@ -42,14 +34,7 @@ int businessYear() {
 void rk_k_isp_kalo::Form_Init(int mode, const QString& jed, const QString& isp) {
   Q_UNUSED(mode);
   if (!sy_util::CheckPravoPristup(QString())) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = tables();
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-    return;
-  }
+  if (!TablesReady({104, 121, 122, 123, 124, 241, 242})) return;
   rk_k_isp_kalo f(jed, isp, QApplication::activeWindow());
   f.exec();
 }
@@ -112,30 +97,12 @@ void rk_k_isp_kalo::Start() {
                        app().appTitle) != SyLibClsMsg::Yes)
     return;
 
-  stockgen::NewDocument d;
-  d.jed = unit();
-  d.isp = kind();
-  d.rbr = qint32(tdbn_krit_rbr->toDouble());
-  d.dat = dat;
-  d.time = tdbt_krit_time->value().toString().trimmed();
-  d.txt = tdbt_krit_txt->value().toString();
-  d.smjer = stockdoc::IspravaPodaci(kind()).tip;
+  stockgen::NewDocument d = NewDocument(stockdoc::IspravaPodaci(kind()).tip);
+  const QDate od = tdbd_krit_raz_od->date(), do_ = tdbd_krit_raz_do->date();
   const stockgen::Promet promet =
       cbox_krit_uliz->currentIndex() == 1 ? stockgen::Promet::Izlaz : stockgen::Promet::Ulaz;
-  runBegins();
-  Log(QStringLiteral("Početak kreiranja isprave."));
-  Log(QStringLiteral("Kreiranje isprave za kalo..."));
-  QString why;
-  const stockgen::Rezultat r = stockgen::Kalo_Stavke(
-      d, tdbd_krit_raz_od->date(), tdbd_krit_raz_do->date(), promet,
-      [this](int p) { return Progress(p); }, &why);
-  if (r == stockgen::Rezultat::Greska) {
-    app().err.Log(0, why, kModule, QStringLiteral("Isprava_Kreiraj"), kModule);
-  } else if (r == stockgen::Rezultat::Prekinuto) {
-    Log(QStringLiteral("Kreiranje isprave je prekinuto."));
-  } else if (stockgen::Isprava_Spremi(d, kModule)) {
-    tdbn_krit_rbr->setValue(d.rbr);
-    Log(QStringLiteral("Kreiranje isprave je završeno."));
-  }
-  runEnds();
+  RunDocument(d, QStringLiteral("kalo"), kModule,
+              [&](stockgen::NewDocument& doc, const stockgen::Napredak& n, QString* why) {
+                return stockgen::Kalo_Stavke(doc, od, do_, promet, n, why);
+              });
 }

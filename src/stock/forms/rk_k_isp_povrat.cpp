@@ -21,27 +21,13 @@
 namespace {
 const QString kModule = QStringLiteral("rk_k_isp_povrat");
 
-bool tables() {
-  SyLibClsDataBase* db = app().dbCompany;
-  if (!db) return false;
-  for (int number : {104, 121, 122, 123, 124, 241, 242})
-    if (!sy_table::TableByNumber(*db, number, QString())) return false;
-  return true;
-}
 }  // namespace
 
 void rk_k_isp_povrat::Form_Init(int mode, const QString& jed, const QString& isp, float rbr,
                                 const QDate& dat) {
   Q_UNUSED(mode);
   if (!sy_util::CheckPravoPristup(QString())) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = tables();
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-    return;
-  }
+  if (!TablesReady({104, 121, 122, 123, 124, 241, 242})) return;
   rk_k_isp_povrat f(jed, isp, rbr, dat, QApplication::activeWindow());
   f.exec();
 }
@@ -102,36 +88,12 @@ void rk_k_isp_povrat::Start() {
                        app().appTitle) != SyLibClsMsg::Yes)
     return;
 
-  stockgen::NewDocument d;
-  d.jed = unit();
-  d.isp = kind();
-  d.rbr = qint32(tdbn_krit_rbr->toDouble());
-  d.dat = dat;
-  d.time = tdbt_krit_time->value().toString().trimmed();
-  d.txt = tdbt_krit_txt->value().toString();
-  d.smjer = v.tip;
-  QString why;
+  stockgen::NewDocument d = NewDocument(v.tip);
   // The pre-check runs before the window changes: a refusal leaves the form editable.
-  stockgen::Rezultat r = stockgen::Povrat_Stavke(d, {}, &why);
-  if (r == stockgen::Rezultat::NegativnaZaliha) {
+  if (stockgen::Povrat_Stavke(d, {}, nullptr) == stockgen::Rezultat::NegativnaZaliha) {
     codelookup::warn(
-        QStringLiteral("NAPOMENA!\r\nKreiranje prekinuto - negativna zaliha artikla "
-                       "za povrat."));
+        QStringLiteral("NAPOMENA!\r\nKreiranje prekinuto - negativna zaliha artikla za povrat."));
     return;
   }
-  runBegins();
-  Log(QStringLiteral("Početak kreiranja isprave."));
-  Log(QStringLiteral("Kreiranje isprave za povrat..."));
-  if (r == stockgen::Rezultat::Gotovo)
-    r = stockgen::Povrat_Stavke(
-        d, [this](int p) { return Progress(p); }, &why);
-  if (r == stockgen::Rezultat::Greska) {
-    app().err.Log(0, why, kModule, QStringLiteral("Isprava_Kreiraj"), kModule);
-  } else if (r == stockgen::Rezultat::Prekinuto) {
-    Log(QStringLiteral("Kreiranje isprave je prekinuto."));
-  } else if (stockgen::Isprava_Spremi(d, kModule)) {
-    tdbn_krit_rbr->setValue(d.rbr);
-    Log(QStringLiteral("Kreiranje isprave je završeno."));
-  }
-  runEnds();
+  RunDocument(d, QStringLiteral("povrat"), kModule, stockgen::Povrat_Stavke);
 }

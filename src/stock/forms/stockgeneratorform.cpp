@@ -13,9 +13,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include "codes/codelookup.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sy_util_text.h"
 #include "lookup/sy_brsif.h"
+#include "schema/sy_table.h"
 #include "stock/documents/stockdocument.h"
 #include "stock/forms/stockforms.h"
 #include "ui/formparts.h"
@@ -212,4 +214,48 @@ void StockGeneratorForm::closeEvent(QCloseEvent* e) {
     return;
   }
   SyFormDialog::closeEvent(e);
+}
+
+bool StockGeneratorForm::TablesReady(std::initializer_list<int> numbers) {
+  SyLibClsDataBase* db = app().dbCompany;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool ok = db != nullptr;
+  for (int number : numbers) ok = ok && sy_table::TableByNumber(*db, number, QString());
+  QApplication::restoreOverrideCursor();
+  if (!ok)
+    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
+                     SyLibClsMsg::Exclamation, app().appTitle);
+  return ok;
+}
+
+stockgen::NewDocument StockGeneratorForm::NewDocument(int smjer) const {
+  stockgen::NewDocument d;
+  d.jed = unit();
+  d.isp = kind();
+  d.rbr = qint32(tdbn_krit_rbr->toDouble());
+  d.dat = tdbd_krit_dat->date();
+  d.time = tdbt_krit_time->text().trimmed();
+  d.txt = tdbt_krit_txt->text();
+  d.smjer = smjer;
+  return d;
+}
+
+void StockGeneratorForm::RunDocument(stockgen::NewDocument& d, const QString& what,
+                                     const QString& module, const Lines& lines) {
+  runBegins();
+  Log(QStringLiteral("Početak kreiranja isprave."));
+  Log(QStringLiteral("Kreiranje isprave za ") + what + QStringLiteral("..."));
+  QString why;
+  // The lines are worked out first and saved in one piece: a break-off writes nothing.
+  const stockgen::Rezultat r = lines(
+      d, [this](int p) { return Progress(p); }, &why);
+  if (r == stockgen::Rezultat::Greska) {
+    app().err.Log(0, why, module, QStringLiteral("Isprava_Kreiraj"), module);
+  } else if (r == stockgen::Rezultat::Prekinuto) {
+    Log(QStringLiteral("Kreiranje isprave je prekinuto."));
+  } else if (stockgen::Isprava_Spremi(d, module)) {
+    tdbn_krit_rbr->setValue(d.rbr);
+    Log(QStringLiteral("Kreiranje isprave je završeno."));
+  }
+  runEnds();
 }

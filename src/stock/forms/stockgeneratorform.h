@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include "stock/generators/returndocument.h"
 #include "ui/syformdialog.h"
 
 class QFormLayout;
@@ -39,6 +42,10 @@ class StockGeneratorForm : public SyFormDialog {
 
   bool running() const { return running_; }
 
+  // The tables a generator needs (definition numbers), made when missing; false after
+  // "Otvaranje baze podataka nije uspjelo!".
+  static bool TablesReady(std::initializer_list<int> numbers);
+
  protected:
   StockGeneratorForm(const char* name, const QString& title, const char* procButton,
                      QWidget* parent);
@@ -56,6 +63,14 @@ class StockGeneratorForm : public SyFormDialog {
   void runEnds();
   // Moves the bar and lets the window repaint; false once the user has broken the run off.
   bool Progress(int percent);
+  // The new document of the fields: unit, kind, number, date, time and description.
+  stockgen::NewDocument NewDocument(int smjer) const;
+  // One new document: its lines worked out with the progress shown, then saved whole; the log
+  // says how the run ended.
+  using Lines = std::function<stockgen::Rezultat(stockgen::NewDocument&, const stockgen::Napredak&,
+                                                 QString* error)>;
+  void RunDocument(stockgen::NewDocument& d, const QString& what, const QString& module,
+                   const Lines& lines);
 
   void Confirm() override {}
   void Cancel() override;
