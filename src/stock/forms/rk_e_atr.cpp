@@ -1,4 +1,5 @@
 #include "stock/forms/rk_e_atr.h"
+#include "stock/forms/linedialogparts.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -47,24 +48,14 @@ rk_e_atr::rk_e_atr(const QString& jed, float poz, const QString& art, const QStr
   setWindowTitle(QStringLiteral("Unos..."));
   setStyleSheet(QStringLiteral("rk_e_atr { background-color: rgb(230, 230, 240); }"));
   auto* box = new QVBoxLayout(this);
-  auto* head = new QFormLayout;
-  tdbn_poz = Named<TdbNumber>(this, "tdbn_poz");
-  tdbt_art = Named<TdbText>(this, "tdbt_art");
-  tdbt_nart = Named<TdbText>(this, "tdbt_nart");
-  tdbt_jart = Named<TdbText>(this, "tdbt_jart");
-  tdbt_tart = Named<TdbText>(this, "tdbt_tart");
-  tdbn_kol = Named<TdbNumber>(this, "tdbn_kol");
-  tdbn_kol->setDisplayFormat(QStringLiteral("###,###,##0.000"));
-  head->addRow(QStringLiteral("Pozicija"), tdbn_poz);
-  head->addRow(QStringLiteral("Artikl"), tdbt_art);
-  head->addRow(QStringLiteral("Naziv"), tdbt_nart);
-  head->addRow(QStringLiteral("JM / vrsta"), tdbt_jart);
-  head->addRow(QString(), tdbt_tart);
-  head->addRow(QStringLiteral("Količina"), tdbn_kol);
-  for (QWidget* w : std::initializer_list<QWidget*>{tdbn_poz, tdbt_art, tdbt_nart, tdbt_jart,
-                                                    tdbt_tart, tdbn_kol})
-    w->setEnabled(false);
-  box->addLayout(head);
+  const linedialogparts::Head h =
+      linedialogparts::AddHead(this, box, "", {poz, art, naz, jm, tip, double(kol)});
+  tdbn_poz = h.poz;
+  tdbt_art = h.art;
+  tdbt_nart = h.nart;
+  tdbt_jart = h.jart;
+  tdbt_tart = h.tart;
+  tdbn_kol = h.kol;
   auto* attrs = new QFormLayout;
   const QStringList captions = names();
   for (int i = 0; i < 8; ++i) {
@@ -90,25 +81,12 @@ rk_e_atr::rk_e_atr(const QString& jed, float poz, const QString& art, const QStr
     CtrlArray.Add(t);
   }
   box->addLayout(attrs);
-  auto* buttons = new QHBoxLayout;
-  cmdb_uredu = Named<QPushButton>(this, "cmdb_uredu");
-  cmdb_uredu->setText(QStringLiteral("&U redu"));
-  cmdb_odustani = Named<QPushButton>(this, "cmdb_odustani");
-  cmdb_odustani->setText(QStringLiteral("&Odustani"));
-  buttons->addStretch(1);
-  buttons->addWidget(cmdb_uredu);
-  buttons->addWidget(cmdb_odustani);
-  box->addLayout(buttons);
+  const linedialogparts::Buttons buttons = linedialogparts::AddButtons(this, box);
+  cmdb_uredu = buttons.uredu;
+  cmdb_odustani = buttons.odustani;
   CtrlArray.Add(cmdb_uredu);
   connect(cmdb_uredu, &QPushButton::clicked, this, &rk_e_atr::Confirm);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &rk_e_atr::reject);
 
-  tdbn_poz->setValue(double(poz));
-  tdbt_art->setValue(art);
-  tdbt_nart->setValue(naz);
-  tdbt_jart->setValue(jm);
-  tdbt_tart->setValue(tip);
-  tdbn_kol->setValue(double(kol));
   sy_util::FormSize(this, 11600, 6600, 1);
   sy_util::FormTopRight(this);
   sy_cont::FormStyle(this);

@@ -1,4 +1,5 @@
 #include "stock/forms/rk_e_sbr.h"
+#include "stock/forms/linedialogparts.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -33,37 +34,24 @@ rk_e_sbr::rk_e_sbr(float poz, const QString& art, float kol, const QString& text
   setObjectName(QStringLiteral("rk_e_sbr"));
   setWindowTitle(QStringLiteral("Unos serijskih brojeva..."));
   auto* box = new QVBoxLayout(this);
-  auto* head = new QFormLayout;
-  tdbn_poz_poz = Named<TdbNumber>(this, "tdbn_poz_poz");
-  tdbt_poz_art = Named<TdbText>(this, "tdbt_poz_art");
-  tdbt_poz_nart = Named<TdbText>(this, "tdbt_poz_nart");
-  tdbt_poz_jart = Named<TdbText>(this, "tdbt_poz_jart");
-  tdbt_poz_tart = Named<TdbText>(this, "tdbt_poz_tart");
-  tdbn_poz_kol = Named<TdbNumber>(this, "tdbn_poz_kol");
-  tdbn_poz_kol->setDisplayFormat(QStringLiteral("###,###,##0.000"));
-  head->addRow(QStringLiteral("Pozicija"), tdbn_poz_poz);
-  head->addRow(QStringLiteral("Artikl"), tdbt_poz_art);
-  head->addRow(QStringLiteral("Naziv"), tdbt_poz_nart);
-  head->addRow(QStringLiteral("JM / vrsta"), tdbt_poz_jart);
-  head->addRow(QString(), tdbt_poz_tart);
-  head->addRow(QStringLiteral("Količina"), tdbn_poz_kol);
-  for (QWidget* w : std::initializer_list<QWidget*>{tdbn_poz_poz, tdbt_poz_art, tdbt_poz_nart,
-                                                    tdbt_poz_jart, tdbt_poz_tart, tdbn_poz_kol})
-    w->setEnabled(false);
-  box->addLayout(head);
-  tdbn_poz_poz->setValue(double(poz));
-  tdbt_poz_art->setValue(art);
-  tdbn_poz_kol->setValue(double(kol));
+  linedialogparts::Line line{poz, art, {}, {}, {}, double(kol)};
   if (DbConnection* c = tradedb::connection()) {
     QVector<QVariant> row;
     if (tradedb::firstRow(*c, QStringLiteral("DART_NAZ, DART_JM, DART_TIP"), QStringLiteral("DART"),
                           QStringLiteral("DART_SIF = ?"), {tradedb::key(art.trimmed(), 25)},
                           &row) == tradedb::Found::Row) {
-      tdbt_poz_nart->setValue(tradedb::text(row[0]));
-      tdbt_poz_jart->setValue(tradedb::text(row[1]));
-      tdbt_poz_tart->setValue(tradedb::text(row[2]));
+      line.naz = tradedb::text(row[0]);
+      line.jm = tradedb::text(row[1]);
+      line.tip = tradedb::text(row[2]);
     }
   }
+  const linedialogparts::Head h = linedialogparts::AddHead(this, box, "poz_", line);
+  tdbn_poz_poz = h.poz;
+  tdbt_poz_art = h.art;
+  tdbt_poz_nart = h.nart;
+  tdbt_poz_jart = h.jart;
+  tdbt_poz_tart = h.tart;
+  tdbn_poz_kol = h.kol;
 
   TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
   rows_ = std::make_unique<Recordset>();
@@ -85,18 +73,11 @@ rk_e_sbr::rk_e_sbr(float poz, const QString& art, float kol, const QString& text
     TDBGrid1->setRecordset(rows_.get());
   }
   box->addWidget(TDBGrid1, 1);
-  auto* buttons = new QHBoxLayout;
-  cmdb_uredu = Named<QPushButton>(this, "cmdb_uredu");
-  cmdb_uredu->setText(QStringLiteral("&U redu"));
-  cmdb_odustani = Named<QPushButton>(this, "cmdb_odustani");
-  cmdb_odustani->setText(QStringLiteral("&Odustani"));
-  buttons->addStretch(1);
-  buttons->addWidget(cmdb_uredu);
-  buttons->addWidget(cmdb_odustani);
-  box->addLayout(buttons);
+  const linedialogparts::Buttons buttons = linedialogparts::AddButtons(this, box);
+  cmdb_uredu = buttons.uredu;
+  cmdb_odustani = buttons.odustani;
   CtrlArray.Add(cmdb_uredu);
   connect(cmdb_uredu, &QPushButton::clicked, this, &rk_e_sbr::Confirm);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &rk_e_sbr::reject);
 
   PopUpMenu1 = new syLibClsPopUpMenu(this);
   PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu stavku"));
