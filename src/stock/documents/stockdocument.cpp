@@ -148,6 +148,22 @@ std::unique_ptr<Recordset> MobilnaLista(Recordset& lines) {
   return set;
 }
 
+Stavke StavkePodKljucem(DbConnection& c, const QString& jed, const QString& isp, qint32 rbr) {
+  const QString pdok = PdokTable();
+  if (pdok.isEmpty()) return Stavke::Greska;
+  switch (tradedb::firstRow(c, QStringLiteral("1"), pdok,
+                            QStringLiteral("PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ?"),
+                            {key(jed.trimmed(), 4), key(isp.trimmed(), 3), rbr}, nullptr)) {
+    case tradedb::Found::Row:
+      return Stavke::Postoje;
+    case tradedb::Found::NoRow:
+      return Stavke::Nema;
+    case tradedb::Found::Failed:
+      break;
+  }
+  return Stavke::Greska;
+}
+
 Header Zaglavlje_Ucitaj(Recordset& list) {
   Header h;
   const auto f = [&list](const char* name) { return list.Fields(QLatin1String(name)).Value(); };

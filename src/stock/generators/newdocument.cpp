@@ -83,12 +83,9 @@ bool Isprava_Zapisi(DbConnection& c, NewDocument& d, QString* error, bool* noneF
   const docnumbers::Taken taken = docnumbers::Take(
       c, series, std::max<qint32>(d.rbr, 1),
       [&](qint32 n) {
-        const tradedb::Found stray =
-            tradedb::firstRow(c, QStringLiteral("1"), pdok,
-                              QStringLiteral("PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ?"),
-                              {key(jed, 4), key(isp, 3), n}, nullptr);
-        if (stray == tradedb::Found::Failed) return docnumbers::Insert::Failed;
-        if (stray == tradedb::Found::Row) return docnumbers::Insert::Taken;
+        const stockdoc::Stavke stray = stockdoc::StavkePodKljucem(c, jed, isp, n);
+        if (stray == stockdoc::Stavke::Greska) return docnumbers::Insert::Failed;
+        if (stray == stockdoc::Stavke::Postoje) return docnumbers::Insert::Taken;
         if (!header.insert({{"ZDOK_JED", jed},
                             {"ZDOK_ISP", isp},
                             {"ZDOK_RBR", n},
