@@ -104,7 +104,7 @@ void rk_e_atr::Confirm() {
 
 void rk_e_atr::Atribut_Odabir(int n) {
   auto rs = sy_tmprs::TmpRsROAT();
-  if (!rs) return;
+  if (!rs || (!rs->IsOpen() && !rs->Open())) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int year = app().company ? app().company->CompanyGod.toInt() : QDate::currentDate().year();
   sy_utrg::sy_rk_atrib(*rs, jed_, art_, QDate(year, 12, 31), n, QString(), QString(), 0);

@@ -152,6 +152,7 @@ void rk_e_lot2::LookUp(QWidget* ctrl) {
   if (ctrl != tdbt_tmp_lot) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   auto stock = sy_tmprs::TmpRsLOST();
+  if (stock && !stock->IsOpen() && !stock->Open()) stock.reset();
   auto lots = editLots(k_, set_);
   const SyLibClsCompany none;
   const SyLibClsCompany& c = app().company ? *app().company : none;

@@ -1,10 +1,12 @@
 #include <QPushButton>
 #include "company/recordset.h"
+#include "stock/documents/lotslots.h"
 #include "stock/forms/rk_e_atr.h"
 #include "stock/forms/rk_e_lot.h"
 #include "stock/forms/rk_e_sbr.h"
 #include "stock/forms/rk_e_size.h"
 #include "stockdoctestdb.h"
+#include "ui/sygrid.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
@@ -134,6 +136,70 @@ TEST_P(LineDialogs, SerialNumbersReplaceTheText) {
   });
   ASSERT_TRUE(rk_e_sbr::Stavka_SerBroj_Add(1, "A1", 2, text));
   EXPECT_EQ(text, "SB: 111\r\nSB: omena\r\nSB: 333");
+}
+
+// The pick list of an attribute offers the article's stock items; a pick fills every attribute
+// the company names.
+TEST_P(LineDialogs, AttributePickFillsTheNamedFields) {
+  settings().DCFG_TRG_A01 = "Boja";
+  settings().DCFG_TRG_A03 = "Serija";
+  auto in = stockdoc::TmpRs991();
+  line(*in, 1, "R", "A1", 10, "2");
+  ASSERT_EQ(save(header("01", "PRI", 1, QDate(2024, 2, 1)), *in), 1);
+  ASSERT_TRUE(d->exec("UPDATE PDOK2024 SET PDOK_A01 = 'crvena', PDOK_A03 = 'S1'"));
+  QStringList values = {"", "drugo", "", "", "", "", "", ""};
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_e_atr*>(w);
+    ASSERT_NE(f, nullptr);
+    onModal([](QWidget* browser) {
+      ASSERT_EQ(browser->objectName(), QStringLiteral("sy_brsif"));
+      auto* grid = uitest::child<SyGrid>(browser, "TDBGrid1");
+      ASSERT_GE(grid->recordset()->VisibleRowCount(), 1);
+      grid->setCurrentIndex(grid->model()->index(0, 0));
+      grid->setFocus();
+      uitest::key(Qt::Key_Return);
+    });
+    f->cmdb_a[0]->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->tdbt_a[0]->text() == "crvena"; }));
+    EXPECT_EQ(f->tdbt_a[2]->text(), "S1");
+    f->cmdb_uredu->click();
+  });
+  ASSERT_TRUE(rk_e_atr::Stavka_Atributi("01", 1, "A1", "", "", "R", 5, values));
+  EXPECT_EQ(values.mid(0, 3), (QStringList{"crvena", "drugo", "S1"}));
+}
+
+// F2 in the lot box offers the article's lots still on stock; the chosen one fills the lot and
+// its open quantity, which the line's quantity then limits.
+TEST_P(LineDialogs, TheLotLookupOffersOpenLots) {
+  auto in = stockdoc::TmpRs991();
+  line(*in, 1, "R", "A1", 10, "2");
+  ASSERT_EQ(save(header("01", "PRI", 1, QDate(2024, 2, 1)), *in), 1);
+  ASSERT_TRUE(
+      d->exec("UPDATE PDOK2024 SET PDOK_A01 = ?", {QString("LOTX").leftJustified(20) + "10000"}));
+  auto set = lotslots::TmpRs991();
+  const LotKontekst k{"01", "IZD", 1, QDate(2024, 3, 1), "", 2, "A1"};
+  onModal([&](QWidget* w) {
+    auto* entry = qobject_cast<rk_e_lot2*>(w);
+    ASSERT_NE(entry, nullptr);
+    onModal([](QWidget* browser) {
+      ASSERT_EQ(browser->objectName(), QStringLiteral("sy_brsif"));
+      auto* grid = uitest::child<SyGrid>(browser, "TDBGrid1");
+      ASSERT_EQ(grid->recordset()->VisibleRowCount(), 1);
+      grid->setCurrentIndex(grid->model()->index(0, 0));
+      grid->setFocus();
+      uitest::key(Qt::Key_Return);
+    });
+    entry->tdbt_tmp_lot->setFocus();
+    uitest::key(Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entry->tdbt_tmp_lot->text().trimmed() == "LOTX"; }));
+    EXPECT_EQ(entry->tdbn_tmp_kol->toDouble(), 10);
+    entry->cmdb_uredu->click();
+    EXPECT_EQ(shown(), QStringList{"Količina po serijama ne može biti veća od ukupne količine."});
+    entry->tdbn_tmp_kol->setValue(5.0);
+    entry->cmdb_uredu->click();
+  });
+  ASSERT_TRUE(rk_e_lot2::Stavka_Add(k, *set, 5));
+  EXPECT_EQ(lotslots::Slots(*set).value(0), QString("LOTX").leftJustified(20) + "5000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LineDialogs, ::testing::ValuesIn(testProviders()), providerName);
