@@ -1,0 +1,89 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "weighbridge/reckoning/purchasestandard.h"
+
+class DbConnection;
+class ReportDocument;
+class ReportSheet;
+
+// What the four weighing and settlement reports share: their criteria, the lines that
+// name the criteria on the first page, the sums with averages of the quality properties,
+// and the number formats of their cells.
+namespace vaga_izv {
+
+enum class Report { NotesByGoods, NotesByPartners, SettlementsByGoods, SettlementsInOut };
+
+// The form's name ("vaga_i_odvage_ppa" ...), which also names its spreadsheet file.
+QString FormName(Report r);
+// The right a report needs: the weighing notes' or the settlements'.
+QString RightOf(Report r);
+// The spreadsheet of the last list of the report, in the TEMP folder of the data folder.
+QString SheetPath(Report r);
+
+// The criteria of a run. A code criterion with a value stands for "=", none for "Sve".
+struct Criteria {
+  QString unit;
+  QDate from;
+  QDate to;
+  std::optional<QString> scale;
+  std::optional<QString> goods;
+  std::optional<QString> owner;
+  std::optional<QString> sender;
+  std::optional<QString> receiver;
+  std::optional<QString> place;
+  std::optional<int> settlementType;  // 1 to 3; none: every type
+  bool out = false;                   // "Izlaz"
+  int sort = 0;                       // index of the order box
+};
+
+// Empty when the period can be reported, else why not.
+QString CheckPeriod(const Criteria& c);
+
+// The lines under the title of the first page, by the report's criteria rows.
+QStringList CriteriaLines(DbConnection& conn, Report r, const Criteria& c);
+
+struct Party {
+  QString code;
+  QString name;
+  QString place;
+};
+
+using Quality = std::array<std::optional<float>, vaga_standard::kProperties>;
+
+// Quantity sums and, per quality property, the sum of value × basis and the basis of the
+// rows that measured the property: a row without a value does not pull the average down.
+struct Sums {
+  std::vector<double> quantity;
+  std::array<double, vaga_standard::kProperties> weighted{};
+  std::array<double, vaga_standard::kProperties> basis{};
+
+  explicit Sums(int quantities = 0) : quantity(size_t(quantities), 0.0) {}
+  void add(const std::vector<double>& q, double base, const Quality& values);
+  void subtract(const Sums& o);
+  // Weighted average, 2 decimals (half to even); none without a measured basis.
+  std::optional<double> average(int property) const;
+};
+
+// Cell texts: the general number format, empty for 0 where a cell stays empty then.
+QString Number(double v, bool emptyWhenZero = true);
+QString Date(const QDate& d);  // "dd.mm.yyyy", empty for the empty date
+QString DocumentNumber(const QString& unit, const QString& kind, double number);
+
+// The document set-up of every list: landscape, 10 points, page texts, the RTF copy.
+void SetUpDocument(ReportDocument& doc);
+// A table of one row, 100 % wide, no border, centred, in the given size.
+void CentredLine(ReportDocument& doc, const QString& text, double size);
+// The title, the criteria lines on the first page, an empty line.
+void PageTitle(ReportDocument& doc, const QString& title, const QStringList& criteria);
+// A heading of one row in "<100%" with border, 8 points bold.
+void Caption(ReportDocument& doc, const QString& text, bool grey = false);
+// After a stopped build: says on the last page that the list is not complete.
+void MarkIncomplete(ReportDocument& doc);
+
+}  // namespace vaga_izv
