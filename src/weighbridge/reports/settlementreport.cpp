@@ -230,9 +230,7 @@ void inOutHeader(ReportDocument& d, int year) {
             QStringLiteral("Isporučitelj"), QStringLiteral("Primatelj"), QString(),
             QStringLiteral("Ulazni"), QStringLiteral("Obračunska"), QStringLiteral("Izlazni"),
             QStringLiteral("Na"),
-            QStringLiteral("Cijena(") +
-                vaga_standard::PriceUnitCaption(vaga_standard::PriceUnitOfYear(year)) +
-                QLatin1Char(')'),
+            euro ? QStringLiteral("Cijena(EUR/t)") : QStringLiteral("Cijena(kn/kg)"),
             QStringLiteral("Vlaga(%)"), QStringLiteral("Prim.(%)"), QStringLiteral("C.pr.(%)"),
             QStringLiteral("B.pr.(%)"), QStringLiteral("Def.(%)")});
   t.addRow({QString(), QString(), QString(), QString(), QString(), QStringLiteral("Naturalno"),
