@@ -329,6 +329,7 @@ Outcome BuildNotesByGoods(ReportDocument& doc, const std::vector<NoteRow>& rows,
     }
     for (; i < rows.size() && compareCodes(rows[i].goods, head.goods) == 0; ++i) {
       const NoteRow& n = rows[i];
+      Breathe(i);
       add(group, grand, n);
       noteRows(doc, n, {n.owner.name, n.sender.name, n.receiver.name},
                {n.settlement, n.owner.place, n.sender.place, n.receiver.place});
@@ -377,6 +378,7 @@ Outcome BuildNotesByPartners(ReportDocument& doc, const std::vector<NoteRow>& ro
                      QStringLiteral(" - ") + head.name + QStringLiteral(" - ") + head.place);
     for (; i < rows.size() && compareCodes(partyOf(rows[i], partner).code, head.code) == 0; ++i) {
       const NoteRow& n = rows[i];
+      Breathe(i);
       add(group, grand, n);
       const Party& a = partyOf(n, others[0]);
       const Party& b = partyOf(n, others[1]);

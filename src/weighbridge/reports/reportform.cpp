@@ -113,6 +113,10 @@ vaga_i_report::vaga_i_report(Report report, QWidget* parent)
     addStandardButtons();
   }
   connect(this, &ReportWindow::toolbarClicked, this, &vaga_i_report::onToolbar);
+  // A long list shows its first page while the rest is drawn.
+  connect(&doc, &ReportDocument::pageAdded, this, [this](int pages) {
+    if (pages == 2) vsp->updatePreview();
+  });
   build();
 }
 

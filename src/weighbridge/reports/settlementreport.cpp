@@ -374,6 +374,7 @@ Outcome BuildSettlementsByGoods(ReportDocument& doc, const std::vector<Settlemen
     Caption(doc, head.goods + QStringLiteral(" - ") + head.goodsName);
     for (; i < rows.size() && compareCodes(rows[i].goods, head.goods) == 0; ++i) {
       const SettlementRow& r = rows[i];
+      Breathe(i);
       group.add(r.quantity, r.quantity[AtDisposal], r.quality);
       grand.add(r.quantity, r.quantity[AtDisposal], r.quality);
       summaryRow(doc, r);

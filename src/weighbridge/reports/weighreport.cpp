@@ -1,5 +1,6 @@
 #include "weighbridge/reports/weighreport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "company/dbconnection.h"
@@ -182,6 +183,10 @@ void Caption(ReportDocument& doc, const QString& text, bool grey) {
   r.font.bold = 1;
   if (grey) r.fill = QColor(191, 191, 191);
   doc.addTable(t);
+}
+
+void Breathe(size_t row) {
+  if (row % 256 == 255) QCoreApplication::processEvents();
 }
 
 void MarkIncomplete(ReportDocument& doc) {

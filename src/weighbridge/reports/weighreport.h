@@ -83,6 +83,9 @@ void CentredLine(ReportDocument& doc, const QString& text, double size);
 void PageTitle(ReportDocument& doc, const QString& title, const QStringList& criteria);
 // A heading of one row in "<100%" with border, 8 points bold.
 void Caption(ReportDocument& doc, const QString& text, bool grey = false);
+// Lets the window repaint and take Esc now and then inside a long group; the build still
+// stops only between groups.
+void Breathe(size_t row);
 // After a stopped build: says on the last page that the list is not complete.
 void MarkIncomplete(ReportDocument& doc);
 
