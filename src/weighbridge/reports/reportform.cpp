@@ -93,7 +93,7 @@ int exclaim(const QString& text) {
 }
 
 void logError(const QString& text, const QString& module, const char* proc) {
-  app().err.Log(-1, text, module, QLatin1String(proc), app().appTitle);
+  app().err.Log(-1, text, module, QLatin1String(proc), module);
 }
 
 }  // namespace
