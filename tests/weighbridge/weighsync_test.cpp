@@ -1,8 +1,14 @@
 #include <QDir>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 #include "company/sylibclsdatabase.h"
 #include "core/sy_secret.h"
 #include "notestest.h"
+#include "ui/tdbtext.h"
+#include "weighbridge/sync/sy_sink_vaga_postavke.h"
 #include "weighbridge/sync/sy_sink_vaga_run.h"
 #include "weighbridge/sync/syncrun.h"
 #include "weighbridge/sync/syncsettings.h"
@@ -182,6 +188,42 @@ TEST_P(WeighSync, TheRunNeedsTheWriteRight) {
   ASSERT_EQ(d->t.prompts().size(), 1u);
   EXPECT_TRUE(d->t.prompts()[0].contains(QStringLiteral("nema pravo upisivanja")))
       << d->t.prompts()[0].toStdString();
+}
+
+// The settings form: one destination at a time; "U redu" stores what is typed. The run
+// window reads the chosen destination, never shows the source's password, and logs the run.
+TEST_P(WeighSync, SettingsAndRunWindows) {
+  ASSERT_TRUE(sy_table::Table005(db()));
+  {
+    sy_sink_vaga_postavke form;
+    form.show(sy_sink::Load(conn()));
+    EXPECT_FALSE(form.cmdb_database_connection_test[0]->isEnabled());
+    form.chkb_scfg_sifra_sinkvagaind[0]->setChecked(true);
+    form.chkb_scfg_sifra_sinkvagaind[1]->setChecked(true);
+    EXPECT_FALSE(form.chkb_scfg_sifra_sinkvagaind[0]->isChecked());
+    form.chkb_scfg_sifra_sinkvagaind[1]->setChecked(false);
+    EXPECT_TRUE(form.chkb_scfg_sifra_sinkvagaind[0]->isChecked());
+    form.cbox_scfg_sifra_sinkvagaprovider[0]->setCurrentText(target.provider);
+    form.tdbt_scfg_sifra_sinkvagadatasource[0]->setValue(target.dataSource);
+    form.tdbt_scfg_sifra_sinkvagainitcatalog[0]->setValue(target.catalog);
+    form.tdbt_scfg_sifra_sinkvagausername[0]->setValue(target.user);
+    form.tdbt_scfg_sifra_sinkvagadefdana->setValue(QStringLiteral("31"));
+    form.Test(0);
+    form.cmdb_uredu->click();
+  }
+  ASSERT_EQ(d->t.prompts().size(), 1u);
+  EXPECT_EQ(d->t.prompts()[0], "OTVARANJE BAZE PODATAKA ZA SINKRONIZACIJU JE USPJELO!");
+  sy_sink_vaga_run form;
+  form.today = QDate(2024, 7, 10);
+  EXPECT_EQ(form.tdbt_destination_datasource->text(), target.dataSource);
+  EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("tdbt_source_password")), nullptr);
+  form.cmdb_uredu_Click();
+  EXPECT_EQ(form.counts().copied, 3);  // the month's locked notes
+  ASSERT_EQ(form.lbox_proc->count(), 5);
+  EXPECT_TRUE(form.lbox_proc->item(1)->text().contains(QRegularExpression(
+      QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\]   -->Isprava: 01/1/1 je preuzeta$"))))
+      << form.lbox_proc->item(1)->text().toStdString();
+  EXPECT_EQ(form.cmdb_odustani->text(), "&Zatvori");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WeighSync, ::testing::ValuesIn(testProviders()), providerName);
