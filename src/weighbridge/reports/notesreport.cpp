@@ -19,10 +19,6 @@ const QString kRowFormat =
 const QString kTotalFormat = QStringLiteral("<40%|<7%|>7%|<7%|>7%|>7%|^5%|^5%|^5%|^5%|^5%");
 enum Quantity { First, Second, Net, kQuantities };
 
-int compareCodes(const QString& a, const QString& b) {
-  return QString::compare(a.trimmed(), b.trimmed(), Qt::CaseInsensitive);
-}
-
 // Reads the joined rows, mapping the columns by name once.
 class NoteSink : public DbRowSink {
  public:
@@ -39,7 +35,7 @@ class NoteSink : public DbRowSink {
     const auto text = [&](const char* n) { return v(n).toString().trimmed(); };
     NoteRow r;
     r.goods = text("VAGADODV_ART");
-    if (keepGoing_ && !out_.empty() && compareCodes(out_.back().goods, r.goods) != 0 &&
+    if (keepGoing_ && !out_.empty() && CompareCodes(out_.back().goods, r.goods) != 0 &&
         !keepGoing_()) {
       stopped = true;
       return false;
@@ -112,10 +108,6 @@ void columnHeader(ReportDocument& doc, const QStringList& row2Partners) {
   doc.addTable(t);
 }
 
-QString analysisCell(const Quality& a, int p) {
-  return a[size_t(p)] ? Number(double(*a[size_t(p)])) : QString();
-}
-
 // A note as two rows; columns 2 to 5 of the second row vary with the list.
 void noteRows(ReportDocument& doc, const NoteRow& n, const QStringList& row1Cols3to5,
               const QStringList& row2Cols2to5) {
@@ -129,17 +121,12 @@ void noteRows(ReportDocument& doc, const NoteRow& n, const QStringList& row1Cols
   two << weighingTime(n.firstDate, n.firstTime) << QString()
       << weighingTime(n.secondDate, n.secondTime) << QString() << QString();
   for (int p = 0; p < 5; ++p) {
-    one << analysisCell(n.analysis, p);
-    two << analysisCell(n.analysis, p + 5);
+    one << QualityCell(n.analysis, p);
+    two << QualityCell(n.analysis, p + 5);
   }
   t.addRow(one).font.size = 7;
   t.addRow(two).font.size = 7;
   doc.addTable(t);
-}
-
-QString averageCell(const Sums& s, int p) {
-  const std::optional<double> a = s.average(p);
-  return a ? Number(*a, false) : QString();
 }
 
 void total(ReportDocument& doc, const QString& label, const Sums& s) {
@@ -152,8 +139,8 @@ void total(ReportDocument& doc, const QString& label, const Sums& s) {
                   Number(s.quantity[Net])};
   QStringList two{QString(), QString(), QString(), QString(), QString(), QString()};
   for (int p = 0; p < 5; ++p) {
-    one << averageCell(s, p);
-    two << averageCell(s, p + 5);
+    one << AverageCell(s, p);
+    two << AverageCell(s, p + 5);
   }
   t.addRow(one).font.size = 7;
   t.addRow(two).font.size = 7;
@@ -186,14 +173,6 @@ QVariantList sheetRow(const NoteRow& n) {
   for (int p = 0; p < vaga_standard::kProperties; ++p)
     v << (n.analysis[size_t(p)] ? double(*n.analysis[size_t(p)]) : 0.0);
   return v;
-}
-
-void write(ReportSheet* sheet, const QVariantList& row, Outcome& o) {
-  if (!sheet) return;
-  if (sheet->addRow(row))
-    ++o.sheetRows;
-  else
-    ++o.sheetFailures;
 }
 
 const Party& partyOf(const NoteRow& n, int partner) {
@@ -249,29 +228,29 @@ void SortByGoods(std::vector<NoteRow>& rows, int sort) {
       case 1:
         return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
       case 2:
-        return compareCodes(a.settlement, b.settlement);
+        return CompareCodes(a.settlement, b.settlement);
       case 3:
-        return compareCodes(a.owner.code, b.owner.code);
+        return CompareCodes(a.owner.code, b.owner.code);
       case 4:
-        return compareCodes(a.sender.code, b.sender.code);
+        return CompareCodes(a.sender.code, b.sender.code);
       case 5:
-        return compareCodes(a.receiver.code, b.receiver.code);
+        return CompareCodes(a.receiver.code, b.receiver.code);
       default:
         return 0;
     }
   };
   // The rows come in date order, which a stable sort keeps as the last key.
   std::stable_sort(rows.begin(), rows.end(), [&](const NoteRow& a, const NoteRow& b) {
-    if (const int g = compareCodes(a.goods, b.goods)) return g < 0;
+    if (const int g = CompareCodes(a.goods, b.goods)) return g < 0;
     return key(a, b) < 0;
   });
 }
 
 void SortByPartner(std::vector<NoteRow>& rows, int partner) {
   std::stable_sort(rows.begin(), rows.end(), [&](const NoteRow& a, const NoteRow& b) {
-    if (const int p = compareCodes(partyOf(a, partner).code, partyOf(b, partner).code))
+    if (const int p = CompareCodes(partyOf(a, partner).code, partyOf(b, partner).code))
       return p < 0;
-    return compareCodes(a.goods, b.goods) < 0;
+    return CompareCodes(a.goods, b.goods) < 0;
   });
 }
 
@@ -325,15 +304,15 @@ Outcome BuildNotesByGoods(ReportDocument& doc, const std::vector<NoteRow>& rows,
       QVariantList h{head.goods + QStringLiteral(" - ") + head.goodsName};
       for (int c = 1; c < 26; ++c)
         h << ((c >= 10 && c != 11 && c != 12 && c != 15) ? QVariant(0.0) : QVariant(QString()));
-      write(sheet, h, o);
+      WriteRow(sheet, h, o);
     }
-    for (; i < rows.size() && compareCodes(rows[i].goods, head.goods) == 0; ++i) {
+    for (; i < rows.size() && CompareCodes(rows[i].goods, head.goods) == 0; ++i) {
       const NoteRow& n = rows[i];
       Breathe(i);
       add(group, grand, n);
       noteRows(doc, n, {n.owner.name, n.sender.name, n.receiver.name},
                {n.settlement, n.owner.place, n.sender.place, n.receiver.place});
-      write(sheet, sheetRow(n), o);
+      WriteRow(sheet, sheetRow(n), o);
     }
     if (group.quantity[Net] != 0) total(doc, QStringLiteral("Ukupno"), group);
     if (!doc.keepGoing()) {
@@ -341,14 +320,7 @@ Outcome BuildNotesByGoods(ReportDocument& doc, const std::vector<NoteRow>& rows,
       break;
     }
   }
-  if (o.complete) {
-    doc.paragraph(QStringLiteral(" "));
-    total(doc, QStringLiteral("Sveukupno"), grand);
-  } else {
-    MarkIncomplete(doc);
-  }
-  doc.endDoc();
-  doc.onPageStart = nullptr;
+  Finish(doc, o, [&] { total(doc, QStringLiteral("Sveukupno"), grand); });
   return o;
 }
 
@@ -376,7 +348,7 @@ Outcome BuildNotesByPartners(ReportDocument& doc, const std::vector<NoteRow>& ro
     doc.paragraph(QStringLiteral(" "));
     Caption(doc, QString::fromUtf8(labels[partner]) + QStringLiteral(": ") + head.code +
                      QStringLiteral(" - ") + head.name + QStringLiteral(" - ") + head.place);
-    for (; i < rows.size() && compareCodes(partyOf(rows[i], partner).code, head.code) == 0; ++i) {
+    for (; i < rows.size() && CompareCodes(partyOf(rows[i], partner).code, head.code) == 0; ++i) {
       const NoteRow& n = rows[i];
       Breathe(i);
       add(group, grand, n);
@@ -384,7 +356,7 @@ Outcome BuildNotesByPartners(ReportDocument& doc, const std::vector<NoteRow>& ro
       const Party& b = partyOf(n, others[1]);
       noteRows(doc, n, {n.goodsName, a.name, b.name},
                {partner == 0 ? n.settlement : QString(), n.goods, a.place, b.place});
-      write(sheet, sheetRow(n), o);
+      WriteRow(sheet, sheetRow(n), o);
     }
     total(doc, QStringLiteral("Ukupno"), group);
     if (!doc.keepGoing()) {
@@ -392,14 +364,7 @@ Outcome BuildNotesByPartners(ReportDocument& doc, const std::vector<NoteRow>& ro
       break;
     }
   }
-  if (o.complete) {
-    doc.paragraph(QStringLiteral(" "));
-    total(doc, QStringLiteral("Sveukupno"), grand);
-  } else {
-    MarkIncomplete(doc);
-  }
-  doc.endDoc();
-  doc.onPageStart = nullptr;
+  Finish(doc, o, [&] { total(doc, QStringLiteral("Sveukupno"), grand); });
   return o;
 }
 

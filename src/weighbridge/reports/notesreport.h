@@ -40,14 +40,6 @@ bool ReadNotes(DbConnection& conn, const QString& table, const Criteria& c,
 void SortByGoods(std::vector<NoteRow>& rows, int sort);
 void SortByPartner(std::vector<NoteRow>& rows, int partner);
 
-// How a build ended: false when stopped before the grand total; rows the spreadsheet
-// could not take are counted.
-struct Outcome {
-  bool complete = true;
-  int sheetRows = 0;
-  int sheetFailures = 0;
-};
-
 Outcome BuildNotesByGoods(ReportDocument& doc, const std::vector<NoteRow>& rows,
                           const QStringList& criteria, ReportSheet* sheet);
 Outcome BuildNotesByPartners(ReportDocument& doc, const std::vector<NoteRow>& rows,

@@ -25,10 +25,6 @@ const QString kPriceFormat = QStringLiteral("###,###,##0.000000");
 const QString kAmountFormat = QStringLiteral("###,###,##0.00");
 const QColor kGrey(191, 191, 191);
 
-int compareCodes(const QString& a, const QString& b) {
-  return QString::compare(a.trimmed(), b.trimmed(), Qt::CaseInsensitive);
-}
-
 Currency money(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return Currency();
   if (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>())
@@ -114,15 +110,6 @@ void criterion(QString& where, QVariantList& params, const std::optional<QString
   params << sy_util::FixLen(*code, width);
 }
 
-QString qualityCell(const Quality& q, int p) {
-  return q[size_t(p)] ? Number(double(*q[size_t(p)])) : QString();
-}
-
-QString averageCell(const Sums& s, int p) {
-  const std::optional<double> a = s.average(p);
-  return a ? Number(*a, false) : QString();
-}
-
 QString price(Currency c) {
   return sy_format::Format(c, kPriceFormat);
 }
@@ -141,14 +128,6 @@ QVariantList sheetRow(const SettlementRow& r, bool withPrices) {
   for (int p = 0; p < kProperties; ++p)
     v << (r.quality[size_t(p)] ? QVariant(double(*r.quality[size_t(p)])) : QVariant(QString()));
   return v;
-}
-
-void write(ReportSheet* sheet, const QVariantList& row, Outcome& o) {
-  if (!sheet) return;
-  if (sheet->addRow(row))
-    ++o.sheetRows;
-  else
-    ++o.sheetFailures;
 }
 
 // The summary by goods.
@@ -188,8 +167,8 @@ void summaryRow(ReportDocument& doc, const SettlementRow& r) {
                   QString(), QString(), QString(),     QString(),      QString()};
   for (double q : r.quantity) one << Number(q);
   for (int p = 0; p < 5; ++p) {
-    one << qualityCell(r.quality, p);
-    two << qualityCell(r.quality, p + 5);
+    one << QualityCell(r.quality, p);
+    two << QualityCell(r.quality, p + 5);
   }
   t.addRow(one).font.size = 7;
   t.addRow(kSumLine2, two).font.size = 7;
@@ -202,8 +181,8 @@ void summaryTotal(ReportDocument& doc, const QString& label, const Sums& s) {
   QStringList two{QString(), QString(), QString(), QString(), QString(), QString()};
   for (double q : s.quantity) one << Number(q);
   for (int p = 0; p < 5; ++p) {
-    one << averageCell(s, p);
-    two << averageCell(s, p + 5);
+    one << AverageCell(s, p);
+    two << AverageCell(s, p + 5);
   }
   t.addRow(one).font.size = 7;
   t.addRow(two).font.size = 7;
@@ -253,8 +232,8 @@ void inOutRow(ReportDocument& doc, const SettlementRow& r) {
   one << price(r.price);
   two << amount(r.amount);
   for (int p = 0; p < 5; ++p) {
-    one << qualityCell(r.quality, p);
-    two << qualityCell(r.quality, p + 5);
+    one << QualityCell(r.quality, p);
+    two << QualityCell(r.quality, p + 5);
   }
   t.addRow(one).font.size = 7;
   t.addRow(two).font.size = 7;
@@ -274,8 +253,8 @@ void inOutTotal(ReportDocument& doc, const QString& label, const Section& s, int
   one << price(AveragePrice(s.amount, s.sums.quantity[AtDisposal], year));
   two << amount(s.amount);
   for (int p = 0; p < 5; ++p) {
-    one << averageCell(s.sums, p);
-    two << averageCell(s.sums, p + 5);
+    one << AverageCell(s.sums, p);
+    two << AverageCell(s.sums, p + 5);
   }
   t.addRow(one).font.size = 7;
   t.addRow(two).font.size = 7;
@@ -327,7 +306,7 @@ bool ReadSettlementsInOut(DbConnection& conn, const QString& table, const Criter
 
 void SortSettlements(std::vector<SettlementRow>& rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const SettlementRow& a, const SettlementRow& b) {
-    if (const int g = compareCodes(a.goods, b.goods)) return g < 0;
+    if (const int g = CompareCodes(a.goods, b.goods)) return g < 0;
     return a.date < b.date;
   });
 }
@@ -372,13 +351,13 @@ Outcome BuildSettlementsByGoods(ReportDocument& doc, const std::vector<Settlemen
     Sums group(kQuantities);
     doc.paragraph(QStringLiteral(" "));
     Caption(doc, head.goods + QStringLiteral(" - ") + head.goodsName);
-    for (; i < rows.size() && compareCodes(rows[i].goods, head.goods) == 0; ++i) {
+    for (; i < rows.size() && CompareCodes(rows[i].goods, head.goods) == 0; ++i) {
       const SettlementRow& r = rows[i];
       Breathe(i);
       group.add(r.quantity, r.quantity[AtDisposal], r.quality);
       grand.add(r.quantity, r.quantity[AtDisposal], r.quality);
       summaryRow(doc, r);
-      write(sheet, sheetRow(r, false), o);
+      WriteRow(sheet, sheetRow(r, false), o);
     }
     summaryTotal(doc, QStringLiteral("Ukupno"), group);
     if (!doc.keepGoing()) {
@@ -386,14 +365,7 @@ Outcome BuildSettlementsByGoods(ReportDocument& doc, const std::vector<Settlemen
       break;
     }
   }
-  if (o.complete) {
-    doc.paragraph(QStringLiteral(" "));
-    summaryTotal(doc, QStringLiteral("Sveukupno"), grand);
-  } else {
-    MarkIncomplete(doc);
-  }
-  doc.endDoc();
-  doc.onPageStart = nullptr;
+  Finish(doc, o, [&] { summaryTotal(doc, QStringLiteral("Sveukupno"), grand); });
   return o;
 }
 
@@ -451,7 +423,7 @@ Outcome BuildSettlementsInOut(ReportDocument& doc, DbConnection& conn,
   for (size_t i = 0; i < rows.size();) {
     const SettlementRow& head = rows[i];
     size_t end = i;
-    while (end < rows.size() && compareCodes(rows[end].goods, head.goods) == 0) ++end;
+    while (end < rows.size() && CompareCodes(rows[end].goods, head.goods) == 0) ++end;
     doc.paragraph(QStringLiteral(" "));
     Caption(doc, head.goods + QStringLiteral(" - ") + head.goodsName, true);
     Section in, out;
@@ -465,7 +437,7 @@ Outcome BuildSettlementsInOut(ReportDocument& doc, DbConnection& conn,
         section->sums.add(r.quantity, r.quantity[AtDisposal], r.quality);
         section->amount += r.amount;
         inOutRow(doc, r);
-        write(sheet, sheetRow(r, true), o);
+        WriteRow(sheet, sheetRow(r, true), o);
       }
       inOutTotal(doc,
                  QLatin1String(kind) == QLatin1String("1") ? QStringLiteral("Ukupno ulaz")
@@ -501,9 +473,7 @@ Outcome BuildSettlementsInOut(ReportDocument& doc, DbConnection& conn,
       break;
     }
   }
-  if (!o.complete) MarkIncomplete(doc);
-  doc.endDoc();
-  doc.onPageStart = nullptr;
+  Finish(doc, o, nullptr);
   return o;
 }
 

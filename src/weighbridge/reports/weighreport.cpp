@@ -10,6 +10,7 @@
 #include "core/sy_util_text.h"
 #include "report/reportdocument.h"
 #include "report/reportoutput.h"
+#include "report/reportsheet.h"
 #include "report/reporttable.h"
 #include "weighbridge/reckoning/odvaga.h"
 
@@ -189,9 +190,37 @@ void Breathe(size_t row) {
   if (row % 256 == 255) QCoreApplication::processEvents();
 }
 
-void MarkIncomplete(ReportDocument& doc) {
-  doc.paragraph(QStringLiteral(" "));
-  CentredLine(doc, QStringLiteral("ISPIS JE PREKINUT - LISTA NIJE POTPUNA!"), 10);
+void Finish(ReportDocument& doc, const Outcome& o, const std::function<void()>& grandTotal) {
+  if (o.complete && grandTotal) {
+    doc.paragraph(QStringLiteral(" "));
+    grandTotal();
+  } else if (!o.complete) {
+    doc.paragraph(QStringLiteral(" "));
+    CentredLine(doc, QStringLiteral("ISPIS JE PREKINUT - LISTA NIJE POTPUNA!"), 10);
+  }
+  doc.endDoc();
+  doc.onPageStart = nullptr;
+}
+
+int CompareCodes(const QString& a, const QString& b) {
+  return QString::compare(a.trimmed(), b.trimmed(), Qt::CaseInsensitive);
+}
+
+void WriteRow(ReportSheet* sheet, const QVariantList& row, Outcome& o) {
+  if (!sheet) return;
+  if (sheet->addRow(row))
+    ++o.sheetRows;
+  else
+    ++o.sheetFailures;
+}
+
+QString QualityCell(const Quality& q, int property) {
+  return q[size_t(property)] ? Number(double(*q[size_t(property)])) : QString();
+}
+
+QString AverageCell(const Sums& s, int property) {
+  const std::optional<double> a = s.average(property);
+  return a ? Number(*a, false) : QString();
 }
 
 }  // namespace vaga_izv

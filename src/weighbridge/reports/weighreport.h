@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,10 +71,25 @@ struct Sums {
   std::optional<double> average(int property) const;
 };
 
+// How a build ended: false when stopped before its end; rows the spreadsheet could not
+// take are counted.
+struct Outcome {
+  bool complete = true;
+  int sheetRows = 0;
+  int sheetFailures = 0;
+};
+
+// Codes compare as the databases compare them: trailing blanks and letter case ignored.
+int CompareCodes(const QString& a, const QString& b);
+// A spreadsheet row, counted as written or failed.
+void WriteRow(ReportSheet* sheet, const QVariantList& row, Outcome& o);
+
 // Cell texts: the general number format, empty for 0 where a cell stays empty then.
 QString Number(double v, bool emptyWhenZero = true);
 QString Date(const QDate& d);  // "dd.mm.yyyy", empty for the empty date
 QString DocumentNumber(const QString& unit, const QString& kind, double number);
+QString QualityCell(const Quality& q, int property);  // empty when not measured or 0
+QString AverageCell(const Sums& s, int property);     // empty without a measured basis
 
 // The document set-up of every list: landscape, 10 points, page texts, the RTF copy.
 void SetUpDocument(ReportDocument& doc);
@@ -86,7 +102,8 @@ void Caption(ReportDocument& doc, const QString& text, bool grey = false);
 // Lets the window repaint and take Esc now and then inside a long group; the build still
 // stops only between groups.
 void Breathe(size_t row);
-// After a stopped build: says on the last page that the list is not complete.
-void MarkIncomplete(ReportDocument& doc);
+// After the groups: an empty line and the grand total when the list ran to its end, else a
+// line saying that it is not complete; then the document ends.
+void Finish(ReportDocument& doc, const Outcome& o, const std::function<void()>& grandTotal);
 
 }  // namespace vaga_izv
