@@ -28,43 +28,39 @@ class NoteSink : public DbRowSink {
 
   void columns(const QVector<DbColumn>& cols) override {
     for (int i = 0; i < cols.size(); ++i) index_.insert(cols[i].name.toUpper(), i);
+    head_ = FindHead(index_, QStringLiteral("VAGADODV"));
+    const char* const fields[] = {"ODV1DAT", "ODV1VRI", "ODV1IZN", "ODV2DAT",
+                                  "ODV2VRI", "ODV2IZN", "ODVNETO", "OBRACUN"};
+    for (size_t f = 0; f < fields_.size(); ++f)
+      fields_[f] = index_.value(QStringLiteral("VAGADODV_") + QLatin1String(fields[f]), -1);
+    for (int p = 0; p < vaga_standard::kProperties; ++p)
+      analysis_[size_t(p)] = index_.value(vaga_odv::AnalysisColumn(vaga_standard::Property(p)), -1);
   }
 
   bool row(const DbCells& c) override {
-    const auto v = [&](const char* n) { return c.value(index_.value(QLatin1String(n), -1)); };
-    const auto text = [&](const char* n) { return v(n).toString().trimmed(); };
+    const auto v = [&](Field f) {
+      const int col = fields_[f];
+      return col < 0 ? QVariant() : c.value(col);
+    };
     NoteRow r;
-    r.goods = text("VAGADODV_ART");
+    ReadHead(r, head_, c);
     if (keepGoing_ && !out_.empty() && CompareCodes(out_.back().goods, r.goods) != 0 &&
         !keepGoing_()) {
       stopped = true;
       return false;
     }
-    r.goodsName = text("ART_NAZ").left(80);
-    const auto party = [&](Party& p, const char* code, const char* nameCol, const char* place) {
-      p.code = text(code);
-      p.name = text(nameCol).left(80);
-      p.place = text(place).left(20);
-    };
-    party(r.owner, "VAGADODV_PARVLA", "VLA_NAZ", "VLA_MJE");
-    party(r.sender, "VAGADODV_PARISP", "ISP_NAZ", "ISP_MJE");
-    party(r.receiver, "VAGADODV_PARPRI", "PRI_NAZ", "PRI_MJE");
-    r.date = v("VAGADODV_DAT").toDateTime().date();
-    r.unit = text("VAGADODV_JED");
-    r.scale = text("VAGADODV_ISP");
-    r.number = v("VAGADODV_RBR").toDouble();
-    r.firstDate = v("VAGADODV_ODV1DAT").toDateTime().date();
-    r.firstTime = v("VAGADODV_ODV1VRI").toDateTime().time();
-    r.first = v("VAGADODV_ODV1IZN").toDouble();
-    r.secondDate = v("VAGADODV_ODV2DAT").toDateTime().date();
-    r.secondTime = v("VAGADODV_ODV2VRI").toDateTime().time();
-    r.second = v("VAGADODV_ODV2IZN").toDouble();
-    r.net = v("VAGADODV_ODVNETO").toDouble();
+    r.firstDate = v(FirstDate).toDateTime().date();
+    r.firstTime = v(FirstTime).toDateTime().time();
+    r.first = v(FirstWeight).toDouble();
+    r.secondDate = v(SecondDate).toDateTime().date();
+    r.secondTime = v(SecondTime).toDateTime().time();
+    r.second = v(SecondWeight).toDouble();
+    r.net = v(NetWeight).toDouble();
     for (int p = 0; p < vaga_standard::kProperties; ++p) {
-      const int col = index_.value(vaga_odv::AnalysisColumn(vaga_standard::Property(p)), -1);
+      const int col = analysis_[size_t(p)];
       if (col >= 0 && !c.isNull(col)) r.analysis[size_t(p)] = c.value(col).toFloat();
     }
-    r.settlement = text("VAGADODV_OBRACUN");
+    r.settlement = v(Settlement).toString().trimmed();
     out_.push_back(std::move(r));
     return true;
   }
@@ -73,6 +69,19 @@ class NoteSink : public DbRowSink {
   std::vector<NoteRow>& out_;
   const std::function<bool()>& keepGoing_;
   QHash<QString, int> index_;
+  HeadColumns head_;
+  enum Field {
+    FirstDate,
+    FirstTime,
+    FirstWeight,
+    SecondDate,
+    SecondTime,
+    SecondWeight,
+    NetWeight,
+    Settlement
+  };
+  std::array<int, 8> fields_{};
+  std::array<int, vaga_standard::kProperties> analysis_{};
 };
 
 QString weighingDate(const QDate& d) {
@@ -112,7 +121,7 @@ void columnHeader(ReportDocument& doc, const QStringList& row2Partners) {
 void noteRows(ReportDocument& doc, const NoteRow& n, const QStringList& row1Cols3to5,
               const QStringList& row2Cols2to5) {
   ReportTable t(kRowFormat, TableBorder::BoxColumns);
-  QStringList one{Date(n.date), DocumentNumber(n.unit, n.scale, n.number)};
+  QStringList one{Date(n.date), DocumentNumber(n.unit, n.kind, n.number)};
   one << row1Cols3to5;
   one << weighingDate(n.firstDate) << Number(n.first) << weighingDate(n.secondDate)
       << Number(n.second) << Number(n.net);
@@ -185,21 +194,11 @@ bool ReadNotes(DbConnection& conn, const QString& table, const Criteria& c,
                std::vector<NoteRow>& out, QString& error, const std::function<bool()>& keepGoing) {
   out.clear();
   error.clear();
-  QString sql = QStringLiteral(
-                    "SELECT N.*, A.VAGADART_NAZ AS ART_NAZ, V.PART_NAZ AS VLA_NAZ, "
-                    "V.PART_MJE AS VLA_MJE, I.PART_NAZ AS ISP_NAZ, I.PART_MJE AS ISP_MJE, "
-                    "P.PART_NAZ AS PRI_NAZ, P.PART_MJE AS PRI_MJE FROM ") +
-                table +
-                QStringLiteral(
-                    " N LEFT JOIN VAGADART A ON A.VAGADART_SIF = N.VAGADODV_ART "
-                    "LEFT JOIN PART V ON V.PART_SIF = N.VAGADODV_PARVLA "
-                    "LEFT JOIN PART I ON I.PART_SIF = N.VAGADODV_PARISP "
-                    "LEFT JOIN PART P ON P.PART_SIF = N.VAGADODV_PARPRI "
-                    "WHERE N.VAGADODV_JED = ?");
+  QString sql = JoinedSelect(table, QStringLiteral("VAGADODV"));
   QVariantList params{sy_util::FixLen(c.unit, 4)};
   const auto criterion = [&](const std::optional<QString>& code, const char* column, int width) {
     if (!code) return;
-    sql += QStringLiteral(" AND N.") + QLatin1String(column) + QStringLiteral(" = ?");
+    sql += QStringLiteral(" AND X.") + QLatin1String(column) + QStringLiteral(" = ?");
     params << sy_util::FixLen(*code, width);
   };
   criterion(c.scale, "VAGADODV_ISP", 3);
@@ -209,11 +208,11 @@ bool ReadNotes(DbConnection& conn, const QString& table, const Criteria& c,
   criterion(c.receiver, "VAGADODV_PARPRI", 10);
   criterion(c.place, "VAGADODV_MJEIST", 10);
   // Equal weights count as goods in.
-  sql += c.out ? QStringLiteral(" AND N.VAGADODV_ODV2IZN > N.VAGADODV_ODV1IZN")
-               : QStringLiteral(" AND N.VAGADODV_ODV1IZN >= N.VAGADODV_ODV2IZN");
+  sql += c.out ? QStringLiteral(" AND X.VAGADODV_ODV2IZN > X.VAGADODV_ODV1IZN")
+               : QStringLiteral(" AND X.VAGADODV_ODV1IZN >= X.VAGADODV_ODV2IZN");
   sql += QStringLiteral(
-      " AND N.VAGADODV_DAT >= ? AND N.VAGADODV_DAT <= ? ORDER BY N.VAGADODV_ART, "
-      "N.VAGADODV_DAT");
+      " AND X.VAGADODV_DAT >= ? AND X.VAGADODV_DAT <= ? ORDER BY X.VAGADODV_ART, "
+      "X.VAGADODV_DAT");
   params << c.from << c.to;
   NoteSink sink(out, keepGoing);
   if (conn.queryRows(sql, params, sink)) return true;

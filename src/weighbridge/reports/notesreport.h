@@ -8,16 +8,7 @@
 // the net weight; the list by goods also goes into its spreadsheet.
 namespace vaga_izv {
 
-struct NoteRow {
-  QString goods;
-  QString goodsName;
-  Party owner;
-  Party sender;
-  Party receiver;
-  QDate date;
-  QString unit;
-  QString scale;
-  double number = 0;
+struct NoteRow : RowHead {
   QDate firstDate;  // invalid: no first weighing
   QTime firstTime;
   double first = 0;

@@ -37,25 +37,12 @@ class SettlementSink : public DbRowSink {
   explicit SettlementSink(std::vector<SettlementRow>& out) : out_(out) {}
   void columns(const QVector<DbColumn>& cols) override {
     for (int i = 0; i < cols.size(); ++i) index_.insert(cols[i].name.toUpper(), i);
+    head_ = FindHead(index_, QStringLiteral("VAGAZOBR"));
   }
   bool row(const DbCells& c) override {
     const auto v = [&](const QString& n) { return c.value(index_.value(n, -1)); };
-    const auto text = [&](const char* n) { return v(QLatin1String(n)).toString().trimmed(); };
     SettlementRow r;
-    r.goods = text("VAGAZOBR_ART");
-    r.goodsName = text("ART_NAZ").left(80);
-    const auto party = [&](Party& p, const char* code, const char* nameCol, const char* place) {
-      p.code = text(code);
-      p.name = text(nameCol).left(80);
-      p.place = text(place).left(20);
-    };
-    party(r.owner, "VAGAZOBR_PARVLA", "VLA_NAZ", "VLA_MJE");
-    party(r.sender, "VAGAZOBR_PARISP", "ISP_NAZ", "ISP_MJE");
-    party(r.receiver, "VAGAZOBR_PARPRI", "PRI_NAZ", "PRI_MJE");
-    r.date = v(QStringLiteral("VAGAZOBR_DAT")).toDateTime().date();
-    r.unit = text("VAGAZOBR_JED");
-    r.kind = text("VAGAZOBR_ISP");
-    r.number = v(QStringLiteral("VAGAZOBR_RBR")).toDouble();
+    ReadHead(r, head_, c);
     for (int q = 0; q < kQuantities; ++q)
       r.quantity[size_t(q)] = v(QLatin1String(kQuantityColumns[q])).toDouble();
     r.price = money(v(QStringLiteral("VAGAZOBR_RASUKCIJ")));
@@ -73,27 +60,17 @@ class SettlementSink : public DbRowSink {
  private:
   std::vector<SettlementRow>& out_;
   QHash<QString, int> index_;
+  HeadColumns head_;
 };
 
 bool read(DbConnection& conn, const QString& table, QString where, QVariantList params,
           const Criteria& c, std::vector<SettlementRow>& out, QString& error) {
   out.clear();
   error.clear();
-  const QString sql =
-      QStringLiteral(
-          "SELECT Z.*, A.VAGADART_NAZ AS ART_NAZ, V.PART_NAZ AS VLA_NAZ, V.PART_MJE AS VLA_MJE, "
-          "I.PART_NAZ AS ISP_NAZ, I.PART_MJE AS ISP_MJE, P.PART_NAZ AS PRI_NAZ, "
-          "P.PART_MJE AS PRI_MJE FROM ") +
-      table +
-      QStringLiteral(
-          " Z LEFT JOIN VAGADART A ON A.VAGADART_SIF = Z.VAGAZOBR_ART "
-          "LEFT JOIN PART V ON V.PART_SIF = Z.VAGAZOBR_PARVLA "
-          "LEFT JOIN PART I ON I.PART_SIF = Z.VAGAZOBR_PARISP "
-          "LEFT JOIN PART P ON P.PART_SIF = Z.VAGAZOBR_PARPRI WHERE Z.VAGAZOBR_JED = ?") +
-      where +
-      QStringLiteral(
-          " AND Z.VAGAZOBR_DAT >= ? AND Z.VAGAZOBR_DAT <= ? ORDER BY Z.VAGAZOBR_ART, "
-          "Z.VAGAZOBR_DAT");
+  const QString sql = JoinedSelect(table, QStringLiteral("VAGAZOBR")) + where +
+                      QStringLiteral(
+                          " AND X.VAGAZOBR_DAT >= ? AND X.VAGAZOBR_DAT <= ? ORDER BY "
+                          "X.VAGAZOBR_ART, X.VAGAZOBR_DAT");
   params.prepend(sy_util::FixLen(c.unit, 4));
   params << c.from << c.to;
   SettlementSink sink(out);
@@ -106,7 +83,7 @@ bool read(DbConnection& conn, const QString& table, QString where, QVariantList 
 void criterion(QString& where, QVariantList& params, const std::optional<QString>& code,
                const char* column, int width) {
   if (!code) return;
-  where += QStringLiteral(" AND Z.") + QLatin1String(column) + QStringLiteral(" = ?");
+  where += QStringLiteral(" AND X.") + QLatin1String(column) + QStringLiteral(" = ?");
   params << sy_util::FixLen(*code, width);
 }
 
@@ -283,14 +260,14 @@ bool ReadSettlements(DbConnection& conn, const QString& table, const Criteria& c
   QString where;
   QVariantList params;
   if (c.settlementType) {
-    where += QStringLiteral(" AND Z.VAGAZOBR_TIP = ?");
+    where += QStringLiteral(" AND X.VAGAZOBR_TIP = ?");
     params << *c.settlementType;
   }
   criterion(where, params, c.goods, "VAGAZOBR_ART", 25);
   criterion(where, params, c.owner, "VAGAZOBR_PARVLA", 10);
   criterion(where, params, c.sender, "VAGAZOBR_PARISP", 10);
   criterion(where, params, c.receiver, "VAGAZOBR_PARPRI", 10);
-  where += QStringLiteral(" AND Z.VAGAZOBR_ISP = ?");
+  where += QStringLiteral(" AND X.VAGAZOBR_ISP = ?");
   params << (c.out ? QStringLiteral("2") : QStringLiteral("1"));
   return read(conn, table, where, params, c, out, error);
 }
@@ -300,7 +277,7 @@ bool ReadSettlementsInOut(DbConnection& conn, const QString& table, const Criter
   QString where;
   QVariantList params;
   criterion(where, params, c.goods, "VAGAZOBR_ART", 25);
-  where += QStringLiteral(" AND Z.VAGAZOBR_TIP = 1");
+  where += QStringLiteral(" AND X.VAGAZOBR_TIP = 1");
   return read(conn, table, where, params, c, out, error);
 }
 

@@ -9,16 +9,8 @@
 // settlement calculation.
 namespace vaga_izv {
 
-struct SettlementRow {
-  QString goods;
-  QString goodsName;
-  Party owner;
-  Party sender;
-  Party receiver;
-  QDate date;
-  QString unit;
-  QString kind;  // "1" in, "2" out
-  double number = 0;
+// kind: "1" in, "2" out.
+struct SettlementRow : RowHead {
   // Natural weight, entry shrinkage, settlement quantity, exit shrinkage, at disposal.
   std::vector<double> quantity = std::vector<double>(5, 0.0);
   Currency price;  // as stored: per kilogram before 2023, per tonne from 2023

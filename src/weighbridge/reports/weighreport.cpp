@@ -111,6 +111,56 @@ QStringList CriteriaLines(DbConnection& conn, Report r, const Criteria& c) {
   return lines;
 }
 
+QString JoinedSelect(const QString& table, const QString& prefix) {
+  const QString x = QStringLiteral("X.") + prefix;
+  return QStringLiteral(
+             "SELECT X.*, A.VAGADART_NAZ AS ART_NAZ, V.PART_NAZ AS VLA_NAZ, V.PART_MJE AS "
+             "VLA_MJE, I.PART_NAZ AS ISP_NAZ, I.PART_MJE AS ISP_MJE, P.PART_NAZ AS PRI_NAZ, "
+             "P.PART_MJE AS PRI_MJE FROM ") +
+         table + QStringLiteral(" X LEFT JOIN VAGADART A ON A.VAGADART_SIF = ") + x +
+         QStringLiteral("_ART LEFT JOIN PART V ON V.PART_SIF = ") + x +
+         QStringLiteral("_PARVLA LEFT JOIN PART I ON I.PART_SIF = ") + x +
+         QStringLiteral("_PARISP LEFT JOIN PART P ON P.PART_SIF = ") + x +
+         QStringLiteral("_PARPRI WHERE ") + x + QStringLiteral("_JED = ?");
+}
+
+HeadColumns FindHead(const QHash<QString, int>& index, const QString& prefix) {
+  const auto at = [&](const QString& n) { return index.value(n, -1); };
+  const QString c = prefix + QLatin1Char('_');
+  HeadColumns h;
+  h.goods = at(c + QStringLiteral("ART"));
+  h.goodsName = at(QStringLiteral("ART_NAZ"));
+  const char* const parties[] = {"VLA", "ISP", "PRI"};
+  for (size_t i = 0; i < 3; ++i) {
+    const QString p = QLatin1String(parties[i]);
+    h.parties[i] = {at(c + QStringLiteral("PAR") + p), at(p + QStringLiteral("_NAZ")),
+                    at(p + QStringLiteral("_MJE"))};
+  }
+  h.date = at(c + QStringLiteral("DAT"));
+  h.unit = at(c + QStringLiteral("JED"));
+  h.kind = at(c + QStringLiteral("ISP"));
+  h.number = at(c + QStringLiteral("RBR"));
+  return h;
+}
+
+void ReadHead(RowHead& h, const HeadColumns& c, const DbCells& cells) {
+  const auto text = [&](int col) {
+    return col < 0 ? QString() : cells.value(col).toString().trimmed();
+  };
+  h.goods = text(c.goods);
+  h.goodsName = text(c.goodsName).left(80);
+  Party* parties[] = {&h.owner, &h.sender, &h.receiver};
+  for (size_t i = 0; i < 3; ++i) {
+    parties[i]->code = text(c.parties[i][0]);
+    parties[i]->name = text(c.parties[i][1]).left(80);
+    parties[i]->place = text(c.parties[i][2]).left(20);
+  }
+  if (c.date >= 0) h.date = cells.value(c.date).toDateTime().date();
+  h.unit = text(c.unit);
+  h.kind = text(c.kind);
+  if (c.number >= 0) h.number = cells.value(c.number).toDouble();
+}
+
 void Sums::add(const std::vector<double>& q, double base, const Quality& values) {
   for (size_t i = 0; i < quantity.size() && i < q.size(); ++i) quantity[i] += q[i];
   for (int p = 0; p < vaga_standard::kProperties; ++p) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include "weighbridge/reckoning/purchasestandard.h"
 
+class DbCells;
 class DbConnection;
 class ReportDocument;
 class ReportSheet;
@@ -54,6 +57,31 @@ struct Party {
   QString name;
   QString place;
 };
+
+// What every row of the four lists starts with.
+struct RowHead {
+  QString goods;
+  QString goodsName;
+  Party owner;
+  Party sender;
+  Party receiver;
+  QDate date;
+  QString unit;
+  QString kind;  // the scale of a note, the document kind of a settlement
+  double number = 0;
+};
+
+// "SELECT" the rows of a year table (prefix "VAGADODV" or "VAGAZOBR") with the names of
+// their goods and partners joined, "WHERE" the unit is the first parameter.
+QString JoinedSelect(const QString& table, const QString& prefix);
+// The positions of the head's columns in such a result, found once by name (upper case).
+struct HeadColumns {
+  int goods = -1, goodsName = -1, date = -1, unit = -1, kind = -1, number = -1;
+  std::array<std::array<int, 3>, 3> parties{};  // owner, sender, receiver: code, name, place
+};
+HeadColumns FindHead(const QHash<QString, int>& index, const QString& prefix);
+// The head of a row, names cut to 80 and places to 20 characters.
+void ReadHead(RowHead& h, const HeadColumns& c, const DbCells& cells);
 
 using Quality = std::array<std::optional<float>, vaga_standard::kProperties>;
 
