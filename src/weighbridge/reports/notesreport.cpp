@@ -293,33 +293,28 @@ Outcome BuildNotesByGoods(ReportDocument& doc, const std::vector<NoteRow>& rows,
                      QStringLiteral("Primatelj")});
   };
   doc.startDoc();
-  Sums grand(kQuantities);
-  for (size_t i = 0; i < rows.size();) {
-    const NoteRow& head = rows[i];
-    Sums group(kQuantities);
-    doc.paragraph(QStringLiteral(" "));
-    Caption(doc, head.goods + QStringLiteral(" - ") + head.goodsName);
-    if (sheet) {
-      QVariantList h{head.goods + QStringLiteral(" - ") + head.goodsName};
-      for (int c = 1; c < 26; ++c)
-        h << ((c >= 10 && c != 11 && c != 12 && c != 15) ? QVariant(0.0) : QVariant(QString()));
-      WriteRow(sheet, h, o);
-    }
-    for (; i < rows.size() && CompareCodes(rows[i].goods, head.goods) == 0; ++i) {
-      const NoteRow& n = rows[i];
-      Breathe(i);
-      add(group, grand, n);
-      noteRows(doc, n, {n.owner.name, n.sender.name, n.receiver.name},
-               {n.settlement, n.owner.place, n.sender.place, n.receiver.place});
-      WriteRow(sheet, sheetRow(n), o);
-    }
-    if (group.quantity[Net] != 0) total(doc, QStringLiteral("Ukupno"), group);
-    if (!doc.keepGoing()) {
-      o.complete = false;
-      break;
-    }
-  }
-  Finish(doc, o, [&] { total(doc, QStringLiteral("Sveukupno"), grand); });
+  Groups<NoteRow>(
+      doc, o, rows, kQuantities, [](const NoteRow& n) { return n.goods; },
+      [&](const NoteRow& first) {
+        const QString heading = first.goods + QStringLiteral(" - ") + first.goodsName;
+        Caption(doc, heading);
+        if (!sheet) return;
+        QVariantList h{heading};
+        for (int c = 1; c < 26; ++c)
+          h << ((c >= 10 && c != 11 && c != 12 && c != 15) ? QVariant(0.0) : QVariant(QString()));
+        WriteRow(sheet, h, o);
+      },
+      [&](const NoteRow& n, Sums& group, Sums& grand) {
+        add(group, grand, n);
+        noteRows(doc, n, {n.owner.name, n.sender.name, n.receiver.name},
+                 {n.settlement, n.owner.place, n.sender.place, n.receiver.place});
+        WriteRow(sheet, sheetRow(n), o);
+      },
+      [&](const QString& label, const Sums& s) {
+        // A goods whose notes weigh nothing net has no total of its own.
+        if (label == QLatin1String("Ukupno") && s.quantity[Net] == 0) return;
+        total(doc, label, s);
+      });
   return o;
 }
 
@@ -340,30 +335,22 @@ Outcome BuildNotesByPartners(ReportDocument& doc, const std::vector<NoteRow>& ro
                      QString::fromUtf8(labels[others[1]])});
   };
   doc.startDoc();
-  Sums grand(kQuantities);
-  for (size_t i = 0; i < rows.size();) {
-    const Party& head = partyOf(rows[i], partner);
-    Sums group(kQuantities);
-    doc.paragraph(QStringLiteral(" "));
-    Caption(doc, QString::fromUtf8(labels[partner]) + QStringLiteral(": ") + head.code +
-                     QStringLiteral(" - ") + head.name + QStringLiteral(" - ") + head.place);
-    for (; i < rows.size() && CompareCodes(partyOf(rows[i], partner).code, head.code) == 0; ++i) {
-      const NoteRow& n = rows[i];
-      Breathe(i);
-      add(group, grand, n);
-      const Party& a = partyOf(n, others[0]);
-      const Party& b = partyOf(n, others[1]);
-      noteRows(doc, n, {n.goodsName, a.name, b.name},
-               {partner == 0 ? n.settlement : QString(), n.goods, a.place, b.place});
-      WriteRow(sheet, sheetRow(n), o);
-    }
-    total(doc, QStringLiteral("Ukupno"), group);
-    if (!doc.keepGoing()) {
-      o.complete = false;
-      break;
-    }
-  }
-  Finish(doc, o, [&] { total(doc, QStringLiteral("Sveukupno"), grand); });
+  Groups<NoteRow>(
+      doc, o, rows, kQuantities, [partner](const NoteRow& n) { return partyOf(n, partner).code; },
+      [&](const NoteRow& first) {
+        const Party& head = partyOf(first, partner);
+        Caption(doc, QString::fromUtf8(labels[partner]) + QStringLiteral(": ") + head.code +
+                         QStringLiteral(" - ") + head.name + QStringLiteral(" - ") + head.place);
+      },
+      [&](const NoteRow& n, Sums& group, Sums& grand) {
+        add(group, grand, n);
+        const Party& a = partyOf(n, others[0]);
+        const Party& b = partyOf(n, others[1]);
+        noteRows(doc, n, {n.goodsName, a.name, b.name},
+                 {partner == 0 ? n.settlement : QString(), n.goods, a.place, b.place});
+        WriteRow(sheet, sheetRow(n), o);
+      },
+      [&](const QString& label, const Sums& s) { total(doc, label, s); });
   return o;
 }
 

@@ -322,27 +322,18 @@ Outcome BuildSettlementsByGoods(ReportDocument& doc, const std::vector<Settlemen
     summaryHeader(d);
   };
   doc.startDoc();
-  Sums grand(kQuantities);
-  for (size_t i = 0; i < rows.size();) {
-    const SettlementRow& head = rows[i];
-    Sums group(kQuantities);
-    doc.paragraph(QStringLiteral(" "));
-    Caption(doc, head.goods + QStringLiteral(" - ") + head.goodsName);
-    for (; i < rows.size() && CompareCodes(rows[i].goods, head.goods) == 0; ++i) {
-      const SettlementRow& r = rows[i];
-      Breathe(i);
-      group.add(r.quantity, r.quantity[AtDisposal], r.quality);
-      grand.add(r.quantity, r.quantity[AtDisposal], r.quality);
-      summaryRow(doc, r);
-      WriteRow(sheet, sheetRow(r, false), o);
-    }
-    summaryTotal(doc, QStringLiteral("Ukupno"), group);
-    if (!doc.keepGoing()) {
-      o.complete = false;
-      break;
-    }
-  }
-  Finish(doc, o, [&] { summaryTotal(doc, QStringLiteral("Sveukupno"), grand); });
+  Groups<SettlementRow>(
+      doc, o, rows, kQuantities, [](const SettlementRow& r) { return r.goods; },
+      [&](const SettlementRow& first) {
+        Caption(doc, first.goods + QStringLiteral(" - ") + first.goodsName);
+      },
+      [&](const SettlementRow& r, Sums& group, Sums& grand) {
+        group.add(r.quantity, r.quantity[AtDisposal], r.quality);
+        grand.add(r.quantity, r.quantity[AtDisposal], r.quality);
+        summaryRow(doc, r);
+        WriteRow(sheet, sheetRow(r, false), o);
+      },
+      [&](const QString& label, const Sums& s) { summaryTotal(doc, label, s); });
   return o;
 }
 
@@ -401,7 +392,7 @@ Outcome BuildSettlementsInOut(ReportDocument& doc, DbConnection& conn,
     const SettlementRow& head = rows[i];
     size_t end = i;
     while (end < rows.size() && CompareCodes(rows[end].goods, head.goods) == 0) ++end;
-    doc.paragraph(QStringLiteral(" "));
+    Gap(doc);
     Caption(doc, head.goods + QStringLiteral(" - ") + head.goodsName, true);
     Section in, out;
     for (const auto& [label, kind, section] :
@@ -445,10 +436,7 @@ Outcome BuildSettlementsInOut(ReportDocument& doc, DbConnection& conn,
         .font.size = 7;
     doc.addTable(reduced);
     i = end;
-    if (!doc.keepGoing()) {
-      o.complete = false;
-      break;
-    }
+    if (!GroupDone(doc, o)) break;
   }
   Finish(doc, o, nullptr);
   return o;

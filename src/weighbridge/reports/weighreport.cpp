@@ -240,6 +240,16 @@ void Breathe(size_t row) {
   if (row % 256 == 255) QCoreApplication::processEvents();
 }
 
+void Gap(ReportDocument& doc) {
+  doc.paragraph(QStringLiteral(" "));
+}
+
+bool GroupDone(ReportDocument& doc, Outcome& o) {
+  if (doc.keepGoing()) return true;
+  o.complete = false;
+  return false;
+}
+
 void Finish(ReportDocument& doc, const Outcome& o, const std::function<void()>& grandTotal) {
   if (o.complete && grandTotal) {
     doc.paragraph(QStringLiteral(" "));

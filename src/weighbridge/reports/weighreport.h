@@ -130,8 +130,39 @@ void Caption(ReportDocument& doc, const QString& text, bool grey = false);
 // Lets the window repaint and take Esc now and then inside a long group; the build still
 // stops only between groups.
 void Breathe(size_t row);
+// An empty line.
+void Gap(ReportDocument& doc);
+// The end of a group: the window's events; false, and the list incomplete, when a stop was
+// asked for.
+bool GroupDone(ReportDocument& doc, Outcome& o);
 // After the groups: an empty line and the grand total when the list ran to its end, else a
 // line saying that it is not complete; then the document ends.
 void Finish(ReportDocument& doc, const Outcome& o, const std::function<void()>& grandTotal);
+
+// The body of a grouped list, after the document has started: for each run of rows with
+// the same key an empty line, the group's heading, its rows and its total; then the grand
+// total, or after a stop asked for at a group's end the mark of an incomplete list.
+template <class Row>
+void Groups(ReportDocument& doc, Outcome& o, const std::vector<Row>& rows, int quantities,
+            const std::function<QString(const Row&)>& key,
+            const std::function<void(const Row& first)>& heading,
+            const std::function<void(const Row&, Sums& group, Sums& grand)>& row,
+            const std::function<void(const QString& label, const Sums&)>& total) {
+  Sums grand(quantities);
+  for (size_t i = 0; i < rows.size();) {
+    const Row& first = rows[i];
+    const QString k = key(first);
+    Sums group(quantities);
+    Gap(doc);
+    heading(first);
+    for (; i < rows.size() && CompareCodes(key(rows[i]), k) == 0; ++i) {
+      Breathe(i);
+      row(rows[i], group, grand);
+    }
+    total(QStringLiteral("Ukupno"), group);
+    if (!GroupDone(doc, o)) break;
+  }
+  Finish(doc, o, [&] { total(QStringLiteral("Sveukupno"), grand); });
+}
 
 }  // namespace vaga_izv
