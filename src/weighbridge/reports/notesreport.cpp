@@ -120,7 +120,6 @@ void columnHeader(ReportDocument& doc, const QStringList& row2Partners) {
 // A note as two rows; columns 2 to 5 of the second row vary with the list.
 void noteRows(ReportDocument& doc, const NoteRow& n, const QStringList& row1Cols3to5,
               const QStringList& row2Cols2to5) {
-  ReportTable t(kRowFormat, TableBorder::BoxColumns);
   QStringList one{Date(n.date), DocumentNumber(n.unit, n.kind, n.number)};
   one << row1Cols3to5;
   one << weighingDate(n.firstDate) << Number(n.first) << weighingDate(n.secondDate)
@@ -129,17 +128,10 @@ void noteRows(ReportDocument& doc, const NoteRow& n, const QStringList& row1Cols
   two << row2Cols2to5;
   two << weighingTime(n.firstDate, n.firstTime) << QString()
       << weighingTime(n.secondDate, n.secondTime) << QString() << QString();
-  for (int p = 0; p < 5; ++p) {
-    one << QualityCell(n.analysis, p);
-    two << QualityCell(n.analysis, p + 5);
-  }
-  t.addRow(one).font.size = 7;
-  t.addRow(two).font.size = 7;
-  doc.addTable(t);
+  RowPair(doc, kRowFormat, one, two, [&](int p) { return QualityCell(n.analysis, p); });
 }
 
 void total(ReportDocument& doc, const QString& label, const Sums& s) {
-  ReportTable t(kTotalFormat, TableBorder::BoxColumns);
   QStringList one{label,
                   QString(),
                   Number(s.quantity[First]),
@@ -147,13 +139,7 @@ void total(ReportDocument& doc, const QString& label, const Sums& s) {
                   Number(s.quantity[Second]),
                   Number(s.quantity[Net])};
   QStringList two{QString(), QString(), QString(), QString(), QString(), QString()};
-  for (int p = 0; p < 5; ++p) {
-    one << AverageCell(s, p);
-    two << AverageCell(s, p + 5);
-  }
-  t.addRow(one).font.size = 7;
-  t.addRow(two).font.size = 7;
-  doc.addTable(t);
+  RowPair(doc, kTotalFormat, one, two, [&](int p) { return AverageCell(s, p); });
 }
 
 void add(Sums& group, Sums& grand, const NoteRow& n) {

@@ -137,33 +137,20 @@ void summaryHeader(ReportDocument& d) {
 }
 
 void summaryRow(ReportDocument& doc, const SettlementRow& r) {
-  ReportTable t(kSumLine1, TableBorder::BoxColumns);
   QStringList one{Date(r.date), DocumentNumber(r.unit, r.kind, r.number), r.owner.name,
                   r.sender.name, r.receiver.name};
   QStringList two{QString(), QString(), r.owner.place, r.sender.place, r.receiver.place,
                   QString(), QString(), QString(),     QString(),      QString()};
   for (double q : r.quantity) one << Number(q);
-  for (int p = 0; p < 5; ++p) {
-    one << QualityCell(r.quality, p);
-    two << QualityCell(r.quality, p + 5);
-  }
-  t.addRow(one).font.size = 7;
-  t.addRow(kSumLine2, two).font.size = 7;
-  doc.addTable(t);
+  RowPair(
+      doc, kSumLine1, one, two, [&](int p) { return QualityCell(r.quality, p); }, kSumLine2);
 }
 
 void summaryTotal(ReportDocument& doc, const QString& label, const Sums& s) {
-  ReportTable t(kSumTotal, TableBorder::BoxColumns);
   QStringList one{label};
   QStringList two{QString(), QString(), QString(), QString(), QString(), QString()};
   for (double q : s.quantity) one << Number(q);
-  for (int p = 0; p < 5; ++p) {
-    one << AverageCell(s, p);
-    two << AverageCell(s, p + 5);
-  }
-  t.addRow(one).font.size = 7;
-  t.addRow(two).font.size = 7;
-  doc.addTable(t);
+  RowPair(doc, kSumTotal, one, two, [&](int p) { return AverageCell(s, p); });
 }
 
 // The list in and out.
@@ -200,7 +187,6 @@ void inOutHeader(ReportDocument& d, int year) {
 }
 
 void inOutRow(ReportDocument& doc, const SettlementRow& r) {
-  ReportTable t(kIoRow, TableBorder::BoxColumns);
   QStringList one{Date(r.date), DocumentNumber(r.unit, r.kind, r.number), r.owner.name,
                   r.sender.name, r.receiver.name};
   QStringList two{QString(), QString(), r.owner.place, r.sender.place, r.receiver.place,
@@ -208,13 +194,7 @@ void inOutRow(ReportDocument& doc, const SettlementRow& r) {
   for (double q : r.quantity) one << Number(q);
   one << price(r.price);
   two << amount(r.amount);
-  for (int p = 0; p < 5; ++p) {
-    one << QualityCell(r.quality, p);
-    two << QualityCell(r.quality, p + 5);
-  }
-  t.addRow(one).font.size = 7;
-  t.addRow(two).font.size = 7;
-  doc.addTable(t);
+  RowPair(doc, kIoRow, one, two, [&](int p) { return QualityCell(r.quality, p); });
 }
 
 struct Section {
@@ -223,34 +203,20 @@ struct Section {
 };
 
 void inOutTotal(ReportDocument& doc, const QString& label, const Section& s, int year) {
-  ReportTable t(kIoTotal, TableBorder::BoxColumns);
   QStringList one{label};
   QStringList two{QString(), QString(), QString(), QString(), QString(), QString()};
   for (double q : s.sums.quantity) one << Number(q);
   one << price(AveragePrice(s.amount, s.sums.quantity[AtDisposal], year));
   two << amount(s.amount);
-  for (int p = 0; p < 5; ++p) {
-    one << AverageCell(s.sums, p);
-    two << AverageCell(s.sums, p + 5);
-  }
-  t.addRow(one).font.size = 7;
-  t.addRow(two).font.size = 7;
-  doc.addTable(t);
+  RowPair(doc, kIoTotal, one, two, [&](int p) { return AverageCell(s.sums, p); });
 }
 
 // Two rows in the total format: the label, then values in columns 8-12 of each row.
 void propertyTable(ReportDocument& doc, const QString& label,
                    const std::array<double, kProperties>& values) {
-  ReportTable t(kIoTotal, TableBorder::BoxColumns);
   QStringList one{label, QString(), QString(), QString(), QString(), QString(), QString()};
   QStringList two{QString(), QString(), QString(), QString(), QString(), QString(), QString()};
-  for (int p = 0; p < 5; ++p) {
-    one << Number(values[size_t(p)]);
-    two << Number(values[size_t(p + 5)]);
-  }
-  t.addRow(one).font.size = 7;
-  t.addRow(two).font.size = 7;
-  doc.addTable(t);
+  RowPair(doc, kIoTotal, one, two, [&](int p) { return Number(values[size_t(p)]); });
 }
 
 }  // namespace

@@ -201,6 +201,18 @@ QString DocumentNumber(const QString& unit, const QString& kind, double number) 
          sy_format::Format(number, QStringLiteral("#####0"));
 }
 
+void RowPair(ReportDocument& doc, const QString& format, QStringList one, QStringList two,
+             const std::function<QString(int property)>& property, const QString& secondFormat) {
+  for (int p = 0; p < 5; ++p) {
+    one << property(p);
+    two << property(p + 5);
+  }
+  ReportTable t(format, TableBorder::BoxColumns);
+  t.addRow(one).font.size = 7;
+  (secondFormat.isEmpty() ? t.addRow(two) : t.addRow(secondFormat, two)).font.size = 7;
+  doc.addTable(t);
+}
+
 void SetUpDocument(ReportDocument& doc) {
   doc.clear();
   doc.exportFile = QDir(app().dataDir).filePath(QStringLiteral("report.rtf"));

@@ -119,6 +119,13 @@ QString DocumentNumber(const QString& unit, const QString& kind, double number);
 QString QualityCell(const Quality& q, int property);  // empty when not measured or 0
 QString AverageCell(const Sums& s, int property);     // empty without a measured basis
 
+// Two rows of a list in 7 points, boxed with lines between the columns: the first in format,
+// the second in secondFormat (empty: the same); the cells of the ten properties come last,
+// the first five in the first row and the others in the second.
+void RowPair(ReportDocument& doc, const QString& format, QStringList one, QStringList two,
+             const std::function<QString(int property)>& property,
+             const QString& secondFormat = QString());
+
 // The document set-up of every list: landscape, 10 points, page texts, the RTF copy.
 void SetUpDocument(ReportDocument& doc);
 // A table of one row, 100 % wide, no border, centred, in the given size.
