@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "../report/reporttools.h"
 #include "codes/sy_util_rights.h"
@@ -399,6 +400,31 @@ TEST_P(WeighReports, FormChecksCriteriaAndWritesItsOwnSheet) {
   form.cbox_art_tip->setCurrentIndex(1);
   EXPECT_FALSE(form.tdbt_krit_art->isEnabled());
   EXPECT_TRUE(form.tdbt_krit_art->text().isEmpty());
+}
+
+// Opened by its name as the menu opens it: typed criteria, Enter along the chain, the list
+// in the preview, and Esc closes the window.
+TEST_P(WeighReports, OpensFromTheMenuAndRunsByKeys) {
+  bool seen = false;
+  uitest::onModal([&](QWidget* w) {
+    auto* form = qobject_cast<vaga_i_report*>(w);
+    ASSERT_NE(form, nullptr);
+    seen = true;
+    EXPECT_EQ(form->windowTitle(), "Ispis odvaga po partnerima...");
+    EXPECT_EQ(form->cbox_krit_sort->currentText(), "Vlasnik");
+    QTest::keyClicks(form->tdbt_krit_jed, QStringLiteral("01"));
+    QTest::keyClick(form->tdbt_krit_jed, Qt::Key_Return);
+    EXPECT_TRUE(form->cbox_isp_tip->hasFocus());
+    form->cbox_krit_sort->setCurrentIndex(2);
+    QTest::mouseClick(form->cmdb_uredu, Qt::LeftButton);
+    EXPECT_TRUE(form->vsp->isVisible());
+    EXPECT_TRUE(form->button(QStringLiteral("tbpdf"))->isEnabled());
+    EXPECT_EQ(rowsStartingWith(form->doc, QStringLiteral("Primatelj: 200")), 1);
+    QTest::keyClick(form, Qt::Key_Escape);
+  });
+  EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("vaga_i_odvage_ppp")).toBool());
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(d->t.prompts().isEmpty()) << d->t.prompts().join('|').toStdString();
 }
 
 // Each report asks for the right of what it lists.
