@@ -574,10 +574,6 @@ void vaga_i_report::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   }
 }
 
-void vaga_i_report::keyPressEvent(QKeyEvent* e) {
-  ReportWindow::keyPressEvent(e);
-}
-
 void vaga_i_report::closeEvent(QCloseEvent* e) {
   // A running data step or list stops at its next group.
   closing_ = true;

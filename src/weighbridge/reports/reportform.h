@@ -68,7 +68,6 @@ class vaga_i_report : public ReportWindow, public sy_ctrla_events {
  protected:
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
   void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void build();
