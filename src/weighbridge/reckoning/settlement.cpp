@@ -182,9 +182,8 @@ std::unique_ptr<Recordset> TmpRs991() {
       {"VAGAPOBR_ODVISP", AdoType::VarWChar, 3}, {"VAGAPOBR_ODVRBR", AdoType::Integer, 0},
       {"VAGAPOBR_ODVDAT", AdoType::Date, 0},     {"VAGAPOBR_ODVNAT", AdoType::Double, 0},
       {"VAGAPOBR_ODVKAL", AdoType::Double, 0},   {"VAGAPOBR_ODVOBK", AdoType::Double, 0}};
-  static QList<QByteArray> names;
-  if (names.isEmpty())
-    for (int p = 0; p < kProperties; ++p) names << analysisField(p).toLatin1();
+  QList<QByteArray> names;
+  for (int p = 0; p < kProperties; ++p) names << analysisField(p).toLatin1();
   for (const QByteArray& n : names) fields.push_back({n.constData(), AdoType::Single, 0});
   fields.push_back({"VAGAPOBR_OTKCIJ", AdoType::Currency, 0});
   return fabricated(fields);
@@ -267,10 +266,9 @@ std::unique_ptr<Recordset> PickerRs() {
       {"TMP_SEL", AdoType::SmallInt, 0},    {"TMP_ODVDAT", AdoType::Date, 0},
       {"TMP_ODVJED", AdoType::VarWChar, 4}, {"TMP_ODVISP", AdoType::VarWChar, 3},
       {"TMP_ODVRBR", AdoType::Integer, 0},  {"TMP_ODVNAT", AdoType::Double, 0}};
-  static QList<QByteArray> names;
-  if (names.isEmpty())
-    for (int p = 0; p < kProperties; ++p)
-      names << (QStringLiteral("TMP_ODV") + PropertySuffix(Property(p))).toLatin1();
+  QList<QByteArray> names;
+  for (int p = 0; p < kProperties; ++p)
+    names << (QStringLiteral("TMP_ODV") + PropertySuffix(Property(p))).toLatin1();
   for (const QByteArray& n : names) fields.push_back({n.constData(), AdoType::Single, 0});
   fields.push_back({"TMP_OBRACUN", AdoType::VarWChar, 20});
   return fabricated(fields);
