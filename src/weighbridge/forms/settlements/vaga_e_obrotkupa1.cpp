@@ -23,7 +23,6 @@
 #include "ui/rk_e_mtxt.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
-#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
@@ -515,26 +514,11 @@ void vaga_e_obrotkupa1::firstActivation() {
 }
 
 void vaga_e_obrotkupa1::keyPressEvent(QKeyEvent* e) {
-  const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
-  const int code = sy_keys::KeyCode(e->key());
-  if (shift == 0) {
-    if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier)) {
-      Stavka_Add();
-      return;
-    }
-    switch (code) {
-      case sy_keys::F9:
-        Stavka_Add();
-        return;
-      case sy_keys::F4:
-        Stavka_Edit();
-        return;
-      case sy_keys::F8:
-        Stavka_Del();
-        return;
-      default:
-        break;
-    }
+  const QString command = list_filter::CommandOfKey(e);
+  if (command == QLatin1String("add") || command == QLatin1String("edit") ||
+      command == QLatin1String("del")) {
+    PopUpMenu1_ItemClick(command);
+    return;
   }
   CodeEditForm::keyPressEvent(e);
 }
