@@ -264,6 +264,11 @@ TEST_P(SettlementForms, MoistureAboveTheDryingTableWarns) {
       d->t.messages.clear();
       f->TabOne1->setCurrentIndex(2);
       EXPECT_EQ(d->t.prompts(), QStringList{vaga_obr::AboveDryingTableText()});
+      // A VAT code typed on the page shows its rate.
+      auto* rate = uitest::child<TdbNumber>(f, QStringLiteral("tdbn_vagazobr_raspdvsto"));
+      EXPECT_EQ(rate->value().toDouble(), 13);
+      typeInto(f, "tdbt_obracun_nr_pdvsif", "P05");
+      EXPECT_EQ(rate->value().toDouble(), 5);
       f->done(0);
     });
     QTest::keyClick(l->TDBGrid1, Qt::Key_F3);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSet>
 
+#include "codes/sy_util_lookups.h"
 #include "company/dbfirstrow.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -549,6 +550,16 @@ bool ObracunIzracun(DbConnection& conn, Record& header, Recordset& rows,
   put(QStringLiteral("OOTSVEIZN"), cash(r.OOTSVEIZN));
   if (result) *result = std::move(r);
   return true;
+}
+
+float TaxRate(const QString& code) {
+  if (!app().dbCompany || code.trimmed().isEmpty()) return 0;
+  const DbFirstRow tax =
+      QueryFirstRow(app().dbCompany->Connection(),
+                    QStringLiteral("SELECT DPOR_SP1, DPOR_SP2 FROM DPOR WHERE DPOR_SIF = ?"),
+                    {sy_util::FixLen(code, 3)});
+  return tax.found() ? sy_util::PorezStopaUkupno(tax.value(0).toFloat(), tax.value(1).toFloat())
+                     : 0;
 }
 
 QString AboveDryingTableText() {

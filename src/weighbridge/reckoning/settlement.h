@@ -106,6 +106,9 @@ bool UcitajStavke(DbConnection& conn, const QString& unit, const QString& kind, 
 bool ObracunIzracun(DbConnection& conn, Record& header, Recordset& rows,
                     vaga_obracun::Result* result, QString* error);
 
+// The sum of the two rates of a tax group (DPOR); 0 for a group that does not exist.
+float TaxRate(const QString& code);
+
 // The warning the editor shows when the average moisture lies above the drying table.
 QString AboveDryingTableText();
 

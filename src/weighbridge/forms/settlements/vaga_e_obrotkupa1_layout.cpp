@@ -341,8 +341,13 @@ void vaga_e_obrotkupa1::layOutCalculation(QTabWidget* tabs) {
   binder_->Bind(tdbn_obracun_ot_susenje_cij, QStringLiteral("VAGAZOBR_OOTSUSCIJ"));
   binder_->Bind(tdbn_obracun_ot_susenje_izn, QStringLiteral("VAGAZOBR_OOTSUSIZN"));
   auto* vat = Named<TdbText>(this, "tdbt_obracun_nr_pdvsif");
-  vat->setReadOnly(true);
+  vat->setMaxLength(3);
   binder_->Bind(vat, QStringLiteral("VAGAZOBR_RASPDVSIF"));
+  // A code typed here shows its rate until the next calculation replaces both.
+  connect(vat, &QLineEdit::textEdited, this, [this, vat] {
+    auto* rate = findChild<TdbNumber*>(QStringLiteral("tdbn_vagazobr_raspdvsto"));
+    if (rate) rate->setValue(double(vaga_obr::TaxRate(vat->text())));
+  });
   grid->addWidget(new QLabel(QStringLiteral("PDV (šifra;stopa;iznos):")), row, 0);
   grid->addWidget(vat, row++, 1);
   int column = 0;
