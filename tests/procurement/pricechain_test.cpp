@@ -304,6 +304,7 @@ TEST(PriceChain, SellingSideWithoutPurchaseValue) {
 // The euro price of the last year before the euro, in retail and wholesale units.
 TEST(PriceChain, EuroPriceInTheDualDisplayYear) {
   pricechain::Context ctx = unit(5, 2022);
+  ctx.yearBeforeEuro = true;
   ctx.periodInEuro = true;
   pricechain::Line l;
   l.kol = 2;
@@ -329,6 +330,7 @@ TEST(PriceChain, EuroPriceInTheDualDisplayYear) {
   // Another year, or profile 14: the field does nothing.
   for (auto [year, profile] : {std::pair{2023, 0}, std::pair{2022, 14}}) {
     pricechain::Context other = unit(5, year);
+    other.yearBeforeEuro = year == 2022;
     other.periodInEuro = true;
     other.profile = profile;
     pricechain::Line o;

@@ -49,17 +49,22 @@ struct LastSeen {
 struct Context {
   std::optional<int> unitType;  // PJED_TIP of the header's unit; empty when it cannot be read
   int year = 2025;              // business year
+  bool yearBeforeEuro = false;  // the last business year before the changeover
+  QString home;                 // home currency code; by the year when empty
   QString currency;             // document currency; foreign when set and not the home one
   double tec = 0;               // exchange rate of the document
   bool packages = false;        // DCFG_TRG_PAKIRANJE 1
   int profile = 0;              // DCFG_KOR
   bool periodInEuro = false;    // the session's dual-display flag
   double fixTecajEuro = 7.5345;
-  // Years before the changeover count kuna per foreign unit, later ones foreign units per euro.
-  QString homeCurrency() const { return year >= 2023 ? "EUR" : "KN"; }
+  QString homeCurrency() const {
+    return !home.isEmpty() ? home : year >= 2023 ? QStringLiteral("EUR") : QStringLiteral("KN");
+  }
   bool foreign() const { return !currency.trimmed().isEmpty() && currency.trimmed() != homeCurrency(); }
   // The euro price is shown and followed only in the last year before the changeover.
-  bool dualDisplay() const { return profile != 14 && periodInEuro && year == 2022 && fixTecajEuro != 0; }
+  bool dualDisplay() const {
+    return profile != 14 && periodInEuro && yearBeforeEuro && fixTecajEuro != 0;
+  }
 };
 
 // The fields whose leaving runs a rule.
