@@ -239,7 +239,8 @@ TEST(DependentCosts, BaseAndRates) {
 
 TEST(DependentCosts, SpreadOverTheLines) {
   Recordset lines;
-  for (const char* f : {"PNAB_KOL", "PNAB_SZT", "PNAB_SM"}) lines.Fields().Append(f, AdoType::Single);
+  for (const char* f : {"PNAB_KOL", "PNAB_SZT", "PNAB_SM"})
+    lines.Fields().Append(f, AdoType::Single);
   for (const char* f : {"PNAB_NFV", "PNAB_IZT", "PNAB_NC", "PNAB_NV", "PNAB_VBP", "PNAB_IM"})
     lines.Fields().Append(f, AdoType::Currency);
   ASSERT_TRUE(lines.Open());
@@ -275,7 +276,8 @@ TEST(DependentCosts, SpreadOverTheLines) {
 
   // The costs are rounded line by line: no remainder is carried.
   Recordset three;
-  for (const char* f : {"PNAB_KOL", "PNAB_SZT", "PNAB_SM"}) three.Fields().Append(f, AdoType::Single);
+  for (const char* f : {"PNAB_KOL", "PNAB_SZT", "PNAB_SM"})
+    three.Fields().Append(f, AdoType::Single);
   for (const char* f : {"PNAB_NFV", "PNAB_IZT", "PNAB_NC", "PNAB_NV", "PNAB_VBP", "PNAB_IM"})
     three.Fields().Append(f, AdoType::Currency);
   ASSERT_TRUE(three.Open());

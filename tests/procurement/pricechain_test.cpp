@@ -236,7 +236,8 @@ TEST(PriceChain, SellingSideEntry) {
   const Case cases[] = {
       {"wholesale price with tax follows the 2-decimal price", 4, Field::Csp, 10.03, 10.02, 8.02,
        9.52},
-      {"wholesale price with tax that a price gives stays", 4, Field::Csp, 10.02, 10.02, 8.02, 9.52},
+      {"wholesale price with tax that a price gives stays", 4, Field::Csp, 10.02, 10.02, 8.02,
+       9.52},
       {"retail price with tax stays", 5, Field::Csp, 10.03, 10.03, 8.02, 9.53},
       {"price 5 % lower", 4, Field::C5, 10.00, 10.53, 8.424, 10.00},
       {"price without tax", 4, Field::Cbp, 9, 11.25, 9, 10.69},
@@ -251,10 +252,18 @@ TEST(PriceChain, SellingSideEntry) {
     pricechain::LastSeen last;
     pricechain::FieldLeft(l, ctx, last, Field::Bfc);
     switch (c.field) {
-      case Field::Csp: l.csp = c.value; break;
-      case Field::C5: l.c5 = c.value; break;
-      case Field::Cbp: l.cbp = c.value; break;
-      default: l.sm = c.value; break;
+      case Field::Csp:
+        l.csp = c.value;
+        break;
+      case Field::C5:
+        l.c5 = c.value;
+        break;
+      case Field::Cbp:
+        l.cbp = c.value;
+        break;
+      default:
+        l.sm = c.value;
+        break;
     }
     EXPECT_TRUE(pricechain::FieldLeft(l, ctx, last, c.field)) << c.name;
     EXPECT_NEAR(l.csp, c.eCsp, kEps) << c.name;

@@ -70,8 +70,8 @@ const FieldDef kLineFields[] = {
     {"PNAB_DOBZNAR", AdoType::Integer, 0},
 };
 
-const char* const kTotalColumns[TotalCount] = {"PNAB_BFVV", "PNAB_BFV", "PNAB_IR",  "PNAB_NFV",
-                                               "PNAB_IZT",  "PNAB_NV",  "PNAB_IM",  "PNAB_VBP",
+const char* const kTotalColumns[TotalCount] = {"PNAB_BFVV", "PNAB_BFV", "PNAB_IR", "PNAB_NFV",
+                                               "PNAB_IZT",  "PNAB_NV",  "PNAB_IM", "PNAB_VBP",
                                                "PNAB_IP",   "PNAB_VPN", "PNAB_VSP"};
 
 Currency money(const QVariant& v) {
@@ -180,10 +180,10 @@ VrstaIsprave IspravaPodaci(const QString& isp) {
   VrstaIsprave v;
   DbConnection* c = tradedb::connection();
   QVector<QVariant> row;
-  if (!c || tradedb::firstRow(*c,
-                              QStringLiteral("RISP_VRS, RISP_TIP, RISP_PDVK_1PDVOBR, RISP_PDVK_1Z"),
-                              QStringLiteral("RISP"), QStringLiteral("RISP_SIF = ?"), {key(isp, 3)},
-                              &row) != tradedb::Found::Row)
+  if (!c ||
+      tradedb::firstRow(*c, QStringLiteral("RISP_VRS, RISP_TIP, RISP_PDVK_1PDVOBR, RISP_PDVK_1Z"),
+                        QStringLiteral("RISP"), QStringLiteral("RISP_SIF = ?"), {key(isp, 3)},
+                        &row) != tradedb::Found::Row)
     return v;
   v.found = true;
   v.vrs = tradedb::whole(row[0]);
@@ -196,9 +196,9 @@ VrstaIsprave IspravaPodaci(const QString& isp) {
 std::optional<int> JedinicaTip(const QString& jed) {
   DbConnection* c = tradedb::connection();
   QVector<QVariant> row;
-  if (!c || tradedb::firstRow(*c, QStringLiteral("PJED_TIP"), QStringLiteral("PJED"),
-                              QStringLiteral("PJED_SIF = ?"), {key(jed, 4)},
-                              &row) != tradedb::Found::Row)
+  if (!c ||
+      tradedb::firstRow(*c, QStringLiteral("PJED_TIP"), QStringLiteral("PJED"),
+                        QStringLiteral("PJED_SIF = ?"), {key(jed, 4)}, &row) != tradedb::Found::Row)
     return std::nullopt;
   return tradedb::whole(row[0]);
 }
@@ -242,10 +242,11 @@ bool Stavke_Ucitaj(const QString& jed, const QString& isp, qint32 rbr, Recordset
     }
   }
   DbResult r;
-  if (!c->query(QStringLiteral("SELECT * FROM %1 WHERE PNAB_JED = ? AND PNAB_ISP = ? AND "
-                               "PNAB_RBR = ? ORDER BY PNAB_JED, PNAB_ISP, PNAB_RBR, PNAB_POZ, AUTOID")
-                    .arg(pnab),
-                keyParams, r)) {
+  if (!c->query(
+          QStringLiteral("SELECT * FROM %1 WHERE PNAB_JED = ? AND PNAB_ISP = ? AND "
+                         "PNAB_RBR = ? ORDER BY PNAB_JED, PNAB_ISP, PNAB_RBR, PNAB_POZ, AUTOID")
+              .arg(pnab),
+          keyParams, r)) {
     if (error) *error = c->lastError();
     return false;
   }
@@ -303,19 +304,20 @@ bool Postoji(Recordset& list) {
     return false;
   DbConnection* c = tradedb::connection();
   const auto f = [&list](const char* name) { return list.Fields(QLatin1String(name)).Value(); };
-  return c && tradedb::firstRow(*c, QStringLiteral("ZNAB_RBR"), ZnabTable(),
-                                QStringLiteral("ZNAB_JED = ? AND ZNAB_ISP = ? AND ZNAB_RBR = ?"),
-                                {key(tradedb::text(f("ZNAB_JED")), 4),
-                                 key(tradedb::text(f("ZNAB_ISP")), 3), tradedb::whole(f("ZNAB_RBR"))},
-                                nullptr) == tradedb::Found::Row;
+  return c &&
+         tradedb::firstRow(*c, QStringLiteral("ZNAB_RBR"), ZnabTable(),
+                           QStringLiteral("ZNAB_JED = ? AND ZNAB_ISP = ? AND ZNAB_RBR = ?"),
+                           {key(tradedb::text(f("ZNAB_JED")), 4),
+                            key(tradedb::text(f("ZNAB_ISP")), 3), tradedb::whole(f("ZNAB_RBR"))},
+                           nullptr) == tradedb::Found::Row;
 }
 
 bool TabliceOk() {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return false;
   bool ok = true;
-  for (int n : {104, 105, 121, 103, 131, 125, 124, 130, 123, 108, 127, 141, 162, 231, 232, 259,
-                241, 242, 293, 294, 260})
+  for (int n : {104, 105, 121, 103, 131, 125, 124, 130, 123, 108, 127,
+                141, 162, 231, 232, 259, 241, 242, 293, 294, 260})
     ok = sy_table::TableByNumber(*db, n, QString()) && ok;
   return ok;
 }

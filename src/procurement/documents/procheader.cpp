@@ -57,9 +57,9 @@ QString NazivPosiljatelja(const QString& par, const QString& pri) {
 double Tecaj(const QString& val) {
   DbConnection* c = tradedb::connection();
   QVector<QVariant> row;
-  if (!c || tradedb::firstRow(*c, QStringLiteral("DVAL_STEC"), QStringLiteral("DVAL"),
-                              QStringLiteral("DVAL_OZN = ?"), {key(val, 3)},
-                              &row) != tradedb::Found::Row)
+  if (!c ||
+      tradedb::firstRow(*c, QStringLiteral("DVAL_STEC"), QStringLiteral("DVAL"),
+                        QStringLiteral("DVAL_OZN = ?"), {key(val, 3)}, &row) != tradedb::Found::Row)
     return 1;
   return tradedb::num(row[0]);
 }

@@ -7,12 +7,12 @@ namespace procheader {
 
 struct Dobavljac {
   bool found = false;
-  QString naz;     // PART_SN with DCFG_TRG_PAR_SN 1, else PART_NAZ
-  int bdan = 0;    // payment days
+  QString naz;       // PART_SN with DCFG_TRG_PAR_SN 1, else PART_NAZ
+  int bdan = 0;      // payment days
   bool akt = false;  // inactive
-  int vrn = 0;     // PART_VRN
-  int pdvObr = 0;  // VAT-return row by the supplier's country: 0 home, 2 EU, 5 elsewhere
-  QString pri;     // the first delivery address
+  int vrn = 0;       // PART_VRN
+  int pdvObr = 0;    // VAT-return row by the supplier's country: 0 home, 2 EU, 5 elsewhere
+  QString pri;       // the first delivery address
 };
 Dobavljac Dobavljac_Ucitaj(const QString& par);
 // The first 40 characters of the address's name; empty when there is none.

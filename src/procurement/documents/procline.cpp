@@ -50,12 +50,12 @@ const SessionSettings& settings() {
 bool articleWhere(const QString& condition, const QVariantList& params, Artikl* a) {
   DbConnection* c = tradedb::connection();
   QVector<QVariant> row;
-  if (!c || tradedb::firstRow(*c,
-                              QStringLiteral("DART_SIF, DART_NAZ, DART_KAT, DART_DZSKPDID, DART_JM, "
-                                             "DART_TIP, DART_POR, DART_PAK, DART_RUC, DART_VPN, "
-                                             "DART_VAPI, DART_VSPI, DART_LOT, DART_AKT"),
-                              QStringLiteral("DART"), condition, params,
-                              &row) != tradedb::Found::Row)
+  if (!c ||
+      tradedb::firstRow(*c,
+                        QStringLiteral("DART_SIF, DART_NAZ, DART_KAT, DART_DZSKPDID, DART_JM, "
+                                       "DART_TIP, DART_POR, DART_PAK, DART_RUC, DART_VPN, "
+                                       "DART_VAPI, DART_VSPI, DART_LOT, DART_AKT"),
+                        QStringLiteral("DART"), condition, params, &row) != tradedb::Found::Row)
     return false;
   a->sif = tradedb::text(row[0]);
   a->naz = tradedb::text(row[1]);
@@ -150,9 +150,7 @@ bool Upisi(Recordset& lines, const Stavka& s, bool adding, const Cjenik& snapsho
     sy_util::RsSetDefaults(lines);
   }
   // A column the set refuses is left as it was; the others are still written.
-  const auto set = [&](const QString& name, const QVariant& v) {
-    lines.Fields(name).SetValue(v);
-  };
+  const auto set = [&](const QString& name, const QVariant& v) { lines.Fields(name).SetValue(v); };
   const auto setL = [&](const char* name, const QVariant& v) { set(QLatin1String(name), v); };
   const pricechain::Line& l = s.l;
   setL("PNAB_POZ", s.poz);
@@ -264,11 +262,12 @@ Cjenik Cjenik_Ucitaj(const QString& jed, const QString& art) {
   DbConnection* c = tradedb::connection();
   DbResult r;
   if (!c ||
-      !c->query(QStringLiteral("SELECT DCIJ_ISP, DCIJ_RBR, DCIJ_DAT, DCIJ_ZAL, DCIJ_BFC, DCIJ_NFC, "
-                               "DCIJ_NC, DCIJ_CBP, DCIJ_CPN, DCIJ_CSP, DCIJ_POR, DCIJ_DSR, "
-                               "DCIJ_WEBMSR, DCIJ_STP FROM DCIJ WHERE DCIJ_JED = ? AND DCIJ_ART = ? "
-                               "ORDER BY AUTOID DESC"),
-                {key(jed, 4), key(art, 25)}, r) ||
+      !c->query(
+          QStringLiteral("SELECT DCIJ_ISP, DCIJ_RBR, DCIJ_DAT, DCIJ_ZAL, DCIJ_BFC, DCIJ_NFC, "
+                         "DCIJ_NC, DCIJ_CBP, DCIJ_CPN, DCIJ_CSP, DCIJ_POR, DCIJ_DSR, "
+                         "DCIJ_WEBMSR, DCIJ_STP FROM DCIJ WHERE DCIJ_JED = ? AND DCIJ_ART = ? "
+                         "ORDER BY AUTOID DESC"),
+          {key(jed, 4), key(art, 25)}, r) ||
       r.rows.isEmpty())
     return p;
   const auto& row = r.rows[0];
@@ -304,8 +303,8 @@ std::vector<pricechain::Component> Normativ(const QString& jed, const QString& a
     k.art = tradedb::text(row[0]);
     k.dnorKol = tradedb::num(row[1]);
     QVector<QVariant> p;
-    if (tradedb::firstRow(*c, QStringLiteral("DCIJ_POR, DCIJ_STP, DCIJ_CSP"), QStringLiteral("DCIJ"),
-                          QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
+    if (tradedb::firstRow(*c, QStringLiteral("DCIJ_POR, DCIJ_STP, DCIJ_CSP"),
+                          QStringLiteral("DCIJ"), QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
                           {key(jed, 4), key(k.art, 25)}, &p) == tradedb::Found::Row) {
       k.por = tradedb::text(p[0]);
       k.stp = float(tradedb::num(p[1]));

@@ -90,8 +90,8 @@ enum class Polje { None, Art, Por, Kol, Cpn, Bfc, Dsr, Sm, Job, Kpd };
 // price list's stock is taken back out before the document's lines are counted, so an edit
 // does not count it twice. minRuc: the minimum margin of an article searched in this opening.
 std::optional<Polje> Pohrani_Provjera(const Zaglavlje& h, const Stavka& s, const Artikl& art,
-                                      Recordset& lines, const Recordset* quantities,
-                                      bool adding, double minRuc);
+                                      Recordset& lines, const Recordset* quantities, bool adding,
+                                      double minRuc);
 
 // The totals delta of writing the line: new amounts less the row's stored ones when editing.
 procdoc::Totals Razlika(const Recordset& lines, const Stavka& s, bool adding);

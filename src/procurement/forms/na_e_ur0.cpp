@@ -116,9 +116,9 @@ void na_e_ur0::Form_Init() {
 void na_e_ur0::defaultFilters() {
   DbConnection* c = tradedb::connection();
   QVector<QVariant> row;
-  if (!c || tradedb::firstRow(*c, QStringLiteral("DOBR_DEFJED, DOBR_DEFISP"), QStringLiteral("DOBR"),
-                              QStringLiteral("DOBR_SIF = 'KAL'"), {},
-                              &row) != tradedb::Found::Row)
+  if (!c ||
+      tradedb::firstRow(*c, QStringLiteral("DOBR_DEFJED, DOBR_DEFISP"), QStringLiteral("DOBR"),
+                        QStringLiteral("DOBR_SIF = 'KAL'"), {}, &row) != tradedb::Found::Row)
     return;
   const auto select = [](QComboBox* box, const QString& code, int width) {
     if (code.trimmed().isEmpty()) return;
@@ -147,10 +147,10 @@ void na_e_ur0::Lista_Ucitaj() {
   if (!loaded_) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QVariantList params;
-  const QString sql = procdoc::ListSql(
-      {filterCode(cbox_filter_jed, 4), filterCode(cbox_filter_isp, 3),
-       cbox_filter_raz->currentIndex()},
-      &params);
+  const QString sql =
+      procdoc::ListSql({filterCode(cbox_filter_jed, 4), filterCode(cbox_filter_isp, 3),
+                        cbox_filter_raz->currentIndex()},
+                       &params);
   if (list_->IsOpen()) list_->Close();
   if (app().dbCompany && list_->Open(sql, *app().dbCompany, params) && list_->RecordCount() > 0) {
     if (app().session.settings.ISPSORTDESC == 1)
@@ -175,8 +175,7 @@ void na_e_ur0::Isprava_Edit() {
   const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
   if (sy_util::CheckProknjizeno(tradedb::text(f("ZNAB_FIN")))) return;
   if (sy_util::CheckSlogZakljucan(qint16(tradedb::whole(f("ZNAB_STA"))))) return;
-  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR"))))
-    return;
+  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR")))) return;
   if (!sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1)) return;
   na_e_ur1 form(this);
   form.Isprava_Edit(l);

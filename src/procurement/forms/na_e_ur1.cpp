@@ -69,11 +69,11 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
   box->addWidget(TDBGrid1->parentWidget(), 1);
 
   // The input order of Enter and Down.
-  for (QWidget* w : {(QWidget*)tdbt_znab_jed, (QWidget*)tdbt_znab_isp, (QWidget*)tdbn_znab_rbr,
-                     (QWidget*)tdbd_znab_dat, (QWidget*)tdbt_znab_par, (QWidget*)tdbt_znab_pri,
-                     (QWidget*)tdbt_znab_bpi, (QWidget*)tdbd_znab_dpi, (QWidget*)tdbn_znab_bdan,
-                     (QWidget*)tdbd_znab_vpi, (QWidget*)cbox_znab_pdvk_1pdvobr,
-                     (QWidget*)cbox_znab_pdvk_z})
+  for (QWidget* w :
+       {(QWidget*)tdbt_znab_jed, (QWidget*)tdbt_znab_isp, (QWidget*)tdbn_znab_rbr,
+        (QWidget*)tdbd_znab_dat, (QWidget*)tdbt_znab_par, (QWidget*)tdbt_znab_pri,
+        (QWidget*)tdbt_znab_bpi, (QWidget*)tdbd_znab_dpi, (QWidget*)tdbn_znab_bdan,
+        (QWidget*)tdbd_znab_vpi, (QWidget*)cbox_znab_pdvk_1pdvobr, (QWidget*)cbox_znab_pdvk_z})
     CtrlArray.Add(w);
   for (int a : {vatsummary::T, vatsummary::N, vatsummary::B5, vatsummary::B10, vatsummary::B13,
                 vatsummary::B25, vatsummary::S, vatsummary::V5, vatsummary::V10, vatsummary::V13,
@@ -269,11 +269,16 @@ void na_e_ur1::buildLines() {
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &na_e_ur1::Stavka_Edit);
 
   const std::pair<const char*, const char*> sums[procdoc::TotalCount] = {
-      {"tdbn_uk_bfvv", "Br.fakt.vr. u valuti:"}, {"tdbn_uk_bfv", "Bruto fakt.vr.:"},
-      {"tdbn_uk_ir", "Rabat:"},                  {"tdbn_uk_nfv", "Neto fak.vr.:"},
-      {"tdbn_uk_izt", "Zav.troškovi:"},          {"tdbn_uk_nv", "Nab.vrijednost:"},
-      {"tdbn_uk_im", "Marža:"},                  {"tdbn_uk_vbp", "Vrij.bez poreza:"},
-      {"tdbn_uk_ip", "Porez:"},                  {"tdbn_uk_vpn", "Pov.naknada:"},
+      {"tdbn_uk_bfvv", "Br.fakt.vr. u valuti:"},
+      {"tdbn_uk_bfv", "Bruto fakt.vr.:"},
+      {"tdbn_uk_ir", "Rabat:"},
+      {"tdbn_uk_nfv", "Neto fak.vr.:"},
+      {"tdbn_uk_izt", "Zav.troškovi:"},
+      {"tdbn_uk_nv", "Nab.vrijednost:"},
+      {"tdbn_uk_im", "Marža:"},
+      {"tdbn_uk_vbp", "Vrij.bez poreza:"},
+      {"tdbn_uk_ip", "Porez:"},
+      {"tdbn_uk_vpn", "Pov.naknada:"},
       {"tdbn_uk_vsp", "Vrij.s porezom"}};
   auto* g = new QGridLayout;
   for (int i = 0; i < procdoc::TotalCount; ++i) {
@@ -305,8 +310,7 @@ void na_e_ur1::Isprava_View(Recordset& list) {
   open(procdoc::View, list, {}, {});
 }
 
-void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed,
-                    const QString& filterIsp) {
+void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const QString& filterIsp) {
   mode_ = mode;
   list_ = &list;
   preparing_ = true;
@@ -323,10 +327,9 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed,
   } else {
     Zaglavlje_Prikazi();
     QString error;
-    if (!procdoc::Stavke_Ucitaj(tdbt_znab_jed->value().toString(),
-                                tdbt_znab_isp->value().toString(),
-                                qint32(tdbn_znab_rbr->toDouble()), *lines_, *quantities_, &totals_,
-                                &error))
+    if (!procdoc::Stavke_Ucitaj(
+            tdbt_znab_jed->value().toString(), tdbt_znab_isp->value().toString(),
+            qint32(tdbn_znab_rbr->toDouble()), *lines_, *quantities_, &totals_, &error))
       app().err.Log(0, error, QStringLiteral("na_e_ur1"), QStringLiteral("Stavke_Ucitaj"),
                     QStringLiteral("na_e_ur1"));
   }
@@ -340,7 +343,8 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed,
   const bool view = mode == procdoc::View;
   // The save of a procurement document is not built yet: nothing can be stored.
   Toolbar1->actions().first()->setEnabled(false);
-  for (QPushButton* b : {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_del, cmdb_poz_obrulpdv, cmdb_znab_szt})
+  for (QPushButton* b :
+       {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_del, cmdb_poz_obrulpdv, cmdb_znab_szt})
     b->setEnabled(!view);
   chkb_update->setChecked(false);
   preparing_ = false;
@@ -365,9 +369,8 @@ void na_e_ur1::clearHeader() {
   showPdv();
   showCosts();
   cbox_znab_pdvk_1pdvobr->setCurrentIndex(0);
-  cbox_znab_pdvk_z->setCurrentIndex(app().company && app().company->CompanyOrac == QLatin1String("2")
-                                        ? 1
-                                        : 0);
+  cbox_znab_pdvk_z->setCurrentIndex(
+      app().company && app().company->CompanyOrac == QLatin1String("2") ? 1 : 0);
   lines_->Close();
   lines_->Open();
   quantities_->Close();

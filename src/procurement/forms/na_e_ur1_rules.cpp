@@ -124,8 +124,7 @@ void na_e_ur1::fieldLeft(QObject* w) {
       if (d.isValid()) tdbd_znab_vpi->setValue(d.addDays(qint64(tdbn_znab_bdan->toDouble())));
     } else if (d.isValid() && !tdbd_znab_dpi->isNull()) {
       if (d < tdbd_znab_dpi->date())
-        return codelookup::warn(
-            QStringLiteral("Valuta plaćanja je prije datuma ulazne isprave."));
+        return codelookup::warn(QStringLiteral("Valuta plaćanja je prije datuma ulazne isprave."));
       tdbn_znab_bdan->setValue(tdbd_znab_dpi->date().daysTo(d));
     }
     return;

@@ -100,8 +100,8 @@ na_e_ur2::na_e_ur2(QWidget* parent) : SyFormDialog(parent) {
   tdbn_periodindeuro_csp = Number(this, "tdbn_periodindeuro_csp", kAmount);
   label_bfcv = new QLabel(QStringLiteral("Cijena u valuti"), this);
   label_bfcv->setObjectName(QStringLiteral("label_bfcv"));
-  for (QWidget* w : {(QWidget*)tdbn_pnab_skalo, (QWidget*)tdbn_pnab_kkalo,
-                     (QWidget*)tdbn_pnab_ikalo})
+  for (QWidget* w :
+       {(QWidget*)tdbn_pnab_skalo, (QWidget*)tdbn_pnab_kkalo, (QWidget*)tdbn_pnab_ikalo})
     w->hide();
 
   int r = 0;
@@ -113,7 +113,8 @@ na_e_ur2::na_e_ur2(QWidget* parent) : SyFormDialog(parent) {
   };
   row(QStringLiteral("Pozicija:"), {tdbn_pnab_poz, tdbt_pnab_tart, tdbt_pnab_trid, tdbt_pnab_job});
   row(QStringLiteral("Artikl:"), {tdbt_pnab_art, tdbt_pnab_nart, tdbt_pnab_jart, tdbt_pnab_kart});
-  row(QStringLiteral("Pak. / Kol:"), {tdbn_pnab_part, tdbn_pnab_pak, tdbn_pnab_kol, tdbt_pnab_kpdart});
+  row(QStringLiteral("Pak. / Kol:"),
+      {tdbn_pnab_part, tdbn_pnab_pak, tdbn_pnab_kol, tdbt_pnab_kpdart});
   g->addWidget(label_bfcv, r, 0);
   g->addWidget(tdbn_pnab_bfcv, r, 1);
   g->addWidget(tdbn_pnab_bfvv, r++, 2);
@@ -141,10 +142,11 @@ na_e_ur2::na_e_ur2(QWidget* parent) : SyFormDialog(parent) {
   tdbn_lager_znc_iznos = Number(panel, "tdbn_lager_znc_iznos", kPrice);
   tdbn_lager_csp_iznos = Number(panel, "tdbn_lager_csp_iznos", kAmount);
   int pr = 0;
-  for (const auto& [caption, w] : {std::pair<const char*, QWidget*>{"Artikl:", tdbt_lager_art_sifra},
-                                   {"Zaliha:", tdbn_lager_kol_iznos},
-                                   {"Zadnja nab.cijena:", tdbn_lager_znc_iznos},
-                                   {"Cijena s porezom:", tdbn_lager_csp_iznos}}) {
+  for (const auto& [caption, w] :
+       {std::pair<const char*, QWidget*>{"Artikl:", tdbt_lager_art_sifra},
+        {"Zaliha:", tdbn_lager_kol_iznos},
+        {"Zadnja nab.cijena:", tdbn_lager_znc_iznos},
+        {"Cijena s porezom:", tdbn_lager_csp_iznos}}) {
     pg->addWidget(new QLabel(QString::fromUtf8(caption), panel), pr, 0);
     pg->addWidget(w, pr++, 1);
     w->setEnabled(false);
@@ -179,9 +181,9 @@ void na_e_ur2::layoutBySettings() {
     CtrlArray.Add(tdbt_pnab_jart);
   }
   if (packages) CtrlArray.Add(tdbn_pnab_pak);
-  for (QWidget* w : {tdbn_pnab_kol, tdbn_pnab_bfcv, tdbn_pnab_bfvv, tdbn_pnab_bfc, tdbn_pnab_bfv,
-                     tdbn_pnab_sr, tdbn_pnab_ir, tdbn_pnab_szt, tdbn_pnab_izt, tdbn_pnab_sm,
-                     tdbn_pnab_cbp})
+  for (QWidget* w :
+       {tdbn_pnab_kol, tdbn_pnab_bfcv, tdbn_pnab_bfvv, tdbn_pnab_bfc, tdbn_pnab_bfv, tdbn_pnab_sr,
+        tdbn_pnab_ir, tdbn_pnab_szt, tdbn_pnab_izt, tdbn_pnab_sm, tdbn_pnab_cbp})
     CtrlArray.Add(w);
   if (s.DCFG_TRG_UNAZ == 1) CtrlArray.Add(tdbt_pnab_por);
   CtrlArray.Add(tdbn_pnab_cpn);
@@ -300,11 +302,11 @@ void na_e_ur2::Stavka_Ucitaj() {
   line_.c5 = Round(0.95 * line_.csp, 2);
   const double v5 = Round(line_.kol * line_.c5, 2);
   const double t5 = Round(udio * (v5 - line_.vpn) / 100, 2);
-  line_.m5 = line_.nv == 0
-                 ? 0
-                 : Round(100 * Currency::fromDouble(v5 - line_.vpn - t5 - line_.nv).toDouble() /
-                             line_.nv,
-                         6);
+  line_.m5 =
+      line_.nv == 0
+          ? 0
+          : Round(100 * Currency::fromDouble(v5 - line_.vpn - t5 - line_.nv).toDouble() / line_.nv,
+                  6);
   pricechain::CspChanged(line_, ctx_);
   showLine();
   pricechain::Remember(line_, last_);
@@ -555,15 +557,15 @@ void na_e_ur2::ArtiklCjenik_Preuzmi() {
 void na_e_ur2::fieldLeft(QObject* w) {
   if (loading_ || closing_ || !isVisible()) return;
   if (w == tdbt_pnab_art) return Artikl_Pronadji();
-  static const std::pair<TdbNumber* na_e_ur2::*, Field> rules[] = {
-      {&na_e_ur2::tdbn_pnab_kol, Field::Kol},   {&na_e_ur2::tdbn_pnab_pak, Field::Pak},
-      {&na_e_ur2::tdbn_pnab_bfc, Field::Bfc},   {&na_e_ur2::tdbn_pnab_bfv, Field::Bfv},
-      {&na_e_ur2::tdbn_pnab_bfcv, Field::Bfcv}, {&na_e_ur2::tdbn_pnab_bfvv, Field::Bfvv},
-      {&na_e_ur2::tdbn_pnab_sr, Field::Sr},     {&na_e_ur2::tdbn_pnab_ir, Field::Ir},
-      {&na_e_ur2::tdbn_pnab_szt, Field::Szt},   {&na_e_ur2::tdbn_pnab_izt, Field::Izt},
-      {&na_e_ur2::tdbn_pnab_sm, Field::Sm},     {&na_e_ur2::tdbn_pnab_cbp, Field::Cbp},
-      {&na_e_ur2::tdbn_pnab_cpn, Field::Cpn},   {&na_e_ur2::tdbn_pnab_csp, Field::Csp},
-      {&na_e_ur2::tdbn_kelmar_csp, Field::C5},  {&na_e_ur2::tdbn_kelmar_sm, Field::M5},
+  static const std::pair<TdbNumber * na_e_ur2::*, Field> rules[] = {
+      {&na_e_ur2::tdbn_pnab_kol, Field::Kol},         {&na_e_ur2::tdbn_pnab_pak, Field::Pak},
+      {&na_e_ur2::tdbn_pnab_bfc, Field::Bfc},         {&na_e_ur2::tdbn_pnab_bfv, Field::Bfv},
+      {&na_e_ur2::tdbn_pnab_bfcv, Field::Bfcv},       {&na_e_ur2::tdbn_pnab_bfvv, Field::Bfvv},
+      {&na_e_ur2::tdbn_pnab_sr, Field::Sr},           {&na_e_ur2::tdbn_pnab_ir, Field::Ir},
+      {&na_e_ur2::tdbn_pnab_szt, Field::Szt},         {&na_e_ur2::tdbn_pnab_izt, Field::Izt},
+      {&na_e_ur2::tdbn_pnab_sm, Field::Sm},           {&na_e_ur2::tdbn_pnab_cbp, Field::Cbp},
+      {&na_e_ur2::tdbn_pnab_cpn, Field::Cpn},         {&na_e_ur2::tdbn_pnab_csp, Field::Csp},
+      {&na_e_ur2::tdbn_kelmar_csp, Field::C5},        {&na_e_ur2::tdbn_kelmar_sm, Field::M5},
       {&na_e_ur2::tdbn_periodindeuro_csp, Field::Eur}};
   for (const auto& [field, f] : rules) {
     if (this->*field != w) continue;
@@ -579,6 +581,8 @@ bool na_e_ur2::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void na_e_ur2::Stavka_Rabati() {
+  // A button pressed by its key leaves the field being typed in first.
+  fieldLeft(QApplication::focusWidget());
   readLine();
   discounts::Rabati r;
   r.bfv = line_.bfv;
@@ -590,7 +594,7 @@ void na_e_ur2::Stavka_Rabati() {
   }
   na_e_ur2_rabati dlg(this);
   const procforms::Pozicija p{int(tdbn_pnab_poz->toDouble()), line_.art, textOf(tdbt_pnab_nart),
-                              textOf(tdbt_pnab_jart), line_.vp, line_.kol};
+                              textOf(tdbt_pnab_jart),         line_.vp,  line_.kol};
   if (dlg.Stavka_Rabati(p, r)) {
     line_.sr = r.sr;
     line_.ir = r.ir;
@@ -605,12 +609,13 @@ void na_e_ur2::Stavka_Rabati() {
 }
 
 void na_e_ur2::Stavka_Kalo() {
+  fieldLeft(QApplication::focusWidget());
   readLine();
   shrinkage::Kalo k{tdbn_pnab_skalo->toDouble(), tdbn_pnab_kkalo->toDouble(),
                     tdbn_pnab_ikalo->toDouble()};
   na_e_ur5 dlg(this);
   const procforms::Pozicija p{int(tdbn_pnab_poz->toDouble()), line_.art, textOf(tdbt_pnab_nart),
-                              textOf(tdbt_pnab_jart), line_.vp, line_.kol};
+                              textOf(tdbt_pnab_jart),         line_.vp,  line_.kol};
   if (dlg.Stavka_Kalo(p, k)) {
     tdbn_pnab_skalo->setValue(k.skalo);
     tdbn_pnab_kkalo->setValue(k.kkalo);
@@ -629,10 +634,10 @@ bool na_e_ur2::Pohrani() {
       doc_.header, s, artikl_, *lines_, doc_.quantities, adding_, minRuc_);
   if (refused) {
     const std::pair<procline::Polje, QWidget*> targets[] = {
-        {procline::Polje::Art, tdbt_pnab_art}, {procline::Polje::Por, tdbt_pnab_por},
-        {procline::Polje::Kol, tdbn_pnab_kol}, {procline::Polje::Cpn, tdbn_pnab_cpn},
-        {procline::Polje::Bfc, tdbn_pnab_bfc}, {procline::Polje::Dsr, tdbn_pnab_dsr},
-        {procline::Polje::Sm, tdbn_pnab_sm},   {procline::Polje::Job, tdbt_pnab_job},
+        {procline::Polje::Art, tdbt_pnab_art},   {procline::Polje::Por, tdbt_pnab_por},
+        {procline::Polje::Kol, tdbn_pnab_kol},   {procline::Polje::Cpn, tdbn_pnab_cpn},
+        {procline::Polje::Bfc, tdbn_pnab_bfc},   {procline::Polje::Dsr, tdbn_pnab_dsr},
+        {procline::Polje::Sm, tdbn_pnab_sm},     {procline::Polje::Job, tdbt_pnab_job},
         {procline::Polje::Kpd, tdbt_pnab_kpdart}};
     for (const auto& [p, w] : targets)
       if (p == *refused && w->isEnabled()) w->setFocus();

@@ -23,7 +23,7 @@ class na_e_ur2 : public SyFormDialog {
   // What the editor reads of its document.
   struct Dokument {
     procline::Zaglavlje header;
-    std::optional<int> pjedTip;            // empty when the unit's type cannot be read
+    std::optional<int> pjedTip;             // empty when the unit's type cannot be read
     const Recordset* quantities = nullptr;  // the stored quantities of the document's articles
     bool chpzu = false;                     // the price list's last entry is not taken
   };

@@ -49,9 +49,9 @@ bool na_e_ur2_rabati::Stavka_Rabati(const procforms::Pozicija& p, discounts::Rab
   g->addWidget(new QLabel(QStringLiteral("Ukupni rabat (%, iznos):"), this), row, 0);
   g->addWidget(tdbn_poz_sr, row, 1);
   g->addWidget(tdbn_poz_ir, row++, 2);
-  const auto buttons = form_parts::ButtonRow(this, box,
-                                             {{"cmdb_uredu", QStringLiteral("&U redu")},
-                                              {"cmdb_odustani", QStringLiteral("&Odustani")}});
+  const auto buttons = form_parts::ButtonRow(
+      this, box,
+      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
   cmdb_uredu = buttons[0];
   cmdb_odustani = buttons[1];
   CtrlArray.Add(cmdb_uredu);

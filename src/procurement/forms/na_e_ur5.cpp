@@ -31,9 +31,9 @@ bool na_e_ur5::Stavka_Kalo(const procforms::Pozicija& p, shrinkage::Kalo& k) {
     g->addWidget(w, row++, 1);
     CtrlArray.Add(w);
   }
-  const auto buttons = form_parts::ButtonRow(this, box,
-                                             {{"cmdb_uredu", QStringLiteral("&U redu")},
-                                              {"cmdb_odustani", QStringLiteral("&Odustani")}});
+  const auto buttons = form_parts::ButtonRow(
+      this, box,
+      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
   cmdb_uredu = buttons[0];
   cmdb_odustani = buttons[1];
   CtrlArray.Add(cmdb_uredu);

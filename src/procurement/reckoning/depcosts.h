@@ -17,7 +17,7 @@ struct ZavisniTroskovi {
   Currency ozt;   // cost base
   Currency amount[CostCount];
   double rate[CostCount] = {};
-  Currency izt;  // cost total
+  Currency izt;    // cost total
   double szt = 0;  // rate total: the document's dependent-cost rate
 };
 

@@ -60,7 +60,9 @@ struct Context {
   QString homeCurrency() const {
     return !home.isEmpty() ? home : year >= 2023 ? QStringLiteral("EUR") : QStringLiteral("KN");
   }
-  bool foreign() const { return !currency.trimmed().isEmpty() && currency.trimmed() != homeCurrency(); }
+  bool foreign() const {
+    return !currency.trimmed().isEmpty() && currency.trimmed() != homeCurrency();
+  }
   // The euro price is shown and followed only in the last year before the changeover.
   bool dualDisplay() const {
     return profile != 14 && periodInEuro && yearBeforeEuro && fixTecajEuro != 0;
@@ -68,7 +70,25 @@ struct Context {
 };
 
 // The fields whose leaving runs a rule.
-enum class Field { Kol, Pak, Bfc, Bfv, Bfcv, Bfvv, Sr, Ir, Szt, Izt, Sm, Cbp, Cpn, Csp, C5, M5, Eur };
+enum class Field {
+  Kol,
+  Pak,
+  Bfc,
+  Bfv,
+  Bfcv,
+  Bfvv,
+  Sr,
+  Ir,
+  Szt,
+  Izt,
+  Sm,
+  Cbp,
+  Cpn,
+  Csp,
+  C5,
+  M5,
+  Eur
+};
 
 // The tax part of a gross amount in percent: round4(100 x STP / (100 + STP)), single precision.
 float Udio(double stp);
