@@ -458,9 +458,9 @@ void na_e_ur2::ArtiklOznake_Postavi(const procline::Artikl& a, bool found) {
   }
 }
 
-void na_e_ur2::Artikl_Pronadji() {
+bool na_e_ur2::Artikl_Pronadji() {
   const QString code = textOf(tdbt_pnab_art).trimmed();
-  if (!code.isEmpty() && code == last_.art.trimmed()) return;
+  if (!code.isEmpty() && code == last_.art.trimmed()) return true;
   loading_ = true;
   for (TdbText* t : {tdbt_pnab_nart, tdbt_pnab_kart, tdbt_pnab_kpdart, tdbt_pnab_jart,
                      tdbt_pnab_tart, tdbt_pnab_por})
@@ -468,7 +468,7 @@ void na_e_ur2::Artikl_Pronadji() {
   tdbn_pnab_part->setValue(0);
   loading_ = false;
   minRuc_ = 0;
-  if (code.isEmpty()) return;
+  if (code.isEmpty()) return false;
   procline::Artikl a;
   const procline::Nalaz found = procline::Artikl_Pronadji(code, &a);
   const auto refuse = [&](const QString& message, bool clear) {
@@ -477,6 +477,7 @@ void na_e_ur2::Artikl_Pronadji() {
     last_.art.clear();
     if (clear) tdbt_pnab_art->setValue(QString());
     tdbt_pnab_art->setFocus();
+    return false;
   };
   if (found == procline::Nalaz::NemaArtikla)
     return refuse(QStringLiteral("Obvezan je ispravan unos šifre artikla."), true);
@@ -503,6 +504,7 @@ void na_e_ur2::Artikl_Pronadji() {
   ArtiklOznake_Postavi(a, true);
   if (tdbn_pnab_pak->isEnabled()) tdbn_pnab_pak->setFocus();
   ArtiklCjenik_Preuzmi();
+  return true;
 }
 
 void na_e_ur2::ArtiklCjenik_Preuzmi() {
@@ -556,7 +558,10 @@ void na_e_ur2::ArtiklCjenik_Preuzmi() {
 
 void na_e_ur2::fieldLeft(QObject* w) {
   if (loading_ || closing_ || !isVisible()) return;
-  if (w == tdbt_pnab_art) return Artikl_Pronadji();
+  if (w == tdbt_pnab_art) {
+    Artikl_Pronadji();
+    return;
+  }
   static const std::pair<TdbNumber * na_e_ur2::*, Field> rules[] = {
       {&na_e_ur2::tdbn_pnab_kol, Field::Kol},         {&na_e_ur2::tdbn_pnab_pak, Field::Pak},
       {&na_e_ur2::tdbn_pnab_bfc, Field::Bfc},         {&na_e_ur2::tdbn_pnab_bfv, Field::Bfv},
@@ -685,8 +690,8 @@ void na_e_ur2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
       KeyCode = 0;
       return;
     }
-    Artikl_Pronadji();
-    if (textOf(tdbt_pnab_art).trimmed().isEmpty() || QApplication::focusWidget() != ctrl) {
+    // A refused article keeps the focus in its field.
+    if (!Artikl_Pronadji() || QApplication::focusWidget() != ctrl) {
       KeyCode = 0;
       return;
     }

@@ -105,7 +105,8 @@ class na_e_ur2 : public SyFormDialog {
   void layoutBySettings();
   void Stavka_Inicijaliziraj();
   void Stavka_Ucitaj();
-  void Artikl_Pronadji();
+  // False when the article was refused (the message shown).
+  bool Artikl_Pronadji();
   void ArtiklCjenik_Preuzmi();
   void ArtiklOznake_Postavi(const procline::Artikl& a, bool found);
   void Stavka_Rabati();

@@ -1,0 +1,215 @@
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "proctestdb.h"
+#include "procurement/documents/procdocument.h"
+#include "procurement/documents/procline.h"
+#include "procurement/forms/na_e_ur1.h"
+#include "trade/tradedb.h"
+#include "ui/sygrid.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
+#include "ui/uitest.h"
+
+using uitest::child;
+using uitest::key;
+using uitest::onModal;
+
+namespace {
+
+void typeInto(QWidget* dlg, const char* control, const QString& text) {
+  auto* box = child<QLineEdit>(dlg, QString::fromLatin1(control));
+  ASSERT_NE(box, nullptr) << control;
+  box->setFocus();
+  box->selectAll();
+  uitest::type(text);
+}
+
+void press(QWidget* target, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  if (!QApplication::focusWidget()) uitest::showActive(target->window());
+  target->setFocus();
+  QTest::keyClick(target, k, m);
+}
+
+// A saved document of the year: header, its lines and the stock lines of its stock document.
+void storeDocument(
+    ProcDb& d, const char* isp, qint32 rbr,
+    std::initializer_list<std::tuple<const char*, const char*, double, double>> lines) {
+  const QString y = d.company.CompanyGod;
+  ASSERT_TRUE(d.insert("ZNAB" + y, {{"ZNAB_JED", "01"},
+                                    {"ZNAB_ISP", isp},
+                                    {"ZNAB_RBR", rbr},
+                                    {"ZNAB_DAT", QDateTime(QDate(y.toInt(), 3, 1), QTime(0, 0))},
+                                    {"ZNAB_PAR", "1"},
+                                    {"ZNAB_VAL", "USD"},
+                                    {"ZNAB_TEC", 7.5}}));
+  int poz = 0;
+  for (const auto& [vp, art, kol, nv] : lines) {
+    ++poz;
+    ASSERT_TRUE(d.insert("PNAB" + y, {{"PNAB_JED", "01"},
+                                      {"PNAB_ISP", isp},
+                                      {"PNAB_RBR", rbr},
+                                      {"PNAB_POZ", poz},
+                                      {"PNAB_VP", vp},
+                                      {"PNAB_ART", art},
+                                      {"PNAB_KOL", kol},
+                                      {"PNAB_NFV", QVariant::fromValue(money(nv))},
+                                      {"PNAB_NV", QVariant::fromValue(money(nv))}}));
+    ASSERT_TRUE(d.insert("PDOK" + y, {{"PDOK_JED", "01"},
+                                      {"PDOK_ISP", isp},
+                                      {"PDOK_RBR", rbr},
+                                      {"PDOK_POZ", poz},
+                                      {"PDOK_VP", vp},
+                                      {"PDOK_ART", art},
+                                      {"PDOK_KOL", kol}}));
+  }
+}
+
+}  // namespace
+
+// The number proposed: the kind's start while the unit has no document, then the highest
+// number + 1, gaps not reused.
+TEST_P(ProcTest, NumberProposal) {
+  EXPECT_EQ(procdoc::SljedeciBroj("01", "PS"), 101);
+  EXPECT_EQ(procdoc::SljedeciBroj("01", "KAL"), 1);
+  for (qint32 n = 1; n <= 57; ++n)
+    if (n != 12) storeDocument(*d, "KAL", n, {});
+  EXPECT_EQ(procdoc::SljedeciBroj("01", "KAL"), 58);
+  EXPECT_EQ(procdoc::SljedeciBroj("05", "KAL"), 1);
+  EXPECT_TRUE(procdoc::BrojPostoji("01", "KAL", 57));
+  EXPECT_FALSE(procdoc::BrojPostoji("01", "KAL", 12));
+}
+
+// A saved document loads its lines and totals, and one quantity per stock-carrying article.
+TEST_P(ProcTest, LoadingASavedDocument) {
+  storeDocument(*d, "KAL", 3,
+                {{"R", "A1", 2, 10},
+                 {"R", "A1", 3, 15},
+                 {"U", "U1", 1, 4},
+                 {"R", "A2", 1, 7.5},
+                 {"R", "A1", 5, 25}});
+  auto lines = procdoc::TmpRs991();
+  auto quantities = procdoc::TmpRs992();
+  procdoc::Totals t;
+  ASSERT_TRUE(procdoc::Stavke_Ucitaj("01", "KAL", 3, *lines, *quantities, &t));
+  EXPECT_EQ(lines->RecordCount(), 5);
+  EXPECT_EQ(t[procdoc::Nv], money(61.5));
+  EXPECT_EQ(quantities->RecordCount(), 2);
+  EXPECT_DOUBLE_EQ(procdoc::StaraKolicina(*quantities, "A1"), 10);
+  EXPECT_DOUBLE_EQ(procdoc::StaraKolicina(*quantities, "U1"), 0);
+  // An empty name loads as empty text.
+  EXPECT_EQ(lines->ValueAt(0, lines->FieldIndex("PNAB_NART")), QVariant(QString()));
+  // The net value in the document currency by the year's rule.
+  EXPECT_EQ(procdoc::NetoUValuti(money(750), 7.5, 2022), money(100));
+  EXPECT_EQ(procdoc::NetoUValuti(money(750), 7.5, 2023), money(5625));
+  EXPECT_EQ(procdoc::NetoUValuti(money(750), 0, 2023), Currency());
+}
+
+// Editing a saved storno line: the price list's stock already holds the document, so the
+// document's own quantity is taken out of it once, not counted twice.
+TEST_P(ProcTest, NegativeStockOfAnEditedDocument) {
+  ctx().session.settings.DCFG_TRG_NEGZAL = 1;
+  ctx().session.settings.DCFG_TRG_IZRZAL = 1;
+  // 10 in stock after the stored storno took 5 of the 15 received.
+  ASSERT_TRUE(d->exec("UPDATE DCIJ SET DCIJ_ZAL = 10 WHERE DCIJ_ART = 'A6' AND DCIJ_JED = '01'"));
+  storeDocument(*d, "STK", 1, {{"R", "A6", 5, 50}});
+  auto lines = procdoc::TmpRs991();
+  auto quantities = procdoc::TmpRs992();
+  procdoc::Totals t;
+  ASSERT_TRUE(procdoc::Stavke_Ucitaj("01", "STK", 1, *lines, *quantities, &t));
+  procline::Zaglavlje h{"01", "STK", "1", {}, {}, 1, QDate(d->company.CompanyGod.toInt(), 3, 1), 3};
+  procline::Stavka s = procline::Procitaj(*lines, 0);
+  s.por = "P25";
+  s.l.stp = 25;
+  s.l.bfc = 10;
+  procline::Artikl a;
+  lines->MoveFirst();
+  // 15 taken back out of 15 is allowed; 16 is not.
+  s.l.kol = 15;
+  EXPECT_FALSE(procline::Pohrani_Provjera(h, s, a, *lines, quantities.get(), false, 0));
+  EXPECT_EQ(shown(), QStringList());
+  s.l.kol = 16;
+  EXPECT_EQ(procline::Pohrani_Provjera(h, s, a, *lines, quantities.get(), false, 0),
+            procline::Polje::Kol);
+  EXPECT_EQ(shown().value(0).contains("ide u minus - negativna zaliha nije dozvoljena!"), true);
+}
+
+// Each check of the line editor refuses its bad input with its own message and keeps the
+// editor open; nothing is written.
+TEST_P(ProcTest, LineChecksRefuse) {
+  struct Case {
+    const char* art;
+    const char* kol;
+    const char* bfc;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"ZZ", nullptr, nullptr, "Obvezan je ispravan unos šifre artikla."},
+      {"X1", nullptr, nullptr, "Šifra artikla je NEAKTIVNA!"},
+      {"U1", nullptr, nullptr, "Vrsta artikla U nije dozvoljena?"},
+      {"A1", "0", "5", "Obvezan je ispravan unos količine."},
+      {"A1", "3", "0", "Obvezan je ispravan unos bruto fakturne cijene."},
+  };
+  for (const Case& c : cases) {
+    na_e_ur1 form;
+    onModal([&](QWidget* w) {
+      onModal([&](QWidget* dlg) {
+        typeInto(dlg, "tdbt_pnab_art", QString::fromUtf8(c.art));
+        key(Qt::Key_Return);
+        if (c.kol) {
+          typeInto(dlg, "tdbn_pnab_kol", QString::fromLatin1(c.kol));
+          typeInto(dlg, "tdbn_pnab_bfc", QString::fromLatin1(c.bfc));
+          key(Qt::Key_Return);
+          key(Qt::Key_F2, Qt::ShiftModifier);
+        }
+        EXPECT_TRUE(dlg->isVisible()) << c.art;
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)}) << c.art;
+        dlg->close();
+      });
+      press(form.TDBGrid1, Qt::Key_F9);
+      EXPECT_EQ(form.Lines().RecordCount(), 0) << c.art;
+      EXPECT_FALSE(form.chkb_update->isChecked());
+      form.close();
+    });
+    form.Isprava_Add(list(), "01", "KAL");
+  }
+}
+
+// The header's rules: a kind that is no procurement kind is cleared, a taken number gives the
+// next one, an inactive supplier is refused, an EU supplier chooses the EU row of the VAT
+// return; editing the header alone makes leaving ask.
+TEST_P(ProcTest, HeaderRules) {
+  storeDocument(*d, "KAL", 4, {});
+  na_e_ur1 form;
+  onModal([&](QWidget* w) {
+    EXPECT_EQ(form.tdbn_znab_rbr->toDouble(), 5);
+    typeInto(w, "tdbd_znab_dat", QStringLiteral("01.02.2024"));
+    typeInto(w, "tdbt_znab_isp", QStringLiteral("OTP"));
+    EXPECT_EQ(form.tdbt_znab_isp->text(), QString());
+    typeInto(w, "tdbt_znab_isp", QStringLiteral("KAL"));
+    typeInto(w, "tdbn_znab_rbr", QStringLiteral("4"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Broj kalkulacije postoji.")});
+    EXPECT_EQ(form.tdbn_znab_rbr->toDouble(), 5);
+    EXPECT_EQ(uitest::focused(), form.tdbn_znab_rbr);
+    typeInto(w, "tdbt_znab_par", QStringLiteral("3"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Šifra partnera je NEAKTIVNA!")});
+    EXPECT_EQ(form.tdbt_znab_par->text(), QString());
+    EXPECT_EQ(uitest::focused(), form.tdbt_znab_par);
+    typeInto(w, "tdbt_znab_par", QStringLiteral("2"));
+    EXPECT_EQ(form.cbox_znab_pdvk_1pdvobr->currentIndex(), 2);
+    // Dates: the supplier's document date from the document's, the due date from the days.
+    EXPECT_EQ(form.tdbd_znab_dpi->text(), QStringLiteral("01.02.2024"));
+    typeInto(w, "tdbn_znab_bdan", QStringLiteral("15"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(form.tdbd_znab_vpi->text(), QStringLiteral("16.02.2024"));
+    EXPECT_TRUE(form.chkb_update->isChecked());
+    press(form.TDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral(
+                           "ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?")});
+  });
+  form.Isprava_Add(list(), "01", "KAL");
+  EXPECT_FALSE(form.isVisible());
+}
