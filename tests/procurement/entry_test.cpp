@@ -213,3 +213,37 @@ TEST_P(ProcTest, HeaderRules) {
   form.Isprava_Add(list(), "01", "KAL");
   EXPECT_FALSE(form.isVisible());
 }
+
+// A composite article on a line is priced from its normative and the unit's price list while
+// the shared normative rows stay as they were.
+TEST_P(ProcTest, CompositeLineLeavesTheNormativeAlone) {
+  na_e_ur1 form;
+  onModal([&](QWidget* w) {
+    onModal([&](QWidget* dlg) {
+      typeInto(dlg, "tdbt_pnab_art", QStringLiteral("K1"));
+      key(Qt::Key_Return);
+      typeInto(dlg, "tdbn_pnab_kol", QStringLiteral("2"));
+      typeInto(dlg, "tdbn_pnab_bfc", QStringLiteral("15"));
+      key(Qt::Key_Return);
+      key(Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_FALSE(dlg->isVisible());
+    });
+    press(form.TDBGrid1, Qt::Key_F9);
+    Recordset& l = form.Lines();
+    ASSERT_EQ(l.RecordCount(), 1);
+    const auto at = [&l](const char* f) {
+      return l.ValueAt(0, l.FieldIndex(QLatin1String(f))).value<Currency>();
+    };
+    // 50 % of A6 at 30.00 and 100 % of A7 at 5.00 for two pieces.
+    EXPECT_EQ(at("PNAB_VSP"), money(40));
+    EXPECT_EQ(at("PNAB_CSP"), money(20));
+    EXPECT_EQ(at("PNAB_IP"), money(8));
+    EXPECT_EQ(at("PNAB_CBP"), money(16));
+    form.close();
+  });
+  form.Isprava_Add(list(), "05", "KAL");
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM DNOR WHERE DNOR_O_VSP <> 0 OR DNOR_O_KOL <> 0 OR "
+                      "DNOR_O_FZV <> 0")
+                .toInt(),
+            0);
+}
