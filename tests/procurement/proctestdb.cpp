@@ -26,8 +26,8 @@ bool ProcDb::prepare(int year) {
   company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.") + y;
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.") + y;
   for (const char* code :
-       {"PJED",    "RISP", "PART", "DART", "DCIJ", "DPOR", "DNOR", "DAOT", "DJMJ", "DEAN",
-        "SUSRJED", "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR", "DVAL", "DZEM", "SFRM", "DCFG"}) {
+       {"PJED", "RISP", "PART", "DART", "DCIJ", "DPOR", "DNOR", "DAOT", "DJMJ", "DEAN", "SUSRJED",
+        "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR", "DVAL", "DZEM", "SFRM", "DCFG", "MINV"}) {
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (qstrcmp(def.code, code) == 0 &&
           (!sy_table::TableByNumber(db, def.number, QString()) ||
