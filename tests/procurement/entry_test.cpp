@@ -1,9 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QPushButton>
 
 #include "proctestdb.h"
 #include "procurement/documents/procdocument.h"
 #include "procurement/documents/procline.h"
+#include "procurement/forms/na_e_ur0.h"
 #include "procurement/forms/na_e_ur1.h"
 #include "trade/tradedb.h"
 #include "ui/sygrid.h"
@@ -246,4 +249,68 @@ TEST_P(ProcTest, CompositeLineLeavesTheNormativeAlone) {
                       "DNOR_O_FZV <> 0")
                 .toInt(),
             0);
+}
+
+// The list opens a saved document for editing (F4) with its lines and totals; raising a line's
+// quantity from 3 to 5 raises the totals by the value of 2 units; view (F3) changes nothing.
+TEST_P(ProcTest, ListEditsASavedLine) {
+  const QString y = d->company.CompanyGod;
+  const auto m = [](double v) { return QVariant::fromValue(money(v)); };
+  ASSERT_TRUE(d->insert("ZNAB" + y, {{"ZNAB_JED", "01"},
+                                     {"ZNAB_ISP", "KAL"},
+                                     {"ZNAB_RBR", 1},
+                                     {"ZNAB_DAT", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
+                                     {"ZNAB_PAR", "1"},
+                                     {"ZNAB_VAL", "EUR"},
+                                     {"ZNAB_TEC", 1.0}}));
+  ASSERT_TRUE(d->insert(
+      "PNAB" + y,
+      {{"PNAB_JED", "01"},  {"PNAB_ISP", "KAL"}, {"PNAB_RBR", 1},       {"PNAB_POZ", 1},
+       {"PNAB_VP", "R"},    {"PNAB_ART", "A1"},  {"PNAB_POR", "P25"},   {"PNAB_STP", 25.0},
+       {"PNAB_KOL", 3.0},   {"PNAB_BFC", m(10)}, {"PNAB_BFV", m(30)},   {"PNAB_NFC", m(10)},
+       {"PNAB_NFV", m(30)}, {"PNAB_NC", m(10)},  {"PNAB_NV", m(30)},    {"PNAB_CBP", m(10)},
+       {"PNAB_VBP", m(30)}, {"PNAB_IP", m(7.5)}, {"PNAB_CSP", m(12.5)}, {"PNAB_VSP", m(37.5)}}));
+  onModal([&](QWidget* w) {
+    auto* listForm = qobject_cast<na_e_ur0*>(w);
+    ASSERT_NE(listForm, nullptr);
+    EXPECT_EQ(listForm->TDBGrid1->model()->rowCount(), 1);
+    onModal([&](QWidget* h) {
+      auto* form = qobject_cast<na_e_ur1*>(h);
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(h->windowTitle(), QStringLiteral("ISPRAVAK KALKULACIJE"));
+      EXPECT_FALSE(form->tdbt_znab_jed->isEnabled());
+      EXPECT_EQ(form->tdbt_znab_npar->text(), QStringLiteral("Dobavljač d.o.o."));
+      EXPECT_EQ(form->Lines().RecordCount(), 1);
+      EXPECT_DOUBLE_EQ(form->uk[procdoc::Nv]->toDouble(), 30);
+      form->Lines().MoveFirst();
+      onModal([&](QWidget* line) {
+        EXPECT_EQ(line->windowTitle(), QStringLiteral("Ispravak stavke..."));
+        EXPECT_EQ(child<TdbText>(line, "tdbt_pnab_art")->text(), QStringLiteral("A1"));
+        typeInto(line, "tdbn_pnab_kol", QStringLiteral("5"));
+        key(Qt::Key_Return);
+        key(Qt::Key_F2, Qt::ShiftModifier);
+        EXPECT_FALSE(line->isVisible());
+      });
+      press(form->TDBGrid1, Qt::Key_F4);
+      EXPECT_DOUBLE_EQ(form->uk[procdoc::Nv]->toDouble(), 50);
+      EXPECT_DOUBLE_EQ(form->uk[procdoc::Vsp]->toDouble(), 62.5);
+      EXPECT_DOUBLE_EQ(form->uk[procdoc::Ip]->toDouble(), 12.5);
+      EXPECT_EQ(form->Lines().RecordCount(), 1);
+      press(form->TDBGrid1, Qt::Key_Escape);
+      EXPECT_EQ(shown().size(), 1);
+    });
+    press(listForm->TDBGrid1, Qt::Key_F4);
+    onModal([&](QWidget* h) {
+      EXPECT_EQ(h->windowTitle(), QStringLiteral("Uvid u kalkulaciju"));
+      auto* form = qobject_cast<na_e_ur1*>(h);
+      EXPECT_FALSE(form->cmdb_poz_add->isEnabled());
+      press(form->TDBGrid1, Qt::Key_Escape);
+      EXPECT_EQ(shown(), QStringList());
+    });
+    press(listForm->TDBGrid1, Qt::Key_F3);
+    press(listForm->TDBGrid1, Qt::Key_Escape);
+  });
+  na_e_ur0::Form_Init();
+  // Nothing is stored by the entry: the save is not part of it.
+  EXPECT_EQ(d->scalar("SELECT PNAB_KOL FROM PNAB" + y).toDouble(), 3);
 }

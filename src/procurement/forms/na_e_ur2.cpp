@@ -246,7 +246,7 @@ std::optional<procdoc::Totals> na_e_ur2::open(bool adding, Recordset& lines, con
   const SessionSettings& s = app().session.settings;
   ctx_ = pricechain::Context();
   ctx_.unitType = doc.pjedTip;
-  ctx_.year = doc.header.dat.isValid() ? procdoc::Year() : procdoc::Year();
+  ctx_.year = procdoc::Year();
   ctx_.yearBeforeEuro = sy_util::IsGodinaPrijeEura();
   ctx_.home = ctx_.year >= 2023 ? QStringLiteral("EUR") : QStringLiteral("KN");
   ctx_.currency = doc.header.val;
@@ -296,6 +296,8 @@ void na_e_ur2::Stavka_Ucitaj() {
   loading_ = true;
   show(s);
   line_ = s.l;
+  if (line_.vp.toUpper() == QLatin1String("K"))
+    line_.normative = procline::Normativ(doc_.header.jed, line_.art);
   // The displays of a loaded line as the recompute would give them, without touching its
   // stored figures.
   const double udio = pricechain::Udio(line_.stp);
