@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "proctestdb.h"
 #include "procurement/documents/procdocument.h"
@@ -24,6 +26,8 @@ namespace {
 void typeInto(QWidget* dlg, const char* control, const QString& text) {
   auto* box = child<QLineEdit>(dlg, QString::fromLatin1(control));
   ASSERT_NE(box, nullptr) << control;
+  // A dialog that closed may have left no window active.
+  if (QApplication::activeWindow() != dlg->window()) uitest::showActive(dlg->window());
   box->setFocus();
   box->selectAll();
   uitest::type(text);
@@ -313,4 +317,52 @@ TEST_P(ProcTest, ListEditsASavedLine) {
   na_e_ur0::Form_Init();
   // Nothing is stored by the entry: the save is not part of it.
   EXPECT_EQ(d->scalar("SELECT PNAB_KOL FROM PNAB" + y).toDouble(), 3);
+}
+
+// The header's dependent-cost rate spread over the lines, then the only line deleted: the totals
+// follow each step and end at zero. A foreign document currency opens the currency fields.
+TEST_P(ProcTest, CostSpreadAndDelete) {
+  na_e_ur1 form;
+  onModal([&](QWidget* w) {
+    form.TabOne_Zaglavlje->setCurrentIndex(1);
+    typeInto(w, "tdbt_znab_val", QStringLiteral("USD"));
+    typeInto(w, "tdbn_znab_tec", QStringLiteral("1,25"));
+    onModal([&](QWidget* dlg) {
+      EXPECT_EQ(child<QLabel>(dlg, "label_bfcv")->text(), QStringLiteral("Cijena u valuti (USD)"));
+      EXPECT_TRUE(child<TdbNumber>(dlg, "tdbn_pnab_bfcv")->isEnabled());
+      typeInto(dlg, "tdbt_pnab_art", QStringLiteral("A1"));
+      key(Qt::Key_Return);
+      typeInto(dlg, "tdbn_pnab_kol", QStringLiteral("3"));
+      typeInto(dlg, "tdbn_pnab_bfcv", QStringLiteral("40"));
+      key(Qt::Key_Return);
+      // 120.00 in dollars at 1.25 dollars per euro.
+      EXPECT_DOUBLE_EQ(child<TdbNumber>(dlg, "tdbn_pnab_bfv")->toDouble(), 96);
+      key(Qt::Key_F2, Qt::ShiftModifier);
+    });
+    press(form.TDBGrid1, Qt::Key_F9);
+    EXPECT_DOUBLE_EQ(form.uk[procdoc::Nv]->toDouble(), 96);
+    EXPECT_DOUBLE_EQ(form.tdbn_uk_nfvv->toDouble(), 120);
+    typeInto(w, "tdbn_znab_ozt", QStringLiteral("1000"));
+    typeInto(w, "tdbn_znab_icar", QStringLiteral("37,5"));
+    typeInto(w, "tdbn_znab_itra", QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(form.tdbn_znab_szt->toDouble(), 3.75);
+    d->t.answers.push_back(SyLibClsMsg::Yes);
+    form.cmdb_znab_szt->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral(
+                           "Ova operacija ažurira sve pozicije sa ukupnom stopom zavisnih "
+                           "troškova.\r\nMijenja se nabavna vrijednost i razlika u cijeni, dok "
+                           "vrijednost bez poreza ostaje ista.\r\nNastavak?")});
+    EXPECT_DOUBLE_EQ(form.uk[procdoc::Izt]->toDouble(), 3.6);
+    EXPECT_DOUBLE_EQ(form.uk[procdoc::Nv]->toDouble(), 99.6);
+    EXPECT_DOUBLE_EQ(form.uk[procdoc::Im]->toDouble(), -3.6);
+    form.Lines().MoveFirst();
+    d->t.answers.push_back(SyLibClsMsg::Yes);
+    press(form.TDBGrid1, Qt::Key_F8);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Jeste li sigurni da želite obrisati stavku?")});
+    EXPECT_EQ(form.Lines().RecordCount(), 0);
+    for (TdbNumber* n : form.uk) EXPECT_EQ(n->toDouble(), 0) << n->objectName().toStdString();
+    EXPECT_EQ(form.tdbn_uk_nfvv->toDouble(), 0);
+    form.close();
+  });
+  form.Isprava_Add(list(), "01", "KAL");
 }

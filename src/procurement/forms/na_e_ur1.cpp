@@ -19,8 +19,10 @@
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -116,7 +118,7 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
 
   lines_ = procdoc::TmpRs991();
   quantities_ = procdoc::TmpRs992();
-  TDBGrid1->setRecordset(lines_.get());
+  gridColumns();
   sy_util::FormSize(this, 11600, 7600, 1);
   sy_util::FormTopRight(this);
   sy_cont::FormStyle(this);
@@ -295,6 +297,74 @@ void na_e_ur1::buildLines() {
   v->addLayout(g);
 }
 
+void na_e_ur1::gridColumns() {
+  TDBGrid1->setRecordset(lines_.get());
+  const QString price = QStringLiteral("###,###,##0.00##;;#;#"),
+                value = QStringLiteral("###,###,##0.00;;#;#");
+  const auto col = [](const char* caption, const char* f, double width, const QString& fmt) {
+    SyGridColumn c(QString::fromUtf8(caption), QLatin1String(f), width);
+    c.numberFormat = fmt;
+    return c;
+  };
+  const SessionSettings& s = app().session.settings;
+  QVector<SyGridColumn> cols = {
+      col("Poz.", "PNAB_POZ", 500, {}),
+      col("VP", "PNAB_VP", 400, {}),
+      col("Šifra artikla", "PNAB_ART", s.TRGMAXLENSIFART > 19 ? 2800 : 1500, {}),
+      col("Naziv artikla", "PNAB_NART", 3000, {}),
+      col("JM", "PNAB_JART", 500, {}),
+      col(s.DCFG_TRG_KOMADI == 1 ? "Komadi" : "Pak.", "PNAB_PAK", 800, {}),
+      col("Količina", "PNAB_KOL", 1100, {}),
+      col("Br.fak.cijena", "PNAB_BFC", 1200, price),
+      col("Rabat(%)", "PNAB_SR", 900, value),
+      col("Neto fak.cijena", "PNAB_NFC", 1200, price),
+      col("Zav.trošak", "PNAB_SZT", 900, value),
+      col("Nab.cijena", "PNAB_NC", 1200, price),
+      col("Marža(%)", "PNAB_SM", 900, value),
+      col("Cijena bez PDV", "PNAB_CBP", 1200, price),
+      col("Š.poreza", "PNAB_POR", 600, {}),
+      col("St.poreza(%)", "PNAB_STP", 900, QStringLiteral("Standard")),
+      col("Pov.naknada", "PNAB_CPN", 900, value),
+      col("Cijena s PDV", "PNAB_CSP", 1200, value),
+      col("Cijena u valuti", "PNAB_BFCV", 1200, price),
+      col("Dozv.rabat", "PNAB_DSR", 900, value),
+      col("Kat.broj", "PNAB_KART", 1200, {}),
+      col("KPD šifra", "PNAB_KPDART", 1000, {}),
+      col("TRID", "PNAB_TRID", 2500, {}),
+      col(s.TRGLOT == 1 ? "Serija(Lot)" : "Ugovor/Posao", "PNAB_JOB", 1500, {}),
+      col("Narudžba", "PNAB_DOBZNAR", 900, {})};
+  for (SyGridColumn& c : cols) {
+    const QString f = c.dataField;
+    if (f == QLatin1String("PNAB_PAK"))
+      c.visible = s.DCFG_TRG_PAKIRANJE == 1 || s.DCFG_TRG_KOMADI == 1;
+    if (f == QLatin1String("PNAB_TRID") || f == QLatin1String("PNAB_JOB"))
+      c.visible = s.DCFG_FIN_UKAL == 1 || s.TRGLOT == 1;
+    if (f == QLatin1String("PNAB_DOBZNAR")) c.visible = s.TRGDOBNAR == 1;
+  }
+  // The catalogue number right behind the article code.
+  if (s.DCFG_TRG_ADDKAT == 1) cols.move(20, 3);
+  TDBGrid1->setColumns(cols);
+  TDBGrid1->setLayoutKey(QStringLiteral("PNAB"), procdoc::PnabTable());
+  PopUpMenuPoz = new syLibClsPopUpMenu(this);
+  connect(PopUpMenuPoz, &syLibClsPopUpMenu::ItemClick, this, &na_e_ur1::PopUpMenuPoz_ItemClick);
+  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
+          [this] { PopUpMenuPoz->PopupMenu(this); });
+}
+
+void na_e_ur1::PopUpMenuPoz_ItemClick(const QString& key) {
+  if (key == QLatin1String("add"))
+    Stavka_Add();
+  else if (key == QLatin1String("edit"))
+    Stavka_Edit();
+  else if (key == QLatin1String("del"))
+    Stavka_Del();
+  else if (key == QLatin1String("obrulpdv"))
+    ObracunUlaznogPdv();
+  else if (key == QLatin1String("copypoz"))
+    sy_util::GridToClipboard(TDBGrid1, lines_.get());
+}
+
 void na_e_ur1::Isprava_Add(Recordset& list, const QString& filterJed, const QString& filterIsp) {
   setWindowTitle(QStringLiteral("DODAVANJE KALKULACIJE"));
   open(procdoc::New, list, filterJed, filterIsp);
@@ -346,6 +416,19 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const Q
   for (QPushButton* b :
        {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_del, cmdb_poz_obrulpdv, cmdb_znab_szt})
     b->setEnabled(!view);
+  const int greyed = view ? syLibClsPopUpMenu::Greyed : 0;
+  PopUpMenuPoz->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu stavku [F9]"), 0,
+                        greyed);
+  PopUpMenuPoz->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu stavku [F4]"), 0,
+                        greyed);
+  PopUpMenuPoz->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu stavku [F8]"), 0,
+                        greyed);
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("obrulpdv"),
+                        QStringLiteral("&Obračunaj ulazni PDV na temelju pozicija"), 0, greyed);
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("copypoz"), QStringLiteral("&Kopiraj stavke u međuspremnik"),
+                        0, greyed);
   chkb_update->setChecked(false);
   preparing_ = false;
   closing_ = false;

@@ -19,6 +19,7 @@ class SyGrid;
 class TdbDate;
 class TdbNumber;
 class TdbText;
+class syLibClsPopUpMenu;
 
 // The entry form of one procurement document: the header on its tabs (the document and the
 // supplier with the VAT summary of the supplier's invoice; the currency and the dependent
@@ -45,6 +46,7 @@ class na_e_ur1 : public SyFormDialog {
   void Stavka_Edit();
   void Stavka_Del();
   void ObracunUlaznogPdv();
+  void PopUpMenuPoz_ItemClick(const QString& key);
   void AzuriranjePozicija();
 
   procline::Zaglavlje Zaglavlje() const;
@@ -92,6 +94,7 @@ class na_e_ur1 : public SyFormDialog {
   QPushButton* cmdb_poz_obrulpdv;
   QVector<TdbNumber*> uk;  // by procdoc::Total: tdbn_uk_bfvv ... tdbn_uk_vsp
   TdbNumber* tdbn_uk_nfvv;
+  syLibClsPopUpMenu* PopUpMenuPoz;
 
  protected:
   void Confirm() override {}
@@ -107,6 +110,7 @@ class na_e_ur1 : public SyFormDialog {
   QWidget* buildBasicTab();
   QWidget* buildCostTab();
   void buildLines();
+  void gridColumns();
   void open(int mode, Recordset& list, const QString& filterJed, const QString& filterIsp);
   void clearHeader();
   void Zaglavlje_Prikazi();
