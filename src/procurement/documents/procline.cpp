@@ -9,6 +9,7 @@
 #include "company/sy_util_rs.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "stock/documents/stockline.h"
 #include "trade/linechecks.h"
 #include "trade/pricequeries.h"
 #include "trade/stockqueries.h"
@@ -227,29 +228,8 @@ bool VrstaNaZalihi(const QString& tip) {
 
 Nalaz Artikl_Pronadji(const QString& typed, Artikl* a) {
   *a = Artikl();
-  QString code = typed.trimmed();
-  if (code.isEmpty()) return Nalaz::Prazno;
-  DbConnection* c = tradedb::connection();
-  if (!c) return Nalaz::NemaArtikla;
-  if (settings().DCFG_TRG_ADDEAN == 1) {
-    DbResult r;
-    if (c->query(QStringLiteral("SELECT DEAN_ART FROM DEAN WHERE DEAN_EAN = ? ORDER BY DEAN_ART"),
-                 {key(code, 25)}, r) &&
-        !r.rows.isEmpty())
-      code = tradedb::text(r.rows[0][0]).trimmed();
-  }
-  if (settings().DCFG_TRG_TIPSIFART == 2) {
-    // The number the code starts with: "007" finds the article 7.
-    int digits = 0;
-    while (digits < code.size() && code[digits].isDigit()) ++digits;
-    const qlonglong n = code.left(digits).toLongLong();
-    QVector<QVariant> row;
-    if (digits > 0 &&
-        tradedb::firstRow(*c, QStringLiteral("DART_SIF"), QStringLiteral("DART"),
-                          c->dialect().castInt(QStringLiteral("DART_SIF")) + QStringLiteral(" = ?"),
-                          {n}, &row) == tradedb::Found::Row)
-      code = tradedb::text(row[0]).trimmed();
-  }
+  if (typed.trimmed().isEmpty()) return Nalaz::Prazno;
+  const QString code = stockline::SifraZaPretragu(typed, true);
   if (!articleWhere(QStringLiteral("DART_SIF = ? OR DART_EAN = ? ORDER BY DART_SIF"),
                     {key(code, 25), key(code, 25)}, a))
     return Nalaz::NemaArtikla;
@@ -322,13 +302,7 @@ Currency PovratnaNaknada(int year) {
 }
 
 double StopaPoreza(const QString& por) {
-  DbConnection* c = tradedb::connection();
-  QVector<QVariant> row;
-  if (!c ||
-      tradedb::firstRow(*c, QStringLiteral("DPOR_SP1, DPOR_SP2"), QStringLiteral("DPOR"),
-                        QStringLiteral("DPOR_SIF = ?"), {key(por, 3)}, &row) != tradedb::Found::Row)
-    return 0;
-  return sy_util::PorezStopaUkupno(float(tradedb::num(row[0])), float(tradedb::num(row[1])));
+  return stockline::StopaPoreza(por);
 }
 
 int SljedecaPozicija(const Recordset& lines) {
@@ -337,21 +311,12 @@ int SljedecaPozicija(const Recordset& lines) {
 }
 
 QString NoviTrid(const Zaglavlje& h, const Recordset& lines, bool checkHeld) {
-  const int field = lines.FieldIndex(QStringLiteral("PNAB_TRID"));
-  const auto held = [&](const QString& id) {
-    for (int i = 0; checkHeld && i < lines.VisibleRowCount(); ++i)
-      if (tradedb::text(lines.ValueAt(i, field)) == id) return true;
-    return false;
-  };
-  QTime t = QTime::currentTime();
-  for (;;) {
-    const QString id = QStringList{h.jed.trimmed(), h.isp.trimmed(), QString::number(h.rbr),
-                                   h.dat.toString(QStringLiteral("yyyyMMdd")),
-                                   t.toString(QStringLiteral("hhmmss"))}
-                           .join(QLatin1Char('/'));
-    if (!held(id)) return id;
-    t = t.addSecs(1);
-  }
+  stockdoc::Header header;
+  header.jed = h.jed;
+  header.isp = h.isp;
+  header.rbr = h.rbr;
+  header.dat = h.dat;
+  return stockline::NoviTrid(header, lines, checkHeld ? QStringLiteral("PNAB_TRID") : QString());
 }
 
 double KolicinaArtiklaUIspravi(const Recordset& lines, const QString& art) {
