@@ -366,3 +366,41 @@ TEST_P(ProcTest, CostSpreadAndDelete) {
   });
   form.Isprava_Add(list(), "01", "KAL");
 }
+
+// The VAT summary typed on the header: the total mode of the 'KAL' settings lets the 25 % base
+// and tax take up the rest; the bases mode of a self-assessed row adds the tax on top.
+TEST_P(ProcTest, VatSummaryTyped) {
+  for (int chanv : {1, 0}) {
+    SCOPED_TRACE(chanv);
+    ASSERT_TRUE(d->exec("DELETE FROM DOBR"));
+    ASSERT_TRUE(d->insert("DOBR", {{"DOBR_SIF", "KAL"}, {"DOBR_CHANV", chanv}}));
+    na_e_ur1 form;
+    onModal([&](QWidget* w) {
+      EXPECT_EQ(form.chkb_kal_chanv->isChecked(), chanv == 1);
+      const auto amount = [&](const char* f) {
+        return child<TdbNumber>(w, QString::fromLatin1(f))->toDouble();
+      };
+      if (chanv == 1) {
+        typeInto(w, "tdbn_znab_pdvk_1racuk", QStringLiteral("125"));
+        typeInto(w, "tdbn_znab_pdvk_1osn05", QStringLiteral("10"));
+        typeInto(w, "tdbn_znab_pdvk_1osnno", QString());
+        EXPECT_DOUBLE_EQ(amount("tdbn_znab_pdvk_1p05mo"), 0.5);
+        EXPECT_DOUBLE_EQ(amount("tdbn_znab_pdvk_1p25mo"), 22.9);
+        EXPECT_DOUBLE_EQ(amount("tdbn_znab_pdvk_1osn25"), 91.6);
+        EXPECT_DOUBLE_EQ(amount("tdbn_znab_pdvk_1poruk"), 23.4);
+        EXPECT_DOUBLE_EQ(amount("tdbn_znab_pdvk_1racuk"), 125);
+      } else {
+        typeInto(w, "tdbt_znab_par", QStringLiteral("2"));  // an EU supplier: row III.3
+        typeInto(w, "tdbn_znab_pdvk_1osnno", QStringLiteral("10"));
+        typeInto(w, "tdbn_znab_pdvk_1osn25", QStringLiteral("100"));
+        typeInto(w, "tdbn_znab_pdvk_1racuk", QString());
+        EXPECT_EQ(form.cbox_znab_pdvk_1pdvobr->currentIndex(), 2);
+        EXPECT_DOUBLE_EQ(amount("tdbn_znab_pdvk_1p25mo"), 25);
+        EXPECT_DOUBLE_EQ(amount("tdbn_znab_pdvk_1poruk"), 25);
+        EXPECT_DOUBLE_EQ(amount("tdbn_znab_pdvk_1racuk"), 110);
+      }
+      form.close();
+    });
+    form.Isprava_Add(list(), "01", "KAL");
+  }
+}

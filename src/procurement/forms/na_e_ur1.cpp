@@ -100,7 +100,8 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
     if (preparing_ || rules_) return;
     readPdv();
     vatsummary::TotalChanged(pdv_);
-    showPdv();
+    // The total's change rule runs on every keystroke: the total keeps what is being typed.
+    showPdv(vatsummary::T);
   });
   for (TdbNumber* n : QVector<TdbNumber*>{tdbn_znab_iruv, tdbn_znab_ozt} + costAmount)
     connect(n, &TdbInputBox::changed, this, [this, n] { costChanged(n); });

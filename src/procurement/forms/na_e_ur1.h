@@ -124,7 +124,8 @@ class na_e_ur1 : public SyFormDialog {
   void showTotals();
   void addTotals(const procdoc::Totals& delta);
   void readPdv();
-  void showPdv();
+  // typing: the amount being typed, whose text is left alone.
+  void showPdv(int typing = -1);
   void readCosts();
   void showCosts();
   void costChanged(QObject* w);

@@ -149,10 +149,11 @@ void na_e_ur1::readPdv() {
   pdv_.totalMode = chkb_kal_chanv->isChecked();
 }
 
-void na_e_ur1::showPdv() {
+void na_e_ur1::showPdv(int typing) {
   const bool was = rules_;
   rules_ = true;
-  for (int i = 0; i < vatsummary::AmountCount; ++i) pdvk[i]->setValue(money(pdv_.a[i]));
+  for (int i = 0; i < vatsummary::AmountCount; ++i)
+    if (i != typing) pdvk[i]->setValue(money(pdv_.a[i]));
   rules_ = was;
 }
 
