@@ -108,7 +108,11 @@ TEST_P(ProcTest, ReceivingNoteThroughTheForms) {
         // The worked line: 10 at 12.50 less 10 %, which the five-discount dialog takes as its
         // first discount.
         lineForm("A1", {{"tdbn_pnab_kol", "10"}, {"tdbn_pnab_sr", "10"}, {"tdbn_pnab_bfc", "12,5"}},
-                 [](QWidget* dlg) {
+                 [year](QWidget* dlg) {
+                   // The price with tax in euro in the last kuna year.
+                   auto* euro = child<TdbNumber>(dlg, "tdbn_periodindeuro_csp");
+                   EXPECT_EQ(euro->isVisibleTo(dlg), year == 2022);
+                   if (year == 2022) EXPECT_NEAR(euro->toDouble(), 14.34 / 7.5345, 1e-9);
                    onModal([](QWidget* r) {
                      EXPECT_EQ(r->windowTitle(), QStringLiteral("Unos rabata"));
                      EXPECT_DOUBLE_EQ(num(r, "tdbn_poz_sr1"), 10);
