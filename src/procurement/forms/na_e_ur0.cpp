@@ -16,12 +16,14 @@
 #include "procurement/documents/procdocument.h"
 #include "procurement/forms/na_e_ur1.h"
 #include "stock/documents/stocklist.h"
+#include "stock/documents/stocksave.h"
 #include "trade/tradedb.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
 
 using form_parts::Named;
 
@@ -66,6 +68,25 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   connect(cmdb_isprava_edit, &QPushButton::clicked, this, &na_e_ur0::Isprava_Edit);
   connect(cmdb_isprava_view, &QPushButton::clicked, this, &na_e_ur0::Isprava_View);
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &na_e_ur0::Isprava_View);
+  PopUpMenu1 = new syLibClsPopUpMenu(this);
+  PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu ispravu [F9]"));
+  PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu ispravu [F4]"));
+  PopUpMenu1->AddItem(QStringLiteral("view"), QStringLiteral("&Pregledaj označenu ispravu [F3]"));
+  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
+  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, [this](const QString& key) {
+    if (key == QLatin1String("add"))
+      Isprava_Add();
+    else if (key == QLatin1String("edit"))
+      Isprava_Edit();
+    else if (key == QLatin1String("view"))
+      Isprava_View();
+    else if (key == QLatin1String("refresh"))
+      stockdoc::Lista_Osvjezi(*list_);
+  });
+  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
+          [this] { PopUpMenu1->PopupMenu(this); });
   list_ = std::make_unique<Recordset>();
   sy_util::FormSize(this, 11600, 8200, 1);
   sy_util::FormCenterTop(this);

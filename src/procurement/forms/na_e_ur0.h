@@ -7,10 +7,11 @@ class QComboBox;
 class QPushButton;
 class Recordset;
 class SyGrid;
+class syLibClsPopUpMenu;
 
 // The list of the year's procurement documents ("kalkulacije"), narrowed by unit, kind and
 // period: add (F9 or "+"), edit (F4) and view (F3, double click) open the header form on the
-// list's recordset. Esc and Shift+F10 close.
+// list's recordset; the pop-up menu also refreshes the list. Esc and Shift+F10 close.
 class na_e_ur0 : public SyFormDialog {
   Q_OBJECT
  public:
@@ -32,6 +33,7 @@ class na_e_ur0 : public SyFormDialog {
   QPushButton* cmdb_isprava_add;
   QPushButton* cmdb_isprava_edit;
   QPushButton* cmdb_isprava_view;
+  syLibClsPopUpMenu* PopUpMenu1;
 
  protected:
   void Confirm() override {}

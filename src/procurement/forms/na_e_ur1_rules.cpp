@@ -302,9 +302,10 @@ void na_e_ur1::LookUp(QWidget* ctrl) {
   const char* id = ctrl == tdbt_znab_jed   ? "PJED"
                    : ctrl == tdbt_znab_isp ? "RISP"
                    : ctrl == tdbt_znab_par ? "PART"
+                   : ctrl == tdbt_znab_pri ? "DAOT"
                    : ctrl == tdbt_znab_val ? "DVAL"
                                            : "";
-  const stockforms::Picker p = procforms::Lookup(id);
+  const stockforms::Picker p = procforms::Lookup(id, textOf(tdbt_znab_par));
   if (!p.list) return;
   if (ctrl->isEnabled()) ctrl->setFocus();
   stockforms::Pick(p, this, ctrl);
@@ -313,7 +314,7 @@ void na_e_ur1::LookUp(QWidget* ctrl) {
 void na_e_ur1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   if (Shift == 0 && KeyCode == sy_keys::Return &&
       (ctrl == tdbt_znab_jed || ctrl == tdbt_znab_isp || ctrl == tdbt_znab_par ||
-       ctrl == tdbt_znab_val) &&
+       ctrl == tdbt_znab_pri || ctrl == tdbt_znab_val) &&
       textOf(static_cast<TdbText*>(ctrl)).trimmed().isEmpty()) {
     LookUp(ctrl);
     KeyCode = 0;

@@ -6,6 +6,7 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "core/sy_util_text.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 
@@ -53,7 +54,7 @@ void IdentityRows(QWidget* dlg, QGridLayout* g, int& r, const Pozicija& p) {
   ++r;
 }
 
-stockforms::Picker Lookup(const char* id, const QString& jed) {
+stockforms::Picker Lookup(const char* id, const QString& code) {
   const QString which = QLatin1String(id);
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return {};
@@ -69,9 +70,16 @@ stockforms::Picker Lookup(const char* id, const QString& jed) {
   if (which == QLatin1String("DVAL"))
     return {which, opened(QStringLiteral("SELECT * FROM DVAL ORDER BY DVAL_OZN")),
             QStringLiteral("DVAL_OZN")};
+  if (which == QLatin1String("DAOT")) {
+    auto rs = std::make_unique<Recordset>();
+    if (!rs->Open(QStringLiteral("SELECT * FROM DAOT WHERE DAOT_PAR = ? ORDER BY DAOT_SIF"), *db,
+                  {sy_util::FixLen(code, 10)}))
+      return {};
+    return {which, std::move(rs), QStringLiteral("DAOT_SIF")};
+  }
   if (which == QLatin1String("PJED") || which == QLatin1String("PART"))
     return stockforms::HeaderPicker(id, 1);
-  return stockforms::LinePicker(id, jed, {});
+  return stockforms::LinePicker(id, code, {});
 }
 
 }  // namespace procforms

@@ -28,7 +28,8 @@ TdbText* Text(QWidget* parent, const char* name, int length = 0);
 void IdentityRows(QWidget* dlg, QGridLayout* g, int& r, const Pozicija& p);
 
 // The lookups of the header and the line: "PJED", "RISP" (procurement kinds only), "PART",
-// "DVAL" on the header; "DART", "DARTDCIJ" (the unit's price list), "DPOR" on the line.
-stockforms::Picker Lookup(const char* id, const QString& jed = {});
+// "DAOT" (the addresses of the supplier given as code), "DVAL" on the header; "DART",
+// "DARTDCIJ" (the price list of the unit given as code), "DPOR" on the line.
+stockforms::Picker Lookup(const char* id, const QString& code = {});
 
 }  // namespace procforms
