@@ -10,6 +10,7 @@
 #include "procurement/documents/procline.h"
 #include "procurement/forms/na_e_ur0.h"
 #include "procurement/forms/na_e_ur1.h"
+#include "procurement/forms/na_e_ur2.h"
 #include "trade/tradedb.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
@@ -403,4 +404,46 @@ TEST_P(ProcTest, VatSummaryTyped) {
     });
     form.Isprava_Add(list(), "01", "KAL");
   }
+}
+
+// F2 in the article field opens the article lookup; the chosen article brings its last
+// price-list row of the unit: the prices, the discount of gross against net price, and the
+// row's snapshot written with the new line.
+TEST_P(ProcTest, ArticleLookupTakesThePriceList) {
+  auto lines = procdoc::TmpRs991();
+  na_e_ur2 form;
+  na_e_ur2::Dokument doc;
+  doc.header = {"01", "KAL", "1", {}, {}, 1, QDate(2024, 3, 1), 1};
+  doc.pjedTip = 4;
+  onModal([&](QWidget*) {
+    onModal([](QWidget* browser) {
+      ASSERT_EQ(browser->objectName(), QStringLiteral("sy_brsif"));
+      auto* grid = child<SyGrid>(browser, "TDBGrid1");
+      Recordset* articles = grid->recordset();
+      for (int i = 0; i < articles->VisibleRowCount(); ++i)
+        if (articles->ValueAt(i, articles->FieldIndex("DART_SIF")).toString() == "A6")
+          grid->setCurrentIndex(grid->model()->index(i, 0));
+      grid->setFocus();
+      key(Qt::Key_Return);
+    });
+    key(Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.tdbt_pnab_nart->text() == "Artikl A6"; }));
+    EXPECT_EQ(form.tdbt_pnab_art->text(), QStringLiteral("A6"));
+    EXPECT_DOUBLE_EQ(form.tdbn_pnab_bfc->toDouble(), 12);
+    EXPECT_DOUBLE_EQ(form.tdbn_pnab_sr->toDouble(), 10);
+    EXPECT_DOUBLE_EQ(form.tdbn_pnab_cbp->toDouble(), 13);
+    EXPECT_DOUBLE_EQ(form.tdbn_pnab_stp->toDouble(), 25);
+    EXPECT_EQ(form.tdbt_lager_art_sifra->text(), QStringLiteral("01/A6"));
+    typeInto(&form, "tdbn_pnab_kol", QStringLiteral("2"));
+    key(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(form.tdbn_pnab_nfv->toDouble(), 21.6);
+    key(Qt::Key_F2, Qt::ShiftModifier);
+  });
+  const auto delta = form.Stavka_Add(*lines, doc);
+  ASSERT_TRUE(delta);
+  EXPECT_EQ((*delta)[procdoc::Nv], money(21.6));
+  ASSERT_EQ(lines->RecordCount(), 1);
+  EXPECT_EQ(lines->Fields("DCIJ_ISP").Value().toString(), QStringLiteral("KAL"));
+  EXPECT_FLOAT_EQ(lines->Fields("DCIJ_RBR").Value().toFloat(), 7.0f);
+  EXPECT_TRUE(lines->Fields("PNAB_TRID").Value().toString().startsWith("01/KAL/1/20240301/"));
 }
