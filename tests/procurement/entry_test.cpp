@@ -189,6 +189,7 @@ TEST_P(ProcTest, LineChecksRefuse) {
 // return; editing the header alone makes leaving ask.
 TEST_P(ProcTest, HeaderRules) {
   storeDocument(*d, "KAL", 4, {});
+  ASSERT_TRUE(d->exec("UPDATE ZNAB2024 SET ZNAB_BPI = 'R-7'"));
   na_e_ur1 form;
   onModal([&](QWidget* w) {
     EXPECT_EQ(form.tdbn_znab_rbr->toDouble(), 5);
@@ -214,6 +215,24 @@ TEST_P(ProcTest, HeaderRules) {
     key(Qt::Key_Return);
     EXPECT_EQ(form.tdbd_znab_vpi->text(), QStringLiteral("16.02.2024"));
     EXPECT_TRUE(form.chkb_update->isChecked());
+    // A supplier's document number another document holds: asked, No returns to it.
+    typeInto(w, "tdbt_znab_bpi", QStringLiteral("R-7"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Unešeni broj ulaznog računa već postoji "
+                                                  "unešen u drugom dokumentu!\r\nNastavak?")});
+    EXPECT_EQ(uitest::focused(), form.tdbt_znab_bpi);
+    // Yes keeps the number. The commercial agent: an inactive one is refused, his name not
+    // shown.
+    d->t.answers.push_back(SyLibClsMsg::Yes);
+    form.TabOne_Zaglavlje->setCurrentIndex(1);
+    typeInto(w, "tdbt_znab_kom", QStringLiteral("K2"));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Unešeni broj ulaznog računa već postoji "
+                                                   "unešen u drugom dokumentu!\r\nNastavak?"),
+                                    QStringLiteral("Šifra komercijaliste je NEAKTIVNA!")}));
+    EXPECT_EQ(form.tdbt_znab_bpi->text(), QStringLiteral("R-7"));
+    EXPECT_EQ(form.tdbt_work_nkom->text(), QString());
+    typeInto(w, "tdbt_znab_kom", QStringLiteral("K1"));
+    EXPECT_EQ(form.tdbt_work_nkom->text(), QStringLiteral("Ana"));
     press(form.TDBGrid1, Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{QStringLiteral(
                            "ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?")});

@@ -27,7 +27,7 @@ bool ProcDb::prepare(int year) {
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.") + y;
   for (const char* code :
        {"PJED", "RISP", "PART", "DART", "DCIJ", "DPOR", "DNOR", "DAOT", "DJMJ", "DEAN", "SUSRJED",
-        "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR", "DVAL", "DZEM", "SFRM", "DCFG", "MINV"}) {
+        "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR", "DVAL", "DZEM", "SFRM", "DCFG", "MINV", "KOME"}) {
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (qstrcmp(def.code, code) == 0 &&
           (!sy_table::TableByNumber(db, def.number, QString()) ||
@@ -53,6 +53,8 @@ bool ProcDb::prepare(int year) {
   ok =
       ok && insert("PART", {{"PART_SIF", "2"}, {"PART_NAZ", "Lieferant GmbH"}, {"PART_DRZ", "AT"}});
   ok = ok && insert("PART", {{"PART_SIF", "3"}, {"PART_NAZ", "Stari d.o.o."}, {"PART_AKT", 1}});
+  ok = ok && insert("KOME", {{"KOME_SIF", "K1"}, {"KOME_NAZ", "Ana"}});
+  ok = ok && insert("KOME", {{"KOME_SIF", "K2"}, {"KOME_NAZ", "Bruno"}, {"KOME_AKT", 1}});
   ok = ok && insert("DZEM", {{"DZEM_OZN", "AT"}, {"DZEM_NAZ", "Austrija"}, {"DZEM_EUR", 1}});
   for (const auto& [sif, tip, por, ruc, akt] : {std::tuple{"A1", "R", "P25", 0.0, 0},
                                                 {"A2", "R", "P13", 0.0, 0},

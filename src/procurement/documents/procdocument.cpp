@@ -172,6 +172,21 @@ bool BrojPostoji(const QString& jed, const QString& isp, qint32 rbr) {
                            {key(jed, 4), key(isp, 3), rbr}, nullptr) == tradedb::Found::Row;
 }
 
+bool BrojUlazneIspravePostoji(const QString& bpi, const QString& jed, const QString& isp,
+                              qint32 rbr) {
+  DbConnection* c = tradedb::connection();
+  const QString znab = ZnabTable();
+  if (!c || znab.isEmpty()) return false;
+  if (rbr == 0)
+    return tradedb::firstRow(*c, QStringLiteral("ZNAB_RBR"), znab, QStringLiteral("ZNAB_BPI = ?"),
+                             {key(bpi, 40)}, nullptr) == tradedb::Found::Row;
+  return tradedb::firstRow(*c, QStringLiteral("ZNAB_RBR"), znab,
+                           QStringLiteral("ZNAB_BPI = ? AND NOT (ZNAB_JED = ? AND ZNAB_ISP = ? AND "
+                                          "ZNAB_RBR = ?)"),
+                           {key(bpi, 40), key(jed, 4), key(isp, 3), rbr},
+                           nullptr) == tradedb::Found::Row;
+}
+
 bool VrstaNabave(int vrs) {
   return vrs == 110 || vrs == 111 || vrs == 114;
 }

@@ -72,6 +72,11 @@ std::optional<int> JedinicaTip(const QString& jed);
 bool Stavke_Ucitaj(const QString& jed, const QString& isp, qint32 rbr, Recordset& lines,
                    Recordset& quantities, Totals* totals, QString* error = nullptr);
 
+// True when another document of the year holds the supplier's document number (of any
+// supplier); the document's own key does not count when it is given (edit mode).
+bool BrojUlazneIspravePostoji(const QString& bpi, const QString& jed = {}, const QString& isp = {},
+                              qint32 rbr = 0);
+
 // The list's query of the year's headers (stocklist::Upit over ZNAB).
 struct ListFilter {
   QString jed, isp;

@@ -64,6 +64,20 @@ double Tecaj(const QString& val) {
   return tradedb::num(row[0]);
 }
 
+Komercijalist Komercijalist_Ucitaj(const QString& kom) {
+  Komercijalist k;
+  DbConnection* c = tradedb::connection();
+  QVector<QVariant> row;
+  if (kom.trimmed().isEmpty() || !c ||
+      tradedb::firstRow(*c, QStringLiteral("KOME_NAZ, KOME_AKT"), QStringLiteral("KOME"),
+                        QStringLiteral("KOME_SIF = ?"), {key(kom, 4)}, &row) != tradedb::Found::Row)
+    return k;
+  k.found = true;
+  k.naz = tradedb::text(row[0]);
+  k.akt = tradedb::whole(row[1]) == 1;
+  return k;
+}
+
 QStringList NaziviTroskova() {
   QStringList names{QString(), QString(), QString(), QString()};
   DbConnection* c = tradedb::connection();

@@ -20,6 +20,14 @@ QString NazivPosiljatelja(const QString& par, const QString& pri);
 // DVAL_STEC of the currency, 1 when it has no row.
 double Tecaj(const QString& val);
 
+// The commercial agent.
+struct Komercijalist {
+  bool found = false;
+  QString naz;
+  bool akt = false;  // inactive
+};
+Komercijalist Komercijalist_Ucitaj(const QString& kom);
+
 // The company's names of the four further dependent costs (DCFG_TRG_NDZT_1 to 4).
 QStringList NaziviTroskova();
 

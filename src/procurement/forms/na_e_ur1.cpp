@@ -84,6 +84,7 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
   for (QWidget* w : {(QWidget*)tdbt_znab_val, (QWidget*)tdbn_znab_tec, (QWidget*)tdbn_znab_iruv,
                      (QWidget*)tdbn_znab_ozt})
     CtrlArray.Add(w);
+  CtrlArray.Add(tdbt_znab_kom);
   for (TdbNumber* n : costAmount) CtrlArray.Add(n);
   CtrlArray.Add(cmdb_poz_add);
 
@@ -92,6 +93,7 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
   connect(tdbt_znab_isp, &QLineEdit::textChanged, this, &na_e_ur1::ispChanged);
   connect(tdbt_znab_par, &QLineEdit::textChanged, this, &na_e_ur1::parChanged);
   connect(tdbt_znab_val, &QLineEdit::textChanged, this, &na_e_ur1::valChanged);
+  connect(tdbt_znab_kom, &QLineEdit::textChanged, this, &na_e_ur1::komChanged);
   connect(tdbt_znab_pri, &QLineEdit::textChanged, this, [this] {
     tdbt_znab_npri->setValue(procheader::NazivPosiljatelja(tdbt_znab_par->value().toString(),
                                                            tdbt_znab_pri->value().toString()));
@@ -238,6 +240,12 @@ QWidget* na_e_ur1::buildCostTab() {
   g->addWidget(new QLabel(QStringLiteral("Ukupno:"), tab), r, 0);
   g->addWidget(tdbn_znab_izt, r, 2);
   g->addWidget(tdbn_znab_szt, r++, 3);
+  tdbt_znab_kom = Text(this, "tdbt_znab_kom", 4);
+  tdbt_work_nkom = Text(this, "tdbt_work_nkom");
+  tdbt_work_nkom->setReadOnly(true);
+  g->addWidget(new QLabel(QStringLiteral("Komercijalist"), tab), r, 0);
+  g->addWidget(tdbt_znab_kom, r, 1);
+  g->addWidget(tdbt_work_nkom, r, 2);
   cmdb_znab_szt = Named<QPushButton>(this, "cmdb_znab_szt");
   cmdb_znab_szt->setText(QStringLiteral("&Ažuriranje pozicija"));
   g->addWidget(cmdb_znab_szt, r, 3);
@@ -438,7 +446,7 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const Q
 
 void na_e_ur1::clearHeader() {
   for (TdbText* t : {tdbt_znab_jed, tdbt_znab_isp, tdbt_znab_par, tdbt_znab_npar, tdbt_znab_pri,
-                     tdbt_znab_npri, tdbt_znab_bpi})
+                     tdbt_znab_npri, tdbt_znab_bpi, tdbt_znab_kom, tdbt_work_nkom})
     t->setValue(QString());
   for (TdbText* t : costText) t->setValue(QString());
   tdbn_znab_rbr->setValue(0);
@@ -481,6 +489,7 @@ void na_e_ur1::Zaglavlje_Prikazi() {
   tdbn_znab_bdan->setValue(tradedb::whole(f("ZNAB_BDAN")));
   tdbd_znab_dpi->setValue(date("ZNAB_DPI"));
   tdbd_znab_vpi->setValue(date("ZNAB_VPI"));
+  tdbt_znab_kom->setValue(text("ZNAB_KOM").trimmed());
   cbox_znab_pdvk_z->setCurrentIndex(qMax(0, tradedb::whole(f("ZNAB_PDVK_Z")) - 1));
   cbox_znab_pdvk_1pdvobr->setCurrentIndex(qMax(0, tradedb::whole(f("ZNAB_PDVK_1PDVOBR")) - 1));
   const char* const vat[vatsummary::AmountCount] = {

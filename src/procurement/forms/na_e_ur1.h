@@ -79,6 +79,8 @@ class na_e_ur1 : public SyFormDialog {
   QVector<TdbNumber*> costAmount;  // by depcosts::Cost: tdbn_znab_icar ... iost
   QVector<TdbNumber*> costRate;    // tdbn_znab_scar ... sost
   QVector<TdbText*> costText;      // tdbt_znab_tcar ... tost
+  TdbText* tdbt_znab_kom;
+  TdbText* tdbt_work_nkom;
   TdbNumber* tdbn_znab_izt;
   TdbNumber* tdbn_znab_szt;
   QPushButton* cmdb_znab_szt;
@@ -119,6 +121,7 @@ class na_e_ur1 : public SyFormDialog {
   void ispChanged();
   void parChanged();
   void valChanged();
+  void komChanged();
   void proposeNumber();
   void fieldLeft(QObject* w);
   void showTotals();

@@ -92,6 +92,17 @@ void na_e_ur1::valChanged() {
   tdbn_znab_tec->setValue(procheader::Tecaj(val));
 }
 
+void na_e_ur1::komChanged() {
+  const procheader::Komercijalist k = procheader::Komercijalist_Ucitaj(textOf(tdbt_znab_kom));
+  if (!k.found) {
+    tdbt_work_nkom->setValue(QString());
+  } else if (k.akt) {
+    codelookup::warn(QStringLiteral("Šifra komercijaliste je NEAKTIVNA!"));
+  } else {
+    tdbt_work_nkom->setValue(k.naz);
+  }
+}
+
 void na_e_ur1::fieldLeft(QObject* w) {
   if (preparing_ || closing_ || !isVisible()) return;
   if (w == tdbn_znab_rbr && mode_ == procdoc::New) {
@@ -110,6 +121,20 @@ void na_e_ur1::fieldLeft(QObject* w) {
       tdbt_znab_par->setValue(QString());
       tdbt_znab_par->setFocus();
     }
+    return;
+  }
+  if (w == tdbt_znab_bpi) {
+    const QString bpi = textOf(tdbt_znab_bpi).trimmed();
+    const bool edit = mode_ != procdoc::New;
+    if (!bpi.isEmpty() &&
+        procdoc::BrojUlazneIspravePostoji(bpi, edit ? textOf(tdbt_znab_jed) : QString(),
+                                          edit ? textOf(tdbt_znab_isp) : QString(),
+                                          edit ? qint32(tdbn_znab_rbr->toDouble()) : 0) &&
+        app().msg.MsgBox(QStringLiteral("Unešeni broj ulaznog računa već postoji unešen u drugom "
+                                        "dokumentu!\r\nNastavak?"),
+                         SyLibClsMsg::YesNo + SyLibClsMsg::Exclamation,
+                         app().appTitle) != SyLibClsMsg::Yes)
+      tdbt_znab_bpi->setFocus();
     return;
   }
   if (w == tdbd_znab_dat) {
@@ -304,6 +329,7 @@ void na_e_ur1::LookUp(QWidget* ctrl) {
                    : ctrl == tdbt_znab_par ? "PART"
                    : ctrl == tdbt_znab_pri ? "DAOT"
                    : ctrl == tdbt_znab_val ? "DVAL"
+                   : ctrl == tdbt_znab_kom ? "KOME"
                                            : "";
   const stockforms::Picker p = procforms::Lookup(id, textOf(tdbt_znab_par));
   if (!p.list) return;
@@ -314,7 +340,7 @@ void na_e_ur1::LookUp(QWidget* ctrl) {
 void na_e_ur1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   if (Shift == 0 && KeyCode == sy_keys::Return &&
       (ctrl == tdbt_znab_jed || ctrl == tdbt_znab_isp || ctrl == tdbt_znab_par ||
-       ctrl == tdbt_znab_pri || ctrl == tdbt_znab_val) &&
+       ctrl == tdbt_znab_pri || ctrl == tdbt_znab_val || ctrl == tdbt_znab_kom) &&
       textOf(static_cast<TdbText*>(ctrl)).trimmed().isEmpty()) {
     LookUp(ctrl);
     KeyCode = 0;

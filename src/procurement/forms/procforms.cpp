@@ -67,6 +67,10 @@ stockforms::Picker Lookup(const char* id, const QString& code) {
             opened(QStringLiteral("SELECT * FROM RISP WHERE RISP_VRS = 110 OR RISP_VRS = 111 OR "
                                   "RISP_VRS = 114 ORDER BY RISP_VRS")),
             QStringLiteral("RISP_SIF")};
+  if (which == QLatin1String("KOME"))
+    return {which,
+            opened(QStringLiteral("SELECT * FROM KOME WHERE KOME_AKT <> 1 ORDER BY KOME_SIF")),
+            QStringLiteral("KOME_SIF")};
   if (which == QLatin1String("DVAL"))
     return {which, opened(QStringLiteral("SELECT * FROM DVAL ORDER BY DVAL_OZN")),
             QStringLiteral("DVAL_OZN")};
