@@ -466,3 +466,32 @@ TEST_P(ProcTest, ArticleLookupTakesThePriceList) {
   EXPECT_FLOAT_EQ(lines->Fields("DCIJ_RBR").Value().toFloat(), 7.0f);
   EXPECT_TRUE(lines->Fields("PNAB_TRID").Value().toString().startsWith("01/KAL/1/20240301/"));
 }
+
+// With commissions the kind decides whether the commission tab is shown and gives its default,
+// the supplier then its own; with payments the two buttons fill the date and the amount.
+TEST_P(ProcTest, CommissionAndPaymentTabs) {
+  ctx().session.settings.DCFG_TRG_KOMISIJA = 1;
+  ctx().session.settings.DCFG_TRG_NAPLATARAC = 1;
+  na_e_ur1 form;
+  onModal([&](QWidget* w) {
+    EXPECT_FALSE(form.TabOne_Zaglavlje->isTabVisible(2));
+    EXPECT_TRUE(form.TabOne_Zaglavlje->isTabVisible(3));
+    typeInto(w, "tdbt_znab_isp", QStringLiteral("KOM"));
+    EXPECT_TRUE(form.TabOne_Zaglavlje->isTabVisible(2));
+    EXPECT_EQ(form.tdbt_znab_kik->text(), QStringLiteral("KP1"));
+    EXPECT_EQ(form.tdbt_work_nkik->text(), QStringLiteral("Komisija Jedan"));
+    typeInto(w, "tdbt_znab_par", QStringLiteral("1"));
+    EXPECT_EQ(form.tdbt_znab_kik->text(), QStringLiteral("KP2"));
+    typeInto(w, "tdbt_znab_isp", QStringLiteral("KAL"));
+    EXPECT_FALSE(form.TabOne_Zaglavlje->isTabVisible(2));
+    EXPECT_EQ(form.tdbt_znab_kik->text(), QString());
+    typeInto(w, "tdbn_znab_pdvk_1racuk", QStringLiteral("125"));
+    form.cmdb_znab_iznpla->click();
+    EXPECT_DOUBLE_EQ(form.tdbn_znab_iznpla->toDouble(), 125);
+    form.cmdb_znab_datpla->click();
+    EXPECT_EQ(form.tdbd_znab_datpla->date(), QDate::currentDate());
+    EXPECT_EQ(form.cbox_znab_vrspla->currentText(), QStringLiteral("2 - preko žiro-računa"));
+    form.close();
+  });
+  form.Isprava_Add(list(), "01", "KAL");
+}

@@ -25,9 +25,9 @@ bool ProcDb::prepare(int year) {
   t.ctx.euro.CompanyGod = y;
   company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.") + y;
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.") + y;
-  for (const char* code :
-       {"PJED", "RISP", "PART", "DART", "DCIJ", "DPOR", "DNOR", "DAOT", "DJMJ", "DEAN", "SUSRJED",
-        "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR", "DVAL", "DZEM", "SFRM", "DCFG", "MINV", "KOME"}) {
+  for (const char* code : {"PJED", "RISP", "PART",    "DART", "DCIJ", "DPOR", "DNOR", "DAOT",
+                           "DJMJ", "DEAN", "SUSRJED", "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR",
+                           "DVAL", "DZEM", "SFRM",    "DCFG", "MINV", "KOME", "DKPR"}) {
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (qstrcmp(def.code, code) == 0 &&
           (!sy_table::TableByNumber(db, def.number, QString()) ||
@@ -54,6 +54,15 @@ bool ProcDb::prepare(int year) {
       ok && insert("PART", {{"PART_SIF", "2"}, {"PART_NAZ", "Lieferant GmbH"}, {"PART_DRZ", "AT"}});
   ok = ok && insert("PART", {{"PART_SIF", "3"}, {"PART_NAZ", "Stari d.o.o."}, {"PART_AKT", 1}});
   ok = ok && insert("KOME", {{"KOME_SIF", "K1"}, {"KOME_NAZ", "Ana"}});
+  ok = ok && insert("RISP", {{"RISP_SIF", "KOM"},
+                             {"RISP_NAZ", "Komisijska kalkulacija"},
+                             {"RISP_VRS", 111},
+                             {"RISP_TIP", 1},
+                             {"RISP_KIKDEF", 1},
+                             {"RISP_KIKSIF", "KP1"}});
+  for (const auto& [kik, naz, par] :
+       {std::tuple{"KP1", "Komisija Jedan", "2"}, {"KP2", "Komisija Dva", "1"}})
+    ok = ok && insert("DKPR", {{"DKPR_SIF", kik}, {"DKPR_NAZ", naz}, {"DKPR_PAR", par}});
   ok = ok && insert("KOME", {{"KOME_SIF", "K2"}, {"KOME_NAZ", "Bruno"}, {"KOME_AKT", 1}});
   ok = ok && insert("DZEM", {{"DZEM_OZN", "AT"}, {"DZEM_NAZ", "Austrija"}, {"DZEM_EUR", 1}});
   for (const auto& [sif, tip, por, ruc, akt] : {std::tuple{"A1", "R", "P25", 0.0, 0},

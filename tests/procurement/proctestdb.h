@@ -14,7 +14,8 @@
 //   receiving note, 111, direction 3) and OTP (delivery note, 120, not a procurement kind);
 //   tax groups P25, P13, P05, P10 and P00;
 //   supplier 1 (domestic, 30 payment days), 2 (Austria, an EU country), 3 (inactive);
-//   commercial agents K1 "Ana" and K2 (inactive);
+//   commercial agents K1 "Ana" and K2 (inactive); kind KOM (111) with commissions, its default
+//   KP1 (of supplier 2), and KP2 of supplier 1;
 //   articles A1 (P25), A2 (P13), A3 (P05), A4 (P00), A5 (P25, minimum margin 20), A6 (P25),
 //   A7 (P05), all goods R, without price-list rows but A6 and A7; U1 (service U), X1
 //   (inactive), K1 (composite K of 50 x A6 and 100 x A7 per 100);

@@ -195,16 +195,19 @@ VrstaIsprave IspravaPodaci(const QString& isp) {
   VrstaIsprave v;
   DbConnection* c = tradedb::connection();
   QVector<QVariant> row;
-  if (!c ||
-      tradedb::firstRow(*c, QStringLiteral("RISP_VRS, RISP_TIP, RISP_PDVK_1PDVOBR, RISP_PDVK_1Z"),
-                        QStringLiteral("RISP"), QStringLiteral("RISP_SIF = ?"), {key(isp, 3)},
-                        &row) != tradedb::Found::Row)
+  if (!c || tradedb::firstRow(*c,
+                              QStringLiteral("RISP_VRS, RISP_TIP, RISP_PDVK_1PDVOBR, RISP_PDVK_1Z, "
+                                             "RISP_KIKDEF, RISP_KIKSIF"),
+                              QStringLiteral("RISP"), QStringLiteral("RISP_SIF = ?"), {key(isp, 3)},
+                              &row) != tradedb::Found::Row)
     return v;
   v.found = true;
   v.vrs = tradedb::whole(row[0]);
   v.tip = tradedb::whole(row[1]);
   v.pdvObr = row[2].isValid() ? tradedb::whole(row[2]) : -1;
   v.pdvZ = tradedb::whole(row[3]);
+  v.kikdef = tradedb::whole(row[4]) == 1;
+  v.kiksif = tradedb::text(row[5]).trimmed();
   return v;
 }
 

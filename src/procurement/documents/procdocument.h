@@ -61,6 +61,8 @@ struct VrstaIsprave {
   int vrs = 0, tip = 0;  // RISP_VRS, RISP_TIP
   int pdvObr = -1;       // RISP_PDVK_1PDVOBR
   int pdvZ = 0;          // RISP_PDVK_1Z
+  bool kikdef = false;   // RISP_KIKDEF: documents of the kind carry a commission
+  QString kiksif;        // RISP_KIKSIF: its default commission
 };
 VrstaIsprave IspravaPodaci(const QString& isp);
 // PJED_TIP of the unit; empty when there is no such unit.

@@ -41,6 +41,11 @@ Dobavljac Dobavljac_Ucitaj(const QString& par) {
                         QStringLiteral("DAOT_PAR = ?"), {key(par, 10)},
                         &adr) == tradedb::Found::Row)
     d.pri = tradedb::text(adr[0]);
+  QVector<QVariant> kik;
+  if (tradedb::firstRow(*c, QStringLiteral("DKPR_SIF"), QStringLiteral("DKPR"),
+                        QStringLiteral("DKPR_PAR = ?"), {key(par, 10)},
+                        &kik) == tradedb::Found::Row)
+    d.kik = tradedb::text(kik[0]).trimmed();
   return d;
 }
 

@@ -13,6 +13,7 @@ struct Dobavljac {
   int vrn = 0;       // PART_VRN
   int pdvObr = 0;    // VAT-return row by the supplier's country: 0 home, 2 EU, 5 elsewhere
   QString pri;       // the first delivery address
+  QString kik;       // the supplier's first commission record
 };
 Dobavljac Dobavljac_Ucitaj(const QString& par);
 // The first 40 characters of the address's name; empty when there is none.

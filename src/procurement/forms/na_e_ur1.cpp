@@ -15,6 +15,7 @@
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "procurement/forms/procforms.h"
+#include "stock/documents/stockdocument.h"
 #include "trade/tradedb.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -56,6 +57,11 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
   TabOne_Zaglavlje = Named<QTabWidget>(this, "TabOne_Zaglavlje");
   TabOne_Zaglavlje->addTab(buildBasicTab(), QStringLiteral("&Osnovno"));
   TabOne_Zaglavlje->addTab(buildCostTab(), QStringLiteral("&Troškovi nabave"));
+  TabOne_Zaglavlje->addTab(buildCommissionTab(), QStringLiteral("&Komisija"));
+  TabOne_Zaglavlje->addTab(buildPaymentTab(), QStringLiteral("&Naplata"));
+  const SessionSettings& settings = app().session.settings;
+  TabOne_Zaglavlje->setTabVisible(2, settings.DCFG_TRG_KOMISIJA == 1);
+  TabOne_Zaglavlje->setTabVisible(3, settings.DCFG_TRG_NAPLATARAC == 1);
   box->addWidget(TabOne_Zaglavlje);
 
   tdbn_pjed_tip = Number(this, "tdbn_pjed_tip", "#####0");
@@ -86,6 +92,11 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
     CtrlArray.Add(w);
   CtrlArray.Add(tdbt_znab_kom);
   for (TdbNumber* n : costAmount) CtrlArray.Add(n);
+  if (settings.DCFG_TRG_KOMISIJA == 1) CtrlArray.Add(tdbt_znab_kik);
+  if (settings.DCFG_TRG_NAPLATARAC == 1) {
+    CtrlArray.Add(tdbn_znab_iznpla);
+    CtrlArray.Add(tdbd_znab_datpla);
+  }
   CtrlArray.Add(cmdb_poz_add);
 
   // Change rules run for what the user types and what the form writes.
@@ -94,6 +105,9 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
   connect(tdbt_znab_par, &QLineEdit::textChanged, this, &na_e_ur1::parChanged);
   connect(tdbt_znab_val, &QLineEdit::textChanged, this, &na_e_ur1::valChanged);
   connect(tdbt_znab_kom, &QLineEdit::textChanged, this, &na_e_ur1::komChanged);
+  connect(tdbt_znab_kik, &QLineEdit::textChanged, this, [this] {
+    tdbt_work_nkik->setValue(stockdoc::NazivKomisije(tdbt_znab_kik->value().toString()));
+  });
   connect(tdbt_znab_pri, &QLineEdit::textChanged, this, [this] {
     tdbt_znab_npri->setValue(procheader::NazivPosiljatelja(tdbt_znab_par->value().toString(),
                                                            tdbt_znab_pri->value().toString()));
@@ -250,6 +264,51 @@ QWidget* na_e_ur1::buildCostTab() {
   cmdb_znab_szt->setText(QStringLiteral("&Ažuriranje pozicija"));
   g->addWidget(cmdb_znab_szt, r, 3);
   connect(cmdb_znab_szt, &QPushButton::clicked, this, &na_e_ur1::AzuriranjePozicija);
+  return tab;
+}
+
+QWidget* na_e_ur1::buildCommissionTab() {
+  auto* tab = new QWidget;
+  auto* g = new QGridLayout(tab);
+  tdbt_znab_kik = Text(this, "tdbt_znab_kik", 10);
+  tdbt_work_nkik = Text(this, "tdbt_work_nkik");
+  tdbt_work_nkik->setReadOnly(true);
+  g->addWidget(new QLabel(QStringLiteral("Šifra komisije"), tab), 0, 0);
+  g->addWidget(tdbt_znab_kik, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("Naziv komisije"), tab), 1, 0);
+  g->addWidget(tdbt_work_nkik, 1, 1);
+  return tab;
+}
+
+QWidget* na_e_ur1::buildPaymentTab() {
+  auto* tab = new QWidget;
+  auto* g = new QGridLayout(tab);
+  cbox_znab_vrspla = Named<QComboBox>(this, "cbox_znab_vrspla");
+  cbox_znab_vrspla->addItems({QStringLiteral("1 - u gotovini"),
+                              QStringLiteral("2 - preko žiro-računa"),
+                              QStringLiteral("3 - u naravi")});
+  cbox_znab_vrspla->setCurrentIndex(1);
+  tdbd_znab_datpla = Named<TdbDate>(this, "tdbd_znab_datpla");
+  tdbd_znab_datpla->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+  tdbn_znab_iznpla = Number(this, "tdbn_znab_iznpla", kAmount);
+  cmdb_znab_datpla = Named<QPushButton>(this, "cmdb_znab_datpla");
+  cmdb_znab_datpla->setText(QStringLiteral("Dat.plaćanja:"));
+  cmdb_znab_iznpla = Named<QPushButton>(this, "cmdb_znab_iznpla");
+  cmdb_znab_iznpla->setText(QStringLiteral("Izn.plaćanja:"));
+  g->addWidget(new QLabel(QStringLiteral("Vrsta plaćanja:"), tab), 0, 0);
+  g->addWidget(cbox_znab_vrspla, 0, 1);
+  g->addWidget(cmdb_znab_datpla, 1, 0);
+  g->addWidget(tdbd_znab_datpla, 1, 1);
+  g->addWidget(cmdb_znab_iznpla, 2, 0);
+  g->addWidget(tdbn_znab_iznpla, 2, 1);
+  connect(cmdb_znab_datpla, &QPushButton::clicked, this, [this] {
+    tdbd_znab_datpla->setValue(QDate::currentDate());
+    changed();
+  });
+  connect(cmdb_znab_iznpla, &QPushButton::clicked, this, [this] {
+    tdbn_znab_iznpla->setValue(pdvk[vatsummary::T]->value());
+    changed();
+  });
   return tab;
 }
 
@@ -445,13 +504,16 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const Q
 }
 
 void na_e_ur1::clearHeader() {
-  for (TdbText* t : {tdbt_znab_jed, tdbt_znab_isp, tdbt_znab_par, tdbt_znab_npar, tdbt_znab_pri,
-                     tdbt_znab_npri, tdbt_znab_bpi, tdbt_znab_kom, tdbt_work_nkom})
+  for (TdbText* t :
+       {tdbt_znab_jed, tdbt_znab_isp, tdbt_znab_par, tdbt_znab_npar, tdbt_znab_pri, tdbt_znab_npri,
+        tdbt_znab_bpi, tdbt_znab_kom, tdbt_work_nkom, tdbt_znab_kik, tdbt_work_nkik})
     t->setValue(QString());
   for (TdbText* t : costText) t->setValue(QString());
   tdbn_znab_rbr->setValue(0);
   tdbn_znab_bdan->setValue(0);
-  for (TdbDate* d : {tdbd_znab_dat, tdbd_znab_dpi, tdbd_znab_vpi}) d->setValue(QVariant());
+  tdbn_znab_iznpla->setValue(0);
+  for (TdbDate* d : {tdbd_znab_dat, tdbd_znab_dpi, tdbd_znab_vpi, tdbd_znab_datpla})
+    d->setValue(QVariant());
   pdv_ = vatsummary::PdvRekap();
   costs_ = depcosts::ZavisniTroskovi();
   costs_.year = procdoc::Year();
@@ -490,6 +552,10 @@ void na_e_ur1::Zaglavlje_Prikazi() {
   tdbd_znab_dpi->setValue(date("ZNAB_DPI"));
   tdbd_znab_vpi->setValue(date("ZNAB_VPI"));
   tdbt_znab_kom->setValue(text("ZNAB_KOM").trimmed());
+  tdbt_znab_kik->setValue(text("ZNAB_KIK").trimmed());
+  tdbd_znab_datpla->setValue(date("ZNAB_DATPLA"));
+  tdbn_znab_iznpla->setValue(
+      QVariant::fromValue(Currency::fromDouble(tradedb::num(f("ZNAB_IZNPLA")))));
   cbox_znab_pdvk_z->setCurrentIndex(qMax(0, tradedb::whole(f("ZNAB_PDVK_Z")) - 1));
   cbox_znab_pdvk_1pdvobr->setCurrentIndex(qMax(0, tradedb::whole(f("ZNAB_PDVK_1PDVOBR")) - 1));
   const char* const vat[vatsummary::AmountCount] = {
@@ -536,6 +602,7 @@ procline::Zaglavlje na_e_ur1::Zaglavlje() const {
   h.val = tdbt_znab_val->value().toString().trimmed();
   h.tec = tdbn_znab_tec->toDouble();
   h.szt = tdbn_znab_szt->toDouble();
+  h.kik = tdbt_znab_kik->value().toString().trimmed();
   h.smjer = int(tdbn_risp_tip->toDouble());
   return h;
 }

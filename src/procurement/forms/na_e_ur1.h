@@ -79,6 +79,13 @@ class na_e_ur1 : public SyFormDialog {
   QVector<TdbNumber*> costAmount;  // by depcosts::Cost: tdbn_znab_icar ... iost
   QVector<TdbNumber*> costRate;    // tdbn_znab_scar ... sost
   QVector<TdbText*> costText;      // tdbt_znab_tcar ... tost
+  TdbText* tdbt_znab_kik;
+  TdbText* tdbt_work_nkik;
+  QComboBox* cbox_znab_vrspla;
+  TdbDate* tdbd_znab_datpla;
+  TdbNumber* tdbn_znab_iznpla;
+  QPushButton* cmdb_znab_datpla;
+  QPushButton* cmdb_znab_iznpla;
   TdbText* tdbt_znab_kom;
   TdbText* tdbt_work_nkom;
   TdbNumber* tdbn_znab_izt;
@@ -111,6 +118,8 @@ class na_e_ur1 : public SyFormDialog {
  private:
   QWidget* buildBasicTab();
   QWidget* buildCostTab();
+  QWidget* buildCommissionTab();
+  QWidget* buildPaymentTab();
   void buildLines();
   void gridColumns();
   void open(int mode, Recordset& list, const QString& filterJed, const QString& filterIsp);

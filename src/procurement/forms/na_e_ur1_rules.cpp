@@ -49,13 +49,22 @@ void na_e_ur1::jedChanged() {
 
 void na_e_ur1::ispChanged() {
   const procdoc::VrstaIsprave v = procdoc::IspravaPodaci(textOf(tdbt_znab_isp));
+  const bool commissions = app().session.settings.DCFG_TRG_KOMISIJA == 1;
   tdbn_risp_tip->setValue(0);
-  if (!v.found) return;
-  if (!procdoc::VrstaNabave(v.vrs)) {
-    tdbt_znab_isp->setValue(QString());
+  if (!v.found || !procdoc::VrstaNabave(v.vrs)) {
+    if (commissions) {
+      TabOne_Zaglavlje->setTabVisible(2, false);
+      tdbt_znab_kik->setValue(QString());
+    }
+    if (v.found) tdbt_znab_isp->setValue(QString());
     return;
   }
   tdbn_risp_tip->setValue(v.tip);
+  if (commissions) {
+    TabOne_Zaglavlje->setTabVisible(2, v.kikdef);
+    if (!v.kikdef) tdbt_znab_kik->setValue(QString());
+    if (v.kikdef && !v.kiksif.isEmpty()) tdbt_znab_kik->setValue(v.kiksif);
+  }
   if (v.pdvObr >= 0 && v.pdvObr < cbox_znab_pdvk_1pdvobr->count())
     cbox_znab_pdvk_1pdvobr->setCurrentIndex(v.pdvObr);
   if (v.pdvZ >= 1 && v.pdvZ <= cbox_znab_pdvk_z->count())
@@ -78,6 +87,9 @@ void na_e_ur1::parChanged() {
     if (!tdbd_znab_dpi->isNull()) tdbd_znab_vpi->setValue(tdbd_znab_dpi->date().addDays(d.bdan));
   }
   cbox_znab_pdvk_1pdvobr->setCurrentIndex(d.pdvObr);
+  if (app().session.settings.DCFG_TRG_KOMISIJA == 1 && TabOne_Zaglavlje->isTabVisible(2) &&
+      !d.kik.isEmpty())
+    tdbt_znab_kik->setValue(d.kik);
   const QString orac = app().company ? app().company->CompanyOrac.trimmed() : QString();
   if (orac == QLatin1String("2"))
     cbox_znab_pdvk_z->setCurrentIndex(1);
@@ -330,6 +342,7 @@ void na_e_ur1::LookUp(QWidget* ctrl) {
                    : ctrl == tdbt_znab_pri ? "DAOT"
                    : ctrl == tdbt_znab_val ? "DVAL"
                    : ctrl == tdbt_znab_kom ? "KOME"
+                   : ctrl == tdbt_znab_kik ? "DKPR"
                                            : "";
   const stockforms::Picker p = procforms::Lookup(id, textOf(tdbt_znab_par));
   if (!p.list) return;

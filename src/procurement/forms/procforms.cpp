@@ -81,7 +81,8 @@ stockforms::Picker Lookup(const char* id, const QString& code) {
       return {};
     return {which, std::move(rs), QStringLiteral("DAOT_SIF")};
   }
-  if (which == QLatin1String("PJED") || which == QLatin1String("PART"))
+  if (which == QLatin1String("PJED") || which == QLatin1String("PART") ||
+      which == QLatin1String("DKPR"))
     return stockforms::HeaderPicker(id, 1);
   return stockforms::LinePicker(id, code, {});
 }
