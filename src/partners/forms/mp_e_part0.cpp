@@ -16,6 +16,10 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "partners/forms/mp_e_part71.h"
+#include "partners/forms/mp_e_part72.h"
+#include "partners/forms/mp_e_part73.h"
+#include "partners/forms/mp_e_part74.h"
 #include "partners/forms/mp_e_part92.h"
 #include "partners/forms/mp_e_part98.h"
 #include "partners/reckoning/partner.h"
@@ -119,6 +123,14 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
   PopUpMenu1->AddItem(QStringLiteral("edit_sif"), QStringLiteral("&Promjena šifre partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_ista"), QStringLiteral("&Ažuriranje statusa partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_vrs"), QStringLiteral("&Ažuriranje vrste partnera"));
+  PopUpMenu1->AddItem(QStringLiteral("import_xls"),
+                      QStringLiteral("&Uvoz podataka o partnerima iz XLS datoteke"));
+  PopUpMenu1->AddItem(QStringLiteral("eracun_export"),
+                      QStringLiteral("&Izvoz podataka o partnerima za e-račun"));
+  PopUpMenu1->AddItem(QStringLiteral("eracun_import"),
+                      QStringLiteral("&Uvoz podataka o partnerima za e-račun"));
+  PopUpMenu1->AddItem(QStringLiteral("web_export"),
+                      QStringLiteral("&Izvoz podataka o partnerima za web"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_part0::PopUpMenu1_ItemClick);
   if (auto* tbkey = toolbar_->findChild<QAction*>(QStringLiteral("tbkey")))
     tbkey->setToolTip(QStringLiteral("Promjeni šifru partnera"));
@@ -230,6 +242,22 @@ void mp_e_part0::Stavka_Del() {
 
 void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
   if (key == QLatin1String("addcopy")) return Stavka_Clone();
+  if (key == QLatin1String("eracun_export") || key == QLatin1String("web_export")) {
+    if (!hasRow()) return;
+    if (key == QLatin1String("web_export"))
+      mp_e_part71::Form_Init(*list_);
+    else
+      mp_e_part72::Form_Init(*list_);
+    return setFocusToGrid();
+  }
+  if (key == QLatin1String("import_xls") || key == QLatin1String("eracun_import")) {
+    const QString code =
+        hasRow() ? list_->Fields(QStringLiteral("PART_SIF")).Value().toString() : QString();
+    const bool shown =
+        key == QLatin1String("import_xls") ? mp_e_part74::Form_Init() : mp_e_part73::Form_Init();
+    if (shown && !search_.nothing) reload(code);
+    return setFocusToGrid();
+  }
   if (key == QLatin1String("edit_sif")) {
     if (!hasRow() || !sy_admin::sy_superadmin_login()) return;
     mp_e_part92::Form_Init(*list_);
