@@ -10,6 +10,7 @@
 #include "codes/sy_admin.h"
 #include "company/recordset.h"
 #include "core/sy_secret.h"
+#include "dbtools/exchange/recordsetexport.h"
 #include "partners/forms/mp_e_part0.h"
 #include "partners/forms/mp_e_part1.h"
 #include "partners/forms/mp_e_part92.h"
@@ -630,3 +631,91 @@ TEST_P(PartnerForms, OutsideRegistersThroughTheirClient) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PartnerForms, ::testing::ValuesIn(testProviders()), providerName);
+
+// The e-invoice export from the list: without a ticked column it only beeps and stays open;
+// confirmed with its defaults the wizard gets the names and OIBs of the marked partners.
+TEST_P(PartnerForms, EracunExportFromTheList) {
+  ASSERT_TRUE(sy_table::Table005(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_OIB, "
+                                     "PART_ERACUN) VALUES ('100', 'Žitar', ?, 1), "
+                                     "('200', 'Mlin', '', 0)"),
+                      {kOib}));
+  QString wizardName;
+  QStringList exported;
+  FormRegistry::Current().Add(QStringLiteral("sy_dbexport.Form_Init"), [&](const QVariantList& a) {
+    wizardName = a.value(0).toString();
+    auto* rs = qobject_cast<Recordset*>(a.value(1).value<QObject*>());
+    for (int r = 0; rs && r < rs->VisibleRowCount(); ++r)
+      for (int f = 0; f < rs->FieldCount(); ++f)
+        exported << rs->FieldName(f) + QLatin1Char('=') + rs->ValueAt(r, f).toString();
+    return QVariant(true);
+  });
+  openList([&](mp_e_part0* list) {
+    list->tdbt_krit_npar->setFocus();
+    key(Qt::Key_Return);
+    onModal([&](QWidget* dlg) {
+      EXPECT_EQ(dlg->objectName(), QStringLiteral("mp_e_part72"));
+      EXPECT_TRUE(child<QCheckBox>(dlg, "chkb_part_eracun")->isChecked());
+      child<QCheckBox>(dlg, "chkb_part_naz")->setChecked(false);
+      child<QCheckBox>(dlg, "chkb_part_oib")->setChecked(false);
+      child<QPushButton>(dlg, "cmdb_uredu")->click();
+      EXPECT_TRUE(dlg->isVisible()) << "nothing ticked: the dialog stays";
+      EXPECT_TRUE(wizardName.isEmpty());
+      child<QCheckBox>(dlg, "chkb_part_naz")->setChecked(true);
+      child<QCheckBox>(dlg, "chkb_part_oib")->setChecked(true);
+      child<QPushButton>(dlg, "cmdb_uredu")->click();
+      EXPECT_FALSE(dlg->isVisible());
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("eracun_export"));
+  });
+  EXPECT_EQ(wizardName, QStringLiteral("PARTERACUN"));
+  EXPECT_EQ(exported,
+            (QStringList{QStringLiteral("PART_NAZ=Žitar"), QStringLiteral("PART_OIB=") + kOib}));
+}
+
+// The partner import from the list: a sheet read into the grid, imported after the
+// question, the list read again; "&Import" stays off until the next load.
+TEST_P(PartnerForms, SpreadsheetImportFromTheList) {
+  ASSERT_TRUE(sy_table::Table188(db()));
+  for (const char* f : {"PART_SIF", "PART_NAZ", "PART_MJE"})
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DXLS (DXLS_TABLENAME, DXLS_XLSCOLUMN, "
+                                       "DXLS_FIELDNAME) VALUES ('PART', ?, ?)"),
+                        {double(d->rowCount(QStringLiteral("DXLS"))), QString::fromLatin1(f)}));
+  Recordset sheet;
+  for (const char* f : {"SIFRA", "NAZIV", "MJESTO"})
+    sheet.Fields().Append(QString::fromLatin1(f), AdoType::VarWChar, 50);
+  ASSERT_TRUE(sheet.Open());
+  sheet.AddNew();
+  sheet.Fields(0).SetValue(QStringLiteral("300"));
+  sheet.Fields(1).SetValue(QStringLiteral("Šljunčara Đurđenovac"));
+  sheet.Fields(2).SetValue(QStringLiteral("Našice"));
+  ASSERT_TRUE(sheet.Update());
+  exchange::ExportOptions o;
+  o.format = exchange::ExportFormat::Xlsx;
+  o.path = d->t.path(QStringLiteral("partneri.xlsx"));
+  o.fields =
+      QStringList{QStringLiteral("SIFRA"), QStringLiteral("NAZIV"), QStringLiteral("MJESTO")};
+  ASSERT_TRUE(exchange::ExportRecordset(sheet, o).ok);
+  d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::Ok};
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      auto* import = child<QPushButton>(dlg, "cmdb_import");
+      EXPECT_FALSE(import->isEnabled());
+      child<TdbText>(dlg, "tdbt_file")->setValue(o.path);
+      child<QPushButton>(dlg, "cmdb_file_ucitaj")->click();
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid1")->model()->rowCount(), 1);
+      ASSERT_TRUE(import->isEnabled());
+      import->click();
+      EXPECT_FALSE(import->isEnabled());
+      child<QPushButton>(dlg, "cmdb_zatvori")->click();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("import_xls"));
+  });
+  EXPECT_EQ(d->t.prompts(),
+            (QStringList{QStringLiteral("Ova operacija dodaje nove ili ažurira postojeće partnere "
+                                        "po šifri partnera\r\nNastavak?\r\n"),
+                         QStringLiteral("Uvoz podataka uspješno završen!")}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_NAZ || '|' || PART_MJE FROM PART")),
+            QStringList{QStringLiteral("Šljunčara Đurđenovac|Našice")});
+  EXPECT_EQ(d->rowCount(QStringLiteral("DAOT")), 1);
+}

@@ -162,7 +162,7 @@ std::unique_ptr<Recordset> Build(DbConnection& conn, Kind kind, Recordset& partn
 
 bool StoreWebChoice(DbConnection& conn, const QString& choice, QString* error) {
   const DbFirstRow r = QueryFirstRow(
-      conn, QStringLiteral("SELECT AUTOID FROM SCFG WHERE SCFG_SIFRA = ?"), {kSettingKey});
+      conn, QStringLiteral("SELECT SCFG_SIFRA FROM SCFG WHERE SCFG_SIFRA = ?"), {kSettingKey});
   if (!r.ok()) return fail(error, conn.lastError());
   const bool done =
       r.found()
