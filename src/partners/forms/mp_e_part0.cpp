@@ -20,6 +20,7 @@
 #include "partners/forms/mp_e_part72.h"
 #include "partners/forms/mp_e_part73.h"
 #include "partners/forms/mp_e_part74.h"
+#include "partners/forms/mp_e_part91.h"
 #include "partners/forms/mp_e_part92.h"
 #include "partners/forms/mp_e_part98.h"
 #include "partners/reckoning/partner.h"
@@ -123,6 +124,7 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
   PopUpMenu1->AddItem(QStringLiteral("edit_sif"), QStringLiteral("&Promjena šifre partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_ista"), QStringLiteral("&Ažuriranje statusa partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_vrs"), QStringLiteral("&Ažuriranje vrste partnera"));
+  PopUpMenu1->AddItem(QStringLiteral("stpp"), QStringLiteral("&Stanje partnera [F3]"));
   PopUpMenu1->AddItem(QStringLiteral("import_xls"),
                       QStringLiteral("&Uvoz podataka o partnerima iz XLS datoteke"));
   PopUpMenu1->AddItem(QStringLiteral("eracun_export"),
@@ -242,6 +244,10 @@ void mp_e_part0::Stavka_Del() {
 
 void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
   if (key == QLatin1String("addcopy")) return Stavka_Clone();
+  if (key == QLatin1String("stpp")) {
+    if (hasRow()) mp_e_part91::Form_Init(*list_);
+    return setFocusToGrid();
+  }
   if (key == QLatin1String("eracun_export") || key == QLatin1String("web_export")) {
     if (!hasRow()) return;
     if (key == QLatin1String("web_export"))
@@ -275,5 +281,7 @@ void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
 
 void mp_e_part0::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F9 && (e->modifiers() & Qt::ShiftModifier)) return Stavka_Clone();
+  if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier)
+    return PopUpMenu1_ItemClick(QStringLiteral("stpp"));
   CodeListFormOf<mp_e_part1>::keyPressEvent(e);
 }
