@@ -16,6 +16,7 @@
 #include "partners/forms/mp_e_part92.h"
 #include "partners/registerforms.h"
 #include "partners/registers/registers.h"
+#include "partners/reports/mp_i_par.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "ui/formregistry.h"
@@ -718,4 +719,32 @@ TEST_P(PartnerForms, SpreadsheetImportFromTheList) {
   EXPECT_EQ(d->column(QStringLiteral("SELECT PART_NAZ || '|' || PART_MJE FROM PART")),
             QStringList{QStringLiteral("Šljunčara Đurđenovac|Našice")});
   EXPECT_EQ(d->rowCount(QStringLiteral("DAOT")), 1);
+}
+
+// The list print from the list: codes "Od/Do" need both codes; then the chosen partners are
+// printed into the preview.
+TEST_P(PartnerForms, ListPrintChecksItsCriteria) {
+  for (const char* code : {"100", "200", "300"})
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ) VALUES (?, ?)"),
+                {QString::fromLatin1(code), QStringLiteral("Mlin ") + QLatin1String(code)}));
+  d->t.answers = {SyLibClsMsg::Ok};
+  int pages = -1;
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* w) {
+      auto* print = qobject_cast<mp_i_par*>(w);
+      ASSERT_NE(print, nullptr);
+      EXPECT_EQ(print->windowTitle(), QStringLiteral("Partneri - ispis"));
+      print->cbox_par_tip->setCurrentIndex(0);
+      print->tdbt_krit_par_od->setValue(QStringLiteral("200"));
+      EXPECT_FALSE(print->cmdb_uredu_Click());
+      print->tdbt_krit_par_do->setValue(QStringLiteral("300"));
+      EXPECT_TRUE(print->cmdb_uredu_Click());
+      pages = print->doc.pageCount();
+      print->close();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("print"));
+  });
+  EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Šifra partnera mora biti popunjena!")});
+  EXPECT_EQ(pages, 1);
 }

@@ -24,6 +24,8 @@
 #include "partners/forms/mp_e_part92.h"
 #include "partners/forms/mp_e_part98.h"
 #include "partners/reckoning/partner.h"
+#include "partners/reports/gdpr_part_privola.h"
+#include "partners/reports/mp_i_par.h"
 #include "ui/dialogs/sy_superadmin.h"
 #include "ui/formparts.h"
 #include "ui/sy_keys.h"
@@ -80,7 +82,7 @@ CodeListForm::Names mp_e_part0::names() {
           QStringLiteral("označenog partnera"),
           QStringLiteral("novog partnera"),
           columns,
-          {{"tbkey", QStringLiteral("Prom.ID")}}};
+          {{"tbkey", QStringLiteral("Prom.ID")}, {"tbprint", QStringLiteral("Ispis")}}};
 }
 
 mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, names(), 15000, 9000) {
@@ -133,6 +135,8 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
                       QStringLiteral("&Uvoz podataka o partnerima za e-račun"));
   PopUpMenu1->AddItem(QStringLiteral("web_export"),
                       QStringLiteral("&Izvoz podataka o partnerima za web"));
+  PopUpMenu1->AddItem(QStringLiteral("print"), QStringLiteral("&Ispiši listu partnera [F5]"));
+  PopUpMenu1->AddItem(QStringLiteral("gdpr"), QStringLiteral("&GDPR-privola"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_part0::PopUpMenu1_ItemClick);
   if (auto* tbkey = toolbar_->findChild<QAction*>(QStringLiteral("tbkey")))
     tbkey->setToolTip(QStringLiteral("Promjeni šifru partnera"));
@@ -140,6 +144,7 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
 
 void mp_e_part0::toolAction(const QString& key) {
   if (key == QLatin1String("tbkey")) PopUpMenu1_ItemClick(QStringLiteral("edit_sif"));
+  if (key == QLatin1String("tbprint")) PopUpMenu1_ItemClick(QStringLiteral("print"));
 }
 
 void mp_e_part0::Form_Init() {
@@ -244,6 +249,14 @@ void mp_e_part0::Stavka_Del() {
 
 void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
   if (key == QLatin1String("addcopy")) return Stavka_Clone();
+  if (key == QLatin1String("print")) {
+    mp_i_par::Form_Init();
+    return setFocusToGrid();
+  }
+  if (key == QLatin1String("gdpr")) {
+    gdpr_part_privola::Form_Init();
+    return setFocusToGrid();
+  }
   if (key == QLatin1String("stpp")) {
     if (hasRow()) mp_e_part91::Form_Init(*list_);
     return setFocusToGrid();
@@ -281,6 +294,8 @@ void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
 
 void mp_e_part0::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F9 && (e->modifiers() & Qt::ShiftModifier)) return Stavka_Clone();
+  if (e->key() == Qt::Key_F5 && (e->modifiers() & Qt::ShiftModifier))
+    return PopUpMenu1_ItemClick(QStringLiteral("print"));
   if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier)
     return PopUpMenu1_ItemClick(QStringLiteral("stpp"));
   CodeListFormOf<mp_e_part1>::keyPressEvent(e);
