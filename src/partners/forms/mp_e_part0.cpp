@@ -138,8 +138,41 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
   PopUpMenu1->AddItem(QStringLiteral("print"), QStringLiteral("&Ispiši listu partnera [F5]"));
   PopUpMenu1->AddItem(QStringLiteral("gdpr"), QStringLiteral("&GDPR-privola"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_part0::PopUpMenu1_ItemClick);
+  addCommandButtons();
   if (auto* tbkey = toolbar_->findChild<QAction*>(QStringLiteral("tbkey")))
     tbkey->setToolTip(QStringLiteral("Promjeni šifru partnera"));
+}
+
+// The list's further commands under its add, edit and delete buttons, each as its menu item.
+void mp_e_part0::addCommandButtons() {
+  std::function<QBoxLayout*(QLayout*)> holder = [&](QLayout* l) -> QBoxLayout* {
+    for (int i = 0; l && i < l->count(); ++i) {
+      if (l->itemAt(i)->widget() == cmdb_obrisi) return qobject_cast<QBoxLayout*>(l);
+      if (QBoxLayout* inner = holder(l->itemAt(i)->layout())) return inner;
+    }
+    return nullptr;
+  };
+  QBoxLayout* column = holder(layout());
+  if (!column) return;
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* key;
+  } commands[] = {
+      {"cmdb_sta_stpp", "&Stanje partnera [F3]", "stpp"},
+      {"cmdb_sta_print_par", "&Ispis popisa partnera", "print"},
+      {"cmdb_sta_gdpr_privola", "&GDPR-privola", "gdpr"},
+      {"cmdb_sta_eracun_export", "&Izvoz podataka o partnerima za e-Račun", "eracun_export"},
+      {"cmdb_sta_eracun_import", "&Uvoz  podataka o partnerima za e-Račun", "eracun_import"},
+  };
+  int at = column->indexOf(cmdb_obrisi);
+  for (const auto& c : commands) {
+    auto* b = Named<QPushButton>(this, c.name);
+    b->setText(QString::fromUtf8(c.caption));
+    const QString key = QLatin1String(c.key);
+    connect(b, &QPushButton::clicked, this, [this, key] { PopUpMenu1_ItemClick(key); });
+    column->insertWidget(++at, b);
+  }
 }
 
 void mp_e_part0::toolAction(const QString& key) {
