@@ -21,6 +21,7 @@
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
+#include "ui/tdbtextmulti.h"
 #include "ui/uitest.h"
 
 using uitest::child;
@@ -100,6 +101,40 @@ TEST_P(PartnerStatusView, OpensOnTheListsPartner) {
   EXPECT_EQ(account, QStringLiteral("1200     - Kupci"));
   EXPECT_EQ(thisYear, 1);
   EXPECT_EQ(allYears, 2);
+}
+
+// The notes tab: a note added through the note dialog is stored for the partner with its
+// name and key; deleted after the question.
+TEST_P(PartnerStatusView, NotesAreAddedAndDeleted) {
+  ASSERT_TRUE(sy_table::Table138(db()));
+  add("PART", {{"PART_SIF", "100"}, {"PART_NAZ", "Žitar d.o.o."}});
+  Recordset partnerRs;
+  ASSERT_TRUE(partnerRs.Open(QStringLiteral("SELECT * FROM PART"), db()));
+  d->t.answers = {SyLibClsMsg::Yes};
+  QString stored;
+  onModal([&](QWidget* v) {
+    auto* view = qobject_cast<mp_e_part91*>(v);
+    ASSERT_NE(view, nullptr);
+    view->TabOne1->setCurrentIndex(6);
+    onModal([](QWidget* dlg) {
+      child<TdbTextMulti>(dlg, "tdbt_dbil_mtxt")->setPlainText(QStringLiteral("Plaća uredno."));
+      key(Qt::Key_PageDown);
+      EXPECT_FALSE(dlg->isVisible());
+    });
+    child<QPushButton>(view, "cmdb_bilj_add")->click();
+    EXPECT_EQ(view->TDBGrid5->model()->rowCount(), 1);
+    stored = d->column(QStringLiteral("SELECT DBIL_PAR || '|' || DBIL_NPAR || '|' || DBIL_MTXT || "
+                                      "'|' || DBIL_USR FROM DBIL"))
+                 .join(QLatin1Char(';'));
+    child<QPushButton>(view, "cmdb_bilj_del")->click();
+    EXPECT_EQ(view->TDBGrid5->model()->rowCount(), 0);
+    view->reject();
+  });
+  mp_e_part91::Form_Init(partnerRs);
+  EXPECT_EQ(stored, QStringLiteral("100|Žitar d.o.o.|Plaća uredno.|pero"));
+  EXPECT_EQ(d->rowCount(QStringLiteral("DBIL")), 0);
+  EXPECT_EQ(d->t.prompts(),
+            QStringList{QStringLiteral("Jeste li sigurni da želite obrisati bilješku?")});
 }
 
 // The procurement print: title, partner block and headings on every page, one row per line.

@@ -13,10 +13,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "partners/forms/rowdialogs.h"
+#include "partners/reckoning/partner.h"
 #include "partners/reckoning/partnerstatus.h"
 #include "partners/reports/mp_i_part913.h"
 #include "schema/sy_table.h"
@@ -196,7 +199,22 @@ mp_e_part91::mp_e_part91(QWidget* parent, Recordset& prsPART)
   TDBGrid5 = Named<SyGrid>(this, "TDBGrid5");
   TDBGrid5->setColumns({column("Datum", "DBIL_DAT", 1600), column("Tekst", "DBIL_MTXT", 6000),
                         column("Korisnik", "DBIL_USR", 1200)});
-  TabOne1->addTab(TDBGrid5, QStringLiteral("&Bilješke"));
+  auto* bilj = new QWidget;
+  auto* biljBox = new QHBoxLayout(bilj);
+  biljBox->addWidget(TDBGrid5, 1);
+  auto* biljButtons = new QVBoxLayout;
+  const std::pair<const char*, const char*> noteButtons[] = {{"cmdb_bilj_add", "&Dodaj [F9]"},
+                                                             {"cmdb_bilj_edit", "&Ispravi [F4]"},
+                                                             {"cmdb_bilj_del", "&Obriši [F8]"}};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = Named<QPushButton>(this, noteButtons[i].first);
+    b->setText(QString::fromUtf8(noteButtons[i].second));
+    connect(b, &QPushButton::clicked, this, [this, i] { Note(i); });
+    biljButtons->addWidget(b);
+  }
+  biljButtons->addStretch();
+  biljBox->addLayout(biljButtons);
+  TabOne1->addTab(bilj, QStringLiteral("&Bilješke"));
   for (SyGrid* g : {TDBGrid3, TDBGrid4, TDBGrid6, TDBGrid7})
     connect(g, &SyGrid::FilterChange, this, [g] {
       if (g->recordset()) sy_util::GridRebind(g, g->recordset(), 3);
@@ -381,9 +399,10 @@ void mp_e_part91::LoadNotes() {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return;
   auto notes = std::make_unique<Recordset>();
-  if (!notes->Open(QStringLiteral("SELECT AUTOID, DBIL_DAT, DBIL_MTXT, DBIL_USR FROM DBIL "
-                                  "WHERE DBIL_PAR = ? ORDER BY DBIL_DAT DESC"),
-                   *db, {tdbt_work_spar->text()}, RsLock::ReadOnly)) {
+  if (!notes->Open(
+          QStringLiteral("SELECT AUTOID, DBIL_DAT, DBIL_AKT, DBIL_MTXT, DBIL_USR FROM DBIL "
+                         "WHERE DBIL_PAR = ? ORDER BY DBIL_DAT DESC"),
+          *db, {tdbt_work_spar->text()}, RsLock::ReadOnly)) {
     app().err.Log(notes->LastErrorNumber(), notes->LastError(), kModule,
                   QStringLiteral("LoadNotes"), kModule);
     return;
@@ -391,6 +410,51 @@ void mp_e_part91::LoadNotes() {
   TDBGrid5->setRecordset(nullptr);
   notes_ = std::move(notes);
   TDBGrid5->setRecordset(notes_.get());
+}
+
+void mp_e_part91::Note(int action) {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db || !notes_) return;
+  const bool adding = action == 0;
+  const bool current = notes_->RecordCount() > 0 && !notes_->Eof() && !notes_->Bof();
+  if (!adding && !current) return;
+  const qint64 id = adding ? 0 : notes_->Fields(QStringLiteral("AUTOID")).Value().toLongLong();
+  QString error;
+  if (action == 2) {
+    if (!sy_util::CheckPravoBrisanje(QLatin1String(partner::Right),
+                                     notes_->Fields(QStringLiteral("DBIL_USR")).Value().toString()))
+      return;
+    if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati bilješku?"),
+                         SyLibClsMsg::YesNo + SyLibClsMsg::Question,
+                         app().appTitle) != SyLibClsMsg::Yes)
+      return;
+    if (!partner::DeleteNote(db->Connection(), id, &error))
+      app().err.Log(0, error, kModule, QStringLiteral("Note"), kModule);
+    return LoadNotes();
+  }
+  // The note dialog edits a copy of the row; the note is then written on its own.
+  Recordset copy;
+  copy.Fields().Append(QStringLiteral("DBIL_DAT"), AdoType::Date);
+  copy.Fields().Append(QStringLiteral("DBIL_AKT"), AdoType::SmallInt);
+  copy.Fields().Append(QStringLiteral("DBIL_MTXT"), AdoType::LongVarWChar);
+  copy.Fields().Append(QStringLiteral("DBIL_USR"), AdoType::VarWChar, 20);
+  copy.Open();
+  if (!adding) {
+    copy.AddNew();
+    for (const char* f : {"DBIL_DAT", "DBIL_AKT", "DBIL_MTXT", "DBIL_USR"})
+      copy.Fields(QLatin1String(f)).SetValue(notes_->Fields(QLatin1String(f)).Value());
+    copy.Update();
+    copy.MoveFirst();
+  }
+  mp_e_part93 dlg(this);
+  if (!(adding ? dlg.Stavka_Add(copy) : dlg.Stavka_Edit(copy))) return;
+  copy.MoveLast();
+  partner::Record note;
+  for (const char* f : {"DBIL_DAT", "DBIL_AKT", "DBIL_MTXT", "DBIL_USR"})
+    note.insert(QLatin1String(f), copy.Fields(QLatin1String(f)).Value());
+  if (!partner::SaveNote(db->Connection(), tdbt_work_spar->text(), id, note, &error))
+    app().err.Log(0, error, kModule, QStringLiteral("Note"), kModule);
+  LoadNotes();
 }
 
 void mp_e_part91::FiltersOff() {

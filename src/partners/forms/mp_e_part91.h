@@ -30,6 +30,8 @@ class mp_e_part91 : public SyFormDialog {
   // "Prikaži" of a history panel: its recordset rebuilt from the ticked years.
   void Prikazi(Panel panel);
   void LoadNotes();
+  // The notes' buttons: 0 add, 1 edit, 2 delete the current note.
+  void Note(int action);
   void TabChange(int index);
   void FiltersOff();
 
