@@ -164,6 +164,10 @@ TEST_P(PartnerExchange, EracunImportMarksEveryPartnerOfTheOib) {
   QString error;
   ASSERT_TRUE(partner_import::ImportEracun(conn(), sheet, &result, &error)) << error.toStdString();
   EXPECT_EQ(result.partners, 2);
+  EXPECT_EQ(result.skipped,
+            (QStringList{"Redak 3: e-mail adresa \"pogresno@firma..hr\" nije ispravna.",
+                         "Redak 4: e-mail adresa \"pogresno@firma.hr.\" nije ispravna.",
+                         "Redak 5: nijedan partner nema OIB " + quoted + "."}));
   EXPECT_EQ(d->column("SELECT PART_SIF || '|' || COALESCE(PART_ERACUN, 0) || '|' || "
                       "COALESCE(PART_ERACUNEMAIL, '') || '|' || COALESCE(PART_EMA, '') "
                       "FROM PART ORDER BY PART_SIF"),
@@ -200,12 +204,14 @@ TEST_P(PartnerExchange, ExportedSheetImportsBackWithCroatianLetters) {
   QString error;
   ASSERT_TRUE(partner_import::ReadFieldMap(conn(), &map, &error));
   QVector<QVector<QVariant>> sheet;
-  ASSERT_TRUE(partner_import::ReadSheet(o.path, int(map.size()), &sheet, &error))
+  int sheetColumns = 0;
+  ASSERT_TRUE(partner_import::ReadSheet(o.path, int(map.size()), &sheet, &sheetColumns, &error))
       << error.toStdString();
   partner_import::PartnerResult result;
   ASSERT_TRUE(partner_import::ImportPartners(conn(), map, sheet, true, &result, &error))
       << error.toStdString();
   EXPECT_TRUE(result.refused.isEmpty()) << result.refused.join('\n').toStdString();
+  EXPECT_EQ(sheetColumns, 4);
   EXPECT_EQ(result.added, 1);
   EXPECT_EQ(result.updated, 1);
   EXPECT_EQ(d->column("SELECT PART_SIF || '|' || PART_NAZ || '|' || COALESCE(PART_ULI, '') || "

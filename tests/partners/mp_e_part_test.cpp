@@ -682,20 +682,24 @@ TEST_P(PartnerForms, SpreadsheetImportFromTheList) {
     ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DXLS (DXLS_TABLENAME, DXLS_XLSCOLUMN, "
                                        "DXLS_FIELDNAME) VALUES ('PART', ?, ?)"),
                         {double(d->rowCount(QStringLiteral("DXLS"))), QString::fromLatin1(f)}));
+  // The sheet has no place column: a stored partner keeps its place.
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_MJE) VALUES "
+                             "('300', 'Stari naziv', 'Našice')")));
   Recordset sheet;
-  for (const char* f : {"SIFRA", "NAZIV", "MJESTO"})
+  for (const char* f : {"SIFRA", "NAZIV"})
     sheet.Fields().Append(QString::fromLatin1(f), AdoType::VarWChar, 50);
   ASSERT_TRUE(sheet.Open());
-  sheet.AddNew();
-  sheet.Fields(0).SetValue(QStringLiteral("300"));
-  sheet.Fields(1).SetValue(QStringLiteral("Šljunčara Đurđenovac"));
-  sheet.Fields(2).SetValue(QStringLiteral("Našice"));
-  ASSERT_TRUE(sheet.Update());
+  for (const char* code : {"300", "400"}) {
+    sheet.AddNew();
+    sheet.Fields(0).SetValue(QString::fromLatin1(code));
+    sheet.Fields(1).SetValue(QStringLiteral("Šljunčara Đurđenovac ") + QLatin1String(code));
+    ASSERT_TRUE(sheet.Update());
+  }
   exchange::ExportOptions o;
   o.format = exchange::ExportFormat::Xlsx;
   o.path = d->t.path(QStringLiteral("partneri.xlsx"));
-  o.fields =
-      QStringList{QStringLiteral("SIFRA"), QStringLiteral("NAZIV"), QStringLiteral("MJESTO")};
+  o.fields = QStringList{QStringLiteral("SIFRA"), QStringLiteral("NAZIV")};
   ASSERT_TRUE(exchange::ExportRecordset(sheet, o).ok);
   d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::Ok};
   openList([&](mp_e_part0* list) {
@@ -704,7 +708,7 @@ TEST_P(PartnerForms, SpreadsheetImportFromTheList) {
       EXPECT_FALSE(import->isEnabled());
       child<TdbText>(dlg, "tdbt_file")->setValue(o.path);
       child<QPushButton>(dlg, "cmdb_file_ucitaj")->click();
-      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid1")->model()->rowCount(), 1);
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid1")->model()->rowCount(), 2);
       ASSERT_TRUE(import->isEnabled());
       import->click();
       EXPECT_FALSE(import->isEnabled());
@@ -716,9 +720,11 @@ TEST_P(PartnerForms, SpreadsheetImportFromTheList) {
             (QStringList{QStringLiteral("Ova operacija dodaje nove ili ažurira postojeće partnere "
                                         "po šifri partnera\r\nNastavak?\r\n"),
                          QStringLiteral("Uvoz podataka uspješno završen!")}));
-  EXPECT_EQ(d->column(QStringLiteral("SELECT PART_NAZ || '|' || PART_MJE FROM PART")),
-            QStringList{QStringLiteral("Šljunčara Đurđenovac|Našice")});
-  EXPECT_EQ(d->rowCount(QStringLiteral("DAOT")), 1);
+  EXPECT_EQ(d->column(QStringLiteral(
+                "SELECT PART_NAZ || '|' || COALESCE(PART_MJE, '') FROM PART ORDER BY PART_SIF")),
+            (QStringList{QStringLiteral("Šljunčara Đurđenovac 300|Našice"),
+                         QStringLiteral("Šljunčara Đurđenovac 400|")}));
+  EXPECT_EQ(d->rowCount(QStringLiteral("DAOT")), 2);
 }
 
 // The list print from the list: codes "Od/Do" need both codes; then the chosen partners are

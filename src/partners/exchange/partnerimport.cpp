@@ -51,8 +51,17 @@ bool ImportEracun(DbConnection& conn, const QVector<EracunRow>& rows, EracunResu
   *result = {};
   DbTransaction tx(conn);
   if (!tx.ok()) return fail(error, conn.lastError());
+  int line = 1;  // the sheet's first row is its title row
   for (const EracunRow& r : rows) {
-    if (!sy_util::IsEmail(r.mail) || r.oib.isEmpty()) continue;
+    const QString at = QStringLiteral("Redak %1: ").arg(++line);
+    if (!sy_util::IsEmail(r.mail)) {
+      result->skipped << at + QStringLiteral("e-mail adresa \"%1\" nije ispravna.").arg(r.mail);
+      continue;
+    }
+    if (r.oib.isEmpty()) {
+      result->skipped << at + QStringLiteral("OIB nije upisan.");
+      continue;
+    }
     ++result->rows;
     qint64 n = 0;
     if (!conn.exec(QStringLiteral("UPDATE PART SET PART_ERACUN = 1, PART_ERACUNEMAIL = ? "
@@ -63,6 +72,7 @@ bool ImportEracun(DbConnection& conn, const QVector<EracunRow>& rows, EracunResu
                    {r.mail.left(50), r.oib}))
       return fail(error, conn.lastError());
     result->partners += int(n);
+    if (n == 0) result->skipped << at + QStringLiteral("nijedan partner nema OIB %1.").arg(r.oib);
   }
   return tx.commit() || fail(error, conn.lastError());
 }
@@ -78,7 +88,8 @@ bool ReadFieldMap(DbConnection& conn, QStringList* fields, QString* error) {
   return true;
 }
 
-bool ReadSheet(const QString& path, int columns, QVector<QVector<QVariant>>* rows, QString* error) {
+bool ReadSheet(const QString& path, int columns, QVector<QVector<QVariant>>* rows,
+               int* sheetColumns, QString* error) {
   exchange::SourceOptions o;
   o.minColumns = columns;
   auto src = exchange::OpenSource(path, o);
@@ -88,6 +99,13 @@ bool ReadSheet(const QString& path, int columns, QVector<QVector<QVariant>>* row
                            QStringLiteral("list ima %1 stupaca, a definicija polja za import %2")
                                .arg(src->fields().size())
                                .arg(columns)));
+  // The reader pads the fields to the map with unnamed ones: the sheet's own end at its
+  // last titled column.
+  if (sheetColumns) {
+    *sheetColumns = 0;
+    for (int i = 0; i < src->fields().size(); ++i)
+      if (!src->fields()[i].trimmed().isEmpty()) *sheetColumns = i + 1;
+  }
   rows->clear();
   QVector<QVariant> row;
   while (src->next(row)) {

@@ -23,6 +23,8 @@ bool ReadEracunSheet(const QString& path, QVector<EracunRow>* rows, QString* err
 struct EracunResult {
   int rows = 0;      // rows with a valid address
   int partners = 0;  // partner rows marked
+  // Rows passed over, one text each ("Redak 3: ...").
+  QStringList skipped;
 };
 
 // Every partner with the row's OIB gets the e-invoice mark and the address (255
@@ -37,9 +39,11 @@ bool ImportEracun(DbConnection& conn, const QVector<EracunRow>& rows, EracunResu
 // False with error set when it cannot be read; an empty list when there is none.
 bool ReadFieldMap(DbConnection& conn, QStringList* fields, QString* error);
 
-// The sheet's rows (its first row is the title row), each cut or padded to the map's
-// columns; a sheet with more columns than the map is refused.
-bool ReadSheet(const QString& path, int columns, QVector<QVector<QVariant>>* rows, QString* error);
+// The sheet's rows (its first row is the title row), each padded to the map's columns; a
+// sheet with more columns than the map is refused. sheetColumns: the columns the sheet has,
+// so that the map's columns past them are not written over stored values.
+bool ReadSheet(const QString& path, int columns, QVector<QVector<QVariant>>* rows,
+               int* sheetColumns, QString* error);
 
 struct PartnerResult {
   int added = 0;

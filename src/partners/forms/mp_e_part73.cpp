@@ -65,4 +65,6 @@ void mp_e_part73::Import() {
   if (!ok) return failed(QStringLiteral("Import"), error);
   app().msg.MsgBox(QStringLiteral("Uvoz podataka uspješno završen!"), SyLibClsMsg::Information,
                    app().appTitle);
+  if (!result.skipped.isEmpty())
+    tellRows(QStringLiteral("Preskočeni redovi datoteke:"), result.skipped);
 }

@@ -22,8 +22,6 @@ using form_parts::Named;
 
 namespace {
 const QString kFieldMapEditor = QStringLiteral("mp_e_dxls1.Form_Init");
-// Refused rows told at once, the rest counted.
-constexpr int kShownRefusals = 20;
 }  // namespace
 
 mp_e_part74::mp_e_part74(QWidget* parent)
@@ -77,7 +75,7 @@ void mp_e_part74::Ucitaj() {
                      SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
-  if (!partner_import::ReadSheet(path, int(fields_.size()), &rows_, &error)) {
+  if (!partner_import::ReadSheet(path, int(fields_.size()), &rows_, &sheetColumns_, &error)) {
     rows_.clear();
     return failed(QStringLiteral("cmdb_file_ucitaj_Click"), error);
   }
@@ -121,19 +119,13 @@ void mp_e_part74::ImportRows() {
   const bool checkOib = rules.croatian() && rules.hrOd2010 && rules.DCFG_TRG_PAR_OIB != 1;
   partner_import::PartnerResult result;
   QString error;
-  if (!partner_import::ImportPartners(app().dbCompany->Connection(), fields_, rows_, checkOib,
-                                      &result, &error))
+  if (!partner_import::ImportPartners(app().dbCompany->Connection(), fields_.mid(0, sheetColumns_),
+                                      rows_, checkOib, &result, &error))
     return failed(QStringLiteral("ImportRows"), error);
-  if (!result.refused.isEmpty()) {
-    QStringList shown = result.refused.mid(0, kShownRefusals);
-    if (result.refused.size() > kShownRefusals)
-      shown << QStringLiteral("... i još %1 redaka.").arg(result.refused.size() - kShownRefusals);
-    app().msg.MsgBox(QStringLiteral("Uvoz nije proveden, ništa nije upisano. Ispravite retke "
-                                    "datoteke:\r\n") +
-                         shown.join(QStringLiteral("\r\n")),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-    return;
-  }
+  if (!result.refused.isEmpty())
+    return tellRows(QStringLiteral("Uvoz nije proveden, ništa nije upisano. Ispravite retke "
+                                   "datoteke:"),
+                    result.refused);
   app().msg.MsgBox(QStringLiteral("Uvoz podataka uspješno završen!"), SyLibClsMsg::Information,
                    app().appTitle);
 }

@@ -31,5 +31,6 @@ class mp_e_part74 : public PartnerImportWindow {
  private:
   QStringList fields_;
   QVector<QVector<QVariant>> rows_;
+  int sheetColumns_ = 0;
   std::unique_ptr<Recordset> shown_;
 };

@@ -94,6 +94,14 @@ void PartnerImportWindow::failed(const QString& procedure, const QString& error)
   tdbt_file->setFocus();
 }
 
+void PartnerImportWindow::tellRows(const QString& heading, const QStringList& rows) {
+  constexpr int kShown = 20;
+  QStringList lines = QStringList{heading} + rows.mid(0, kShown);
+  if (rows.size() > kShown)
+    lines << QStringLiteral("... i još %1 redaka.").arg(rows.size() - kShown);
+  app().msg.MsgBox(lines.join(QStringLiteral("\r\n")), SyLibClsMsg::Exclamation, app().appTitle);
+}
+
 void PartnerImportWindow::reject() {
   if (!busy_) SyFormDialog::reject();
 }

@@ -35,6 +35,8 @@ class PartnerImportWindow : public SyFormDialog {
   // The buttons while an import runs, and after it.
   void busy(bool on);
   void failed(const QString& procedure, const QString& error);
+  // A warning with a heading and one line per row: the first rows, the rest counted.
+  static void tellRows(const QString& heading, const QStringList& rows);
   void Confirm() override {}
   void reject() override;
 
