@@ -4,6 +4,7 @@
 #include "company/dbfirstrow.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
+#include "partners/reports/printparts.h"
 #include "report/reportdocument.h"
 #include "report/reporttable.h"
 
@@ -11,17 +12,8 @@ namespace partner_consent {
 
 namespace {
 
-ReportTable table(const QString& format, TableBorder border, double size, bool bold = false) {
-  ReportTable t(format, border);
-  ReportFont f;
-  f.size = size;
-  f.bold = bold;
-  t.setFont(f);
-  return t;
-}
-
 void text(ReportDocument& doc, const QString& s) {
-  ReportTable t = table(QStringLiteral("<100%"), TableBorder::None, 10);
+  ReportTable t = partner_print::Sized(QStringLiteral("<100%"), TableBorder::None, 10);
   t.addRow({s});
   doc.addTable(t);
   doc.paragraph(QString());
@@ -64,14 +56,14 @@ QStringList DataList(const QVector<bool>& ticked) {
 
 void PrintConsent(ReportDocument& doc, const Controller& c, const QString& purpose,
                   const QVector<bool>& ticked) {
-  ReportTable title = table(QStringLiteral("^100%"), TableBorder::None, 14, true);
+  ReportTable title = partner_print::Sized(QStringLiteral("^100%"), TableBorder::None, 14, true);
   title.addRow({QStringLiteral("PRIVOLA")});
   title.addRow({QStringLiteral("za korištenje osobnih podataka")});
   title.row(1).cells[0].font.size = 12;
   doc.addTable(title);
   doc.paragraph(QString());
   text(doc, QStringLiteral("Potpisom ove izjave dajem privolu voditelju osobnih podataka:"));
-  ReportTable who = table(QStringLiteral("<100%"), TableBorder::None, 10, true);
+  ReportTable who = partner_print::Sized(QStringLiteral("<100%"), TableBorder::None, 10, true);
   for (const QString& line :
        {c.naz, c.uli, c.ptt + QLatin1Char(' ') + c.mje, QStringLiteral("OIB:") + c.oib,
         QStringLiteral("Telefon:") + c.tel, QStringLiteral("E-mail:") + c.ema})
@@ -79,13 +71,13 @@ void PrintConsent(ReportDocument& doc, const Controller& c, const QString& purpo
   doc.addTable(who);
   doc.paragraph(QString());
   text(doc, QStringLiteral("da prikuplja i obrađuje moje osobne podatke i to:"));
-  ReportTable data = table(QStringLiteral("<50%|<50%"), TableBorder::BoxColumns, 10);
+  ReportTable data = partner_print::Sized(QStringLiteral("<50%|<50%"), TableBorder::BoxColumns, 10);
   for (const QString& slot : DataList(ticked)) data.addRow({slot, QString()});
   data.addRow({QStringLiteral(" "), QString()});
   doc.addTable(data);
   doc.paragraph(QString());
   text(doc, QStringLiteral("u svrhu:"));
-  ReportTable why = table(QStringLiteral("<100%"), TableBorder::Box, 10);
+  ReportTable why = partner_print::Sized(QStringLiteral("<100%"), TableBorder::Box, 10);
   why.addRow({purpose});
   why.addRow({QStringLiteral(" ")});
   doc.addTable(why);
@@ -109,7 +101,7 @@ void PrintConsent(ReportDocument& doc, const Controller& c, const QString& purpo
                 "voditelja."));
   doc.paragraph(QString());
   doc.paragraph(QString());
-  ReportTable sign = table(QStringLiteral("<100%"), TableBorder::None, 10);
+  ReportTable sign = partner_print::Sized(QStringLiteral("<100%"), TableBorder::None, 10);
   sign.addRow({QStringLiteral("Mjesto i datum:___________________________")});
   sign.addRow({QString()});
   sign.addRow({QStringLiteral("Ime i prezime ispitanika:____________________")});

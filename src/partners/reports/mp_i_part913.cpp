@@ -7,6 +7,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "partners/reports/printparts.h"
 #include "report/reportoutput.h"
 #include "report/reportsheet.h"
 #include "report/reporttable.h"
@@ -26,14 +27,6 @@ QString columnLayout(PartnerLinesPrint::Kind kind) {
 QString title(PartnerLinesPrint::Kind kind) {
   return kind == PartnerLinesPrint::Procurement ? QStringLiteral("NABAVA ARTIKALA ZA PARTNERA")
                                                 : QStringLiteral("PRODAJA ARTIKALA ZA PARTNERA");
-}
-
-ReportTable sized(const QString& format, TableBorder border, double size) {
-  ReportTable t(format, border);
-  ReportFont f;
-  f.size = size;
-  t.setFont(f);
-  return t;
 }
 
 QString text(Recordset& rs, const QString& field) {
@@ -114,11 +107,11 @@ void PartnerLinesPrint::InstallPageTop(ReportDocument& doc, Kind kind, const Par
   const QString format = columnLayout(kind);
   const QStringList headings = Columns(kind);
   doc.onPageStart = [=](ReportDocument& d) {
-    ReportTable head = sized(QStringLiteral("^100%"), TableBorder::None, 12);
+    ReportTable head = partner_print::Sized(QStringLiteral("^100%"), TableBorder::None, 12);
     head.addRow({title(kind)});
     d.addTable(head);
     d.paragraph(QString());
-    ReportTable who = sized(QStringLiteral("<10%|<90%"), TableBorder::None, 10);
+    ReportTable who = partner_print::Sized(QStringLiteral("<10%|<90%"), TableBorder::None, 10);
     who.addRow({QStringLiteral("Partner:"), partner.sif});
     who.addRow({QString(), partner.naz});
     who.addRow({QString(), partner.uli});
@@ -126,7 +119,7 @@ void PartnerLinesPrint::InstallPageTop(ReportDocument& doc, Kind kind, const Par
     who.addRow({QString(), partner.tel});
     d.addTable(who);
     d.paragraph(QString());
-    ReportTable cols = sized(format, TableBorderFromCode(borderHeader), 8.25);
+    ReportTable cols = partner_print::Sized(format, TableBorderFromCode(borderHeader), 8.25);
     cols.addRow(headings);
     d.addTable(cols);
   };
@@ -154,7 +147,7 @@ void PartnerLinesPrint::PrintRows(ReportDocument& doc, Kind kind, Recordset& lin
                          date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
                          number(r, "KOL", kQuantity)};
     for (const char* a : amounts) cells << number(r, a, kAmount);
-    ReportTable row = sized(format, TableBorderFromCode(borderDetails), 8.25);
+    ReportTable row = partner_print::Sized(format, TableBorderFromCode(borderDetails), 8.25);
     row.addRow(cells);
     doc.addTable(row);
     if (side) side->addRow(QVariantList(cells.cbegin(), cells.cend()));

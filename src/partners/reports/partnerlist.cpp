@@ -2,6 +2,7 @@
 
 #include "company/dbconnection.h"
 #include "company/recordset.h"
+#include "partners/reports/printparts.h"
 #include "report/reportdocument.h"
 #include "report/reportsheet.h"
 #include "report/reporttable.h"
@@ -11,14 +12,6 @@ namespace partner_list {
 namespace {
 
 const QString kBlock = QStringLiteral("<11%|<27%|<20%|<12%|<15%|<15%");
-
-ReportTable sized(const QString& format, TableBorder border, double size) {
-  ReportTable t(format, border);
-  ReportFont f;
-  f.size = size;
-  t.setFont(f);
-  return t;
-}
 
 QString field(Recordset& rs, const char* name) {
   return rs.Fields(QLatin1String(name)).Value().toString().trimmed();
@@ -45,13 +38,13 @@ void printLists(ReportDocument& doc, const Criteria& c, Recordset& rs, bool iban
     if (c.sort != 1 && (first || key != heading)) {
       heading = key;
       doc.paragraph(QString());
-      ReportTable h = sized(QStringLiteral("<100%"), TableBorder::None, 10);
+      ReportTable h = partner_print::Sized(QStringLiteral("<100%"), TableBorder::None, 10);
       h.font.bold = true;
       h.addRow({key});
       doc.addTable(h);
     }
     first = false;
-    ReportTable block = sized(kBlock, TableBorder::Box, 6);
+    ReportTable block = partner_print::Sized(kBlock, TableBorder::Box, 6);
     block.addRow({field(rs, "PART_SIF"), field(rs, "PART_NAZ"), field(rs, "PART_ULI"),
                   field(rs, "PART_OIB"), field(rs, "PART_TEL"),
                   field(rs, ibanOnly ? "PART_IBAN" : "PART_ZRN")});
@@ -93,7 +86,7 @@ void printLabels(ReportDocument& doc, Recordset& rs, ReportSheet* side) {
       sideRow(side, rs);
       rs.MoveNext();
     }
-    ReportTable block = sized(QStringLiteral("<50%|<50%"), TableBorder::Box, 10);
+    ReportTable block = partner_print::Sized(QStringLiteral("<50%|<50%"), TableBorder::Box, 10);
     for (int i = 0; i < 6; ++i) block.addRow({left[i], right[i]});
     // A block is never split across pages.
     const double height = 6 * (doc.lineHeight(block.font) + 2 * block.padY) + 60;
@@ -163,13 +156,13 @@ void InstallPageTop(ReportDocument& doc, const Criteria& c, bool ibanOnly) {
     return;
   }
   doc.onPageStart = [c, ibanOnly](ReportDocument& d) {
-    ReportTable title = sized(QStringLiteral("^100%"), TableBorder::None, 12);
+    ReportTable title = partner_print::Sized(QStringLiteral("^100%"), TableBorder::None, 12);
     title.addRow({QStringLiteral("Partneri")});
     d.addTable(title);
     d.paragraph(QString());
     if (d.currentPage() == 1) {
       auto yes = [](bool b) { return b ? QStringLiteral("Da") : QStringLiteral("Ne"); };
-      ReportTable crit = sized(QStringLiteral("^100%"), TableBorder::None, 8);
+      ReportTable crit = partner_print::Sized(QStringLiteral("^100%"), TableBorder::None, 8);
       crit.addRow(
           {QStringLiteral("Za šifre partnera: ") +
            (c.codes ? QStringLiteral("od: ") + c.codeFrom + QStringLiteral(" do: ") + c.codeTo
@@ -186,7 +179,7 @@ void InstallPageTop(ReportDocument& doc, const Criteria& c, bool ibanOnly) {
       d.addTable(crit);
       d.paragraph(QString());
     }
-    ReportTable head = sized(kBlock, TableBorder::Box, 6);
+    ReportTable head = partner_print::Sized(kBlock, TableBorder::Box, 6);
     head.fill = QColor(191, 191, 191);
     head.addRow({QStringLiteral("Šifra"), QStringLiteral("Naziv"), QStringLiteral("Ulica"),
                  QStringLiteral("OIB"), QStringLiteral("Telefon"),
