@@ -106,6 +106,13 @@ TEST_P(PartnerExchange, EracunExportTakesMarkedPartnersOfTheListInItsOrder) {
   EXPECT_EQ(rows(*all)[2], (QStringList{"Đurđa Čavić", kOib2}));
 
   EXPECT_EQ(build(Kind::Eracun, QVector<bool>(10, false), false), nullptr);
+  // A list that does not read AUTOID finds its partners by code.
+  Recordset byCode;
+  ASSERT_TRUE(byCode.Open("SELECT PART_SIF FROM PART WHERE PART_SIF <> '3'", db()));
+  QString error;
+  auto found = partner_export::Build(conn(), Kind::Eracun, byCode, defaults, false, {}, &error);
+  ASSERT_TRUE(found) << error.toStdString();
+  EXPECT_EQ(found->RecordCount(), 2);
   EXPECT_EQ(list.Fields("PART_SIF").Value().toString(), "3") << "the list's row stays";
 }
 

@@ -91,7 +91,8 @@ std::unique_ptr<Recordset> Build(DbConnection& conn, Kind kind, Recordset& partn
   if (cols.isEmpty()) return nullptr;
 
   // The list holds only the columns it shows: the values come from PART itself, by AUTOID.
-  QStringList select = {QStringLiteral("AUTOID"), MarkField(kind), QStringLiteral("PART_OIB")};
+  QStringList select = {QStringLiteral("AUTOID"), QStringLiteral("PART_SIF"), MarkField(kind),
+                        QStringLiteral("PART_OIB")};
   for (const Column& c : cols)
     if (!select.contains(QLatin1String(c.field))) select << QLatin1String(c.field);
   DbResult stored;
@@ -101,8 +102,13 @@ std::unique_ptr<Recordset> Build(DbConnection& conn, Kind kind, Recordset& partn
     fail(error, conn.lastError());
     return nullptr;
   }
-  QHash<qint64, int> byId;
-  for (int r = 0; r < stored.rows.size(); ++r) byId.insert(stored.rows[r][0].toLongLong(), r);
+  // The list's rows are found by AUTOID, or by code where the list does not read AUTOID.
+  const bool byAutoId = partners.FieldIndex(QStringLiteral("AUTOID")) >= 0;
+  QHash<QString, int> byKey;
+  for (int r = 0; r < stored.rows.size(); ++r)
+    byKey.insert(
+        byAutoId ? stored.rows[r][0].toString() : stored.rows[r][1].toString().trimmed().toUpper(),
+        r);
   QHash<QString, int> at;
   for (int k = 0; k < select.size(); ++k) at.insert(select[k], k);
 
@@ -125,8 +131,10 @@ std::unique_ptr<Recordset> Build(DbConnection& conn, Kind kind, Recordset& partn
   while (total > 0 && !copy->Eof()) {
     ++n;
     if (progress) progress(int(std::lround(n * 100.0 / total)));
-    const auto it = byId.constFind(copy->Fields(QStringLiteral("AUTOID")).Value().toLongLong());
-    if (it != byId.constEnd()) {
+    const QVariant key =
+        copy->Fields(byAutoId ? QStringLiteral("AUTOID") : QStringLiteral("PART_SIF")).Value();
+    const auto it = byKey.constFind(byAutoId ? key.toString() : key.toString().trimmed().toUpper());
+    if (it != byKey.constEnd()) {
       const QVector<QVariant>& row = stored.rows[*it];
       if (!onlyMarked || row[at[MarkField(kind)]].toInt() == 1) rows << *it;
     }

@@ -87,14 +87,20 @@ mp_e_part91::mp_e_part91(QWidget* parent, Recordset& prsPART)
                                                      {"tdbt_work_tpar", &tdbt_work_tpar}};
   const char* const captions[] = {"Šifra:", "Naziv:", "Mjesto:", "Telefon:"};
   const char* const fields[] = {"PART_SIF", "PART_NAZ", "PART_MJE", "PART_TEL"};
+  // The caller's list may show only some columns: the partner's whole row is read again.
+  const bool onRow = prsPART.RecordCount() > 0 && !prsPART.Eof() && !prsPART.Bof();
+  const QString code =
+      onRow ? prsPART.Fields(QStringLiteral("PART_SIF")).Value().toString().trimmed() : QString();
+  if (app().dbCompany)
+    row_.Open(QStringLiteral("SELECT * FROM PART WHERE PART_SIF = ?"), *app().dbCompany, {code},
+              RsLock::ReadOnly);
+  Recordset& partner = row_.RecordCount() > 0 ? row_ : prsPART;
   for (int i = 0; i < 4; ++i) {
     *boxes[i].second = Named<TdbText>(this, boxes[i].first);
     (*boxes[i].second)->setReadOnly(true);
-    const int f = partner_.FieldIndex(QLatin1String(fields[i]));
+    const int f = partner.FieldIndex(QLatin1String(fields[i]));
     (*boxes[i].second)
-        ->setValue(f >= 0 && partner_.RecordCount() > 0
-                       ? partner_.Fields(f).Value().toString().trimmed()
-                       : QString());
+        ->setValue(f >= 0 && onRow ? partner.Fields(f).Value().toString().trimmed() : QString());
     head->addWidget(new QLabel(QString::fromUtf8(captions[i])));
     head->addWidget(*boxes[i].second, i == 1 ? 3 : 1);
   }
@@ -482,9 +488,9 @@ void mp_e_part91::toolAction(const QString& key) {
 void mp_e_part91::print(Panel p) {
   if (!work_[p] || (p != Nab && p != Pro)) return;
   if (p == Nab)
-    mp_i_part913::Form_Init(partner_, *work_[p]);
+    mp_i_part913::Form_Init(row_.RecordCount() > 0 ? row_ : partner_, *work_[p]);
   else
-    mp_i_part914::Form_Init(partner_, *work_[p]);
+    mp_i_part914::Form_Init(row_.RecordCount() > 0 ? row_ : partner_, *work_[p]);
 }
 
 void mp_e_part91::exportPanel(Panel p) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "company/recordset.h"
 #include "ui/syformdialog.h"
 
 class QCheckBox;
@@ -10,7 +11,6 @@ class QComboBox;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
-class Recordset;
 class SyGrid;
 class TdbText;
 
@@ -69,6 +69,7 @@ class mp_e_part91 : public SyFormDialog {
   void exportPanel(Panel p);
 
   Recordset& partner_;
+  Recordset row_;  // the partner's whole row
   int year_;
   bool opening_ = false;
   std::unique_ptr<Recordset> t901_, t902_, notes_;
