@@ -55,7 +55,7 @@ QVector<SyGridColumn> salesColumns(const char* prefix, const char* dateCaption) 
     return QLatin1String(prefix) + QLatin1Char('_') + QLatin1String(name);
   };
   QVector<SyGridColumn> c;
-  c << column("Isprava", f("ISP"), 1200) << column(dateCaption, f("DAT"), 1100)
+  c << column("Isprava", f("ISP"), 1200) << column(dateCaption, f("DAT"), 1400)
     << column("Šifra artikla", f("ART"), 1200) << column("Naziv artikla", f("NART"), 3000)
     << column("Količina", f("KOL"), 1200, kQuantity) << column("VPC", f("PCBP"), 1200, kPrice)
     << column("Rabat %", f("SR"), 800, kMoney) << column("CBP", f("CBP"), 1200, kPrice)
@@ -179,14 +179,14 @@ mp_e_part91::mp_e_part91(QWidget* parent, Recordset& prsPART)
 
   TDBGrid3 = Named<SyGrid>(this, "TDBGrid3");
   TDBGrid3->setColumns(
-      {column("Isprava", "T903_ISP", 1200), column("Datum nabave", "T903_DAT", 1100),
+      {column("Isprava", "T903_ISP", 1200), column("Datum nabave", "T903_DAT", 1400),
        column("Šifra artikla", "T903_ART", 1200), column("Naziv artikla", "T903_NART", 3000),
        column("Količina", "T903_KOL", 1200, kQuantity),
-       column("Bruto cijena u valuti", "T903_BFCV", 1300, kPrice),
+       column("Bruto cijena u valuti", "T903_BFCV", 1900, kPrice),
        column("Bruto cijena", "T903_BFC", 1200, kPrice), column("Rabat %", "T903_SR", 800, kMoney),
        column("Neto cijena", "T903_NFC", 1200, kPrice),
-       column("Zav.trošak %", "T903_SZT", 900, kMoney),
-       column("Nabavna cijena", "T903_NC", 1200, kPrice)});
+       column("Zav.trošak %", "T903_SZT", 1200, kMoney),
+       column("Nabavna cijena", "T903_NC", 1500, kPrice)});
   TDBGrid4 = Named<SyGrid>(this, "TDBGrid4");
   TDBGrid4->setColumns(salesColumns("T904", "Datum prodaje"));
   TDBGrid7 = Named<SyGrid>(this, "TDBGrid7");

@@ -71,6 +71,7 @@ PartnerExportDialog::PartnerExportDialog(QWidget* parent, Kind kind, Recordset& 
   ProgressBar1->setRange(0, 100);
   ProgressBar1->hide();
   box->addWidget(ProgressBar1);
+  box->addStretch(1);
   auto* buttons = new QHBoxLayout;
   box->addLayout(buttons);
   const auto row = form_parts::ButtonRow(
