@@ -754,3 +754,48 @@ TEST_P(PartnerForms, ListPrintChecksItsCriteria) {
   EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Šifra partnera mora biti popunjena!")});
   EXPECT_EQ(pages, 1);
 }
+
+// The e-invoice import from the list: the sheet's rows in the list, the partners of the OIB
+// marked after the question, the row without a valid address named afterwards.
+TEST_P(PartnerForms, EracunImportFromTheList) {
+  ASSERT_TRUE(d->exec(
+      QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_OIB) VALUES ('100', 'Mlin', ?)"),
+      {kOib}));
+  Recordset sheet;
+  for (const char* f : {"RB", "OIB", "NAZIV", "MAIL", "STATUS"})
+    sheet.Fields().Append(QString::fromLatin1(f), AdoType::VarWChar, 50);
+  ASSERT_TRUE(sheet.Open());
+  const QStringList rows[] = {{"1", kOib, "Mlin", "racuni@mlin.hr", "aktivan"},
+                              {"2", kOib, "Mlin", "bez-adrese", ""}};
+  for (const QStringList& r : rows) {
+    sheet.AddNew();
+    for (int i = 0; i < r.size(); ++i) sheet.Fields(i).SetValue(r[i]);
+    ASSERT_TRUE(sheet.Update());
+  }
+  exchange::ExportOptions o;
+  o.format = exchange::ExportFormat::Xlsx;
+  o.path = d->t.path(QStringLiteral("eracun.xlsx"));
+  for (int i = 0; i < sheet.FieldCount(); ++i) o.fields << sheet.FieldName(i);
+  ASSERT_TRUE(exchange::ExportRecordset(sheet, o).ok);
+  d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::Ok, SyLibClsMsg::Ok};
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      child<TdbText>(dlg, "tdbt_file")->setValue(o.path);
+      child<QPushButton>(dlg, "cmdb_file_ucitaj")->click();
+      auto* rowsShown = child<QTreeWidget>(dlg, "ListView1");
+      ASSERT_EQ(rowsShown->topLevelItemCount(), 2);
+      EXPECT_EQ(rowsShown->topLevelItem(0)->text(2), QStringLiteral("racuni@mlin.hr"));
+      child<QPushButton>(dlg, "cmdb_import")->click();
+      EXPECT_FALSE(child<QPushButton>(dlg, "cmdb_import")->isEnabled());
+      child<QPushButton>(dlg, "cmdb_zatvori")->click();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("eracun_import"));
+  });
+  EXPECT_EQ(d->t.prompts(),
+            (QStringList{QStringLiteral("Uvoz podataka u bazu?"),
+                         QStringLiteral("Uvoz podataka uspješno završen!"),
+                         QStringLiteral("Preskočeni redovi datoteke:\r\nRedak 3: e-mail adresa "
+                                        "\"bez-adrese\" nije ispravna.")}));
+  EXPECT_EQ(stored(QStringLiteral("100")).value(QStringLiteral("PART_ERACUNEMAIL")),
+            QStringLiteral("racuni@mlin.hr"));
+}
