@@ -241,36 +241,48 @@ bool Balances(DbConnection& conn, const QString& code, int year, const QString& 
   };
   QVector<Sums> accounts;
   QHash<QString, int> byAccount;
+  // Journal kinds and account names are looked up by code, never joined: a code listed
+  // twice in its table must not count a line twice.
+  QHash<QString, int> kindType;
+  if (tableExists(conn, QStringLiteral("FISP"))) {
+    DbResult k;
+    if (!conn.query(QStringLiteral("SELECT FISP_SIF, FISP_TIP FROM FISP"), {}, k))
+      return fail(error, conn.lastError());
+    for (const auto& row : k.rows)
+      if (row[1].isValid()) kindType.insert(row[0].toString().trimmed().toUpper(), row[1].toInt());
+  }
   auto read = [&](int y, bool previous) {
     const QString fpgp = QStringLiteral("FPGP%1").arg(y);
     if (!tableExists(conn, fpgp)) return true;
-    const bool kinds = !previous && tableExists(conn, QStringLiteral("FISP"));
-    const QString sql =
-        QStringLiteral(
-            "SELECT FPGP_KON, FPGP_DUG, FPGP_POT, %1 AS NKON, %2 AS TIP FROM %3%4%5 "
-            "WHERE FPGP_ANS = ? ORDER BY FPGP_ANS, FPGP_KON, FPGP_DAT")
-            .arg(names ? QStringLiteral("FKON_NAZ") : QStringLiteral("''"),
-                 kinds ? QStringLiteral("FISP_TIP") : QStringLiteral("1"), fpgp,
-                 names ? QStringLiteral(" LEFT JOIN %1 ON FKON_SIF = FPGP_KON").arg(fkon)
-                       : QString(),
-                 kinds ? QStringLiteral(" LEFT JOIN FISP ON FISP_SIF = FPGP_ISP") : QString());
     DbResult r;
-    if (!conn.query(sql, {code}, r)) return fail(error, conn.lastError());
+    if (!conn.query(QStringLiteral("SELECT FPGP_KON, FPGP_DUG, FPGP_POT, FPGP_ISP FROM %1 WHERE "
+                                   "FPGP_ANS = ? ORDER BY FPGP_ANS, FPGP_KON, FPGP_DAT")
+                        .arg(fpgp),
+                    {code}, r))
+      return fail(error, conn.lastError());
     for (const auto& row : r.rows) {
       const QString account = row[0].toString().trimmed();
       auto it = byAccount.find(account.toUpper());
       if (it == byAccount.end()) {
         it = byAccount.insert(account.toUpper(), int(accounts.size()));
-        accounts.push_back({account, row[3].toString().left(120), {}, {}, {}, {}});
+        accounts.push_back({account, QString(), {}, {}, {}, {}});
       }
       Sums& s = accounts[*it];
-      const bool toOpening = previous || (row[4].isValid() && row[4].toInt() == 0);
+      const bool toOpening =
+          previous || kindType.value(row[3].toString().trimmed().toUpper(), -1) == 0;
       (toOpening ? s.psdug : s.dug) = (toOpening ? s.psdug : s.dug) + money(row[1]);
       (toOpening ? s.pspot : s.pot) = (toOpening ? s.pspot : s.pot) + money(row[2]);
     }
     return true;
   };
   if ((!opening && !read(year - 1, true)) || !read(year, false)) return false;
+  for (Sums& s : accounts) {
+    if (!names) break;
+    const DbFirstRow n = QueryFirstRow(
+        conn, QStringLiteral("SELECT FKON_NAZ FROM %1 WHERE FKON_SIF = ?").arg(fkon), {s.account});
+    if (!n.ok()) return fail(error, conn.lastError());
+    s.name = n.value(0).toString().left(120);
+  }
   for (const Sums& s : accounts) {
     const Currency debit = s.dug + s.psdug;
     const Currency credit = s.pot + s.pspot;
