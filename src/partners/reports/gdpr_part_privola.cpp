@@ -13,6 +13,7 @@
 #include "core/appcontext.h"
 #include "partners/reckoning/partner.h"
 #include "partners/reports/consentform.h"
+#include "partners/reports/printparts.h"
 #include "report/reportoutput.h"
 #include "schema/sy_table.h"
 #include "ui/formparts.h"
@@ -75,10 +76,7 @@ void gdpr_part_privola::Form_Init() {
     return;
   }
   gdpr_part_privola w;
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  partner_print::ShowModal(w);
 }
 
 void gdpr_part_privola::ShowCriteria() {

@@ -18,6 +18,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "partners/reckoning/partner.h"
+#include "partners/reports/printparts.h"
 #include "report/reportoutput.h"
 #include "report/reportsheet.h"
 #include "schema/sy_table.h"
@@ -127,10 +128,7 @@ void mp_i_par::Form_Init() {
     return;
   }
   mp_i_par w;
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  partner_print::ShowModal(w);
 }
 
 void mp_i_par::fillGroups() {

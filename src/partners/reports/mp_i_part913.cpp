@@ -68,10 +68,7 @@ void PartnerLinesPrint::show(Kind kind, Recordset& prsPART, Recordset& lines) {
     return;
   }
   PartnerLinesPrint w(kind, ListPrintSettings::FromApp(), Partner::Of(prsPART), lines);
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  partner_print::ShowModal(w);
 }
 
 QStringList PartnerLinesPrint::Columns(Kind kind) {
