@@ -16,7 +16,9 @@
 #include "partners/forms/mp_e_part92.h"
 #include "partners/registerforms.h"
 #include "partners/registers/registers.h"
+#include "partners/reports/gdpr_part_privola.h"
 #include "partners/reports/mp_i_par.h"
+#include "report/reportdocument.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "ui/formregistry.h"
@@ -798,4 +800,27 @@ TEST_P(PartnerForms, EracunImportFromTheList) {
                                         "\"bez-adrese\" nije ispravna.")}));
   EXPECT_EQ(stored(QStringLiteral("100")).value(QStringLiteral("PART_ERACUNEMAIL")),
             QStringLiteral("racuni@mlin.hr"));
+}
+
+// The consent form from the list: the boxes left ticked are listed, renumbered.
+TEST_P(PartnerForms, ConsentFormFromTheList) {
+  QStringList printed;
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* w) {
+      auto* form = qobject_cast<gdpr_part_privola*>(w);
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->tdbt_krit_svrha->text(), QStringLiteral("evidencije kupaca"));
+      form->chkb_krit_podaci[1]->setChecked(false);
+      form->cmdb_uredu->click();
+      for (const ReportFlowItem& item : form->doc.flow())
+        for (const ReportFlowCell& cell : item.cells)
+          if (!cell.text.trimmed().isEmpty()) printed << cell.text;
+      form->close();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("gdpr"));
+  });
+  EXPECT_TRUE(printed.contains(QStringLiteral("PRIVOLA")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("2. OIB")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("5. IBAN")));
+  EXPECT_FALSE(printed.contains(QStringLiteral("2. Adresa")));
 }
