@@ -174,5 +174,37 @@ TEST(PartnerLinesPrint, ProcurementRepeatsItsTopOnEveryPage) {
   EXPECT_FALSE(text.contains(QStringLiteral("PR/80 ")));
 }
 
+// The sales print window over the panel's lines: the partner's whole row at the top, and the
+// panel back on its first line when the window closes.
+TEST_P(PartnerStatusView, SalesPrintWindow) {
+  ASSERT_TRUE(sy_table::Table121(db()));
+  add("PART", {{"PART_SIF", "100"}, {"PART_NAZ", "Žitar d.o.o."}, {"PART_ULI", "Ulica 1"}});
+  Recordset partnerRs;
+  ASSERT_TRUE(partnerRs.Open(QStringLiteral("SELECT * FROM PART"), db()));
+  auto lines = partner_status::crTMPT904();
+  for (const char* isp : {"RAC/1", "RAC/2"}) {
+    ASSERT_TRUE(lines->AddNew());
+    lines->Fields(QStringLiteral("T904_ISP")).SetValue(QLatin1String(isp));
+    lines->Fields(QStringLiteral("T904_NART")).SetValue(QStringLiteral("Soja"));
+    ASSERT_TRUE(lines->Update());
+  }
+  QStringList printed;
+  onModal([&](QWidget* w) {
+    auto* print = qobject_cast<PartnerLinesPrint*>(w);
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->windowTitle(), QStringLiteral("Prodaja - ispis"));
+    print->refresh();
+    for (const ReportFlowItem& item : print->doc.flow())
+      for (const ReportFlowCell& cell : item.cells)
+        if (!cell.text.trimmed().isEmpty()) printed << cell.text;
+    print->close();
+  });
+  mp_i_part914::Form_Init(partnerRs, *lines);
+  EXPECT_TRUE(printed.contains(QStringLiteral("PRODAJA ARTIKALA ZA PARTNERA")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("Ulica 1")));
+  EXPECT_EQ(printed.count(QStringLiteral("Soja")), 2);
+  EXPECT_EQ(lines->AbsolutePosition(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PartnerStatusView, ::testing::ValuesIn(testProviders()),
                          providerName);

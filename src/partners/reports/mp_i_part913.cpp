@@ -50,8 +50,14 @@ PartnerLinesPrint::PartnerLinesPrint(Kind kind, const ListPrintSettings& setting
                                     : QStringLiteral("mp_i_part914"));
   setWindowTitle(kind == Procurement ? QStringLiteral("Nabava - ispis")
                                      : QStringLiteral("Prodaja - ispis"));
-  // Nothing to choose before these prints.
+  // Nothing to choose before these prints; the PDF goes under this print's own report code.
   button(QStringLiteral("tboptions"))->setEnabled(false);
+  disconnect(this, &ReportWindow::toolbarClicked, this, nullptr);
+  connect(this, &ReportWindow::toolbarClicked, this, [this](const QString& key) {
+    if (key == QLatin1String("tbpdf"))
+      exportPdf(this->settings.exportPdf, QStringLiteral("IZV200161"));
+    if (key == QLatin1String("tbxls")) exportXls(xlsName());
+  });
   doc.pageSetup.landscape = kind == Procurement;
 }
 
