@@ -1,7 +1,7 @@
 #include "partners/reckoning/partnerstatus.h"
 
 #include <QHash>
-#include <cmath>
+#include <cstdlib>
 
 #include "company/dbconnection.h"
 #include "company/dbfirstrow.h"
@@ -286,7 +286,7 @@ bool Balances(DbConnection& conn, const QString& code, int year, const QString& 
   for (const Sums& s : accounts) {
     const Currency debit = s.dug + s.psdug;
     const Currency credit = s.pot + s.pspot;
-    const bool creditSide = std::fabs(credit.toDouble()) > std::fabs(debit.toDouble());
+    const bool creditSide = std::llabs(credit.raw()) > std::llabs(debit.raw());
     if (!addRow(t901, {{"T901_PAR", code},
                        {"T901_KON", s.account},
                        {"T901_NKON", s.name},
