@@ -269,10 +269,16 @@ TEST_P(SettlementForms, MoistureAboveTheDryingTableWarns) {
       EXPECT_EQ(rate->value().toDouble(), 13);
       typeInto(f, "tdbt_obracun_nr_pdvsif", "P05");
       EXPECT_EQ(rate->value().toDouble(), 5);
-      f->done(0);
+      // Viewing: the row buttons are off and the save key closes without writing.
+      EXPECT_FALSE(f->cmdb_poz_add->isEnabled());
+      QTest::keyClick(f, Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_FALSE(f->isVisible());
     });
     QTest::keyClick(l->TDBGrid1, Qt::Key_F3);
   });
+  EXPECT_EQ(
+      d->scalar(QStringLiteral("SELECT VAGAZOBR_RASPDVSIF FROM VAGAZOBR2024")).toString().trimmed(),
+      "P13");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SettlementForms, ::testing::ValuesIn(testProviders()),
