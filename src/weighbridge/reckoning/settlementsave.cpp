@@ -275,31 +275,29 @@ class Save {
   unitofwork::Failure* failure_ = nullptr;
 };
 
-DbConnection* companyConnection(Recordset& list) {
+}  // namespace
+
+DbConnection* ListConnection(Recordset& list) {
   if (DbConnection* c = list.ActiveConnection()) return c;
   return app().dbCompany ? &app().dbCompany->Connection() : nullptr;
 }
 
-void requeryAt(Recordset& list, const QVariant& id) {
+void RequeryAt(Recordset& list, const QVariant& id) {
   list.CancelUpdate();
   if (!list.Requery()) return;
   if (id.isValid()) list.Find(QStringLiteral("AUTOID = ") + QString::number(id.toLongLong()));
   if (list.Eof() && list.RecordCount() > 0) list.MoveLast();
 }
 
-QString auditText(const QString& unit, const QString& kind, qint64 number, const QString& action) {
-  return QLatin1String(AuditModule) + QLatin1Char(':') + unit.trimmed() + QLatin1Char('/') +
-         kind.trimmed() + QLatin1Char('/') + QString::number(number) + QStringLiteral(" - ") +
-         action;
-}
-
-void audit(const QString& note) {
+void Audit(const QString& module, const QString& unit, const QString& kind, qint64 number,
+           const QString& action) {
   const SessionUser& u = app().session.user;
-  sy_util::SysLogWrite(QLatin1String(AuditModule), u.SUSR_LOG, u.SUSR_NAZ, QString(), QString(),
-                       QString(), note, QString());
+  sy_util::SysLogWrite(module, u.SUSR_LOG, u.SUSR_NAZ, QString(), QString(), QString(),
+                       module + QLatin1Char(':') + unit.trimmed() + QLatin1Char('/') +
+                           kind.trimmed() + QLatin1Char('/') + QString::number(number) +
+                           QStringLiteral(" - ") + action,
+                       QString());
 }
-
-}  // namespace
 
 int SljedeciBroj(DbConnection& conn, const QString& unit, const QString& kind) {
   const DbFirstRow r =
@@ -312,10 +310,16 @@ int SljedeciBroj(DbConnection& conn, const QString& unit, const QString& kind) {
 }
 
 bool Postoji(DbConnection& conn, const QString& unit, const QString& kind, qint64 number) {
+  return Postoji(conn, {HeaderTable(), QStringLiteral("VAGAZOBR_")}, unit, kind, number);
+}
+
+bool Postoji(DbConnection& conn, const HeaderSeries& s, const QString& unit, const QString& kind,
+             qint64 number) {
+  const QString& p = s.prefix;
   return QueryFirstRow(conn,
-                       QStringLiteral("SELECT VAGAZOBR_RBR FROM ") + HeaderTable() +
-                           QStringLiteral(" WHERE VAGAZOBR_JED = ? AND VAGAZOBR_ISP = ? AND "
-                                          "VAGAZOBR_RBR = ?"),
+                       QStringLiteral("SELECT ") + p + QStringLiteral("RBR FROM ") + s.table +
+                           QStringLiteral(" WHERE ") + p + QStringLiteral("JED = ? AND ") + p +
+                           QStringLiteral("ISP = ? AND ") + p + QStringLiteral("RBR = ?"),
                        {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number})
       .found();
 }
@@ -346,7 +350,7 @@ std::optional<QString> Provjera(Record& header) {
 
 bool Pohrani(Pohrana& p, QString* error) {
   if (!p.rows || !p.list) return false;
-  DbConnection* c = companyConnection(*p.list);
+  DbConnection* c = ListConnection(*p.list);
   if (!c) return false;
   QString why;
   if (!ObracunIzracun(*c, p.header, *p.rows, nullptr, &why)) {
@@ -368,15 +372,15 @@ bool Pohrani(Pohrana& p, QString* error) {
         if (!ok) lastFailure = failure.description;
         return ok;
       },
-      [&] { requeryAt(*p.list, id); });
+      [&] { RequeryAt(*p.list, id); });
   if (!stored) {
     if (error) *error = lastFailure;
     return false;
   }
   if (app().session.settings.DCFG_KOR == 20)
-    audit(auditText(
-        text(p.header, "JED"), text(p.header, "ISP"), p.header.value(h("RBR")).toLongLong(),
-        p.mode == Mode::Add ? QStringLiteral("dodavanje") : QStringLiteral("ispravak")));
+    Audit(QLatin1String(AuditModule), text(p.header, "JED"), text(p.header, "ISP"),
+          p.header.value(h("RBR")).toLongLong(),
+          p.mode == Mode::Add ? QStringLiteral("dodavanje") : QStringLiteral("ispravak"));
   if (p.mode == Mode::Add && app().session.settings.ISPSORTDESC == 1)
     p.list->SetSort(QStringLiteral("VAGAZOBR_RBR DESC"));
   return true;
@@ -384,7 +388,7 @@ bool Pohrani(Pohrana& p, QString* error) {
 
 bool Obrisi(Recordset& list, QString* error) {
   if (!list.IsOpen() || list.Eof() || list.Bof()) return false;
-  DbConnection* c = companyConnection(list);
+  DbConnection* c = ListConnection(list);
   if (!c) return false;
   const QString unit = list.Fields(h("JED")).Value().toString().trimmed();
   const QString kind = list.Fields(h("ISP")).Value().toString().trimmed();
@@ -411,22 +415,29 @@ bool Obrisi(Recordset& list, QString* error) {
         if (!list.Delete()) return fail(list.LastError());
         return true;
       },
-      [&] { requeryAt(list, id); });
+      [&] { RequeryAt(list, id); });
   if (!deleted) {
     if (error) *error = lastFailure;
     return false;
   }
-  audit(auditText(unit, kind, number, QStringLiteral("brisanje (Obriši [F8])")));
+  Audit(QLatin1String(AuditModule), unit, kind, number, QStringLiteral("brisanje (Obriši [F8])"));
   return true;
 }
 
 bool Zakljucaj(Recordset& list, const QList<RsBookmark>& selected, bool locked, QString* error) {
+  return Zakljucaj(list, {HeaderTable(), QStringLiteral("VAGAZOBR_")}, selected, locked, error);
+}
+
+bool Zakljucaj(Recordset& list, const HeaderSeries& s, const QList<RsBookmark>& selected,
+               bool locked, QString* error) {
   if (!list.IsOpen() || list.Eof() || list.Bof()) return false;
-  DbConnection* c = companyConnection(list);
+  DbConnection* c = ListConnection(list);
   if (!c) return false;
-  if (!Postoji(*c, list.Fields(h("JED")).Value().toString(),
-               list.Fields(h("ISP")).Value().toString(),
-               list.Fields(h("RBR")).Value().toLongLong()))
+  const auto field = [&](const char* suffix) {
+    return list.Fields(s.prefix + QLatin1String(suffix));
+  };
+  if (!Postoji(*c, s, field("JED").Value().toString(), field("ISP").Value().toString(),
+               field("RBR").Value().toLongLong()))
     return false;
   const RsBookmark current = list.Bookmark();
   QList<RsBookmark> rows = selected;
@@ -435,7 +446,7 @@ bool Zakljucaj(Recordset& list, const QList<RsBookmark>& selected, bool locked, 
   bool ok = tx.ok();
   for (RsBookmark b : rows) {
     if (!ok) break;
-    ok = list.SetBookmark(b) && list.Fields(h("STA")).SetValue(locked ? 1 : 0) && list.Update();
+    ok = list.SetBookmark(b) && field("STA").SetValue(locked ? 1 : 0) && list.Update();
   }
   if (ok) ok = tx.commit();
   if (!ok) {

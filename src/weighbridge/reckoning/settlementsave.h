@@ -18,6 +18,23 @@ enum class Mode { View = 0, Edit = 1, Add = 2 };
 int SljedeciBroj(DbConnection& conn, const QString& unit, const QString& kind);
 bool Postoji(DbConnection& conn, const QString& unit, const QString& kind, qint64 number);
 
+// The connection of a list's recordset (the company's when it has none); the list read again
+// and put back on the row of that AUTOID; an audit line "MODULE:unit/kind/number - action".
+DbConnection* ListConnection(Recordset& list);
+void RequeryAt(Recordset& list, const QVariant& id);
+void Audit(const QString& module, const QString& unit, const QString& kind, qint64 number,
+           const QString& action);
+
+// A header table of settlements and its column prefix ("VAGAZOBR_"): what the number check
+// and the lock share between purchase and drying settlements.
+struct HeaderSeries {
+  QString table, prefix;
+};
+bool Postoji(DbConnection& conn, const HeaderSeries& s, const QString& unit, const QString& kind,
+             qint64 number);
+bool Zakljucaj(Recordset& list, const HeaderSeries& s, const QList<RsBookmark>& selected,
+               bool locked, QString* error = nullptr);
+
 // The checks of the editor's save in their order, each telling the user itself: the write
 // right, unit (of the user's units), number, date, goods, a partner, each partner given.
 // Codes are trimmed in the header. The column of the field refused ("VAGAZOBR_RBR"; empty
