@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "codes/codelookup.h"
-#include "codes/sy_util_rights.h"
 #include "codes/sy_util_guards.h"
+#include "codes/sy_util_rights.h"
 #include "codes/sy_util_validators.h"
 #include "company/dbfirstrow.h"
 #include "company/docnumbers.h"

@@ -261,6 +261,13 @@ bool ApplyStandard(DbConnection& conn, Record& header, int year,
   return true;
 }
 
+QString NoteLookupSql(bool withGoods) {
+  return QStringLiteral("SELECT * FROM ") + vaga_odv::Table() +
+         QStringLiteral(" WHERE VAGADODV_JED = ? ") +
+         (withGoods ? QStringLiteral("AND VAGADODV_ART = ? ") : QString()) +
+         QStringLiteral("ORDER BY VAGADODV_JED,VAGADODV_ISP,VAGADODV_RBR");
+}
+
 std::unique_ptr<Recordset> PickerRs() {
   std::vector<FieldDef> fields = {
       {"TMP_SEL", AdoType::SmallInt, 0},    {"TMP_ODVDAT", AdoType::Date, 0},

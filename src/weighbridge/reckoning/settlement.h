@@ -76,6 +76,10 @@ bool StandardOf(const Record& header, PurchaseStandard& out, QString* error = nu
 bool ApplyStandard(DbConnection& conn, Record& header, int year,
                    std::optional<PurchaseStandard>* found, QString* error);
 
+// The notes of a unit (bound, 4), and of a goods (25) when withGoods, for the row editors'
+// note lookup: either direction, settled or not.
+QString NoteLookupSql(bool withGoods);
+
 // The weighing-note picker.
 struct Criteria {
   QString unit, kind, goods, owner, supplier, receiver;

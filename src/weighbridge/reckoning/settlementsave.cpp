@@ -348,6 +348,19 @@ std::optional<QString> Provjera(Record& header) {
   return std::nullopt;
 }
 
+bool ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date) {
+  if (!sy_util::CheckSifJedinica(unit.trimmed(), -1)) return false;
+  if (!(number > 0)) {
+    codelookup::warn(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."));
+    return false;
+  }
+  if (!date.isValid() || IsEmptyDate(date)) {
+    codelookup::warn(QStringLiteral("Obvezan je ispravan unos datuma isprave."));
+    return false;
+  }
+  return true;
+}
+
 bool Pohrani(Pohrana& p, QString* error) {
   if (!p.rows || !p.list) return false;
   DbConnection* c = ListConnection(*p.list);

@@ -41,6 +41,10 @@ bool Zakljucaj(Recordset& list, const HeaderSeries& s, const QList<RsBookmark>& 
 // for a refusal without a field), or nullopt when the settlement may be saved.
 std::optional<QString> Provjera(Record& header);
 
+// Whether a settlement's header may take a row (unit of the user's units, number, date),
+// telling the user what is missing.
+bool ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date);
+
 struct Pohrana {
   Mode mode = Mode::Add;
   Record header;              // after the calculation: every column as it is to be stored
