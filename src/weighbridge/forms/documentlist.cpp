@@ -80,6 +80,48 @@ void ChooseDefaultUnit(QComboBox* units, const QString& form) {
   if (chosen >= 0) units->setCurrentIndex(chosen);
 }
 
+namespace {
+
+bool current(Recordset& list) {
+  return list.IsOpen() && !list.Eof() && !list.Bof();
+}
+
+QString lastWriter(Recordset& list, const QString& prefix) {
+  return list.Fields(prefix + QStringLiteral("USR")).Value().toString();
+}
+
+}  // namespace
+
+bool MayAdd(const QString& unit, const char* right) {
+  return !unit.isEmpty() && sy_util::CheckPravoUpis(QLatin1String(right), QString());
+}
+
+bool MayEdit(Recordset& list, const QString& prefix, const char* right, const QString& unit) {
+  if (!MayAdd(unit, right) || !current(list) ||
+      !sy_util::CheckPravoUpis(QLatin1String(right), lastWriter(list, prefix)))
+    return false;
+  if (list.Fields(prefix + QStringLiteral("STA")).Value().toInt() < 1) return true;
+  app().msg.MsgBox(QStringLiteral("Operacija nije dozvoljena! Slog je zaključan."),
+                   SyLibClsMsg::Exclamation, app().appTitle);
+  return false;
+}
+
+bool MayDelete(Recordset& list, const QString& prefix, const char* right, const QString& unit) {
+  if (unit.isEmpty() || !current(list) ||
+      !sy_util::CheckPravoBrisanje(QLatin1String(right), lastWriter(list, prefix)))
+    return false;
+  return app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ispravu?"),
+                          SyLibClsMsg::YesNo | SyLibClsMsg::Information,
+                          app().appTitle) == SyLibClsMsg::Yes;
+}
+
+QList<RsBookmark> Selected(SyGrid* grid, Recordset& list) {
+  QList<RsBookmark> selected;
+  for (int row : grid->selectedRowList()) selected << list.BookmarkAt(row);
+  if (selected.size() < 2) selected.clear();
+  return selected;
+}
+
 void ToolAction(const Toolbar& t, const QString& key) {
   if (list_filter::Move(*t.rows, key)) return;
   if (key == QLatin1String("tbclose")) {

@@ -1,14 +1,15 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <functional>
 
+#include "company/recordset.h"
 #include "ui/sygriddelegate.h"
 
 class QComboBox;
 class QDialog;
 class QToolBar;
 class QWidget;
-class Recordset;
 class SyGrid;
 class TdbText;
 
@@ -36,6 +37,16 @@ void GoodsLookUp(QWidget* form, TdbText* code, const QString& module);
 
 // The unit box's entry of the form settings' default unit (DOBR of the form code) chosen.
 void ChooseDefaultUnit(QComboBox* units, const QString& form);
+
+// The guards of the list commands, each telling its own refusal: a unit chosen and the write
+// right (no owner); for the list's current settlement (columns prefix + "USR", "STA") also
+// the right over its last writer and, to edit, that it is not locked; to delete, the delete
+// right and the user's Yes.
+bool MayAdd(const QString& unit, const char* right);
+bool MayEdit(Recordset& list, const QString& prefix, const char* right, const QString& unit);
+bool MayDelete(Recordset& list, const QString& prefix, const char* right, const QString& unit);
+// The bookmarks of the grid's selected rows when more than one is selected, else none.
+QList<RsBookmark> Selected(SyGrid* grid, Recordset& list);
 
 struct Toolbar {
   QDialog* list;

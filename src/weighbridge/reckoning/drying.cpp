@@ -70,22 +70,12 @@ class Save {
     Record& hd = p_.header;
     if (HeaderTable().isEmpty()) return fail(QStringLiteral("Poslovna godina nije zadana."));
     if (p_.mode == Mode::Add) {
-      const DocSeries s{HeaderTable(), QStringLiteral("VAGAZOBS_"), text(hd, "JED"),
-                        text(hd, "ISP"), kMaxNumber};
-      qint32 used = 0;
-      QString why;
-      const docnumbers::Taken taken = docnumbers::Take(
-          c_, s, qint32(hd.value(h("RBR")).toLongLong()),
-          [&](qint32 n) {
-            hd.insert(h("RBR"), n);
-            return writeHeader(true) ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
-          },
-          &used, &why);
-      if (taken != docnumbers::Taken::Ok) {
-        failure_.final = taken == docnumbers::Taken::NoneFree;
-        return fail(why);
-      }
-      hd.insert(h("RBR"), used);
+      if (!vaga_obr::NumberAndInsert(
+              c_,
+              {HeaderTable(), QStringLiteral("VAGAZOBS_"), text(hd, "JED"), text(hd, "ISP"),
+               kMaxNumber},
+              hd, [this] { return writeHeader(true); }, failure_))
+        return false;
     } else if (!writeHeader(false)) {
       return false;
     }

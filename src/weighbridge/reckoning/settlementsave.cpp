@@ -88,21 +88,10 @@ class Save {
     }
 
     if (p_.mode == Mode::Add) {
-      const DocSeries series{HeaderTable(), QStringLiteral("VAGAZOBR_"), unit, kind, kMaxNumber};
-      qint32 used = 0;
-      QString why;
-      const docnumbers::Taken taken = docnumbers::Take(
-          c_, series, qint32(hd.value(h("RBR")).toLongLong()),
-          [&](qint32 n) {
-            hd.insert(h("RBR"), n);
-            return writeHeader(true) ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
-          },
-          &used, &why);
-      if (taken != docnumbers::Taken::Ok) {
-        failure.final = taken == docnumbers::Taken::NoneFree;
-        return fail(why);
-      }
-      hd.insert(h("RBR"), used);
+      if (!NumberAndInsert(
+              c_, {HeaderTable(), QStringLiteral("VAGAZOBR_"), unit, kind, kMaxNumber}, hd,
+              [this] { return writeHeader(true); }, failure))
+        return false;
     } else if (!writeHeader(false)) {
       return false;
     }
@@ -346,6 +335,27 @@ std::optional<QString> Provjera(Record& header) {
     if (!text(header, partner).isEmpty() && !sy_util::CheckSifPartner(text(header, partner), -1))
       return h(partner);
   return std::nullopt;
+}
+
+bool NumberAndInsert(DbConnection& c, const DocSeries& s, Record& header,
+                     const std::function<bool()>& insert, unitofwork::Failure& failure) {
+  const QString number = s.prefix + QStringLiteral("RBR");
+  qint32 used = 0;
+  QString why;
+  const docnumbers::Taken taken = docnumbers::Take(
+      c, s, qint32(header.value(number).toLongLong()),
+      [&](qint32 n) {
+        header.insert(number, n);
+        return insert() ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
+      },
+      &used, &why);
+  if (taken != docnumbers::Taken::Ok) {
+    failure.final = taken == docnumbers::Taken::NoneFree;
+    if (failure.description.isEmpty()) failure.description = why;
+    return false;
+  }
+  header.insert(number, used);
+  return true;
 }
 
 bool ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date) {

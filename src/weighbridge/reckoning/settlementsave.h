@@ -1,12 +1,17 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "company/recordset.h"
 #include "weighbridge/reckoning/settlement.h"
 
 class DbConnection;
+struct DocSeries;
+namespace unitofwork {
+struct Failure;
+}
 
 // The save, the delete and the lock of a purchase settlement, each one unit of work
 // (unitofwork::Run): header, rows and the marks of the weighing notes are all stored or none.
@@ -24,6 +29,13 @@ DbConnection* ListConnection(Recordset& list);
 void RequeryAt(Recordset& list, const QVariant& id);
 void Audit(const QString& module, const QString& unit, const QString& kind, qint64 number,
            const QString& action);
+
+// A new settlement's number, inside the save's transaction under the series' lock: the first
+// free one from the header's typed number (prefix + "RBR") upward, with insert writing the
+// header under each candidate; the header then holds the number taken. False with the
+// failure described (final when no number is left).
+bool NumberAndInsert(DbConnection& c, const DocSeries& s, Record& header,
+                     const std::function<bool()>& insert, unitofwork::Failure& failure);
 
 // A header table of settlements and its column prefix ("VAGAZOBR_"): what the number check
 // and the lock share between purchase and drying settlements.

@@ -257,23 +257,12 @@ void vaga_e_obrsusenja0::openEditor(int mode) {
 }
 
 void vaga_e_obrsusenja0::Isprava_Add() {
-  if (unit().isEmpty() || !sy_util::CheckPravoUpis(QLatin1String(vaga_obs::Right), QString()))
-    return;
-  openEditor(int(vaga_obs::Mode::Add));
+  if (document_list::MayAdd(unit(), vaga_obs::Right)) openEditor(int(vaga_obs::Mode::Add));
 }
 
 void vaga_e_obrsusenja0::Isprava_Edit() {
-  if (unit().isEmpty() || !sy_util::CheckPravoUpis(QLatin1String(vaga_obs::Right), QString()) ||
-      !hasSettlement() ||
-      !sy_util::CheckPravoUpis(QLatin1String(vaga_obs::Right),
-                               list_.Fields(QStringLiteral("VAGAZOBS_USR")).Value().toString()))
-    return;
-  if (list_.Fields(QStringLiteral("VAGAZOBS_STA")).Value().toInt() >= 1) {
-    app().msg.MsgBox(QStringLiteral("Operacija nije dozvoljena! Slog je zaključan."),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-    return;
-  }
-  openEditor(int(vaga_obs::Mode::Edit));
+  if (document_list::MayEdit(list_, QStringLiteral("VAGAZOBS_"), vaga_obs::Right, unit()))
+    openEditor(int(vaga_obs::Mode::Edit));
 }
 
 void vaga_e_obrsusenja0::Isprava_View() {
@@ -282,13 +271,7 @@ void vaga_e_obrsusenja0::Isprava_View() {
 }
 
 void vaga_e_obrsusenja0::Isprava_Del() {
-  if (unit().isEmpty() || !list_.IsOpen() || list_.Eof() || list_.Bof() ||
-      !sy_util::CheckPravoBrisanje(QLatin1String(vaga_obs::Right),
-                                   list_.Fields(QStringLiteral("VAGAZOBS_USR")).Value().toString()))
-    return;
-  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ispravu?"),
-                       SyLibClsMsg::YesNo | SyLibClsMsg::Information,
-                       app().appTitle) != SyLibClsMsg::Yes)
+  if (!document_list::MayDelete(list_, QStringLiteral("VAGAZOBS_"), vaga_obs::Right, unit()))
     return;
   vaga_obs::Obrisi(list_);
   TDBGrid1->setFocus();
@@ -297,11 +280,9 @@ void vaga_e_obrsusenja0::Isprava_Del() {
 void vaga_e_obrsusenja0::Isprava_Lock(bool locked) {
   if (!list_.IsOpen() || list_.Eof() || list_.Bof()) return;
   if (!locked && !sy_util::CheckPravoOtkljucavanje()) return;
-  QList<RsBookmark> selected;
-  for (int row : TDBGrid1->selectedRowList()) selected << list_.BookmarkAt(row);
-  if (selected.size() < 2) selected.clear();
   QString error;
-  if (!vaga_obs::Zakljucaj(list_, selected, locked, &error) && !error.isEmpty())
+  if (!vaga_obs::Zakljucaj(list_, document_list::Selected(TDBGrid1, list_), locked, &error) &&
+      !error.isEmpty())
     app().err.Log(0, error, kModule, QStringLiteral("Isprava_Lock"), kModule);
 }
 

@@ -33,6 +33,7 @@
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja2.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja3.h"
 #include "weighbridge/forms/listfilter.h"
@@ -427,12 +428,7 @@ void vaga_e_obrsusenja1::Stavka_Edit() {
 void vaga_e_obrsusenja1::Stavka_Del() {
   if (mode_ == vaga_obs::Mode::View || rows_->RecordCount() == 0 || rows_->Eof() || rows_->Bof())
     return;
-  if (app().msg.MsgBox(QString::fromUtf8("Jeste li sigurni da želite obrisati stavku?"),
-                       SyLibClsMsg::YesNo, app().appTitle) != SyLibClsMsg::Yes)
-    return;
-  if (!rows_->Delete())
-    app().err.Log(rows_->LastErrorNumber(), rows_->LastError(), kModule,
-                  QStringLiteral("Stavka_Del"), kModule);
+  if (!document_editor::DeleteRow(*rows_, kModule)) return;
   chkb_update->setChecked(true);
   TDBGrid1->setFocus();
   ObracunUkupno();
@@ -449,10 +445,7 @@ bool vaga_e_obrsusenja1::Pohrani() {
     loading_ = true;
     binder_->Load(header_);
     loading_ = false;
-    if (QWidget* w = control(*field)) {
-      if (TabOne1->currentIndex() != 0) TabOne1->setCurrentIndex(0);
-      if (w->isEnabled()) w->setFocus();
-    }
+    document_editor::FocusRefused(TabOne1, control(*field));
     return false;
   }
   vaga_obs::Pohrana p{mode_, header_, rows_.get(), list_};
@@ -469,14 +462,9 @@ bool vaga_e_obrsusenja1::Pohrani() {
 }
 
 void vaga_e_obrsusenja1::Odustani() {
-  if (mode_ != vaga_obs::Mode::View && chkb_update->isChecked()) {
-    const int answer = app().msg.MsgBox(
-        QString::fromUtf8("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?"),
-        SyLibClsMsg::YesNo | SyLibClsMsg::Information, app().appTitle);
-    if (answer == SyLibClsMsg::Yes) {
-      Pohrani();
-      return;
-    }
+  if (mode_ != vaga_obs::Mode::View && chkb_update->isChecked() && document_editor::AskToSave()) {
+    Pohrani();
+    return;
   }
   chkb_update->setChecked(false);
   QDialog::reject();

@@ -309,23 +309,12 @@ void vaga_e_obrotkupa0::openEditor(int mode) {
 }
 
 void vaga_e_obrotkupa0::Isprava_Add() {
-  if (unit().isEmpty() || !sy_util::CheckPravoUpis(QLatin1String(vaga_obr::Right), QString()))
-    return;
-  openEditor(int(vaga_obr::Mode::Add));
+  if (document_list::MayAdd(unit(), vaga_obr::Right)) openEditor(int(vaga_obr::Mode::Add));
 }
 
 void vaga_e_obrotkupa0::Isprava_Edit() {
-  if (unit().isEmpty() || !sy_util::CheckPravoUpis(QLatin1String(vaga_obr::Right), QString()) ||
-      !hasSettlement() ||
-      !sy_util::CheckPravoUpis(QLatin1String(vaga_obr::Right),
-                               list_.Fields(QStringLiteral("VAGAZOBR_USR")).Value().toString()))
-    return;
-  if (list_.Fields(QStringLiteral("VAGAZOBR_STA")).Value().toInt() >= 1) {
-    app().msg.MsgBox(QStringLiteral("Operacija nije dozvoljena! Slog je zaključan."),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-    return;
-  }
-  openEditor(int(vaga_obr::Mode::Edit));
+  if (document_list::MayEdit(list_, QStringLiteral("VAGAZOBR_"), vaga_obr::Right, unit()))
+    openEditor(int(vaga_obr::Mode::Edit));
 }
 
 void vaga_e_obrotkupa0::Isprava_View() {
@@ -334,12 +323,7 @@ void vaga_e_obrotkupa0::Isprava_View() {
 }
 
 void vaga_e_obrotkupa0::Isprava_Del() {
-  if (unit().isEmpty() || !list_.IsOpen() || list_.Eof() || list_.Bof() ||
-      !sy_util::CheckPravoBrisanje(QLatin1String(vaga_obr::Right),
-                                   list_.Fields(QStringLiteral("VAGAZOBR_USR")).Value().toString()))
-    return;
-  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ispravu?"),
-                       SyLibClsMsg::YesNo, app().appTitle) != SyLibClsMsg::Yes)
+  if (!document_list::MayDelete(list_, QStringLiteral("VAGAZOBR_"), vaga_obr::Right, unit()))
     return;
   vaga_obr::Obrisi(list_);
   TDBGrid1->setFocus();
@@ -348,11 +332,9 @@ void vaga_e_obrotkupa0::Isprava_Del() {
 void vaga_e_obrotkupa0::Isprava_Lock(bool locked) {
   if (!list_.IsOpen() || list_.Eof() || list_.Bof()) return;
   if (!locked && !sy_util::CheckPravoOtkljucavanje()) return;
-  QList<RsBookmark> selected;
-  for (int row : TDBGrid1->selectedRowList()) selected << list_.BookmarkAt(row);
-  if (selected.size() < 2) selected.clear();
   QString error;
-  if (!vaga_obr::Zakljucaj(list_, selected, locked, &error) && !error.isEmpty())
+  if (!vaga_obr::Zakljucaj(list_, document_list::Selected(TDBGrid1, list_), locked, &error) &&
+      !error.isEmpty())
     app().err.Log(0, error, kModule, QStringLiteral("Isprava_Lock"), kModule);
 }
 
