@@ -294,14 +294,8 @@ std::optional<QString> Provjera(Record& header) {
   if (!sy_util::CheckPravoUpis(QLatin1String(SaveRight), QString())) return QString();
   for (const char* suffix : {"JED", "ISP", "IJED", "IART", "UJED", "UART", "TXT"})
     header.insert(h(suffix), text(header, suffix));
-  if (!sy_util::CheckSifJedinica(text(header, "JED"), -1)) return h("JED");
-  if (!(header.value(h("RBR")).toLongLong() > 0)) {
-    codelookup::warn(QStringLiteral("Redni broj isprave mora biti popunjen!"));
-    return h("RBR");
-  }
-  const QDate date = header.value(h("DAT")).toDate();
-  if (!date.isValid() || IsEmptyDate(date) || !sy_util::CheckDatumRazdoblje(date, -1))
-    return h("DAT");
+  if (auto refused = vaga_obr::ProvjeraZaglavlja(header, QStringLiteral("VAGAZOBS_")))
+    return refused;
   if (!sy_util::CheckSifJedinica(text(header, "IJED"), -1)) return h("IJED");
   if (!sy_util::CheckSifRoba(text(header, "IART"), -1)) return h("IART");
   if (!sy_util::CheckSifJedinica(text(header, "UJED"), -1)) return h("UJED");
@@ -311,26 +305,15 @@ std::optional<QString> Provjera(Record& header) {
 
 bool Pohrani(Pohrana& p, QString* error) {
   if (!p.rows || !p.list) return false;
-  DbConnection* c = vaga_obr::ListConnection(*p.list);
-  if (!c) return false;
   const Record typed = p.header;
-  const QVariant id = p.list->Eof() || p.list->Bof()
-                          ? QVariant()
-                          : p.list->Fields(QStringLiteral("AUTOID")).Value();
-  QString lastFailure;
-  const bool stored = unitofwork::Run(
-      *c, kEditor, QStringLiteral("Pohrani"),
-      [&](unitofwork::Failure& failure) {
+  const bool stored = vaga_obr::RunOnList(
+      *p.list, kEditor, QStringLiteral("Pohrani"),
+      [&](DbConnection& conn, unitofwork::Failure& failure) {
         p.header = typed;
-        const bool ok = Save(*c, p, failure).run();
-        if (!ok) lastFailure = failure.description;
-        return ok;
+        return Save(conn, p, failure).run();
       },
-      [&] { vaga_obr::RequeryAt(*p.list, id); });
-  if (!stored) {
-    if (error) *error = lastFailure;
-    return false;
-  }
+      error);
+  if (!stored) return false;
   if (app().session.settings.DCFG_KOR == 20)
     vaga_obr::Audit(QLatin1String(AuditModule), text(p.header, "JED"), text(p.header, "ISP"),
                     p.header.value(h("RBR")).toLongLong(),
@@ -342,33 +325,25 @@ bool Pohrani(Pohrana& p, QString* error) {
 
 bool Obrisi(Recordset& list, QString* error) {
   if (!list.IsOpen() || list.Eof() || list.Bof()) return false;
-  DbConnection* c = vaga_obr::ListConnection(list);
-  if (!c) return false;
   const QString unit = list.Fields(h("JED")).Value().toString().trimmed();
   const QString kind = list.Fields(h("ISP")).Value().toString().trimmed();
   const qint64 number = list.Fields(h("RBR")).Value().toLongLong();
-  const QVariant id = list.Fields(QStringLiteral("AUTOID")).Value();
-  QString lastFailure;
-  const bool deleted = unitofwork::Run(
-      *c, kList, QStringLiteral("Isprava_Del"),
-      [&](unitofwork::Failure& failure) {
-        if (!c->exec(QStringLiteral("DELETE FROM ") + RowsTable() +
-                         QStringLiteral(" WHERE VAGAPOBS_JED = ? AND VAGAPOBS_ISP = ? AND "
-                                        "VAGAPOBS_RBR = ?"),
-                     {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number}))
-          failure.description = c->lastError();
+  const bool deleted = vaga_obr::RunOnList(
+      list, kList, QStringLiteral("Isprava_Del"),
+      [&](DbConnection& conn, unitofwork::Failure& failure) {
+        if (!conn.exec(QStringLiteral("DELETE FROM ") + RowsTable() +
+                           QStringLiteral(" WHERE VAGAPOBS_JED = ? AND VAGAPOBS_ISP = ? AND "
+                                          "VAGAPOBS_RBR = ?"),
+                       {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number}))
+          failure.description = conn.lastError();
         else if (!list.Delete())
           failure.description = list.LastError();
         else
           return true;
-        lastFailure = failure.description;
         return false;
       },
-      [&] { vaga_obr::RequeryAt(list, id); });
-  if (!deleted) {
-    if (error) *error = lastFailure;
-    return false;
-  }
+      error);
+  if (!deleted) return false;
   vaga_obr::Audit(QLatin1String(AuditModule), unit, kind, number,
                   QStringLiteral("brisanje (Obriši [F8])"));
   return true;

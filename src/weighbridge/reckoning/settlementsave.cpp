@@ -317,14 +317,7 @@ std::optional<QString> Provjera(Record& header) {
   if (!sy_util::CheckPravoUpis(QLatin1String(SaveRight), QString())) return QString();
   for (const char* suffix : {"JED", "ISP", "ART", "PARVLA", "PARISP", "PARPRI", "TXT"})
     header.insert(h(suffix), text(header, suffix));
-  if (!sy_util::CheckSifJedinica(text(header, "JED"), -1)) return h("JED");
-  if (!(header.value(h("RBR")).toLongLong() > 0)) {
-    codelookup::warn(QStringLiteral("Redni broj isprave mora biti popunjen!"));
-    return h("RBR");
-  }
-  const QDate date = header.value(h("DAT")).toDate();
-  if (!date.isValid() || IsEmptyDate(date) || !sy_util::CheckDatumRazdoblje(date, -1))
-    return h("DAT");
+  if (auto refused = ProvjeraZaglavlja(header, QStringLiteral("VAGAZOBR_"))) return refused;
   if (!sy_util::CheckSifRoba(text(header, "ART"), -1)) return h("ART");
   if (text(header, "PARVLA").isEmpty() && text(header, "PARISP").isEmpty() &&
       text(header, "PARPRI").isEmpty()) {
@@ -335,6 +328,40 @@ std::optional<QString> Provjera(Record& header) {
     if (!text(header, partner).isEmpty() && !sy_util::CheckSifPartner(text(header, partner), -1))
       return h(partner);
   return std::nullopt;
+}
+
+std::optional<QString> ProvjeraZaglavlja(const Record& header, const QString& prefix) {
+  const auto field = [&prefix](const char* suffix) { return prefix + QLatin1String(suffix); };
+  if (!sy_util::CheckSifJedinica(header.value(field("JED")).toString().trimmed(), -1))
+    return field("JED");
+  if (!(header.value(field("RBR")).toLongLong() > 0)) {
+    codelookup::warn(QStringLiteral("Redni broj isprave mora biti popunjen!"));
+    return field("RBR");
+  }
+  const QDate date = header.value(field("DAT")).toDate();
+  if (!date.isValid() || IsEmptyDate(date) || !sy_util::CheckDatumRazdoblje(date, -1))
+    return field("DAT");
+  return std::nullopt;
+}
+
+bool RunOnList(Recordset& list, const QString& module, const QString& procedure,
+               const std::function<bool(DbConnection&, unitofwork::Failure&)>& work,
+               QString* error) {
+  DbConnection* c = ListConnection(list);
+  if (!c) return false;
+  const QVariant id =
+      list.Eof() || list.Bof() ? QVariant() : list.Fields(QStringLiteral("AUTOID")).Value();
+  QString lastFailure;
+  const bool done = unitofwork::Run(
+      *c, module, procedure,
+      [&](unitofwork::Failure& failure) {
+        const bool ok = work(*c, failure);
+        if (!ok) lastFailure = failure.description;
+        return ok;
+      },
+      [&] { RequeryAt(list, id); });
+  if (!done && error) *error = lastFailure;
+  return done;
 }
 
 bool NumberAndInsert(DbConnection& c, const DocSeries& s, Record& header,
@@ -382,24 +409,14 @@ bool Pohrani(Pohrana& p, QString* error) {
     return false;
   }
   const Record typed = p.header;
-  const QVariant id = p.list->Eof() || p.list->Bof()
-                          ? QVariant()
-                          : p.list->Fields(QStringLiteral("AUTOID")).Value();
-  QString lastFailure;
-  const bool stored = unitofwork::Run(
-      *c, kEditor, QStringLiteral("Pohrani"),
-      [&](unitofwork::Failure& failure) {
+  const bool stored = RunOnList(
+      *p.list, kEditor, QStringLiteral("Pohrani"),
+      [&](DbConnection& conn, unitofwork::Failure& failure) {
         p.header = typed;
-        Save save(*c, p);
-        const bool ok = save.run(failure);
-        if (!ok) lastFailure = failure.description;
-        return ok;
+        return Save(conn, p).run(failure);
       },
-      [&] { RequeryAt(*p.list, id); });
-  if (!stored) {
-    if (error) *error = lastFailure;
-    return false;
-  }
+      error);
+  if (!stored) return false;
   if (app().session.settings.DCFG_KOR == 20)
     Audit(QLatin1String(AuditModule), text(p.header, "JED"), text(p.header, "ISP"),
           p.header.value(h("RBR")).toLongLong(),
@@ -416,33 +433,28 @@ bool Obrisi(Recordset& list, QString* error) {
   const QString unit = list.Fields(h("JED")).Value().toString().trimmed();
   const QString kind = list.Fields(h("ISP")).Value().toString().trimmed();
   const qint64 number = list.Fields(h("RBR")).Value().toLongLong();
-  const QVariant id = list.Fields(QStringLiteral("AUTOID")).Value();
-  QString lastFailure;
-  const bool deleted = unitofwork::Run(
-      *c, kList, QStringLiteral("Isprava_Del"),
-      [&](unitofwork::Failure& failure) {
+  const bool deleted = RunOnList(
+      list, kList, QStringLiteral("Isprava_Del"),
+      [&](DbConnection& conn, unitofwork::Failure& failure) {
         const auto fail = [&](const QString& why) {
-          failure.description = lastFailure = why;
+          failure.description = why;
           return false;
         };
-        if (!c->exec(QStringLiteral("UPDATE ") + vaga_odv::Table() +
-                         QStringLiteral(" SET VAGADODV_OBRACUN = '', VAGADODV_TIMESTAMP = ? "
-                                        "WHERE VAGADODV_OBRACUN = ?"),
-                     {stampNow(), Mark(unit, kind, number)}))
-          return fail(c->lastError());
-        if (!c->exec(QStringLiteral("DELETE FROM ") + RowsTable() +
-                         QStringLiteral(" WHERE VAGAPOBR_JED = ? AND VAGAPOBR_ISP = ? AND "
-                                        "VAGAPOBR_RBR = ?"),
-                     {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number}))
-          return fail(c->lastError());
+        if (!conn.exec(QStringLiteral("UPDATE ") + vaga_odv::Table() +
+                           QStringLiteral(" SET VAGADODV_OBRACUN = '', VAGADODV_TIMESTAMP = ? "
+                                          "WHERE VAGADODV_OBRACUN = ?"),
+                       {stampNow(), Mark(unit, kind, number)}))
+          return fail(conn.lastError());
+        if (!conn.exec(QStringLiteral("DELETE FROM ") + RowsTable() +
+                           QStringLiteral(" WHERE VAGAPOBR_JED = ? AND VAGAPOBR_ISP = ? AND "
+                                          "VAGAPOBR_RBR = ?"),
+                       {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number}))
+          return fail(conn.lastError());
         if (!list.Delete()) return fail(list.LastError());
         return true;
       },
-      [&] { RequeryAt(list, id); });
-  if (!deleted) {
-    if (error) *error = lastFailure;
-    return false;
-  }
+      error);
+  if (!deleted) return false;
   Audit(QLatin1String(AuditModule), unit, kind, number, QStringLiteral("brisanje (Obriši [F8])"));
   return true;
 }

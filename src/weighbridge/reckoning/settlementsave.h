@@ -30,6 +30,18 @@ void RequeryAt(Recordset& list, const QVariant& id);
 void Audit(const QString& module, const QString& unit, const QString& kind, qint64 number,
            const QString& action);
 
+// The first checks of a settlement's save, each telling the user itself: unit (of the
+// user's units), number above 0, date given and in the period. The column refused
+// (prefix + "JED", "RBR" or "DAT"), or nullopt.
+std::optional<QString> ProvjeraZaglavlja(const Record& header, const QString& prefix);
+
+// A save or delete through a list's recordset as one unit of work (unitofwork::Run under the
+// module and procedure): after a rolled-back run the list is read again and put back on its
+// row. False with the last failure's description.
+bool RunOnList(Recordset& list, const QString& module, const QString& procedure,
+               const std::function<bool(DbConnection&, unitofwork::Failure&)>& work,
+               QString* error);
+
 // A new settlement's number, inside the save's transaction under the series' lock: the first
 // free one from the header's typed number (prefix + "RBR") upward, with insert writing the
 // header under each candidate; the header then holds the number taken. False with the
