@@ -1,9 +1,15 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
+class QBoxLayout;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 class Recordset;
+class SyGrid;
+class syLibClsPopUpMenu;
 
 // What the settlement editors (purchase and drying) share.
 namespace document_editor {
@@ -16,5 +22,16 @@ bool AskToSave();
 bool DeleteRow(Recordset& rows, const QString& module);
 // A field the save refused gets the focus, on the first page.
 void FocusRefused(QTabWidget* pages, QWidget* field);
+
+// The row commands of the rows page: "&Učitaj", "&Dodaj [F9]", "&Ispravi [F4]" and
+// "&Obriši [F8]" (cmdb_poz_read/add/edit/del) into the box, and the rows' pop-up menu (read,
+// add, edit, del, clipboard) on the grid's right button; a double click edits. Each runs
+// command with its key.
+struct RowCommands {
+  QPushButton *read, *add, *edit, *del;
+  syLibClsPopUpMenu* menu;
+};
+RowCommands AddRowCommands(QWidget* form, QWidget* page, QBoxLayout* box, SyGrid* grid,
+                           const std::function<void(const QString&)>& command);
 
 }  // namespace document_editor

@@ -132,25 +132,9 @@ class Save {
     const qint64 number = hd.value(h("RBR")).toLongLong();
     const QVariantList key = {sy_util::FixLen(text(hd, "JED"), 4),
                               sy_util::FixLen(text(hd, "ISP"), 3), number};
-    DbResult stored;
-    if (!c_.query(QStringLiteral("SELECT AUTOID FROM ") + table +
-                      QStringLiteral(" WHERE VAGAPOBS_JED = ? AND VAGAPOBS_ISP = ? AND "
-                                     "VAGAPOBS_RBR = ? ORDER BY VAGAPOBS_POZ, AUTOID"),
-                  key, stored))
-      return fail(c_.lastError());
     QStringList cols = {r("JED"),  r("ISP"),  r("RBR"),  r("DAT"), r("IJED"),
                         r("IART"), r("UJED"), r("UART"), r("POZ")};
     for (const char* col : kRowColumns) cols << QLatin1String(col);
-    QStringList sets, marks;
-    for (const QString& col : cols) {
-      sets << col + QStringLiteral(" = ?");
-      marks << QStringLiteral("?");
-    }
-    const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                           sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE AUTOID = ?");
-    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                           cols.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                           marks.join(QLatin1Char(',')) + QLatin1Char(')');
     const QVariantList common =
         key + QVariantList{day(hd.value(h("DAT"))), text(hd, "IJED"), text(hd, "IART"),
                            text(hd, "UJED"), text(hd, "UART")};
@@ -163,25 +147,22 @@ class Save {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> fields;
     for (const char* col : kRowColumns) fields.push_back(rows.FieldIndex(QLatin1String(col)));
-    int position = 0;
+    QList<QVariantList> values;
     for (const auto& [ignored, row] : order) {
       QVariantList params = common;
-      params << ++position;
+      params << int(values.size() + 1);
       for (size_t k = 0; k < fields.size(); ++k) {
         QVariant v = rows.ValueAt(row, fields[k]);
         // A row typed by hand has no note unit and kind.
         if (k < 2) v = v.toString().trimmed();
         params << v;
       }
-      const bool inPlace = position <= stored.rows.size();
-      if (inPlace) params << stored.rows[position - 1][0];
-      if (!c_.exec(inPlace ? update : insert, params)) return fail(c_.lastError());
+      values << params;
     }
-    for (qsizetype i = position; i < stored.rows.size(); ++i)
-      if (!c_.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE AUTOID = ?"),
-                   {stored.rows[i][0]}))
-        return fail(c_.lastError());
-    return true;
+    QString why;
+    return vaga_obr::RewriteRows(c_, RowsTable(), QStringLiteral("VAGAPOBS_"), key, cols, values,
+                                 &why) ||
+           fail(why);
   }
 
   DbConnection& c_;

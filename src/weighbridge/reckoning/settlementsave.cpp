@@ -171,26 +171,10 @@ class Save {
     const QString table = RowsTable();
     const Record& hd = p_.header;
     const QVariantList key = {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number};
-    DbResult stored;
-    if (!c_.query(QStringLiteral("SELECT AUTOID FROM ") + table +
-                      QStringLiteral(" WHERE VAGAPOBR_JED = ? AND VAGAPOBR_ISP = ? AND "
-                                     "VAGAPOBR_RBR = ? ORDER BY VAGAPOBR_POZ, AUTOID"),
-                  key, stored))
-      return fail(c_.lastError());
     QStringList cols = {"VAGAPOBR_JED",    "VAGAPOBR_ISP",    "VAGAPOBR_RBR",
                         "VAGAPOBR_DAT",    "VAGAPOBR_ART",    "VAGAPOBR_PARVLA",
                         "VAGAPOBR_PARISP", "VAGAPOBR_PARPRI", "VAGAPOBR_POZ"};
     for (const char* c : kRowColumns) cols << QLatin1String(c);
-    QStringList sets, marks;
-    for (const QString& c : cols) {
-      sets << c + QStringLiteral(" = ?");
-      marks << QStringLiteral("?");
-    }
-    const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                           sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE AUTOID = ?");
-    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                           cols.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                           marks.join(QLatin1Char(',')) + QLatin1Char(')');
     const QVariantList common = {key[0],
                                  key[1],
                                  number,
@@ -202,25 +186,21 @@ class Save {
     std::vector<int> fields;
     for (const char* c : kRowColumns) fields.push_back(field(c));
     Recordset& rows = *p_.rows;
-    int position = 0;
+    QList<QVariantList> values;
     for (int row : order) {
       QVariantList params = common;
-      params << ++position;
+      params << int(values.size() + 1);
       for (size_t k = 0; k < fields.size(); ++k) {
         QVariant v = fields[k] < 0 ? QVariant() : rows.ValueAt(row, fields[k]);
         // The note's unit and kind are required columns: a row typed by hand has none.
         if (k < 2) v = v.toString().trimmed();
         params << v;
       }
-      const bool inPlace = position <= stored.rows.size();
-      if (inPlace) params << stored.rows[position - 1][0];
-      if (!c_.exec(inPlace ? update : insert, params)) return fail(c_.lastError());
+      values << params;
     }
-    for (qsizetype i = position; i < stored.rows.size(); ++i)
-      if (!c_.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE AUTOID = ?"),
-                   {stored.rows[i][0]}))
-        return fail(c_.lastError());
-    return true;
+    QString why;
+    return RewriteRows(c_, table, QStringLiteral("VAGAPOBR_"), key, cols, values, &why) ||
+           fail(why);
   }
 
   // The notes this settlement held are freed, then every note of the rows is marked, each only
@@ -362,6 +342,45 @@ bool RunOnList(Recordset& list, const QString& module, const QString& procedure,
       [&] { RequeryAt(list, id); });
   if (!done && error) *error = lastFailure;
   return done;
+}
+
+bool RewriteRows(DbConnection& c, const QString& table, const QString& prefix,
+                 const QVariantList& key, const QStringList& columns,
+                 const QList<QVariantList>& values, QString* error) {
+  const auto failed = [&] {
+    if (error) *error = c.lastError();
+    return false;
+  };
+  DbResult stored;
+  if (!c.query(QStringLiteral("SELECT AUTOID FROM ") + table + QStringLiteral(" WHERE ") + prefix +
+                   QStringLiteral("JED = ? AND ") + prefix + QStringLiteral("ISP = ? AND ") +
+                   prefix + QStringLiteral("RBR = ? ORDER BY ") + prefix +
+                   QStringLiteral("POZ, AUTOID"),
+               key, stored))
+    return failed();
+  QVariantList storedIds;
+  for (const auto& row : stored.rows) storedIds << row[0];
+  QStringList sets, marks;
+  for (const QString& col : columns) {
+    sets << col + QStringLiteral(" = ?");
+    marks << QStringLiteral("?");
+  }
+  const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                         sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE AUTOID = ?");
+  const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                         columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                         marks.join(QLatin1Char(',')) + QLatin1Char(')');
+  for (qsizetype k = 0; k < values.size(); ++k) {
+    const bool inPlace = k < storedIds.size();
+    if (!c.exec(inPlace ? update : insert,
+                inPlace ? values[k] + QVariantList{storedIds[k]} : values[k]))
+      return failed();
+  }
+  for (qsizetype k = values.size(); k < storedIds.size(); ++k)
+    if (!c.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE AUTOID = ?"),
+                {storedIds[k]}))
+      return failed();
+  return true;
 }
 
 bool NumberAndInsert(DbConnection& c, const DocSeries& s, Record& header,

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,13 @@ std::optional<QString> ProvjeraZaglavlja(const Record& header, const QString& pr
 bool RunOnList(Recordset& list, const QString& module, const QString& procedure,
                const std::function<bool(DbConnection&, unitofwork::Failure&)>& work,
                QString* error);
+
+// The stored rows of a settlement (columns prefix + "JED", "ISP", "RBR" equal to key) rewritten
+// in place in position order: the k-th stored row gets the k-th values of the columns, further
+// values are inserted, stored rows left over deleted.
+bool RewriteRows(DbConnection& c, const QString& table, const QString& prefix,
+                 const QVariantList& key, const QStringList& columns,
+                 const QList<QVariantList>& values, QString* error);
 
 // A new settlement's number, inside the save's transaction under the series' lock: the first
 // free one from the header's typed number (prefix + "RBR") upward, with insert writing the

@@ -231,40 +231,14 @@ void vaga_e_obrsusenja1::layOutRows(QTabWidget* tabs) {
   left->addLayout(totals);
   box->addLayout(left, 1);
   auto* buttons = new QVBoxLayout;
-  const auto button = [&](const char* name, const char* caption) {
-    auto* b = Named<QPushButton>(page, name);
-    b->setText(QString::fromUtf8(caption));
-    buttons->addWidget(b);
-    return b;
-  };
-  cmdb_poz_read = button("cmdb_poz_read", "&Učitaj");
-  cmdb_poz_add = button("cmdb_poz_add", "&Dodaj [F9]");
-  cmdb_poz_edit = button("cmdb_poz_edit", "&Ispravi [F4]");
-  cmdb_poz_del = button("cmdb_poz_del", "&Obriši [F8]");
-  buttons->addStretch(1);
+  const document_editor::RowCommands commands = document_editor::AddRowCommands(
+      this, page, buttons, TDBGrid1, [this](const QString& key) { PopUpMenu1_ItemClick(key); });
   box->addLayout(buttons);
-  connect(cmdb_poz_read, &QPushButton::clicked, this, &vaga_e_obrsusenja1::Odvage_Ucitaj);
-  connect(cmdb_poz_add, &QPushButton::clicked, this, &vaga_e_obrsusenja1::Stavka_Add);
-  connect(cmdb_poz_edit, &QPushButton::clicked, this, &vaga_e_obrsusenja1::Stavka_Edit);
-  connect(cmdb_poz_del, &QPushButton::clicked, this, &vaga_e_obrsusenja1::Stavka_Del);
-  connect(TDBGrid1, &SyGrid::doubleClicked, this, &vaga_e_obrsusenja1::Stavka_Edit);
-
-  PopUpMenu1 = new syLibClsPopUpMenu(this);
-  const auto sep = [this] {
-    PopUpMenu1->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
-  };
-  PopUpMenu1->AddItem(QStringLiteral("read"), QString::fromUtf8("&Učitaj odvage"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu stavku [F9]"));
-  PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi izabranu stavku [F4]"));
-  PopUpMenu1->AddItem(QStringLiteral("del"), QString::fromUtf8("&Obriši izabranu stavku [F8]"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("clipboard"),
-                      QString::fromUtf8("&Kopiraj stavke u međuspremnik"));
-  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this,
-          &vaga_e_obrsusenja1::PopUpMenu1_ItemClick);
-  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this] { PopUpMenu1->PopupMenu(this); });
+  cmdb_poz_read = commands.read;
+  cmdb_poz_add = commands.add;
+  cmdb_poz_edit = commands.edit;
+  cmdb_poz_del = commands.del;
+  PopUpMenu1 = commands.menu;
 }
 
 bool vaga_e_obrsusenja1::Isprava_Add(Recordset& list, Recordset& rows, const QString& unit,
