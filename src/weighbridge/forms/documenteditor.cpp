@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include "company/recordset.h"
 #include "core/appcontext.h"
@@ -32,6 +33,20 @@ void FocusRefused(QTabWidget* pages, QWidget* field) {
   if (!field) return;
   if (pages->currentIndex() != 0) pages->setCurrentIndex(0);
   if (field->isEnabled()) field->setFocus();
+}
+
+QToolBar* SaveToolbar(QWidget* form, const std::function<void()>& save,
+                      const std::function<void()>& cancel) {
+  auto* bar = form_parts::Named<QToolBar>(form, "Toolbar1");
+  auto* ok = bar->addAction(QStringLiteral("&Pohrani"));
+  ok->setObjectName(QStringLiteral("tbok"));
+  ok->setToolTip(QStringLiteral("Pohrani i zatvori"));
+  auto* no = bar->addAction(QStringLiteral("&Odustani"));
+  no->setObjectName(QStringLiteral("tbcancel"));
+  no->setToolTip(QStringLiteral("Odustani"));
+  QObject::connect(ok, &QAction::triggered, form, save);
+  QObject::connect(no, &QAction::triggered, form, cancel);
+  return bar;
 }
 
 RowCommands AddRowCommands(QWidget* form, QWidget* page, QBoxLayout* box, SyGrid* grid,

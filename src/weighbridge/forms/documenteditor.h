@@ -6,6 +6,7 @@
 class QBoxLayout;
 class QPushButton;
 class QTabWidget;
+class QToolBar;
 class QWidget;
 class Recordset;
 class SyGrid;
@@ -22,6 +23,11 @@ bool AskToSave();
 bool DeleteRow(Recordset& rows, const QString& module);
 // A field the save refused gets the focus, on the first page.
 void FocusRefused(QTabWidget* pages, QWidget* field);
+
+// The editor's toolbar "Toolbar1": "tbok" ("&Pohrani") runs save, "tbcancel" ("&Odustani")
+// cancel.
+QToolBar* SaveToolbar(QWidget* form, const std::function<void()>& save,
+                      const std::function<void()>& cancel);
 
 // The row commands of the rows page: "&Učitaj", "&Dodaj [F9]", "&Ispravi [F4]" and
 // "&Obriši [F8]" (cmdb_poz_read/add/edit/del) into the box, and the rows' pop-up menu (read,

@@ -91,15 +91,8 @@ class Save {
   bool writeHeader(bool adding) {
     Recordset& list = *p_.list;
     Record& hd = p_.header;
-    if (adding) {
-      if (!list.AddNew()) return fail(list.LastError());
-      sy_util::RsSetDefaults(list);
-    } else if (list.Eof() || list.Bof() ||
-               list.Fields(h("JED")).Value().toString().trimmed() != text(hd, "JED") ||
-               list.Fields(h("ISP")).Value().toString().trimmed() != text(hd, "ISP") ||
-               list.Fields(h("RBR")).Value().toLongLong() != hd.value(h("RBR")).toLongLong()) {
-      return fail(QStringLiteral("Obračun više nije tekući redak popisa obračuna."));
-    }
+    QString why;
+    if (!vaga_obr::HeaderRow(list, hd, QStringLiteral("VAGAZOBS_"), adding, &why)) return fail(why);
     const std::pair<const char*, int> cut[] = {{"JED", 4},   {"ISP", 3},    {"IJED", 4},
                                                {"IART", 25}, {"NIART", 80}, {"UJED", 4},
                                                {"UART", 25}, {"NUART", 80}, {"TXT", 10}};

@@ -133,15 +133,8 @@ class Save {
   bool writeHeader(bool adding) {
     Recordset& list = *p_.list;
     Record& hd = p_.header;
-    if (adding) {
-      if (!list.AddNew()) return fail(list.LastError());
-      sy_util::RsSetDefaults(list);
-    } else if (list.Eof() || list.Bof() ||
-               list.Fields(h("JED")).Value().toString().trimmed() != text(hd, "JED") ||
-               list.Fields(h("ISP")).Value().toString().trimmed() != text(hd, "ISP") ||
-               list.Fields(h("RBR")).Value().toLongLong() != hd.value(h("RBR")).toLongLong()) {
-      return fail(QStringLiteral("Obračun više nije tekući redak popisa obračuna."));
-    }
+    QString why;
+    if (!HeaderRow(list, hd, QStringLiteral("VAGAZOBR_"), adding, &why)) return fail(why);
     hd.insert(h("NAP"), QString());
     hd.insert(h("STA"), 0);
     hd.insert(h("USR"), app().session.user.SUSR_LOG);
@@ -381,6 +374,26 @@ bool RewriteRows(DbConnection& c, const QString& table, const QString& prefix,
                 {storedIds[k]}))
       return failed();
   return true;
+}
+
+bool HeaderRow(Recordset& list, const Record& header, const QString& prefix, bool adding,
+               QString* why) {
+  const auto same = [&](const char* suffix) {
+    const QString name = prefix + QLatin1String(suffix);
+    return list.Fields(name).Value().toString().trimmed() ==
+           header.value(name).toString().trimmed();
+  };
+  if (adding) {
+    if (list.AddNew()) {
+      sy_util::RsSetDefaults(list);
+      return true;
+    }
+    *why = list.LastError();
+    return false;
+  }
+  if (!list.Eof() && !list.Bof() && same("JED") && same("ISP") && same("RBR")) return true;
+  *why = QStringLiteral("Obračun više nije tekući redak popisa obračuna.");
+  return false;
 }
 
 bool NumberAndInsert(DbConnection& c, const DocSeries& s, Record& header,

@@ -50,6 +50,12 @@ bool RewriteRows(DbConnection& c, const QString& table, const QString& prefix,
                  const QVariantList& key, const QStringList& columns,
                  const QList<QVariantList>& values, QString* error);
 
+// The header row the save writes into the list's recordset: a new row with the defaults of
+// its types, or the list's current row, which must still be this settlement (prefix + "JED",
+// "ISP", "RBR" as in the header). False with the reason.
+bool HeaderRow(Recordset& list, const Record& header, const QString& prefix, bool adding,
+               QString* why);
+
 // A new settlement's number, inside the save's transaction under the series' lock: the first
 // free one from the header's typed number (prefix + "RBR") upward, with insert writing the
 // header under each candidate; the header then holds the number taken. False with the

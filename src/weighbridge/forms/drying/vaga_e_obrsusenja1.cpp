@@ -139,15 +139,8 @@ void vaga_e_obrsusenja1::layOut() {
   binder_->Bind(tdbt_vagazobs_txt, QStringLiteral("VAGAZOBS_TXT"));
   binder_->Bind(tdbt_vagazobs_mtxt, QStringLiteral("VAGAZOBS_MTXT"));
 
-  Toolbar1 = Named<QToolBar>(this, "Toolbar1");
-  auto* ok = Toolbar1->addAction(QStringLiteral("&Pohrani"));
-  ok->setObjectName(QStringLiteral("tbok"));
-  ok->setToolTip(QStringLiteral("Pohrani i zatvori"));
-  auto* cancel = Toolbar1->addAction(QStringLiteral("&Odustani"));
-  cancel->setObjectName(QStringLiteral("tbcancel"));
-  cancel->setToolTip(QStringLiteral("Odustani"));
-  connect(ok, &QAction::triggered, this, [this] { Pohrani(); });
-  connect(cancel, &QAction::triggered, this, [this] { Odustani(); });
+  Toolbar1 = document_editor::SaveToolbar(
+      this, [this] { Pohrani(); }, [this] { Odustani(); });
   box->addWidget(Toolbar1);
   chkb_update = Named<QCheckBox>(this, "chkb_update");
   chkb_update->setText(QStringLiteral("update"));

@@ -106,15 +106,8 @@ void vaga_e_obrotkupa1::layOut() {
   binder_->Bind(chkb_vagazobr_izjopnd, QStringLiteral("VAGAZOBR_IZJOPND"));
   binder_->Bind(chkb_vagazobr_izjprob, QStringLiteral("VAGAZOBR_IZJPROB"));
 
-  Toolbar1 = Named<QToolBar>(this, "Toolbar1");
-  auto* ok = Toolbar1->addAction(QStringLiteral("&Pohrani"));
-  ok->setObjectName(QStringLiteral("tbok"));
-  ok->setToolTip(QStringLiteral("Pohrani i zatvori"));
-  auto* cancel = Toolbar1->addAction(QStringLiteral("&Odustani"));
-  cancel->setObjectName(QStringLiteral("tbcancel"));
-  cancel->setToolTip(QStringLiteral("Odustani"));
-  connect(ok, &QAction::triggered, this, [this] { Pohrani(); });
-  connect(cancel, &QAction::triggered, this, [this] { Odustani(); });
+  Toolbar1 = document_editor::SaveToolbar(
+      this, [this] { Pohrani(); }, [this] { Odustani(); });
   box->addWidget(Toolbar1);
   chkb_update = Named<QCheckBox>(this, "chkb_update");
   chkb_update->setText(QStringLiteral("update"));
