@@ -30,6 +30,9 @@ class RunLog {
   // run then ends. Always false.
   bool Fail(const QString& procedure, const QString& why = QString());
   bool Query(const QString& sql, const QVariantList& params, DbResult& out, const char* proc);
+  bool Load(const QString& sql, const QVariantList& params, Rows& out, const char* proc) {
+    return Query(sql, params, out.result, proc);
+  }
   bool Exec(const QString& sql, const QVariantList& params, const char* proc,
             qint64* rows = nullptr);
 
