@@ -1,6 +1,8 @@
 #include "stock/registerforms.h"
 #include "stock/forms/rk_e_is0.h"
 #include "stock/forms/rk_o_onv.h"
+#include "stock/forms/rk_u_zal.h"
+#include "stock/forms/rk_z_god.h"
 #include "ui/formregistry.h"
 
 namespace stock {
@@ -16,6 +18,14 @@ void RegisterForms(FormRegistry& forms) {
     rk_o_onv::Form_Init(a.value(0).toInt(), a.value(1).toInt(), a.value(2).toString(),
                         a.value(3).toString(), a.value(4).toFloat(), a.value(5).toDate(),
                         a.value(6).toBool());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_u_zal"), [](const QVariantList&) {
+    rk_u_zal::Form_Init();
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_z_god"), [](const QVariantList&) {
+    rk_z_god::Form_Init();
     return QVariant(true);
   });
 }
