@@ -1,5 +1,6 @@
 #include "stock/registerforms.h"
 #include "stock/forms/rk_e_is0.h"
+#include "stock/forms/rk_i_unz.h"
 #include "stock/forms/rk_o_onv.h"
 #include "stock/forms/rk_u_zal.h"
 #include "stock/forms/rk_z_god.h"
@@ -18,6 +19,11 @@ void RegisterForms(FormRegistry& forms) {
     rk_o_onv::Form_Init(a.value(0).toInt(), a.value(1).toInt(), a.value(2).toString(),
                         a.value(3).toString(), a.value(4).toFloat(), a.value(5).toDate(),
                         a.value(6).toBool());
+    return QVariant(true);
+  });
+  // The call mode and the unit (empty: the company's default unit).
+  forms.Add(QStringLiteral("rk_i_unz"), [](const QVariantList& a) {
+    rk_i_unz::Form_Init(a.value(0, 5).toInt(), a.value(1).toString());
     return QVariant(true);
   });
   forms.Add(QStringLiteral("rk_u_zal"), [](const QVariantList&) {
