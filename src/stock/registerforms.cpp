@@ -2,6 +2,7 @@
 #include "stock/forms/rk_e_is0.h"
 #include "stock/forms/rk_i_unz.h"
 #include "stock/forms/rk_o_onv.h"
+#include "stock/forms/rk_u_chk.h"
 #include "stock/forms/rk_u_zal.h"
 #include "stock/forms/rk_z_god.h"
 #include "ui/formregistry.h"
@@ -24,6 +25,10 @@ void RegisterForms(FormRegistry& forms) {
   // The call mode and the unit (empty: the company's default unit).
   forms.Add(QStringLiteral("rk_i_unz"), [](const QVariantList& a) {
     rk_i_unz::Form_Init(a.value(0, 5).toInt(), a.value(1).toString());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_u_chk"), [](const QVariantList&) {
+    rk_u_chk::Form_Init();
     return QVariant(true);
   });
   forms.Add(QStringLiteral("rk_u_zal"), [](const QVariantList&) {
