@@ -5,6 +5,7 @@
 #include "schema/sy_table.h"
 #include "stock/datacheck/articlechecks.h"
 #include "stock/datacheck/documentchecks.h"
+#include "stock/datacheck/generalcheck.h"
 #include "stock/forms/rk_u_chk.h"
 #include "stock/registerforms.h"
 #include "stocktestdb.h"
@@ -267,12 +268,11 @@ TEST_P(DataCheck, TheFormRunsTheTickedChecks) {
     auto* f = qobject_cast<rk_u_chk*>(w);
     ASSERT_NE(f, nullptr);
     QCheckBox* general = f->checks[0].box;
-    general->setEnabled(true);  // the general box ticks every check offered
+    // The general box ticks every check and unticks them all again.
     general->click();
     EXPECT_TRUE(f->findChild<QCheckBox*>(QStringLiteral("chkb_krit_pzap"))->isChecked());
     general->click();
     EXPECT_FALSE(f->findChild<QCheckBox*>(QStringLiteral("chkb_krit_pzap"))->isChecked());
-    general->setEnabled(false);
     f->findChild<QCheckBox*>(QStringLiteral("chkb_krit_pdok"))->setChecked(true);
     f->findChild<QCheckBox*>(QStringLiteral("chkb_krit_part"))->setChecked(true);
     f->cmdb_krit_uredu->click();
@@ -291,3 +291,151 @@ TEST_P(DataCheck, TheFormRunsTheTickedChecks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DataCheck, ::testing::ValuesIn(testProviders()), providerName);
+
+namespace {
+
+class GeneralCheck : public DataCheck {
+ protected:
+  void SetUp() override {
+    DataCheck::SetUp();
+    for (int n : {118, 123, 148, 235, 250, 832, 834, 511, 512})
+      ASSERT_TRUE(sy_table::TableByNumber(d->db, n, QString())) << n;
+  }
+  QStringList general(bool prices) {
+    view.lines.clear();
+    stock::yearend::RunLog log(conn(), view, QStringLiteral("rk_u_chk"));
+    log.running = true;
+    datacheck::GeneralSettings s;
+    s.prices = prices;
+    s.defaultUnit = QStringLiteral("P1");
+    s.depot = true;
+    s.catalogue = true;
+    EXPECT_TRUE(datacheck::Provjera_OPCE(log, 2024, s));
+    return view.lines;
+  }
+};
+
+}  // namespace
+
+// Each repair of the general check on a database broken on purpose, each with its audit row;
+// a second run finds nothing left to repair.
+TEST_P(GeneralCheck, RepairsAndReportsWithoutInventingFiscalNumbers) {
+  put("DPOR", {{"DPOR_SIF", "25"}, {"DPOR_SP1", 25}});
+  put("DART", {{"DART_SIF", "A"},
+               {"DART_TIP", "R"},
+               {"DART_POR", "25"},
+               {"DART_NAZ", "Kukuruz"},
+               {"DART_JM", "kg"},
+               {"DART_KAT", "K1"},
+               {"DART_KNORM", 0}});
+  put("DKAT", {{"DKAT_ART", "A"}, {"DKAT_KAT", "K3"}});
+  put("DKAT", {{"DKAT_ART", "A"}, {"DKAT_KAT", "K2"}});
+  put("SRNL2024", {{"SRNL_I_ART", "A"}, {"SRNL_I_VP", ""}});
+  d->unit(QStringLiteral("P1"));
+  d->unit(QStringLiteral("P2"));
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE PJED SET PJED_DEFAULT = 1 WHERE PJED_SIF = 'P2'")));
+  put("VAGADODV2024", {{"VAGADODV_JED", "P1"}, {"VAGADODV_ISP", "VAG"}, {"VAGADODV_RBR", 1}});
+  put("VAGADODV2024", {{"VAGADODV_JED", "P1"},
+                       {"VAGADODV_ISP", "VAG"},
+                       {"VAGADODV_RBR", 2},
+                       {"VAGADODV_OBRACUN", "P1/OBR/3"}});
+  put("VAGAPOBR2024", {{"VAGAPOBR_JED", "P1  "},
+                       {"VAGAPOBR_ISP", "OBR"},
+                       {"VAGAPOBR_RBR", 7},
+                       {"VAGAPOBR_ODVJED", "P1"},
+                       {"VAGAPOBR_ODVISP", "VAG"},
+                       {"VAGAPOBR_ODVRBR", 1}});
+  put("DEPOZDOK", {{"DEPOZDOK_JED", "P1"},
+                   {"DEPOZDOK_ISP", "DEP"},
+                   {"DEPOZDOK_RBR", 1},
+                   {"DEPOZDOK_PAR", "K1"},
+                   {"DEPOZDOK_KOL", 1}});
+  for (double kol : {2.5, 3.0})
+    put("DEPOPDOK", {{"DEPOPDOK_JED", "P1"},
+                     {"DEPOPDOK_ISP", "DEP"},
+                     {"DEPOPDOK_RBR", 1},
+                     {"DEPOPDOK_ART", "A"},
+                     {"DEPOPDOK_KOL", kol}});
+  head("ZPRO2024", "P1", "RAC", 5, {{"ZPRO_DDVO", QDateTime(D(3, 9), QTime(0, 0))}});
+  head("PPRO2024", "P1", "RAC", 5);
+  put("PART", {{"PART_SIF", "K1"}, {"PART_NAZ", "Agro d.o.o."}});
+  put("DVPS", {{"DVPS_SIF", "V1"}, {"DVPS_PAR", "K1"}});
+  head("ZPIS2024", "P1", "PON", 1);
+  head("ZPIS2024", "P1", "XYZ", 2);
+
+  EXPECT_EQ(general(true),
+            QStringList({"Općenito", F + "Isprava: P1/RAC/5 - račun nema fiskalni broj", "A"}));
+  const QVariantMap s = d->row(QStringLiteral("SELECT * FROM SRNL2024"));
+  EXPECT_EQ(s.value("SRNL_I_VP").toString(), QStringLiteral("R"));
+  EXPECT_DOUBLE_EQ(s.value("SRNL_I_STP").toDouble(), 25);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PJED_SIF FROM PJED WHERE PJED_DEFAULT = 1")),
+            QStringList({"P1"}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT VAGADODV_OBRACUN FROM VAGADODV2024 ORDER BY "
+                                     "VAGADODV_RBR")),
+            QStringList({"P1/OBR/7", ""}));
+  EXPECT_DOUBLE_EQ(d->scalar(QStringLiteral("SELECT DEPOZDOK_KOL FROM DEPOZDOK")).toDouble(), 5.5);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DEPOPDOK_PAR || '/' || DEPOPDOK_NART FROM DEPOPDOK")),
+            QStringList({"K1/Kukuruz", "K1/Kukuruz"}));
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT ZPRO_FBR FROM ZPRO2024")).toString(), QString());
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT PPRO_DDVO FROM PPRO2024")).toDate(), D(3, 9));
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT DART_TXTEU FROM DART")).toString(),
+            QStringLiteral("K1\r\nK2\r\nK3"));
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT DART_KNORM FROM DART")).toInt(), 1);
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT DVPS_NPAR FROM DVPS")).toString(),
+            QStringLiteral("Agro d.o.o."));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT ZPIS_X FROM ZPIS2024 ORDER BY ZPIS_RBR")),
+            QStringList({"1", "0"}));
+  const int repairs = int(audit().size());
+  EXPECT_EQ(repairs, 15) << audit().join(QLatin1Char('\n')).toStdString();
+
+  EXPECT_EQ(general(true),
+            QStringList({"Općenito", F + "Isprava: P1/RAC/5 - račun nema fiskalni broj"}));
+  EXPECT_EQ(audit().size(), repairs);
+}
+
+TEST_P(DataCheck, PricesOfTheLastInputAgainstThePriceList) {
+  put("PJED", {{"PJED_SIF", "M5"}, {"PJED_TIP", 5}});
+  put("PJED", {{"PJED_SIF", "P1"}, {"PJED_TIP", 1}});
+  for (const char* a : {"A", "B", "C"}) put("DART", {{"DART_SIF", a}, {"DART_TIP", "R"}});
+  // The retail unit's only input is the opening: its price with tax is compared, its
+  // purchase price never.
+  d->line("M5", "PS", 1, 1, QDate(2024, 1, 1), 1, "A", 3, "5.00", "15", {{"PDOK_CSP", CurV("10")}});
+  put("DCIJ", {{"DCIJ_JED", "M5"},
+               {"DCIJ_ART", "A"},
+               {"DCIJ_ISP", "ULZ"},
+               {"DCIJ_RBR", 99},
+               {"DCIJ_DAT", QDateTime(D(3, 1), QTime(0, 0))},
+               {"DCIJ_NC", CurV("6")},
+               {"DCIJ_CSP", CurV("12")}});
+  d->line("P1", "ULZ", 4, 1, D(3, 1), 1, "B", 1, "2.00", "2");
+  put("DCIJ", {{"DCIJ_JED", "P1"},
+               {"DCIJ_ART", "B"},
+               {"DCIJ_ISP", "ULZ"},
+               {"DCIJ_RBR", 4},
+               {"DCIJ_DAT", QDateTime(D(3, 1), QTime(0, 0))},
+               {"DCIJ_NC", CurV("2.5")}});
+  d->line("P1", "ULZ", 5, 1, D(3, 1), 1, "C", 1, "2.00", "2");
+  put("DCIJ", {{"DCIJ_JED", "P1"}, {"DCIJ_ART", "C"}});  // purchase price 0: never reported
+  d->line("P1", "ULZ", 6, 1, D(3, 1), 1, "X", 1);
+  view.lines.clear();
+  stock::yearend::RunLog log(conn(), view, QStringLiteral("rk_u_chk"));
+  log.running = true;
+  EXPECT_TRUE(ArticleChecks(log, 2024).Provjera_CIJ());
+  auto col = [](const QString& text, int width) {
+    return text.leftJustified(width, QLatin1Char(' '), true);
+  };
+  EXPECT_EQ(view.lines,
+            QStringList(
+                {"Provjera cijena u tabelama PDOK2024 i DCIJ",
+                 F + QStringList({col("Artikl(CSP): M5/A", 30), col(" PDOK2024=10,000", 20),
+                                  col(" DCIJ=12,000", 20), col(" PDOK2024=M5/PS/1/01.01.2024", 30),
+                                  col(" DCIJ=M5/ULZ/99/01.03.2024", 30), "*"})
+                         .join('\t'),
+                 F + QStringList({col("Artikl: P1/B", 30), col(" PDOK2024=2,000", 20),
+                                  col(" DCIJ=2,500", 20), col(" PDOK2024=P1/ULZ/4/01.03.2024", 30),
+                                  col(" DCIJ=P1/ULZ/4/01.03.2024", 30), ""})
+                         .join('\t'),
+                 F + col("Artikl: X", 30) + "\t nije pronađen u datoteci PDOK2024"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GeneralCheck, ::testing::ValuesIn(testProviders()), providerName);

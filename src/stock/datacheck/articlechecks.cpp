@@ -139,4 +139,111 @@ bool ArticleChecks::Provjera_ZAL() {
   return true;
 }
 
+bool ArticleChecks::Provjera_CIJ() {
+  const QString pdok = stock::YearTable("PDOK", year_);
+  heading(QStringLiteral("Provjera cijena u tabelama PDOK") + y() + QStringLiteral(" i DCIJ"));
+  DbResult lines, units, prices;
+  if (!loadKinds() ||
+      !log_.Query(
+          QStringLiteral("SELECT PDOK_JED, PDOK_ISP, PDOK_RBR, PDOK_DAT, PDOK_ART, PDOK_XX, "
+                         "PDOK_KOL, PDOK_NC, PDOK_CBP, PDOK_CSP FROM %1 ORDER BY PDOK_JED, "
+                         "PDOK_ART, PDOK_DAT, PDOK_XX, AUTOID")
+              .arg(pdok),
+          {}, lines, kProc) ||
+      !log_.Query(QStringLiteral("SELECT PJED_SIF, PJED_TIP FROM PJED"), {}, units, kProc) ||
+      !log_.Query(
+          QStringLiteral("SELECT DCIJ_JED, DCIJ_ART, DCIJ_ISP, DCIJ_RBR, DCIJ_DAT, DCIJ_NC, "
+                         "DCIJ_CSP FROM DCIJ"),
+          {}, prices, kProc))
+    return false;
+  QHash<QString, int> unitType;
+  for (const auto& u : units.rows) unitType.insert(stock::KeyOf(u[0]), tradedb::whole(u[1]));
+  QHash<QString, int> priceRow;
+  auto key = [](const QVariant& unit, const QVariant& art) {
+    return stock::KeyOf(unit) + QLatin1Char('\x1f') + stock::KeyOf(art);
+  };
+  for (int i = 0; i < prices.rows.size(); ++i)
+    priceRow.insert(key(prices.rows[i][0], prices.rows[i][1]), i);
+  const QDate newYear(year_, 1, 1);
+  auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); };
+  auto price = [](Currency c) { return qty(c.roundTo(2).toDouble()); };
+  log_.StartProgress(lines.rows.size());
+  int i = 0;
+  while (i < lines.rows.size()) {
+    const auto& first = lines.rows[i];
+    const QString unit = tradedb::text(first[0]), art = tradedb::text(first[4]);
+    const int type = unitType.value(stock::KeyOf(first[0]), 0);
+    bool hasEntry = false, hasNc = false;
+    QString isp;
+    qint32 rbr = 0;
+    QDate dat;
+    Currency csp, nc;
+    for (; i < lines.rows.size() &&
+           key(lines.rows[i][0], lines.rows[i][4]) == key(first[0], first[4]);
+         ++i) {
+      if (!log_.Step()) return false;
+      const auto& l = lines.rows[i];
+      if (tradedb::whole(l[5]) != 1) continue;
+      const double kol = tradedb::num(l[6]);
+      const QDate d = tradedb::date(l[3]);
+      if (kol >= 0 || d == newYear) {
+        hasEntry = true;
+        isp = tradedb::text(l[1]);
+        rbr = tradedb::whole(l[2]);
+        dat = d;
+        csp = stock::CurrencyOf(l[9]);
+      }
+      if (kol >= 0 && d != newYear) {
+        hasNc = true;
+        nc = stock::CurrencyOf(l[7]);
+      }
+    }
+    const auto row = priceRow.constFind(key(first[0], first[4]));
+    if (row != priceRow.constEnd()) {
+      const auto& p = prices.rows[*row];
+      bool documentMissing = false;
+      const QDate pdat = tradedb::date(p[4]);
+      if (pdat.isValid() && pdat.year() == year_) {
+        DbResult doc;
+        if (!log_.Query(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PDOK_JED = ? AND PDOK_ART = ? "
+                               "AND PDOK_ISP = ? AND PDOK_RBR = ?")
+                    .arg(pdok),
+                {sy_util::FixLen(unit, 4), sy_util::FixLen(art, 25),
+                 sy_util::FixLen(tradedb::text(p[2]), 3), tradedb::whole(p[3])},
+                doc, kProc))
+          return false;
+        documentMissing = doc.rows.isEmpty() || tradedb::whole(doc.rows[0][0]) == 0;
+      }
+      const Currency listNc = stock::CurrencyOf(p[5]).roundTo(2),
+                     listCsp = stock::CurrencyOf(p[6]).roundTo(2);
+      auto line = [&](const QString& label, Currency ours, Currency theirs) {
+        finding(
+            {sy_util::FixLen(label + unit.trimmed() + QLatin1Char('/') + art.trimmed(), 30),
+             sy_util::FixLen(QStringLiteral(" PDOK") + y() + QLatin1Char('=') + price(ours), 20),
+             sy_util::FixLen(QStringLiteral(" DCIJ=") + price(theirs), 20),
+             sy_util::FixLen(QStringLiteral(" PDOK") + y() + QLatin1Char('=') + unit +
+                                 QLatin1Char('/') + isp + QLatin1Char('/') + QString::number(rbr) +
+                                 QLatin1Char('/') + day(dat),
+                             30),
+             sy_util::FixLen(QStringLiteral(" DCIJ=") + unit + QLatin1Char('/') +
+                                 tradedb::text(p[2]) + QLatin1Char('/') +
+                                 QString::number(tradedb::whole(p[3])) + QLatin1Char('/') +
+                                 day(pdat),
+                             30),
+             documentMissing ? QStringLiteral("*") : QString()});
+      };
+      if (type == 5 && hasEntry && csp.roundTo(2) != listCsp && listCsp != Currency())
+        line(QStringLiteral("Artikl(CSP): "), csp.roundTo(2), listCsp);
+      if (hasNc && nc.roundTo(2) != listNc && listNc != Currency())
+        line(type == 5 ? QStringLiteral("Artikl(NC): ") : QStringLiteral("Artikl: "), nc.roundTo(2),
+             listNc);
+    }
+    if (!kinds_.contains(stock::KeyOf(first[4])))
+      finding({sy_util::FixLen(QStringLiteral("Artikl: ") + art, 30),
+               QStringLiteral(" nije pronađen u datoteci PDOK") + y()});
+  }
+  return true;
+}
+
 }  // namespace datacheck

@@ -16,6 +16,9 @@ class ArticleChecks {
   bool Provjera_PART();
   // The stock the year's lines add up to against the price list's.
   bool Provjera_ZAL();
+  // The prices of each article's last input against the price list's; articles missing from
+  // the article table.
+  bool Provjera_CIJ();
 
  private:
   // Article kinds by code, the first row of a doubled code.

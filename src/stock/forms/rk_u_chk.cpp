@@ -20,6 +20,7 @@
 #include "schema/sy_table.h"
 #include "stock/datacheck/articlechecks.h"
 #include "stock/datacheck/documentchecks.h"
+#include "stock/datacheck/generalcheck.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -90,11 +91,18 @@ rk_u_chk::rk_u_chk(QWidget* parent) : SyFormDialog(parent) {
     const char* caption;
     std::function<bool()> run;
   } list[] = {
-      {"opce", "kontrola (općenito)", {}},
+      {"opce", "kontrola (općenito)",
+       [this, year] {
+         // The price box adds the general check's passes over prices and copied names.
+         return datacheck::Provjera_OPCE(
+             *log_, year,
+             datacheck::GeneralSettings::FromSession(
+                 findChild<QCheckBox*>(QStringLiteral("chkb_krit_cij"))->isChecked()));
+       }},
       {"art", "kontrola artikala", articles(&datacheck::ArticleChecks::Provjera_DART)},
       {"part", "kontrola partnera", articles(&datacheck::ArticleChecks::Provjera_PART)},
       {"zal", "kontrola zaliha", articles(&datacheck::ArticleChecks::Provjera_ZAL)},
-      {"cij", "kontrola cijena", {}},
+      {"cij", "kontrola cijena", articles(&datacheck::ArticleChecks::Provjera_CIJ)},
       {"pdok", "kontrola isprava robnog knjigovodstva",
        [this, year, sizes] {
          datacheck::DocumentChecks c(*log_, year);
