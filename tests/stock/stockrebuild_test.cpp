@@ -206,4 +206,31 @@ TEST_P(RebuildTest, PricesOfTheLastInputUnlessTheRowIsLater) {
   EXPECT_EQ(dcij("P1", "B").value("DCIJ_DAT").toDate(), D(3, 1));
 }
 
+// Another workstation's save while a unit is rebuilt waits for the rebuild's commit, so it then
+// moves the rebuilt stock instead of being overwritten by it.
+TEST_P(RebuildTest, ASaveDuringTheRebuildWaitsForIt) {
+  if (!d->isServer()) GTEST_SKIP() << "workstations share a company on the server";
+  d->line("P1", "ULZ", 1, 1, D(1, 5), 1, "A", 10);
+  price("P1", "A", 3);
+  SyLibClsDataBase other;
+  d->configure(other);
+  ASSERT_TRUE(other.Connection_Open());
+  ASSERT_TRUE(other.Connection().exec(QStringLiteral("SET lock_timeout = '300ms'")));
+  bool waited = false, tried = false;
+  view.onProgress = [&](int) {
+    if (tried || view.lines.last() != QStringLiteral("Ažuriranje zaliha u toku...")) return;
+    tried = true;
+    waited = !other.Connection().exec(
+        QStringLiteral("UPDATE DCIJ SET DCIJ_ZAL = DCIJ_ZAL + 1 WHERE DCIJ_JED = 'P1'"));
+  };
+  ASSERT_TRUE(run({}));
+  EXPECT_TRUE(tried);
+  EXPECT_TRUE(waited);
+  EXPECT_DOUBLE_EQ(zal("P1", "A"), 10);
+  // After the commit the save goes through and moves the rebuilt stock.
+  ASSERT_TRUE(other.Connection().exec(
+      QStringLiteral("UPDATE DCIJ SET DCIJ_ZAL = DCIJ_ZAL + 1 WHERE DCIJ_JED = 'P1'")));
+  EXPECT_DOUBLE_EQ(zal("P1", "A"), 11);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RebuildTest, ::testing::ValuesIn(testProviders()), providerName);
