@@ -206,6 +206,33 @@ TEST_P(RebuildTest, PricesOfTheLastInputUnlessTheRowIsLater) {
   EXPECT_EQ(dcij("P1", "B").value("DCIJ_DAT").toDate(), D(3, 1));
 }
 
+// Composite articles priced from their components in the same unit; rows without a
+// movement in the year deleted on request.
+TEST_P(RebuildTest, CompositePricesAndIdleRows) {
+  article("S1", "S");
+  for (const auto& [comp, kol] : {std::pair{"A", 2.0}, std::pair{"B", 0.5}, std::pair{"Z", 1.0}})
+    d->insert(QStringLiteral("DNOR"), {{"DNOR_SIF", QStringLiteral("S1")},
+                                       {"DNOR_ART", QString::fromLatin1(comp)},
+                                       {"DNOR_KOL", kol}});
+  price("P1", "A", 0, QVariant(), "1.25");
+  price("P1", "B", 0, QVariant(), "3.33");
+  price("P1", "S1", 0, QVariant(), "9");
+  price("P2", "S1", 0, QVariant(), "9");  // no component priced in P2
+  d->line("P1", "ULZ", 1, 1, D(1, 5), 1, "A", 1);
+  RebuildSettings s;
+  s.compositePrices = true;
+  ASSERT_TRUE(run({}, s));
+  // 2 x 1.25 + 0.5 x 3.33 (1.665 to the even cent); Z has no row in the unit.
+  EXPECT_EQ(stock::CurrencyOf(dcij("P1", "S1").value("DCIJ_NC")), Cur("4.16"));
+  EXPECT_EQ(stock::CurrencyOf(dcij("P2", "S1").value("DCIJ_NC")), Cur("0"));
+
+  RebuildCriteria c;
+  c.deleteIdle = true;
+  ASSERT_TRUE(run(c));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DCIJ_JED || '/' || DCIJ_ART FROM DCIJ")),
+            QStringList({"P1/A"}));
+}
+
 // Another workstation's save while a unit is rebuilt waits for the rebuild's commit, so it then
 // moves the rebuilt stock instead of being overwritten by it.
 TEST_P(RebuildTest, ASaveDuringTheRebuildWaitsForIt) {

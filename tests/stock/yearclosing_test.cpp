@@ -185,6 +185,29 @@ TEST_P(ClosingTest, LineRulesAndTheEuroPeriod) {
   EXPECT_EQ(e.value("PDOK_USR").toString(), QStringLiteral("ANA"));
 }
 
+// Per commission key every key gets a line, also one that came to nothing; quantity-only
+// kinds and direction 0 count in the keys' sums.
+TEST_P(ClosingTest, CommissionKeys) {
+  article("A", "R");
+  d->kind(QStringLiteral("KOL"), 1, 2);
+  auto kik = [](const char* k) {
+    return QHash<QString, QVariant>{{"PDOK_KIK", QString::fromLatin1(k)}};
+  };
+  d->line("P1", "ULZ", 1, 1, D(1, 5), 1, "A", 10, "2.0000", "20.00", kik("K1"));
+  d->line("P1", "IZL", 1, 1, D(1, 6), 2, "A", 10, "2.0000", "20.00", kik("K1"));
+  d->line("P1", "ULZ", 2, 1, D(1, 7), 1, "A", 4, "2.5000", "10.00", kik("K2"));
+  d->line("P1", "KOL", 1, 1, D(1, 8), 1, "A", 1, "0", "0.00", kik("K2"));
+  d->line("P1", "ULZ", 3, 1, D(1, 9), 0, "A", 2, "0", "0.00", kik("K2"));
+  settings.commissions = true;
+  ClosingCriteria k;
+  k.commissions = true;
+  ASSERT_EQ(close("P1", k), ClosingRefusal::None);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PDOK_KIK || ':' || CAST(PDOK_KOL AS INTEGER) FROM "
+                                     "PDOK2025 ORDER BY PDOK_POZ")),
+            QStringList({"K1:0", "K2:7"}));
+  EXPECT_EQ(result.nv, Cur("10.00"));
+}
+
 TEST(EuroPrices, ConvertsAtTheFixedRate) {
   struct Case {
     int unitType;
