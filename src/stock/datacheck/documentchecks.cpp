@@ -238,6 +238,18 @@ bool DocumentChecks::Provjera_ZDOK(bool sizes) {
   return true;
 }
 
+bool DocumentChecks::missingInZdok(const DbResult& docs) {
+  log_.StartProgress(docs.rows.size());
+  for (const auto& d : docs.rows) {
+    if (!log_.Step()) return false;
+    int n = 0;
+    if (!countZdok(d[0], d[1], d[2], &n)) return false;
+    if (n == 0)
+      finding(Isprava(d[0], d[1], d[2]) + QStringLiteral(" nije pronađena u tabeli ZDOK") + y());
+  }
+  return true;
+}
+
 bool DocumentChecks::Provjera_ZNAB() {
   const QString znab = table("ZNAB");
   heading(QStringLiteral("Provjera ZNAB") + y() + QStringLiteral("  ==>  ZDOK") + y());
@@ -356,14 +368,7 @@ bool DocumentChecks::Provjera_ZRNL() {
                       .arg(table("ZRNL")),
                   {}, docs, kProc))
     return false;
-  log_.StartProgress(docs.rows.size());
-  for (const auto& d : docs.rows) {
-    if (!log_.Step()) return false;
-    int n = 0;
-    if (!countZdok(d[0], d[1], d[2], &n)) return false;
-    if (n == 0)
-      finding(Isprava(d[0], d[1], d[2]) + QStringLiteral(" nije pronađena u tabeli ZDOK") + y());
-  }
+  if (!missingInZdok(docs)) return false;
   heading(QStringLiteral("Provjera PRNL") + y() + QStringLiteral("  ==>  PDOK") + y());
   log_.StartProgress(docs.rows.size());
   for (const auto& d : docs.rows) {
@@ -423,17 +428,9 @@ bool DocumentChecks::Provjera_ZZAP() {
                       .arg(table("ZZAP")),
                   {}, docs, kProc))
     return false;
-  log_.StartProgress(docs.rows.size());
-  for (const auto& d : docs.rows) {
-    if (!log_.Step()) return false;
-    int n = 0;
-    if (!countZdok(d[0], d[1], d[2], &n)) return false;
-    if (n == 0)
-      finding(Isprava(d[0], d[1], d[2]) + QStringLiteral(" nije pronađena u tabeli ZDOK") + y());
-  }
+  if (!missingInZdok(docs)) return false;
   heading(QStringLiteral("Provjera PZAP") + y() + QStringLiteral("  ==>  PDOK") + y());
   log_.StartProgress(docs.rows.size());
-  const QVariantList none;
   for (const auto& d : docs.rows) {
     if (!log_.Step()) return false;
     const QVariantList key{sy_util::FixLen(tradedb::text(d[0]), 4),

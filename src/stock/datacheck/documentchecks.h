@@ -35,6 +35,9 @@ class DocumentChecks {
   void finding(const QString& text);
   // Headers of the stock ledger with a document's key.
   bool countZdok(const QVariant& unit, const QVariant& kind, const QVariant& number, int* n);
+  // Each document of the rows (unit, kind, number first) without a stock document, reported;
+  // false after a break-off or a failure.
+  bool missingInZdok(const DbResult& docs);
   bool countRows(const QString& table, const char* prefix, const QVariant& unit,
                  const QVariant& kind, const QVariant& number, int* n);
   // A sum over a document's lines; invalid when it has none.

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include "codes/sy_util_rights.h"
@@ -153,6 +152,8 @@ rk_u_chk::rk_u_chk(QWidget* parent) : SyFormDialog(parent) {
   box->addWidget(fram_proc, 1);
   fram_proc->setEnabled(false);
   fram_proc->hide();
+  view_.list = lbox_proc;
+  view_.bar = pbar_proc;
 
   PopUpMenu1 = new syLibClsPopUpMenu(this);
   PopUpMenu1->AddItem(QStringLiteral("CopyToClipboard"), QStringLiteral("&Kopiraj u međuspremnik"));
@@ -196,11 +197,11 @@ void rk_u_chk::Provjera_Pokreni() {
   fram_proc->show();
   pbar_proc->setValue(0);
   cmdb_proc_prekid->setEnabled(true);
-  log_ = std::make_unique<stock::yearend::RunLog>(app().dbCompany->Connection(), *this,
+  log_ = std::make_unique<stock::yearend::RunLog>(app().dbCompany->Connection(), view_,
                                                   QStringLiteral("rk_u_chk"));
   log_->running = true;
   QApplication::processEvents();
-  AddLine(QStringLiteral("Početak provjere podataka."));
+  view_.AddLine(QStringLiteral("Početak provjere podataka."));
   for (const Check& c : checks) {
     if (!c.run || !c.box->isChecked() || !log_->running) continue;
     // A failed statement is reported and ends that check only.
@@ -209,7 +210,7 @@ void rk_u_chk::Provjera_Pokreni() {
     if (ended) c.done->show();
     if (!ended && log_->failed) log_->running = true;
   }
-  AddLine(QStringLiteral("Provjera podataka završena."));
+  view_.AddLine(QStringLiteral("Provjera podataka završena."));
   pbar_proc->setValue(0);
   log_->running = false;
   ended_ = true;
@@ -251,27 +252,4 @@ void rk_u_chk::closeEvent(QCloseEvent* e) {
     return;
   }
   SyFormDialog::closeEvent(e);
-}
-
-void rk_u_chk::AddLine(const QString& text) {
-  lbox_proc->addItem(QStringLiteral("[") +
-                     QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
-                     QStringLiteral("]   ") + text);
-  lbox_proc->setCurrentRow(lbox_proc->count() - 1);
-}
-
-void rk_u_chk::ReplaceLastLine(const QString& text) {
-  AddLine(text);
-}
-
-void rk_u_chk::Progress(int percent) {
-  pbar_proc->setValue(percent);
-}
-
-void rk_u_chk::ProcessEvents() {
-  QApplication::processEvents();
-}
-
-void rk_u_chk::Warn(const QString& text) {
-  app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
 }

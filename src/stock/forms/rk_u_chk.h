@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "stock/forms/runlistview.h"
 #include "stock/yearend/runlog.h"
 #include "ui/syformdialog.h"
 
@@ -15,7 +16,7 @@ class syLibClsPopUpMenu;
 
 // "Provjera podataka": the checks ticked, run one after the other into one list of findings,
 // which can be copied to the clipboard. One opening allows one run.
-class rk_u_chk : public SyFormDialog, public stock::RunView {
+class rk_u_chk : public SyFormDialog {
   Q_OBJECT
  public:
   static void Form_Init();
@@ -47,12 +48,6 @@ class rk_u_chk : public SyFormDialog, public stock::RunView {
   QPushButton* cmdb_proc_prekid;
   syLibClsPopUpMenu* PopUpMenu1;
 
-  void AddLine(const QString& text) override;
-  void ReplaceLastLine(const QString& text) override;
-  void Progress(int percent) override;
-  void ProcessEvents() override;
-  void Warn(const QString& text) override;
-
  protected:
   void Confirm() override {}
   void Cancel() override;
@@ -60,6 +55,7 @@ class rk_u_chk : public SyFormDialog, public stock::RunView {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  RunListView view_;
   void Provjera_Pokreni();
   std::unique_ptr<stock::yearend::RunLog> log_;
   bool started_ = false;

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include "codes/sy_util_rights.h"
@@ -130,6 +129,8 @@ rk_u_zal::rk_u_zal(QWidget* parent) : SyFormDialog(parent) {
   box->addWidget(fram_proc, 1);
   fram_proc->setEnabled(false);
   fram_proc->hide();
+  view_.list = lbox_proc;
+  view_.bar = pbar_proc;
 
   connect(cbox_jed_tip, &QComboBox::activated, this, [this] { cbox_jed_tip_Click(); });
   connect(cbox_art_tip, &QComboBox::activated, this, [this] { cbox_art_tip_Click(); });
@@ -184,7 +185,7 @@ void rk_u_zal::cmdb_krit_uredu_Click() {
   cmdb_proc_prekid->setText(QStringLiteral("&Prekid"));
   cmdb_proc_prekid->setEnabled(true);
   run_ = std::make_unique<stock::yearend::StockRebuild>(app().dbCompany->Connection(),
-                                                        app().company->CompanyGod.toInt(), *this);
+                                                        app().company->CompanyGod.toInt(), view_);
   run_->Zalihe_Azuriraj(c, stock::yearend::RebuildSettings::FromSession());
   pbox_krit_azal->setVisible(run_->done().stock);
   pbox_krit_acij->setVisible(run_->done().prices);
@@ -214,27 +215,4 @@ void rk_u_zal::closeEvent(QCloseEvent* e) {
     return;
   }
   SyFormDialog::closeEvent(e);
-}
-
-void rk_u_zal::AddLine(const QString& text) {
-  lbox_proc->addItem(QStringLiteral("[") +
-                     QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
-                     QStringLiteral("]   ") + text);
-  lbox_proc->setCurrentRow(lbox_proc->count() - 1);
-}
-
-void rk_u_zal::ReplaceLastLine(const QString& text) {
-  AddLine(text);
-}
-
-void rk_u_zal::Progress(int percent) {
-  pbar_proc->setValue(percent);
-}
-
-void rk_u_zal::ProcessEvents() {
-  QApplication::processEvents();
-}
-
-void rk_u_zal::Warn(const QString& text) {
-  app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "stock/forms/runlistview.h"
 #include "stock/yearend/stockrebuild.h"
 #include "ui/syformdialog.h"
 
@@ -14,7 +15,7 @@ class TdbText;
 
 // "Ažuriranje zaliha": the unit and article (or all), the three options and the run of the
 // stock update with its message list and progress bar.
-class rk_u_zal : public SyFormDialog, public stock::RunView {
+class rk_u_zal : public SyFormDialog {
   Q_OBJECT
  public:
   static void Form_Init();
@@ -49,12 +50,6 @@ class rk_u_zal : public SyFormDialog, public stock::RunView {
   QProgressBar* pbar_proc;
   QPushButton* cmdb_proc_prekid;
 
-  void AddLine(const QString& text) override;
-  void ReplaceLastLine(const QString& text) override;
-  void Progress(int percent) override;
-  void ProcessEvents() override;
-  void Warn(const QString& text) override;
-
  protected:
   void Confirm() override {}
   void Cancel() override;
@@ -62,5 +57,6 @@ class rk_u_zal : public SyFormDialog, public stock::RunView {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  RunListView view_;
   std::unique_ptr<stock::yearend::StockRebuild> run_;
 };
