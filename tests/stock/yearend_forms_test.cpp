@@ -126,4 +126,47 @@ TEST_P(YearEndForms, YearClosingAsksBeforeItReplacesAnOpening) {
   EXPECT_DOUBLE_EQ(d->scalar(QStringLiteral("SELECT SUM(PDOK_KOL) FROM PDOK2025")).toDouble(), 6);
 }
 
+// In the last year before the euro the rate is shown; a rate of 0 is refused before anything
+// is written, the fixed rate closes and converts the price list.
+TEST_P(YearEndForms, TheLastYearBeforeTheEuro) {
+  d->company.CompanyGod = QStringLiteral("2022");
+  d->company.CompanyGodRDo = QStringLiteral("31.12.2022");
+  ASSERT_TRUE(sy_table::TableByNumber(d->db, 242, QString()));
+  d->insert(QStringLiteral("PDOK2022"), {{"PDOK_JED", QStringLiteral("P1")},
+                                         {"PDOK_ISP", QStringLiteral("ULZ")},
+                                         {"PDOK_RBR", 1},
+                                         {"PDOK_POZ", 1},
+                                         {"PDOK_BLR", 0},
+                                         {"PDOK_DAT", QDate(2022, 5, 1)},
+                                         {"PDOK_XX", 1},
+                                         {"PDOK_VP", QStringLiteral("R")},
+                                         {"PDOK_ART", QStringLiteral("A")},
+                                         {"PDOK_KOL", 2},
+                                         {"PDOK_NV", CurV("150.69")}});
+  d->t.answers = {SyLibClsMsg::Ok, SyLibClsMsg::Yes, SyLibClsMsg::Yes};
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_z_god*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->frame_krit_periodindeuro->isVisibleTo(f));
+    EXPECT_TRUE(f->chkb_krit_periodindeuro->isChecked());
+    EXPECT_FALSE(f->chkb_krit_periodindeuro->isEnabled());
+    EXPECT_DOUBLE_EQ(f->tdbn_krit_fixtecajeuro->toDouble(), 7.5345);
+    f->tdbt_krit_jed->setValue(QStringLiteral("P1"));
+    f->tdbt_krit_isp->setValue(QStringLiteral("PS"));
+    f->tdbn_krit_fixtecajeuro->setValue(0);
+    f->cmdb_zgod_ok->click();
+    EXPECT_FALSE(f->fram_zgod_proc->isVisible());
+    f->tdbn_krit_fixtecajeuro->setValue(7.5345);
+    f->chkb_krit_azurcijeuro->setChecked(true);
+    f->cmdb_zgod_ok->click();
+    EXPECT_EQ(f->cmdb_zgod_proc->text(), QStringLiteral("&Kraj"));
+    f->cmdb_zgod_proc->click();
+  });
+  EXPECT_TRUE(FormRegistry::Current().Run("rk_z_god", {}).toBool());
+  EXPECT_EQ(d->t.prompts().first(), QStringLiteral("Tečaj konverzije mora biti veći od 0!"));
+  EXPECT_EQ(stock::CurrencyOf(d->scalar(QStringLiteral("SELECT PDOK_NV FROM PDOK2023"))),
+            Cur("20.00"));
+  EXPECT_EQ(d->rowCount(QStringLiteral("ZZAP2023")), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, YearEndForms, ::testing::ValuesIn(testProviders()), providerName);
