@@ -212,6 +212,29 @@ TEST_P(DataCheck, SalesInvoicesAndTheirEdocuments) {
                              "porezom u tabelama nije isti"}));
   EXPECT_EQ(d->scalar(QStringLiteral("SELECT EDOK_ROBNO_INTERNIBROJ FROM EDOK")).toString(),
             QStringLiteral("P1/IZL/1/2024"));
+
+  // The ledger postings' company database, named by the settings, gets its links too.
+  SyLibClsDataBase second;
+  second.DatabasePath = d->t.path(QStringLiteral("knjigovodstvo"));
+  second.DatabaseName = QStringLiteral("KVDAT.db");
+  ASSERT_TRUE(second.Connection_Open());
+  ASSERT_TRUE(sy_table::TableByNumber(second, 751, QString()));
+  tradedb::RowInserter ins(second.Connection(), QStringLiteral("EDOK"));
+  ASSERT_TRUE(ins.insert({{"EDOK_X", "2"},
+                          {"EDOK_INTERNIBROJ", "1-P1-1"},
+                          {"EDOK_ISSUEDATE", QDateTime(D(3, 1), QTime(0, 0))}}));
+  ASSERT_TRUE(sy_table::TableByNumber(d->db, 5, QString()));
+  const std::pair<const char*, QString> cfg[] = {
+      {"DSKFFIRMAIND", "1"},
+      {"DSKFFIRMAPROVIDER", "ACCESS"},
+      {"DSKFFIRMADATASOURCE", second.DatabasePath + QStringLiteral("/KVDAT.MDB")}};
+  for (const auto& [k, v] : cfg) put("SCFG", {{"SCFG_SIFRA", k}, {"SCFG_VALUE", v}});
+  run([](DocumentChecks& c) { return c.Provjera_ZPRO(); });
+  DbResult linked;
+  ASSERT_TRUE(second.Connection().query(QStringLiteral("SELECT EDOK_ROBNO_INTERNIBROJ FROM EDOK"),
+                                        {}, linked));
+  ASSERT_EQ(linked.rows.size(), 1);
+  EXPECT_EQ(linked.rows[0][0].toString(), QStringLiteral("P1/IZL/1/2024"));
 }
 
 TEST_P(DataCheck, ArticlesPartnersAndStock) {

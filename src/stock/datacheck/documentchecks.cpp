@@ -1,9 +1,14 @@
 #include "stock/datacheck/documentchecks.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <memory>
 #include "codes/sy_util_syslog.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "core/sy_secret.h"
 #include "core/sy_util_text.h"
 #include "trade/tradedb.h"
 
@@ -462,6 +467,69 @@ bool DocumentChecks::Provjera_ZZAP() {
 
 namespace datacheck {
 
+// The sent e-documents of an invoice's fiscal number and date that no invoice holds yet get
+// linked to it, on the company's database or on the second one of the ledger postings.
+bool DocumentChecks::linkSent(DbConnection& c, const QVector<QVariant>& d) {
+  const QString fbr = tradedb::text(d[4]).trimmed();
+  const QDate day = tradedb::date(d[3]);
+  if (fbr.isEmpty()) return true;
+  DbResult edocs;
+  if (!c.query(QStringLiteral("SELECT AUTOID, EDOK_ROBNO_INTERNIBROJ FROM EDOK WHERE EDOK_X = '2' "
+                              "AND EDOK_INTERNIBROJ = ? AND EDOK_ISSUEDATE = ? ORDER BY "
+                              "EDOK_ISSUEDATE"),
+               {sy_util::FixLen(fbr, 40), QDateTime(day, QTime(0, 0))}, edocs))
+    return log_.Fail(QLatin1String(kProc), c.lastError());
+  for (const auto& e : edocs.rows) {
+    if (!tradedb::text(e[1]).trimmed().isEmpty()) continue;
+    const QString link = tradedb::text(d[0]).trimmed() + QLatin1Char('/') +
+                         tradedb::text(d[1]).trimmed() + QLatin1Char('/') +
+                         QString::number(tradedb::whole(d[2])) + QLatin1Char('/') +
+                         day.toString(QStringLiteral("yyyy"));
+    if (!c.exec(QStringLiteral("UPDATE EDOK SET EDOK_ROBNO_JED = ?, EDOK_ROBNO_ISP = ?, "
+                               "EDOK_ROBNO_RBR = ?, EDOK_ROBNO_INTERNIBROJ = ? WHERE AUTOID = ?"),
+                {d[0], d[1], d[2], link, e[0]}))
+      return log_.Fail(QLatin1String(kProc), c.lastError());
+    audit(Isprava(d[0], d[1], d[2]) + QStringLiteral(" - e-dokument ") + fbr +
+          QStringLiteral(" povezan s računom"));
+  }
+  return true;
+}
+
+// The company database the ledger postings go to, when the settings name one (DSKFFIRMA...).
+// Its password may stand protected in the settings. Nullptr when there is none or it does
+// not open: that database is then passed over.
+std::unique_ptr<SyLibClsDataBase> DocumentChecks::postingDatabase() {
+  DbResult cfg;
+  if (!log_.conn.query(QStringLiteral("SELECT SCFG_SIFRA, SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA "
+                                      "LIKE 'DSKFFIRMA%'"),
+                       {}, cfg))
+    return nullptr;
+  QHash<QString, QString> v;
+  for (const auto& r : cfg.rows) v.insert(stock::KeyOf(r[0]), tradedb::text(r[1]).trimmed());
+  if (v.value(QStringLiteral("DSKFFIRMAIND")) != QLatin1String("1")) return nullptr;
+  auto db = std::make_unique<SyLibClsDataBase>();
+  const QString provider = v.value(QStringLiteral("DSKFFIRMAPROVIDER")).toUpper();
+  db->DatabaseUser = v.value(QStringLiteral("DSKFFIRMAUSERNAME"));
+  db->DatabasePass = sy_secret::Unprotect(v.value(QStringLiteral("DSKFFIRMAPASSWORD")));
+  const QString source = v.value(QStringLiteral("DSKFFIRMADATASOURCE"));
+  if (provider == QLatin1String("MSSQL")) {
+    db->DatabaseProvider = QStringLiteral("MSSQL");
+    db->DatabaseDriver = v.value(QStringLiteral("DSKFFIRMADRIVER"));
+    db->DatabaseDataSource = source;
+    db->DatabaseInitCatalog = v.value(QStringLiteral("DSKFFIRMAINITCATALOG"));
+  } else {
+    // The data source names the company's database file or its folder.
+    const QFileInfo f(QString(source).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    db->DatabaseProvider = QStringLiteral("ACCESS");
+    db->DatabasePath = f.fileName().startsWith(QLatin1String("KVDAT."), Qt::CaseInsensitive)
+                           ? f.path()
+                           : f.filePath();
+    db->DatabaseName = QStringLiteral("KVDAT.db");
+  }
+  if (!db->Connection_OpenExisting()) return nullptr;
+  return db;
+}
+
 // The sales invoices: each with one stock document (unless its kind is not posted to stock),
 // a transfer kind also with both transfer documents under the invoice's number, the values
 // with tax equal; on the way the sent e-documents are linked to their invoices.
@@ -500,30 +568,7 @@ bool DocumentChecks::Provjera_ZPRO() {
         if (!countZdok((*t)[side], (*t)[side + 1], d[2], &n)) return false;
         report((*t)[side], (*t)[side + 1], d[2], n);
       }
-    const QString fbr = tradedb::text(d[4]).trimmed();
-    const QDate day = tradedb::date(d[3]);
-    if (!fbr.isEmpty()) {
-      DbResult edocs;
-      if (!log_.Query(QStringLiteral("SELECT AUTOID, EDOK_ROBNO_INTERNIBROJ FROM EDOK WHERE EDOK_X "
-                                     "= '2' AND EDOK_INTERNIBROJ = ? AND EDOK_ISSUEDATE = ? ORDER "
-                                     "BY EDOK_ISSUEDATE"),
-                      {sy_util::FixLen(fbr, 40), QDateTime(day, QTime(0, 0))}, edocs, kProc))
-        return false;
-      for (const auto& e : edocs.rows) {
-        if (!tradedb::text(e[1]).trimmed().isEmpty()) continue;
-        const QString link = tradedb::text(d[0]).trimmed() + QLatin1Char('/') +
-                             tradedb::text(d[1]).trimmed() + QLatin1Char('/') +
-                             QString::number(tradedb::whole(d[2])) + QLatin1Char('/') +
-                             day.toString(QStringLiteral("yyyy"));
-        if (!log_.Exec(QStringLiteral("UPDATE EDOK SET EDOK_ROBNO_JED = ?, EDOK_ROBNO_ISP = ?, "
-                                      "EDOK_ROBNO_RBR = ?, EDOK_ROBNO_INTERNIBROJ = ? WHERE "
-                                      "AUTOID = ?"),
-                       {d[0], d[1], d[2], link, e[0]}, kProc))
-          return false;
-        audit(Isprava(d[0], d[1], d[2]) + QStringLiteral(" - e-dokument ") + fbr +
-              QStringLiteral(" povezan s računom"));
-      }
-    }
+    if (!linkSent(log_.conn, d)) return false;
     const QString fin = tradedb::text(d[5]).trimmed();
     if (!fin.isEmpty()) {
       DbResult edocs;
@@ -561,6 +606,9 @@ bool DocumentChecks::Provjera_ZPRO() {
               sy_format::Format(b.value<Currency>(), QStringLiteral("########0.00")).trimmed() +
               QStringLiteral("\t- iznos vrijednosti s porezom u tabelama nije isti"));
   }
+  if (std::unique_ptr<SyLibClsDataBase> second = postingDatabase())
+    for (const auto& d : docs.rows)
+      if (!linkSent(second->Connection(), d)) return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include "stock/yearend/runlog.h"
 
 // The document checks of the data check: the year's documents held against the stock ledger
@@ -10,6 +11,8 @@
 // stock lines, header totals, e-document links) each leave a row in the audit log.
 // A check answers true when it ran to its end (its done mark), false after a break-off or a
 // failed statement (reported once).
+class SyLibClsDataBase;
+
 namespace datacheck {
 
 class DocumentChecks {
@@ -45,6 +48,8 @@ class DocumentChecks {
            const QVariant& kind, const QVariant& number, const QString& extra, QVariant* out);
   bool deliveries(const char* head, const char* lines, bool needsLines, const char* done);
   void audit(const QString& text);
+  bool linkSent(DbConnection& c, const QVector<QVariant>& invoice);
+  std::unique_ptr<SyLibClsDataBase> postingDatabase();
 
   stock::yearend::RunLog& log_;
   int year_;
