@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include "schema/sy_table.h"
 #include "stock/datacheck/articlechecks.h"
@@ -414,6 +415,36 @@ TEST_P(GeneralCheck, RepairsAndReportsWithoutInventingFiscalNumbers) {
   EXPECT_EQ(general(true),
             QStringList({"Općenito", F + "Isprava: P1/RAC/5 - račun nema fiskalni broj"}));
   EXPECT_EQ(audit().size(), repairs);
+}
+
+// "&Prekid" during the second ticked check: the first keeps its done mark, the second gets
+// none, the third does not run, and the run still ends with its last line.
+TEST_P(DataCheck, BreakingOffSkipsTheChecksLeft) {
+  ASSERT_TRUE(rk_u_chk::MakeTables());
+  stock::RegisterForms(FormRegistry::Current());
+  head("ZNAB2024", "P1", "KAL", 1);
+  uitest::onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_u_chk*>(w);
+    ASSERT_NE(f, nullptr);
+    for (const char* box : {"chkb_krit_pdok", "chkb_krit_pnab", "chkb_krit_pzap"})
+      f->findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
+    QObject::connect(f->pbar_proc, &QProgressBar::valueChanged, f, [f] {
+      if (f->running() &&
+          f->lbox_proc->item(f->lbox_proc->count() - 1)->text().contains(QLatin1String("ZNAB")))
+        f->cmdb_proc_prekid->click();
+    });
+    f->cmdb_krit_uredu->click();
+    QStringList texts;
+    for (int i = 0; i < f->lbox_proc->count(); ++i) texts << f->lbox_proc->item(i)->text().mid(13);
+    EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QLatin1String("ZZAP")));
+    EXPECT_EQ(texts.last(), QStringLiteral("Provjera podataka završena."));
+    EXPECT_TRUE(f->findChild<QLabel*>(QStringLiteral("pbox_krit_pdok"))->isVisibleTo(f));
+    EXPECT_FALSE(f->findChild<QLabel*>(QStringLiteral("pbox_krit_pnab"))->isVisibleTo(f));
+    EXPECT_EQ(f->cmdb_proc_prekid->text(), QStringLiteral("&Kraj"));
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+  });
+  EXPECT_TRUE(FormRegistry::Current().Run("rk_u_chk", {}).toBool());
 }
 
 TEST_P(DataCheck, PricesOfTheLastInputAgainstThePriceList) {
