@@ -1,12 +1,24 @@
 #include "articles/registerforms.h"
 
+#include "articles/forms/mp_e_art0.h"
 #include "articles/forms/mp_e_art1.h"
+#include "articles/forms/mp_e_art92.h"
 #include "company/recordset.h"
 #include "ui/formregistry.h"
 
 namespace articles {
 
 void RegisterForms(FormRegistry& forms) {
+  forms.Add(QStringLiteral("mp_e_art0"), [](const QVariantList&) {
+    mp_e_art0::Form_Init();
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("mp_e_art92.Form_Init"), [](const QVariantList& a) {
+    auto* rs = qobject_cast<Recordset*>(a.value(1).value<QObject*>());
+    if (!rs) return QVariant(false);
+    mp_e_art92::Form_Init(a.value(0).toString(), *rs);
+    return QVariant(true);
+  });
   // The lookup browser's article lists open the edit form on their own recordset; the
   // browser gives no default type or group.
   forms.AddListDialog(QStringLiteral("mp_e_art1.Stavka_Add"),

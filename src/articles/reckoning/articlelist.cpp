@@ -1,0 +1,155 @@
+#include "articles/reckoning/articlelist.h"
+
+#include "codes/sy_array.h"
+#include "company/dbconnection.h"
+#include "company/dbfirstrow.h"
+#include "company/recordset.h"
+#include "core/format.h"
+#include "core/sy_util_text.h"
+
+namespace article_list {
+
+namespace {
+
+bool isAll(const QString& entry) {
+  return entry.isEmpty() || entry.startsWith(kAll);
+}
+
+// A code combo's filter: the rows whose code begins with the entry's code, so a group also
+// lists the groups under it.
+void prefix(const Dialect& d, const QString& entry, int width, const QString& column,
+            QStringList* where, QVariantList* params) {
+  if (isAll(entry)) return;
+  const QString code = entry.left(width).trimmed();
+  if (code.isEmpty()) return;
+  *where << d.left(column, int(code.size())) + QStringLiteral(" = ?");
+  *params << code;
+}
+
+QStringList codeItems(DbConnection& conn, const QString& sql, int width) {
+  QStringList items{kAll};
+  DbResult r;
+  if (!conn.query(sql, {}, r)) return items;
+  for (const QVector<QVariant>& row : r.rows)
+    items << sy_util::FixLen(row.value(0).toString(), width) + QStringLiteral(" - ") +
+                 row.value(1).toString();
+  return items;
+}
+
+}  // namespace
+
+QString ListSql(const Dialect& d, const Filter& f, bool numericCodes, QVariantList* params) {
+  QStringList where;
+  if (!isAll(f.kind) && !f.kind.trimmed().isEmpty()) {
+    where << QStringLiteral("DART_TIP = ?");
+    *params << f.kind.left(1);
+  }
+  prefix(d, f.group, 10, QStringLiteral("DART_GRU"), &where, params);
+  prefix(d, f.webCategory, 20, QStringLiteral("DART_WEBKAT"), &where, params);
+  if (f.activity == Filter::Active) where << QStringLiteral("DART_AKT <> 1");
+  if (f.activity == Filter::Inactive) where << QStringLiteral("DART_AKT = 1");
+  QString sql = QStringLiteral("SELECT * FROM DART ");
+  if (!where.isEmpty())
+    sql += QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+  sql += numericCodes ? QStringLiteral("ORDER BY ") + d.castInt(QStringLiteral("DART_SIF"))
+                      : QStringLiteral("ORDER BY DART_SIF ");
+  return sql;
+}
+
+QString EmptySql() {
+  return QStringLiteral("SELECT * FROM DART WHERE 1 = 0");
+}
+
+QStringList KindItems() {
+  QStringList items{kAll};
+  const XArrayDB kinds = sy_array::ArrVrstaArtikla();
+  for (int i = kinds.LowerBound(1); i <= kinds.UpperBound(1); ++i) items << kinds.Text(i, 0);
+  return items;
+}
+
+QStringList GroupItems(DbConnection& conn) {
+  return codeItems(conn, QStringLiteral("SELECT DGRU_SIF, DGRU_NAZ FROM DGRU ORDER BY DGRU_SIF"),
+                   10);
+}
+
+QStringList WebCategoryItems(DbConnection& conn) {
+  return codeItems(conn, QStringLiteral("SELECT DWKA_SIF, DWKA_NAZ FROM DWKA ORDER BY DWKA_SIF"),
+                   20);
+}
+
+QString PriceRowsSql() {
+  return QStringLiteral(
+      "SELECT * FROM DCIJ WHERE DCIJ_ART = ? AND DCIJ_JED IN "
+      "(SELECT PJED_SIF FROM PJED WHERE COALESCE(PJED_LOGJED, 0) <> 1) ORDER BY DCIJ_JED, "
+      "DCIJ_ART");
+}
+
+QHash<QString, QString> UnitNames(DbConnection& conn) {
+  QHash<QString, QString> names;
+  DbResult r;
+  if (!conn.query(QStringLiteral("SELECT PJED_SIF, PJED_NAZ FROM PJED ORDER BY PJED_SIF"), {}, r))
+    return names;
+  for (const QVector<QVariant>& row : r.rows)
+    names.insert(row.value(0).toString().trimmed(), row.value(1).toString());
+  return names;
+}
+
+double Discounted(double price, double factor) {
+  return Round(price * factor, 2);
+}
+
+Removal Remove(Recordset& list, int businessYear, QString* message) {
+  DbConnection* conn = list.ActiveConnection();
+  if (!conn || list.Eof() || list.Bof()) {
+    *message = QStringLiteral("Nema artikla za brisanje.");
+    return Removal::Failed;
+  }
+  const QString code = list.Fields(QStringLiteral("DART_SIF")).Value().toString().trimmed();
+  const QString ledger = QStringLiteral("PDOK%1").arg(businessYear);
+  DbTransaction tx(*conn);
+  if (!tx.ok()) {
+    *message = conn->lastError();
+    return Removal::Failed;
+  }
+  if (conn->tables().contains(ledger, Qt::CaseInsensitive)) {
+    const DbFirstRow used = QueryFirstRow(
+        *conn, QStringLiteral("SELECT PDOK_ART FROM %1 WHERE PDOK_ART = ?").arg(ledger), {code});
+    if (!used.ok()) {
+      *message = conn->lastError();
+      return Removal::Failed;
+    }
+    if (used.found()) {
+      *message = QStringLiteral("Artikl postoji u prometu!\nBrisanje artikla nije dozvoljeno!");
+      return Removal::InUse;
+    }
+  }
+  // PDF files stay: DIMG keeps them under their own key, not the article code.
+  const char* owned[][2] = {{"DCIJ", "DCIJ_ART"},
+                            {"DNOR", "DNOR_SIF"},
+                            {"DEAN", "DEAN_ART"},
+                            {"DKAT", "DKAT_ART"},
+                            {"DIMG", "DIMG_ART"}};
+  const QStringList tables = conn->tables();
+  for (const auto& t : owned) {
+    if (!tables.contains(QLatin1String(t[0]), Qt::CaseInsensitive)) continue;
+    if (!conn->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                        .arg(QLatin1String(t[0]), QLatin1String(t[1])),
+                    {code})) {
+      *message = QLatin1String(t[0]) + QStringLiteral(": ") + conn->lastError();
+      return Removal::Failed;
+    }
+  }
+  if (!list.Delete()) {
+    *message = list.LastError();
+    return Removal::Failed;
+  }
+  if (!tx.commit()) {
+    *message = conn->lastError();
+    list.Requery();
+    return Removal::Failed;
+  }
+  if (list.RecordCount() > 0 && list.Eof()) list.MoveLast();
+  return Removal::Removed;
+}
+
+}  // namespace article_list

@@ -1,0 +1,166 @@
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include "articles/forms/mp_e_art0.h"
+#include "articles/reckoning/articlelist.h"
+#include "articles/registerforms.h"
+#include "articletest.h"
+#include "core/sylibclsmsg.h"
+#include "ui/formregistry.h"
+#include "ui/sygrid.h"
+#include "ui/uitest.h"
+
+using uitest::onModal;
+
+namespace {
+
+class ArticleList : public ArticleDbTest {
+ protected:
+  void SetUp() override {
+    ArticleDbTest::SetUp();
+    ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM DART")));
+    // code, kind, group, activity (-1 empty)
+    struct Row {
+      const char* code;
+      const char* kind;
+      const char* group;
+      int active;
+    };
+    const Row rows[] = {{"9", "R", "01", 0},
+                        {"10", "S", "0101", 1},
+                        {"2", "R", "01A", -1},
+                        {"O'1", "M", "02", 0},
+                        {"11", "R", "", 0}};
+    for (const Row& r : rows)
+      ASSERT_TRUE(
+          d->exec(QStringLiteral("INSERT INTO DART (DART_SIF, DART_NAZ, DART_TIP, DART_GRU, "
+                                 "DART_AKT, DART_POR) VALUES (?, ?, ?, ?, ?, 'P25')"),
+                  {QLatin1String(r.code), QStringLiteral("Artikl ") + QLatin1String(r.code),
+                   QLatin1String(r.kind), QLatin1String(r.group),
+                   r.active < 0 ? QVariant() : QVariant(r.active)}));
+  }
+  QStringList listed(const article_list::Filter& f, bool numeric) {
+    QVariantList params;
+    const QString sql = article_list::ListSql(conn().dialect(), f, numeric, &params);
+    Recordset rs;
+    EXPECT_TRUE(rs.Open(sql, db(), params)) << sql.toStdString();
+    QStringList codes;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+      codes << rs.Fields(QStringLiteral("DART_SIF")).Value().toString();
+    return codes;
+  }
+};
+
+// Kind, group (its subgroups too), activity and the numeric order, read from the database.
+TEST_P(ArticleList, FiltersSelectTheArticles) {
+  using F = article_list::Filter;
+  struct Case {
+    F filter;
+    bool numeric;
+    QStringList codes;
+  };
+  const Case cases[] = {
+      {{"<Sve>", "<Sve>", "<Sve>", F::All}, false, {"10", "11", "2", "9", "O'1"}},
+      {{"<Sve>", "<Sve>", "<Sve>", F::All}, true, {"O'1", "2", "9", "10", "11"}},
+      {{"S - Složeni artikl-sastavnica", "<Sve>", "<Sve>", F::All}, false, {"10"}},
+      {{"<Sve>", "01         - Žitarice", "<Sve>", F::All}, false, {"10", "2", "9"}},
+      {{"R - Roba", "01         - Žitarice", "<Sve>", F::All}, false, {"2", "9"}},
+      // An article whose activity is empty is listed only under "svi".
+      {{"<Sve>", "<Sve>", "<Sve>", F::Active}, false, {"11", "9", "O'1"}},
+      {{"<Sve>", "<Sve>", "<Sve>", F::Inactive}, false, {"10"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(listed(c.filter, c.numeric), c.codes)
+        << c.filter.kind.toStdString() << " " << c.filter.group.toStdString();
+  QVariantList params;
+  EXPECT_EQ(
+      article_list::ListSql(conn().dialect(), {"<Sve>", "<Sve>", "<Sve>", F::All}, false, &params),
+      QStringLiteral("SELECT * FROM DART ORDER BY DART_SIF "));
+  EXPECT_TRUE(params.isEmpty());
+  EXPECT_EQ(article_list::Discounted(10.05, 0.95), 9.55);
+}
+
+// Delete: refused while the year's stock ledger holds the article; otherwise its price rows,
+// own normative, EANs, catalogue numbers and pictures go with it, and another article's
+// normative and the PDF files stay.
+TEST_P(ArticleList, RemoveTakesTheArticlesOwnRows) {
+  ASSERT_TRUE(sy_table::Table242(db()));
+  ASSERT_TRUE(d->exec(
+      QStringLiteral("INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_POR) VALUES ('01', '9', 'P25'), "
+                     "('01', '2', 'P25')")));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DNOR (DNOR_SIF, DNOR_ART, DNOR_KOL) VALUES ('9', '2', 1), ('2', '9', 1)")));
+  ASSERT_TRUE(d->exec(
+      QStringLiteral("INSERT INTO DEAN (DEAN_ART, DEAN_EAN) VALUES ('9', '3850000000091')")));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DKAT (DKAT_ART, DKAT_KAT) VALUES ('9', 'K9')")));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DIMG (DIMG_ART, DIMG_RBR) VALUES ('9', 1), "
+                                     "(?, 1)"),
+                      {article::PdfKey(QStringLiteral("9"))}));
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO PDOK2024 (PDOK_JED, PDOK_ART, PDOK_KOL) VALUES "
+                             "('01', '2', 1)")));
+  openList();
+  QString message;
+  ASSERT_TRUE(list.Find(QStringLiteral("DART_SIF = '2'")));
+  EXPECT_EQ(article_list::Remove(list, 2024, &message), article_list::Removal::InUse);
+  EXPECT_EQ(message,
+            QStringLiteral("Artikl postoji u prometu!\nBrisanje artikla nije dozvoljeno!"));
+  list.MoveFirst();
+  ASSERT_TRUE(list.Find(QStringLiteral("DART_SIF = '9'")));
+  ASSERT_EQ(article_list::Remove(list, 2024, &message), article_list::Removal::Removed)
+      << message.toStdString();
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DART_SIF FROM DART ORDER BY DART_SIF")),
+            (QStringList{"10", "11", "2", "O'1"}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DCIJ_ART FROM DCIJ")), QStringList{"2"});
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DNOR_SIF FROM DNOR")), QStringList{"2"});
+  EXPECT_EQ(d->rowCount(QStringLiteral("DEAN")) + d->rowCount(QStringLiteral("DKAT")), 0);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DIMG_ART FROM DIMG")),
+            QStringList{article::PdfKey(QStringLiteral("9"))});
+}
+
+// The list as the shell opens it: read on activation, narrowed by the kind combo and the filter
+// bar, the price rows of the current article without logical units, F8 deletes after Yes.
+TEST_P(ArticleList, FormFiltersShowsPricesAndDeletes) {
+  ctx().session.settings.DARTSHOWDCIJ = 1;
+  ASSERT_TRUE(sy_table::Table242(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE PJED SET PJED_LOGJED = 0")));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO PJED (PJED_SIF, PJED_NAZ, PJED_LOGJED) VALUES ('09', 'Logička', 1)")));
+  ASSERT_TRUE(d->exec(
+      QStringLiteral("INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_CBP) VALUES ('01', '10', 20), "
+                     "('02', '10', 21), ('09', '10', 22)")));
+  articles::RegisterForms(FormRegistry::Current());
+  onModal([&](QWidget* w) {
+    auto* form = qobject_cast<mp_e_art0*>(w);
+    ASSERT_NE(form, nullptr);
+    Recordset* rs = form->tdbg_dart()->recordset();
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->RecordCount(), 5);
+    form->cbox_krit_tip->setCurrentIndex(5);  // "S - Složeni artikl-sastavnica"
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields(QStringLiteral("DART_SIF")).Value().toString(), QStringLiteral("10"));
+    EXPECT_EQ(form->prices().RecordCount(), 2);
+    form->cbox_krit_tip->setCurrentIndex(0);
+    form->obtn_filter_akt_ne->click();
+    EXPECT_EQ(rs->RecordCount(), 1);
+    form->obtn_filter_akt_svi->click();
+    form->FilterBarOn();
+    form->tdbg_dart()->setFilterText(2, QStringLiteral("Artikl O'"));
+    Q_EMIT form->tdbg_dart()->FilterChange();
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields(QStringLiteral("DART_SIF")).Value().toString(), QStringLiteral("O'1"));
+    d->t.answers = {SyLibClsMsg::Yes};
+    QTest::keyClick(form->tdbg_dart(), Qt::Key_F8);
+    EXPECT_EQ(d->t.prompts().value(0),
+              QStringLiteral("Jeste li sigurni da želite obrisati artikl?"));
+    QTest::keyClick(form->tdbg_dart(), Qt::Key_Escape);
+  });
+  EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("mp_e_art0")).toBool());
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DART_SIF FROM DART ORDER BY DART_SIF")),
+            (QStringList{"10", "11", "2", "9"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ArticleList, ::testing::ValuesIn(testProviders()), providerName);
+
+}  // namespace
