@@ -94,12 +94,16 @@ TEST_P(ArticleList, RemoveTakesTheArticlesOwnRows) {
   ASSERT_TRUE(d->exec(
       QStringLiteral("INSERT INTO DEAN (DEAN_ART, DEAN_EAN) VALUES ('9', '3850000000091')")));
   ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DKAT (DKAT_ART, DKAT_KAT) VALUES ('9', 'K9')")));
-  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DIMG (DIMG_ART, DIMG_RBR) VALUES ('9', 1), "
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DIMG (DIMG_ART, DIMG_POZ) VALUES ('9', 1), "
                                      "(?, 1)"),
                       {article::PdfKey(QStringLiteral("9"))}));
   ASSERT_TRUE(
-      d->exec(QStringLiteral("INSERT INTO PDOK2024 (PDOK_JED, PDOK_ART, PDOK_KOL) VALUES "
-                             "('01', '2', 1)")));
+      d->exec(QStringLiteral("INSERT INTO PDOK2024 (PDOK_JED, PDOK_ISP, PDOK_RBR, "
+                             "PDOK_BLR, PDOK_DAT, PDOK_XX, PDOK_POZ, PDOK_VP, PDOK_ART, PDOK_KOL) "
+                             "VALUES "
+                             "('01', 'PRI', 1, 1, ?, 1, 1, 'R', '2', 1)"),
+              {QDate(2024, 3, 1)}));
+  list.Close();
   openList();
   QString message;
   ASSERT_TRUE(list.Find(QStringLiteral("DART_SIF = '2'")));

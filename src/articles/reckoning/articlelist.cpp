@@ -63,7 +63,8 @@ QString EmptySql() {
 QStringList KindItems() {
   QStringList items{kAll};
   const XArrayDB kinds = sy_array::ArrVrstaArtikla();
-  for (int i = kinds.LowerBound(1); i <= kinds.UpperBound(1); ++i) items << kinds.Text(i, 0);
+  for (int i = kinds.LowerBound(1); i <= kinds.UpperBound(1); ++i)
+    items << kinds.Text(i, kinds.LowerBound(2));
   return items;
 }
 
