@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -134,6 +136,10 @@ TEST_P(ArticleList, FormFiltersShowsPricesAndDeletes) {
   ASSERT_TRUE(d->exec(
       QStringLiteral("INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_CBP) VALUES ('01', '10', 20), "
                      "('02', '10', 21), ('09', '10', 22)")));
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE DART SET DART_EDNART = 'Smjesa', DART_JM = 'KG'")));
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO DGRU (DGRU_SIF, DGRU_NAZ) VALUES ('0101', "
+                             "'Pšenica')")));
   articles::RegisterForms(FormRegistry::Current());
   onModal([&](QWidget* w) {
     auto* form = qobject_cast<mp_e_art0*>(w);
@@ -145,6 +151,22 @@ TEST_P(ArticleList, FormFiltersShowsPricesAndDeletes) {
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->Fields(QStringLiteral("DART_SIF")).Value().toString(), QStringLiteral("10"));
     EXPECT_EQ(form->prices().RecordCount(), 2);
+    // The edit form works on the whole article: a field the list does not read stays.
+    onModal([](QWidget* f) {
+      auto* naz = uitest::child<QLineEdit>(f, "tdbt_dart_naz");
+      naz->setFocus();
+      naz->selectAll();
+      uitest::typeInto(naz, QStringLiteral("Sastavnica Đ"));
+      uitest::child<QPushButton>(f, "cmdb_uredu")->click();
+      if (f->isVisible()) f->close();
+    });
+    QTest::keyClick(form->tdbg_dart(), Qt::Key_F4);
+    rs = form->tdbg_dart()->recordset();
+    EXPECT_TRUE(d->t.prompts().isEmpty()) << d->t.prompts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rs->Fields(QStringLiteral("DART_NAZ")).Value().toString(),
+              QStringLiteral("Sastavnica Đ"));
+    EXPECT_EQ(d->column(QStringLiteral("SELECT DART_EDNART FROM DART WHERE DART_SIF = '10'")),
+              QStringList{"Smjesa"});
     form->cbox_krit_tip->setCurrentIndex(0);
     form->obtn_filter_akt_ne->click();
     EXPECT_EQ(rs->RecordCount(), 1);

@@ -335,8 +335,7 @@ void mp_e_art0::combosChanged() {
   ListReload();
 }
 
-void mp_e_art0::ListReload() {
-  if (!activated_ || !list_ || !app().dbCompany) return;
+article_list::Filter mp_e_art0::filter() const {
   article_list::Filter f;
   f.kind = cbox_krit_tip->currentText();
   f.group = cbox_krit_gru->currentText();
@@ -344,10 +343,19 @@ void mp_e_art0::ListReload() {
   f.activity = obtn_filter_akt_da->isChecked()   ? article_list::Filter::Active
                : obtn_filter_akt_ne->isChecked() ? article_list::Filter::Inactive
                                                  : article_list::Filter::All;
+  return f;
+}
+
+void mp_e_art0::ListReload() {
+  if (!activated_ || !list_ || !app().dbCompany) return;
   SyLibClsDataBase& db = *app().dbCompany;
+  // The list reads the fields its grid shows; the edit form reads its article whole.
+  QStringList fields;
+  for (const SyGridColumn& c : grid_->columns()) fields << c.dataField;
   QVariantList params;
-  const QString sql = article_list::ListSql(
-      db.Connection().dialect(), f, app().session.settings.DCFG_TRG_TIPSIFART == 2, &params);
+  const QString sql =
+      article_list::ListSql(db.Connection().dialect(), filter(),
+                            app().session.settings.DCFG_TRG_TIPSIFART == 2, &params, fields);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   list_->Close();
   if (!list_->Open(sql, db, params))
@@ -359,6 +367,15 @@ void mp_e_art0::ListReload() {
   PriceRowsLoad();
   QApplication::restoreOverrideCursor();
   grid_->setFocus();
+}
+
+bool mp_e_art0::OpenWhole(Recordset& rs) {
+  if (!app().dbCompany) return false;
+  QVariantList params;
+  const QString sql =
+      article_list::ListSql(app().dbCompany->Connection().dialect(), filter(),
+                            app().session.settings.DCFG_TRG_TIPSIFART == 2, &params);
+  return rs.Open(sql, *app().dbCompany, params);
 }
 
 void mp_e_art0::PriceRowsLoad() {

@@ -31,6 +31,8 @@ class mp_e_art0 : public CodeListForm {
   void PriceRowsLoad();
   // The filter bar's texts: 1 starts with, any other contains.
   void SetFilterMode(int mode);
+  // Every field of the listed articles, for the commands that read or write whole rows.
+  bool OpenWhole(Recordset& rs);
 
   void Stavka_Add() override;
   void Stavka_Edit() override;
@@ -65,6 +67,11 @@ class mp_e_art0 : public CodeListForm {
   void buildMenu();
   void applyColumnRules();
   void sortBy(int column);
+  article_list::Filter filter() const;
+  // Add (0), edit (1) or copy (2) on the article read whole; the list is read again when
+  // the form stored something, on the stored article.
+  void editArticle(int mode);
+  void findCode(const QString& code);
   void combosChanged();
   // Type index and group of the filters, as the edit form takes them.
   int typeIndex() const;

@@ -203,14 +203,18 @@ void mp_e_art0::toolAction(const QString& key) {
     return;
   }
   if (key == QLatin1String("tbkey")) return CodeChangeArticle();
-  if (key == QLatin1String("tbexport")) {
-    run(QStringLiteral("sy_dbexport.Form_Init"), {QStringLiteral("DART"), listArg(list_)});
-    return;
-  }
-  if (key == QLatin1String("tbimport")) {
-    run(QStringLiteral("sy_dbimport.Form_Init"),
-        {QStringLiteral("DART"), listArg(list_), QStringLiteral("DART_SIF"),
-         QVariant::fromValue(static_cast<QObject*>(grid_)), true});
+  if (key == QLatin1String("tbexport") || key == QLatin1String("tbimport")) {
+    // Whole rows: an export writes every field, an import may fill any.
+    Recordset whole;
+    if (!OpenWhole(whole)) return;
+    if (key == QLatin1String("tbexport")) {
+      run(QStringLiteral("sy_dbexport.Form_Init"), {QStringLiteral("DART"), listArg(&whole)});
+    } else {
+      run(QStringLiteral("sy_dbimport.Form_Init"),
+          {QStringLiteral("DART"), listArg(&whole), QStringLiteral("DART_SIF"),
+           QVariant::fromValue(static_cast<QObject*>(grid_)), true});
+      ListRefresh();
+    }
     return;
   }
   if (!list_ || list_->RecordCount() == 0) return;
@@ -229,21 +233,60 @@ QString mp_e_art0::groupCode() const {
   return cbox_krit_gru->currentIndex() > 0 ? cbox_krit_gru->currentText().left(10) : QString();
 }
 
-void mp_e_art0::Stavka_Add() {
-  mp_e_art1::Stavka_Add(typeIndex(), groupCode(), *list_);
+void mp_e_art0::editArticle(int mode) {
+  if (!app().dbCompany || !list_) return;
+  const QString code = mode != 0 && hasRow()
+                           ? list_->Fields(QStringLiteral("DART_SIF")).Value().toString().trimmed()
+                           : QString();
+  Recordset one;
+  if (!one.Open(article_list::ArticleSql(), *app().dbCompany, {code})) {
+    app().err.Log(one.LastErrorNumber(), one.LastError(), kModule, QStringLiteral("Stavka_Edit"),
+                  kModule);
+    return;
+  }
+  one.MoveFirst();
+  const int rows = one.RecordCount();
+  const auto stamp = [&one] {
+    return one.Eof() || one.Bof() ? QString()
+                                  : one.Fields(QStringLiteral("DART_TIMESTAMP")).Value().toString();
+  };
+  const QString before = stamp();
+  if (mode == 0)
+    mp_e_art1::Stavka_Add(typeIndex(), groupCode(), one);
+  else if (mode == 1)
+    mp_e_art1::Stavka_Edit(typeIndex(), groupCode(), one);
+  else
+    mp_e_art1::Stavka_Clone(typeIndex(), groupCode(), one);
+  if (one.RecordCount() != rows || stamp() != before) {
+    const QString saved = one.Eof() || one.Bof()
+                              ? code
+                              : one.Fields(QStringLiteral("DART_SIF")).Value().toString().trimmed();
+    ListReload();
+    findCode(saved);
+  }
   setFocusToGrid();
+}
+
+void mp_e_art0::findCode(const QString& code) {
+  if (!list_ || code.isEmpty()) return;
+  QString quoted = code.trimmed();
+  list_->MoveFirst();
+  if (!list_->Find(QStringLiteral("DART_SIF = '") +
+                   quoted.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')) &&
+      list_->RecordCount() > 0)
+    list_->MoveFirst();
+}
+
+void mp_e_art0::Stavka_Add() {
+  editArticle(0);
 }
 
 void mp_e_art0::Stavka_Edit() {
-  if (!hasRow()) return;
-  mp_e_art1::Stavka_Edit(typeIndex(), groupCode(), *list_);
-  setFocusToGrid();
+  if (hasRow()) editArticle(1);
 }
 
 void mp_e_art0::Stavka_Clone() {
-  if (!hasRow()) return;
-  mp_e_art1::Stavka_Clone(typeIndex(), groupCode(), *list_);
-  setFocusToGrid();
+  if (hasRow()) editArticle(2);
 }
 
 void mp_e_art0::Stavka_Del() {
@@ -301,12 +344,7 @@ void mp_e_art0::ListRefresh() {
   const QString code =
       hasRow() ? list_->Fields(QStringLiteral("DART_SIF")).Value().toString() : QString();
   list_->Requery();
-  if (!code.isEmpty()) {
-    QString quoted = code.trimmed();
-    list_->Find(QStringLiteral("DART_SIF = '") +
-                quoted.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
-    if (list_->Eof() && list_->RecordCount() > 0) list_->MoveFirst();
-  }
+  findCode(code);
 }
 
 void mp_e_art0::keyPressEvent(QKeyEvent* e) {

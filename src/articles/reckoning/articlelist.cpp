@@ -6,6 +6,7 @@
 #include "company/recordset.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
+#include "schema/sy_tabledef.h"
 
 namespace article_list {
 
@@ -38,7 +39,8 @@ QStringList codeItems(DbConnection& conn, const QString& sql, int width) {
 
 }  // namespace
 
-QString ListSql(const Dialect& d, const Filter& f, bool numericCodes, QVariantList* params) {
+QString ListSql(const Dialect& d, const Filter& f, bool numericCodes, QVariantList* params,
+                const QStringList& columns) {
   QStringList where;
   if (!isAll(f.kind) && !f.kind.trimmed().isEmpty()) {
     where << QStringLiteral("DART_TIP = ?");
@@ -48,12 +50,32 @@ QString ListSql(const Dialect& d, const Filter& f, bool numericCodes, QVariantLi
   prefix(d, f.webCategory, 20, QStringLiteral("DART_WEBKAT"), &where, params);
   if (f.activity == Filter::Active) where << QStringLiteral("DART_AKT <> 1");
   if (f.activity == Filter::Inactive) where << QStringLiteral("DART_AKT = 1");
-  QString sql = QStringLiteral("SELECT * FROM DART ");
+  QString read = QStringLiteral("*");
+  if (!columns.isEmpty()) {
+    QStringList fields = {QStringLiteral("AUTOID"),      QStringLiteral("DART_SIF"),
+                          QStringLiteral("DART_USR"),    QStringLiteral("DART_POR"),
+                          QStringLiteral("DART_GRU"),    QStringLiteral("DART_BCK"),
+                          QStringLiteral("DART_PICTURE")};
+    // Only columns of the article table: a stored grid layout names them, and it is no SQL.
+    QStringList known;
+    for (const sy_table::TableDef& def : sy_table::Definitions())
+      if (qstrcmp(def.code, "DART") == 0)
+        for (const sy_table::ColumnDef& c : def.columns) known << QLatin1String(c.name);
+    for (const QString& c : columns)
+      if (known.contains(c, Qt::CaseInsensitive) && !fields.contains(c, Qt::CaseInsensitive))
+        fields << c.toUpper();
+    read = fields.join(QLatin1Char(','));
+  }
+  QString sql = QStringLiteral("SELECT %1 FROM DART ").arg(read);
   if (!where.isEmpty())
     sql += QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
   sql += numericCodes ? QStringLiteral("ORDER BY ") + d.castInt(QStringLiteral("DART_SIF"))
                       : QStringLiteral("ORDER BY DART_SIF ");
   return sql;
+}
+
+QString ArticleSql() {
+  return QStringLiteral("SELECT * FROM DART WHERE DART_SIF = ?");
 }
 
 QString EmptySql() {

@@ -23,9 +23,12 @@ struct Filter {
 inline const QString kAll = QStringLiteral("<Sve>");
 
 // The statement of the list; the filter values go to params. numericCodes (codes of numbers
-// only) orders by the codes' value.
+// only) orders by the codes' value. columns: the fields the list shows (those of DART only,
+// with the key, code, writer and the fields its commands read); empty reads every field.
 QString ListSql(const Dialect& dialect, const Filter& filter, bool numericCodes,
-                QVariantList* params);
+                QVariantList* params, const QStringList& columns = {});
+// One article with every field, or none when code is empty, for the edit form.
+QString ArticleSql();
 // The empty list with the columns of DART, before the first read.
 QString EmptySql();
 
