@@ -2,7 +2,9 @@
 
 #include "articles/forms/mp_e_art0.h"
 #include "articles/forms/mp_e_art1.h"
+#include "articles/forms/mp_e_art9.h"
 #include "articles/forms/mp_e_art92.h"
+#include "articles/forms/mp_e_cij94.h"
 #include "company/recordset.h"
 #include "ui/formregistry.h"
 
@@ -11,6 +13,17 @@ namespace articles {
 void RegisterForms(FormRegistry& forms) {
   forms.Add(QStringLiteral("mp_e_art0"), [](const QVariantList&) {
     mp_e_art0::Form_Init();
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("mp_e_art9.Artikl_Slika_Display"), [](const QVariantList& a) {
+    mp_e_art9::Artikl_Slika_Display(a.value(0).toString(), a.value(1).toInt());
+    return QVariant(true);
+  });
+  // Offered by no list: its callers pass price rows joined with their articles.
+  forms.Add(QStringLiteral("mp_e_cij94.Form_Init"), [](const QVariantList& a) {
+    auto* rs = qobject_cast<Recordset*>(a.value(0).value<QObject*>());
+    if (!rs) return QVariant(false);
+    mp_e_cij94::Form_Init(*rs);
     return QVariant(true);
   });
   forms.Add(QStringLiteral("mp_e_art92.Form_Init"), [](const QVariantList& a) {

@@ -1,4 +1,8 @@
+#include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,6 +189,35 @@ TEST_P(ArticleList, FormFiltersShowsPricesAndDeletes) {
   EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("mp_e_art0")).toBool());
   EXPECT_EQ(d->column(QStringLiteral("SELECT DART_SIF FROM DART ORDER BY DART_SIF")),
             (QStringList{"10", "11", "2", "9"}));
+}
+
+QByteArray png(int width) {
+  QImage image(width, 10, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The picture window shows the article's picture of the lowest position under its code.
+TEST_P(ArticleList, PictureWindowShowsTheFirstPicture) {
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DIMG (DIMG_ART, DIMG_POZ, DIMG_IMG) VALUES "
+                                     "('9', 2, ?), ('9', 1, ?), ('2', 1, ?)"),
+                      {png(40), png(20), png(30)}));
+  EXPECT_EQ(QImage::fromData(article_list::FirstPicture(conn(), QStringLiteral("9"))).width(), 20);
+  EXPECT_TRUE(article_list::FirstPicture(conn(), QStringLiteral("11")).isEmpty());
+  articles::RegisterForms(FormRegistry::Current());
+  onModal([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("9"));
+    auto* picture = uitest::child<QLabel>(w, "ElasticOne_Picture");
+    EXPECT_FALSE(picture->pixmap().isNull());
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  EXPECT_TRUE(FormRegistry::Current()
+                  .Run(QStringLiteral("mp_e_art9.Artikl_Slika_Display"), {QStringLiteral("9"), 0})
+                  .toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ArticleList, ::testing::ValuesIn(testProviders()), providerName);

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -15,10 +17,12 @@
 #include "codes/sy_util_rights.h"
 #include "codes/sy_util_syslog.h"
 #include "company/sylibclscompany.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "ui/dialogs/sy_superadmin.h"
 #include "ui/formparts.h"
 #include "ui/formregistry.h"
+#include "ui/shellhelpers.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
@@ -378,5 +382,17 @@ void mp_e_art0::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void mp_e_art0::PictureShow(const QString& code) {
-  run(QStringLiteral("mp_e_art93.Form_Init"), {code});
+  if (!app().dbCompany) return;
+  const QByteArray picture = article_list::FirstPicture(app().dbCompany->Connection(), code);
+  if (picture.isEmpty()) return;
+  // The viewer reads the picture from the program's TEMP folder, as the edit form writes it.
+  QDir().mkpath(app().dataDir + QStringLiteral("/TEMP"));
+  const QString path = app().dataDir + QStringLiteral("/TEMP/DIMGFILE.TMP");
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(picture) < 0) {
+    app().err.Log(55, out.errorString(), kModule, QStringLiteral("PictureShow"), kModule);
+    return;
+  }
+  out.close();
+  sy_util::ShellOtvori(path);
 }

@@ -121,6 +121,13 @@ double Discounted(double price, double factor) {
   return Round(price * factor, 2);
 }
 
+QByteArray FirstPicture(DbConnection& conn, const QString& code) {
+  const DbFirstRow r = QueryFirstRow(
+      conn, QStringLiteral("SELECT DIMG_IMG FROM DIMG WHERE DIMG_ART = ? ORDER BY DIMG_POZ"),
+      {code.trimmed()});
+  return r.found() ? r.value(0).toByteArray() : QByteArray();
+}
+
 Removal Remove(Recordset& list, int businessYear, QString* message) {
   DbConnection* conn = list.ActiveConnection();
   if (!conn || list.Eof() || list.Bof()) {

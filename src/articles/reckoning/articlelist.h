@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,10 @@ QHash<QString, QString> UnitNames(DbConnection& conn);
 double Discounted(double price, double factor);
 // "MPC-5%" takes the price with tax; "VPC-5%" to "VPC-30%" the price without.
 inline constexpr double kWholesaleFactors[] = {0.95, 0.90, 0.85, 0.80, 0.75, 0.70};
+
+// The article's first picture (the lowest position) as stored; empty when it has none or it
+// is kept only as a path.
+QByteArray FirstPicture(DbConnection& conn, const QString& code);
 
 enum class Removal { Removed, InUse, Failed };
 // Deletes the current article of the list with its price rows, its own normative lines, its
