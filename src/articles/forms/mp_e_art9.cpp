@@ -32,6 +32,9 @@ mp_e_art9::mp_e_art9(QWidget* parent) : SyFormDialog(parent) {
   ElasticOne_Picture = Named<QLabel>(this, "ElasticOne_Picture");
   ElasticOne_Picture->setAlignment(Qt::AlignCenter);
   ElasticOne_Picture->setMinimumSize(1, 1);
+  // The window takes the keys (Esc closes it) on its picture.
+  ElasticOne_Picture->setFocusPolicy(Qt::StrongFocus);
+  ElasticOne_Picture->setFocus();
   box->addWidget(ElasticOne_Picture, 1);
   sy_cont::FormStyle(this);
   sy_util::FormSize(this, 11600, 8200, 0);
