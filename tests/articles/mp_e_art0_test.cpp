@@ -12,6 +12,7 @@
 #include "articles/reckoning/articlelist.h"
 #include "articles/registerforms.h"
 #include "articletest.h"
+#include "core/currency.h"
 #include "core/sylibclsmsg.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
@@ -189,6 +190,60 @@ TEST_P(ArticleList, FormFiltersShowsPricesAndDeletes) {
   EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("mp_e_art0")).toBool());
   EXPECT_EQ(d->column(QStringLiteral("SELECT DART_SIF FROM DART ORDER BY DART_SIF")),
             (QStringList{"10", "11", "2", "9"}));
+}
+
+// The stock and price columns from the year's ledger and from the price rows; an article
+// without rows gets zeros.
+TEST_P(ArticleList, StockColumnsFollowTheLedgerOrThePriceRows) {
+  ASSERT_TRUE(sy_table::Table242(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE PJED SET PJED_DEFAULT = 0")));
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE PJED SET PJED_DEFAULT = 1 WHERE PJED_SIF = '02'")));
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE DART SET DART_ZAL = 5, DART_CBP = 3")));
+  // code, unit, date, direction, quantity, price without tax
+  struct Line {
+    const char* art;
+    const char* unit;
+    int day, xx;
+    double kol, cbp;
+  };
+  const Line lines[] = {{"9", "02", 1, 1, 10, 7}, {"9", "02", 3, 2, 4, 8},
+                        {"9", "02", 2, 0, 0, 6},  {"9", "01", 4, 1, 1, 99},
+                        {"9", "02", 5, 4, 2, 50}, {"9", "02", 6, 3, 1, 60},
+                        {"2", "01", 1, 1, 3, 11}};
+  int n = 0;
+  for (const Line& l : lines)
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PDOK2024 (PDOK_JED, PDOK_ISP, PDOK_RBR, "
+                                       "PDOK_BLR, PDOK_DAT, PDOK_XX, PDOK_POZ, PDOK_VP, PDOK_ART, "
+                                       "PDOK_KOL, PDOK_CBP, PDOK_CSP) VALUES (?, 'PRI', ?, 1, ?, "
+                                       "?, 1, 'R', ?, ?, ?, ?)"),
+                        {QLatin1String(l.unit), ++n, QDate(2024, 3, l.day), l.xx,
+                         QLatin1String(l.art), l.kol, l.cbp, l.cbp * 1.25}));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_ZAL, DCIJ_CBP) VALUES ('01', '10', 4, 20), "
+      "('02', '10', 6, 21)")));
+  const auto columns = [&](const char* code) {
+    const QVariantMap r =
+        d->row(QStringLiteral("SELECT DART_ZAL, DART_CBP FROM DART WHERE DART_SIF = ?"),
+               {QLatin1String(code)});
+    const QVariant cbp = r.value(QStringLiteral("DART_CBP"));
+    return QStringLiteral("%1/%2")
+        .arg(r.value(QStringLiteral("DART_ZAL")).toDouble())
+        .arg(cbp.metaType() == QMetaType::fromType<Currency>() ? cbp.value<Currency>().toDouble()
+                                                               : cbp.toDouble());
+  };
+  QString error;
+  QList<int> progress;
+  ASSERT_TRUE(article_list::RecomputeStock(
+      conn(), true, 2024, [&](int p) { progress << p; }, &error))
+      << error.toStdString();
+  // 10 + 0 - 4 + 1 + 2 - 1; the last receipt of the default unit by date is on day 2.
+  EXPECT_EQ(columns("9"), QStringLiteral("8/6"));
+  EXPECT_EQ(columns("2"), QStringLiteral("3/0"));
+  EXPECT_EQ(columns("10"), QStringLiteral("0/0"));
+  EXPECT_EQ(progress.value(progress.size() - 1), 100);
+  ASSERT_TRUE(article_list::RecomputeStock(conn(), false, 2024, {}, &error)) << error.toStdString();
+  EXPECT_EQ(columns("10"), QStringLiteral("10/21"));
+  EXPECT_EQ(columns("9"), QStringLiteral("0/0"));
 }
 
 QByteArray png(int width) {

@@ -347,6 +347,10 @@ article_list::Filter mp_e_art0::filter() const {
 }
 
 void mp_e_art0::ListReload() {
+  read(filter());
+}
+
+void mp_e_art0::read(const article_list::Filter& f) {
   if (!activated_ || !list_ || !app().dbCompany) return;
   SyLibClsDataBase& db = *app().dbCompany;
   // The list reads the fields its grid shows; the edit form reads its article whole.
@@ -354,7 +358,7 @@ void mp_e_art0::ListReload() {
   for (const SyGridColumn& c : grid_->columns()) fields << c.dataField;
   QVariantList params;
   const QString sql =
-      article_list::ListSql(db.Connection().dialect(), filter(),
+      article_list::ListSql(db.Connection().dialect(), f,
                             app().session.settings.DCFG_TRG_TIPSIFART == 2, &params, fields);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   list_->Close();

@@ -68,6 +68,7 @@ class mp_e_art0 : public CodeListForm {
   void applyColumnRules();
   void sortBy(int column);
   article_list::Filter filter() const;
+  void read(const article_list::Filter& f);
   // Add (0), edit (1) or copy (2) on the article read whole; the list is read again when
   // the form stored something, on the stored article.
   void editArticle(int mode);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -109,7 +110,9 @@ void mp_e_art0::buildButtons() {
   for (QAction* a : toolbar_->actions()) {
     const QString key = a->objectName();
     if (key == QLatin1String("tbprint")) a->setEnabled(registered(kPrint));
-    if (key == QLatin1String("tbgraph") || key == QLatin1String("tbhelp")) a->setEnabled(false);
+    if (key == QLatin1String("tbhelp")) a->setEnabled(false);
+    if (key == QLatin1String("tbgraph"))
+      a->setToolTip(QStringLiteral("Prikaži kolone stanja artikala "));
   }
   // The filter button's menu sets how the bar's texts match.
   if (QAction* filter = toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_off"))) {
@@ -207,6 +210,7 @@ void mp_e_art0::toolAction(const QString& key) {
     return;
   }
   if (key == QLatin1String("tbkey")) return CodeChangeArticle();
+  if (key == QLatin1String("tbgraph")) return StockColumnsRecompute();
   if (key == QLatin1String("tbexport") || key == QLatin1String("tbimport")) {
     // Whole rows: an export writes every field, an import may fill any.
     Recordset whole;
@@ -349,6 +353,39 @@ void mp_e_art0::ListRefresh() {
       hasRow() ? list_->Fields(QStringLiteral("DART_SIF")).Value().toString() : QString();
   list_->Requery();
   findCode(code);
+}
+
+void mp_e_art0::StockColumnsRecompute() {
+  if (!app().dbCompany || app().msg.MsgBox(QStringLiteral("Prikaži kolone stanja artikala?"),
+                                           SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                                           app().appTitle) != SyLibClsMsg::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  QString error;
+  const int year = app().company ? app().company->CompanyGod.toInt() : 0;
+  if (!article_list::RecomputeStock(
+          app().dbCompany->Connection(), app().session.settings.DCFG_TRG_IZRZAL == 2, year,
+          [this](int p) {
+            ProgressBar1->setValue(p);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+          },
+          &error))
+    app().err.Log(0, error, kModule, QStringLiteral("StockColumnsRecompute"), QString());
+  ProgressBar1->hide();
+  // Every article, whatever the filters, with its stock and prices shown.
+  read(article_list::Filter());
+  QVector<SyGridColumn> cols = grid_->columns();
+  for (SyGridColumn& c : cols)
+    if (c.dataField == QLatin1String("DART_ZAL") || c.dataField == QLatin1String("DART_CBP") ||
+        c.dataField == QLatin1String("DART_CSP")) {
+      c.visible = true;
+      c.width = 1440;
+    }
+  grid_->setColumns(cols);
+  if (list_->RecordCount() > 0) list_->MoveFirst();
+  QApplication::restoreOverrideCursor();
 }
 
 void mp_e_art0::keyPressEvent(QKeyEvent* e) {

@@ -128,6 +128,92 @@ QByteArray FirstPicture(DbConnection& conn, const QString& code) {
   return r.found() ? r.value(0).toByteArray() : QByteArray();
 }
 
+bool RecomputeStock(DbConnection& conn, bool fromLedger, int businessYear,
+                    const std::function<void(int)>& progress, QString* error) {
+  const auto fail = [&] {
+    *error = conn.lastError();
+    return false;
+  };
+  DbResult units;
+  if (!conn.query(QStringLiteral("SELECT PJED_SIF, PJED_DEFAULT FROM PJED ORDER BY PJED_SIF"), {},
+                  units))
+    return fail();
+  QString home;
+  for (const QVector<QVariant>& u : units.rows)
+    if (home.isEmpty() || u.value(1).toInt() == 1) home = u.value(0).toString().trimmed();
+  struct Sums {
+    float qty = 0;
+    QVariant nc, cbp, cpn, csp;
+  };
+  QHash<QString, Sums> sums;
+  DbResult rows;
+  const QString ledger = QStringLiteral("PDOK%1").arg(businessYear);
+  const bool read =
+      fromLedger
+          ? !conn.tables().contains(ledger, Qt::CaseInsensitive) ||
+                conn.query(QStringLiteral("SELECT PDOK_ART, PDOK_JED, PDOK_XX, PDOK_KOL, PDOK_NC, "
+                                          "PDOK_CBP, PDOK_CPN, PDOK_CSP FROM %1 ORDER BY "
+                                          "PDOK_ART, PDOK_DAT, AUTOID")
+                               .arg(ledger),
+                           {}, rows)
+          : conn.query(QStringLiteral("SELECT DCIJ_ART, DCIJ_JED, DCIJ_ZAL, DCIJ_NC, DCIJ_CBP, "
+                                      "DCIJ_CPN, DCIJ_CSP FROM DCIJ ORDER BY DCIJ_ART"),
+                       {}, rows);
+  if (!read) return fail();
+  for (const QVector<QVariant>& r : rows.rows) {
+    Sums& s = sums[r.value(0).toString().trimmed()];
+    const bool inHome = r.value(1).toString().trimmed() == home;
+    int first = 3;  // the first price column
+    if (fromLedger) {
+      const float kol = r.value(3).toFloat();
+      switch (r.value(2).toInt()) {
+        case 0:
+        case 1:
+          s.qty += kol;
+          break;
+        case 2:
+        case 3:
+          s.qty -= kol;
+          break;
+        case 4:
+          s.qty += kol;
+          break;
+        default:
+          break;
+      }
+      const int xx = r.value(2).toInt();
+      if (!inHome || (xx != 0 && xx != 1)) continue;
+      first = 4;
+    } else {
+      s.qty += r.value(2).toFloat();
+      if (!inHome) continue;
+    }
+    s.nc = r.value(first);
+    s.cbp = r.value(first + 1);
+    s.cpn = r.value(first + 2);
+    s.csp = r.value(first + 3);
+  }
+  DbTransaction tx(conn);
+  if (!tx.ok() ||
+      !conn.exec(QStringLiteral(
+          "UPDATE DART SET DART_ZAL = 0, DART_NC = 0, DART_CBP = 0, DART_CPN = 0, DART_CSP = 0")))
+    return fail();
+  const auto zeroIfNull = [](const QVariant& v) { return v.isNull() ? QVariant(0) : v; };
+  int done = 0;
+  for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+    if (progress) progress(int(qint64(++done) * 100 / sums.size()));
+    const Sums& s = it.value();
+    if (!conn.exec(QStringLiteral("UPDATE DART SET DART_ZAL = ?, DART_NC = ?, DART_CBP = ?, "
+                                  "DART_CPN = ?, DART_CSP = ? WHERE DART_SIF = ?"),
+                   {double(s.qty), zeroIfNull(s.nc), zeroIfNull(s.cbp), zeroIfNull(s.cpn),
+                    zeroIfNull(s.csp), it.key()}))
+      return fail();
+  }
+  if (!tx.commit()) return fail();
+  if (progress) progress(100);
+  return true;
+}
+
 Removal Remove(Recordset& list, int businessYear, QString* message) {
   DbConnection* conn = list.ActiveConnection();
   if (!conn || list.Eof() || list.Bof()) {

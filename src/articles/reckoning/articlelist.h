@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 class DbConnection;
 class Dialect;
@@ -53,6 +54,15 @@ inline constexpr double kWholesaleFactors[] = {0.95, 0.90, 0.85, 0.80, 0.75, 0.7
 // The article's first picture (the lowest position) as stored; empty when it has none or it
 // is kept only as a path.
 QByteArray FirstPicture(DbConnection& conn, const QString& code);
+
+// The stock and price columns of every article (DART_ZAL, DART_NC, DART_CBP, DART_CPN,
+// DART_CSP) reckoned again, in one transaction. fromLedger: from the stock ledger of the year
+// (receipts and returned issues add, issues and returned receipts take away; the prices of the
+// last receipt in the default unit, by date); else from the price rows (stock summed over the
+// units, the prices of the default unit's row). The default unit is the last unit marked
+// default, else the first. An article without rows gets zeros. progress: share done (0-100).
+bool RecomputeStock(DbConnection& conn, bool fromLedger, int businessYear,
+                    const std::function<void(int)>& progress, QString* error);
 
 enum class Removal { Removed, InUse, Failed };
 // Deletes the current article of the list with its price rows, its own normative lines, its
