@@ -158,8 +158,7 @@ TEST_F(MenuTest, SideMenuGroupsKeysAndCommands) {
   EXPECT_EQ(opened.names, (QStringList{"mp_e_part0", "inv_e_isp0"}));
   EXPECT_EQ(opened.args.value(1), (QVariantList{5}));
   // No command, a folder, an unknown key, a form not built: nothing runs.
-  for (const char* key : {"C1P13", "C1E", "C9999", "C3401"})
-    EXPECT_FALSE(side->RunKey(key)) << key;
+  for (const char* key : {"C1P13", "C1E", "C9999", "C3401"}) EXPECT_FALSE(side->RunKey(key)) << key;
 
   // Trade groups off: buttons 0 to 4, "Matični podaci" chosen with keys C4101 to C4112.
   app().session.settings.DCFG_TRG_NA_MNUVIS = 0;
@@ -179,7 +178,7 @@ TEST_F(MenuTest, SideMenuGroupsKeysAndCommands) {
   EXPECT_EQ(root->childCount(), 12);
   EXPECT_EQ(root->child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("C4101"));
   EXPECT_EQ(root->child(11)->data(0, Qt::UserRole).toString(), QStringLiteral("C4112"));
-  EXPECT_TRUE(root->child(5)->flags() & Qt::ItemIsEnabled);   // Partneri, registered
+  EXPECT_TRUE(root->child(5)->flags() & Qt::ItemIsEnabled);  // Partneri, registered
   // Artikli, business units, units, tax groups, texts
   for (int entry : {6, 0, 7, 8, 9})
     EXPECT_TRUE(root->child(entry)->flags() & Qt::ItemIsEnabled) << entry;
