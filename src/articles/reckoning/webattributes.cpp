@@ -1,0 +1,127 @@
+#include "articles/reckoning/webattributes.h"
+
+#include <QDateTime>
+
+#include "company/dbconnection.h"
+#include "company/dbfirstrow.h"
+#include "company/recordset.h"
+#include "company/sy_util_rs.h"
+#include "core/sy_util_text.h"
+
+namespace web_attributes {
+
+namespace {
+constexpr int kWidth = 250;
+const QString kSeparator = QStringLiteral("|");
+}  // namespace
+
+Attribute ReadAttribute(DbConnection& conn, const QString& code) {
+  Attribute a;
+  a.code = code;
+  const DbFirstRow r =
+      QueryFirstRow(conn,
+                    QStringLiteral("SELECT DWAT_NAZ, DWAT_RODIND1, DWAT_RODATR1, DWAT_RODIND2, "
+                                   "DWAT_RODATR2 FROM DWAT WHERE DWAT_SIF = ?"),
+                    {code.trimmed()});
+  if (!r.found()) return a;
+  a.found = true;
+  a.name = r.value(0).toString();
+  a.parent1 = r.value(1).toInt() == 1;
+  a.parentAttribute1 = a.parent1 ? r.value(2).toString() : QString();
+  a.parent2 = r.value(3).toInt() == 1;
+  a.parentAttribute2 = a.parent2 ? r.value(4).toString() : QString();
+  return a;
+}
+
+QString ValueName(DbConnection& conn, const QString& attribute, const QString& term) {
+  const DbFirstRow r = QueryFirstRow(
+      conn, QStringLiteral("SELECT DWAP_NTERM FROM DWAP WHERE DWAP_ATR = ? AND DWAP_TERM = ?"),
+      {attribute.trimmed(), term.trimmed()});
+  return r.found() ? r.value(0).toString() : QString();
+}
+
+QList<Value> Values(DbConnection& conn, const QString& attribute, const Under& first,
+                    const Under& second) {
+  QString sql = QStringLiteral(
+      "SELECT DWAP_TERM, DWAP_NTERM, DWAP_RODATR1, DWAP_RODTERM1, DWAP_RODATR2, DWAP_RODTERM2 "
+      "FROM DWAP WHERE DWAP_ATR = ?");
+  QVariantList params{attribute.trimmed()};
+  if (!first.term.trimmed().isEmpty()) {
+    sql += QStringLiteral(" AND DWAP_RODATR1 = ? AND DWAP_RODTERM1 = ?");
+    params << first.attribute.trimmed() << first.term.trimmed();
+  }
+  if (!second.term.trimmed().isEmpty()) {
+    sql += QStringLiteral(" AND DWAP_RODATR2 = ? AND DWAP_RODTERM2 = ?");
+    params << second.attribute.trimmed() << second.term.trimmed();
+  }
+  sql += QStringLiteral(" ORDER BY DWAP_NTERM, DWAP_TERM");
+  QList<Value> values;
+  DbResult r;
+  if (!conn.query(sql, params, r)) return values;
+  for (const QVector<QVariant>& row : r.rows)
+    values << Value{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                    row.value(3).toString(), row.value(4).toString(), row.value(5).toString()};
+  return values;
+}
+
+QStringList SplitTerms(const QString& joined) {
+  return joined.isEmpty() ? QStringList() : sy_util::SplitText(joined, kSeparator);
+}
+
+QList<Joined> Join(const QList<Value>& chosen) {
+  QList<Joined> rows;
+  Joined current;
+  for (const Value& v : chosen) {
+    if ((current.terms + kSeparator + v.term).trimmed().size() > kWidth) {
+      rows << Joined{current.terms.left(kWidth), current.names.left(kWidth)};
+      current = Joined();
+    }
+    current.terms += (current.terms.isEmpty() ? QString() : kSeparator) + v.term;
+    current.names += (current.names.isEmpty() ? QString() : kSeparator) + v.name;
+  }
+  rows << Joined{current.terms.left(kWidth), current.names.left(kWidth)};
+  return rows;
+}
+
+QString CheckParents(const Attribute& a, const QList<Value>& chosen) {
+  for (const Value& v : chosen)
+    if ((a.parent1 &&
+         (v.parentAttribute1.trimmed().isEmpty() || v.parentTerm1.trimmed().isEmpty())) ||
+        (a.parent2 &&
+         (v.parentAttribute2.trimmed().isEmpty() || v.parentTerm2.trimmed().isEmpty())))
+      return QStringLiteral(
+          "Šifra vrijednosti atributa roditelja ne postoji. Molimo Vas pokušajte ponovo!");
+  return QString();
+}
+
+bool WriteRows(Recordset& rows, bool adding, const QString& article, const Attribute& a,
+               const QList<Value>& chosen, QString* error) {
+  const QList<Joined> joined = Join(chosen);
+  for (int i = 0; i < joined.size(); ++i) {
+    if (adding || i > 0) {
+      if (!rows.AddNew()) {
+        *error = rows.LastError();
+        return false;
+      }
+      sy_util::RsSetDefaults(rows);
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const std::pair<const char*, QString> fields[] = {
+        {"DWAA_ART", article.trimmed()}, {"DWAA_ATR", a.code.trimmed()},
+        {"DWAA_NATR", a.name},           {"DWAA_TERM", joined[i].terms},
+        {"DWAA_NTERM", joined[i].names}, {"DWAA_TIMESTAMP", stamp}};
+    for (const auto& [field, value] : fields)
+      if (!rows.Fields(QLatin1String(field)).SetValue(value)) {
+        *error = rows.LastError();
+        rows.CancelUpdate();
+        return false;
+      }
+    if (!rows.Update()) {
+      *error = rows.LastError();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace web_attributes

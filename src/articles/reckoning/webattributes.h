@@ -1,0 +1,58 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DbConnection;
+class Recordset;
+
+// The web attributes of articles: an attribute (DWAT) with up to two parent attributes, its
+// values (DWAP), each hanging under one value of each parent, and the values an article has
+// per attribute (DWAA), codes and names joined by "|".
+namespace web_attributes {
+
+struct Attribute {
+  bool found = false;
+  QString code, name;
+  bool parent1 = false, parent2 = false;
+  QString parentAttribute1, parentAttribute2;
+};
+
+struct Value {
+  QString term, name;
+  QString parentAttribute1, parentTerm1, parentAttribute2, parentTerm2;
+};
+
+Attribute ReadAttribute(DbConnection& conn, const QString& code);
+// The name of a value of an attribute; empty when there is none.
+QString ValueName(DbConnection& conn, const QString& attribute, const QString& term);
+// A parent criterion: the parent attribute and the value the rows must hang under.
+struct Under {
+  QString attribute, term;
+};
+// The values of an attribute by name, then code; narrowed to those under the parent values
+// given (an empty parent value narrows nothing).
+QList<Value> Values(DbConnection& conn, const QString& attribute, const Under& first = {},
+                    const Under& second = {});
+
+// The codes of a joined list.
+QStringList SplitTerms(const QString& joined);
+
+// One DWAA row's joined codes and names.
+struct Joined {
+  QString terms, names;
+};
+// The chosen values (in the order given) joined into as many rows as 250 characters of codes
+// allow; always at least one row (empty when nothing is chosen). Names are cut at 250.
+QList<Joined> Join(const QList<Value>& chosen);
+
+// The message that refuses a choice: with a parent, every chosen value must name its parent
+// value. Empty when the choice passes.
+QString CheckParents(const Attribute& a, const QList<Value>& chosen);
+
+// Writes the choice into the article's working rows (DWAA fields): the current row is
+// overwritten (edit) or a row appended (add), then further rows appended as Join gives them.
+bool WriteRows(Recordset& rows, bool adding, const QString& article, const Attribute& a,
+               const QList<Value>& chosen, QString* error);
+
+}  // namespace web_attributes
