@@ -2,6 +2,8 @@
 
 #include "company/recordset.h"
 #include "ui/formregistry.h"
+#include "weighbridge/forms/blocks/vaga_i_obrotkupa_obrblok.h"
+#include "weighbridge/forms/blocks/vaga_i_obrotkupa_otkblok.h"
 #include "weighbridge/forms/notes/vaga_e_odvage0.h"
 #include "weighbridge/forms/notes/vaga_e_odvage2.h"
 #include "weighbridge/forms/notes/vaga_e_odvage3.h"
@@ -41,6 +43,17 @@ void RegisterForms(FormRegistry& forms) {
   };
   weighing("vaga_e_odvage2.Isprava_PrvoVaganje", &vaga_e_odvage2::Isprava_PrvoVaganje);
   weighing("vaga_e_odvage3.Isprava_DrugoVaganje", &vaga_e_odvage3::Isprava_DrugoVaganje);
+  // The settlement prints, given unit, kind and the first and last number.
+  const auto print = [&forms](const char* name,
+                              void (*formInit)(const QString&, const QString&, int, int)) {
+    forms.Add(QLatin1String(name), [formInit](const QVariantList& a) {
+      formInit(a.value(0).toString(), a.value(1).toString(), a.value(2).toInt(),
+               a.value(3).toInt());
+      return QVariant(true);
+    });
+  };
+  print("vaga_i_obrotkupa_obrblok", &vaga_i_obrotkupa_obrblok::Form_Init);
+  print("vaga_i_obrotkupa_otkblok", &vaga_i_obrotkupa_otkblok::Form_Init);
 }
 
 }  // namespace weighbridge
