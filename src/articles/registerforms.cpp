@@ -3,6 +3,7 @@
 #include "articles/forms/mp_e_art0.h"
 #include "articles/forms/mp_e_art1.h"
 #include "articles/forms/mp_e_art5.h"
+#include "articles/forms/mp_e_art6.h"
 #include "articles/forms/mp_e_art9.h"
 #include "articles/forms/mp_e_art92.h"
 #include "articles/forms/mp_e_cij94.h"
@@ -31,6 +32,18 @@ void RegisterForms(FormRegistry& forms) {
             mp_e_art5::Stavka_Add(a.value(0).toString(), *rs);
           else
             mp_e_art5::Stavka_Edit(a.value(0).toString(), *rs);
+          return QVariant(true);
+        });
+  for (const bool adding : {true, false})
+    forms.Add(
+        adding ? QStringLiteral("mp_e_art6.Stavka_Add") : QStringLiteral("mp_e_art6.Stavka_Edit"),
+        [adding](const QVariantList& a) {
+          auto* rs = qobject_cast<Recordset*>(a.value(1).value<QObject*>());
+          if (!rs) return QVariant(false);
+          if (adding)
+            mp_e_art6::Stavka_Add(a.value(0).toString(), *rs);
+          else
+            mp_e_art6::Stavka_Edit(a.value(0).toString(), *rs);
           return QVariant(true);
         });
   // Offered by no list: its callers pass price rows joined with their articles.

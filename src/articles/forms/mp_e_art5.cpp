@@ -1,5 +1,7 @@
 #include "articles/forms/mp_e_art5.h"
 
+#include "articles/forms/mp_e_wat2.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -96,11 +98,8 @@ mp_e_art5::mp_e_art5(QWidget* parent, const QString& pvarArt, Recordset& prsTMPD
     Select(term, item->checkState() == Qt::Checked);
   });
   auto* menu = new syLibClsPopUpMenu(this);
-  // New and changed values are the value dialog's, which this system does not have yet.
-  menu->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu vrijednost"),
-                syLibClsPopUpMenu::Text, syLibClsPopUpMenu::Greyed);
-  menu->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu vrijednost"),
-                syLibClsPopUpMenu::Text, syLibClsPopUpMenu::Greyed);
+  menu->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu vrijednost"));
+  menu->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu vrijednost"));
   menu->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu vrijednost"));
   connect(menu, &syLibClsPopUpMenu::ItemClick, this, &mp_e_art5::PopUpMenu1_ItemClick);
   connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
@@ -233,6 +232,7 @@ void mp_e_art5::Select(const QString& term, bool on) {
 }
 
 void mp_e_art5::PopUpMenu1_ItemClick(const QString& key) {
+  if (key == QLatin1String("add") || key == QLatin1String("edit")) return valueDialog(key);
   DbConnection* conn = company();
   if (key != QLatin1String("del") || !conn || TDBGrid1->currentRow() < 0) return;
   const QString term = TDBGrid1->item(TDBGrid1->currentRow(), Term)->text();
@@ -243,6 +243,45 @@ void mp_e_art5::PopUpMenu1_ItemClick(const QString& key) {
                   {attribute_.code.trimmed(), term.trimmed()}))
     app().err.Log(0, conn->lastError(), kModule, QStringLiteral("PopUpMenu1_ItemClick"), kModule);
   chosen_.remove(term.trimmed());
+  showValues();
+}
+
+void mp_e_art5::valueDialog(const QString& key) {
+  if (!app().dbCompany || !attribute_.found) return;
+  const bool adding = key == QLatin1String("add");
+  if (!adding && TDBGrid1->currentRow() < 0) return;
+  // The value dialog writes through a list of the attribute's values.
+  Recordset values;
+  if (!values.Open(QStringLiteral("SELECT * FROM DWAP WHERE DWAP_ATR = ? ORDER BY DWAP_NTERM, "
+                                  "DWAP_TERM"),
+                   *app().dbCompany, {attribute_.code.trimmed()})) {
+    app().err.Log(values.LastErrorNumber(), values.LastError(), kModule,
+                  QStringLiteral("PopUpMenu1_ItemClick"), kModule);
+    return;
+  }
+  mp_e_wat2::Attribute a;
+  a.code = attribute_.code;
+  a.name = attribute_.name;
+  a.parent1 = chkb_krit_rodind1->isChecked();
+  a.parentAttribute1 = tdbt_krit_rodatr1->text();
+  a.parentName1 = tdbt_krit_rodnatr1->text();
+  a.parentTerm1 = tdbt_krit_rodterm1->text();
+  a.parentTermName1 = tdbt_krit_rodnterm1->text();
+  a.parent2 = chkb_krit_rodind2->isChecked();
+  a.parentAttribute2 = tdbt_krit_rodatr2->text();
+  a.parentName2 = tdbt_krit_rodnatr2->text();
+  a.parentTerm2 = tdbt_krit_rodterm2->text();
+  a.parentTermName2 = tdbt_krit_rodnterm2->text();
+  if (adding) {
+    mp_e_wat2::Stavka_Add(a, values);
+  } else {
+    QString term = TDBGrid1->item(TDBGrid1->currentRow(), Term)->text().trimmed();
+    values.MoveFirst();
+    if (!values.Find(QStringLiteral("DWAP_TERM = '") +
+                     term.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')))
+      return;
+    mp_e_wat2::Stavka_Edit(a, values);
+  }
   showValues();
 }
 

@@ -42,6 +42,8 @@ class mp_e_art5 : public SyFormDialog {
   void parentChanged(int which);
   void showValues();
   void loadRow();
+  // "add" or "edit" of the pop-up menu: the value dialog on the attribute's values.
+  void valueDialog(const QString& key);
 
   QString article_;
   Recordset& rows_;

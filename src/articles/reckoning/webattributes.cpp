@@ -1,6 +1,7 @@
 #include "articles/reckoning/webattributes.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include "company/dbconnection.h"
 #include "company/dbfirstrow.h"
@@ -31,6 +32,15 @@ Attribute ReadAttribute(DbConnection& conn, const QString& code) {
   a.parent2 = r.value(3).toInt() == 1;
   a.parentAttribute2 = a.parent2 ? r.value(4).toString() : QString();
   return a;
+}
+
+bool ValueExists(DbConnection& conn, const QString& attribute, const QString& term) {
+  if (term.trimmed().isEmpty()) return false;
+  return QueryFirstRow(conn,
+                       QStringLiteral("SELECT DWAP_TERM FROM DWAP WHERE DWAP_ATR = ? AND "
+                                      "DWAP_TERM = ?"),
+                       {attribute.trimmed(), term.trimmed()})
+      .found();
 }
 
 QString ValueName(DbConnection& conn, const QString& attribute, const QString& term) {
@@ -118,6 +128,63 @@ bool WriteRows(Recordset& rows, bool adding, const QString& article, const Attri
       }
     if (!rows.Update()) {
       *error = rows.LastError();
+      return false;
+    }
+  }
+  return true;
+}
+
+QString ProposedTerm(DbConnection& conn, const QString& attribute) {
+  DbResult r;
+  if (!conn.query(QStringLiteral("SELECT DWAP_TERM FROM DWAP WHERE DWAP_ATR = ? ORDER BY DWAP_ATR, "
+                                 "DWAP_TERM"),
+                  {attribute.trimmed()}, r) ||
+      r.rows.isEmpty())
+    return QStringLiteral("1");
+  return sy_util::ZnamenkeFixLen(r.rows.last().value(0).toString(), 20);
+}
+
+QString Slug(const QString& attributeName, const QString& valueName) {
+  static const QHash<QChar, QChar> plain = {
+      {u'Ž', u'Z'}, {u'Š', u'S'}, {u'Đ', u'D'},  {u'Ć', u'C'}, {u'Č', u'C'},
+      {u'ž', u'z'}, {u'š', u's'}, {u'đ', u'd'},  {u'ć', u'c'}, {u'č', u'c'},
+      {u'@', u'Z'}, {u'[', u'S'}, {u'\\', u'D'}, {u']', u'C'}, {u'^', u'C'},
+      {u'`', u'z'}, {u'{', u's'}, {u'|', u'd'},  {u'}', u'c'}, {u'~', u'c'}};
+  const auto part = [](QString t) {
+    for (QChar& c : t) c = plain.value(c, c);
+    return t.replace(QLatin1Char(' '), QLatin1Char('-')).toLower();
+  };
+  return part(attributeName) + QLatin1Char('-') + part(valueName);
+}
+
+bool SlugTaken(DbConnection& conn, const QString& slug, const QString& term) {
+  const DbFirstRow r = QueryFirstRow(
+      conn, QStringLiteral("SELECT DWAP_TERM FROM DWAP WHERE DWAP_WEBSLUG = ? AND DWAP_TERM <> ?"),
+      {slug, term.trimmed()});
+  return r.found();
+}
+
+bool RenameInArticles(DbConnection& conn, const QString& attribute, const QString& term,
+                      const QString& name, QString* error) {
+  const QString code = term.trimmed();
+  DbResult r;
+  if (!conn.query(QStringLiteral("SELECT AUTOID, DWAA_ART, DWAA_TERM, DWAA_NTERM FROM DWAA WHERE "
+                                 "DWAA_ATR = ? AND DWAA_TERM LIKE ?"),
+                  {attribute.trimmed(), QLatin1Char('%') + code + QLatin1Char('%')}, r)) {
+    *error = conn.lastError();
+    return false;
+  }
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+  for (const QVector<QVariant>& row : r.rows) {
+    const QStringList terms = SplitTerms(row.value(2).toString());
+    QStringList names = SplitTerms(row.value(3).toString());
+    for (int i = 0; i < terms.size() && i < names.size(); ++i)
+      if (terms[i] == code) names[i] = name;
+    if (!conn.exec(QStringLiteral("UPDATE DWAA SET DWAA_NTERM = ? WHERE AUTOID = ?"),
+                   {names.join(kSeparator).left(kWidth), row.value(0)}) ||
+        !conn.exec(QStringLiteral("UPDATE DART SET DART_TIMESTAMP = ? WHERE DART_SIF = ?"),
+                   {stamp, row.value(1)})) {
+      *error = conn.lastError();
       return false;
     }
   }

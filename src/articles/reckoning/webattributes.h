@@ -24,6 +24,8 @@ struct Value {
 };
 
 Attribute ReadAttribute(DbConnection& conn, const QString& code);
+// Whether the attribute has a value of the code (an empty code is none).
+bool ValueExists(DbConnection& conn, const QString& attribute, const QString& term);
 // The name of a value of an attribute; empty when there is none.
 QString ValueName(DbConnection& conn, const QString& attribute, const QString& term);
 // A parent criterion: the parent attribute and the value the rows must hang under.
@@ -54,5 +56,20 @@ QString CheckParents(const Attribute& a, const QList<Value>& chosen);
 // overwritten (edit) or a row appended (add), then further rows appended as Join gives them.
 bool WriteRows(Recordset& rows, bool adding, const QString& article, const Attribute& a,
                const QList<Value>& chosen, QString* error);
+
+// The code proposed for a new value: the one after the attribute's last code in text order
+// ("1" when it has none).
+QString ProposedTerm(DbConnection& conn, const QString& attribute);
+// The web slug of a value: the attribute's and the value's names without Croatian letters
+// (and their seven-bit forms), blanks as dashes, lower case, joined by "-".
+QString Slug(const QString& attributeName, const QString& valueName);
+// Whether another value (of another code) already has the slug.
+bool SlugTaken(DbConnection& conn, const QString& slug, const QString& term);
+
+// The article rows of the attribute holding the value take its new name at the value's
+// positions, and their articles a new stamp so the web shop sees them changed. Inside the
+// caller's transaction. False with the reason on failure.
+bool RenameInArticles(DbConnection& conn, const QString& attribute, const QString& term,
+                      const QString& name, QString* error);
 
 }  // namespace web_attributes
