@@ -1,5 +1,8 @@
+#include <QDialog>
 #include <QPushButton>
+#include <QTableWidget>
 
+#include "articles/forms/mp_e_art1.h"
 #include "articles/forms/mp_e_art6.h"
 #include "articletest.h"
 #include "ui/tdbtext.h"
@@ -53,6 +56,24 @@ TEST_P(WebLabelDialog, AddsAndChangesLabelsOfTheWorkingRows) {
   EXPECT_EQ(field("DWOA_OZN"), QStringLiteral("AKCIJA"));
   EXPECT_EQ(field("DWOA_NOZN"), QStringLiteral("Akcija"));
   EXPECT_EQ(field("DWOA_ART"), QStringLiteral("7"));
+}
+
+// The article form's web page adds a label through the dialog; the article's save stores it.
+TEST_P(WebLabelDialog, TheArticleFormStoresItsLabels) {
+  list.MoveFirst();
+  ASSERT_TRUE(list.Find(QStringLiteral("DART_SIF = '7'")));
+  uitest::onModal([this](QWidget* f) {
+    save(QStringLiteral("AKCIJA"));
+    uitest::child<QPushButton>(f, "cmdb_webozn_poz_add")->click();
+    auto* labels = uitest::child<QTableWidget>(f, "TDBGrid_WebOzn");
+    ASSERT_EQ(labels->rowCount(), 1);
+    EXPECT_EQ(labels->item(0, 0)->text(), QStringLiteral("Akcija"));
+    uitest::child<QPushButton>(f, "cmdb_uredu")->click();
+    if (f->isVisible()) qobject_cast<QDialog*>(f)->reject();
+  });
+  mp_e_art1::Stavka_Edit(-1, {}, list);
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DWOA_NOZN FROM DWOA WHERE DWOA_ART = '7'")),
+            QStringList{"Akcija"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WebLabelDialog, ::testing::ValuesIn(testProviders()),
