@@ -3,6 +3,7 @@
 #include "articles/forms/mp_e_art0.h"
 #include "articles/forms/mp_e_art1.h"
 #include "articles/forms/mp_e_art5.h"
+#include "articles/forms/mp_e_art51.h"
 #include "articles/forms/mp_e_art6.h"
 #include "articles/forms/mp_e_art9.h"
 #include "articles/forms/mp_e_art92.h"
@@ -46,6 +47,10 @@ void RegisterForms(FormRegistry& forms) {
             mp_e_art6::Stavka_Edit(a.value(0).toString(), *rs);
           return QVariant(true);
         });
+  forms.Add(QStringLiteral("mp_e_art51.Form_Init"), [](const QVariantList& a) {
+    mp_e_art51::Form_Init(a.value(0).toString());
+    return QVariant(true);
+  });
   // Offered by no list: its callers pass price rows joined with their articles.
   forms.Add(QStringLiteral("mp_e_cij94.Form_Init"), [](const QVariantList& a) {
     auto* rs = qobject_cast<Recordset*>(a.value(0).value<QObject*>());

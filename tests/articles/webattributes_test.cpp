@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "articles/forms/mp_e_art5.h"
+#include "articles/forms/mp_e_art51.h"
 #include "articles/reckoning/webattributes.h"
 #include "articletest.h"
 #include "core/sylibclsmsg.h"
@@ -126,6 +128,75 @@ TEST_P(WebAttributeDialog, ChoosesNarrowsChecksAndWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WebAttributeDialog, ::testing::ValuesIn(testProviders()),
+                         providerName);
+
+}  // namespace
+
+namespace {
+
+// Producer "1", series "2" and model "3" with their parents; the article's stored rows.
+class WebAttributeView : public ArticleDbTest {
+ protected:
+  void SetUp() override {
+    ArticleDbTest::SetUp();
+    ASSERT_TRUE(sy_table::Table180(db()) && sy_table::Table181(db()));
+    ASSERT_TRUE(d->exec(QStringLiteral(
+        "INSERT INTO DWAT (DWAT_SIF, DWAT_NAZ) VALUES ('1', 'Proizvođač'), ('2', 'Serija'), "
+        "('3', 'Model'), ('BOJA', 'Boja')")));
+    ASSERT_TRUE(d->exec(QStringLiteral(
+        "INSERT INTO DWAP (DWAP_ATR, DWAP_TERM, DWAP_NTERM, DWAP_RODTERM1, DWAP_RODTERM2) VALUES "
+        "('1', 'P1', 'Agro', '', ''), ('1', 'P2', 'Bio', '', ''), "
+        "('2', 'S1', 'Zlatna', 'P1', ''), ('3', 'M1', 'Klas', 'P1', 'S1'), "
+        "('3', 'M9', 'Bez serije', 'P1', 'S9'), ('BOJA', 'C', 'Crvena', '', ''), "
+        "('BOJA', 'Z', 'Zelena', '', '')")));
+  }
+  void store(const char* atr, const char* terms) {
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DWAA (DWAA_ART, DWAA_ATR, DWAA_TERM) VALUES "
+                                       "('7', ?, ?)"),
+                        {QLatin1String(atr), QLatin1String(terms)}));
+  }
+  static QString text(const QList<web_attributes::Node>& nodes) {
+    QStringList parts;
+    for (const auto& n : nodes)
+      parts << n.text + (n.children.isEmpty() ? QString() : "(" + text(n.children) + ")");
+    return parts.join(QLatin1Char(','));
+  }
+};
+
+// The attribute view joins the rows of one attribute; the producer view takes a model's
+// chain from its parents, shows a producer alone with empty series and model, and finds a
+// model whose series has no name incomplete.
+TEST_P(WebAttributeView, ShowsAttributesAndProducerChains) {
+  EXPECT_TRUE(web_attributes::AttributeView(conn(), QStringLiteral("7")).isEmpty());
+  EXPECT_TRUE(web_attributes::ProducerView(conn(), QStringLiteral("7")).complete);
+  store("BOJA", "C|Z");
+  store("BOJA", "X");
+  store("3", "M1");
+  store("1", "P1|P2");
+  EXPECT_EQ(text(web_attributes::AttributeView(conn(), QStringLiteral("7"))),
+            QStringLiteral("Proizvođač(Agro,Bio),Model(Klas),Boja(Crvena,Zelena,)"));
+  web_attributes::ChainView v = web_attributes::ProducerView(conn(), QStringLiteral("7"));
+  EXPECT_TRUE(v.complete);
+  EXPECT_EQ(text(v.producers), QStringLiteral("Agro(Zlatna(Klas)),Bio(())"));
+  store("3", "M9");
+  v = web_attributes::ProducerView(conn(), QStringLiteral("7"));
+  EXPECT_FALSE(v.complete);
+  EXPECT_EQ(text(v.producers), QStringLiteral("Agro(Zlatna(Klas),(Bez serije)),Bio(())"));
+
+  ctx().session.settings.DCFG_KOR = 31;
+  uitest::onModal([](QWidget* w) {
+    auto* view = qobject_cast<mp_e_art51*>(w);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->TDBGrid1->topLevelItemCount(), 2);
+    EXPECT_EQ(view->TDBGrid1->topLevelItem(0)->child(0)->child(0)->text(2), QStringLiteral("Klas"));
+    view->reject();
+  });
+  mp_e_art51::Form_Init(QStringLiteral("7"));
+  EXPECT_EQ(d->t.prompts(), QStringList{"Greška u definiciji hijerarhije.\r\nNiži nivo nije "
+                                        "predstavljen na višem nivou!"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WebAttributeView, ::testing::ValuesIn(testProviders()),
                          providerName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "articles/forms/mp_e_art1.h"
 #include "articles/forms/mp_e_art5.h"
+#include "articles/forms/mp_e_art51.h"
 #include "articles/forms/mp_e_art6.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
@@ -88,6 +89,9 @@ void mp_e_art1::buildWeb(QFormLayout* page) {
   button("cmdb_webatr_poz_add", QStringLiteral("&Dodaj [F9]"), [this] { webSub(true, 0); });
   button("cmdb_webatr_poz_edit", QStringLiteral("&Ispravi [F4]"), [this] { webSub(true, 1); });
   button("cmdb_webatr_poz_del", QStringLiteral("&Obriši [F8]"), [this] { webSub(true, 2); });
+  button("cmdb_webatr_poz_view", QStringLiteral("&Prikaži"), [this] {
+    mp_e_art51::Form_Init(static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_sif")))->text());
+  });
   connect(TDBGrid_WebAtr, &QTableWidget::cellDoubleClicked, this, [this] { webSub(true, 1); });
   TDBGrid_WebOzn = grid("TDBGrid_WebOzn", {QStringLiteral("Oznaka")});
   page->addRow(TDBGrid_WebOzn);

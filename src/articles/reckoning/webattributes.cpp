@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <algorithm>
 
 #include "company/dbconnection.h"
 #include "company/dbfirstrow.h"
@@ -189,6 +190,104 @@ bool RenameInArticles(DbConnection& conn, const QString& attribute, const QStrin
     }
   }
   return true;
+}
+
+namespace {
+
+// The article's stored rows: attribute code and joined codes, in the view's order.
+QList<std::pair<QString, QString>> storedRows(DbConnection& conn, const QString& article) {
+  QList<std::pair<QString, QString>> rows;
+  DbResult r;
+  if (conn.query(QStringLiteral("SELECT DWAA_ATR, DWAA_TERM FROM DWAA WHERE DWAA_ART = ? ORDER "
+                                "BY DWAA_ART, DWAA_ATR, DWAA_TERM"),
+                 {article.trimmed()}, r))
+    for (const QVector<QVariant>& row : r.rows)
+      rows << std::make_pair(row.value(0).toString().trimmed(), row.value(1).toString());
+  return rows;
+}
+
+}  // namespace
+
+QList<Node> AttributeView(DbConnection& conn, const QString& article) {
+  QList<Node> view;
+  for (const auto& [attribute, terms] : storedRows(conn, article)) {
+    if (view.isEmpty() || view.last().termId != attribute)
+      view << Node{attribute, ReadAttribute(conn, attribute).name, {}};
+    for (const QString& t : SplitTerms(terms))
+      view.last().children << Node{attribute, ValueName(conn, attribute, t), {}};
+  }
+  return view;
+}
+
+ChainView ProducerView(DbConnection& conn, const QString& article) {
+  struct Chain {
+    QString term[3], name[3];
+  };
+  QList<Chain> chains;
+  const QList<std::pair<QString, QString>> rows = storedRows(conn, article);
+  const auto has = [&chains](int level, const QString& code) {
+    for (const Chain& c : chains)
+      if (c.term[level] == code) return true;
+    return false;
+  };
+  // Models first, then series, then producers: a lower value brings its parents along.
+  for (int level = 2; level >= 0; --level) {
+    const QString attribute = QString::number(level + 1);
+    for (const auto& [atr, terms] : rows) {
+      if (atr != attribute) continue;
+      for (const QString& raw : SplitTerms(terms)) {
+        const QString t = raw.trimmed().left(20);
+        if (has(level, t)) continue;
+        Chain c;
+        c.term[level] = t;
+        if (level > 0) {
+          const DbFirstRow parents = QueryFirstRow(
+              conn,
+              QStringLiteral("SELECT DWAP_RODTERM1, DWAP_RODTERM2 FROM DWAP WHERE DWAP_ATR = ? AND "
+                             "DWAP_TERM = ?"),
+              {attribute, raw});
+          if (parents.found()) {
+            c.term[0] = parents.value(0).toString().trimmed().left(20);
+            if (level == 2) c.term[1] = parents.value(1).toString().trimmed().left(20);
+          }
+        }
+        chains << c;
+      }
+    }
+  }
+  ChainView view;
+  for (Chain& c : chains) {
+    for (int level = 0; level < 3; ++level)
+      if (!c.term[level].isEmpty())
+        c.name[level] = ValueName(conn, QString::number(level + 1), c.term[level]).left(120);
+    if ((!c.term[2].isEmpty() && (c.name[0].isEmpty() || c.name[1].isEmpty())) ||
+        (!c.term[1].isEmpty() && c.name[0].isEmpty()))
+      view.complete = false;
+  }
+  std::sort(chains.begin(), chains.end(), [](const Chain& a, const Chain& b) {
+    for (int level = 0; level < 3; ++level)
+      if (a.term[level] != b.term[level]) return a.term[level] < b.term[level];
+    return false;
+  });
+  // Each distinct producer, series under it and model under that makes one row.
+  QString producer, series;
+  bool first = true;
+  for (const Chain& c : chains) {
+    if (first || c.term[0] != producer) {
+      view.producers << Node{c.term[0], c.name[0], {}};
+      producer = c.term[0];
+      series.clear();
+      first = false;
+      view.producers.last().children << Node{c.term[0], c.name[1], {}};
+      series = c.term[1];
+    } else if (c.term[1] != series) {
+      view.producers.last().children << Node{c.term[0], c.name[1], {}};
+      series = c.term[1];
+    }
+    // Chains are told apart by their lowest code, so each gives its own model row.
+    view.producers.last().children.last().children << Node{c.term[0], c.name[2], {}};
+  }
+  return view;
 }
 
 }  // namespace web_attributes

@@ -72,4 +72,23 @@ bool SlugTaken(DbConnection& conn, const QString& slug, const QString& term);
 bool RenameInArticles(DbConnection& conn, const QString& attribute, const QString& term,
                       const QString& name, QString* error);
 
+// One row of the view of an article's stored attributes, with the rows under it. termId is
+// the attribute's code (the producer's in the producer view).
+struct Node {
+  QString termId, text;
+  QList<Node> children;
+};
+// Each attribute of the article's stored rows (by code) with the names of its values, in
+// the order of the codes; rows of one attribute continued past 250 characters make one.
+QList<Node> AttributeView(DbConnection& conn, const QString& article);
+
+// Producer ("1"), series ("2") and model ("3"): the chains of the article's values, each
+// taken from the parents of its lowest value, by producer, series and model code.
+struct ChainView {
+  QList<Node> producers;
+  // Every model names its producer and series, every series its producer.
+  bool complete = true;
+};
+ChainView ProducerView(DbConnection& conn, const QString& article);
+
 }  // namespace web_attributes
