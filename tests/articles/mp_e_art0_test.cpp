@@ -12,6 +12,7 @@
 #include "articles/reckoning/articlelist.h"
 #include "articles/registerforms.h"
 #include "articletest.h"
+#include "codes/sy_admin.h"
 #include "core/currency.h"
 #include "core/sylibclsmsg.h"
 #include "ui/formregistry.h"
@@ -244,6 +245,60 @@ TEST_P(ArticleList, StockColumnsFollowTheLedgerOrThePriceRows) {
   ASSERT_TRUE(article_list::RecomputeStock(conn(), false, 2024, {}, &error)) << error.toStdString();
   EXPECT_EQ(columns("10"), QStringLiteral("10/21"));
   EXPECT_EQ(columns("9"), QStringLiteral("0/0"));
+}
+
+// The code change and the tax-group change from the list, each after the administrator
+// password: the list follows the renamed article; an unknown tax group is refused.
+TEST_P(ArticleList, CodeAndTaxChangeFromTheList) {
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO DPOR (DPOR_SIF, DPOR_NAZ, DPOR_SP1, DPOR_SP2) "
+                             "VALUES ('P13', 'Snižena', 13, 0)")));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_CSP, DCIJ_CPN) VALUES ('01', '9', 10, 0)")));
+  articles::RegisterForms(FormRegistry::Current());
+  const auto admin = [](const std::function<void(QWidget*)>& then) {
+    onModal([then](QWidget* password) {
+      uitest::child<QLineEdit>(password, "tdbt_superadmin")
+          ->setText(sy_admin::DefaultAdministratorPassword);
+      onModal(then);
+      uitest::child<QPushButton>(password, "cmdb_uredu")->click();
+    });
+  };
+  d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::Ok, SyLibClsMsg::Ok, SyLibClsMsg::Ok};
+  onModal([&](QWidget* w) {
+    auto* form = qobject_cast<mp_e_art0*>(w);
+    ASSERT_NE(form, nullptr);
+    Recordset* rs = form->tdbg_dart()->recordset();
+    ASSERT_TRUE(rs->Find(QStringLiteral("DART_SIF = '9'")));
+    admin([](QWidget* dlg) {
+      EXPECT_EQ(uitest::child<QLineEdit>(dlg, "tdbt_krit_oldsif")->text(), QStringLiteral("9"));
+      uitest::child<QLineEdit>(dlg, "tdbt_krit_newsif")->setText(QStringLiteral("90"));
+      uitest::child<QPushButton>(dlg, "cmdb_uredu")->click();
+      qobject_cast<QDialog*>(dlg)->reject();
+    });
+    form->CodeChangeArticle();
+    EXPECT_EQ(rs->Fields(QStringLiteral("DART_SIF")).Value().toString(), QStringLiteral("90"));
+    admin([](QWidget* dlg) {
+      EXPECT_EQ(uitest::child<QLineEdit>(dlg, "tdbt_krit_oldsif")->text(), QStringLiteral("P25"));
+      uitest::child<QLineEdit>(dlg, "tdbt_krit_newsif")->setText(QStringLiteral("X9"));
+      uitest::child<QPushButton>(dlg, "cmdb_uredu")->click();
+      uitest::child<QLineEdit>(dlg, "tdbt_krit_newsif")->setText(QStringLiteral("P13"));
+      uitest::child<QPushButton>(dlg, "cmdb_uredu")->click();
+      qobject_cast<QDialog*>(dlg)->reject();
+    });
+    form->CodeChangeTax();
+    EXPECT_EQ(rs->Fields(QStringLiteral("DART_POR")).Value().toString(), QStringLiteral("P13"));
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("mp_e_art0")).toBool());
+  const QStringList prompts = d->t.prompts();
+  ASSERT_EQ(prompts.size(), 4);
+  EXPECT_EQ(prompts[0], QStringLiteral("Ova operacija mijenja šifru artikla u svim tabelama.\r\n"
+                                       "Nastavak operacije?\r\n"));
+  EXPECT_EQ(prompts[1], QStringLiteral("Šifra artikla 9 promjenjena u 90"));
+  EXPECT_EQ(prompts[3], QStringLiteral("Šifra poreza P25 promjenjena u P13"));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DCIJ_ART FROM DCIJ WHERE DCIJ_POR = 'P13'")),
+            QStringList{"90"});
 }
 
 QByteArray png(int width) {
