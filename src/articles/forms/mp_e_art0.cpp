@@ -232,7 +232,7 @@ mp_e_art0::mp_e_art0(QWidget* parent) : CodeListForm(parent, names(), 11800, 820
   panel->setStretchFactor(1, 1);
   tdbg_dcij->setColumns(priceColumns());
   tdbg_dcij->setItemDelegate(new PriceDelegate(tdbg_dcij, &unitNames_));
-  tdbg_dcij->setRecordset(&prices_);
+  tdbg_dcij->setRecordset(prices_.get());
   tdbg_dcij->setVisible(showPrices_);
   tdbg_dcij->setEnabled(showPrices_);
   ProgressBar1 = Named<QProgressBar>(this, "ProgressBar1");
@@ -316,10 +316,9 @@ void mp_e_art0::firstActivation() {
   applyColumnRules();
   if (showPrices_ && app().dbCompany)
     unitNames_ = article_list::UnitNames(app().dbCompany->Connection());
-  prices_.Close();
   if (app().dbCompany)
-    prices_.Open(QStringLiteral("SELECT * FROM DCIJ WHERE 1 = 0"), *app().dbCompany);
-  tdbg_dcij->setRecordset(&prices_);
+    prices_->Open(QStringLiteral("SELECT * FROM DCIJ WHERE 1 = 0"), *app().dbCompany);
+  tdbg_dcij->setRecordset(prices_.get());
   connect(list_, &Recordset::currentChanged, this, [this] { PriceRowsLoad(); });
   activated_ = true;
   grid_->setFocus();
@@ -387,13 +386,15 @@ void mp_e_art0::PriceRowsLoad() {
   const bool onRow = list_->IsOpen() && !list_->Eof() && !list_->Bof();
   const QString code =
       onRow ? list_->Fields(QStringLiteral("DART_SIF")).Value().toString() : QString();
-  if (code == lastCode_ && prices_.IsOpen()) return;
+  if (code == lastCode_ && prices_->IsOpen()) return;
   lastCode_ = code;
-  Recordset fresh;
-  if (!fresh.Open(article_list::PriceRowsSql(), *app().dbCompany, {code.trimmed()})) return;
-  prices_.Close();
-  prices_.Open(article_list::PriceRowsSql(), *app().dbCompany, {code.trimmed()});
-  tdbg_dcij->setRecordset(&prices_);
+  // A failed read leaves the rows shown before.
+  auto fresh = std::make_unique<Recordset>();
+  if (!fresh->Open(article_list::PriceRowsSql(), *app().dbCompany, {code.trimmed()},
+                   RsLock::ReadOnly))
+    return;
+  tdbg_dcij->setRecordset(fresh.get());
+  prices_ = std::move(fresh);
 }
 
 void mp_e_art0::FilterBarOn() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <memory>
 #include "articles/reckoning/articlelist.h"
 #include "company/recordset.h"
 #include "masterdata/forms/codelistform.h"
@@ -52,7 +53,7 @@ class mp_e_art0 : public CodeListForm {
   QPushButton *cmdb_sta_print_art, *cmdb_sta_print_art_nor, *cmdb_sta_print_art_mat,
       *cmdb_sta_stanje, *cmdb_sta_kartica, *cmdb_sta_export_web, *cmdb_sta_ed;
   QProgressBar* ProgressBar1;
-  Recordset& prices() { return prices_; }
+  Recordset& prices() { return *prices_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -81,7 +82,7 @@ class mp_e_art0 : public CodeListForm {
   bool run(const QString& name, const QVariantList& args = {});
   void PopUpMenu_Dart_ItemClick(const QString& key);
 
-  Recordset prices_;
+  std::unique_ptr<Recordset> prices_ = std::make_unique<Recordset>();
   QHash<QString, QString> unitNames_;
   bool activated_ = false;
   bool filterBarFlag_ = false;
