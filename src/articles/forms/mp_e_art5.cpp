@@ -1,5 +1,7 @@
 #include "articles/forms/mp_e_art5.h"
 
+#include "articles/forms/dialogparts.h"
+
 #include "articles/forms/mp_e_wat2.h"
 
 #include <QApplication>
@@ -16,13 +18,11 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "lookup/sy_brsif.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
-#include "ui/twips.h"
 
 using form_parts::Named;
 
@@ -309,16 +309,7 @@ void mp_e_art5::LookUp(QWidget* ctrl) {
   } else {
     return;
   }
-  Recordset list;
-  if (!list.Open(sql, *app().dbCompany, params)) {
-    app().err.Log(list.LastErrorNumber(), list.LastError(), kModule, QStringLiteral("LookUp"),
-                  kModule);
-    return;
-  }
-  const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(id, &list, this, {{ctrl->objectName(), column}}, add,
-                      float(sy_twips::FromPixels(this, below.x())),
-                      float(sy_twips::FromPixels(this, below.y())), QString());
+  article_dialogs::LookUpBelow(this, ctrl, id, sql, params, column, add, kModule);
 }
 
 void mp_e_art5::Pohrani() {

@@ -1,5 +1,7 @@
 #include "articles/forms/mp_e_art6.h"
 
+#include "articles/forms/dialogparts.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFormLayout>
@@ -12,12 +14,10 @@
 #include "company/sy_util_rs.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "lookup/sy_brsif.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbtext.h"
-#include "ui/twips.h"
 
 using form_parts::Named;
 
@@ -83,18 +83,10 @@ void mp_e_art6::Stavka_Edit(const QString& pvarArt, Recordset& prsTMPDWOA) {
 }
 
 void mp_e_art6::LookUp(QWidget* ctrl) {
-  if (ctrl != tdbt_dwoa_ozn || !ctrl->isEnabled() || !app().dbCompany) return;
-  Recordset list;
-  if (!list.Open(QStringLiteral("SELECT * FROM DWOZ ORDER BY DWOZ_SIF"), *app().dbCompany)) {
-    app().err.Log(list.LastErrorNumber(), list.LastError(), kModule, QStringLiteral("LookUp"),
-                  kModule);
-    return;
-  }
-  const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(QStringLiteral("DWOZ"), &list, this,
-                      {{ctrl->objectName(), QStringLiteral("DWOZ_SIF")}}, false,
-                      float(sy_twips::FromPixels(this, below.x())),
-                      float(sy_twips::FromPixels(this, below.y())), QString());
+  if (ctrl == tdbt_dwoa_ozn)
+    article_dialogs::LookUpBelow(this, ctrl, QStringLiteral("DWOZ"),
+                                 QStringLiteral("SELECT * FROM DWOZ ORDER BY DWOZ_SIF"), {},
+                                 QStringLiteral("DWOZ_SIF"), false, kModule);
 }
 
 void mp_e_art6::Pohrani() {

@@ -1,5 +1,7 @@
 #include "articles/forms/mp_e_cij94.h"
 
+#include "articles/forms/dialogparts.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,13 +14,11 @@
 #include "codes/sy_util_validators.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "lookup/sy_brsif.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
-#include "ui/twips.h"
 
 using form_parts::Named;
 
@@ -97,20 +97,10 @@ void mp_e_cij94::LookUp(QWidget* ctrl) {
       {tdbt_krit_gru, "DGRU", "SELECT * FROM DGRU ORDER BY DGRU_SIF", "DGRU_SIF"},
       {tdbt_krit_wka, "DWKA", "SELECT * FROM DWKA ORDER BY DWKA_SIF", "DWKA_SIF"},
       {tdbt_krit_art, "DART", "SELECT * FROM DART ORDER BY DART_SIF", "DART_SIF"}};
-  if (!ctrl || !ctrl->isEnabled() || !app().dbCompany) return;
-  for (const Lookup& l : lookups) {
-    if (ctrl != l.box) continue;
-    Recordset list;
-    if (!list.Open(QLatin1String(l.sql), *app().dbCompany)) {
-      app().err.Log(list.LastErrorNumber(), list.LastError(), kModule, QStringLiteral("LookUp"),
-                    kModule);
-      return;
-    }
-    const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-    sy_brsif::LookUpSif(QLatin1String(l.id), &list, this, {{ctrl->objectName(), l.column}}, false,
-                        float(sy_twips::FromPixels(this, below.x())),
-                        float(sy_twips::FromPixels(this, below.y())), QString());
-  }
+  for (const Lookup& l : lookups)
+    if (ctrl == l.box)
+      article_dialogs::LookUpBelow(this, ctrl, QLatin1String(l.id), QLatin1String(l.sql), {},
+                                   QLatin1String(l.column), false, kModule);
 }
 
 void mp_e_cij94::cmdb_uredu_Click() {

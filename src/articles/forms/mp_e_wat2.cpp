@@ -1,5 +1,7 @@
 #include "articles/forms/mp_e_wat2.h"
 
+#include "articles/forms/dialogparts.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -14,13 +16,11 @@
 #include "company/sy_util_rs.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "lookup/sy_brsif.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
-#include "ui/twips.h"
 
 using form_parts::Named;
 
@@ -199,17 +199,8 @@ void mp_e_wat2::LookUp(QWidget* ctrl) {
   } else {
     return;
   }
-  Recordset list;
-  if (!list.Open(sql, *app().dbCompany, params)) {
-    app().err.Log(list.LastErrorNumber(), list.LastError(), kModule, QStringLiteral("LookUp"),
-                  kModule);
-    return;
-  }
-  const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(QStringLiteral("DWAP"), &list, this,
-                      {{ctrl->objectName(), QStringLiteral("DWAP_TERM")}}, false,
-                      float(sy_twips::FromPixels(this, below.x())),
-                      float(sy_twips::FromPixels(this, below.y())), QString());
+  article_dialogs::LookUpBelow(this, ctrl, QStringLiteral("DWAP"), sql, params,
+                               QStringLiteral("DWAP_TERM"), false, kModule);
 }
 
 void mp_e_wat2::Pohrani() {
