@@ -11,6 +11,8 @@
 #include "weighbridge/forms/registers/vaga_e_dist0.h"
 #include "weighbridge/forms/registers/vaga_e_vage0.h"
 #include "weighbridge/forms/standards/vaga_e_dcij0.h"
+#include "weighbridge/reports/reportform.h"
+#include "weighbridge/sync/sy_sink_vaga.h"
 
 namespace weighbridge {
 
@@ -26,6 +28,11 @@ void RegisterForms(FormRegistry& forms) {
   list("vaga_e_dist0", &vaga_e_dist0::Form_Init);
   list("vaga_e_dcij0", &vaga_e_dcij0::Form_Init);
   list("vaga_e_odvage0", &vaga_e_odvage0::Form_Init);
+  list("vaga_i_odvage_ppa", &vaga_i_odvage_ppa::Form_Init);
+  list("vaga_i_odvage_ppp", &vaga_i_odvage_ppp::Form_Init);
+  list("vaga_i_obrotkupa_ppa", &vaga_i_obrotkupa_ppa::Form_Init);
+  list("vaga_i_obrotkupa_ouir", &vaga_i_obrotkupa_ouir::Form_Init);
+  list("sy_sink_vaga", &sy_sink_vaga::Form_Init);
   // The weighing dialogs, given the notes, the note's AUTOID and the list they came from; a
   // modeless dialog deletes itself when closed.
   const auto weighing = [&forms]<class Dialog>(
