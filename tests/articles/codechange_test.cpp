@@ -230,10 +230,9 @@ TEST_P(ArticleCodeChangeTest, CodeFileFindsArticlesByCodeOrEan) {
 }
 
 // The move to the 13 % group: values without tax follow those with tax less the deposit fee,
-// to the cent below on the file database and rounded on the server; only the article's rows of
-// the business year change.
+// rounded to the cent, the same on both engines; only the article's rows of the business year
+// change.
 TEST_P(ArticleCodeChangeTest, TaxGroupRecomputesPricesWithoutTax) {
-  const bool server = conn().dialect().isServer();
   for (const char* t : {"PNAB2024", "POTP2024", "PPRO2024", "PPIS2024", "PPRE2024", "PDOK2024"}) {
     const QString p = QLatin1String(t).left(4) + QLatin1Char('_');
     ASSERT_TRUE(
@@ -254,8 +253,8 @@ TEST_P(ArticleCodeChangeTest, TaxGroupRecomputesPricesWithoutTax) {
   c.businessYear = 2024;
   QString error;
   ASSERT_TRUE(article_codechange::ChangeTaxGroup(conn(), c, &error)) << error.toStdString();
-  // 10 x 0.8849558: 8.8495... -> 8.84 (file) or 8.85 (server); 20 -> 17.69 or 17.70.
-  const double b10 = server ? 8.85 : 8.84, b20 = server ? 17.70 : 17.69;
+  // 10 x 0.8849558: 8.8495... -> 8.85 and 20 -> 17.70 on either engine.
+  const double b10 = 8.85, b20 = 17.70;
   struct Check {
     const char* sql;
     double expected;
@@ -267,7 +266,7 @@ TEST_P(ArticleCodeChangeTest, TaxGroupRecomputesPricesWithoutTax) {
       {"SELECT PNAB_STP FROM PNAB2024 WHERE PNAB_ART = 'A'", 13},
       {"SELECT POTP_PVBP FROM POTP2024 WHERE POTP_ART = 'A'", b10 + 1},
       {"SELECT POTP_PCBP FROM POTP2024 WHERE POTP_ART = 'A'", b20 + 0.25},
-      {"SELECT PPIS_PVBP FROM PPIS2024 WHERE PPIS_ART = 'A'", server ? b10 - 1 - 1 : b10},
+      {"SELECT PPIS_PVBP FROM PPIS2024 WHERE PPIS_ART = 'A'", b10 - 1 - 1},
       {"SELECT PPOS_VBP FROM T240315 WHERE PPOS_ART = 'A'", b10},
       {"SELECT PPRE_VBP FROM PPRE2024 WHERE PPRE_ART = 'A'", b10},
       {"SELECT PDOK_CBP FROM PDOK2024 WHERE PDOK_ART = 'A'", b20},

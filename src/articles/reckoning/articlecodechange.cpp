@@ -61,17 +61,11 @@ class Update {
   Update(const Dialect& d, QString prefix, double k) : d_(d), p_(std::move(prefix)), k_(k) {}
 
   QString col(const QString& c) const { return QStringLiteral("COALESCE(%1%2, 0)").arg(p_, c); }
-  // The value without tax of a value with tax, to the cent.
+  // The value without tax of a value with tax, rounded to the cent on either engine (the old
+  // file database cut to the whole cent below, so the same data gave other prices there).
   QString B(const QString& x) {
-    if (d_.isServer()) {
-      params_ << k_;
-      return QStringLiteral("ROUND(CAST((%1) * ? AS NUMERIC), 2)").arg(x);
-    }
-    // The whole cents not above the value: CAST cuts towards zero, so a negative value with a
-    // fraction steps one cent further down.
-    const QString v = QStringLiteral("((%1) * ? * 100)").arg(x);
-    params_ << k_ << k_ << k_;
-    return QStringLiteral("((CAST(%1 AS INTEGER) - (%1 < CAST(%1 AS INTEGER))) / 100.0)").arg(v);
+    params_ << k_;
+    return d_.round(QStringLiteral("((%1) * ?)").arg(x), 2);
   }
   void set(const QString& column, const QString& expr) {
     sets_ << p_ + column + QStringLiteral(" = ") + expr;
@@ -175,8 +169,8 @@ bool ChangeTaxGroup(DbConnection& conn, const TaxChange& c, QString* error) {
         u.set(QStringLiteral("PVBP"), u.B(vsp) + QStringLiteral(" + ") + ir);
         u.set(QStringLiteral("PCBP"),
               u.B(csp) + QStringLiteral(" + CASE WHEN %1 <> 0 THEN %2 ELSE 0 END")
-                             .arg(kol, d.isServer() ? d.round(share, 2) : share));
-      } else if (s.kind == Auxiliary && d.isServer()) {
+                             .arg(kol, d.round(share, 2)));
+      } else if (s.kind == Auxiliary) {
         const QString isr = u.col(QStringLiteral("ISR"));
         u.set(QStringLiteral("PVBP"), u.B(vsp) + QStringLiteral(" - %1 - %2").arg(ir, isr));
         u.set(QStringLiteral("PCBP"),
