@@ -114,4 +114,53 @@ TEST_P(DryingForms, AddViewAndDelete) {
   });
 }
 
+// The list shows kind 1 of the chosen unit; the goods filter matches the issued goods only, a
+// code that does not exist leaves the list and is cleared on leaving; a locked settlement is
+// refused for editing but can be viewed.
+TEST_P(DryingForms, ListFiltersByIssuedGoodsAndRefusesLocked) {
+  const auto stored = [this](int number, const char* kind, const char* issued,
+                             const char* received) {
+    ASSERT_TRUE(d->exec(
+        QStringLiteral("INSERT INTO VAGAZOBS2024 (VAGAZOBS_JED, VAGAZOBS_ISP, VAGAZOBS_RBR, "
+                       "VAGAZOBS_IART, VAGAZOBS_UART, VAGAZOBS_STA, VAGAZOBS_USR) VALUES ('01', ?, "
+                       "?, ?, ?, 0, 'admin')"),
+        {QLatin1String(kind), number, QLatin1String(issued), QLatin1String(received)}));
+  };
+  stored(1, "1", "1", "2");
+  stored(2, "1", "2", "1");
+  stored(3, "2", "1", "1");
+  openList<vaga_e_obrsusenja0>(QStringLiteral("vaga_e_obrsusenja0"), [&](vaga_e_obrsusenja0* list) {
+    const auto numbers = [list] {
+      QStringList n;
+      for (int i = 0; i < list->list().VisibleRowCount(); ++i)
+        n << list->list().ValueAt(i, list->list().FieldIndex("VAGAZOBS_RBR")).toString();
+      return n;
+    };
+    EXPECT_EQ(numbers(), (QStringList{"1", "2"}));
+    typeInto(list, "tdbt_filter_art", "1");
+    EXPECT_EQ(numbers(), QStringList{"1"});
+    typeInto(list, "tdbt_filter_art", "1' OR '1'='1");
+    EXPECT_EQ(list->tdbt_filter_nart->text(), "");
+    EXPECT_EQ(numbers(), QStringList{"1"});
+    list->tdbt_filter_art->setFocus();  // the reload after "1" took the focus to the grid
+    list->TDBGrid1->setFocus();
+    EXPECT_EQ(list->tdbt_filter_art->text(), "");
+
+    list->PopUpMenu1_ItemClick(QStringLiteral("lock"));
+    EXPECT_EQ(d->scalar(QStringLiteral("SELECT VAGAZOBS_STA FROM VAGAZOBS2024 WHERE "
+                                       "VAGAZOBS_RBR = 1"))
+                  .toInt(),
+              1);
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F4);
+    EXPECT_EQ(d->t.prompts().back(), "Operacija nije dozvoljena! Slog je zaključan.");
+    onModal([&](QWidget* w) {
+      auto* f = qobject_cast<vaga_e_obrsusenja1*>(w);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->windowTitle(), "Uvid...");
+      f->done(0);
+    });
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F3);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DryingForms, ::testing::ValuesIn(testProviders()), providerName);
