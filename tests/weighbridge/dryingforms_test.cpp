@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -10,6 +11,7 @@
 #include "ui/uitest.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja0.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja1.h"
+#include "weighbridge/forms/drying/vaga_e_obrsusenja2.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja3.h"
 
 using uitest::onModal;
@@ -160,6 +162,52 @@ TEST_P(DryingForms, ListFiltersByIssuedGoodsAndRefusesLocked) {
       f->done(0);
     });
     QTest::keyClick(list->TDBGrid1, Qt::Key_F3);
+  });
+}
+
+// "&Odustani" in the picker adds nothing; a row typed in the row editor counts in the totals and
+// sets the change mark, so cancelling the editor asks first, and No drops everything.
+TEST_P(DryingForms, RowTypedByHandAndCancelAsks) {
+  note(1, 10000, 20.0);
+  openList<vaga_e_obrsusenja0>(QStringLiteral("vaga_e_obrsusenja0"), [&](vaga_e_obrsusenja0* list) {
+    onModal([&](QWidget* w) {
+      auto* f = qobject_cast<vaga_e_obrsusenja1*>(w);
+      ASSERT_NE(f, nullptr);
+      typeInto(f, "tdbt_vagazobs_iart", "1");
+      onModal([&](QWidget* p) {
+        auto* picker = qobject_cast<vaga_e_obrsusenja3*>(p);
+        ASSERT_NE(picker, nullptr);
+        picker->OznaciSve();
+        picker->cmdb_odustani->click();
+      });
+      f->cmdb_poz_read->click();
+      EXPECT_EQ(f->rows().RecordCount(), 0);
+      onModal([&](QWidget* r) {
+        auto* row = qobject_cast<vaga_e_obrsusenja2*>(r);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->windowTitle(), "Dodavanje...");
+        EXPECT_EQ(row->tdbn_vagapobs_poz->value().toInt(), 1);
+        typeInto(row, "tdbn_vagapobs_odvrbr", "7");
+        typeInto(row, "tdbn_vagapobs_odvkol", "10000");
+        typeInto(row, "tdbn_vagapobs_odvvla", "20");
+        QTest::keyClick(row, Qt::Key_F2, Qt::ShiftModifier);
+        EXPECT_FALSE(row->isVisible());
+      });
+      QTest::keyClick(f, Qt::Key_F9);
+      ASSERT_EQ(f->rows().RecordCount(), 1);
+      EXPECT_EQ(f->tdbn_vagazobs_ukkol->value().toDouble(), 10000);
+      EXPECT_DOUBLE_EQ(f->tdbn_vagazobs_ukvla->value().toDouble(), 20);
+      EXPECT_TRUE(f->chkb_update->isChecked());
+      d->t.messages.clear();
+      d->t.answers.push_back(SyLibClsMsg::No);
+      QTest::keyClick(f, Qt::Key_Escape);
+      EXPECT_EQ(d->t.prompts(),
+                QStringList{"ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?"});
+      EXPECT_FALSE(f->isVisible());
+    });
+    QTest::keyClick(list->TDBGrid1, Qt::Key_F9);
+    EXPECT_EQ(d->rowCount("VAGAZOBS2024"), 0);
+    EXPECT_EQ(d->rowCount("VAGAPOBS2024"), 0);
   });
 }
 
