@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
 
 #include "notestest.h"
 
@@ -313,9 +314,30 @@ namespace {
 const char* const kChildDb = "KORVENA_NOTES_CHILD_DB";
 
 // Two workstations add 200 notes each to one scale on the server at the same time, each
-// taking the number its form proposes: the lock of the save hands out every number once.
+// taking the number its form proposes: the lock of the save hands out every number once, so
+// no save collides on the unique index and has to be rolled back and run again.
 TEST_P(Notes, TwoWorkstationsNumberApart) {
   if (!d->isServer()) GTEST_SKIP() << "the server's concurrency";
+  // Transactions rolled back in this database, as the server counts them once each
+  // connection's counts are in (a connection hands them over when idle or ending).
+  const auto rollbacks = [&] {
+    for (int i = 0; i < 100; ++i) {
+      const QVariantMap others = d->row(
+          "SELECT COUNT(*) AS N FROM pg_stat_activity WHERE datname = current_database() AND "
+          "pid <> pg_backend_pid()");
+      if (others["N"].toInt() == 0) break;
+      QThread::msleep(20);
+    }
+    QThread::msleep(200);
+    d->row("SELECT pg_stat_force_next_flush() AS F");
+    d->row("SELECT pg_stat_clear_snapshot() AS C");
+    return d
+        ->row(
+            "SELECT xact_rollback AS R FROM pg_stat_database WHERE datname = "
+            "current_database()")["R"]
+        .toLongLong();
+  };
+  const qint64 before = rollbacks();
   SyLibClsDataBase target;
   d->configure(target);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -344,6 +366,7 @@ TEST_P(Notes, TwoWorkstationsNumberApart) {
   EXPECT_EQ(r["D"].toInt(), 400);
   EXPECT_EQ(r["M"].toInt(), 400);
   EXPECT_EQ(auditLines().size(), 400);
+  EXPECT_EQ(rollbacks() - before, 0);
 }
 
 // One workstation of the test above; runs only when started by it.
@@ -369,7 +392,8 @@ TEST(NotesWorkstation, Adds200Notes) {
     const int proposed = vaga_odv::ProposedNumber(db.Connection(), "01", "1");
     const codelist::Result r =
         vaga_odv::SaveHeader(list, noteHeader(proposed), vaga_odv::Mode::Add, std::nullopt);
-    ASSERT_EQ(r.status, codelist::Result::Saved) << i << ": " << r.error.toStdString();
+    ASSERT_EQ(r.status, codelist::Result::Saved)
+        << i << ": " << r.error.toStdString() << t.prompts().join("|").toStdString();
   }
 }
 
