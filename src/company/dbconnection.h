@@ -161,6 +161,10 @@ class Dialect {
   // Statements to run before such a column is first declared in a database
   // (PostgreSQL: the text domain of that size); empty where nothing is needed.
   virtual QStringList columnTypeSetup(int adoType, int size, bool wide = false) const = 0;
+  // What follows the column list of CREATE TABLE for a table whose pages are filled only to
+  // fillFactor percent by new rows (PostgreSQL), so that a later rewrite of a row finds room
+  // on its own page and leaves the indexes alone; empty for 0 and where the engine has none.
+  virtual QString tableStorage(int fillFactor) const = 0;
   // The declaration of "AUTOID": an auto-increment integer primary key.
   virtual QString autoIdDefinition() const = 0;
   // Moves the AUTOID counter past the highest stored value; run it after rows were

@@ -373,7 +373,7 @@ bool SyLibClsDataBase::DatabaseTable_Exist2(DbConnection& vNewConnection,
 
 bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
                                             const DbTableStruct& vNewTableStruct,
-                                            const DbIndexStruct& vNewIndexStruct) {
+                                            const DbIndexStruct& vNewIndexStruct, int fillFactor) {
   if (!requireOpen()) return false;
   if (!dbvalue::isIdentifier(vNewTableName))
     return raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
@@ -440,8 +440,9 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
   if (!tx.ok()) return raiseFromConnection();
   for (const QString& s : setup)
     if (!db.exec(s)) return raiseFromConnection();
-  if (!db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                   .arg(vNewTableName, declarations.join(QStringLiteral(", ")))))
+  if (!db.exec(QStringLiteral("CREATE TABLE %1 (%2)%3")
+                   .arg(vNewTableName, declarations.join(QStringLiteral(", ")),
+                        d.tableStorage(fillFactor))))
     return raiseFromConnection();
   for (const auto& ix : expected)
     if (!ix.primaryKey && !createIndex(vNewTableName, ix.name, ix.columns, ix.unique)) return false;

@@ -26,8 +26,6 @@ class StockLineValuation {
 
   // Rows read per query, at least one whole article each.
   static constexpr qint64 kRowsPerRead = 20000;
-  // Articles counted per query while the reads are planned.
-  static constexpr int kArticlesPerCount = 500;
 
   struct Line {
     StockMove move;
