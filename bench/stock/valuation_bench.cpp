@@ -237,7 +237,8 @@ void valuationRun(benchmark::State& state, const std::string& provider, Before b
   state.counters["x_plain_pass"] = plain > 0 ? seconds / plain : 0;
 }
 
-// A run broken off two seconds in: how long the run takes to end after the flag is cleared.
+// A run broken off the argument's milliseconds in: how long the run takes to end after the flag
+// is cleared. Run alone, the first case is the first run on a fresh ledger.
 void breakOff(benchmark::State& state, const std::string& provider) {
   if (provider == "MSSQL" && testPgParams().isEmpty()) {
     state.SkipWithError("KORVENA_TEST_PG is not set");
@@ -256,7 +257,7 @@ void breakOff(benchmark::State& state, const std::string& provider) {
     View view;
     stock::ObracunNV run(d.conn(), 2024, view);
     view.run = &run;
-    view.cancelAt = 2000;
+    view.cancelAt = state.range(0);
     view.clock.start();
     state.ResumeTiming();
     const stock::RunEnd end = run.ObracunNabavneVrijednosti(criteria());
@@ -300,8 +301,8 @@ void BM_BreakOff_PostgreSQL(benchmark::State& state) {
 BENCHMARK(BM_FirstRun_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_Revaluation_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_RepeatedRun_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0);
-BENCHMARK(BM_BreakOff_SQLite)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BreakOff_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50)->Arg(2000);
 BENCHMARK(BM_FirstRun_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_Revaluation_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_RepeatedRun_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0);
-BENCHMARK(BM_BreakOff_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BreakOff_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50)->Arg(2000);

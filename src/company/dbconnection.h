@@ -221,6 +221,16 @@ class DbConnection {
       if (!sink.row(DbVariantCells(row))) return false;
     return true;
   }
+  // The same rows in steps of `rows`, for a read whose first rows the caller wants at once
+  // (to keep a window answering): PostgreSQL reads through a cursor, for which the planner
+  // favours a plan that yields rows as it goes over one that works out the whole result
+  // first; the cursor lives in a transaction of its own or the caller's. A receiver that
+  // stops the read fails it as queryRows does.
+  virtual bool queryRowsInSteps(const QString& sql, const QVariantList& params, DbRowSink& sink,
+                                int rows) {
+    (void)rows;
+    return queryRows(sql, params, sink);
+  }
   // rowsAffected and the new AUTOID of an INSERT when the caller asks for them (ask for
   // the AUTOID only of a table that has one: PostgreSQL reads it back with RETURNING).
   virtual bool exec(const QString& sql, const QVariantList& params = {},

@@ -87,8 +87,9 @@ bool StockLineValuation::loadPriceList() {
 }
 
 // The articles of the selection with their line counts, grouped into reads of whole articles.
-// One query, taken article by article as the rows come, so the window keeps answering: one
-// with a limit per few hundred articles let the server choose to count the whole table each time.
+// One query, taken a few hundred articles a step as the rows come, so the window keeps
+// answering from the start: one with a limit per few hundred articles let the server choose
+// to count the whole table each time, and one read at once waited for the whole count.
 bool StockLineValuation::planReads(std::vector<Read>& reads, qint64& total) {
   const RunCriteria& c = ctx_.criteria;
   const QVariant unit = sy_util::FixLen(c.unit, 4);
@@ -125,10 +126,10 @@ bool StockLineValuation::planReads(std::vector<Read>& reads, qint64& total) {
     qint64& total;
   } counts(ctx_, reads, total);
   total = 0;
-  if (!ctx_.conn.queryRows(QStringLiteral("SELECT PDOK_ART, COUNT(*) FROM ") + pdok_ +
-                               QStringLiteral(" WHERE ") + where +
-                               QStringLiteral(" GROUP BY PDOK_ART ORDER BY PDOK_ART"),
-                           params, counts) &&
+  if (!ctx_.conn.queryRowsInSteps(QStringLiteral("SELECT PDOK_ART, COUNT(*) FROM ") + pdok_ +
+                                      QStringLiteral(" WHERE ") + where +
+                                      QStringLiteral(" GROUP BY PDOK_ART ORDER BY PDOK_ART"),
+                                  params, counts, kArticlesPerStep) &&
       ctx_.running)
     return ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti"));
   return ctx_.running;
