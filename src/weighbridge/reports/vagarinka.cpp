@@ -1,17 +1,14 @@
 #include "weighbridge/reports/vagarinka.h"
 
-#include <QTextDocument>
-
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
-#include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
 #include "report/reportdocument.h"
 #include "report/reporttable.h"
-#include "ui/sy_rtf.h"
 #include "weighbridge/reckoning/odvaga.h"
+#include "weighbridge/reports/printparts.h"
 
 namespace vagarinka {
 
@@ -42,35 +39,14 @@ QString time(const QVariant& v) {
   return v.isValid() ? sy_format::Format(v.toDateTime(), QStringLiteral("hh:mm:ss")) : QString();
 }
 
-QString html(const QVariant& rtf) {
-  const QString t = rtf.toString();
-  if (!sy_rtf::IsRtf(t)) return t.toHtmlEscaped();
-  QTextDocument doc;
-  sy_rtf::ToTextDocument(sy_rtf::Read(t), doc);
-  return doc.toHtml();
-}
+using wb_print::Font;
 
 ReportFontOverride font(double size, bool bold = false, const char* name = nullptr) {
-  ReportFontOverride f;
-  f.size = size;
-  f.bold = bold ? 1 : -1;
-  if (name) f.name = QLatin1String(name);
-  return f;
+  return Font(size, bold, name);
 }
 
 void gap(ReportDocument& doc) {
-  doc.paragraph(QStringLiteral(" "));
-}
-
-QString place(DbConnection& conn, const QString& unit) {
-  const QString mje =
-      QueryFirstRow(conn, QStringLiteral("SELECT PJED_MJE FROM PJED WHERE PJED_SIF = ?"),
-                    {sy_util::FixLen(unit, 4)})
-          .value(0)
-          .toString()
-          .trimmed();
-  if (!mje.isEmpty() || !app().company) return mje;
-  return app().company->CompanyMje.trimmed();
+  wb_print::Gap(doc);
 }
 
 // Label, the text in Courier New and, in the 30 % column, a signature line and its caption.
@@ -160,14 +136,7 @@ void analysis(ReportDocument& doc, Recordset& notes) {
 
 void note(ReportDocument& doc, DbConnection& conn, Recordset& notes,
           const std::optional<codelist::Record>& settings, const Options& options) {
-  const double left = doc.pageSetup.marginLeft;
-  const double top = doc.pageSetup.marginTop;
-  if (settings) {
-    const double h = settings->value(QStringLiteral("DOBR_HRTFH")).toDouble();
-    doc.richText(html(settings->value(QStringLiteral("DOBR_HRTF"))),
-                 QRectF(left, top, settings->value(QStringLiteral("DOBR_HRTFW")).toDouble(), h));
-    doc.setCurrentY(top + h);
-  }
+  wb_print::HeaderBlock(doc, settings);
   const QString unit = field(notes, "JED").toString();
   const QString kind = field(notes, "ISP").toString();
   gap(doc);
@@ -188,7 +157,7 @@ void note(ReportDocument& doc, DbConnection& conn, Recordset& notes,
   analysis(doc, notes);
 
   gap(doc);
-  labelled(doc, QStringLiteral("Mjesto:"), {place(conn, unit)});
+  labelled(doc, QStringLiteral("Mjesto:"), {wb_print::Place(conn, unit)});
   const vaga_odv::Goods goods = vaga_odv::GoodsOf(conn, text(notes, "ART"));
   QString goodsText = text(notes, "ART") + QLatin1Char('.') + goods.name.trimmed();
   if (goods.grain && !text(notes, "ROD").isEmpty())
@@ -221,17 +190,7 @@ void note(ReportDocument& doc, DbConnection& conn, Recordset& notes,
   doc.addTable(place);
   gap(doc);
 
-  if (settings) {
-    const double bh = settings->value(QStringLiteral("DOBR_BRTFH")).toDouble();
-    if (doc.currentY() > doc.pageHeight() - doc.pageSetup.marginBottom - bh) doc.newPage();
-    doc.richText(
-        html(settings->value(QStringLiteral("DOBR_BRTF"))),
-        QRectF(left, doc.currentY(), settings->value(QStringLiteral("DOBR_BRTFW")).toDouble(), bh));
-    const double fh = settings->value(QStringLiteral("DOBR_FRTFH")).toDouble();
-    doc.richText(html(settings->value(QStringLiteral("DOBR_FRTF"))),
-                 QRectF(left, doc.pageHeight() - doc.pageSetup.marginBottom - fh,
-                        settings->value(QStringLiteral("DOBR_FRTFW")).toDouble(), fh));
-  }
+  wb_print::BottomBlocks(doc, settings);
 }
 
 }  // namespace
@@ -247,13 +206,7 @@ bool OpenNotes(Recordset& notes, DbConnection& conn, const QString& unit, const 
 }
 
 std::optional<codelist::Record> Settings(DbConnection& conn) {
-  const DbFirstRow row = QueryFirstRow(
-      conn, QStringLiteral("SELECT * FROM DOBR WHERE DOBR_SIF = ?"), {QStringLiteral("VAGAODV")});
-  if (!row.found()) return std::nullopt;
-  codelist::Record r;
-  for (int i = 0; i < row.columns.size(); ++i)
-    r.insert(row.columns[i].name.toUpper(), row.values[i]);
-  return r;
+  return wb_print::Settings(conn, QStringLiteral("VAGAODV"));
 }
 
 QStringList PartyLines(DbConnection& conn, const QString& code) {

@@ -1,189 +1,32 @@
 #include "weighbridge/forms/notes/vaga_i_odvage_vagarinka.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QEventLoop>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPrintPreviewWidget>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
-#include "company/recordset.h"
-#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "core/format.h"
-#include "core/sy_util_ini.h"
 #include "masterdata/forms/codeeditform.h"
-#include "report/reportoutput.h"
-#include "ui/formparts.h"
-#include "ui/tdbnumber.h"
 #include "weighbridge/reckoning/odvaga.h"
 #include "weighbridge/reports/vagarinka.h"
 
-using form_parts::Named;
-
-namespace {
-const QString kModule = QStringLiteral("vaga_i_odvage_vagarinka");
-}
-
 vaga_i_odvage_vagarinka::vaga_i_odvage_vagarinka(const QString& unit, const QString& kind, int from,
                                                  int to, QWidget* parent)
-    : ReportWindow(parent), unit_(unit), kind_(kind) {
-  setObjectName(kModule);
-  setWindowTitle(QStringLiteral("Vagarinka - ispis"));
-  const std::pair<const char*, const char*> buttons[] = {
-      {"tbclose", "Zatvori"}, {"tbpdf", "Pohrani"},    {"tbopcije", "Opcije"},
-      {"tbprint", "Tisak"},   {"tbsetup", "Stranica"}, {"tbhelp", "Pomoć"}};
-  for (const auto& [key, caption] : buttons)
-    addButton(QLatin1String(key), QString::fromUtf8(caption));
-  button(QStringLiteral("tbhelp"))->setEnabled(false);
-  sy_util::ReportToolbarInit(tbar_vsp);
-  connect(this, &ReportWindow::toolbarClicked, this, &vaga_i_odvage_vagarinka::onToolbar);
-
-  options_ = new QWidget(this);
-  options_->setObjectName(QStringLiteral("options"));
-  auto* row = new QHBoxLayout(options_);
-  tabone_vsp = Named<QTabWidget>(options_, "tabone_vsp");
-  auto* page = new QWidget(tabone_vsp);
-  auto* form = new QFormLayout(page);
-  cbox_rbr_tip = Named<QComboBox>(page, "cbox_rbr_tip");
-  cbox_rbr_tip->addItem(QStringLiteral("Od/Do"));
-  cbox_rbr_tip->setEnabled(false);
-  form->addRow(QStringLiteral("Tip"), cbox_rbr_tip);
-  tdbn_krit_rbr_od = Named<TdbNumber>(page, "tdbn_krit_rbr_od");
-  tdbn_krit_rbr_do = Named<TdbNumber>(page, "tdbn_krit_rbr_do");
-  tdbn_krit_bkopija = Named<TdbNumber>(page, "tdbn_krit_bkopija");
-  for (TdbNumber* n : {tdbn_krit_rbr_od, tdbn_krit_rbr_do, tdbn_krit_bkopija})
-    n->setDisplayFormat(QStringLiteral("#####0"));
-  auto* numbers = new QHBoxLayout;
-  numbers->addWidget(tdbn_krit_rbr_od);
-  numbers->addWidget(tdbn_krit_rbr_do);
-  form->addRow(QStringLiteral("Za redne brojeve: Od/Do"), numbers);
-  form->addRow(QStringLiteral("Broj kopija:"), tdbn_krit_bkopija);
-  chkb_krit_ekran = Named<QCheckBox>(page, "chkb_krit_ekran");
-  chkb_krit_ekran->setText(QStringLiteral("Prikaz na ekranu:"));
-  chkb_krit_ekran->setChecked(true);
-  form->addRow(chkb_krit_ekran);
-  tabone_vsp->addTab(page, QStringLiteral("Filter"));
-  row->addStretch(1);
-  row->addWidget(tabone_vsp);
-  auto* side = new QVBoxLayout;
-  cmdb_uredu = Named<QPushButton>(options_, "cmdb_uredu");
-  cmdb_uredu->setText(QStringLiteral("&U redu"));
-  cmdb_odustani = Named<QPushButton>(options_, "cmdb_odustani");
-  cmdb_odustani->setText(QStringLiteral("&Odustani"));
-  side->addWidget(cmdb_uredu);
-  side->addWidget(cmdb_odustani);
-  side->addStretch(1);
-  row->addLayout(side);
-  row->addStretch(1);
-  static_cast<QVBoxLayout*>(layout())->insertWidget(2, options_);
-
-  tdbn_krit_rbr_od->setValue(from);
-  tdbn_krit_rbr_do->setValue(to);
-  tdbn_krit_bkopija->setValue(std::max<int>(1, app().options.Srn_BKopija));
-  connect(tdbn_krit_rbr_od, &TdbNumber::changed, this,
-          [this] { tdbn_krit_rbr_do->setValue(tdbn_krit_rbr_od->value()); });
-  connect(cmdb_uredu, &QPushButton::clicked, this, &vaga_i_odvage_vagarinka::cmdb_uredu_Click);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &QWidget::close);
-  doc.exportFile = QDir(app().dataDir).filePath(QStringLiteral("report.rtf"));
-  ShowOptions();
-}
-
-vaga_i_odvage_vagarinka::~vaga_i_odvage_vagarinka() = default;
+    : RangePrintWindow({"vaga_i_odvage_vagarinka", QStringLiteral("Vagarinka - ispis"),
+                        QStringLiteral("Prikaz na ekranu:"), true},
+                       unit, kind, from, to, parent) {}
 
 void vaga_i_odvage_vagarinka::Form_Init(const QString& unit, const QString& kind, int from,
                                         int to) {
   if (!codelist_forms::TablesReady(vaga_odv::TicketTables)) return;
   vaga_i_odvage_vagarinka w(unit, kind, from, to, QApplication::activeWindow());
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  RunModal(w);
 }
 
-void vaga_i_odvage_vagarinka::keyPressEvent(QKeyEvent* e) {
-  if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_F5) {
-    if (vsp->isVisible() && doc.state() == ReportDocument::Done)
-      printDirect();
-    else
-      cmdb_uredu_Click();
-    return;
-  }
-  ReportWindow::keyPressEvent(e);
+bool vaga_i_odvage_vagarinka::openDocuments(Recordset& rs, DbConnection& conn, int from, int to) {
+  return vagarinka::OpenNotes(rs, conn, unit_, kind_, from, to);
 }
 
-void vaga_i_odvage_vagarinka::ShowOptions() {
-  doc.clear();
-  chkb_vsp_state->setChecked(false);
-  vsp->hide();
-  options_->show();
-}
-
-void vaga_i_odvage_vagarinka::cmdb_uredu_Click() {
-  const auto refuse = [](TdbNumber* focus) {
-    app().msg.MsgBox(QStringLiteral("Redni broj isprave mora biti popunjen!"),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-    focus->setFocus();
-  };
-  const int from = tdbn_krit_rbr_od->value().toInt();
-  const int to = tdbn_krit_rbr_do->value().toInt();
-  if (from == 0) return refuse(tdbn_krit_rbr_od);
-  if (to < from) return refuse(tdbn_krit_rbr_do);
-  const int copies = std::max(1, tdbn_krit_bkopija->value().toInt());
-  if (copies != app().options.Srn_BKopija) {
-    app().options.Srn_BKopija = qint16(copies);
-    sy_util::WriteIni(QStringLiteral("OPTIONS"), QStringLiteral("Srn_BKopija"),
-                      QString::number(copies),
-                      QDir(app().dataDir).filePath(QStringLiteral("Options.dat")));
-  }
-  SyLibClsDataBase* db = app().dbCompany;
-  if (!db) return;
-  Recordset notes;
-  if (!vagarinka::OpenNotes(notes, db->Connection(), unit_, kind_, from, to)) {
-    app().err.Log(notes.LastErrorNumber(), notes.LastError(), kModule,
-                  QStringLiteral("cmdb_uredu_Click"), kModule);
-    return;
-  }
-  if (notes.RecordCount() == 0) {
-    app().msg.MsgBox(QStringLiteral("Nema slogova za zadane uvjete."), SyLibClsMsg::OkOnly,
-                     app().appTitle);
-    tdbn_krit_rbr_od->setFocus();
-    return;
-  }
-  options_->hide();
-  vsp->show();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+void vaga_i_odvage_vagarinka::build(DbConnection& conn, Recordset& rs) {
   vagarinka::Options o;
   o.leaveOutSender = app().session.settings.DCFG_KOR == 70;
   o.printDate = app().options.Ispis_DatumListe == 1;
-  vagarinka::Build(doc, db->Connection(), notes, vagarinka::Settings(db->Connection()), o);
-  QApplication::restoreOverrideCursor();
-  chkb_vsp_state->setChecked(false);
-  chkb_vsp_state->setChecked(true);
-  if (!chkb_krit_ekran->isChecked()) {
-    for (int i = 0; i < copies; ++i) printDirect();
-    close();
-  }
-}
-
-void vaga_i_odvage_vagarinka::onToolbar(const QString& key) {
-  if (key == QLatin1String("tbpdf"))
-    sy_util::ReportSaveAs(
-        *this, cdlg_vsp,
-        QStringLiteral("SRN_SERSRN") +
-            sy_format::Format(tdbn_krit_rbr_od->value().toDouble(), QStringLiteral("######"))
-                .trimmed());
-  else if (key == QLatin1String("tbopcije"))
-    ShowOptions();
+  vagarinka::Build(doc, conn, rs, vagarinka::Settings(conn), o);
 }
