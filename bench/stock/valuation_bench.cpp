@@ -12,7 +12,7 @@
 // (a third of them receipts, the rest mirroring invoices whose lines take the values), on
 // both engines, against one plain read of the same rows in
 // the same order. Counters: the plain read in seconds and the run as a multiple of it, the
-// peak resident memory of the run, and how soon a cleared run flag ends the run.
+// peak resident memory of the run, and how soon after Esc (a cleared run flag) the run ends.
 namespace {
 
 static const bool prepared = (PrepareProcess(), true);
@@ -264,7 +264,9 @@ void breakOff(benchmark::State& state, const std::string& provider) {
     state.PauseTiming();
     if (end != stock::RunEnd::BrokenOff || view.cancelledAt < 0)
       state.SkipWithError("the run was not broken off");
-    answer = std::max(answer, double(view.clock.elapsed() - view.cancelledAt));
+    // From the moment Esc was pressed: the wait for the window's next look at its events and
+    // the end of the run after it.
+    answer = std::max(answer, double(view.clock.elapsed() - view.cancelAt));
     state.ResumeTiming();
   }
   state.counters["answer_ms"] = answer;

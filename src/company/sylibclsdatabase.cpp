@@ -73,6 +73,10 @@ class DatabaseLink : public DbConnection {
   bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override {
     return now().queryRows(sql, params, sink);
   }
+  bool queryRowsInSteps(const QString& sql, const QVariantList& params, DbRowSink& sink,
+                        int rows) override {
+    return now().queryRowsInSteps(sql, params, sink, rows);
+  }
   bool exec(const QString& sql, const QVariantList& params, qint64* rows, qint64* id) override {
     return now().exec(sql, params, rows, id);
   }
