@@ -8,6 +8,13 @@
 #include "masterdata/forms/codeeditform.h"
 #include "partners/forms/mp_e_part0.h"
 #include "partners/forms/mp_e_part1.h"
+#include "partners/forms/mp_e_part71.h"
+#include "partners/forms/mp_e_part72.h"
+#include "partners/forms/mp_e_part73.h"
+#include "partners/forms/mp_e_part74.h"
+#include "partners/forms/mp_e_part91.h"
+#include "partners/reports/gdpr_part_privola.h"
+#include "partners/reports/mp_i_par.h"
 #include "ui/formregistry.h"
 
 namespace partners {
@@ -41,6 +48,31 @@ void RegisterForms(FormRegistry& forms) {
     p.webid = a.value(i).toInt();
     mp_e_part1 dlg(QApplication::activeWindow());
     return QVariant(dlg.Stavka_AddNew(own, p));
+  });
+  // Forms that take a partner recordset positioned on the partner (documents, the lookup
+  // browser): the status view and the two exports.
+  const auto onPartners = [&forms](const char* name, void (*formInit)(Recordset&)) {
+    forms.Add(QLatin1String(name), [formInit](const QVariantList& a) {
+      auto* rs = qobject_cast<Recordset*>(a.value(0).value<QObject*>());
+      if (!rs) return QVariant(false);
+      formInit(*rs);
+      return QVariant(true);
+    });
+  };
+  onPartners("mp_e_part91.Form_Init", &mp_e_part91::Form_Init);
+  onPartners("mp_e_part71.Form_Init", &mp_e_part71::Form_Init);
+  onPartners("mp_e_part72.Form_Init", &mp_e_part72::Form_Init);
+  forms.Add(QStringLiteral("mp_e_part73.Form_Init"),
+            [](const QVariantList&) { return QVariant(mp_e_part73::Form_Init()); });
+  forms.Add(QStringLiteral("mp_e_part74.Form_Init"),
+            [](const QVariantList&) { return QVariant(mp_e_part74::Form_Init()); });
+  forms.Add(QStringLiteral("mp_i_par.Form_Init"), [](const QVariantList&) {
+    mp_i_par::Form_Init();
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("gdpr_part_privola.Form_Init"), [](const QVariantList&) {
+    gdpr_part_privola::Form_Init();
+    return QVariant(true);
   });
   dialog("mp_e_part1.Stavka_Add", &mp_e_part1::Stavka_Add);
   dialog("mp_e_part1.Stavka_Clone", &mp_e_part1::Stavka_Clone);

@@ -1,5 +1,9 @@
 #include "stock/registerforms.h"
 #include "stock/forms/rk_e_is0.h"
+#include "stock/forms/rk_i_isp.h"
+#include "stock/forms/rk_k_isp_isp.h"
+#include "stock/forms/rk_k_isp_kalo.h"
+#include "stock/forms/rk_k_isp_povrat.h"
 #include "stock/forms/rk_o_onv.h"
 #include "ui/formregistry.h"
 
@@ -16,6 +20,29 @@ void RegisterForms(FormRegistry& forms) {
     rk_o_onv::Form_Init(a.value(0).toInt(), a.value(1).toInt(), a.value(2).toString(),
                         a.value(3).toString(), a.value(4).toFloat(), a.value(5).toDate(),
                         a.value(6).toBool());
+    return QVariant(true);
+  });
+  // Call mode, unit, kind, number from and to.
+  forms.Add(QStringLiteral("rk_i_isp"), [](const QVariantList& a) {
+    rk_i_isp::Form_Init(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString(),
+                        a.value(3).toFloat(), a.value(4).toFloat());
+    return QVariant(true);
+  });
+  // Unit, kind, number from and to, date from and to.
+  forms.Add(QStringLiteral("rk_k_isp_isp"), [](const QVariantList& a) {
+    rk_k_isp_isp::Form_Init(a.value(0).toString(), a.value(1).toString(), a.value(2).toFloat(),
+                            a.value(3).toFloat(), a.value(4).toDate(), a.value(5).toDate());
+    return QVariant(true);
+  });
+  // Call mode, unit, kind, number, date (the list's recordsets follow and are not needed).
+  forms.Add(QStringLiteral("rk_k_isp_povrat"), [](const QVariantList& a) {
+    rk_k_isp_povrat::Form_Init(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString(),
+                               a.value(3).toFloat(), a.value(4).toDate());
+    return QVariant(true);
+  });
+  // Call mode, unit, kind.
+  forms.Add(QStringLiteral("rk_k_isp_kalo"), [](const QVariantList& a) {
+    rk_k_isp_kalo::Form_Init(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString());
     return QVariant(true);
   });
 }

@@ -10,11 +10,15 @@
 #include "codes/sy_admin.h"
 #include "company/recordset.h"
 #include "core/sy_secret.h"
+#include "dbtools/exchange/recordsetexport.h"
 #include "partners/forms/mp_e_part0.h"
 #include "partners/forms/mp_e_part1.h"
 #include "partners/forms/mp_e_part92.h"
 #include "partners/registerforms.h"
 #include "partners/registers/registers.h"
+#include "partners/reports/gdpr_part_privola.h"
+#include "partners/reports/mp_i_par.h"
+#include "report/reportdocument.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "ui/formregistry.h"
@@ -630,3 +634,193 @@ TEST_P(PartnerForms, OutsideRegistersThroughTheirClient) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PartnerForms, ::testing::ValuesIn(testProviders()), providerName);
+
+// The e-invoice export from the list: without a ticked column it only beeps and stays open;
+// confirmed with its defaults the wizard gets the names and OIBs of the marked partners.
+TEST_P(PartnerForms, EracunExportFromTheList) {
+  ASSERT_TRUE(sy_table::Table005(db()));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_OIB, "
+                                     "PART_ERACUN) VALUES ('100', 'Žitar', ?, 1), "
+                                     "('200', 'Mlin', '', 0)"),
+                      {kOib}));
+  QString wizardName;
+  QStringList exported;
+  FormRegistry::Current().Add(QStringLiteral("sy_dbexport.Form_Init"), [&](const QVariantList& a) {
+    wizardName = a.value(0).toString();
+    auto* rs = qobject_cast<Recordset*>(a.value(1).value<QObject*>());
+    for (int r = 0; rs && r < rs->VisibleRowCount(); ++r)
+      for (int f = 0; f < rs->FieldCount(); ++f)
+        exported << rs->FieldName(f) + QLatin1Char('=') + rs->ValueAt(r, f).toString();
+    return QVariant(true);
+  });
+  openList([&](mp_e_part0* list) {
+    list->tdbt_krit_npar->setFocus();
+    key(Qt::Key_Return);
+    onModal([&](QWidget* dlg) {
+      EXPECT_EQ(dlg->objectName(), QStringLiteral("mp_e_part72"));
+      EXPECT_TRUE(child<QCheckBox>(dlg, "chkb_part_eracun")->isChecked());
+      child<QCheckBox>(dlg, "chkb_part_naz")->setChecked(false);
+      child<QCheckBox>(dlg, "chkb_part_oib")->setChecked(false);
+      child<QPushButton>(dlg, "cmdb_uredu")->click();
+      EXPECT_TRUE(dlg->isVisible()) << "nothing ticked: the dialog stays";
+      EXPECT_TRUE(wizardName.isEmpty());
+      child<QCheckBox>(dlg, "chkb_part_naz")->setChecked(true);
+      child<QCheckBox>(dlg, "chkb_part_oib")->setChecked(true);
+      child<QPushButton>(dlg, "cmdb_uredu")->click();
+      EXPECT_FALSE(dlg->isVisible());
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("eracun_export"));
+  });
+  EXPECT_EQ(wizardName, QStringLiteral("PARTERACUN"));
+  EXPECT_EQ(exported,
+            (QStringList{QStringLiteral("PART_NAZ=Žitar"), QStringLiteral("PART_OIB=") + kOib}));
+}
+
+// The partner import from the list: a sheet read into the grid, imported after the
+// question, the list read again; "&Import" stays off until the next load.
+TEST_P(PartnerForms, SpreadsheetImportFromTheList) {
+  ASSERT_TRUE(sy_table::Table188(db()));
+  for (const char* f : {"PART_SIF", "PART_NAZ", "PART_MJE"})
+    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DXLS (DXLS_TABLENAME, DXLS_XLSCOLUMN, "
+                                       "DXLS_FIELDNAME) VALUES ('PART', ?, ?)"),
+                        {double(d->rowCount(QStringLiteral("DXLS"))), QString::fromLatin1(f)}));
+  // The sheet has no place column: a stored partner keeps its place.
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_MJE) VALUES "
+                             "('300', 'Stari naziv', 'Našice')")));
+  Recordset sheet;
+  for (const char* f : {"SIFRA", "NAZIV"})
+    sheet.Fields().Append(QString::fromLatin1(f), AdoType::VarWChar, 50);
+  ASSERT_TRUE(sheet.Open());
+  for (const char* code : {"300", "400"}) {
+    sheet.AddNew();
+    sheet.Fields(0).SetValue(QString::fromLatin1(code));
+    sheet.Fields(1).SetValue(QStringLiteral("Šljunčara Đurđenovac ") + QLatin1String(code));
+    ASSERT_TRUE(sheet.Update());
+  }
+  exchange::ExportOptions o;
+  o.format = exchange::ExportFormat::Xlsx;
+  o.path = d->t.path(QStringLiteral("partneri.xlsx"));
+  o.fields = QStringList{QStringLiteral("SIFRA"), QStringLiteral("NAZIV")};
+  ASSERT_TRUE(exchange::ExportRecordset(sheet, o).ok);
+  d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::Ok};
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      auto* import = child<QPushButton>(dlg, "cmdb_import");
+      EXPECT_FALSE(import->isEnabled());
+      child<TdbText>(dlg, "tdbt_file")->setValue(o.path);
+      child<QPushButton>(dlg, "cmdb_file_ucitaj")->click();
+      EXPECT_EQ(child<SyGrid>(dlg, "TDBGrid1")->model()->rowCount(), 2);
+      ASSERT_TRUE(import->isEnabled());
+      import->click();
+      EXPECT_FALSE(import->isEnabled());
+      child<QPushButton>(dlg, "cmdb_zatvori")->click();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("import_xls"));
+  });
+  EXPECT_EQ(d->t.prompts(),
+            (QStringList{QStringLiteral("Ova operacija dodaje nove ili ažurira postojeće partnere "
+                                        "po šifri partnera\r\nNastavak?\r\n"),
+                         QStringLiteral("Uvoz podataka uspješno završen!")}));
+  EXPECT_EQ(d->column(QStringLiteral(
+                "SELECT PART_NAZ || '|' || COALESCE(PART_MJE, '') FROM PART ORDER BY PART_SIF")),
+            (QStringList{QStringLiteral("Šljunčara Đurđenovac 300|Našice"),
+                         QStringLiteral("Šljunčara Đurđenovac 400|")}));
+  EXPECT_EQ(d->rowCount(QStringLiteral("DAOT")), 2);
+}
+
+// The list print from the list: codes "Od/Do" need both codes; then the chosen partners are
+// printed into the preview.
+TEST_P(PartnerForms, ListPrintChecksItsCriteria) {
+  for (const char* code : {"100", "200", "300"})
+    ASSERT_TRUE(
+        d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ) VALUES (?, ?)"),
+                {QString::fromLatin1(code), QStringLiteral("Mlin ") + QLatin1String(code)}));
+  d->t.answers = {SyLibClsMsg::Ok};
+  int pages = -1;
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* w) {
+      auto* print = qobject_cast<mp_i_par*>(w);
+      ASSERT_NE(print, nullptr);
+      EXPECT_EQ(print->windowTitle(), QStringLiteral("Partneri - ispis"));
+      print->cbox_par_tip->setCurrentIndex(0);
+      print->tdbt_krit_par_od->setValue(QStringLiteral("200"));
+      EXPECT_FALSE(print->cmdb_uredu_Click());
+      print->tdbt_krit_par_do->setValue(QStringLiteral("300"));
+      EXPECT_TRUE(print->cmdb_uredu_Click());
+      pages = print->doc.pageCount();
+      print->close();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("print"));
+  });
+  EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Šifra partnera mora biti popunjena!")});
+  EXPECT_EQ(pages, 1);
+}
+
+// The e-invoice import from the list: the sheet's rows in the list, the partners of the OIB
+// marked after the question, the row without a valid address named afterwards.
+TEST_P(PartnerForms, EracunImportFromTheList) {
+  ASSERT_TRUE(d->exec(
+      QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_OIB) VALUES ('100', 'Mlin', ?)"),
+      {kOib}));
+  Recordset sheet;
+  for (const char* f : {"RB", "OIB", "NAZIV", "MAIL", "STATUS"})
+    sheet.Fields().Append(QString::fromLatin1(f), AdoType::VarWChar, 50);
+  ASSERT_TRUE(sheet.Open());
+  const QStringList rows[] = {{"1", kOib, "Mlin", "racuni@mlin.hr", "aktivan"},
+                              {"2", kOib, "Mlin", "bez-adrese", ""}};
+  for (const QStringList& r : rows) {
+    sheet.AddNew();
+    for (int i = 0; i < r.size(); ++i) sheet.Fields(i).SetValue(r[i]);
+    ASSERT_TRUE(sheet.Update());
+  }
+  exchange::ExportOptions o;
+  o.format = exchange::ExportFormat::Xlsx;
+  o.path = d->t.path(QStringLiteral("eracun.xlsx"));
+  for (int i = 0; i < sheet.FieldCount(); ++i) o.fields << sheet.FieldName(i);
+  ASSERT_TRUE(exchange::ExportRecordset(sheet, o).ok);
+  d->t.answers = {SyLibClsMsg::Yes, SyLibClsMsg::Ok, SyLibClsMsg::Ok};
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* dlg) {
+      child<TdbText>(dlg, "tdbt_file")->setValue(o.path);
+      child<QPushButton>(dlg, "cmdb_file_ucitaj")->click();
+      auto* rowsShown = child<QTreeWidget>(dlg, "ListView1");
+      ASSERT_EQ(rowsShown->topLevelItemCount(), 2);
+      EXPECT_EQ(rowsShown->topLevelItem(0)->text(2), QStringLiteral("racuni@mlin.hr"));
+      child<QPushButton>(dlg, "cmdb_import")->click();
+      EXPECT_FALSE(child<QPushButton>(dlg, "cmdb_import")->isEnabled());
+      child<QPushButton>(dlg, "cmdb_zatvori")->click();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("eracun_import"));
+  });
+  EXPECT_EQ(d->t.prompts(),
+            (QStringList{QStringLiteral("Uvoz podataka u bazu?"),
+                         QStringLiteral("Uvoz podataka uspješno završen!"),
+                         QStringLiteral("Preskočeni redovi datoteke:\r\nRedak 3: e-mail adresa "
+                                        "\"bez-adrese\" nije ispravna.")}));
+  EXPECT_EQ(stored(QStringLiteral("100")).value(QStringLiteral("PART_ERACUNEMAIL")),
+            QStringLiteral("racuni@mlin.hr"));
+}
+
+// The consent form from the list: the boxes left ticked are listed, renumbered.
+TEST_P(PartnerForms, ConsentFormFromTheList) {
+  QStringList printed;
+  openList([&](mp_e_part0* list) {
+    onModal([&](QWidget* w) {
+      auto* form = qobject_cast<gdpr_part_privola*>(w);
+      ASSERT_NE(form, nullptr);
+      EXPECT_EQ(form->tdbt_krit_svrha->text(), QStringLiteral("evidencije kupaca"));
+      form->chkb_krit_podaci[1]->setChecked(false);
+      form->cmdb_uredu->click();
+      for (const ReportFlowItem& item : form->doc.flow())
+        for (const ReportFlowCell& cell : item.cells)
+          if (!cell.text.trimmed().isEmpty()) printed << cell.text;
+      form->close();
+    });
+    Q_EMIT list->PopUpMenu1->ItemClick(QStringLiteral("gdpr"));
+  });
+  EXPECT_TRUE(printed.contains(QStringLiteral("PRIVOLA")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("2. OIB")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("5. IBAN")));
+  EXPECT_FALSE(printed.contains(QStringLiteral("2. Adresa")));
+}

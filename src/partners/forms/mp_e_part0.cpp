@@ -16,9 +16,16 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "partners/forms/mp_e_part71.h"
+#include "partners/forms/mp_e_part72.h"
+#include "partners/forms/mp_e_part73.h"
+#include "partners/forms/mp_e_part74.h"
+#include "partners/forms/mp_e_part91.h"
 #include "partners/forms/mp_e_part92.h"
 #include "partners/forms/mp_e_part98.h"
 #include "partners/reckoning/partner.h"
+#include "partners/reports/gdpr_part_privola.h"
+#include "partners/reports/mp_i_par.h"
 #include "ui/dialogs/sy_superadmin.h"
 #include "ui/formparts.h"
 #include "ui/sy_keys.h"
@@ -75,7 +82,7 @@ CodeListForm::Names mp_e_part0::names() {
           QStringLiteral("označenog partnera"),
           QStringLiteral("novog partnera"),
           columns,
-          {{"tbkey", QStringLiteral("Prom.ID")}}};
+          {{"tbkey", QStringLiteral("Prom.ID")}, {"tbprint", QStringLiteral("Ispis")}}};
 }
 
 mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, names(), 15000, 9000) {
@@ -119,13 +126,58 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
   PopUpMenu1->AddItem(QStringLiteral("edit_sif"), QStringLiteral("&Promjena šifre partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_ista"), QStringLiteral("&Ažuriranje statusa partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_vrs"), QStringLiteral("&Ažuriranje vrste partnera"));
+  PopUpMenu1->AddItem(QStringLiteral("stpp"), QStringLiteral("&Stanje partnera [F3]"));
+  PopUpMenu1->AddItem(QStringLiteral("import_xls"),
+                      QStringLiteral("&Uvoz podataka o partnerima iz XLS datoteke"));
+  PopUpMenu1->AddItem(QStringLiteral("eracun_export"),
+                      QStringLiteral("&Izvoz podataka o partnerima za e-račun"));
+  PopUpMenu1->AddItem(QStringLiteral("eracun_import"),
+                      QStringLiteral("&Uvoz podataka o partnerima za e-račun"));
+  PopUpMenu1->AddItem(QStringLiteral("web_export"),
+                      QStringLiteral("&Izvoz podataka o partnerima za web"));
+  PopUpMenu1->AddItem(QStringLiteral("print"), QStringLiteral("&Ispiši listu partnera [F5]"));
+  PopUpMenu1->AddItem(QStringLiteral("gdpr"), QStringLiteral("&GDPR-privola"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_part0::PopUpMenu1_ItemClick);
+  addCommandButtons();
   if (auto* tbkey = toolbar_->findChild<QAction*>(QStringLiteral("tbkey")))
     tbkey->setToolTip(QStringLiteral("Promjeni šifru partnera"));
 }
 
+// The list's further commands under its add, edit and delete buttons, each as its menu item.
+void mp_e_part0::addCommandButtons() {
+  std::function<QBoxLayout*(QLayout*)> holder = [&](QLayout* l) -> QBoxLayout* {
+    for (int i = 0; l && i < l->count(); ++i) {
+      if (l->itemAt(i)->widget() == cmdb_obrisi) return qobject_cast<QBoxLayout*>(l);
+      if (QBoxLayout* inner = holder(l->itemAt(i)->layout())) return inner;
+    }
+    return nullptr;
+  };
+  QBoxLayout* column = holder(layout());
+  if (!column) return;
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* key;
+  } commands[] = {
+      {"cmdb_sta_stpp", "&Stanje partnera [F3]", "stpp"},
+      {"cmdb_sta_print_par", "&Ispis popisa partnera", "print"},
+      {"cmdb_sta_gdpr_privola", "&GDPR-privola", "gdpr"},
+      {"cmdb_sta_eracun_export", "&Izvoz podataka o partnerima za e-Račun", "eracun_export"},
+      {"cmdb_sta_eracun_import", "&Uvoz  podataka o partnerima za e-Račun", "eracun_import"},
+  };
+  int at = column->indexOf(cmdb_obrisi);
+  for (const auto& c : commands) {
+    auto* b = Named<QPushButton>(this, c.name);
+    b->setText(QString::fromUtf8(c.caption));
+    const QString key = QLatin1String(c.key);
+    connect(b, &QPushButton::clicked, this, [this, key] { PopUpMenu1_ItemClick(key); });
+    column->insertWidget(++at, b);
+  }
+}
+
 void mp_e_part0::toolAction(const QString& key) {
   if (key == QLatin1String("tbkey")) PopUpMenu1_ItemClick(QStringLiteral("edit_sif"));
+  if (key == QLatin1String("tbprint")) PopUpMenu1_ItemClick(QStringLiteral("print"));
 }
 
 void mp_e_part0::Form_Init() {
@@ -230,6 +282,34 @@ void mp_e_part0::Stavka_Del() {
 
 void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
   if (key == QLatin1String("addcopy")) return Stavka_Clone();
+  if (key == QLatin1String("print")) {
+    mp_i_par::Form_Init();
+    return setFocusToGrid();
+  }
+  if (key == QLatin1String("gdpr")) {
+    gdpr_part_privola::Form_Init();
+    return setFocusToGrid();
+  }
+  if (key == QLatin1String("stpp")) {
+    if (hasRow()) mp_e_part91::Form_Init(*list_);
+    return setFocusToGrid();
+  }
+  if (key == QLatin1String("eracun_export") || key == QLatin1String("web_export")) {
+    if (!hasRow()) return;
+    if (key == QLatin1String("web_export"))
+      mp_e_part71::Form_Init(*list_);
+    else
+      mp_e_part72::Form_Init(*list_);
+    return setFocusToGrid();
+  }
+  if (key == QLatin1String("import_xls") || key == QLatin1String("eracun_import")) {
+    const QString code =
+        hasRow() ? list_->Fields(QStringLiteral("PART_SIF")).Value().toString() : QString();
+    const bool shown =
+        key == QLatin1String("import_xls") ? mp_e_part74::Form_Init() : mp_e_part73::Form_Init();
+    if (shown && !search_.nothing) reload(code);
+    return setFocusToGrid();
+  }
   if (key == QLatin1String("edit_sif")) {
     if (!hasRow() || !sy_admin::sy_superadmin_login()) return;
     mp_e_part92::Form_Init(*list_);
@@ -247,5 +327,9 @@ void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
 
 void mp_e_part0::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F9 && (e->modifiers() & Qt::ShiftModifier)) return Stavka_Clone();
+  if (e->key() == Qt::Key_F5 && (e->modifiers() & Qt::ShiftModifier))
+    return PopUpMenu1_ItemClick(QStringLiteral("print"));
+  if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier)
+    return PopUpMenu1_ItemClick(QStringLiteral("stpp"));
   CodeListFormOf<mp_e_part1>::keyPressEvent(e);
 }

@@ -42,4 +42,5 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
   void added(mp_e_part1& dlg, bool saved);
   partner::Search search_;
   void PopUpMenu1_ItemClick(const QString& key);
+  void addCommandButtons();
 };

@@ -330,12 +330,8 @@ Result Save(Recordset& list, Record row, const Lists& lists, bool adding) {
   QString why;
   const auto also = [&](DbConnection& conn) {
     const QString name = text(row, "PART_NAZ");
-    QList<Record> notes = lists.notes;
-    for (Record& n : notes) {
-      const QDateTime at = n.value(QStringLiteral("DBIL_DAT")).toDateTime();
-      n.insert(QStringLiteral("DBIL_SIF"), at.toString(QStringLiteral("yyyyMMddhhmm_")) + code);
-      n.insert(QStringLiteral("DBIL_NPAR"), name.left(80));
-    }
+    QList<Record> notes;
+    for (const Record& n : lists.notes) notes << StoredNote(n, code, name);
     return rewrite(conn, "DZRN", "DZRN_PAR", code, lists.banks, {{"DZRN_PAR", code}}, &why) &&
            rewrite(conn, "DAOT", "DAOT_PAR", code, lists.addresses, {{"DAOT_PAR", code}}, &why) &&
            rewrite(conn, "DVPS", "DVPS_PAR", code, lists.vehicles, {{"DVPS_PAR", code}}, &why) &&
@@ -359,6 +355,48 @@ Result Save(Recordset& list, Record row, const Lists& lists, bool adding) {
   list.Requery();
   if (changed) return Result::Refuse(Exclaim(error, QString()));
   return Result::Fail(why.isEmpty() ? error : why);
+}
+
+Record StoredNote(Record note, const QString& code, const QString& name) {
+  const QDateTime at = note.value(QStringLiteral("DBIL_DAT")).toDateTime();
+  note.insert(QStringLiteral("DBIL_SIF"), at.toString(QStringLiteral("yyyyMMddhhmm_")) + code);
+  note.insert(QStringLiteral("DBIL_NPAR"), name.left(80));
+  return note;
+}
+
+bool SaveNote(DbConnection& conn, const QString& code, qint64 autoId, const Record& note,
+              QString* error) {
+  const DbFirstRow p =
+      QueryFirstRow(conn, QStringLiteral("SELECT PART_NAZ FROM PART WHERE PART_SIF = ?"), {code});
+  if (!p.ok()) {
+    if (error) *error = conn.lastError();
+    return false;
+  }
+  const Record n = StoredNote(note, code, p.value(0).toString().trimmed());
+  const QVariantList values = {n.value(QStringLiteral("DBIL_SIF")),
+                               n.value(QStringLiteral("DBIL_DAT")),
+                               n.value(QStringLiteral("DBIL_NPAR")),
+                               n.value(QStringLiteral("DBIL_MTXT")),
+                               n.value(QStringLiteral("DBIL_AKT"), 0),
+                               n.value(QStringLiteral("DBIL_USR")),
+                               code};
+  const bool ok =
+      autoId == 0
+          ? conn.exec(QStringLiteral("INSERT INTO DBIL (DBIL_SIF, DBIL_DAT, DBIL_NPAR, DBIL_MTXT, "
+                                     "DBIL_AKT, DBIL_USR, DBIL_PAR) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      values)
+          : conn.exec(QStringLiteral("UPDATE DBIL SET DBIL_SIF = ?, DBIL_DAT = ?, DBIL_NPAR = ?, "
+                                     "DBIL_MTXT = ?, DBIL_AKT = ?, DBIL_USR = ? WHERE DBIL_PAR = ? "
+                                     "AND AUTOID = ?"),
+                      values + QVariantList{autoId});
+  if (!ok && error) *error = conn.lastError();
+  return ok;
+}
+
+bool DeleteNote(DbConnection& conn, qint64 autoId, QString* error) {
+  if (conn.exec(QStringLiteral("DELETE FROM DBIL WHERE AUTOID = ?"), {autoId})) return true;
+  if (error) *error = conn.lastError();
+  return false;
 }
 
 bool Load(DbConnection& conn, const QString& code, Lists* lists, QString* error) {

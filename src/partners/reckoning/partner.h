@@ -77,6 +77,13 @@ Record FirstAddress(const Record& row, const Record& first);
 // read is refused with the recordset's message; either all is stored or nothing.
 codelist::Result Save(Recordset& list, Record row, const Lists& lists, bool adding);
 
+// A note as stored: its key (the date and the partner's code) and the partner's name.
+Record StoredNote(Record note, const QString& code, const QString& name);
+// A note of a stored partner written on its own: added (autoId 0) or changed.
+bool SaveNote(DbConnection& conn, const QString& code, qint64 autoId, const Record& note,
+              QString* error);
+bool DeleteNote(DbConnection& conn, qint64 autoId, QString* error);
+
 // The lists of a stored partner, in the order the dialog shows them.
 bool Load(DbConnection& conn, const QString& code, Lists* lists, QString* error);
 

@@ -9,6 +9,7 @@
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "trade/documentkinds.h"
+#include "trade/mobilelists.h"
 #include "trade/tradedb.h"
 
 namespace stockdoc {
@@ -117,15 +118,7 @@ QString MobilnaLista_Naziv(const Header& h) {
 }
 
 std::unique_ptr<Recordset> MobilnaLista(Recordset& lines) {
-  auto set = fabricated({{"TMP_SIFART", AdoType::VarWChar, 25},
-                         {"TMP_NAZART", AdoType::VarWChar, 120},
-                         {"TMP_JMART", AdoType::VarWChar, 4},
-                         {"TMP_EANART", AdoType::VarWChar, 20},
-                         {"TMP_KATART", AdoType::VarWChar, 40},
-                         {"TMP_KOLART", AdoType::Single, 0},
-                         {"TMP_CIJART", AdoType::Currency, 0},
-                         {"TMP_NAPART", AdoType::VarWChar, 120}},
-                        "cmdb_poz_exportminv_Click");
+  auto set = mobilelists::TmpRsMINV();
   DbConnection* c = tradedb::connection();
   if (!set || !c) return nullptr;
   const auto at = [&lines](int row, const char* field) {
@@ -153,6 +146,22 @@ std::unique_ptr<Recordset> MobilnaLista(Recordset& lines) {
     if (!set->Update()) return nullptr;
   }
   return set;
+}
+
+Stavke StavkePodKljucem(DbConnection& c, const QString& jed, const QString& isp, qint32 rbr) {
+  const QString pdok = PdokTable();
+  if (pdok.isEmpty()) return Stavke::Greska;
+  switch (tradedb::firstRow(c, QStringLiteral("1"), pdok,
+                            QStringLiteral("PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ?"),
+                            {key(jed.trimmed(), 4), key(isp.trimmed(), 3), rbr}, nullptr)) {
+    case tradedb::Found::Row:
+      return Stavke::Postoje;
+    case tradedb::Found::NoRow:
+      return Stavke::Nema;
+    case tradedb::Found::Failed:
+      break;
+  }
+  return Stavke::Greska;
 }
 
 Header Zaglavlje_Ucitaj(Recordset& list) {

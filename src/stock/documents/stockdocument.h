@@ -90,6 +90,11 @@ QString NazivPartnera(const QString& par);
 QString NazivKomisije(const QString& kik);
 QString NazivRadnogNaloga(const QString& rnl);
 
+// Whether lines of the year are stored under the key (unit, kind, number): a new document does
+// not take a number whose key holds lines without their header. Failed when it cannot be read.
+enum class Stavke { Postoje, Nema, Greska };
+Stavke StavkePodKljucem(DbConnection& c, const QString& jed, const QString& isp, qint32 rbr);
+
 // The mobile list of a document's lines: its name ("Lista #unit/kind/number/year") and its
 // rows, one per working line whatever its kind (article, name, unit, EAN and catalogue number
 // from the article register, quantity and selling price).

@@ -161,13 +161,10 @@ bool VrstaDozvoljena(const QString& tip) {
   return t.isEmpty() || (t.size() == 1 && QStringLiteral("RMGAVS").contains(t));
 }
 
-Unos Artikl_Ucitaj(const QString& typed, Artikl* a) {
-  *a = Artikl();
+QString SifraZaPretragu(const QString& typed, bool leadingNumber) {
   QString code = typed.trimmed();
-  if (code.isEmpty()) return Unos::Prazno;
   DbConnection* c = conn();
-  if (!c) return Unos::NemaArtikla;
-  QVector<QVariant> row;
+  if (code.isEmpty() || !c) return code;
   if (settings().DCFG_TRG_ADDEAN == 1) {
     DbResult r;
     if (c->query(QStringLiteral("SELECT DEAN_ART FROM DEAN WHERE DEAN_EAN = ? ORDER BY DEAN_ART"),
@@ -176,14 +173,23 @@ Unos Artikl_Ucitaj(const QString& typed, Artikl* a) {
       code = tradedb::text(r.rows[0][0]).trimmed();
   }
   if (settings().DCFG_TRG_TIPSIFART == 2) {
-    bool numeric = false;
-    const qlonglong n = code.toLongLong(&numeric);
-    if (numeric &&
+    int digits = 0;
+    while (digits < code.size() && code[digits].isDigit()) ++digits;
+    QVector<QVariant> row;
+    if (digits > 0 && (leadingNumber || digits == code.size()) &&
         tradedb::firstRow(*c, QStringLiteral("DART_SIF"), QStringLiteral("DART"),
                           c->dialect().castInt(QStringLiteral("DART_SIF")) + QStringLiteral(" = ?"),
-                          {n}, &row) == tradedb::Found::Row)
+                          {code.left(digits).toLongLong()}, &row) == tradedb::Found::Row)
       code = tradedb::text(row[0]).trimmed();
   }
+  return code;
+}
+
+Unos Artikl_Ucitaj(const QString& typed, Artikl* a) {
+  *a = Artikl();
+  if (typed.trimmed().isEmpty()) return Unos::Prazno;
+  if (!conn()) return Unos::NemaArtikla;
+  const QString code = SifraZaPretragu(typed);
   if (!articleWhere(QStringLiteral("DART_SIF = ? OR DART_EAN = ?"), {key(code, 25), key(code, 25)},
                     a))
     return Unos::NemaArtikla;
@@ -231,10 +237,10 @@ int SljedecaPozicija(Recordset& lines) {
   return tradedb::whole(lines.ValueAt(n - 1, lines.FieldIndex(QStringLiteral("PDOK_POZ")))) + 1;
 }
 
-QString NoviTrid(const stockdoc::Header& h, Recordset& lines) {
-  const int field = lines.FieldIndex(QStringLiteral("PDOK_TRID"));
+QString NoviTrid(const stockdoc::Header& h, const Recordset& lines, const QString& tridField) {
+  const int field = lines.FieldIndex(tridField);
   const auto held = [&](const QString& id) {
-    for (int i = 0; i < lines.VisibleRowCount(); ++i)
+    for (int i = 0; field >= 0 && i < lines.VisibleRowCount(); ++i)
       if (tradedb::text(lines.ValueAt(i, field)) == id) return true;
     return false;
   };

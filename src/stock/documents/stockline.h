@@ -47,6 +47,11 @@ enum class Unos {
 // By code, by an additional EAN (DCFG_TRG_ADDEAN 1), by the numeric value of the code
 // (DCFG_TRG_TIPSIFART 2), then by code or EAN. Shows nothing.
 Unos Artikl_Ucitaj(const QString& code, Artikl* a);
+// The code to search by: the article of an additional EAN (DCFG_TRG_ADDEAN 1), then the article
+// whose code has the number of the typed code (DCFG_TRG_TIPSIFART 2, "007" finds 7; with
+// leadingNumber the number the code starts with, else only a code that is all digits);
+// otherwise the typed code, trimmed.
+QString SifraZaPretragu(const QString& typed, bool leadingNumber = false);
 // The kinds of article a stock line takes: R, M, G, A, V, S and none.
 bool VrstaDozvoljena(const QString& tip);
 
@@ -66,7 +71,9 @@ int SljedecaPozicija(Recordset& lines);
 // The transaction id of a new line of an incoming document: unit, kind, number, date
 // "yyyymmdd" and the clock time "hhmmss" joined by "/"; a second later while a working line
 // holds it.
-QString NoviTrid(const stockdoc::Header& h, Recordset& lines);
+// tridField: the working set's column of the transaction ids (none: no line is looked at).
+QString NoviTrid(const stockdoc::Header& h, const Recordset& lines,
+                 const QString& tridField = QStringLiteral("PDOK_TRID"));
 
 // The fields a refused line puts the focus on.
 enum class Polje { Art, Por, Kol, Job };

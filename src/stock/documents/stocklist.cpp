@@ -49,26 +49,27 @@ QStringList entries(const QString& sql, const QVariantList& params, int width) {
 Query Upit(const Filter& f) {
   Query q;
   QStringList where;
+  const QString p = f.prefix;
   if (!f.jed.trimmed().isEmpty()) {
-    where << QStringLiteral("ZDOK_JED = ?");
+    where << p + QStringLiteral("_JED = ?");
     q.params << key(f.jed, 4);
   }
   if (!f.isp.trimmed().isEmpty()) {
-    where << QStringLiteral("ZDOK_ISP = ?");
+    where << p + QStringLiteral("_ISP = ?");
     q.params << key(f.isp, 3);
   }
   const QDate today = QDate::currentDate();
   if (f.razdoblje >= 1 && f.razdoblje <= 3) {
-    where << QStringLiteral("ZDOK_DAT = ?");
+    where << p + QStringLiteral("_DAT = ?");
     q.params << day(today.addDays(f.razdoblje - 2));
   } else if (f.razdoblje >= 4 && f.razdoblje <= 15) {
     const QDate first(businessYear(), f.razdoblje - 3, 1);
-    where << QStringLiteral("ZDOK_DAT >= ? AND ZDOK_DAT <= ?");
+    where << p + QStringLiteral("_DAT >= ? AND ") + p + QStringLiteral("_DAT <= ?");
     q.params << day(first) << day(QDate(first.year(), first.month(), first.daysInMonth()));
   }
-  q.sql = QStringLiteral("SELECT * FROM ") + stockdoc::ZdokTable();
+  q.sql = QStringLiteral("SELECT * FROM ") + (f.table.isEmpty() ? stockdoc::ZdokTable() : f.table);
   if (!where.isEmpty()) q.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-  q.sql += QStringLiteral(" ORDER BY ZDOK_JED, ZDOK_ISP, ZDOK_RBR");
+  q.sql += QStringLiteral(" ORDER BY %1_JED, %1_ISP, %1_RBR").arg(p);
   if (app().session.settings.ISPSORTDESC == 1) q.sql += QStringLiteral(" DESC");
   return q;
 }

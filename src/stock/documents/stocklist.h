@@ -20,6 +20,9 @@ struct Filter {
   QString jed;
   QString isp;
   int razdoblje = 0;
+  // Another document family's header table of the year and its column prefix ("ZNAB").
+  QString table;
+  QString prefix = QStringLiteral("ZDOK");
 };
 struct Query {
   QString sql;

@@ -134,6 +134,14 @@ class Save {
           c_, series, h.rbr,
           [&](qint32 n) {
             h.rbr = n;
+            switch (StavkePodKljucem(c_, h.jed, h.isp, n)) {
+              case Stavke::Postoje:
+                return docnumbers::Insert::Taken;
+              case Stavke::Greska:
+                return docnumbers::Insert::Failed;
+              case Stavke::Nema:
+                break;
+            }
             return writeHeader(true) ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
           },
           &used, &why);

@@ -166,23 +166,23 @@ rk_e_is0::rk_e_is0(QWidget* parent) : SyFormDialog(parent) {
       Lista_Osvjezi();
     });
   };
-  const auto objects = [this] {
-    return QVariantList{QVariant::fromValue<QObject*>(list_.get()),
-                        QVariant::fromValue<QObject*>(lines_.get())};
+  // The unit and kind of the list's filters, else of its current document.
+  const auto proposed = [this] {
+    QString jed = filterCode(cbox_filter_jed, 4), isp = filterCode(cbox_filter_isp, 3);
+    if (list_->RecordCount() > 0 && !list_->Eof() && !list_->Bof()) {
+      if (jed.isEmpty()) jed = tradedb::text(field(*list_, "ZDOK_JED")).trimmed();
+      if (isp.isEmpty()) isp = tradedb::text(field(*list_, "ZDOK_ISP")).trimmed();
+    }
+    return QVariantList{jed, isp};
   };
   generator(cmdb_isprava_isprava, "rk_k_isp_isp", Exists | OwnerWrite, [this] {
     const stockdoc::Header h = stockdoc::Zaglavlje_Ucitaj(*list_);
     return QVariantList{h.jed, h.isp, h.rbr, h.rbr, h.dat, h.dat};
   });
   generator(cmdb_isprava_kalo, "rk_k_isp_kalo", WriteRight,
-            [this, objects] { return QVariantList{callMode_} + objects(); });
-  generator(cmdb_isprava_povrat, "rk_k_isp_povrat", WriteRight, [this, objects] {
-    QString jed = filterCode(cbox_filter_jed, 4), isp = filterCode(cbox_filter_isp, 3);
-    if (list_->RecordCount() > 0 && !list_->Eof() && !list_->Bof()) {
-      if (jed.isEmpty()) jed = tradedb::text(field(*list_, "ZDOK_JED")).trimmed();
-      if (isp.isEmpty()) isp = tradedb::text(field(*list_, "ZDOK_ISP")).trimmed();
-    }
-    return QVariantList{callMode_, jed, isp, 0, stockdoc::DanasUGodini()} + objects();
+            [this, proposed] { return QVariantList{callMode_} + proposed(); });
+  generator(cmdb_isprava_povrat, "rk_k_isp_povrat", WriteRight, [this, proposed] {
+    return QVariantList{callMode_} + proposed() + QVariantList{0, stockdoc::DanasUGodini()};
   });
   cmdb_isprava_print->setEnabled(hasForm("rk_i_isp"));
   for (QAction* a : Toolbar1->actions())

@@ -1,4 +1,6 @@
 #include "stock/forms/rk_e_is2.h"
+#include "stock/forms/rk_e_atr.h"
+#include "stock/forms/rk_e_size.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -186,6 +188,8 @@ rk_e_is2::rk_e_is2(QWidget* parent) : SyFormDialog(parent) {
   cmdb_uredu = buttons[2];
   cmdb_odustani = buttons[3];
   connect(cmdb_uredu, &QPushButton::clicked, this, &rk_e_is2::Pohrani);
+  connect(cmdb_poz_atrib, &QPushButton::clicked, this, &rk_e_is2::Stavka_Atributi);
+  connect(cmdb_poz_size, &QPushButton::clicked, this, &rk_e_is2::Stavka_Size);
   connect(cmdb_odustani, &QPushButton::clicked, this, &rk_e_is2::reject);
 
   // The price chain runs when a field is left (eventFilter: the dialog sees every event of its
@@ -474,9 +478,10 @@ void rk_e_is2::Artikl_Ucitaj() {
   const SessionSettings& s = app().session.settings;
   const bool attributes = artikl_.vapi && s.DCFG_TRG_ATRIB == 1;
   const bool sizes = artikl_.vspi && s.DCFG_TRG_SIZE == 1;
-  // The attribute and size dialogs are not built yet: their buttons stay disabled.
   cmdb_poz_atrib->setVisible(attributes);
+  cmdb_poz_atrib->setEnabled(attributes);
   cmdb_poz_size->setVisible(sizes);
+  cmdb_poz_size->setEnabled(sizes);
   calc_.valueLine = artikl_.tip.toUpper() == QLatin1String("V");
   const bool packages = s.DCFG_TRG_PAKIRANJE == 1 || s.DCFG_TRG_KOMADI == 1;
   if (artikl_.pak != 0 && packages) {
@@ -626,7 +631,39 @@ void rk_e_is2::firstActivation() {
   (adding_ ? (QWidget*)tdbt_pdok_art : (QWidget*)tdbn_pdok_kol)->setFocus();
 }
 
+void rk_e_is2::Stavka_Atributi() {
+  QStringList values;
+  for (TdbText* a : tdbt_pdok_a) values << textOf(a);
+  if (!rk_e_atr::Stavka_Atributi(doc_.header.jed, float(tdbn_pdok_poz->toDouble()),
+                                 textOf(tdbt_pdok_art), QString(), QString(),
+                                 textOf(tdbt_pdok_tart), float(tdbn_pdok_kol->toDouble()), values))
+    return;
+  for (int i = 0; i < tdbt_pdok_a.size(); ++i) tdbt_pdok_a[i]->setValue(values.value(i));
+}
+
+void rk_e_is2::Stavka_Size() {
+  std::array<double, 10> sizes{};
+  for (int i = 0; i < 10 && i < tdbn_pdok_v.size(); ++i)
+    sizes[size_t(i)] = tdbn_pdok_v[i]->toDouble();
+  double kol = tdbn_pdok_kol->toDouble();
+  if (rk_e_size::Stavka_Size(doc_.header.jed, float(tdbn_pdok_poz->toDouble()),
+                             textOf(tdbt_pdok_art), QString(), QString(), textOf(tdbt_pdok_tart),
+                             kol, sizes)) {
+    for (int i = 0; i < 10 && i < tdbn_pdok_v.size(); ++i)
+      tdbn_pdok_v[i]->setValue(sizes[size_t(i)]);
+    tdbn_pdok_kol->setValue(kol);
+    rule(Field::Kol);
+  }
+  tdbn_pdok_kol->setFocus();
+}
+
 void rk_e_is2::keyPressEvent(QKeyEvent* e) {
+  if (sy_keys::ShiftState(e->modifiers()) == 0 && sy_keys::KeyCode(e->key()) == sy_keys::F6) {
+    const SessionSettings& s = app().session.settings;
+    if (s.DCFG_TRG_ATRIB == 1 && cmdb_poz_atrib->isEnabled()) Stavka_Atributi();
+    if (s.DCFG_TRG_SIZE == 1 && cmdb_poz_size->isEnabled()) Stavka_Size();
+    return;
+  }
   if (sy_keys::ShiftState(e->modifiers()) == 0 && sy_keys::KeyCode(e->key()) == sy_keys::F3) {
     const stockforms::Picker p = stockforms::LinePicker("DARTDCIJ", doc_.header.jed, {});
     if (p.list) {

@@ -38,6 +38,9 @@ class rk_e_is2 : public SyFormDialog {
   bool Pohrani();
   // The article of the field, when it is not the one last loaded.
   void Artikl_Ucitaj();
+  // The line's attribute and size dialogs ("Atributi [F6] >", "Veličine [F6] >").
+  void Stavka_Atributi();
+  void Stavka_Size();
 
   TdbNumber* tdbn_pdok_poz;
   TdbText* tdbt_pdok_art;

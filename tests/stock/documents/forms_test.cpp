@@ -326,9 +326,10 @@ TEST_P(StockForms, MirrorDocumentsAndLocks) {
     listKey(list, Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
     list->cmdb_isprava_lock->click();
     EXPECT_EQ(d->scalar("SELECT ZDOK_STA FROM ZDOK2024").toInt(), 1);
-    // Commands whose forms are not built are disabled.
-    EXPECT_FALSE(list->cmdb_isprava_print->isEnabled());
-    EXPECT_FALSE(list->cmdb_isprava_kalo->isEnabled());
+    // Commands whose forms are not built are disabled; the registered ones are offered.
+    EXPECT_FALSE(list->cmdb_isprava_ecij->isEnabled());
+    EXPECT_TRUE(list->cmdb_isprava_print->isEnabled());
+    EXPECT_TRUE(list->cmdb_isprava_kalo->isEnabled());
   });
   EXPECT_TRUE(shown().isEmpty());
 }

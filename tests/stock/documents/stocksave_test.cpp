@@ -236,4 +236,22 @@ TEST_P(StockDocTest, ARetailReceiptWithANewPriceWritesThePriceChangeRecord) {
   EXPECT_TRUE(shown().isEmpty());
 }
 
+// Lines stored under a key without their header do not make that key free: a new document
+// takes the next number and the stray lines stay as they were, stock included.
+TEST_P(StockDocTest, StrayLinesKeepTheirKeyFromANewDocument) {
+  ASSERT_TRUE(d->insert("PDOK2024", {{"PDOK_JED", "01"},
+                                     {"PDOK_ISP", "PRI"},
+                                     {"PDOK_RBR", 1},
+                                     {"PDOK_VP", "R"},
+                                     {"PDOK_ART", "A2"},
+                                     {"PDOK_KOL", 7.0}}));
+  auto lines = TmpRs991();
+  line(*lines, 1, "R", "A1", 3, "2");
+  EXPECT_EQ(save(header("01", "PRI", 1, D(3, 10)), *lines), 2);
+  EXPECT_EQ(d->column("SELECT PDOK_RBR || ':' || PDOK_ART FROM PDOK2024 ORDER BY PDOK_RBR"),
+            (QStringList{"1:A2", "2:A1"}));
+  EXPECT_EQ(d->stock("A1"), 3);
+  EXPECT_TRUE(std::isnan(d->stock("A2")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StockDocTest, ::testing::ValuesIn(testProviders()), providerName);

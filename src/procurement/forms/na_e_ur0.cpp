@@ -1,0 +1,220 @@
+#include "procurement/forms/na_e_ur0.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "codes/sy_util_guards.h"
+#include "codes/sy_util_rights.h"
+#include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "procurement/documents/procdocument.h"
+#include "procurement/forms/na_e_ur1.h"
+#include "stock/documents/stocklist.h"
+#include "stock/documents/stocksave.h"
+#include "trade/tradedb.h"
+#include "ui/formparts.h"
+#include "ui/formplacement.h"
+#include "ui/sy_cont.h"
+#include "ui/sy_keys.h"
+#include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
+
+using form_parts::Named;
+
+namespace {
+const QString kAll = QStringLiteral("<Sve>");
+}
+
+na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
+  SetPageDownConfirms(false);
+  setObjectName(QStringLiteral("na_e_ur0"));
+  setWindowTitle(QStringLiteral("Kalkulacije"));
+  auto* box = new QVBoxLayout(this);
+  auto* filters = new QFormLayout;
+  cbox_filter_jed = Named<QComboBox>(this, "cbox_filter_jed");
+  cbox_filter_isp = Named<QComboBox>(this, "cbox_filter_isp");
+  cbox_filter_raz = Named<QComboBox>(this, "cbox_filter_raz");
+  filters->addRow(QStringLiteral("Jedinica:"), cbox_filter_jed);
+  filters->addRow(QStringLiteral("Isprava:"), cbox_filter_isp);
+  filters->addRow(QStringLiteral("Razdoblje:"), cbox_filter_raz);
+  box->addLayout(filters);
+  for (QComboBox* c : {cbox_filter_jed, cbox_filter_isp, cbox_filter_raz}) {
+    CtrlArray.Add(c);
+    connect(c, &QComboBox::activated, this, &na_e_ur0::Lista_Ucitaj);
+  }
+  auto* row = new QHBoxLayout;
+  TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
+  row->addWidget(TDBGrid1, 1);
+  auto* buttons = new QVBoxLayout;
+  const auto button = [&](const char* name, const char* caption) {
+    auto* b = Named<QPushButton>(this, name);
+    b->setText(QString::fromUtf8(caption));
+    buttons->addWidget(b);
+    return b;
+  };
+  cmdb_isprava_add = button("cmdb_isprava_add", "&Dodaj [F9]");
+  cmdb_isprava_edit = button("cmdb_isprava_edit", "&Ispravi [F4]");
+  cmdb_isprava_view = button("cmdb_isprava_view", "&Pregled [F3]");
+  buttons->addStretch(1);
+  row->addLayout(buttons);
+  box->addLayout(row, 1);
+  connect(cmdb_isprava_add, &QPushButton::clicked, this, &na_e_ur0::Isprava_Add);
+  connect(cmdb_isprava_edit, &QPushButton::clicked, this, &na_e_ur0::Isprava_Edit);
+  connect(cmdb_isprava_view, &QPushButton::clicked, this, &na_e_ur0::Isprava_View);
+  connect(TDBGrid1, &SyGrid::doubleClicked, this, &na_e_ur0::Isprava_View);
+  PopUpMenu1 = new syLibClsPopUpMenu(this);
+  PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu ispravu [F9]"));
+  PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu ispravu [F4]"));
+  PopUpMenu1->AddItem(QStringLiteral("view"), QStringLiteral("&Pregledaj označenu ispravu [F3]"));
+  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
+  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, [this](const QString& key) {
+    if (key == QLatin1String("add"))
+      Isprava_Add();
+    else if (key == QLatin1String("edit"))
+      Isprava_Edit();
+    else if (key == QLatin1String("view"))
+      Isprava_View();
+    else if (key == QLatin1String("refresh"))
+      stockdoc::Lista_Osvjezi(*list_);
+  });
+  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
+          [this] { PopUpMenu1->PopupMenu(this); });
+  list_ = std::make_unique<Recordset>();
+  sy_util::FormSize(this, 11600, 8200, 1);
+  sy_util::FormCenterTop(this);
+  sy_cont::FormStyle(this);
+}
+
+na_e_ur0::~na_e_ur0() = default;
+
+void na_e_ur0::Form_Init() {
+  if (!sy_util::CheckPravoPristup(QLatin1String(procdoc::Right))) return;
+  if (!procdoc::TabliceOk()) {
+    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
+                     SyLibClsMsg::Exclamation, app().appTitle);
+    return;
+  }
+  na_e_ur0 form(QApplication::activeWindow());
+  form.cbox_filter_jed->addItems(stocklist::JediniceFiltera());
+  form.cbox_filter_isp->addItems(procdoc::IspraveFiltera());
+  form.cbox_filter_raz->addItems(stocklist::RazdobljaFiltera());
+  const QString amount = QStringLiteral("###,###,##0.00;;#;#");
+  QVector<SyGridColumn> cols = {
+      {QStringLiteral("JED."), QStringLiteral("ZNAB_JED"), 600},
+      {QStringLiteral("ISP."), QStringLiteral("ZNAB_ISP"), 500},
+      {QStringLiteral("BROJ"), QStringLiteral("ZNAB_RBR"), 800},
+      {QStringLiteral("DATUM"), QStringLiteral("ZNAB_DAT"), 1100},
+      {QStringLiteral("DOBAVLJAČ"), QStringLiteral("ZNAB_PAR"), 900},
+      {QStringLiteral("NAZIV DOBAVLJAČA"), QStringLiteral("ZNAB_NPAR"), 2500},
+      {QStringLiteral("BROJ UL.ISPRAVE"), QStringLiteral("ZNAB_BPI"), 1500},
+      {QStringLiteral("DATUM UL.ISPRAVE"), QStringLiteral("ZNAB_DPI"), 1100},
+      {QStringLiteral("IZNOS RAČUNA"), QStringLiteral("ZNAB_PDVK_1RACUK"), 1400},
+      {QStringLiteral("STATUS"), QStringLiteral("ZNAB_STA"), 800},
+      {QStringLiteral("KORISNIK"), QStringLiteral("ZNAB_USR"), 1000}};
+  for (SyGridColumn& c : cols) {
+    if (c.dataField.endsWith(QLatin1String("_DAT")) || c.dataField.endsWith(QLatin1String("_DPI")))
+      c.numberFormat = QStringLiteral("dd.mm.yyyy");
+    if (c.dataField == QLatin1String("ZNAB_PDVK_1RACUK")) {
+      c.numberFormat = amount;
+      c.alignment = SyGridColumn::AlignRight;
+    }
+  }
+  form.TDBGrid1->setRecordset(form.list_.get());
+  form.TDBGrid1->setColumns(cols);
+  form.TDBGrid1->setLayoutKey(QStringLiteral("ZNAB"), procdoc::ZnabTable());
+  form.defaultFilters();
+  form.exec();
+}
+
+void na_e_ur0::defaultFilters() {
+  DbConnection* c = tradedb::connection();
+  QVector<QVariant> row;
+  if (!c ||
+      tradedb::firstRow(*c, QStringLiteral("DOBR_DEFJED, DOBR_DEFISP"), QStringLiteral("DOBR"),
+                        QStringLiteral("DOBR_SIF = 'KAL'"), {}, &row) != tradedb::Found::Row)
+    return;
+  const auto select = [](QComboBox* box, const QString& code, int width) {
+    if (code.trimmed().isEmpty()) return;
+    for (int i = 0; i < box->count(); ++i)
+      if (box->itemText(i).left(width).trimmed().compare(code.trimmed(), Qt::CaseInsensitive) ==
+          0) {
+        box->setCurrentIndex(i);
+        return;
+      }
+  };
+  select(cbox_filter_jed, tradedb::text(row[0]), 4);
+  select(cbox_filter_isp, tradedb::text(row[1]), 3);
+}
+
+void na_e_ur0::firstActivation() {
+  loaded_ = true;
+  Lista_Ucitaj();
+}
+
+QString na_e_ur0::filterCode(const QComboBox* box, int width) const {
+  const QString t = box->currentText();
+  return box->count() == 0 || t == kAll ? QString() : t.left(width).trimmed();
+}
+
+void na_e_ur0::Lista_Ucitaj() {
+  if (!loaded_) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QVariantList params;
+  const QString sql =
+      procdoc::ListSql({filterCode(cbox_filter_jed, 4), filterCode(cbox_filter_isp, 3),
+                        cbox_filter_raz->currentIndex()},
+                       &params);
+  if (list_->IsOpen()) list_->Close();
+  if (app().dbCompany && list_->Open(sql, *app().dbCompany, params) && list_->RecordCount() > 0) {
+    if (app().session.settings.ISPSORTDESC == 1)
+      list_->MoveFirst();
+    else
+      list_->MoveLast();
+  }
+  TDBGrid1->setRecordset(list_.get());
+  TDBGrid1->setFocus();
+  QApplication::restoreOverrideCursor();
+}
+
+void na_e_ur0::Isprava_Add() {
+  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), QString())) return;
+  na_e_ur1 form(this);
+  form.Isprava_Add(*list_, filterCode(cbox_filter_jed, 4), filterCode(cbox_filter_isp, 3));
+}
+
+void na_e_ur0::Isprava_Edit() {
+  Recordset& l = *list_;
+  if (!procdoc::Postoji(l)) return;
+  const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
+  if (sy_util::CheckProknjizeno(tradedb::text(f("ZNAB_FIN")))) return;
+  if (sy_util::CheckSlogZakljucan(qint16(tradedb::whole(f("ZNAB_STA"))))) return;
+  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR")))) return;
+  if (!sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1)) return;
+  na_e_ur1 form(this);
+  form.Isprava_Edit(l);
+}
+
+void na_e_ur0::Isprava_View() {
+  if (!procdoc::Postoji(*list_)) return;
+  na_e_ur1 form(this);
+  form.Isprava_View(*list_);
+}
+
+void na_e_ur0::keyPressEvent(QKeyEvent* e) {
+  const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
+  const int code = sy_keys::KeyCode(e->key());
+  if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier) && shift == 0)
+    return Isprava_Add();
+  if (shift == 0 && code == sy_keys::F9) return Isprava_Add();
+  if (shift == 0 && code == sy_keys::F4) return Isprava_Edit();
+  if (shift == 0 && code == sy_keys::F3) return Isprava_View();
+  SyFormDialog::keyPressEvent(e);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+
+#include "ui/syformdialog.h"
+
+class QComboBox;
+class QPushButton;
+class Recordset;
+class SyGrid;
+class syLibClsPopUpMenu;
+
+// The list of the year's procurement documents ("kalkulacije"), narrowed by unit, kind and
+// period: add (F9 or "+"), edit (F4) and view (F3, double click) open the header form on the
+// list's recordset; the pop-up menu also refreshes the list. Esc and Shift+F10 close.
+class na_e_ur0 : public SyFormDialog {
+  Q_OBJECT
+ public:
+  explicit na_e_ur0(QWidget* parent = nullptr);
+  ~na_e_ur0() override;
+
+  // Read right and the tables the documents need, then the list, shown modally.
+  static void Form_Init();
+  void Isprava_Add();
+  void Isprava_Edit();
+  void Isprava_View();
+  void Lista_Ucitaj();
+  Recordset& List() { return *list_; }
+
+  QComboBox* cbox_filter_jed;
+  QComboBox* cbox_filter_isp;
+  QComboBox* cbox_filter_raz;
+  SyGrid* TDBGrid1;
+  QPushButton* cmdb_isprava_add;
+  QPushButton* cmdb_isprava_edit;
+  QPushButton* cmdb_isprava_view;
+  syLibClsPopUpMenu* PopUpMenu1;
+
+ protected:
+  void Confirm() override {}
+  void firstActivation() override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  QString filterCode(const QComboBox* box, int width) const;
+  void defaultFilters();
+
+  bool loaded_ = false;
+  std::unique_ptr<Recordset> list_;
+};
