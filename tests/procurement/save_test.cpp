@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QTest>
 
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
@@ -6,7 +9,13 @@
 #include "proctestdb.h"
 #include "procurement/documents/procdocument.h"
 #include "procurement/documents/procsave.h"
+#include "procurement/forms/na_e_ur0.h"
+#include "procurement/forms/na_e_ur1.h"
 #include "trade/tradedb.h"
+#include "ui/sygrid.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbnumber.h"
+#include "ui/uitest.h"
 
 namespace {
 
@@ -38,6 +47,8 @@ std::unique_ptr<Recordset> working(std::initializer_list<L> lines) {
                                                {"PNAB_NFV", m(l.nv)},
                                                {"PNAB_NV", m(l.nv)},
                                                {"PNAB_NC", m(l.kol == 0 ? 0 : l.nv / l.kol)},
+                                               {"PNAB_BFC", m(l.kol == 0 ? 0 : l.nv / l.kol)},
+                                               {"PNAB_NFC", m(l.kol == 0 ? 0 : l.nv / l.kol)},
                                                {"PNAB_CSP", m(l.csp)},
                                                {"PNAB_VSP", m(l.csp * l.kol)},
                                                {"PNAB_DOBZNAR", l.dobznar}})
@@ -327,6 +338,59 @@ TEST_P(ProcSaveTest, SupplierOrderDeliveriesFollowSaveAndDelete) {
   list().MoveFirst();
   ASSERT_TRUE(procsave::Obrisi(list()));
   EXPECT_EQ(delivered(), (QStringList{"A1::0", "A2::0"}));
+}
+
+// Through the forms: the list opens the saved document (F4), the line's quantity goes from 3
+// to 5, "&Pohrani" saves it (the stock follows by 2); the list then deletes it (F8, Yes) with
+// its stock document, and the stock is back.
+TEST_P(ProcSaveTest, FormsSaveAndDelete) {
+  auto lines = working({{"R", "A6", 3, 30, 20}});
+  procsave::Pohrana p = document(*lines, 1);
+  ASSERT_TRUE(procsave::Pohrani(p));
+  ASSERT_EQ(stock("01", "A6"), 43.0);
+  const auto press = [](QWidget* target, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    if (!QApplication::focusWidget()) uitest::showActive(target->window());
+    target->setFocus();
+    QTest::keyClick(target, k, m);
+  };
+  uitest::onModal([&](QWidget* w) {
+    auto* listForm = qobject_cast<na_e_ur0*>(w);
+    ASSERT_NE(listForm, nullptr);
+    uitest::onModal([&](QWidget* h) {
+      auto* form = qobject_cast<na_e_ur1*>(h);
+      ASSERT_NE(form, nullptr);
+      form->Lines().MoveFirst();
+      uitest::onModal([&](QWidget* line) {
+        auto* kol = uitest::child<QLineEdit>(line, QStringLiteral("tdbn_pnab_kol"));
+        ASSERT_NE(kol, nullptr);
+        if (QApplication::activeWindow() != line->window()) uitest::showActive(line->window());
+        kol->setFocus();
+        kol->selectAll();
+        uitest::type(QStringLiteral("5"));
+        uitest::key(Qt::Key_Return);
+        uitest::key(Qt::Key_F2, Qt::ShiftModifier);
+      });
+      press(form->TDBGrid1, Qt::Key_F4);
+      auto* ok = h->findChild<QAction*>(QStringLiteral("tbok"));
+      ASSERT_NE(ok, nullptr);
+      ASSERT_TRUE(ok->isEnabled());
+      uitest::showActive(h->window());
+      form->tdbd_znab_dat->setFocus();
+      uitest::key(Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_FALSE(h->isVisible()) << shown().join(QLatin1Char('|')).toStdString();
+    });
+    press(listForm->TDBGrid1, Qt::Key_F4);
+    EXPECT_EQ(d->scalar("SELECT PNAB_KOL FROM PNAB2024").toDouble(), 5.0);
+    EXPECT_EQ(stock("01", "A6"), 45.0);
+    EXPECT_EQ(stockLines("01", "KAL"), QStringList{"A6:5"});
+    d->t.answers = {SyLibClsMsg::Yes};
+    press(listForm->TDBGrid1, Qt::Key_F8);
+    EXPECT_EQ(shown(), QStringList{"Jeste li sigurni da želite obrisati kalkulaciju?"});
+    EXPECT_EQ(listForm->TDBGrid1->model()->rowCount(), 0);
+    press(listForm->TDBGrid1, Qt::Key_Escape);
+  });
+  na_e_ur0::Form_Init();
+  EXPECT_EQ(footprint(), "0 0 0 0 0 40 0 2024-03-05");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProcSaveTest, ::testing::ValuesIn(testProviders()), providerName);

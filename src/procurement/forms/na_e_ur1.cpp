@@ -349,12 +349,3 @@ void na_e_ur1::keyPressEvent(QKeyEvent* e) {
   if (shift == 0 && code == sy_keys::F8) return Stavka_Del();
   SyFormDialog::keyPressEvent(e);
 }
-
-void na_e_ur1::keyReleaseEvent(QKeyEvent* e) {
-  const int shift = sy_keys::ShiftState(e->modifiers());
-  if (shift == sy_keys::ShiftMask && sy_keys::KeyCode(e->key()) == sy_keys::F2) {
-    Pohrani();
-    return;
-  }
-  SyFormDialog::keyReleaseEvent(e);
-}
