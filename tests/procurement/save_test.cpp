@@ -1,16 +1,21 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QProcess>
+#include <QSet>
 #include <QTest>
 
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "proctestdb.h"
 #include "procurement/documents/procdocument.h"
 #include "procurement/documents/procsave.h"
 #include "procurement/forms/na_e_ur0.h"
 #include "procurement/forms/na_e_ur1.h"
+#include "saveworker.h"
 #include "trade/tradedb.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
@@ -391,6 +396,40 @@ TEST_P(ProcSaveTest, FormsSaveAndDelete) {
   });
   na_e_ur0::Form_Init();
   EXPECT_EQ(footprint(), "0 0 0 0 0 40 0 2024-03-05");
+}
+
+// Two workstations (two processes) save 200 receiving notes each, all typed as number 1:
+// every note gets a number of its own, 1 to 400, each with its stock document, and the stock
+// counts all of them.
+TEST_P(ProcSaveTest, TwoWorkstationsSavingAtOnceGetDistinctNumbers) {
+  if (!d->isServer()) GTEST_SKIP() << "two workstations share a company on the server";
+  SyLibClsDataBase target;
+  d->configure(target);
+  QProcess workers[2];
+  for (QProcess& w : workers) {
+    w.start(QCoreApplication::applicationFilePath(),
+            procsaveworker::Arguments(target.DatabaseDataSource, target.DatabaseInitCatalog,
+                                      target.DatabaseUser, 200));
+    ASSERT_TRUE(w.waitForStarted());
+  }
+  QSet<int> numbers;
+  int total = 0;
+  for (QProcess& w : workers) {
+    ASSERT_TRUE(w.waitForFinished(300000));
+    EXPECT_EQ(w.exitCode(), 0) << w.readAllStandardError().toStdString();
+    for (const QByteArray& line : w.readAllStandardOutput().split('\n'))
+      if (!line.isEmpty()) {
+        numbers.insert(line.toInt());
+        ++total;
+      }
+  }
+  EXPECT_EQ(total, 400);
+  EXPECT_EQ(numbers.size(), 400);
+  EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), 400);
+  EXPECT_EQ(d->rowCount("ZNAB2024"), 400);
+  EXPECT_EQ(d->scalar("SELECT COUNT(DISTINCT ZDOK_RBR) FROM ZDOK2024").toInt(), 400);
+  EXPECT_EQ(d->scalar("SELECT COUNT(DISTINCT PDOK_RBR) FROM PDOK2024").toInt(), 400);
+  EXPECT_EQ(stock("01", "A1"), 400.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProcSaveTest, ::testing::ValuesIn(testProviders()), providerName);
