@@ -201,6 +201,28 @@ TEST_P(ProcSaveTest, SaveEditDeleteMoveStockAndPriceList) {
   EXPECT_EQ(list().RecordCount(), 0);
 }
 
+// With merging on, two lines of one article at the same prices become one line with the
+// summed quantity and values; a third at another purchase price stays apart.
+TEST_P(ProcSaveTest, MergedLinesOfOneArticle) {
+  ctx().session.settings.DCFG_TRG_ZIAKUA = 1;
+  auto lines = working(
+      {{"R", "A1", 2, 20, 5}, {"R", "A2", 1, 10, 5}, {"R", "A1", 3, 30, 5}, {"R", "A1", 1, 12, 5}});
+  procsave::Pohrana p = document(*lines, 1);
+  ASSERT_TRUE(procsave::Pohrani(p));
+  DbResult r;
+  ASSERT_TRUE(
+      conn().query("SELECT PNAB_ART, PNAB_KOL, PNAB_NV FROM PNAB2024 ORDER BY PNAB_POZ", {}, r));
+  QStringList got;
+  for (const auto& row : r.rows)
+    got << QStringLiteral("%1:%2:%3")
+               .arg(tradedb::text(row[0]))
+               .arg(tradedb::num(row[1]))
+               .arg(tradedb::num(row[2]));
+  EXPECT_EQ(got, (QStringList{"A1:5:50", "A2:1:10", "A1:1:12"}));
+  EXPECT_EQ(stock("01", "A1"), 6.0);
+  EXPECT_EQ(lines->RecordCount(), 4);
+}
+
 // A failure in any phase of the save leaves nothing behind: not the header, the lines, the
 // composite rows, the stock document, the price-list stock nor the mark. The user is asked
 // whether to try again; No ends the save.

@@ -93,6 +93,35 @@ std::vector<Line> workingLines(Recordset& lines) {
   return out;
 }
 
+// Lines of one article at the same tax rate and the same five prices become one line with the
+// summed quantities and values; the other columns stay those of the first.
+void merge(std::vector<Line>& lines) {
+  static const char* const same[] = {"PNAB_STP", "PNAB_BFC", "PNAB_NFC",
+                                     "PNAB_NC",  "PNAB_CBP", "PNAB_CSP"};
+  static const char* const summed[] = {"PNAB_PAK", "PNAB_KOL", "PNAB_BFVV", "PNAB_BFV", "PNAB_IR",
+                                       "PNAB_NFV", "PNAB_IZT", "PNAB_NV",   "PNAB_IM",  "PNAB_VBP",
+                                       "PNAB_IP",  "PNAB_VPN", "PNAB_VSP"};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t j = i + 1; j < lines.size();) {
+      bool equal = tradedb::sameCode(lines[i].art, lines[j].art);
+      for (const char* c : same)
+        equal = equal && tradedb::num(lines[i].get(c)) == tradedb::num(lines[j].get(c));
+      if (!equal) {
+        ++j;
+        continue;
+      }
+      for (auto& [name, v] : lines[i].values)
+        for (const char* c : summed)
+          if (name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            v = v.userType() == qMetaTypeId<Currency>()
+                    ? QVariant::fromValue(amount(v) + amount(lines[j].get(c)))
+                    : QVariant(tradedb::num(v) + tradedb::num(lines[j].get(c)));
+      lines[i].kol = tradedb::num(lines[i].get("PNAB_KOL"));
+      lines.erase(lines.begin() + qsizetype(j));
+    }
+  }
+}
+
 class Save {
  public:
   Save(DbConnection& c, Pohrana& p) : c_(c), p_(p) {}
@@ -142,6 +171,7 @@ class Save {
     }
     key_ = {key(h.jed, 4), key(h.isp, 3), h.rbr};
     lines_ = workingLines(*p_.lines);
+    if (app().session.settings.DCFG_TRG_ZIAKUA == 1) merge(lines_);
     if (!writeLines()) return false;
 
     if (!kind_.nokur) {
