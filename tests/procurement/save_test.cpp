@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "procurement/forms/na_e_ur0.h"
 #include "procurement/forms/na_e_ur1.h"
 #include "saveworker.h"
+#include "schema/sy_table.h"
 #include "trade/tradedb.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
@@ -452,6 +454,34 @@ TEST_P(ProcSaveTest, TwoWorkstationsSavingAtOnceGetDistinctNumbers) {
   EXPECT_EQ(d->scalar("SELECT COUNT(DISTINCT ZDOK_RBR) FROM ZDOK2024").toInt(), 400);
   EXPECT_EQ(d->scalar("SELECT COUNT(DISTINCT PDOK_RBR) FROM PDOK2024").toInt(), 400);
   EXPECT_EQ(stock("01", "A1"), 400.0);
+}
+
+// Locking a selection checks the right of every selected row, not only of the current one:
+// an operator who may not change other users' documents locks only his own.
+TEST_P(ProcSaveTest, LockChecksEverySelectedRow) {
+  ASSERT_TRUE(sy_table::TableByNumber(d->db, 3, QString()));
+  for (const auto& [rbr, usr] : {std::pair{1, "marko"}, {2, "ana"}, {3, "marko"}})
+    ASSERT_TRUE(d->insert("ZNAB2024", {{"ZNAB_JED", "01"},
+                                       {"ZNAB_ISP", "KAL"},
+                                       {"ZNAB_RBR", rbr},
+                                       {"ZNAB_DAT", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
+                                       {"ZNAB_USR", usr}}));
+  uitest::onModal([&](QWidget* w) {
+    auto* listForm = qobject_cast<na_e_ur0*>(w);
+    ASSERT_NE(listForm, nullptr);
+    ASSERT_EQ(listForm->TDBGrid1->model()->rowCount(), 3);
+    ctx().session.user.SUSR_TYP = 1;
+    ctx().session.user.SUSR_PRW = 1;
+    ctx().session.user.SUSR_PRT = 0;
+    listForm->TDBGrid1->selectAll();
+    listForm->cmdb_isprava_lock->click();
+    EXPECT_EQ(shown().size(), 1);
+    ctx().session.user.SUSR_TYP = 0;
+    listForm->close();
+  });
+  na_e_ur0::Form_Init();
+  EXPECT_EQ(d->column("SELECT CAST(ZNAB_STA AS VARCHAR(2)) FROM ZNAB2024 ORDER BY ZNAB_RBR"),
+            (QStringList{"1", "0", "1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProcSaveTest, ::testing::ValuesIn(testProviders()), providerName);
