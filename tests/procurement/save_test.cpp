@@ -484,4 +484,38 @@ TEST_P(ProcSaveTest, LockChecksEverySelectedRow) {
             (QStringList{"1", "0", "1"}));
 }
 
+// A clone into this year takes the highest number + 1, today's day, the session user and an
+// open state, and its stock lines add to the stock; a clone into the next year starts its
+// numbers at 1 there and leaves this year's stock alone.
+TEST_P(ProcSaveTest, CloneIntoThisAndNextYear) {
+  auto lines = working({{"R", "A6", 4, 40, 20}});
+  procsave::Pohrana p = document(*lines, 3);
+  ASSERT_TRUE(procsave::Pohrani(p));
+  ASSERT_TRUE(d->exec("UPDATE ZNAB2024 SET ZNAB_STA = 1, ZNAB_USR = 'ana', ZNAB_FIN = 'KNJ/5'"));
+  ASSERT_TRUE(list().Requery());
+  list().MoveFirst();
+  qint32 number = 0;
+  ASSERT_TRUE(procsave::Isprava_Kloniraj(list(), 0, &number));
+  EXPECT_EQ(number, 4);
+  const QVariantMap copy =
+      d->row("SELECT ZNAB_STA, ZNAB_USR, ZNAB_FIN, ZNAB_BPI FROM ZNAB2024 WHERE ZNAB_RBR = 4");
+  EXPECT_EQ(copy.value("ZNAB_STA").toInt(), 0);
+  EXPECT_EQ(copy.value("ZNAB_USR").toString(), "marko");
+  EXPECT_EQ(copy.value("ZNAB_FIN").toString(), "");
+  EXPECT_EQ(copy.value("ZNAB_BPI").toString(), "R-17");
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM PDOK2024 WHERE PDOK_RBR = 4").toInt(), 1);
+  EXPECT_EQ(stock("01", "A6"), 48.0);  // 40 + 4 + 4
+  EXPECT_EQ(list().RecordCount(), 2);
+
+  list().MoveFirst();
+  ASSERT_TRUE(procsave::Isprava_Kloniraj(list(), 1, &number));
+  EXPECT_EQ(number, 1);
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM PNAB2025").toInt(), 1);
+  EXPECT_EQ(d->scalar("SELECT ZDOK_RBR FROM ZDOK2025").toInt(), 1);
+  const QDate dat = d->scalar("SELECT ZNAB_DAT FROM ZNAB2025").toDate();
+  EXPECT_EQ(dat.year(), 2025);
+  EXPECT_EQ(stock("01", "A6"), 48.0);
+  EXPECT_EQ(list().RecordCount(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ProcSaveTest, ::testing::ValuesIn(testProviders()), providerName);

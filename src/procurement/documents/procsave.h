@@ -66,6 +66,15 @@ bool Pohrani(Pohrana& p);
 // lowered to its date. True when deleted; the list has lost the row.
 bool Obrisi(Recordset& list);
 
+// A copy of the list's current document with its lines and stock document under the next
+// number of its unit and kind (the highest + 1) in the business year (target 0) or the next
+// one (1), dated today's day and month of that year, open, unposted and the session user's.
+// A copy into this year adds its stock lines to the price-list stock; one into the next year
+// leaves this year's stock alone. No attachments, posting, transfer or price-change record.
+// One unit of work; *number gets the copy's number. True when stored; with target 0 the list
+// shows the copy.
+bool Isprava_Kloniraj(Recordset& list, int target, qint32* number = nullptr);
+
 // "unit/kind/number" of the cost-of-goods mark.
 QString Veza(const QString& jed, const QString& isp, qint32 rbr);
 

@@ -65,6 +65,8 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   cmdb_isprava_del = button("cmdb_isprava_del", "&Obriši [F8]");
   cmdb_isprava_lock = button("cmdb_isprava_lock", "&Zaključaj");
   cmdb_isprava_unlock = button("cmdb_isprava_unlock", "&Otključaj");
+  cmdb_isprava_clone = button("cmdb_isprava_clone", "&Kloniraj [F2]");
+  cmdb_isprava_clone_add = button("cmdb_isprava_clone_add", "Kloniraj u...");
   buttons->addStretch(1);
   row->addLayout(buttons);
   box->addLayout(row, 1);
@@ -75,6 +77,15 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   connect(cmdb_isprava_del, &QPushButton::clicked, this, &na_e_ur0::Isprava_Del);
   connect(cmdb_isprava_lock, &QPushButton::clicked, this, [this] { Isprava_Stanje(1); });
   connect(cmdb_isprava_unlock, &QPushButton::clicked, this, [this] { Isprava_Stanje(0); });
+  connect(cmdb_isprava_clone, &QPushButton::clicked, this, [this] { Isprava_Kloniraj(0); });
+  auto* cloneMenu = new syLibClsPopUpMenu(this);
+  cloneMenu->setObjectName(QStringLiteral("ptmenu_clone_add"));
+  cloneMenu->AddItem(QStringLiteral("0"), QStringLiteral("U tekuću poslovnu godinu"));
+  cloneMenu->AddItem(QStringLiteral("1"), QStringLiteral("U slijedeću poslovnu godinu"));
+  connect(cloneMenu, &syLibClsPopUpMenu::ItemClick, this,
+          [this](const QString& key) { Isprava_Kloniraj(key.toInt()); });
+  connect(cmdb_isprava_clone_add, &QPushButton::clicked, this,
+          [this, cloneMenu] { cloneMenu->PopupMenu(this); });
   PopUpMenu1 = new syLibClsPopUpMenu(this);
   PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu ispravu [F9]"));
   PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu ispravu [F4]"));
@@ -83,6 +94,7 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenu1->AddItem(QStringLiteral("lock"), QStringLiteral("&Zaključaj ispravu"));
   PopUpMenu1->AddItem(QStringLiteral("unlock"), QStringLiteral("&Otključaj ispravu"));
+  PopUpMenu1->AddItem(QStringLiteral("clone"), QStringLiteral("&Kloniraj ispravu [F2]"));
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, [this](const QString& key) {
@@ -98,6 +110,8 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
       Isprava_Stanje(1);
     else if (key == QLatin1String("unlock"))
       Isprava_Stanje(0);
+    else if (key == QLatin1String("clone"))
+      Isprava_Kloniraj(0);
     else if (key == QLatin1String("refresh"))
       stockdoc::Lista_Osvjezi(*list_);
   });
@@ -271,6 +285,23 @@ void na_e_ur0::Isprava_Stanje(int state) {
   TDBGrid1->viewport()->update();
 }
 
+void na_e_ur0::Isprava_Kloniraj(int target) {
+  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), QString())) return;
+  if (!procdoc::Postoji(*list_)) return;
+  const QString question =
+      target == 0
+          ? QStringLiteral("Jeste li sigurni da želite klonirati ispravu u TEKUĆU poslovnu godinu?")
+          : QStringLiteral(
+                "Jeste li sigurni da želite klonirati ispravu u SLIJEDEĆU poslovnu godinu?");
+  if (app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) !=
+      SyLibClsMsg::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  procsave::Isprava_Kloniraj(*list_, target);
+  QApplication::restoreOverrideCursor();
+  TDBGrid1->setFocus();
+}
+
 void na_e_ur0::keyPressEvent(QKeyEvent* e) {
   const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
   const int code = sy_keys::KeyCode(e->key());
@@ -280,5 +311,6 @@ void na_e_ur0::keyPressEvent(QKeyEvent* e) {
   if (shift == 0 && code == sy_keys::F4) return Isprava_Edit();
   if (shift == 0 && code == sy_keys::F3) return Isprava_View();
   if (shift == 0 && code == sy_keys::F8) return Isprava_Del();
+  if (shift == 0 && code == sy_keys::F2) return Isprava_Kloniraj(0);
   SyFormDialog::keyPressEvent(e);
 }

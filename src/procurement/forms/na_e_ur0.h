@@ -11,7 +11,7 @@ class syLibClsPopUpMenu;
 
 // The list of the year's procurement documents ("kalkulacije"), narrowed by unit, kind and
 // period: add (F9 or "+"), edit (F4) and view (F3, double click) open the header form on the
-// list's recordset; delete (F8), lock and unlock work on the list; the pop-up menu also
+// list's recordset; delete (F8), lock, unlock and clone (F2) work on the list; the pop-up menu also
 // refreshes the list. Esc and Shift+F10 close.
 class na_e_ur0 : public SyFormDialog {
   Q_OBJECT
@@ -28,6 +28,8 @@ class na_e_ur0 : public SyFormDialog {
   void Isprava_Del();
   // Lock (1) or unlock (0) of the selected rows, or of the current one; each row is checked.
   void Isprava_Stanje(int state);
+  // Clone (F2) into the business year (0) or the next one (1), after the question.
+  void Isprava_Kloniraj(int target);
   void Lista_Ucitaj();
   Recordset& List() { return *list_; }
 
@@ -41,6 +43,8 @@ class na_e_ur0 : public SyFormDialog {
   QPushButton* cmdb_isprava_del;
   QPushButton* cmdb_isprava_lock;
   QPushButton* cmdb_isprava_unlock;
+  QPushButton* cmdb_isprava_clone;
+  QPushButton* cmdb_isprava_clone_add;
   syLibClsPopUpMenu* PopUpMenu1;
 
  protected:
