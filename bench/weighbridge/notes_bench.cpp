@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "benchcompany.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "schema/sy_table.h"
@@ -18,10 +19,7 @@ static const bool prepared = (PrepareProcess(), true);
 namespace {
 
 bool setUp(TestCompanyDb& d) {
-  d.t.ctx.CheckTableExist = 1;
-  d.company.CompanyGodROd = d.company.CompanyROd = QStringLiteral("01.01.2024");
-  d.company.CompanyGodRDo = d.company.CompanyRDo = QStringLiteral("31.12.2024");
-  return d.open() && vaga_odv::Tables(d.db) && sy_table::Table003(d.db) &&
+  return vaga_odv::Tables(d.db) && sy_table::Table003(d.db) &&
          d.exec(QStringLiteral("INSERT INTO PJED (PJED_SIF, PJED_NAZ) VALUES ('01', 'Silos')")) &&
          d.exec(QStringLiteral("INSERT INTO VAGADVAG (VAGADVAG_JED, VAGADVAG_SIF, VAGADVAG_NAZ) "
                                "VALUES ('01', '1', 'Ulazna vaga')")) &&
@@ -49,16 +47,7 @@ vaga_odv::Record header(int number) {
 }
 
 std::unique_ptr<TestCompanyDb> company(benchmark::State& state, const char* provider) {
-  if (QLatin1String(provider) == QLatin1String("MSSQL") && testPgParams().isEmpty()) {
-    state.SkipWithError("no PostgreSQL server ($KORVENA_TEST_PG)");
-    return nullptr;
-  }
-  auto d = std::make_unique<TestCompanyDb>(provider);
-  if (!setUp(*d)) {
-    state.SkipWithError("the company could not be made");
-    return nullptr;
-  }
-  return d;
+  return benchCompany(state, provider, setUp);
 }
 
 // 80,000 notes of the season on the scale, with weights and analysis; one in 800 still open.

@@ -31,6 +31,8 @@ struct Rule {
   // The list's column of the unit its codes are kept within, or nullptr; such a list's
   // columns are pairs "unit+code" of the holding table.
   const char* unit = nullptr;
+  // Blank-separated columns that match but hold another list's codes.
+  const char* except = nullptr;
 };
 
 // clang-format off
@@ -48,6 +50,10 @@ const Rule kRules[] = {
     // the ledger's analytic, "..._ANS" columns.
     {"PART", "PART_SIF", nullptr, "PAR ANS", nullptr,
      "UITDIS_PARZAK UITDIS_SPE DZRN_PAR DBIL_PAR"},
+    // Lines, prices and registers name the article in "..._ART" columns; the weighbridge's own
+    // goods list is named the same way and is not the article list.
+    {"DART", "DART_SIF", nullptr, "_ART", nullptr, "DNOR_SIF DRZP_SIF MINV_SIFART", nullptr,
+     "VAGADCIJ_ART VAGADODV_ART VAGAZOBR_ART VAGAPOBR_ART"},
     {"VAGADART", "VAGADART_SIF", nullptr, "", nullptr,
      "VAGADODV_ART VAGADCIJ_ART VAGAZOBR_ART VAGAPOBR_ART VAGAZOBS_IART VAGAZOBS_UART "
      "VAGAPOBS_IART VAGAPOBS_UART"},
@@ -191,8 +197,9 @@ std::vector<Holder> HoldersOf(const QString& list, const QString& kind) {
       const QString name = QLatin1String(c.name);
       if (name == QLatin1String(rule->key) || (rule->kind && name == QLatin1String(rule->kind)))
         continue;
-      const bool held = named.contains(name) || bySuffix(*rule, def, c, width) ||
-                        (rule->kind && !kind.isEmpty() && byKind(kind, c));
+      const bool held = (named.contains(name) || bySuffix(*rule, def, c, width) ||
+                         (rule->kind && !kind.isEmpty() && byKind(kind, c))) &&
+                        !words(rule->except).contains(name);
       // One definition per table and column: a year table and its previous-year twin name the
       // same tables.
       if (held && !seen.contains(QLatin1String(def.code) + QLatin1Char('.') + name)) {

@@ -12,8 +12,8 @@ class Recordset;
 // that hold a list's codes come from the table definitions: a text column of the code's width
 // whose name ends as the list's codes are named (a unit of measure "..._JM", a tax group
 // "..._POR"), and a few columns named outright. The lists:
-//   DJMJ units of measure, PJED business units, DPOR tax groups, RISP document kinds (a kind
-//   column stands beside a unit column: "ZPRO_ISP" beside "ZPRO_JED"), DTXT texts and DSIF,
+//   DART articles, DJMJ units of measure, PJED business units, DPOR tax groups, RISP document kinds
+//   (a kind column stands beside a unit column: "ZPRO_ISP" beside "ZPRO_JED"), DTXT texts and DSIF,
 //   the generic code list, whose codes are held by the columns of their kind; the weighbridge
 //   goods VAGADART and unloading places VAGADIST, and the scales VAGADVAG, whose codes are
 //   kept within a business unit and so held by a unit column and a code column together.

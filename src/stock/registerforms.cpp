@@ -1,10 +1,14 @@
 #include "stock/registerforms.h"
 #include "stock/forms/rk_e_is0.h"
 #include "stock/forms/rk_i_isp.h"
+#include "stock/forms/rk_i_unz.h"
 #include "stock/forms/rk_k_isp_isp.h"
 #include "stock/forms/rk_k_isp_kalo.h"
 #include "stock/forms/rk_k_isp_povrat.h"
 #include "stock/forms/rk_o_onv.h"
+#include "stock/forms/rk_u_chk.h"
+#include "stock/forms/rk_u_zal.h"
+#include "stock/forms/rk_z_god.h"
 #include "ui/formregistry.h"
 
 namespace stock {
@@ -43,6 +47,23 @@ void RegisterForms(FormRegistry& forms) {
   // Call mode, unit, kind.
   forms.Add(QStringLiteral("rk_k_isp_kalo"), [](const QVariantList& a) {
     rk_k_isp_kalo::Form_Init(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString());
+    return QVariant(true);
+  });
+  // The call mode and the unit (empty: the company's default unit).
+  forms.Add(QStringLiteral("rk_i_unz"), [](const QVariantList& a) {
+    rk_i_unz::Form_Init(a.value(0, 5).toInt(), a.value(1).toString());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_u_chk"), [](const QVariantList&) {
+    rk_u_chk::Form_Init();
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_u_zal"), [](const QVariantList&) {
+    rk_u_zal::Form_Init();
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_z_god"), [](const QVariantList&) {
+    rk_z_god::Form_Init();
     return QVariant(true);
   });
 }

@@ -10,6 +10,7 @@
 #include "weighbridge/forms/registers/vaga_e_dart0.h"
 #include "weighbridge/forms/registers/vaga_e_dist0.h"
 #include "weighbridge/forms/registers/vaga_e_vage0.h"
+#include "weighbridge/forms/settlements/vaga_e_obrotkupa0.h"
 #include "weighbridge/forms/standards/vaga_e_dcij0.h"
 #include "weighbridge/reports/reportform.h"
 #include "weighbridge/sync/sy_sink_vaga.h"
@@ -28,6 +29,7 @@ void RegisterForms(FormRegistry& forms) {
   list("vaga_e_dist0", &vaga_e_dist0::Form_Init);
   list("vaga_e_dcij0", &vaga_e_dcij0::Form_Init);
   list("vaga_e_odvage0", &vaga_e_odvage0::Form_Init);
+  list("vaga_e_obrotkupa0", &vaga_e_obrotkupa0::Form_Init);
   list("vaga_i_odvage_ppa", &vaga_i_odvage_ppa::Form_Init);
   list("vaga_i_odvage_ppp", &vaga_i_odvage_ppp::Form_Init);
   list("vaga_i_obrotkupa_ppa", &vaga_i_obrotkupa_ppa::Form_Init);

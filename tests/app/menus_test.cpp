@@ -109,7 +109,7 @@ TEST_F(MenuTest, MenusFollowTheCompanyAndItsTradeSwitches) {
   EXPECT_EQ(panel("us"), QStringLiteral("admin"));
 
   EXPECT_TRUE(action("mnuMaticniPodaci_Partneri")->isEnabled());
-  EXPECT_FALSE(action("mnuMaticniPodaci_Artikli")->isEnabled());
+  EXPECT_TRUE(action("mnuMaticniPodaci_Artikli")->isEnabled());
   // Registered by the master data's own registration call at start-up.
   for (const char* entry : {"mnuMaticniPodaci_JediniceMjera", "mnuMaticniPodaci_PoslovneJedinice",
                             "mnuMaticniPodaci_Porezi", "mnuMaticniPodaci_Tekstovi"})
@@ -158,8 +158,7 @@ TEST_F(MenuTest, SideMenuGroupsKeysAndCommands) {
   EXPECT_EQ(opened.names, (QStringList{"mp_e_part0", "inv_e_isp0"}));
   EXPECT_EQ(opened.args.value(1), (QVariantList{5}));
   // No command, a folder, an unknown key, a form not built: nothing runs.
-  for (const char* key : {"C1P13", "C1E", "C9999", "C7107", "C3401"})
-    EXPECT_FALSE(side->RunKey(key)) << key;
+  for (const char* key : {"C1P13", "C1E", "C9999", "C3401"}) EXPECT_FALSE(side->RunKey(key)) << key;
 
   // Trade groups off: buttons 0 to 4, "Matični podaci" chosen with keys C4101 to C4112.
   app().session.settings.DCFG_TRG_NA_MNUVIS = 0;
@@ -179,9 +178,9 @@ TEST_F(MenuTest, SideMenuGroupsKeysAndCommands) {
   EXPECT_EQ(root->childCount(), 12);
   EXPECT_EQ(root->child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("C4101"));
   EXPECT_EQ(root->child(11)->data(0, Qt::UserRole).toString(), QStringLiteral("C4112"));
-  EXPECT_TRUE(root->child(5)->flags() & Qt::ItemIsEnabled);   // Partneri, registered
-  EXPECT_FALSE(root->child(6)->flags() & Qt::ItemIsEnabled);  // Artikli, not built
-  for (int entry : {0, 7, 8, 9})  // business units, units, tax groups, texts
+  EXPECT_TRUE(root->child(5)->flags() & Qt::ItemIsEnabled);  // Partneri, registered
+  // Artikli, business units, units, tax groups, texts
+  for (int entry : {6, 0, 7, 8, 9})
     EXPECT_TRUE(root->child(entry)->flags() & Qt::ItemIsEnabled) << entry;
   Q_EMIT tree->itemDoubleClicked(root->child(5), 0);
   EXPECT_EQ(opened.names.last(), QStringLiteral("mp_e_part0"));

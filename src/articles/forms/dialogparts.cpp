@@ -2,11 +2,14 @@
 
 #include <QPushButton>
 
+#include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sylibclsmsg.h"
+#include "lookup/sy_brsif.h"
 #include "ui/formparts.h"
 #include "ui/syformdialog.h"
+#include "ui/twips.h"
 
 using form_parts::Named;
 
@@ -35,6 +38,22 @@ void Tell(QWidget* dlg, const article::Refusal& r) {
 
 DbConnection* Company() {
   return app().dbCompany ? &app().dbCompany->Connection() : nullptr;
+}
+
+void LookUpBelow(QWidget* form, QWidget* field, const QString& id, const QString& sql,
+                 const QVariantList& params, const QString& column, bool addEdit,
+                 const QString& module) {
+  if (!field || !field->isEnabled() || !app().dbCompany) return;
+  Recordset list;
+  if (!list.Open(sql, *app().dbCompany, params)) {
+    app().err.Log(list.LastErrorNumber(), list.LastError(), module, QStringLiteral("LookUp"),
+                  module);
+    return;
+  }
+  const QPoint below = field->mapToGlobal(QPoint(0, field->height()));
+  sy_brsif::LookUpSif(id, &list, form, {{field->objectName(), column}}, addEdit,
+                      float(sy_twips::FromPixels(form, below.x())),
+                      float(sy_twips::FromPixels(form, below.y())), QString());
 }
 
 }  // namespace article_dialogs

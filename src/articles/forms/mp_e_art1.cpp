@@ -263,6 +263,7 @@ void mp_e_art1::build() {
   button(pages[11], "cmdb_cij_poz_add", QStringLiteral("&Dodaj [F9]"), [this] { cijAdd(); });
   button(pages[11], "cmdb_cij_poz_edit", QStringLiteral("&Ispravi [F4]"), [this] { cijEdit(); });
   button(pages[11], "cmdb_cij_poz_del", QStringLiteral("&Obriši [F8]"), [this] { cijDel(); });
+  buildWeb(pages[12]);
 
   const auto& c = app().session.settings;
   control(QStringLiteral("chkb_dart_vpn"))->setVisible(c.DCFG_TRG_VPN == 1);

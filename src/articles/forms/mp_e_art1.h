@@ -5,6 +5,7 @@
 
 class FormBinder;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -38,7 +39,7 @@ class mp_e_art1 : public SyFormDialog {
   QComboBox *cbox_dart_keubgr = nullptr, *cbox_dart_keubkl = nullptr, *cbox_dart_minimax = nullptr;
   QLabel* label_dart_bck = nullptr;
   QTableWidget *TDBGrid_Nor = nullptr, *TDBGrid_Cij = nullptr, *TDBGrid_DImg = nullptr,
-               *TDBGrid_DPdf = nullptr;
+               *TDBGrid_DPdf = nullptr, *TDBGrid_WebAtr = nullptr, *TDBGrid_WebOzn = nullptr;
 
  protected:
   void Confirm() override { Pohrani(); }
@@ -75,6 +76,10 @@ class mp_e_art1 : public SyFormDialog {
   void fileDel(bool pdf);
   void fileMove(bool pdf, int by);
   void eanList();
+  // The web page's attribute values and labels: add (0), edit (1) or delete (2).
+  void buildWeb(QFormLayout* page);
+  void webSub(bool attributes, int action);
+  void showWeb();
   void katList();
 
   Mode mode_ = Adding;

@@ -303,4 +303,5 @@ void mp_e_art1::showSets() {
   }
   static_cast<TdbText*>(control(QStringLiteral("tdbt_dart_picture")))
       ->setValue(s.pictures.isEmpty() ? QString() : s.pictures.first().path.left(120));
+  showWeb();
 }

@@ -111,9 +111,13 @@ bool RunContext::Poll() {
 }
 
 bool RunContext::Fail(const QString& procedure) {
+  return Fail(procedure, QString());
+}
+
+bool RunContext::Fail(const QString& procedure, const QString& why) {
   if (!failed)
-    app().err.Log(conn.lastErrorNumber(), conn.lastError(), QStringLiteral("rk_o_onv"), procedure,
-                  QStringLiteral("rk_o_onv"), true);
+    app().err.Log(why.isEmpty() ? conn.lastErrorNumber() : -1,
+                  why.isEmpty() ? conn.lastError() : why, module, procedure, module, true);
   failed = true;
   running = false;
   return false;

@@ -98,8 +98,11 @@ class RunContext {
   // Lets the window work when it has not for a while; answers the run flag.
   bool Poll();
 
-  // A failed statement: logged and shown once (module "rk_o_onv"); the run then ends.
+  // A failed statement: logged and shown once under the form's module; the run then ends.
   bool Fail(const QString& procedure);
+  // The same for a failure described by the run itself (why not empty).
+  bool Fail(const QString& procedure, const QString& why);
+  QString module = QStringLiteral("rk_o_onv");
   bool failed = false;
 
   // Queries that must work; a failure is reported by Fail.

@@ -34,6 +34,7 @@
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/listfilter.h"
+#include "weighbridge/forms/listopen.h"
 #include "weighbridge/forms/notes/notegriddelegate.h"
 #include "weighbridge/forms/notes/vaga_e_odvage1.h"
 #include "weighbridge/forms/notes/vaga_i_odvage_vagarinka.h"
@@ -118,20 +119,7 @@ vaga_e_odvage0::~vaga_e_odvage0() = default;
 
 void vaga_e_odvage0::layOut() {
   auto* box = new QVBoxLayout(this);
-  Toolbar1 = Named<QToolBar>(this, "Toolbar1");
-  const std::pair<const char*, const char*> tools[] = {
-      {"tbclose", "&Zatvori"},     {"tbfilter_off", "&Filter"}, {"tbfirst", "Prvi"},
-      {"tbprevious", "Prethodni"}, {"tbnext", "Slijedeći"},     {"tblast", "Zadnji"},
-      {"tbexport", "Export"},      {"tbimport", "Import"},      {"tbsetup", "Postavke"},
-      {"tbobrazac", "&Obrazac"},   {"tbhelp", "&Pomoć"}};
-  for (const auto& [key, caption] : tools)
-    Toolbar1->addAction(QString::fromUtf8(caption))->setObjectName(QLatin1String(key));
-  // The program has no help to show and imports no notes.
-  for (QAction* a : Toolbar1->actions())
-    if (a->objectName() == QLatin1String("tbimport") || a->objectName() == QLatin1String("tbhelp"))
-      a->setEnabled(false);
-  connect(Toolbar1, &QToolBar::actionTriggered, this,
-          [this](QAction* a) { toolAction(a->objectName()); });
+  Toolbar1 = list_filter::DocumentToolbar(this, [this](const QString& key) { toolAction(key); });
   box->addWidget(Toolbar1);
 
   auto* scaleRow = new QHBoxLayout;
@@ -268,35 +256,13 @@ void vaga_e_odvage0::layOut() {
 }
 
 void vaga_e_odvage0::Form_Init() {
-  const bool modal = app().options.ShowStyle == 1;
-  if (!modal)
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == kModule && w->isVisible()) {
-        w->setWindowState(w->windowState() ^ Qt::WindowMaximized);
-        return;
-      }
-  if (!sy_util::CheckPravoPristup(QLatin1String(vaga_odv::Right))) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ready = codelist_forms::TablesReady(vaga_odv::Tables);
-  QApplication::restoreOverrideCursor();
-  if (!ready) return;
-  const auto start = [](vaga_e_odvage0* form) {
-    form->TDBGrid1->setRecordset(&form->notes_);
-    form->TDBGrid1->setColumns(columns());
-    form->TDBGrid1->setLayoutKey(QStringLiteral("VAGADODV"), vaga_odv::Table());
-    form->Reload();
-  };
-  if (modal) {
-    vaga_e_odvage0 form(QApplication::activeWindow());
-    start(&form);
-    form.exec();
-    return;
-  }
-  auto* form = new vaga_e_odvage0(QApplication::activeWindow());
-  form->setAttribute(Qt::WA_DeleteOnClose);
-  form->setWindowModality(Qt::NonModal);
-  start(form);
-  form->show();
+  list_open::Open<vaga_e_odvage0>(
+      kModule, vaga_odv::Right, vaga_odv::Tables, [](vaga_e_odvage0* form) {
+        form->TDBGrid1->setRecordset(&form->notes_);
+        form->TDBGrid1->setColumns(columns());
+        form->TDBGrid1->setLayoutKey(QStringLiteral("VAGADODV"), vaga_odv::Table());
+        form->Reload();
+      });
 }
 
 void vaga_e_odvage0::fillScales() {
@@ -388,16 +354,7 @@ void vaga_e_odvage0::Refresh() {
 }
 
 void vaga_e_odvage0::SortBy(int column) {
-  if (!notes_.IsOpen() || column < 0 || column >= TDBGrid1->columnCount()) return;
-  const QString field = TDBGrid1->columns()[column].dataField;
-  if (field.isEmpty()) return;
-  const bool ascending =
-      notes_.Sort().compare(field + QStringLiteral(" ASC"), Qt::CaseInsensitive) == 0;
-  const QString sort = field + (ascending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
-  if (!notes_.SetSort(sort)) return;
-  QHeaderView* header = TDBGrid1->horizontalHeader();
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  list_filter::SortBy(TDBGrid1, notes_, column);
 }
 
 void vaga_e_odvage0::afterHeader(bool saved, int number) {
@@ -501,34 +458,12 @@ void vaga_e_odvage0::PopUpMenu1_ItemClick(const QString& key) {
     Refresh();
 }
 
-void vaga_e_odvage0::move(const QString& key) {
-  if (!notes_.IsOpen() || notes_.RecordCount() == 0) return;
-  if (key == QLatin1String("tbfirst"))
-    notes_.MoveFirst();
-  else if (key == QLatin1String("tblast"))
-    notes_.MoveLast();
-  else if (key == QLatin1String("tbprevious")) {
-    notes_.MovePrevious();
-    if (notes_.Bof()) notes_.MoveFirst();
-  } else {
-    notes_.MoveNext();
-    if (notes_.Eof()) notes_.MoveLast();
-  }
-}
-
 void vaga_e_odvage0::toolAction(const QString& key) {
+  if (list_filter::Move(notes_, key)) return;
   if (key == QLatin1String("tbclose")) {
     reject();
   } else if (key.startsWith(QLatin1String("tbfilter"))) {
-    const bool on = !TDBGrid1->filterBar();
-    for (QAction* a : Toolbar1->actions())
-      if (a->objectName().startsWith(QLatin1String("tbfilter")))
-        a->setObjectName(on ? QStringLiteral("tbfilter_on") : QStringLiteral("tbfilter_off"));
-    list_filter::Toggle(TDBGrid1, &notes_);
-    if (!on) Reload();
-  } else if (key == QLatin1String("tbfirst") || key == QLatin1String("tbprevious") ||
-             key == QLatin1String("tbnext") || key == QLatin1String("tblast")) {
-    move(key);
+    if (list_filter::ToolbarToggle(Toolbar1, TDBGrid1, &notes_)) Reload();
   } else if (key == QLatin1String("tbexport")) {
     FormRegistry::Current().Run(
         kExport, {QStringLiteral("VAGADODV"), QVariant::fromValue<QObject*>(&notes_)});
@@ -543,37 +478,18 @@ void vaga_e_odvage0::toolAction(const QString& key) {
 }
 
 void vaga_e_odvage0::keyPressEvent(QKeyEvent* e) {
-  const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
-  const int code = sy_keys::KeyCode(e->key());
   if (list_filter::IsToggleKey(e)) {
     toolAction(QStringLiteral("tbfilter"));
     return;
   }
-  if (shift == 0) {
-    if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier)) {
-      Isprava_Add();
-      return;
-    }
-    switch (code) {
-      case sy_keys::F9:
-        Isprava_Add();
-        return;
-      case sy_keys::F4:
-        Isprava_Edit();
-        return;
-      case sy_keys::F3:
-        Isprava_View();
-        return;
-      case sy_keys::F5:
-        Isprava_Print();
-        return;
-      case sy_keys::F8:
-        Isprava_Del();
-        return;
-      default:
-        break;
-    }
-  } else if (shift == sy_keys::ShiftMask && code == sy_keys::F4) {
+  const QString command = list_filter::CommandOfKey(e);
+  if (!command.isEmpty()) {
+    PopUpMenu1_ItemClick(command == QLatin1String("print") ? QStringLiteral("print_vagarinka")
+                                                           : command);
+    return;
+  }
+  if (sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier) == sy_keys::ShiftMask &&
+      sy_keys::KeyCode(e->key()) == sy_keys::F4) {
     Isprava_Shift_Edit();
     return;
   }

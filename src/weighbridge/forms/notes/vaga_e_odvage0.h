@@ -85,7 +85,6 @@ class vaga_e_odvage0 : public SyFormDialog {
   void fillScales();
   void loadScaleSettings();
   void toolAction(const QString& key);
-  void move(const QString& key);
   bool hasNote() const;
   bool scaleChosen() const;
   void afterHeader(bool saved, int number);

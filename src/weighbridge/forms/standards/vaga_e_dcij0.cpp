@@ -15,6 +15,7 @@
 #include "ui/sygrid.h"
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/listfilter.h"
+#include "weighbridge/forms/listopen.h"
 #include "weighbridge/forms/standards/vaga_e_dcij1.h"
 #include "weighbridge/reckoning/vaga_dcij.h"
 
@@ -84,32 +85,13 @@ vaga_e_dcij0::vaga_e_dcij0(QWidget* parent)
 }
 
 void vaga_e_dcij0::Form_Init() {
-  const bool modal = app().options.ShowStyle == 1;
-  if (!modal)
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == kModule && w->isVisible()) {
-        w->setWindowState(w->windowState() ^ Qt::WindowMaximized);
-        return;
-      }
-  if (!sy_util::CheckPravoPristup(QLatin1String(vaga_dcij::Right))) return;
-  if (!codelist_forms::TablesReady(vaga_dcij::Tables)) return;
-  const auto start = [](vaga_e_dcij0* form) {
-    form->grid_->setRecordset(form->list_);
-    form->grid_->setColumns(form->names_.columns);
-    form->cbox_filter_jed->setCurrentIndex(form->cbox_filter_jed->count() > 0 ? 0 : -1);
-    form->LoadList();
-  };
-  if (modal) {
-    vaga_e_dcij0 form(QApplication::activeWindow());
-    start(&form);
-    form.exec();
-    return;
-  }
-  auto* form = new vaga_e_dcij0(QApplication::activeWindow());
-  form->setAttribute(Qt::WA_DeleteOnClose);
-  form->setWindowModality(Qt::NonModal);
-  start(form);
-  form->show();
+  list_open::Open<vaga_e_dcij0>(
+      kModule, vaga_dcij::Right, vaga_dcij::Tables, [](vaga_e_dcij0* form) {
+        form->grid_->setRecordset(form->list_);
+        form->grid_->setColumns(form->names_.columns);
+        form->cbox_filter_jed->setCurrentIndex(form->cbox_filter_jed->count() > 0 ? 0 : -1);
+        form->LoadList();
+      });
 }
 
 QString vaga_e_dcij0::unit() const {
