@@ -518,4 +518,36 @@ TEST_P(ProcSaveTest, CloneIntoThisAndNextYear) {
   EXPECT_EQ(list().RecordCount(), 2);
 }
 
+// In a retail unit with automatic price-change records, a receipt at a new selling price
+// revalues the stock held before it under the record kind its kind names; the delete removes
+// that record and its stock document under that kind.
+TEST_P(ProcSaveTest, DeleteRemovesThePriceChangeRecord) {
+  ASSERT_TRUE(d->exec("UPDATE PJED SET PJED_APC = 1 WHERE PJED_SIF = '05'"));
+  ASSERT_TRUE(d->exec("UPDATE RISP SET RISP_APC = 'ZPC' WHERE RISP_SIF = 'KAL'"));
+  ASSERT_TRUE(d->insert("PDOK2024", {{"PDOK_JED", "05"},
+                                     {"PDOK_ISP", "PS"},
+                                     {"PDOK_RBR", 1},
+                                     {"PDOK_DAT", QDateTime(QDate(2024, 1, 10), QTime(0, 0))},
+                                     {"PDOK_XX", 1},
+                                     {"PDOK_VP", "R"},
+                                     {"PDOK_ART", "A6"},
+                                     {"PDOK_KOL", 10.0},
+                                     {"PDOK_CSP", QVariant::fromValue(money(30))}}));
+  auto lines = working({{"R", "A6", 2, 40, 35}});
+  procsave::Pohrana p = document(*lines, 1);
+  p.header.jed = QStringLiteral("05");
+  ASSERT_TRUE(procsave::Pohrani(p)) << shown().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(d->rowCount("ZZAP2024"), 1);
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM ZDOK2024 WHERE ZDOK_ISP = 'ZPC'").toInt(), 1);
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM PDOK2024 WHERE PDOK_ISP = 'ZPC'").toInt(), 1);
+
+  ASSERT_TRUE(list().Requery());
+  list().MoveFirst();
+  ASSERT_TRUE(procsave::Obrisi(list()));
+  EXPECT_EQ(d->rowCount("ZZAP2024"), 0);
+  EXPECT_EQ(d->rowCount("PZAP2024"), 0);
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM ZDOK2024 WHERE ZDOK_ISP IN ('ZPC', 'KAL')").toInt(), 0);
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM PDOK2024 WHERE PDOK_JED = '05'").toInt(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ProcSaveTest, ::testing::ValuesIn(testProviders()), providerName);
