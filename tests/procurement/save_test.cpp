@@ -550,4 +550,36 @@ TEST_P(ProcSaveTest, DeleteRemovesThePriceChangeRecord) {
   EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM PDOK2024 WHERE PDOK_JED = '05'").toInt(), 1);
 }
 
+// The list's price-list update writes the document's selling price into the price list again
+// after its question. Posting stays disabled.
+TEST_P(ProcSaveTest, PriceListUpdateFromTheList) {
+  auto lines = working({{"R", "A6", 4, 40, 20}});
+  procsave::Pohrana p = document(*lines, 1);
+  ASSERT_TRUE(procsave::Pohrani(p));
+  const auto csp = [&] {
+    return tradedb::num(
+        d->scalar("SELECT DCIJ_CSP FROM DCIJ WHERE DCIJ_JED = '01' AND DCIJ_ART = 'A6'"));
+  };
+  // The price changed in the price list since.
+  ASSERT_TRUE(
+      d->exec("UPDATE DCIJ SET DCIJ_CSP = 16.25 WHERE DCIJ_JED = '01' AND DCIJ_ART = 'A6'"));
+  uitest::onModal([&](QWidget* w) {
+    auto* listForm = qobject_cast<na_e_ur0*>(w);
+    ASSERT_NE(listForm, nullptr);
+    auto* addfin = listForm->findChild<QPushButton*>(QStringLiteral("cmdb_isprava_addfin"));
+    ASSERT_NE(addfin, nullptr);
+    EXPECT_FALSE(addfin->isEnabled());
+    d->t.answers = {SyLibClsMsg::No};
+    listForm->cmdb_isprava_azur_dcij->click();
+    EXPECT_EQ(csp(), 16.25);
+    d->t.answers = {SyLibClsMsg::Yes};
+    listForm->cmdb_isprava_azur_dcij->click();
+    EXPECT_EQ(shown(), (QStringList{"Jeste li sigurni da želite ažurirati cijene u cjeniku?",
+                                    "Jeste li sigurni da želite ažurirati cijene u cjeniku?"}));
+    EXPECT_EQ(csp(), 20.0);
+    listForm->close();
+  });
+  na_e_ur0::Form_Init();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ProcSaveTest, ::testing::ValuesIn(testProviders()), providerName);

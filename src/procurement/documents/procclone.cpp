@@ -8,6 +8,8 @@
 #include "core/appcontext.h"
 #include "procurement/documents/procsave.h"
 #include "schema/sy_table.h"
+#include "trade/pricechangerecord.h"
+#include "trade/pricelistupdate.h"
 #include "trade/pricestock.h"
 #include "trade/tradedb.h"
 
@@ -131,6 +133,23 @@ bool Isprava_Kloniraj(Recordset& list, int target, qint32* number) {
     if (app().session.settings.ISPSORTDESC == 1) list.SetSort(QStringLiteral("ZNAB_RBR DESC"));
   }
   return true;
+}
+
+bool CjenikIzIsprave(Recordset& list) {
+  DbConnection* c = tradedb::connection();
+  if (!c || list.Eof() || list.Bof()) return false;
+  const auto f = [&](const char* name) { return list.Fields(QLatin1String(name)).Value(); };
+  const QString jed = tradedb::text(f("ZNAB_JED")).trimmed();
+  const QString isp = tradedb::text(f("ZNAB_ISP")).trimmed();
+  const qint32 rbr = tradedb::whole(f("ZNAB_RBR"));
+  const QDate dat = tradedb::date(f("ZNAB_DAT"));
+  return unitofwork::Run(
+      *c, QStringLiteral("na_e_ur0"), QStringLiteral("cmdb_isprava_azur_dcij_Click"),
+      [&](unitofwork::Failure& failure) {
+        return sy_utrg::CjenikIzNabave_Azuriraj(jed, isp, rbr, true, &failure.description) &&
+               sy_utrg::ZapisnikPromjeneCijenaAuto(jed, isp, rbr, dat, &failure.description);
+      },
+      {});
 }
 
 }  // namespace procsave

@@ -75,6 +75,11 @@ bool Obrisi(Recordset& list);
 // shows the copy.
 bool Isprava_Kloniraj(Recordset& list, int target, qint32* number = nullptr);
 
+// The price list from the list's current document with its selling prices whatever the
+// company's automatic update says, and the automatic price-change record, in one unit of
+// work. True when stored.
+bool CjenikIzIsprave(Recordset& list);
+
 // "unit/kind/number" of the cost-of-goods mark.
 QString Veza(const QString& jed, const QString& isp, qint32 rbr);
 

@@ -63,10 +63,16 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   cmdb_isprava_edit = button("cmdb_isprava_edit", "&Ispravi [F4]");
   cmdb_isprava_view = button("cmdb_isprava_view", "&Pregled [F3]");
   cmdb_isprava_del = button("cmdb_isprava_del", "&Obriši [F8]");
-  cmdb_isprava_lock = button("cmdb_isprava_lock", "&Zaključaj");
-  cmdb_isprava_unlock = button("cmdb_isprava_unlock", "&Otključaj");
+  cmdb_isprava_lock = button("cmdb_isprava_lock", "&Zaključaj ispravu");
+  cmdb_isprava_unlock = button("cmdb_isprava_unlock", "&Otključaj ispravu");
   cmdb_isprava_clone = button("cmdb_isprava_clone", "&Kloniraj [F2]");
-  cmdb_isprava_clone_add = button("cmdb_isprava_clone_add", "Kloniraj u...");
+  cmdb_isprava_clone_add = button("cmdb_isprava_clone_add", "...");
+  cmdb_isprava_azur_dcij = button("cmdb_isprava_azur_dcij", "&Ažuriraj cjenik");
+  // Posting comes with the general ledger: until then its commands stay disabled.
+  for (auto [name, caption] : {std::pair{"cmdb_isprava_addfin", ">&Knjiženje u FIN"},
+                               {"cmdb_isprava_editfin", "&Ispravak temeljnica u FIN"},
+                               {"cmdb_isprava_delfin", "&Brisanje temeljnice u FIN"}})
+    button(name, caption)->setEnabled(false);
   buttons->addStretch(1);
   row->addLayout(buttons);
   box->addLayout(row, 1);
@@ -77,11 +83,14 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   connect(cmdb_isprava_del, &QPushButton::clicked, this, &na_e_ur0::Isprava_Del);
   connect(cmdb_isprava_lock, &QPushButton::clicked, this, [this] { Isprava_Stanje(1); });
   connect(cmdb_isprava_unlock, &QPushButton::clicked, this, [this] { Isprava_Stanje(0); });
+  connect(cmdb_isprava_azur_dcij, &QPushButton::clicked, this, &na_e_ur0::Isprava_AzurDcij);
   connect(cmdb_isprava_clone, &QPushButton::clicked, this, [this] { Isprava_Kloniraj(0); });
   auto* cloneMenu = new syLibClsPopUpMenu(this);
   cloneMenu->setObjectName(QStringLiteral("ptmenu_clone_add"));
-  cloneMenu->AddItem(QStringLiteral("0"), QStringLiteral("U tekuću poslovnu godinu"));
-  cloneMenu->AddItem(QStringLiteral("1"), QStringLiteral("U slijedeću poslovnu godinu"));
+  cloneMenu->AddItem(QStringLiteral("0"),
+                     QStringLiteral("Kloniraj ispravu u TEKUĆU poslovnu godinu"));
+  cloneMenu->AddItem(QStringLiteral("1"),
+                     QStringLiteral("Kloniraj ispravu u SLIJEDEĆU poslovnu godinu"));
   connect(cloneMenu, &syLibClsPopUpMenu::ItemClick, this,
           [this](const QString& key) { Isprava_Kloniraj(key.toInt()); });
   connect(cmdb_isprava_clone_add, &QPushButton::clicked, this,
@@ -92,9 +101,12 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   PopUpMenu1->AddItem(QStringLiteral("view"), QStringLiteral("&Pregledaj označenu ispravu [F3]"));
   PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu ispravu [F8]"));
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
-  PopUpMenu1->AddItem(QStringLiteral("lock"), QStringLiteral("&Zaključaj ispravu"));
-  PopUpMenu1->AddItem(QStringLiteral("unlock"), QStringLiteral("&Otključaj ispravu"));
-  PopUpMenu1->AddItem(QStringLiteral("clone"), QStringLiteral("&Kloniraj ispravu [F2]"));
+  PopUpMenu1->AddItem(QStringLiteral("azur_dcij"), QStringLiteral("&Ažuriraj cijene u cjeniku"));
+  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("lock"), QStringLiteral("&Zaključaj označenu ispravu"));
+  PopUpMenu1->AddItem(QStringLiteral("unlock"), QStringLiteral("&Otključaj označenu ispravu"));
+  PopUpMenu1->AddItem(QStringLiteral("clone"),
+                      QStringLiteral("&Kloniraj označenu ispravu u tekuću poslovnu godinu [F2]"));
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, [this](const QString& key) {
@@ -112,6 +124,8 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
       Isprava_Stanje(0);
     else if (key == QLatin1String("clone"))
       Isprava_Kloniraj(0);
+    else if (key == QLatin1String("azur_dcij"))
+      Isprava_AzurDcij();
     else if (key == QLatin1String("refresh"))
       stockdoc::Lista_Osvjezi(*list_);
   });
@@ -300,6 +314,22 @@ void na_e_ur0::Isprava_Kloniraj(int target) {
   procsave::Isprava_Kloniraj(*list_, target);
   QApplication::restoreOverrideCursor();
   TDBGrid1->setFocus();
+}
+
+void na_e_ur0::Isprava_AzurDcij() {
+  Recordset& l = *list_;
+  if (!procdoc::Postoji(l)) return;
+  const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
+  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR")))) return;
+  if (sy_util::CheckSlogZakljucan(qint16(tradedb::whole(f("ZNAB_STA"))))) return;
+  if (!sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1)) return;
+  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite ažurirati cijene u cjeniku?"),
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                       app().appTitle) != SyLibClsMsg::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  procsave::CjenikIzIsprave(l);
+  QApplication::restoreOverrideCursor();
 }
 
 void na_e_ur0::keyPressEvent(QKeyEvent* e) {

@@ -30,6 +30,8 @@ class na_e_ur0 : public SyFormDialog {
   void Isprava_Stanje(int state);
   // Clone (F2) into the business year (0) or the next one (1), after the question.
   void Isprava_Kloniraj(int target);
+  // The price list from the document, selling prices included, after the question.
+  void Isprava_AzurDcij();
   void Lista_Ucitaj();
   Recordset& List() { return *list_; }
 
@@ -45,6 +47,7 @@ class na_e_ur0 : public SyFormDialog {
   QPushButton* cmdb_isprava_unlock;
   QPushButton* cmdb_isprava_clone;
   QPushButton* cmdb_isprava_clone_add;
+  QPushButton* cmdb_isprava_azur_dcij;
   syLibClsPopUpMenu* PopUpMenu1;
 
  protected:
