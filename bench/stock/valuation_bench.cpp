@@ -12,7 +12,7 @@
 // (a third of them receipts, the rest mirroring invoices whose lines take the values), on
 // both engines, against one plain read of the same rows in
 // the same order. Counters: the plain read in seconds and the run as a multiple of it, the
-// peak resident memory of the run, and how soon a cleared run flag ends the run.
+// peak resident memory of the run, and how soon after Esc (a cleared run flag) the run ends.
 namespace {
 
 static const bool prepared = (PrepareProcess(), true);
@@ -237,7 +237,8 @@ void valuationRun(benchmark::State& state, const std::string& provider, Before b
   state.counters["x_plain_pass"] = plain > 0 ? seconds / plain : 0;
 }
 
-// A run broken off two seconds in: how long the run takes to end after the flag is cleared.
+// A run broken off the argument's milliseconds in: how long the run takes to end after the flag
+// is cleared. Run alone, the first case is the first run on a fresh ledger.
 void breakOff(benchmark::State& state, const std::string& provider) {
   if (provider == "MSSQL" && testPgParams().isEmpty()) {
     state.SkipWithError("KORVENA_TEST_PG is not set");
@@ -256,14 +257,16 @@ void breakOff(benchmark::State& state, const std::string& provider) {
     View view;
     stock::ObracunNV run(d.conn(), 2024, view);
     view.run = &run;
-    view.cancelAt = 2000;
+    view.cancelAt = state.range(0);
     view.clock.start();
     state.ResumeTiming();
     const stock::RunEnd end = run.ObracunNabavneVrijednosti(criteria());
     state.PauseTiming();
     if (end != stock::RunEnd::BrokenOff || view.cancelledAt < 0)
       state.SkipWithError("the run was not broken off");
-    answer = std::max(answer, double(view.clock.elapsed() - view.cancelledAt));
+    // From the moment Esc was pressed: the wait for the window's next look at its events and
+    // the end of the run after it.
+    answer = std::max(answer, double(view.clock.elapsed() - view.cancelAt));
     state.ResumeTiming();
   }
   state.counters["answer_ms"] = answer;
@@ -300,8 +303,8 @@ void BM_BreakOff_PostgreSQL(benchmark::State& state) {
 BENCHMARK(BM_FirstRun_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_Revaluation_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_RepeatedRun_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0);
-BENCHMARK(BM_BreakOff_SQLite)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BreakOff_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50)->Arg(2000);
 BENCHMARK(BM_FirstRun_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_Revaluation_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_RepeatedRun_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0);
-BENCHMARK(BM_BreakOff_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BreakOff_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50)->Arg(2000);

@@ -161,6 +161,10 @@ class Dialect {
   // Statements to run before such a column is first declared in a database
   // (PostgreSQL: the text domain of that size); empty where nothing is needed.
   virtual QStringList columnTypeSetup(int adoType, int size, bool wide = false) const = 0;
+  // What follows the column list of CREATE TABLE for a table whose pages are filled only to
+  // fillFactor percent by new rows (PostgreSQL), so that a later rewrite of a row finds room
+  // on its own page and leaves the indexes alone; empty for 0 and where the engine has none.
+  virtual QString tableStorage(int fillFactor) const = 0;
   // The declaration of "AUTOID": an auto-increment integer primary key.
   virtual QString autoIdDefinition() const = 0;
   // Moves the AUTOID counter past the highest stored value; run it after rows were
@@ -216,6 +220,16 @@ class DbConnection {
     for (const auto& row : r.rows)
       if (!sink.row(DbVariantCells(row))) return false;
     return true;
+  }
+  // The same rows in steps of `rows`, for a read whose first rows the caller wants at once
+  // (to keep a window answering): PostgreSQL reads through a cursor, for which the planner
+  // favours a plan that yields rows as it goes over one that works out the whole result
+  // first; the cursor lives in a transaction of its own or the caller's. A receiver that
+  // stops the read fails it as queryRows does.
+  virtual bool queryRowsInSteps(const QString& sql, const QVariantList& params, DbRowSink& sink,
+                                int rows) {
+    (void)rows;
+    return queryRows(sql, params, sink);
   }
   // rowsAffected and the new AUTOID of an INSERT when the caller asks for them (ask for
   // the AUTOID only of a table that has one: PostgreSQL reads it back with RETURNING).

@@ -944,6 +944,34 @@ bool PgConnection::queryRows(const QString& sql, const QVariantList& params, DbR
   }
 }
 
+bool PgConnection::queryRowsInSteps(const QString& sql, const QVariantList& params, DbRowSink& sink,
+                                    int rows) {
+  struct Step : DbRowSink {
+    explicit Step(DbRowSink& to) : to(to) {}
+    void columns(const QVector<DbColumn>& c) override {
+      if (!described) to.columns(c);
+      described = true;
+    }
+    bool row(const DbCells& cells) override {
+      ++n;
+      return to.row(cells);
+    }
+    DbRowSink& to;
+    bool described = false;
+    int n = 0;
+  } step(sink);
+  rows = std::max(rows, 1);
+  DbTransaction tx(*this);
+  if (!tx.ok() || !exec(QStringLiteral("DECLARE kv_steps NO SCROLL CURSOR FOR ") + sql, params))
+    return false;
+  const QString fetch = QStringLiteral("FETCH %1 FROM kv_steps").arg(rows);
+  do {
+    step.n = 0;
+    if (!queryRows(fetch, {}, step)) return false;
+  } while (step.n == rows);
+  return exec(QStringLiteral("CLOSE kv_steps")) && tx.commit();
+}
+
 bool PgConnection::exec(const QString& sql, const QVariantList& params, qint64* rowsAffected,
                         qint64* newAutoId) {
   PgParams p;

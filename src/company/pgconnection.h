@@ -46,6 +46,8 @@ class PgConnection : public DbConnectionBase {
   const Dialect& dialect() const override { return dialect_; }
   bool query(const QString& sql, const QVariantList& params, DbResult& out) override;
   bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override;
+  bool queryRowsInSteps(const QString& sql, const QVariantList& params, DbRowSink& sink,
+                        int rows) override;
   bool exec(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr,
             qint64* newAutoId = nullptr) override;
   bool execParams(const QString& sql, const DbParam* params, int count,

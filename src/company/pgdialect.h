@@ -21,6 +21,7 @@ class PgDialect : public Dialect {
   QString columnDefinition(const QString& name, int adoType, int size, bool nullable,
                            bool wide = false) const override;
   QStringList columnTypeSetup(int adoType, int size, bool wide = false) const override;
+  QString tableStorage(int fillFactor) const override;
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString& table) const override;
   QString transactionLock() const override;

@@ -624,6 +624,48 @@ bool Recordset::Update() {
     forEachSharer([row](Recordset* s) { s->storeRowChanged(row); });
     return true;
   }
+  showAdded(row);
+  return true;
+}
+
+bool Recordset::ReadRow(qint64 autoId) {
+  clearError();
+  if (!IsOpen()) return fail(ErrNotAllowed, kClosed);
+  if (!conn_) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa nema vezu s bazom podataka."));
+  if (!finishEdit()) return false;
+  if (!writer()->problem().isEmpty()) return fail(ErrNotUpdatable, writer()->problem());
+  const int id = writer()->autoIdField();
+  uint32_t row = store_->rowCount();
+  for (uint32_t r = 0; r < store_->rowCount(); ++r)
+    if (!store_->isDeleted(r) && !store_->isNull(r, id) && store_->intAt(r, id) == autoId) {
+      row = r;
+      break;
+    }
+  const bool adding = row == store_->rowCount();
+  if (adding) {
+    // Hidden like a new row until its values are in.
+    row = store_->addRow();
+    store_->setDeleted(row);
+  }
+  if (!writer()->read(*store_, row, autoId)) {
+    if (!writer()->error().isEmpty()) return fail(ErrDatabase, writer()->error());
+    return fail(ErrNoCurrent, QStringLiteral("Zapis više ne postoji u bazi podataka."));
+  }
+  if (!adding) {
+    forEachSharer([row](Recordset* s) { s->storeRowChanged(row); });
+    const int p = RowOfBookmark(RsBookmark(row) + 1);
+    if (p >= 0) moveTo(p);
+    return true;
+  }
+  store_->setDeleted(row, false);
+  currentDeleted_ = false;
+  showAdded(row);
+  return true;
+}
+
+// A row new to the store goes at the end of this recordset's rows, current, and into the
+// other sharers' rows by their filters.
+void Recordset::showAdded(uint32_t row) {
   const int at = int(view_.size());
   Q_EMIT aboutToInsertRow(at);
   view_.push_back(row);
@@ -634,7 +676,6 @@ bool Recordset::Update() {
     if (s != this) s->storeRowAdded(row);
   });
   Q_EMIT currentChanged();
-  return true;
 }
 
 bool Recordset::Delete() {

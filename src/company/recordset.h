@@ -158,6 +158,10 @@ class Recordset : public QObject {
   bool Delete();
   // Runs the query again (filter and sort stay) and goes to the first row.
   bool Requery();
+  // Reads one row of the base table by its AUTOID, as another recordset wrote it: the row
+  // holding that AUTOID takes the stored values, or the row is added at the end; either
+  // becomes the current row when visible. False when the table no longer has the row.
+  bool ReadRow(qint64 autoId);
   int EditMode() const { return editMode_; }
   bool Updatable() const;
 
@@ -210,6 +214,7 @@ class Recordset : public QObject {
   void detach();
   void rebuildView(bool keepCurrent);
   RsWriter* writer() const;
+  void showAdded(uint32_t row);
   void storeRowAdded(uint32_t row);
   void storeRowDeleted(uint32_t row);
   void storeRowChanged(uint32_t row);

@@ -182,3 +182,16 @@ bool RsWriter::remove(RecordStore& store, uint32_t row) {
   if (!tx.commit()) return dbFail();
   return true;
 }
+
+bool RsWriter::read(RecordStore& store, uint32_t row, qint64 autoId) {
+  error_.clear();
+  conflict_ = false;
+  DbResult r;
+  if (!conn_.query(selectSql_, {autoId}, r)) return dbFail();
+  if (r.rows.size() != 1) return false;
+  const auto& v = r.rows.first();
+  if (!store.setFromDb(row, autoIdField_, v[0], error_)) return false;
+  for (size_t i = 0; i < fields_.size(); ++i)
+    if (!store.setFromDb(row, fields_[i], v[qsizetype(i) + 1], error_)) return false;
+  return true;
+}

@@ -22,6 +22,11 @@ class RsWriter {
   bool update(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
               const std::vector<char>& set);
   bool remove(RecordStore& store, uint32_t row);
+  // The stored values of the row of that AUTOID into a store row (the fields of the base
+  // table; others stay as they are). False when the table has no such row (error() empty)
+  // or the query failed.
+  bool read(RecordStore& store, uint32_t row, qint64 autoId);
+  int autoIdField() const { return autoIdField_; }
 
   const QString& error() const { return error_; }
   bool conflict() const { return conflict_; }  // the last failure was another user's change

@@ -19,6 +19,7 @@ class SqliteDialect : public Dialect {
   QString columnDefinition(const QString& name, int adoType, int size, bool nullable,
                            bool wide = false) const override;
   QStringList columnTypeSetup(int, int, bool = false) const override { return {}; }
+  QString tableStorage(int) const override { return {}; }
   QString autoIdDefinition() const override;
   QString autoIdResync(const QString&) const override { return {}; }
   QString transactionLock() const override { return {}; }

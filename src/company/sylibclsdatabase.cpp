@@ -73,6 +73,10 @@ class DatabaseLink : public DbConnection {
   bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override {
     return now().queryRows(sql, params, sink);
   }
+  bool queryRowsInSteps(const QString& sql, const QVariantList& params, DbRowSink& sink,
+                        int rows) override {
+    return now().queryRowsInSteps(sql, params, sink, rows);
+  }
   bool exec(const QString& sql, const QVariantList& params, qint64* rows, qint64* id) override {
     return now().exec(sql, params, rows, id);
   }
@@ -373,7 +377,7 @@ bool SyLibClsDataBase::DatabaseTable_Exist2(DbConnection& vNewConnection,
 
 bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
                                             const DbTableStruct& vNewTableStruct,
-                                            const DbIndexStruct& vNewIndexStruct) {
+                                            const DbIndexStruct& vNewIndexStruct, int fillFactor) {
   if (!requireOpen()) return false;
   if (!dbvalue::isIdentifier(vNewTableName))
     return raise(QStringLiteral("Not a valid table name: %1").arg(vNewTableName), -1);
@@ -440,8 +444,9 @@ bool SyLibClsDataBase::DatabaseTable_Create(const QString& vNewTableName,
   if (!tx.ok()) return raiseFromConnection();
   for (const QString& s : setup)
     if (!db.exec(s)) return raiseFromConnection();
-  if (!db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                   .arg(vNewTableName, declarations.join(QStringLiteral(", ")))))
+  if (!db.exec(QStringLiteral("CREATE TABLE %1 (%2)%3")
+                   .arg(vNewTableName, declarations.join(QStringLiteral(", ")),
+                        d.tableStorage(fillFactor))))
     return raiseFromConnection();
   for (const auto& ix : expected)
     if (!ix.primaryKey && !createIndex(vNewTableName, ix.name, ix.columns, ix.unique)) return false;

@@ -115,9 +115,9 @@ class SyLibClsDataBase {
   static bool DatabaseTable_Exist2(DbConnection& vNewConnection, const QString& vNewTableName);
   // Creates the table with its indexes in one transaction: false, and no table, when the
   // table or one of its indexes could not be made. A column that cannot be declared is
-  // reported and left out.
+  // reported and left out. fillFactor: see Dialect::tableStorage (0: the engine's default).
   bool DatabaseTable_Create(const QString& vNewTableName, const DbTableStruct& vNewTableStruct,
-                            const DbIndexStruct& vNewIndexStruct);
+                            const DbIndexStruct& vNewIndexStruct, int fillFactor = 0);
   // True (after the warning) when a defined column is missing or has another type, or a
   // defined index is missing or has other columns or another uniqueness; true without a
   // warning when the comparison failed. Extra columns and indexes of the table, sizes and

@@ -123,7 +123,7 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   bool made = false;
   {
     DbTransaction tx(c);
-    made = tx.ok() && db.DatabaseTable_Create(table, fields, indexes);
+    made = tx.ok() && db.DatabaseTable_Create(table, fields, indexes, def.fillFactor);
     // A filler reports its own failure; it fails the procedure where the definition says so.
     // One whose statement failed has rolled the transaction back, table and all.
     bool filled = true;

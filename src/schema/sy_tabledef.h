@@ -79,6 +79,9 @@ struct TableDef {
   std::span<const IndexDef> indexes;
   TableFiller tableFiller = nullptr;  // initial rows under the table's actual name, or nullptr
   ColumnType columnType = nullptr;    // nullptr: every column as listed
+  // Percent of a page new rows fill on PostgreSQL (0: all of it), for tables whose rows are
+  // rewritten in bulk: a rewrite that fits on the row's own page leaves the indexes alone.
+  short fillFactor = 0;
 
   QString procedureName() const;  // "Table001"
 };

@@ -1189,11 +1189,14 @@ constexpr ColumnDef kPPRE_247[] = {
 
 constexpr IndexDef kPPRE_247Ix[] = {{"PPRE_JED+PPRE_ISP+PPRE_RBR", false, false}};
 
+// Stock lines and invoice lines take their purchase values again at every cost-of-goods run.
+constexpr short kRevaluedFill = 70;
+
 constexpr TableDef kTables[] = {
     {231, "ZNAB", NameRule::Year, nullptr, 0, nullptr, kZNAB_231, kZNAB_231Ix},
     {232, "PNAB", NameRule::Year, nullptr, 0, nullptr, kPNAB_232, kPNAB_232Ix},
     {233, "ZPRO", NameRule::Year, nullptr, 0, nullptr, kZPRO_233, kZPRO_233Ix},
-    {234, "PPRO", NameRule::Year, nullptr, 0, nullptr, kPPRO_234, kPPRO_234Ix, nullptr, PproColumnType},
+    {234, "PPRO", NameRule::Year, nullptr, 0, nullptr, kPPRO_234, kPPRO_234Ix, nullptr, PproColumnType, kRevaluedFill},
     {235, "ZPIS", NameRule::Year, nullptr, 0, nullptr, kZPIS_235, kZPIS_235Ix},
     {236, "PPIS", NameRule::Year, nullptr, 0, nullptr, kPPIS_236, kPPIS_236Ix},
     {237, "ZZAP", NameRule::Year, nullptr, 0, nullptr, kZZAP_237, kZZAP_237Ix},
@@ -1201,7 +1204,7 @@ constexpr TableDef kTables[] = {
     {239, "ZOTP", NameRule::Year, nullptr, 0, nullptr, kZOTP_239, kZOTP_239Ix},
     {240, "POTP", NameRule::Year, nullptr, 0, nullptr, kPOTP_240, kPOTP_240Ix},
     {241, "ZDOK", NameRule::Year, nullptr, 0, nullptr, kZDOK_241, kZDOK_241Ix},
-    {242, "PDOK", NameRule::Year, nullptr, 0, nullptr, kPDOK_242, kPDOK_242Ix},
+    {242, "PDOK", NameRule::Year, nullptr, 0, nullptr, kPDOK_242, kPDOK_242Ix, nullptr, nullptr, kRevaluedFill},
     {243, "ZINV", NameRule::Year, nullptr, 0, nullptr, kZINV_243, kZINV_243Ix},
     {244, "PINV", NameRule::Year, nullptr, 0, nullptr, kPINV_244, kPINV_244Ix},
     {245, "T", NameRule::Day, nullptr, Always, nullptr, kT_245, kT_245Ix},

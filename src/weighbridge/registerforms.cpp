@@ -4,6 +4,7 @@
 #include "ui/formregistry.h"
 #include "weighbridge/forms/blocks/vaga_i_obrotkupa_obrblok.h"
 #include "weighbridge/forms/blocks/vaga_i_obrotkupa_otkblok.h"
+#include "weighbridge/forms/drying/vaga_e_obrsusenja0.h"
 #include "weighbridge/forms/notes/vaga_e_odvage0.h"
 #include "weighbridge/forms/notes/vaga_e_odvage2.h"
 #include "weighbridge/forms/notes/vaga_e_odvage3.h"
@@ -30,6 +31,8 @@ void RegisterForms(FormRegistry& forms) {
   list("vaga_e_dcij0", &vaga_e_dcij0::Form_Init);
   list("vaga_e_odvage0", &vaga_e_odvage0::Form_Init);
   list("vaga_e_obrotkupa0", &vaga_e_obrotkupa0::Form_Init);
+  // No menu opens the drying settlements; the list is reached by its name.
+  list("vaga_e_obrsusenja0", &vaga_e_obrsusenja0::Form_Init);
   list("vaga_i_odvage_ppa", &vaga_i_odvage_ppa::Form_Init);
   list("vaga_i_odvage_ppp", &vaga_i_odvage_ppp::Form_Init);
   list("vaga_i_obrotkupa_ppa", &vaga_i_obrotkupa_ppa::Form_Init);

@@ -206,6 +206,39 @@ TEST_P(DbTest, AutoIdAndAffectedRows) {
   EXPECT_EQ(id, 42);
 }
 
+// A read in steps hands over every row in order across the steps, with bound parameters; a
+// receiver that stops it fails the read and leaves no transaction open behind it.
+TEST_P(DbTest, ReadInStepsGivesEveryRowAndMayBeStopped) {
+  makeTable(db(), db().DateType());
+  for (int i = 1; i <= 7; ++i) ASSERT_TRUE(conn().exec("INSERT INTO TT (T_INT) VALUES (?)", {i}));
+  struct Sink : DbRowSink {
+    void columns(const QVector<DbColumn>& c) override { described += int(c.size()); }
+    bool row(const QVector<QVariant>& v) override {
+      seen << v[0].toInt();
+      return seen.size() != stopAt;
+    }
+    QList<int> seen;
+    int described = 0;
+    int stopAt = -1;
+  };
+  const QString sql = "SELECT T_INT FROM TT WHERE T_INT >= ? ORDER BY T_INT";
+  for (int step : {1, 3, 4, 10}) {
+    Sink all;
+    ASSERT_TRUE(conn().queryRowsInSteps(sql, {2}, all, step)) << conn().lastError().toStdString();
+    EXPECT_EQ(all.seen, QList<int>({2, 3, 4, 5, 6, 7})) << step;
+    EXPECT_EQ(all.described, 1) << step;
+  }
+  Sink stopped;
+  stopped.stopAt = 4;
+  EXPECT_FALSE(conn().queryRowsInSteps(sql, {2}, stopped, 3));
+  EXPECT_EQ(stopped.seen, QList<int>({2, 3, 4, 5}));
+  EXPECT_EQ(conn().transactionDepth(), 0);
+  ASSERT_TRUE(conn().exec("INSERT INTO TT (T_INT) VALUES (?)", {8}));
+  Sink after;
+  ASSERT_TRUE(conn().queryRowsInSteps(sql, {8}, after, 2));
+  EXPECT_EQ(after.seen, QList<int>({8}));
+}
+
 TEST_P(DbTest, NestedTransactionsCommitOrRollBackAsAWhole) {
   makeTable(db(), db().DateType());
   DbConnection& c = conn();

@@ -203,6 +203,55 @@ TEST_P(RecordsetDb, RequeryRefreshesTheModelKeepingFilterAndSort) {
   EXPECT_EQ(rs.Sort(), "SIF DESC");
 }
 
+// A list of a few columns takes up what another recordset wrote by AUTOID: a changed row in
+// place (its clone sees it too), a new row at the end, both made current; a row no longer
+// stored is reported and the list left as it was.
+TEST_P(RecordsetDb, ReadRowTakesUpWhatAnotherRecordsetWrote) {
+  Recordset list;
+  ASSERT_TRUE(list.Open("SELECT AUTOID, SIF, IZN FROM RST ORDER BY SIF", db()));
+  auto clone = list.Clone();
+  RecordsetModel m(clone.get());
+  m.setColumns({"SIF", "IZN"});
+  int changed = 0, inserted = 0;
+  QObject::connect(&m, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+  QObject::connect(&m, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+  const qint64 a = list.Fields("AUTOID").Value().toLongLong();
+  ASSERT_TRUE(list.MoveLast());
+
+  Recordset one;
+  ASSERT_TRUE(one.Open("SELECT * FROM RST WHERE AUTOID = ?", db(), {a}));
+  ASSERT_TRUE(one.Fields("IZN").SetValue(QVariant::fromValue(Currency::fromInt(99))));
+  ASSERT_TRUE(one.Fields("NAZ").SetValue("Alfa nova"));
+  ASSERT_TRUE(one.Update()) << one.LastError().toStdString();
+  ASSERT_TRUE(list.ReadRow(a)) << list.LastError().toStdString();
+  EXPECT_EQ(list.AbsolutePosition(), 1);
+  EXPECT_EQ(list.Fields("IZN").Value().value<Currency>(), Currency::fromInt(99));
+  EXPECT_EQ(clone->ValueAt(0, 2).value<Currency>(), Currency::fromInt(99));
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(list.RecordCount(), 2);
+  // The list can still write the row it took up: its values are the stored ones.
+  ASSERT_TRUE(list.Fields("SIF").SetValue("A1"));
+  ASSERT_TRUE(list.Update()) << list.LastError().toStdString();
+
+  ASSERT_TRUE(one.AddNew());
+  ASSERT_TRUE(one.Fields("SIF").SetValue("C"));
+  ASSERT_TRUE(one.Fields("IZN").SetValue(QVariant::fromValue(Currency::fromInt(5))));
+  ASSERT_TRUE(one.Update()) << one.LastError().toStdString();
+  const qint64 c = one.Fields("AUTOID").Value().toLongLong();
+  ASSERT_TRUE(list.ReadRow(c)) << list.LastError().toStdString();
+  EXPECT_EQ(list.RecordCount(), 3);
+  EXPECT_EQ(list.AbsolutePosition(), 3);
+  EXPECT_EQ(list.Fields("SIF").Value().toString(), "C");
+  EXPECT_EQ(clone->RecordCount(), 3);
+  EXPECT_EQ(inserted, 1);
+
+  ASSERT_TRUE(conn().exec("DELETE FROM RST WHERE AUTOID = ?", {c}));
+  EXPECT_FALSE(list.ReadRow(c));
+  EXPECT_EQ(list.LastErrorNumber(), Recordset::ErrNoCurrent);
+  EXPECT_FALSE(list.ReadRow(123456));
+  EXPECT_EQ(list.RecordCount(), 3);
+}
+
 TEST_P(RecordsetDb, RecordsetsOutliveAReopenOfTheirDatabase) {
   Recordset rs;
   ASSERT_TRUE(rs.Open("SELECT * FROM RST ORDER BY SIF", db()));

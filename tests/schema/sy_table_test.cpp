@@ -79,6 +79,15 @@ TEST_P(SchemaTest, EveryDefinitionCreatesItsTableAsDefined) {
       EXPECT_EQ(upper(ix->columns), upper(want.columns.split(QLatin1Char('+'))));
       EXPECT_EQ(ix->unique, want.unique);
     }
+    // The server leaves room on the pages of the tables rewritten in bulk, and only there.
+    if (d->conn().dialect().isServer()) {
+      DbResult r;
+      ASSERT_TRUE(d->conn().query(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM "
+                                                 "pg_class WHERE relname = lower(?)"),
+                                  {table}, r));
+      EXPECT_EQ(r.rows.value(0).value(0).toString(),
+                def.fillFactor ? QStringLiteral("fillfactor=%1").arg(def.fillFactor) : QString());
+    }
   }
   ctx().CheckTableStructure = 1;
   for (const TableDef& def : Definitions())

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
 
 #include "notestest.h"
 
@@ -254,6 +255,29 @@ TEST_P(Notes, DeleteWritesItsAuditLine) {
   EXPECT_EQ(auditLines().last(), "VAGAODV:01/1/1 - brisanje (Obriši [F8])");
 }
 
+// The list holds only what it shows; a command writes the note as stored, and refuses when the
+// note is no longer what the list shows (another workstation locked it meanwhile). The list's
+// row then shows what was written.
+TEST_P(Notes, WritesGoToTheStoredNoteAndRefreshTheListsRow) {
+  Recordset list;
+  openNotes(list);
+  add(list);
+  EXPECT_LT(list.FieldIndex("VAGADODV_ODV1DAT"), 0);
+  const auto key = vaga_odv::KeyOf(list);
+  const QDateTime at(QDate(2024, 7, 3), QTime(7, 15, 0));
+  ASSERT_EQ(vaga_odv::FirstWeighing(list, *key, {24560, at}).status, codelist::Result::Saved);
+  EXPECT_EQ(note(1)["VAGADODV_ODV1DAT"].toDateTime().date(), at.date());
+  EXPECT_EQ(list.Fields("VAGADODV_ODV1IZN").Value().toDouble(), 24560);
+  EXPECT_EQ(list.Fields("VAGADODV_ODVSTA").Value().toInt(), 1);
+
+  ASSERT_TRUE(d->exec("UPDATE VAGADODV2024 SET VAGADODV_STA = 1"));
+  const codelist::Result r = vaga_odv::SecondWeighing(list, *key, {10120, at}, "", {});
+  EXPECT_EQ(r.status, codelist::Result::Failed);
+  EXPECT_EQ(r.error, "Zapis je u međuvremenu promijenio ili obrisao drugi korisnik.");
+  EXPECT_EQ(note(1)["VAGADODV_ODVSTA"].toInt(), 1);
+  EXPECT_EQ(auditLines().size(), 2);  // the addition and the first weighing
+}
+
 // The chooser offers the scales of the user's units, all of them to a user without units;
 // the default scale of the form settings is found among them.
 TEST_P(Notes, ScaleChooserKeepsToTheUsersUnits) {
@@ -284,16 +308,16 @@ TEST_P(Notes, TabsNarrowTheList) {
                                                          {vaga_odv::Tab::All, {"1", "2", "3"}},
                                                          {vaga_odv::Tab::In, {"1", "3"}},
                                                          {vaga_odv::Tab::Out, {"2"}}};
-  for (const auto& [tab, numbers] : cases)
-    EXPECT_EQ(d->column(vaga_odv::ListSql(tab, false).replace("SELECT *", "SELECT VAGADODV_RBR"),
-                        {"01", "1"}),
-              numbers)
-        << int(tab);
-  EXPECT_EQ(
-      d->column(
-          vaga_odv::ListSql(vaga_odv::Tab::All, true).replace("SELECT *", "SELECT VAGADODV_RBR"),
-          {"01", "1"}),
-      QStringList({"3", "2", "1"}));
+  const auto numbers = [&](vaga_odv::Tab tab, bool descending) {
+    Recordset rs;
+    EXPECT_TRUE(rs.Open(vaga_odv::ListSql(tab, descending), db(), {"01", "1"}));
+    QStringList n;
+    for (int r = 0; r < rs.VisibleRowCount(); ++r)
+      n << rs.ValueAt(r, rs.FieldIndex("VAGADODV_RBR")).toString();
+    return n;
+  };
+  for (const auto& [tab, expected] : cases) EXPECT_EQ(numbers(tab, false), expected) << int(tab);
+  EXPECT_EQ(numbers(vaga_odv::Tab::All, true), QStringList({"3", "2", "1"}));
   list.Requery();
   EXPECT_EQ(vaga_odv::NetTotal(list), 14440);
 }
@@ -313,9 +337,30 @@ namespace {
 const char* const kChildDb = "KORVENA_NOTES_CHILD_DB";
 
 // Two workstations add 200 notes each to one scale on the server at the same time, each
-// taking the number its form proposes: the lock of the save hands out every number once.
+// taking the number its form proposes: the lock of the save hands out every number once, so
+// no save collides on the unique index and has to be rolled back and run again.
 TEST_P(Notes, TwoWorkstationsNumberApart) {
   if (!d->isServer()) GTEST_SKIP() << "the server's concurrency";
+  // Transactions rolled back in this database, as the server counts them once each
+  // connection's counts are in (a connection hands them over when idle or ending).
+  const auto rollbacks = [&] {
+    for (int i = 0; i < 100; ++i) {
+      const QVariantMap others = d->row(
+          "SELECT COUNT(*) AS N FROM pg_stat_activity WHERE datname = current_database() AND "
+          "pid <> pg_backend_pid()");
+      if (others["N"].toInt() == 0) break;
+      QThread::msleep(20);
+    }
+    QThread::msleep(200);
+    d->row("SELECT pg_stat_force_next_flush() AS F");
+    d->row("SELECT pg_stat_clear_snapshot() AS C");
+    return d
+        ->row(
+            "SELECT xact_rollback AS R FROM pg_stat_database WHERE datname = "
+            "current_database()")["R"]
+        .toLongLong();
+  };
+  const qint64 before = rollbacks();
   SyLibClsDataBase target;
   d->configure(target);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -344,6 +389,7 @@ TEST_P(Notes, TwoWorkstationsNumberApart) {
   EXPECT_EQ(r["D"].toInt(), 400);
   EXPECT_EQ(r["M"].toInt(), 400);
   EXPECT_EQ(auditLines().size(), 400);
+  EXPECT_EQ(rollbacks() - before, 0);
 }
 
 // One workstation of the test above; runs only when started by it.
@@ -369,7 +415,8 @@ TEST(NotesWorkstation, Adds200Notes) {
     const int proposed = vaga_odv::ProposedNumber(db.Connection(), "01", "1");
     const codelist::Result r =
         vaga_odv::SaveHeader(list, noteHeader(proposed), vaga_odv::Mode::Add, std::nullopt);
-    ASSERT_EQ(r.status, codelist::Result::Saved) << i << ": " << r.error.toStdString();
+    ASSERT_EQ(r.status, codelist::Result::Saved)
+        << i << ": " << r.error.toStdString() << t.prompts().join("|").toStdString();
   }
 }
 

@@ -8,6 +8,30 @@ namespace stock {
 
 ObracunNV::ObracunNV(DbConnection& conn, int year, RunView& view) : ctx_(conn, year, view) {}
 
+// The phases' many commits need not wait for the disk one by one: what a power cut undoes
+// is only ever the last of them, a later run writes it again, and the mark, written after
+// with the wait, makes them all durable before it claims the run done.
+RunEnd ObracunNV::phases() {
+  DbConnection& c = ctx_.conn;
+  c.exec(c.dialect().commitsWaitForDisk(false));
+  struct WaitAgain {
+    DbConnection& c;
+    ~WaitAgain() { c.exec(c.dialect().commitsWaitForDisk(true)); }
+  } waitAgain{c};
+  if (!StockLineValuation(ctx_).Run()) return ctx_.failed ? RunEnd::Failed : RunEnd::BrokenOff;
+  ctx_.view.ReplaceLastLine(QStringLiteral("Obračun nabavne vrijednosti završen (1/3)..."));
+  RunEnd end = RunEnd::Completed;
+  if (ctx_.criteria.linkedDocuments) {
+    const LinkedDocuments::End e = LinkedDocuments(ctx_).Run();
+    if (e == LinkedDocuments::End::Stopped) end = RunEnd::Stopped;
+    if (e == LinkedDocuments::End::BrokenOff)
+      end = ctx_.failed ? RunEnd::Failed : RunEnd::BrokenOff;
+  }
+  if (end == RunEnd::Completed && !HeaderTotals(ctx_).Run())
+    end = ctx_.failed ? RunEnd::Failed : RunEnd::BrokenOff;
+  return end;
+}
+
 RunEnd ObracunNV::ObracunNabavneVrijednosti(const RunCriteria& criteria) {
   ctx_.criteria = criteria;
   ctx_.failed = false;
@@ -24,18 +48,8 @@ RunEnd ObracunNV::ObracunNabavneVrijednosti(const RunCriteria& criteria) {
   if (!mark.Begin()) {
     ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti"));
     end = RunEnd::Failed;
-  } else if (!StockLineValuation(ctx_).Run()) {
-    end = ctx_.failed ? RunEnd::Failed : RunEnd::BrokenOff;
   } else {
-    ctx_.view.ReplaceLastLine(QStringLiteral("Obračun nabavne vrijednosti završen (1/3)..."));
-    if (criteria.linkedDocuments) {
-      const LinkedDocuments::End e = LinkedDocuments(ctx_).Run();
-      if (e == LinkedDocuments::End::Stopped) end = RunEnd::Stopped;
-      if (e == LinkedDocuments::End::BrokenOff)
-        end = ctx_.failed ? RunEnd::Failed : RunEnd::BrokenOff;
-    }
-    if (end == RunEnd::Completed && !HeaderTotals(ctx_).Run())
-      end = ctx_.failed ? RunEnd::Failed : RunEnd::BrokenOff;
+    end = phases();
   }
   if (!mark.Finish(end == RunEnd::Completed) && end == RunEnd::Completed) {
     ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti"));

@@ -28,6 +28,7 @@ class ObracunNV {
   void setRowsPerCommit(int rows) { ctx_.rowsPerCommit = rows; }
 
  private:
+  RunEnd phases();
   RunContext ctx_;
 };
 

@@ -87,7 +87,9 @@ bool StockLineValuation::loadPriceList() {
 }
 
 // The articles of the selection with their line counts, grouped into reads of whole articles.
-// Counted a few hundred articles per query, so the window keeps answering on a large ledger.
+// One query, taken a few hundred articles a step as the rows come, so the window keeps
+// answering from the start: one with a limit per few hundred articles let the server choose
+// to count the whole table each time, and one read at once waited for the whole count.
 bool StockLineValuation::planReads(std::vector<Read>& reads, qint64& total) {
   const RunCriteria& c = ctx_.criteria;
   const QVariant unit = sy_util::FixLen(c.unit, 4);
@@ -103,32 +105,33 @@ bool StockLineValuation::planReads(std::vector<Read>& reads, qint64& total) {
     where = QStringLiteral("PDOK_JED = ? AND PDOK_DAT < ?");
     params = {unit, dayAfter(c.periodTo)};
   }
-  total = 0;
-  QString after;
-  for (bool first = true;; first = false) {
-    const QString sql = ctx_.conn.dialect().limit(
-        QStringLiteral("SELECT PDOK_ART, COUNT(*) FROM ") + pdok_ + QStringLiteral(" WHERE ") +
-            where + (first ? QString() : QStringLiteral(" AND PDOK_ART > ?")) +
-            QStringLiteral(" GROUP BY PDOK_ART ORDER BY PDOK_ART"),
-        kArticlesPerCount);
-    DbResult r;
-    if (!ctx_.Query(sql, first ? params : params + QVariantList{after}, r,
-                    "ObracunNabavneVrijednosti"))
-      return false;
-    for (const auto& row : r.rows) {
-      const QString art = row[0].toString();
-      const qint64 n = row[1].toLongLong();
+  struct Counts : DbRowSink {
+    Counts(RunContext& ctx, std::vector<Read>& reads, qint64& total)
+        : ctx(ctx), reads(reads), total(total) {}
+    void columns(const QVector<DbColumn>&) override {}
+    bool row(const QVector<QVariant>& v) override {
+      const QString art = v[0].toString();
+      const qint64 n = v[1].toLongLong();
       total += n;
       // In call mode 2 every article is a read of its own: a range would take in the
       // articles between them.
-      if (reads.empty() || c.callMode == 2 || reads.back().rows + n > kRowsPerRead)
+      if (reads.empty() || ctx.criteria.callMode == 2 || reads.back().rows + n > kRowsPerRead)
         reads.push_back({art, art, 0});
       reads.back().to = art;
       reads.back().rows += n;
-      after = art;
+      return ctx.Poll();
     }
-    if (r.rows.size() < kArticlesPerCount || !ctx_.Poll()) break;
-  }
+    RunContext& ctx;
+    std::vector<Read>& reads;
+    qint64& total;
+  } counts(ctx_, reads, total);
+  total = 0;
+  if (!ctx_.conn.queryRowsInSteps(QStringLiteral("SELECT PDOK_ART, COUNT(*) FROM ") + pdok_ +
+                                      QStringLiteral(" WHERE ") + where +
+                                      QStringLiteral(" GROUP BY PDOK_ART ORDER BY PDOK_ART"),
+                                  params, counts, kArticlesPerStep) &&
+      ctx_.running)
+    return ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti"));
   return ctx_.running;
 }
 

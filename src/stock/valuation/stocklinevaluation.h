@@ -26,8 +26,8 @@ class StockLineValuation {
 
   // Rows read per query, at least one whole article each.
   static constexpr qint64 kRowsPerRead = 20000;
-  // Articles counted per query while the reads are planned.
-  static constexpr int kArticlesPerCount = 500;
+  // Articles counted per step while the reads are planned.
+  static constexpr int kArticlesPerStep = 50;
 
   struct Line {
     StockMove move;

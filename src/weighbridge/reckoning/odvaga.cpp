@@ -8,9 +8,11 @@
 #include "codes/sy_util_syslog.h"
 #include "codes/sy_util_validators.h"
 #include "company/dbfirstrow.h"
+#include "company/docnumbers.h"
 #include "company/sy_util_rs.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
+#include "company/unitofwork.h"
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
@@ -68,7 +70,20 @@ bool finishRow(Recordset& list, QString* why) {
   return ok;
 }
 
-// Writes what also() sets on the note of the key in one unit of work, with its audit line.
+// The note of the key as stored, read inside the write's transaction; refused when it is no
+// longer the note the list shows (another workstation changed or deleted it meanwhile).
+bool readForWrite(Recordset& list, const NoteKey& key, Recordset& note, QString* why) {
+  if (!ReadNote(*list.ActiveConnection(), key.autoId, note, why)) return false;
+  for (int f = 0; f < list.FieldCount(); ++f)
+    if (list.Fields(f).Value() != note.Fields(list.FieldName(f)).Value()) {
+      *why = QStringLiteral("Zapis je u međuvremenu promijenio ili obrisao drugi korisnik.");
+      return false;
+    }
+  return true;
+}
+
+// Writes what also() sets on the note of the key in one unit of work, with its audit line;
+// the list's row is read again after the commit.
 codelist::Result writeNote(Recordset& list, const NoteKey& key, const QString& action,
                            const std::function<bool(Recordset&)>& also) {
   DbConnection* conn = list.ActiveConnection();
@@ -76,19 +91,18 @@ codelist::Result writeNote(Recordset& list, const NoteKey& key, const QString& a
   if (!GoTo(list, key)) return codelist::Result::Fail(goneText());
   DbTransaction tx(*conn);
   if (!tx.ok()) return codelist::Result::Fail(conn->lastError());
+  Recordset note;
   QString why;
-  if (!also(list)) {
-    why = list.LastError();
-    list.CancelUpdate();
+  if (!readForWrite(list, key, note, &why)) return codelist::Result::Fail(why);
+  if (!also(note)) {
+    why = note.LastError();
+    note.CancelUpdate();
     return codelist::Result::Fail(why);
   }
-  if (!finishRow(list, &why)) return codelist::Result::Fail(why);
+  if (!finishRow(note, &why)) return codelist::Result::Fail(why);
   if (!action.isEmpty()) Audit(key, action);
-  if (!tx.commit()) {
-    why = conn->lastError();
-    list.Requery();
-    return codelist::Result::Fail(why);
-  }
+  if (!tx.commit()) return codelist::Result::Fail(conn->lastError());
+  list.ReadRow(key.autoId);
   return {};
 }
 
@@ -196,7 +210,19 @@ int DefaultScaleIndex(DbConnection& conn, const QStringList& items) {
 }
 
 QString ListSql(Tab tab, bool descending) {
-  QString sql = QStringLiteral("SELECT * FROM ") + Table() +
+  // What the grid shows and the guards read; a season holds tens of thousands of notes, and
+  // the forms read the rest of a note by its AUTOID.
+  static const QString columns = [] {
+    QStringList c{QStringLiteral("AUTOID")};
+    for (const char* name :
+         {"JED",     "ISP",     "RBR",    "DAT",     "VRI",     "NART",    "PARNVLA",  "PARNISP",
+          "PARNPRI", "REG1TRA", "ODVSTA", "ODV1IZN", "ODV2IZN", "ODVNETO", "STA",      "USR",
+          "OBRACUN", "SUSENJE", "MJEIST", "ANAVLA",  "ANAPRI",  "ANACPRI", "ANABPRI",  "ANADEF",
+          "ANALOM",  "ANANAG",  "ANAULJ", "ANAHEK",  "ANAPRO",  "NAP",     "TIMESTAMP"})
+      c << field(name);
+    return c.join(QLatin1Char(','));
+  }();
+  QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Table() +
                 QStringLiteral(" WHERE VAGADODV_JED = ? AND VAGADODV_ISP = ?");
   switch (tab) {
     case Tab::Open:
@@ -216,6 +242,20 @@ QString ListSql(Tab tab, bool descending) {
   }
   return sql + QStringLiteral(" ORDER BY VAGADODV_JED, VAGADODV_ISP, VAGADODV_RBR") +
          (descending ? QStringLiteral(" DESC") : QString());
+}
+
+bool ReadNote(DbConnection& conn, qint64 autoId, Recordset& note, QString* error) {
+  note.Close();
+  if (!note.Open(QStringLiteral("SELECT * FROM ") + Table() + QStringLiteral(" WHERE AUTOID = ?"),
+                 conn, {autoId})) {
+    *error = note.LastError();
+    return false;
+  }
+  if (autoId != 0 && note.Eof()) {
+    *error = goneText();
+    return false;
+  }
+  return true;
 }
 
 double NetTotal(Recordset& list) {
@@ -447,52 +487,89 @@ std::optional<codelist::Result> checkHeader(const Record& note, Mode mode) {
   return std::nullopt;
 }
 
-// The first number from the one typed upward that the unit and scale have not used; 0 when
-// every number up to the last is taken. Runs inside the save's transaction, after the lock.
-int firstFreeNumber(DbConnection& conn, const QString& unit, const QString& scale, int from,
-                    QString* error) {
-  const QString table = Table();
-  const QVariantList key{sy_util::FixLen(unit, 4), sy_util::FixLen(scale, 3), from};
-  // Mostly the number proposed is free: one look through the key's index.
-  const DbFirstRow taken = QueryFirstRow(
-      conn,
-      QStringLiteral("SELECT COUNT(*) FROM ") + table +
-          QStringLiteral(" WHERE VAGADODV_JED = ? AND VAGADODV_ISP = ? AND VAGADODV_RBR = ?"),
-      key);
-  if (!taken.ok()) {
-    *error = conn.lastError();
-    return 0;
-  }
-  int candidate = from;
-  if (taken.value(0).toLongLong() > 0) {
-    // The end of the run of taken numbers that starts at the one typed.
-    const DbFirstRow gap = QueryFirstRow(
-        conn,
-        QStringLiteral("SELECT MIN(a.VAGADODV_RBR) + 1 FROM ") + table +
-            QStringLiteral(" a WHERE a.VAGADODV_JED = ? AND a.VAGADODV_ISP = ? AND "
-                           "a.VAGADODV_RBR >= ? AND NOT EXISTS (SELECT 1 FROM ") +
-            table +
-            QStringLiteral(" b WHERE b.VAGADODV_JED = a.VAGADODV_JED AND b.VAGADODV_ISP = "
-                           "a.VAGADODV_ISP AND b.VAGADODV_RBR = a.VAGADODV_RBR + 1)"),
-        key);
-    if (!gap.ok()) {
-      *error = conn.lastError();
-      return 0;
-    }
-    candidate = gap.value(0).toInt();
-  }
-  if (candidate > kMaxNumber || candidate < from) {
-    *error = QStringLiteral("Nema slobodnog broja odvage do %1.").arg(kMaxNumber);
-    return 0;
-  }
-  return candidate;
-}
-
 const char* const kHeaderTexts[] = {"DAT",     "VRI",     "ART",     "NART",   "ROD",     "PARVLA",
                                     "PARNVLA", "PARISP",  "PARNISP", "PARPRI", "PARNPRI", "PARTRA",
                                     "PARNTRA", "REG1TRA", "REG2TRA", "VOZTRA", "MJEIST",  "NAP"};
 const char* const kWeighings[] = {"ODV1DAT", "ODV1VRI", "ODV1IZN", "ODV2DAT",
                                   "ODV2VRI", "ODV2IZN", "ODVNETO"};
+
+// The header's values into the note's row (a new one, or the stored note being edited); the
+// note then has its edit to be finished.
+bool writeHeader(Recordset& rs, const Record& note, Mode mode, bool settled, const NoteKey& written,
+                 QString* why) {
+  bool ok = set(rs, field("JED"), written.unit) && set(rs, field("ISP"), written.scale) &&
+            set(rs, field("RBR"), written.number);
+  for (const char* name : kHeaderTexts) {
+    if (!ok) break;
+    if (mode == Mode::Add && QLatin1String(name) == QLatin1String("NAP")) continue;
+    const QVariant v = note.value(field(name));
+    ok = set(rs, field(name),
+             v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed()) : v);
+  }
+  // A settled note keeps the analysis and weighings its settlement was computed from.
+  for (int p = 0; p < vaga_standard::kProperties && ok && !settled; ++p) {
+    const QString column = AnalysisColumn(Property(p));
+    ok = set(rs, column, note.value(column));
+  }
+  if (mode == Mode::Correction && !settled)
+    for (const char* name : kWeighings) {
+      if (!ok) break;
+      ok = set(rs, field(name), note.value(field(name)));
+    }
+  if (ok && mode == Mode::Add)
+    ok = set(rs, field("ODVSTA"), int(NotWeighed)) && set(rs, field("STA"), 0);
+  ok = ok && set(rs, field("USR"), app().session.user.SUSR_LOG);
+  if (!ok) {
+    *why = rs.LastError();
+    rs.CancelUpdate();
+    return false;
+  }
+  return finishRow(rs, why);
+}
+
+// A new note under the first free number from the one typed upward, taken inside the save's
+// transaction under the lock of the scale's numbers; a number another writer took meanwhile
+// makes the unit of work run again. The list then shows the note.
+codelist::Result addNote(Recordset& list, const Record& note, int* number) {
+  DbConnection& conn = *list.ActiveConnection();
+  NoteKey written{0, text(note, "JED"), text(note, "ISP"), 0, 0};
+  const DocSeries series{Table(), kPrefix, written.unit, written.scale, kMaxNumber};
+  qint64 autoId = 0;
+  const bool saved = unitofwork::Run(
+      conn, QStringLiteral("vaga_e_odvage1"), QStringLiteral("Pohrani"),
+      [&](unitofwork::Failure& failure) {
+        Recordset fresh;
+        if (!ReadNote(conn, 0, fresh, &failure.description)) return false;
+        qint32 used = 0;
+        const docnumbers::Taken taken = docnumbers::Take(
+            conn, series, note.value(field("RBR")).toInt(),
+            [&](qint32 n) {
+              written.number = n;
+              if (!fresh.AddNew()) {
+                failure.description = fresh.LastError();
+                return docnumbers::Insert::Failed;
+              }
+              sy_util::RsSetDefaults(fresh);
+              return writeHeader(fresh, note, Mode::Add, false, written, &failure.description)
+                         ? docnumbers::Insert::Done
+                         : docnumbers::Insert::Failed;
+            },
+            &used, &failure.description);
+        if (taken != docnumbers::Taken::Ok) {
+          failure.final = taken == docnumbers::Taken::NoneFree;
+          return false;
+        }
+        autoId = fresh.Fields(QStringLiteral("AUTOID")).Value().toLongLong();
+        Audit(written, QStringLiteral("dodavanje (Dodaj [F9])"));
+        return true;
+      },
+      {});
+  // The unit of work has told the user why and logged it.
+  if (!saved) return codelist::Result::Refuse({QString(), 0, field("RBR")});
+  list.ReadRow(autoId);
+  if (number) *number = written.number;
+  return {};
+}
 
 }  // namespace
 
@@ -521,65 +598,20 @@ codelist::Result SaveHeader(Recordset& list, Record note, Mode mode,
   note.insert(field("ROD"), crop.isValid() && !crop.toString().trimmed().isEmpty()
                                 ? sy_format::Format(crop.toDouble(), QStringLiteral("###0"))
                                 : QVariant(QString()));
+  if (mode == Mode::Add) return addNote(list, note, number);
 
+  if (!GoTo(list, *key)) return codelist::Result::Fail(goneText());
   DbTransaction tx(*conn);
   if (!tx.ok()) return codelist::Result::Fail(conn->lastError());
-  NoteKey written;
-  bool settled = false;
-  if (mode == Mode::Add) {
-    // Other workstations wait here until this note is stored; the unique key is the backstop.
-    const QString lock = conn->dialect().lockTable(Table());
-    if (!lock.isEmpty() && !conn->exec(lock)) return codelist::Result::Fail(conn->lastError());
-    QString error;
-    const int free = firstFreeNumber(*conn, text(note, "JED"), text(note, "ISP"),
-                                     note.value(field("RBR")).toInt(), &error);
-    if (free == 0) return codelist::Result::Fail(error);
-    if (!list.AddNew()) return codelist::Result::Fail(list.LastError());
-    sy_util::RsSetDefaults(list);
-    written = {0, text(note, "JED"), text(note, "ISP"), free, 0};
-  } else {
-    if (!GoTo(list, *key)) return codelist::Result::Fail(goneText());
-    written = *key;
-    settled = !settlementOf(list).isEmpty();
-  }
-
-  bool ok = set(list, field("JED"), written.unit) && set(list, field("ISP"), written.scale) &&
-            set(list, field("RBR"), written.number);
-  for (const char* name : kHeaderTexts) {
-    if (!ok) break;
-    if (mode == Mode::Add && QLatin1String(name) == QLatin1String("NAP")) continue;
-    const QVariant v = note.value(field(name));
-    ok = set(list, field(name),
-             v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed()) : v);
-  }
-  // A settled note keeps the analysis and weighings its settlement was computed from.
-  for (int p = 0; p < vaga_standard::kProperties && ok && !settled; ++p) {
-    const QString column = AnalysisColumn(Property(p));
-    ok = set(list, column, note.value(column));
-  }
-  if (mode == Mode::Correction && !settled)
-    for (const char* name : kWeighings) {
-      if (!ok) break;
-      ok = set(list, field(name), note.value(field(name)));
-    }
-  if (ok && mode == Mode::Add)
-    ok = set(list, field("ODVSTA"), int(NotWeighed)) && set(list, field("STA"), 0);
-  ok = ok && set(list, field("USR"), app().session.user.SUSR_LOG);
+  Recordset stored;
   QString why;
-  if (!ok) {
-    why = list.LastError();
-    list.CancelUpdate();
+  if (!readForWrite(list, *key, stored, &why) ||
+      !writeHeader(stored, note, mode, !settlementOf(stored).isEmpty(), *key, &why))
     return codelist::Result::Fail(why);
-  }
-  if (!finishRow(list, &why)) return codelist::Result::Fail(why);
-  Audit(written, mode == Mode::Add ? QStringLiteral("dodavanje (Dodaj [F9])")
-                                   : QStringLiteral("ispravak (Ispravi [F4])"));
-  if (!tx.commit()) {
-    why = conn->lastError();
-    list.Requery();
-    return codelist::Result::Fail(why);
-  }
-  if (number) *number = written.number;
+  Audit(*key, QStringLiteral("ispravak (Ispravi [F4])"));
+  if (!tx.commit()) return codelist::Result::Fail(conn->lastError());
+  list.ReadRow(key->autoId);
+  if (number) *number = key->number;
   return {};
 }
 

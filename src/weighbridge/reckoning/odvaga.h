@@ -63,6 +63,9 @@ int DefaultScaleIndex(DbConnection& conn, const QStringList& items);
 enum class Tab { Open = 0, Locked = 1, All = 2, In = 3, Out = 4 };
 // The notes of a scale under a tab, newest last (first when descending); unit and scale bound.
 QString ListSql(Tab tab, bool descending);
+// The whole note of that AUTOID as stored, one row (autoId 0: none, for adding one); false
+// with the reason when it cannot be read or is gone.
+bool ReadNote(DbConnection& conn, qint64 autoId, Recordset& note, QString* error);
 // The sum of the net weights of the visible rows.
 double NetTotal(Recordset& list);
 
@@ -143,10 +146,12 @@ Goods GoodsOf(DbConnection& conn, const QString& code);
 // user's, number above 0, date given and in the business year and booking period, goods,
 // the four partners, vehicle, trailer and driver; the code and period checks tell the user
 // themselves). Adding takes the first free number from the one typed upward inside the
-// transaction, under the lock of the table, and writes the new note with its state 0 and
-// lock 0. Edit writes the header of the note of the key, correction also its weighings and
-// net weight; a settled note keeps its weighings and analysis. Stamp, user and an audit
-// line. number: the note's number as stored.
+// transaction, under the lock of the scale's numbers (a failure is asked about and logged by
+// the unit of work, and answered as a refusal already told), and writes the new note with
+// its state 0 and lock 0. Edit writes the header of the note of the key, correction also its
+// weighings and net weight; a settled note keeps its weighings and analysis. The note is
+// written by its AUTOID and the list's row read again. Stamp, user and an audit line.
+// number: the note's number as stored.
 codelist::Result SaveHeader(Recordset& list, Record note, Mode mode,
                             const std::optional<NoteKey>& key, int* number = nullptr);
 

@@ -166,10 +166,9 @@ QStringList UnitItems(DbConnection& conn, const QString& login) {
   return items;
 }
 
-int DefaultUnitIndex(DbConnection& conn, const QStringList& items) {
-  const DbFirstRow row =
-      QueryFirstRow(conn, QStringLiteral("SELECT DOBR_DEFJED FROM DOBR WHERE DOBR_SIF = ?"),
-                    {QLatin1String(AuditModule)});
+int DefaultUnitIndex(DbConnection& conn, const QStringList& items, const QString& form) {
+  const DbFirstRow row = QueryFirstRow(
+      conn, QStringLiteral("SELECT DOBR_DEFJED FROM DOBR WHERE DOBR_SIF = ?"), {form});
   if (!row.found()) return -1;
   const QString unit = row.value(0).toString().trimmed();
   for (int i = 0; i < items.size(); ++i)
@@ -190,8 +189,8 @@ std::unique_ptr<Recordset> TmpRs991() {
   return fabricated(fields);
 }
 
-int NextPosition(Recordset& rows) {
-  const int poz = rows.FieldIndex(rowField(QStringLiteral("POZ")));
+int NextPosition(Recordset& rows, const QString& field) {
+  const int poz = rows.FieldIndex(field);
   int last = 0;
   for (int i = 0; i < rows.VisibleRowCount(); ++i) last = qMax(last, rows.ValueAt(i, poz).toInt());
   return last + 1;
@@ -262,6 +261,13 @@ bool ApplyStandard(DbConnection& conn, Record& header, int year,
   return true;
 }
 
+QString NoteLookupSql(bool withGoods) {
+  return QStringLiteral("SELECT * FROM ") + vaga_odv::Table() +
+         QStringLiteral(" WHERE VAGADODV_JED = ? ") +
+         (withGoods ? QStringLiteral("AND VAGADODV_ART = ? ") : QString()) +
+         QStringLiteral("ORDER BY VAGADODV_JED,VAGADODV_ISP,VAGADODV_RBR");
+}
+
 std::unique_ptr<Recordset> PickerRs() {
   std::vector<FieldDef> fields = {
       {"TMP_SEL", AdoType::SmallInt, 0},    {"TMP_ODVDAT", AdoType::Date, 0},
@@ -308,6 +314,11 @@ bool UcitajOdvage(DbConnection& conn, const Criteria& c, Status status, Recordse
   }
   sql +=
       QStringLiteral("ORDER BY VAGADODV_JED,VAGADODV_ISP,VAGADODV_RBR,VAGADODV_DAT,VAGADODV_VRI");
+  return FillPicker(conn, sql, params, noteKeys(rows), out, error);
+}
+
+bool FillPicker(DbConnection& conn, const QString& sql, const QVariantList& params,
+                const QSet<QString>& passOver, Recordset& out, QString* error) {
   DbResult notes;
   if (!conn.query(sql, params, notes)) {
     if (error) *error = conn.lastError();
@@ -326,9 +337,8 @@ bool UcitajOdvage(DbConnection& conn, const Criteria& c, Status status, Recordse
             obr = column(QStringLiteral("VAGADODV_OBRACUN"));
   int ana[kProperties];
   for (int p = 0; p < kProperties; ++p) ana[p] = column(vaga_odv::AnalysisColumn(Property(p)));
-  const QSet<QString> taken = noteKeys(rows);
   for (const auto& n : notes.rows) {
-    if (taken.contains(noteKey(n[jed].toString(), n[isp].toString(), n[rbr].toLongLong())))
+    if (passOver.contains(noteKey(n[jed].toString(), n[isp].toString(), n[rbr].toLongLong())))
       continue;
     if (!out.AddNew()) break;
     set(out, QStringLiteral("TMP_SEL"), 0);
@@ -406,15 +416,22 @@ Record HeaderOf(Recordset& list) {
 
 bool UcitajStavke(DbConnection& conn, const QString& unit, const QString& kind, qint64 number,
                   Recordset& rows, QString* error) {
+  return ReadRows(conn, RowsTable(), QStringLiteral("VAGAPOBR_"), unit, kind, number, rows, error);
+}
+
+bool ReadRows(DbConnection& conn, const QString& table, const QString& prefix, const QString& unit,
+              const QString& kind, qint64 number, Recordset& rows, QString* error) {
   while (rows.RecordCount() > 0) {
     rows.MoveFirst();
     if (!rows.Delete()) break;
   }
+  const QString& p = prefix;
   DbResult stored;
-  if (!conn.query(QStringLiteral("SELECT * FROM ") + RowsTable() +
-                      QStringLiteral(" WHERE VAGAPOBR_JED = ? AND VAGAPOBR_ISP = ? AND "
-                                     "VAGAPOBR_RBR = ? ORDER BY VAGAPOBR_JED,VAGAPOBR_ISP,"
-                                     "VAGAPOBR_RBR,VAGAPOBR_POZ,AUTOID"),
+  if (!conn.query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + p +
+                      QStringLiteral("JED = ? AND ") + p + QStringLiteral("ISP = ? AND ") + p +
+                      QStringLiteral("RBR = ? ORDER BY ") + p + QStringLiteral("JED,") + p +
+                      QStringLiteral("ISP,") + p + QStringLiteral("RBR,") + p +
+                      QStringLiteral("POZ,AUTOID"),
                   {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number}, stored)) {
     if (error) *error = conn.lastError();
     return false;

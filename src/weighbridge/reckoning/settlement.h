@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -47,12 +48,13 @@ QString ListSql(bool withGoods, bool descending);
 // code padded to 4, " - " and the name; and the entry of the form settings' default unit
 // (DOBR "VAGAOBR"), -1 when none is.
 QStringList UnitItems(DbConnection& conn, const QString& login);
-int DefaultUnitIndex(DbConnection& conn, const QStringList& items);
+int DefaultUnitIndex(DbConnection& conn, const QStringList& items,
+                     const QString& form = QLatin1String(AuditModule));
 
 // The editor's rows: the note's key, date, weights, the ten analysis values and the price.
 std::unique_ptr<Recordset> TmpRs991();
 // The highest position plus one (1 without rows), whatever order the rows are shown in.
-int NextPosition(Recordset& rows);
+int NextPosition(Recordset& rows, const QString& field = QStringLiteral("VAGAPOBR_POZ"));
 // The rows as the calculation reads them (Null analysis values stay empty).
 std::vector<vaga_obracun::Row> RowsOf(Recordset& rows);
 // The totals pass over the rows as they stand.
@@ -73,6 +75,10 @@ bool StandardOf(const Record& header, PurchaseStandard& out, QString* error = nu
 // editor makes when the goods change. False with the reason when it cannot be read.
 bool ApplyStandard(DbConnection& conn, Record& header, int year,
                    std::optional<PurchaseStandard>* found, QString* error);
+
+// The notes of a unit (bound, 4), and of a goods (25) when withGoods, for the row editors'
+// note lookup: either direction, settled or not.
+QString NoteLookupSql(bool withGoods);
 
 // The weighing-note picker.
 struct Criteria {
@@ -98,6 +104,14 @@ int AppendNotes(Recordset& picked, Recordset& rows, const PurchaseStandard& s, c
 Record HeaderOf(Recordset& list);
 bool UcitajStavke(DbConnection& conn, const QString& unit, const QString& kind, qint64 number,
                   Recordset& rows, QString* error);
+// The same over any rows table whose columns are prefix + "JED", "ISP", "RBR" and "POZ": the
+// stored columns that the recordset has, text trimmed.
+bool ReadRows(DbConnection& conn, const QString& table, const QString& prefix, const QString& unit,
+              const QString& kind, qint64 number, Recordset& rows, QString* error);
+// The picker's recordset filled from a query of the year's notes, passing over the notes of
+// the keys given ("UNIT/KIND/NUMBER", upper case).
+bool FillPicker(DbConnection& conn, const QString& sql, const QVariantList& params,
+                const QSet<QString>& passOver, Recordset& out, QString* error);
 
 // The full calculation over the header and the rows: reads the owner's VAT kind, the goods'
 // tax group and its rates, writes every computed column into the header and the entry

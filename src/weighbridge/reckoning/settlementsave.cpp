@@ -88,21 +88,10 @@ class Save {
     }
 
     if (p_.mode == Mode::Add) {
-      const DocSeries series{HeaderTable(), QStringLiteral("VAGAZOBR_"), unit, kind, kMaxNumber};
-      qint32 used = 0;
-      QString why;
-      const docnumbers::Taken taken = docnumbers::Take(
-          c_, series, qint32(hd.value(h("RBR")).toLongLong()),
-          [&](qint32 n) {
-            hd.insert(h("RBR"), n);
-            return writeHeader(true) ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
-          },
-          &used, &why);
-      if (taken != docnumbers::Taken::Ok) {
-        failure.final = taken == docnumbers::Taken::NoneFree;
-        return fail(why);
-      }
-      hd.insert(h("RBR"), used);
+      if (!NumberAndInsert(
+              c_, {HeaderTable(), QStringLiteral("VAGAZOBR_"), unit, kind, kMaxNumber}, hd,
+              [this] { return writeHeader(true); }, failure))
+        return false;
     } else if (!writeHeader(false)) {
       return false;
     }
@@ -144,15 +133,8 @@ class Save {
   bool writeHeader(bool adding) {
     Recordset& list = *p_.list;
     Record& hd = p_.header;
-    if (adding) {
-      if (!list.AddNew()) return fail(list.LastError());
-      sy_util::RsSetDefaults(list);
-    } else if (list.Eof() || list.Bof() ||
-               list.Fields(h("JED")).Value().toString().trimmed() != text(hd, "JED") ||
-               list.Fields(h("ISP")).Value().toString().trimmed() != text(hd, "ISP") ||
-               list.Fields(h("RBR")).Value().toLongLong() != hd.value(h("RBR")).toLongLong()) {
-      return fail(QStringLiteral("Obračun više nije tekući redak popisa obračuna."));
-    }
+    QString why;
+    if (!HeaderRow(list, hd, QStringLiteral("VAGAZOBR_"), adding, &why)) return fail(why);
     hd.insert(h("NAP"), QString());
     hd.insert(h("STA"), 0);
     hd.insert(h("USR"), app().session.user.SUSR_LOG);
@@ -182,26 +164,10 @@ class Save {
     const QString table = RowsTable();
     const Record& hd = p_.header;
     const QVariantList key = {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number};
-    DbResult stored;
-    if (!c_.query(QStringLiteral("SELECT AUTOID FROM ") + table +
-                      QStringLiteral(" WHERE VAGAPOBR_JED = ? AND VAGAPOBR_ISP = ? AND "
-                                     "VAGAPOBR_RBR = ? ORDER BY VAGAPOBR_POZ, AUTOID"),
-                  key, stored))
-      return fail(c_.lastError());
     QStringList cols = {"VAGAPOBR_JED",    "VAGAPOBR_ISP",    "VAGAPOBR_RBR",
                         "VAGAPOBR_DAT",    "VAGAPOBR_ART",    "VAGAPOBR_PARVLA",
                         "VAGAPOBR_PARISP", "VAGAPOBR_PARPRI", "VAGAPOBR_POZ"};
     for (const char* c : kRowColumns) cols << QLatin1String(c);
-    QStringList sets, marks;
-    for (const QString& c : cols) {
-      sets << c + QStringLiteral(" = ?");
-      marks << QStringLiteral("?");
-    }
-    const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                           sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE AUTOID = ?");
-    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                           cols.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                           marks.join(QLatin1Char(',')) + QLatin1Char(')');
     const QVariantList common = {key[0],
                                  key[1],
                                  number,
@@ -213,25 +179,21 @@ class Save {
     std::vector<int> fields;
     for (const char* c : kRowColumns) fields.push_back(field(c));
     Recordset& rows = *p_.rows;
-    int position = 0;
+    QList<QVariantList> values;
     for (int row : order) {
       QVariantList params = common;
-      params << ++position;
+      params << int(values.size() + 1);
       for (size_t k = 0; k < fields.size(); ++k) {
         QVariant v = fields[k] < 0 ? QVariant() : rows.ValueAt(row, fields[k]);
         // The note's unit and kind are required columns: a row typed by hand has none.
         if (k < 2) v = v.toString().trimmed();
         params << v;
       }
-      const bool inPlace = position <= stored.rows.size();
-      if (inPlace) params << stored.rows[position - 1][0];
-      if (!c_.exec(inPlace ? update : insert, params)) return fail(c_.lastError());
+      values << params;
     }
-    for (qsizetype i = position; i < stored.rows.size(); ++i)
-      if (!c_.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE AUTOID = ?"),
-                   {stored.rows[i][0]}))
-        return fail(c_.lastError());
-    return true;
+    QString why;
+    return RewriteRows(c_, table, QStringLiteral("VAGAPOBR_"), key, cols, values, &why) ||
+           fail(why);
   }
 
   // The notes this settlement held are freed, then every note of the rows is marked, each only
@@ -275,31 +237,29 @@ class Save {
   unitofwork::Failure* failure_ = nullptr;
 };
 
-DbConnection* companyConnection(Recordset& list) {
+}  // namespace
+
+DbConnection* ListConnection(Recordset& list) {
   if (DbConnection* c = list.ActiveConnection()) return c;
   return app().dbCompany ? &app().dbCompany->Connection() : nullptr;
 }
 
-void requeryAt(Recordset& list, const QVariant& id) {
+void RequeryAt(Recordset& list, const QVariant& id) {
   list.CancelUpdate();
   if (!list.Requery()) return;
   if (id.isValid()) list.Find(QStringLiteral("AUTOID = ") + QString::number(id.toLongLong()));
   if (list.Eof() && list.RecordCount() > 0) list.MoveLast();
 }
 
-QString auditText(const QString& unit, const QString& kind, qint64 number, const QString& action) {
-  return QLatin1String(AuditModule) + QLatin1Char(':') + unit.trimmed() + QLatin1Char('/') +
-         kind.trimmed() + QLatin1Char('/') + QString::number(number) + QStringLiteral(" - ") +
-         action;
-}
-
-void audit(const QString& note) {
+void Audit(const QString& module, const QString& unit, const QString& kind, qint64 number,
+           const QString& action) {
   const SessionUser& u = app().session.user;
-  sy_util::SysLogWrite(QLatin1String(AuditModule), u.SUSR_LOG, u.SUSR_NAZ, QString(), QString(),
-                       QString(), note, QString());
+  sy_util::SysLogWrite(module, u.SUSR_LOG, u.SUSR_NAZ, QString(), QString(), QString(),
+                       module + QLatin1Char(':') + unit.trimmed() + QLatin1Char('/') +
+                           kind.trimmed() + QLatin1Char('/') + QString::number(number) +
+                           QStringLiteral(" - ") + action,
+                       QString());
 }
-
-}  // namespace
 
 int SljedeciBroj(DbConnection& conn, const QString& unit, const QString& kind) {
   const DbFirstRow r =
@@ -312,10 +272,16 @@ int SljedeciBroj(DbConnection& conn, const QString& unit, const QString& kind) {
 }
 
 bool Postoji(DbConnection& conn, const QString& unit, const QString& kind, qint64 number) {
+  return Postoji(conn, {HeaderTable(), QStringLiteral("VAGAZOBR_")}, unit, kind, number);
+}
+
+bool Postoji(DbConnection& conn, const HeaderSeries& s, const QString& unit, const QString& kind,
+             qint64 number) {
+  const QString& p = s.prefix;
   return QueryFirstRow(conn,
-                       QStringLiteral("SELECT VAGAZOBR_RBR FROM ") + HeaderTable() +
-                           QStringLiteral(" WHERE VAGAZOBR_JED = ? AND VAGAZOBR_ISP = ? AND "
-                                          "VAGAZOBR_RBR = ?"),
+                       QStringLiteral("SELECT ") + p + QStringLiteral("RBR FROM ") + s.table +
+                           QStringLiteral(" WHERE ") + p + QStringLiteral("JED = ? AND ") + p +
+                           QStringLiteral("ISP = ? AND ") + p + QStringLiteral("RBR = ?"),
                        {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number})
       .found();
 }
@@ -324,14 +290,7 @@ std::optional<QString> Provjera(Record& header) {
   if (!sy_util::CheckPravoUpis(QLatin1String(SaveRight), QString())) return QString();
   for (const char* suffix : {"JED", "ISP", "ART", "PARVLA", "PARISP", "PARPRI", "TXT"})
     header.insert(h(suffix), text(header, suffix));
-  if (!sy_util::CheckSifJedinica(text(header, "JED"), -1)) return h("JED");
-  if (!(header.value(h("RBR")).toLongLong() > 0)) {
-    codelookup::warn(QStringLiteral("Redni broj isprave mora biti popunjen!"));
-    return h("RBR");
-  }
-  const QDate date = header.value(h("DAT")).toDate();
-  if (!date.isValid() || IsEmptyDate(date) || !sy_util::CheckDatumRazdoblje(date, -1))
-    return h("DAT");
+  if (auto refused = ProvjeraZaglavlja(header, QStringLiteral("VAGAZOBR_"))) return refused;
   if (!sy_util::CheckSifRoba(text(header, "ART"), -1)) return h("ART");
   if (text(header, "PARVLA").isEmpty() && text(header, "PARISP").isEmpty() &&
       text(header, "PARPRI").isEmpty()) {
@@ -344,9 +303,136 @@ std::optional<QString> Provjera(Record& header) {
   return std::nullopt;
 }
 
+std::optional<QString> ProvjeraZaglavlja(const Record& header, const QString& prefix) {
+  const auto field = [&prefix](const char* suffix) { return prefix + QLatin1String(suffix); };
+  if (!sy_util::CheckSifJedinica(header.value(field("JED")).toString().trimmed(), -1))
+    return field("JED");
+  if (!(header.value(field("RBR")).toLongLong() > 0)) {
+    codelookup::warn(QStringLiteral("Redni broj isprave mora biti popunjen!"));
+    return field("RBR");
+  }
+  const QDate date = header.value(field("DAT")).toDate();
+  if (!date.isValid() || IsEmptyDate(date) || !sy_util::CheckDatumRazdoblje(date, -1))
+    return field("DAT");
+  return std::nullopt;
+}
+
+bool RunOnList(Recordset& list, const QString& module, const QString& procedure,
+               const std::function<bool(DbConnection&, unitofwork::Failure&)>& work,
+               QString* error) {
+  DbConnection* c = ListConnection(list);
+  if (!c) return false;
+  const QVariant id =
+      list.Eof() || list.Bof() ? QVariant() : list.Fields(QStringLiteral("AUTOID")).Value();
+  QString lastFailure;
+  const bool done = unitofwork::Run(
+      *c, module, procedure,
+      [&](unitofwork::Failure& failure) {
+        const bool ok = work(*c, failure);
+        if (!ok) lastFailure = failure.description;
+        return ok;
+      },
+      [&] { RequeryAt(list, id); });
+  if (!done && error) *error = lastFailure;
+  return done;
+}
+
+bool RewriteRows(DbConnection& c, const QString& table, const QString& prefix,
+                 const QVariantList& key, const QStringList& columns,
+                 const QList<QVariantList>& values, QString* error) {
+  const auto failed = [&] {
+    if (error) *error = c.lastError();
+    return false;
+  };
+  DbResult stored;
+  if (!c.query(QStringLiteral("SELECT AUTOID FROM ") + table + QStringLiteral(" WHERE ") + prefix +
+                   QStringLiteral("JED = ? AND ") + prefix + QStringLiteral("ISP = ? AND ") +
+                   prefix + QStringLiteral("RBR = ? ORDER BY ") + prefix +
+                   QStringLiteral("POZ, AUTOID"),
+               key, stored))
+    return failed();
+  QVariantList storedIds;
+  for (const auto& row : stored.rows) storedIds << row[0];
+  QStringList sets, marks;
+  for (const QString& col : columns) {
+    sets << col + QStringLiteral(" = ?");
+    marks << QStringLiteral("?");
+  }
+  const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                         sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE AUTOID = ?");
+  const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                         columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                         marks.join(QLatin1Char(',')) + QLatin1Char(')');
+  for (qsizetype k = 0; k < values.size(); ++k) {
+    const bool inPlace = k < storedIds.size();
+    if (!c.exec(inPlace ? update : insert,
+                inPlace ? values[k] + QVariantList{storedIds[k]} : values[k]))
+      return failed();
+  }
+  for (qsizetype k = values.size(); k < storedIds.size(); ++k)
+    if (!c.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE AUTOID = ?"),
+                {storedIds[k]}))
+      return failed();
+  return true;
+}
+
+bool HeaderRow(Recordset& list, const Record& header, const QString& prefix, bool adding,
+               QString* why) {
+  const auto same = [&](const char* suffix) {
+    const QString name = prefix + QLatin1String(suffix);
+    return list.Fields(name).Value().toString().trimmed() ==
+           header.value(name).toString().trimmed();
+  };
+  if (adding) {
+    if (list.AddNew()) {
+      sy_util::RsSetDefaults(list);
+      return true;
+    }
+    *why = list.LastError();
+    return false;
+  }
+  if (!list.Eof() && !list.Bof() && same("JED") && same("ISP") && same("RBR")) return true;
+  *why = QStringLiteral("Obračun više nije tekući redak popisa obračuna.");
+  return false;
+}
+
+bool NumberAndInsert(DbConnection& c, const DocSeries& s, Record& header,
+                     const std::function<bool()>& insert, unitofwork::Failure& failure) {
+  const QString number = s.prefix + QStringLiteral("RBR");
+  qint32 used = 0;
+  QString why;
+  const docnumbers::Taken taken = docnumbers::Take(
+      c, s, qint32(header.value(number).toLongLong()),
+      [&](qint32 n) {
+        header.insert(number, n);
+        return insert() ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
+      },
+      &used, &why);
+  if (taken != docnumbers::Taken::Ok) {
+    failure.final = taken == docnumbers::Taken::NoneFree;
+    if (failure.description.isEmpty()) failure.description = why;
+    return false;
+  }
+  header.insert(number, used);
+  return true;
+}
+
+bool ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date) {
+  if (!sy_util::CheckSifJedinica(unit.trimmed(), -1)) return false;
+  if (!(number > 0)) {
+    codelookup::warn(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."));
+    return false;
+  }
+  if (!date.isValid() || IsEmptyDate(date)) {
+    codelookup::warn(QStringLiteral("Obvezan je ispravan unos datuma isprave."));
+    return false;
+  }
+  return true;
+}
+
 bool Pohrani(Pohrana& p, QString* error) {
   if (!p.rows || !p.list) return false;
-  DbConnection* c = companyConnection(*p.list);
+  DbConnection* c = ListConnection(*p.list);
   if (!c) return false;
   QString why;
   if (!ObracunIzracun(*c, p.header, *p.rows, nullptr, &why)) {
@@ -355,28 +441,18 @@ bool Pohrani(Pohrana& p, QString* error) {
     return false;
   }
   const Record typed = p.header;
-  const QVariant id = p.list->Eof() || p.list->Bof()
-                          ? QVariant()
-                          : p.list->Fields(QStringLiteral("AUTOID")).Value();
-  QString lastFailure;
-  const bool stored = unitofwork::Run(
-      *c, kEditor, QStringLiteral("Pohrani"),
-      [&](unitofwork::Failure& failure) {
+  const bool stored = RunOnList(
+      *p.list, kEditor, QStringLiteral("Pohrani"),
+      [&](DbConnection& conn, unitofwork::Failure& failure) {
         p.header = typed;
-        Save save(*c, p);
-        const bool ok = save.run(failure);
-        if (!ok) lastFailure = failure.description;
-        return ok;
+        return Save(conn, p).run(failure);
       },
-      [&] { requeryAt(*p.list, id); });
-  if (!stored) {
-    if (error) *error = lastFailure;
-    return false;
-  }
+      error);
+  if (!stored) return false;
   if (app().session.settings.DCFG_KOR == 20)
-    audit(auditText(
-        text(p.header, "JED"), text(p.header, "ISP"), p.header.value(h("RBR")).toLongLong(),
-        p.mode == Mode::Add ? QStringLiteral("dodavanje") : QStringLiteral("ispravak")));
+    Audit(QLatin1String(AuditModule), text(p.header, "JED"), text(p.header, "ISP"),
+          p.header.value(h("RBR")).toLongLong(),
+          p.mode == Mode::Add ? QStringLiteral("dodavanje") : QStringLiteral("ispravak"));
   if (p.mode == Mode::Add && app().session.settings.ISPSORTDESC == 1)
     p.list->SetSort(QStringLiteral("VAGAZOBR_RBR DESC"));
   return true;
@@ -384,49 +460,51 @@ bool Pohrani(Pohrana& p, QString* error) {
 
 bool Obrisi(Recordset& list, QString* error) {
   if (!list.IsOpen() || list.Eof() || list.Bof()) return false;
-  DbConnection* c = companyConnection(list);
+  DbConnection* c = ListConnection(list);
   if (!c) return false;
   const QString unit = list.Fields(h("JED")).Value().toString().trimmed();
   const QString kind = list.Fields(h("ISP")).Value().toString().trimmed();
   const qint64 number = list.Fields(h("RBR")).Value().toLongLong();
-  const QVariant id = list.Fields(QStringLiteral("AUTOID")).Value();
-  QString lastFailure;
-  const bool deleted = unitofwork::Run(
-      *c, kList, QStringLiteral("Isprava_Del"),
-      [&](unitofwork::Failure& failure) {
+  const bool deleted = RunOnList(
+      list, kList, QStringLiteral("Isprava_Del"),
+      [&](DbConnection& conn, unitofwork::Failure& failure) {
         const auto fail = [&](const QString& why) {
-          failure.description = lastFailure = why;
+          failure.description = why;
           return false;
         };
-        if (!c->exec(QStringLiteral("UPDATE ") + vaga_odv::Table() +
-                         QStringLiteral(" SET VAGADODV_OBRACUN = '', VAGADODV_TIMESTAMP = ? "
-                                        "WHERE VAGADODV_OBRACUN = ?"),
-                     {stampNow(), Mark(unit, kind, number)}))
-          return fail(c->lastError());
-        if (!c->exec(QStringLiteral("DELETE FROM ") + RowsTable() +
-                         QStringLiteral(" WHERE VAGAPOBR_JED = ? AND VAGAPOBR_ISP = ? AND "
-                                        "VAGAPOBR_RBR = ?"),
-                     {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number}))
-          return fail(c->lastError());
+        if (!conn.exec(QStringLiteral("UPDATE ") + vaga_odv::Table() +
+                           QStringLiteral(" SET VAGADODV_OBRACUN = '', VAGADODV_TIMESTAMP = ? "
+                                          "WHERE VAGADODV_OBRACUN = ?"),
+                       {stampNow(), Mark(unit, kind, number)}))
+          return fail(conn.lastError());
+        if (!conn.exec(QStringLiteral("DELETE FROM ") + RowsTable() +
+                           QStringLiteral(" WHERE VAGAPOBR_JED = ? AND VAGAPOBR_ISP = ? AND "
+                                          "VAGAPOBR_RBR = ?"),
+                       {sy_util::FixLen(unit, 4), sy_util::FixLen(kind, 3), number}))
+          return fail(conn.lastError());
         if (!list.Delete()) return fail(list.LastError());
         return true;
       },
-      [&] { requeryAt(list, id); });
-  if (!deleted) {
-    if (error) *error = lastFailure;
-    return false;
-  }
-  audit(auditText(unit, kind, number, QStringLiteral("brisanje (Obriši [F8])")));
+      error);
+  if (!deleted) return false;
+  Audit(QLatin1String(AuditModule), unit, kind, number, QStringLiteral("brisanje (Obriši [F8])"));
   return true;
 }
 
 bool Zakljucaj(Recordset& list, const QList<RsBookmark>& selected, bool locked, QString* error) {
+  return Zakljucaj(list, {HeaderTable(), QStringLiteral("VAGAZOBR_")}, selected, locked, error);
+}
+
+bool Zakljucaj(Recordset& list, const HeaderSeries& s, const QList<RsBookmark>& selected,
+               bool locked, QString* error) {
   if (!list.IsOpen() || list.Eof() || list.Bof()) return false;
-  DbConnection* c = companyConnection(list);
+  DbConnection* c = ListConnection(list);
   if (!c) return false;
-  if (!Postoji(*c, list.Fields(h("JED")).Value().toString(),
-               list.Fields(h("ISP")).Value().toString(),
-               list.Fields(h("RBR")).Value().toLongLong()))
+  const auto field = [&](const char* suffix) {
+    return list.Fields(s.prefix + QLatin1String(suffix));
+  };
+  if (!Postoji(*c, s, field("JED").Value().toString(), field("ISP").Value().toString(),
+               field("RBR").Value().toLongLong()))
     return false;
   const RsBookmark current = list.Bookmark();
   QList<RsBookmark> rows = selected;
@@ -435,7 +513,7 @@ bool Zakljucaj(Recordset& list, const QList<RsBookmark>& selected, bool locked, 
   bool ok = tx.ok();
   for (RsBookmark b : rows) {
     if (!ok) break;
-    ok = list.SetBookmark(b) && list.Fields(h("STA")).SetValue(locked ? 1 : 0) && list.Update();
+    ok = list.SetBookmark(b) && field("STA").SetValue(locked ? 1 : 0) && list.Update();
   }
   if (ok) ok = tx.commit();
   if (!ok) {

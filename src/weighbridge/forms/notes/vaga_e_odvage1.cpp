@@ -215,13 +215,20 @@ void vaga_e_odvage1::Isprava_View(Recordset& list) {
 
 bool vaga_e_odvage1::open(Recordset& list, Mode mode, const QString& caption) {
   mode_ = mode;
-  key_ = mode == Mode::Add ? std::nullopt : vaga_odv::KeyOf(list);
-  if (mode != Mode::Add && !key_) return false;
-  settled_ =
-      mode != Mode::Add &&
-      !list.Fields(QStringLiteral("VAGADODV_OBRACUN")).Value().toString().trimmed().isEmpty();
+  notes_ = &list;
   setCodeBoxes(tdbn_vagadodv_rbr, tdbt_vagadodv_art);
-  return run(list, mode == Mode::Add, caption);
+  if (mode == Mode::Add) return run(list, true, caption);
+  key_ = vaga_odv::KeyOf(list);
+  if (!key_ || !list.ActiveConnection()) return false;
+  QString error;
+  if (!vaga_odv::ReadNote(*list.ActiveConnection(), key_->autoId, note_, &error)) {
+    app().err.Log(note_.LastErrorNumber(), error, objectName(), QStringLiteral("Form_Load"),
+                  objectName());
+    return false;
+  }
+  settled_ =
+      !note_.Fields(QStringLiteral("VAGADODV_OBRACUN")).Value().toString().trimmed().isEmpty();
+  return run(note_, false, caption);
 }
 
 QString vaga_e_odvage1::unit() const {
@@ -334,7 +341,7 @@ void vaga_e_odvage1::Confirm() {
 codelist::Result vaga_e_odvage1::save(const codelist::Record& row) {
   codelist::Record note = row;
   note.insert(QStringLiteral("VAGADODV_ROD"), tdbn_vagadodv_rod->value());
-  const codelist::Result r = vaga_odv::SaveHeader(*list_, note, mode_, key_, &number_);
+  const codelist::Result r = vaga_odv::SaveHeader(*notes_, note, mode_, key_, &number_);
   if (r.status == codelist::Result::Saved) tdbn_vagadodv_rbr->setValue(number_);
   return r;
 }

@@ -15,9 +15,9 @@ class TdbTime;
 // The header of a weighing note: unit and scale, number, date and time, goods and crop year,
 // the four parties, vehicle, trailer and driver, unloading place, analysis and remark. Add
 // takes unit and scale from the list's scale chooser and proposes the next number; edit,
-// correction (the weighings too) and view work on the list's current note, whose key the
-// form keeps, so the save writes that note whatever the list shows by then. The list asks
-// the rights and the lock before it opens the form. Modal.
+// correction (the weighings too) and view read the list's current note by its AUTOID and keep
+// its key, so the save writes that note whatever the list shows by then (the list holds only
+// what it shows). The list asks the rights and the lock before it opens the form. Modal.
 class vaga_e_odvage1 : public CodeEditForm {
   Q_OBJECT
  public:
@@ -84,6 +84,8 @@ class vaga_e_odvage1 : public CodeEditForm {
 
   vaga_odv::Mode mode_ = vaga_odv::Mode::View;
   std::optional<vaga_odv::NoteKey> key_;
+  Recordset* notes_ = nullptr;  // the list's notes
+  Recordset note_;              // the note edited or viewed, as stored
   QString scaleItem_;
   bool settled_ = false;
   int number_ = 0;

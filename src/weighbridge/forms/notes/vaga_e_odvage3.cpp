@@ -111,7 +111,7 @@ void vaga_e_odvage3::setUpAnalysis() {
     box->setBackgroundRole(open[size_t(p)] ? QPalette::Base : QPalette::Button);
     box->setAutoFillBackground(!open[size_t(p)]);
     // A value the standard does not ask for keeps what the note holds.
-    box->setValue(notes_->Fields(vaga_odv::AnalysisColumn(Property(p))).Value());
+    box->setValue(note_.Fields(vaga_odv::AnalysisColumn(Property(p))).Value());
   }
 }
 

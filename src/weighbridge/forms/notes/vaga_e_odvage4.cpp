@@ -55,10 +55,16 @@ vaga_e_odvage4::vaga_e_odvage4(QWidget* parent) : SyFormDialog(parent) {
 bool vaga_e_odvage4::Isprava_Analiza(Recordset& notes) {
   notes_ = &notes;
   key_ = vaga_odv::KeyOf(notes);
-  if (!key_) return false;
+  QString error;
+  if (!key_ || !notes.ActiveConnection()) return false;
+  if (!vaga_odv::ReadNote(*notes.ActiveConnection(), key_->autoId, note_, &error)) {
+    app().err.Log(note_.LastErrorNumber(), error, objectName(), QStringLiteral("Form_Load"),
+                  objectName());
+    return false;
+  }
   setWindowTitle(QStringLiteral("Analiza..."));
-  const auto v = [&notes](const char* name) {
-    return notes.Fields(QStringLiteral("VAGADODV_") + QLatin1String(name)).Value();
+  const auto v = [this](const char* name) {
+    return note_.Fields(QStringLiteral("VAGADODV_") + QLatin1String(name)).Value();
   };
   const auto t = [&v](const char* name) { return v(name).toString().trimmed(); };
   const QVariant time = v("VRI");

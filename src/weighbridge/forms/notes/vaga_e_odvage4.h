@@ -36,6 +36,7 @@ class vaga_e_odvage4 : public SyFormDialog {
 
  private:
   Recordset* notes_ = nullptr;
+  Recordset note_;  // the note as stored when the dialog opened
   std::optional<vaga_odv::NoteKey> key_;
   bool saved_ = false;
 };

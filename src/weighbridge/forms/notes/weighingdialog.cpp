@@ -118,8 +118,8 @@ void WeighingDialog::finishLayout() {
   sy_util::FormCenterTop(this);
 }
 
-QVariant WeighingDialog::noteValue(const char* column) const {
-  return notes_->Fields(QStringLiteral("VAGADODV_") + QLatin1String(column)).Value();
+QVariant WeighingDialog::noteValue(const char* column) {
+  return note_.Fields(QStringLiteral("VAGADODV_") + QLatin1String(column)).Value();
 }
 
 void WeighingDialog::showStamp(TdbDate* date, TdbTime* time, const QVariant& d, const QVariant& t) {
@@ -135,7 +135,12 @@ bool WeighingDialog::load(Recordset& notes, qint64 autoId, vaga_e_odvage0* list,
   wanted.autoId = autoId;
   if (!vaga_odv::GoTo(notes, wanted)) return false;
   key_ = vaga_odv::KeyOf(notes);
-  if (!key_) return false;
+  QString error;
+  if (!key_ || !notes.ActiveConnection()) return false;
+  if (!vaga_odv::ReadNote(*notes.ActiveConnection(), autoId, note_, &error)) {
+    app().err.Log(note_.LastErrorNumber(), error, module_, QStringLiteral("Form_Load"), module_);
+    return false;
+  }
   const auto text = [this](const char* column) { return noteValue(column).toString().trimmed(); };
   tdbn_vagadodv_rbr->setValue(key_->number);
   showStamp(tdbd_vagadodv_dat, tdbd_vagadodv_vri, noteValue("DAT"), noteValue("VRI"));

@@ -59,12 +59,14 @@ class WeighingDialog : public SyFormDialog {
   // The reader's panel and the buttons, after the dialog's own rows.
   void finishLayout();
 
-  // Binds the dialog to the note of autoId in the list, loads the header and, for a
-  // connected scale of the list, opens its port; false when the note is not in the list.
+  // Binds the dialog to the note of autoId in the list, reads the note as stored, loads the
+  // header and, for a connected scale of the list, opens its port; false when the note is not
+  // in the list or cannot be read.
   bool load(Recordset& notes, qint64 autoId, vaga_e_odvage0* list, TdbNumber* weight);
   // Shows the dialog as the workstation wants it (modal when ShowStyle is 1).
   void present();
-  QVariant noteValue(const char* column) const;
+  // A value of the note as read when the dialog opened.
+  QVariant noteValue(const char* column);
   // A date and a time of the note in their boxes; empty when Null.
   static void showStamp(TdbDate* date, TdbTime* time, const QVariant& d, const QVariant& t);
 
@@ -78,6 +80,7 @@ class WeighingDialog : public SyFormDialog {
   void done(int result) override;
 
   Recordset* notes_ = nullptr;
+  Recordset note_;
   std::optional<vaga_odv::NoteKey> key_;
   TdbNumber* weight_ = nullptr;
   const QString module_;

@@ -32,6 +32,7 @@
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
 #include "ui/twips.h"
+#include "weighbridge/forms/documentlist.h"
 #include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/listopen.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
@@ -47,7 +48,6 @@ const QString kBlock = QStringLiteral("vaga_i_obrotkupa_obrblok");
 const QString kPurchaseBlock = QStringLiteral("vaga_i_obrotkupa_otkblok");
 const QString kProcurement = QStringLiteral("vaga_k_obrotkupa_kal");
 const QString kReportGoods = QStringLiteral("vaga_i_obrotkupa_ppa");
-const QString kExport = QStringLiteral("sy_dbexport.Form_Init");
 
 QVector<SyGridColumn> columns() {
   const std::tuple<const char*, const char*, double, const char*> defs[] = {
@@ -79,28 +79,6 @@ QVector<SyGridColumn> columns() {
   }
   return c;
 }
-
-// The state column read as "u obradi" (green) or "zaključan" (red).
-class StateDelegate : public SyGridDelegate {
- public:
-  explicit StateDelegate(SyGrid* grid) : SyGridDelegate(grid), grid_(grid) {}
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    SyGridDelegate::initStyleOption(option, index);
-    const int col = index.column();
-    if (col < 0 || col >= grid_->columnCount() ||
-        grid_->columns().at(col).dataField.compare(QLatin1String("VAGAZOBR_STA"),
-                                                   Qt::CaseInsensitive) != 0)
-      return;
-    const bool locked = index.data(Qt::DisplayRole).toInt() >= 1;
-    option->text = locked ? QStringLiteral("zaključan") : QStringLiteral("u obradi");
-    option->palette.setColor(QPalette::Text, locked ? QColor(210, 0, 0) : QColor(0, 150, 0));
-  }
-
- private:
-  SyGrid* grid_;
-};
 
 QPushButton* button(QWidget* parent, QBoxLayout* box, const char* name, const QString& text) {
   auto* b = Named<QPushButton>(parent, name);
@@ -157,7 +135,8 @@ void vaga_e_obrotkupa0::layOut() {
   TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   TDBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  TDBGrid1->setItemDelegate(new StateDelegate(TDBGrid1));
+  TDBGrid1->setItemDelegate(
+      new document_list::StateDelegate(TDBGrid1, QStringLiteral("VAGAZOBR_STA")));
   row->addWidget(TDBGrid1, 1);
   auto* buttons = new QVBoxLayout;
   cmdb_isprava_add = button(this, buttons, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"));
@@ -296,38 +275,11 @@ void vaga_e_obrotkupa0::Reload() {
 }
 
 void vaga_e_obrotkupa0::goodsFilter(bool leaving) {
-  SyLibClsDataBase* db = app().dbCompany;
-  const QString code = tdbt_filter_art->text().trimmed();
-  if (!db || code.isEmpty()) {
-    tdbt_filter_nart->setValue(QString());
-    return;
-  }
-  const DbFirstRow row = QueryFirstRow(
-      db->Connection(), QStringLiteral("SELECT VAGADART_NAZ FROM VAGADART WHERE VAGADART_SIF = ?"),
-      {sy_util::FixLen(code, 25)});
-  if (row.found()) {
-    tdbt_filter_nart->setValue(row.value(0).toString().trimmed());
-    Reload();
-    return;
-  }
-  tdbt_filter_nart->setValue(QString());
-  if (leaving) tdbt_filter_art->setValue(QString());
+  if (document_list::GoodsFilter(tdbt_filter_art, tdbt_filter_nart, leaving)) Reload();
 }
 
 void vaga_e_obrotkupa0::LookUp(QWidget* ctrl) {
-  SyLibClsDataBase* db = app().dbCompany;
-  if (ctrl != tdbt_filter_art || !db) return;
-  Recordset goods;
-  if (!goods.Open(vaga_dart::ListSql(db->Connection()), *db)) {
-    app().err.Log(goods.LastErrorNumber(), goods.LastError(), kModule, QStringLiteral("LookUp"),
-                  kModule);
-    return;
-  }
-  const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(QStringLiteral("VAGADART"), &goods, this,
-                      {{ctrl->objectName(), QStringLiteral("VAGADART_SIF")}}, false,
-                      float(sy_twips::FromPixels(this, below.x())),
-                      float(sy_twips::FromPixels(this, below.y())), QString());
+  if (ctrl == tdbt_filter_art) document_list::GoodsLookUp(this, tdbt_filter_art, kModule);
 }
 
 void vaga_e_obrotkupa0::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
@@ -341,10 +293,8 @@ void vaga_e_obrotkupa0::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shif
 }
 
 void vaga_e_obrotkupa0::Refresh() {
-  const QVariant id = hasSettlement() ? list_.Fields(QStringLiteral("AUTOID")).Value() : QVariant();
-  list_.Requery();
-  if (id.isValid()) list_.Find(QStringLiteral("AUTOID = ") + QString::number(id.toLongLong()));
-  if (list_.Eof() && list_.RecordCount() > 0) list_.MoveLast();
+  vaga_obr::RequeryAt(
+      list_, hasSettlement() ? list_.Fields(QStringLiteral("AUTOID")).Value() : QVariant());
 }
 
 void vaga_e_obrotkupa0::openEditor(int mode) {
@@ -359,23 +309,12 @@ void vaga_e_obrotkupa0::openEditor(int mode) {
 }
 
 void vaga_e_obrotkupa0::Isprava_Add() {
-  if (unit().isEmpty() || !sy_util::CheckPravoUpis(QLatin1String(vaga_obr::Right), QString()))
-    return;
-  openEditor(int(vaga_obr::Mode::Add));
+  if (document_list::MayAdd(unit(), vaga_obr::Right)) openEditor(int(vaga_obr::Mode::Add));
 }
 
 void vaga_e_obrotkupa0::Isprava_Edit() {
-  if (unit().isEmpty() || !sy_util::CheckPravoUpis(QLatin1String(vaga_obr::Right), QString()) ||
-      !hasSettlement() ||
-      !sy_util::CheckPravoUpis(QLatin1String(vaga_obr::Right),
-                               list_.Fields(QStringLiteral("VAGAZOBR_USR")).Value().toString()))
-    return;
-  if (list_.Fields(QStringLiteral("VAGAZOBR_STA")).Value().toInt() >= 1) {
-    app().msg.MsgBox(QStringLiteral("Operacija nije dozvoljena! Slog je zaključan."),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-    return;
-  }
-  openEditor(int(vaga_obr::Mode::Edit));
+  if (document_list::MayEdit(list_, QStringLiteral("VAGAZOBR_"), vaga_obr::Right, unit()))
+    openEditor(int(vaga_obr::Mode::Edit));
 }
 
 void vaga_e_obrotkupa0::Isprava_View() {
@@ -384,12 +323,7 @@ void vaga_e_obrotkupa0::Isprava_View() {
 }
 
 void vaga_e_obrotkupa0::Isprava_Del() {
-  if (unit().isEmpty() || !list_.IsOpen() || list_.Eof() || list_.Bof() ||
-      !sy_util::CheckPravoBrisanje(QLatin1String(vaga_obr::Right),
-                                   list_.Fields(QStringLiteral("VAGAZOBR_USR")).Value().toString()))
-    return;
-  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ispravu?"),
-                       SyLibClsMsg::YesNo, app().appTitle) != SyLibClsMsg::Yes)
+  if (!document_list::MayDelete(list_, QStringLiteral("VAGAZOBR_"), vaga_obr::Right, unit()))
     return;
   vaga_obr::Obrisi(list_);
   TDBGrid1->setFocus();
@@ -398,11 +332,9 @@ void vaga_e_obrotkupa0::Isprava_Del() {
 void vaga_e_obrotkupa0::Isprava_Lock(bool locked) {
   if (!list_.IsOpen() || list_.Eof() || list_.Bof()) return;
   if (!locked && !sy_util::CheckPravoOtkljucavanje()) return;
-  QList<RsBookmark> selected;
-  for (int row : TDBGrid1->selectedRowList()) selected << list_.BookmarkAt(row);
-  if (selected.size() < 2) selected.clear();
   QString error;
-  if (!vaga_obr::Zakljucaj(list_, selected, locked, &error) && !error.isEmpty())
+  if (!vaga_obr::Zakljucaj(list_, document_list::Selected(TDBGrid1, list_), locked, &error) &&
+      !error.isEmpty())
     app().err.Log(0, error, kModule, QStringLiteral("Isprava_Lock"), kModule);
 }
 
@@ -449,25 +381,9 @@ void vaga_e_obrotkupa0::PopUpMenu1_ItemClick(const QString& key) {
 }
 
 void vaga_e_obrotkupa0::toolAction(const QString& key) {
-  if (list_filter::Move(list_, key)) return;
-  if (key == QLatin1String("tbclose")) {
-    reject();
-  } else if (key.startsWith(QLatin1String("tbfilter"))) {
-    if (list_filter::ToolbarToggle(Toolbar1, TDBGrid1, &list_)) Reload();
-  } else if (key == QLatin1String("tbexport")) {
-    FormRegistry::Current().Run(
-        kExport, {QStringLiteral("VAGAZOBR"), QVariant::fromValue<QObject*>(&list_)});
-  } else if (key == QLatin1String("tbsetup")) {
-    if (!sy_util::CheckPravoAdmin()) return;
-    rk_e_set::Form_Init(QLatin1String(vaga_obr::AuditModule));
-    SyLibClsDataBase* db = app().dbCompany;
-    QStringList items;
-    for (int i = 0; i < cbox_filter_jed->count(); ++i) items << cbox_filter_jed->itemText(i);
-    const int chosen = db ? vaga_obr::DefaultUnitIndex(db->Connection(), items) : -1;
-    if (chosen >= 0) cbox_filter_jed->setCurrentIndex(chosen);
-  } else if (key == QLatin1String("tbobrazac")) {
-    if (sy_util::CheckPravoAdmin()) mp_e_obr::Form_Init(QLatin1String(vaga_obr::AuditModule));
-  }
+  document_list::ToolAction({this, Toolbar1, TDBGrid1, &list_, QLatin1String(vaga_obr::AuditModule),
+                             QStringLiteral("VAGAZOBR"), cbox_filter_jed, [this] { Reload(); }},
+                            key);
 }
 
 void vaga_e_obrotkupa0::keyPressEvent(QKeyEvent* e) {

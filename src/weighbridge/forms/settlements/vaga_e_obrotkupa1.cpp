@@ -27,6 +27,7 @@
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa2.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa3.h"
@@ -437,12 +438,7 @@ void vaga_e_obrotkupa1::Stavka_Edit() {
 
 void vaga_e_obrotkupa1::Stavka_Del() {
   if (rows_->RecordCount() == 0 || rows_->Eof() || rows_->Bof()) return;
-  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati stavku?"),
-                       SyLibClsMsg::YesNo, app().appTitle) != SyLibClsMsg::Yes)
-    return;
-  if (!rows_->Delete())
-    app().err.Log(rows_->LastErrorNumber(), rows_->LastError(), kModule,
-                  QStringLiteral("Stavka_Del"), kModule);
+  if (!document_editor::DeleteRow(*rows_, kModule)) return;
   chkb_update->setChecked(true);
   TDBGrid1->setFocus();
   ObracunUkupno();
@@ -459,10 +455,7 @@ bool vaga_e_obrotkupa1::Pohrani() {
     loading_ = true;
     binder_->Load(header_);
     loading_ = false;
-    if (QWidget* w = control(*field)) {
-      if (TabOne1->currentIndex() != 0) TabOne1->setCurrentIndex(0);
-      if (w->isEnabled()) w->setFocus();
-    }
+    document_editor::FocusRefused(TabOne1, control(*field));
     return false;
   }
   if (!ObracunIzracun()) return false;
@@ -479,15 +472,9 @@ bool vaga_e_obrotkupa1::Pohrani() {
 }
 
 void vaga_e_obrotkupa1::Odustani() {
-  if (mode_ != vaga_obr::Mode::View && changed()) {
-    const int answer =
-        app().msg.MsgBox(QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti "
-                                        "promjene?"),
-                         SyLibClsMsg::YesNo | SyLibClsMsg::Information, app().appTitle);
-    if (answer == SyLibClsMsg::Yes) {
-      Pohrani();
-      return;
-    }
+  if (mode_ != vaga_obr::Mode::View && changed() && document_editor::AskToSave()) {
+    Pohrani();
+    return;
   }
   chkb_update->setChecked(false);
   QDialog::reject();

@@ -17,6 +17,7 @@
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
 
 using form_parts::Named;
@@ -105,15 +106,8 @@ void vaga_e_obrotkupa1::layOut() {
   binder_->Bind(chkb_vagazobr_izjopnd, QStringLiteral("VAGAZOBR_IZJOPND"));
   binder_->Bind(chkb_vagazobr_izjprob, QStringLiteral("VAGAZOBR_IZJPROB"));
 
-  Toolbar1 = Named<QToolBar>(this, "Toolbar1");
-  auto* ok = Toolbar1->addAction(QStringLiteral("&Pohrani"));
-  ok->setObjectName(QStringLiteral("tbok"));
-  ok->setToolTip(QStringLiteral("Pohrani i zatvori"));
-  auto* cancel = Toolbar1->addAction(QStringLiteral("&Odustani"));
-  cancel->setObjectName(QStringLiteral("tbcancel"));
-  cancel->setToolTip(QStringLiteral("Odustani"));
-  connect(ok, &QAction::triggered, this, [this] { Pohrani(); });
-  connect(cancel, &QAction::triggered, this, [this] { Odustani(); });
+  Toolbar1 = document_editor::SaveToolbar(
+      this, [this] { Pohrani(); }, [this] { Odustani(); });
   box->addWidget(Toolbar1);
   chkb_update = Named<QCheckBox>(this, "chkb_update");
   chkb_update->setText(QStringLiteral("update"));
@@ -269,40 +263,14 @@ void vaga_e_obrotkupa1::layOutRows(QTabWidget* tabs) {
   left->addWidget(lbl_ukupno);
   box->addLayout(left, 1);
   auto* buttons = new QVBoxLayout;
-  const auto button = [&](const char* name, const char* caption) {
-    auto* b = Named<QPushButton>(page, name);
-    b->setText(QString::fromUtf8(caption));
-    buttons->addWidget(b);
-    return b;
-  };
-  cmdb_poz_read = button("cmdb_poz_read", "&Učitaj");
-  cmdb_poz_add = button("cmdb_poz_add", "&Dodaj [F9]");
-  cmdb_poz_edit = button("cmdb_poz_edit", "&Ispravi [F4]");
-  cmdb_poz_del = button("cmdb_poz_del", "&Obriši [F8]");
-  buttons->addStretch(1);
+  const document_editor::RowCommands commands = document_editor::AddRowCommands(
+      this, page, buttons, TDBGrid1, [this](const QString& key) { PopUpMenu1_ItemClick(key); });
   box->addLayout(buttons);
-  connect(cmdb_poz_read, &QPushButton::clicked, this, &vaga_e_obrotkupa1::Odvage_Ucitaj);
-  connect(cmdb_poz_add, &QPushButton::clicked, this, &vaga_e_obrotkupa1::Stavka_Add);
-  connect(cmdb_poz_edit, &QPushButton::clicked, this, &vaga_e_obrotkupa1::Stavka_Edit);
-  connect(cmdb_poz_del, &QPushButton::clicked, this, &vaga_e_obrotkupa1::Stavka_Del);
-  connect(TDBGrid1, &SyGrid::doubleClicked, this, &vaga_e_obrotkupa1::Stavka_Edit);
-
-  PopUpMenu1 = new syLibClsPopUpMenu(this);
-  const auto sep = [this] {
-    PopUpMenu1->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
-  };
-  PopUpMenu1->AddItem(QStringLiteral("read"), QStringLiteral("&Učitaj odvage"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu stavku [F9]"));
-  PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi izabranu stavku [F4]"));
-  PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši izabranu stavku [F8]"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("clipboard"),
-                      QStringLiteral("&Kopiraj stavke u međuspremnik"));
-  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this,
-          &vaga_e_obrotkupa1::PopUpMenu1_ItemClick);
-  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this] { PopUpMenu1->PopupMenu(this); });
+  cmdb_poz_read = commands.read;
+  cmdb_poz_add = commands.add;
+  cmdb_poz_edit = commands.edit;
+  cmdb_poz_del = commands.del;
+  PopUpMenu1 = commands.menu;
 }
 
 void vaga_e_obrotkupa1::layOutCalculation(QTabWidget* tabs) {

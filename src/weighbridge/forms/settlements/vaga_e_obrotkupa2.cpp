@@ -112,16 +112,10 @@ bool vaga_e_obrotkupa2::Stavka_Edit(Recordset& prsTMP991, vaga_e_obrotkupa1* edi
 bool vaga_e_obrotkupa2::open(Recordset& rows, vaga_e_obrotkupa1* editor, bool adding) {
   // The settlement's header must be complete enough to carry rows.
   const vaga_obr::Record h = editor->header();
-  if (!sy_util::CheckSifJedinica(h.value("VAGAZOBR_JED").toString().trimmed(), -1)) return false;
-  if (!(h.value("VAGAZOBR_RBR").toLongLong() > 0)) {
-    codelookup::warn(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."));
+  if (!vaga_obr::ZaglavljeZaStavke(h.value("VAGAZOBR_JED").toString(),
+                                   h.value("VAGAZOBR_RBR").toLongLong(),
+                                   h.value("VAGAZOBR_DAT").toDate()))
     return false;
-  }
-  const QDate date = h.value("VAGAZOBR_DAT").toDate();
-  if (!date.isValid() || IsEmptyDate(date)) {
-    codelookup::warn(QStringLiteral("Obvezan je ispravan unos datuma isprave."));
-    return false;
-  }
   unit_ = h.value("VAGAZOBR_JED").toString().trimmed();
   goods_ = h.value("VAGAZOBR_ART").toString().trimmed();
   chosen_ = original_ = NoteKey{};
@@ -156,16 +150,10 @@ void vaga_e_obrotkupa2::firstActivation() {
 void vaga_e_obrotkupa2::LookUp(QWidget* ctrl) {
   SyLibClsDataBase* db = app().dbCompany;
   if (ctrl != tdbn_vagapobr_odvrbr || !db || !ctrl->isEnabled()) return;
-  QString sql = QStringLiteral("SELECT * FROM ") + vaga_odv::Table() +
-                QStringLiteral(" WHERE VAGADODV_JED = ? ");
   QVariantList params = {sy_util::FixLen(unit_, 4)};
-  if (!goods_.isEmpty()) {
-    sql += QStringLiteral("AND VAGADODV_ART = ? ");
-    params << sy_util::FixLen(goods_, 25);
-  }
-  sql += QStringLiteral("ORDER BY VAGADODV_JED,VAGADODV_ISP,VAGADODV_RBR");
+  if (!goods_.isEmpty()) params << sy_util::FixLen(goods_, 25);
   Recordset notes;
-  if (!notes.Open(sql, *db, params)) {
+  if (!notes.Open(vaga_obr::NoteLookupSql(!goods_.isEmpty()), *db, params)) {
     app().err.Log(notes.LastErrorNumber(), notes.LastError(), kModule, QStringLiteral("LookUp"),
                   kModule);
     return;

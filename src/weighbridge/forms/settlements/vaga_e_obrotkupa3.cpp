@@ -50,8 +50,11 @@ QVector<SyGridColumn> columns(const std::array<bool, kProperties>& open) {
 
 }  // namespace
 
-vaga_e_obrotkupa3::vaga_e_obrotkupa3(QWidget* parent) : SyFormDialog(parent) {
-  setObjectName(kModule);
+vaga_e_obrotkupa3::vaga_e_obrotkupa3(QWidget* parent) : vaga_e_obrotkupa3(parent, kModule, true) {}
+
+vaga_e_obrotkupa3::vaga_e_obrotkupa3(QWidget* parent, const QString& module, bool partners)
+    : SyFormDialog(parent), module_(module) {
+  setObjectName(module);
   setWindowTitle(QStringLiteral("Učitavanje odvaga..."));
   auto* box = new QVBoxLayout(this);
   auto* criteria = new QGridLayout;
@@ -63,6 +66,10 @@ vaga_e_obrotkupa3::vaga_e_obrotkupa3(QWidget* parent) : SyFormDialog(parent) {
   for (int i = 0; i < 8; ++i) {
     shown_[i] = Named<TdbText>(this, names[i]);
     shown_[i]->setReadOnly(true);
+    if (i >= 2 && !partners) {
+      shown_[i]->hide();
+      continue;
+    }
     if (i % 2 == 0) criteria->addWidget(new QLabel(QString::fromUtf8(captions[i / 2])), i / 2, 0);
     criteria->addWidget(shown_[i], i / 2, 1 + i % 2);
   }
@@ -125,6 +132,10 @@ std::unique_ptr<Recordset> vaga_e_obrotkupa3::vaga_e_obrotkupa3_Odvage(
   const QString shown[] = {c.goods,    goodsName,    c.owner,    ownerName,
                            c.supplier, supplierName, c.receiver, receiverName};
   for (int i = 0; i < 8; ++i) shown_[i]->setValue(shown[i]);
+  return pick(open);
+}
+
+std::unique_ptr<Recordset> vaga_e_obrotkupa3::pick(const std::array<bool, kProperties>& open) {
   notes_ = vaga_obr::PickerRs();
   TDBGrid1->setRecordset(notes_.get());
   TDBGrid1->setColumns(columns(open));
@@ -136,17 +147,26 @@ std::unique_ptr<Recordset> vaga_e_obrotkupa3::vaga_e_obrotkupa3_Odvage(
 
 void vaga_e_obrotkupa3::UcitajOdvage() {
   DbConnection* c = app().dbCompany ? &app().dbCompany->Connection() : nullptr;
-  if (!c || !rows_) return;
+  if (!c) return;
   vaga_obr::Status status = vaga_obr::Status::Unsettled;
   if (optb_status[1]->isChecked()) status = vaga_obr::Status::Settled;
   if (optb_status[2]->isChecked()) status = vaga_obr::Status::All;
   auto fresh = vaga_obr::PickerRs();
   QString error;
-  if (!vaga_obr::UcitajOdvage(*c, criteria_, status, *rows_, *fresh, &error))
-    app().err.Log(0, error, kModule, QStringLiteral("UcitajOdvage"), kModule);
+  if (!read(*c, status, *fresh, &error))
+    app().err.Log(0, error, module_, QStringLiteral("UcitajOdvage"), module_);
   TDBGrid1->setRecordset(fresh.get());
   notes_ = std::move(fresh);
   TDBGrid1->setFocus();
+}
+
+void vaga_e_obrotkupa3::showCriteria(int index, const QString& value) {
+  shown_[size_t(index)]->setValue(value);
+}
+
+bool vaga_e_obrotkupa3::read(DbConnection& c, vaga_obr::Status status, Recordset& out,
+                             QString* error) {
+  return rows_ && vaga_obr::UcitajOdvage(c, criteria_, status, *rows_, out, error);
 }
 
 void vaga_e_obrotkupa3::markAll(int value) {

@@ -43,11 +43,20 @@ class vaga_e_obrotkupa3 : public SyFormDialog {
   syLibClsPopUpMenu* PopUpMenu1;
 
  protected:
+  // A picker of that module, whose criteria boxes beyond the goods stay hidden unless shown.
+  vaga_e_obrotkupa3(QWidget* parent, const QString& module, bool partners);
   void Confirm() override { accept(); }
   void keyPressEvent(QKeyEvent* e) override;
+  // The notes offered under the status, into out.
+  virtual bool read(DbConnection& c, vaga_obr::Status status, Recordset& out, QString* error);
+  // Shows the picker with the grid's columns; the notes with their ticks when it closes.
+  std::unique_ptr<Recordset> pick(const std::array<bool, vaga_standard::kProperties>& open);
+  void showCriteria(int index, const QString& value);
 
  private:
   void markAll(int value);
+
+  QString module_;
 
   vaga_obr::Criteria criteria_;
   Recordset* rows_ = nullptr;
