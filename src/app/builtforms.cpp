@@ -19,6 +19,7 @@
 #include "dbtools/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "partners/registerforms.h"
+#include "procurement/registerforms.h"
 #include "stock/registerforms.h"
 #include "ui/formregistry.h"
 #include "weighbridge/registerforms.h"
@@ -91,5 +92,6 @@ void RegisterBuiltForms(FormRegistry& r) {
   dbtools::RegisterForms(r);
   weighbridge::RegisterForms(r);
   stock::RegisterForms(r);
+  procurement::RegisterForms(r);
   articles::RegisterForms(r);
 }

@@ -72,43 +72,44 @@ bool PisRezervacija_Azuriraj(const QString& jed, const QString& isp, qint32 broj
   return true;
 }
 
-bool NarudzbaDobavljacu_Zatvori(const QString& jed, const QString& isp, qint32 broj,
-                                QString* error) {
-  DbConnection* c = tradedb::connection();
-  const QString pnab = tradedb::yearTable("PNAB");
-  if (!c || pnab.isEmpty())
-    return fail(error, QStringLiteral("Baza podataka tvrtke nije otvorena."));
-  auto run = [&](const QString& sql, const QVariantList& params, qint64* rows = nullptr) {
-    return c->exec(sql, params, rows) || fail(error, c->lastError());
-  };
-  DbResult lines;
-  if (!c->query(QStringLiteral("SELECT PNAB_JED, PNAB_ISP, PNAB_RBR, PNAB_DAT, PNAB_KOL, "
-                               "PNAB_ART, PNAB_DOBZNAR FROM %1 WHERE PNAB_JED = ? AND PNAB_ISP = ? "
-                               "AND PNAB_RBR = ? AND PNAB_DOBZNAR >= 1 ORDER BY PNAB_JED, "
-                               "PNAB_ISP, PNAB_RBR, PNAB_POZ, AUTOID")
-                    .arg(pnab),
-                {tradedb::key(jed, 4), tradedb::key(isp, 3), broj}, lines))
-    return fail(error, c->lastError());
-  const QVariant zeroDate = QDateTime(EmptyDate(), QTime(0, 0));
-  auto reference = [](const QVector<QVariant>& l) {
-    return tradedb::text(l[0]) + QLatin1Char('/') + tradedb::text(l[1]) + QLatin1Char('/') +
-           sy_format::Format(tradedb::whole(l[2]), QStringLiteral("#####0")) + QLatin1Char('/') +
-           QString::number(tradedb::date(l[3]).year());
-  };
+namespace {
 
-  // What an earlier save of this document entered comes out first.
-  QStringList cleared;
-  for (const auto& l : lines.rows) {
-    const QString ref = reference(l);
-    if (cleared.contains(ref)) continue;
-    cleared << ref;
+// The document's lines that point at a supplier order, with the reference each delivery slot
+// holds: unit/kind/number/year.
+bool orderLines(DbConnection& c, const QString& jed, const QString& isp, qint32 broj,
+                DbResult* lines, QString* error) {
+  const QString pnab = tradedb::yearTable("PNAB");
+  if (pnab.isEmpty()) return fail(error, QStringLiteral("Baza podataka tvrtke nije otvorena."));
+  return c.query(
+             QStringLiteral("SELECT PNAB_JED, PNAB_ISP, PNAB_RBR, PNAB_DAT, PNAB_KOL, "
+                            "PNAB_ART, PNAB_DOBZNAR FROM %1 WHERE PNAB_JED = ? AND PNAB_ISP = ? "
+                            "AND PNAB_RBR = ? AND PNAB_DOBZNAR >= 1 ORDER BY PNAB_JED, "
+                            "PNAB_ISP, PNAB_RBR, PNAB_POZ, AUTOID")
+                 .arg(pnab),
+             {tradedb::key(jed, 4), tradedb::key(isp, 3), broj}, *lines) ||
+         fail(error, c.lastError());
+}
+
+QString deliveryReference(const QVector<QVariant>& l) {
+  return tradedb::text(l[0]) + QLatin1Char('/') + tradedb::text(l[1]) + QLatin1Char('/') +
+         sy_format::Format(tradedb::whole(l[2]), QStringLiteral("#####0")) + QLatin1Char('/') +
+         QString::number(tradedb::date(l[3]).year());
+}
+
+// Empties the delivery slots that hold the references and sums the orders' lines again.
+bool clearDeliveries(DbConnection& c, const QStringList& references, QString* error) {
+  auto run = [&](const QString& sql, const QVariantList& params) {
+    return c.exec(sql, params) || fail(error, c.lastError());
+  };
+  const QVariant zeroDate = QDateTime(EmptyDate(), QTime(0, 0));
+  for (const QString& ref : references) {
     DbResult hit;
     QStringList any;
     for (int n = 1; n <= 5; ++n) any << slot(n, 'I') + QStringLiteral(" = ?");
-    if (!c->query(
+    if (!c.query(
             QStringLiteral("SELECT AUTOID FROM DOBPNAR WHERE ") + any.join(QStringLiteral(" OR ")),
             QVariantList(5, ref), hit))
-      return fail(error, c->lastError());
+      return fail(error, c.lastError());
     for (int n = 1; n <= 5; ++n)
       if (!run(QStringLiteral("UPDATE DOBPNAR SET %1 = '', %2 = ?, %3 = 0, %4 = '' WHERE %1 = ?")
                    .arg(slot(n, 'I'), slot(n, 'D'), slot(n, 'K'), slot(n, 'N')),
@@ -120,6 +121,35 @@ bool NarudzbaDobavljacu_Zatvori(const QString& jed, const QString& isp, qint32 b
                {h[0]}))
         return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool NarudzbaDobavljacu_Ponisti(const QString& jed, const QString& isp, qint32 broj,
+                                const QDate& datum, QString* error) {
+  DbConnection* c = tradedb::connection();
+  if (!c) return fail(error, QStringLiteral("Baza podataka tvrtke nije otvorena."));
+  return clearDeliveries(
+      *c, {deliveryReference({jed.trimmed(), isp.trimmed(), broj, QDateTime(datum, QTime(0, 0))})},
+      error);
+}
+
+bool NarudzbaDobavljacu_Zatvori(const QString& jed, const QString& isp, qint32 broj,
+                                QString* error) {
+  DbConnection* c = tradedb::connection();
+  if (!c) return fail(error, QStringLiteral("Baza podataka tvrtke nije otvorena."));
+  auto run = [&](const QString& sql, const QVariantList& params, qint64* rows = nullptr) {
+    return c->exec(sql, params, rows) || fail(error, c->lastError());
+  };
+  DbResult lines;
+  // What an earlier save of this document entered comes out first.
+  if (!orderLines(*c, jed, isp, broj, &lines, error)) return false;
+  QStringList references;
+  for (const auto& l : lines.rows)
+    if (!references.contains(deliveryReference(l))) references << deliveryReference(l);
+  if (!clearDeliveries(*c, references, error)) return false;
+  const auto reference = deliveryReference;
 
   for (const auto& l : lines.rows) {
     const int order = tradedb::whole(l[6]);

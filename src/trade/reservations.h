@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 
 // Quantities the price list keeps from other documents: reserved and ordered on auxiliary
@@ -20,5 +21,11 @@ bool PisRezervacija_Azuriraj(const QString& jed, const QString& isp, qint32 broj
 // with the reason, when a statement fails.
 bool NarudzbaDobavljacu_Zatvori(const QString& jed, const QString& isp, qint32 broj,
                                 QString* error = nullptr);
+
+// Takes the deliveries of a procurement document (unit, kind, number, date) out of the supplier
+// orders' lines again, whatever lines the document has now: its delete, and a save that
+// removed a line pointing at an order. False, with the reason, when a statement fails.
+bool NarudzbaDobavljacu_Ponisti(const QString& jed, const QString& isp, qint32 broj,
+                                const QDate& datum, QString* error = nullptr);
 
 }  // namespace sy_utrg

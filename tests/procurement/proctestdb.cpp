@@ -25,9 +25,10 @@ bool ProcDb::prepare(int year) {
   t.ctx.euro.CompanyGod = y;
   company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.") + y;
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.") + y;
-  for (const char* code : {"PJED", "RISP", "PART",    "DART", "DCIJ", "DPOR", "DNOR", "DAOT",
-                           "DJMJ", "DEAN", "SUSRJED", "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR",
-                           "DVAL", "DZEM", "SFRM",    "DCFG", "MINV", "KOME", "DKPR"}) {
+  for (const char* code :
+       {"PJED",    "RISP", "PART", "DART", "DCIJ", "DPOR", "DNOR",    "DAOT",   "DJMJ", "DEAN",
+        "SUSRJED", "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR", "DVAL",    "DZEM",   "SFRM", "DCFG",
+        "MINV",    "KOME", "DKPR", "PSAS", "ZZAP", "PZAP", "DOBZNAR", "DOBPNAR"}) {
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (qstrcmp(def.code, code) == 0 &&
           (!sy_table::TableByNumber(db, def.number, QString()) ||

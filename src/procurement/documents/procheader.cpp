@@ -114,4 +114,21 @@ Postavke Postavke_Ucitaj() {
   return p;
 }
 
+const char* PdvStupac(int amount) {
+  static const char* const columns[] = {"ZNAB_PDVK_1RACUK", "ZNAB_PDVK_1OSNNO", "ZNAB_PDVK_1OSN05",
+                                        "ZNAB_PDVK_1OSN10", "ZNAB_PDVK_1OSN13", "ZNAB_PDVK_1OSN25",
+                                        "ZNAB_PDVK_1P05MO", "ZNAB_PDVK_1P10MO", "ZNAB_PDVK_1P13MO",
+                                        "ZNAB_PDVK_1P25MO", "ZNAB_PDVK_1PORUK"};
+  return columns[amount];
+}
+
+const char* TrosakStupac(int cost, int what) {
+  static const char* const columns[][3] = {
+      {"ZNAB_TCAR", "ZNAB_ICAR", "ZNAB_SCAR"}, {"ZNAB_TSPE", "ZNAB_ISPE", "ZNAB_SSPE"},
+      {"ZNAB_TTRA", "ZNAB_ITRA", "ZNAB_STRA"}, {"ZNAB_TOT1", "ZNAB_IOT1", "ZNAB_SOT1"},
+      {"ZNAB_TOT2", "ZNAB_IOT2", "ZNAB_SOT2"}, {"ZNAB_TOT3", "ZNAB_IOT3", "ZNAB_SOT3"},
+      {"ZNAB_TOT4", "ZNAB_IOT4", "ZNAB_SOT4"}, {"ZNAB_TOST", "ZNAB_IOST", "ZNAB_SOST"}};
+  return columns[cost][what];
+}
+
 }  // namespace procheader

@@ -38,4 +38,9 @@ struct Postavke {
 };
 Postavke Postavke_Ucitaj();
 
+// The header columns of the VAT summary's amounts (vatsummary::Amount order) and of the
+// dependent costs (depcosts::Cost order; what: 0 text, 1 amount, 2 rate).
+const char* PdvStupac(int amount);
+const char* TrosakStupac(int cost, int what);
+
 }  // namespace procheader

@@ -14,6 +14,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "procurement/documents/procdocument.h"
+#include "procurement/documents/procsave.h"
 #include "procurement/forms/na_e_ur1.h"
 #include "stock/documents/stocklist.h"
 #include "stock/documents/stocksave.h"
@@ -61,6 +62,17 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   cmdb_isprava_add = button("cmdb_isprava_add", "&Dodaj [F9]");
   cmdb_isprava_edit = button("cmdb_isprava_edit", "&Ispravi [F4]");
   cmdb_isprava_view = button("cmdb_isprava_view", "&Pregled [F3]");
+  cmdb_isprava_del = button("cmdb_isprava_del", "&Obriši [F8]");
+  cmdb_isprava_lock = button("cmdb_isprava_lock", "&Zaključaj ispravu");
+  cmdb_isprava_unlock = button("cmdb_isprava_unlock", "&Otključaj ispravu");
+  cmdb_isprava_clone = button("cmdb_isprava_clone", "&Kloniraj [F2]");
+  cmdb_isprava_clone_add = button("cmdb_isprava_clone_add", "...");
+  cmdb_isprava_azur_dcij = button("cmdb_isprava_azur_dcij", "&Ažuriraj cjenik");
+  // Posting comes with the general ledger: until then its commands stay disabled.
+  for (auto [name, caption] : {std::pair{"cmdb_isprava_addfin", ">&Knjiženje u FIN"},
+                               {"cmdb_isprava_editfin", "&Ispravak temeljnica u FIN"},
+                               {"cmdb_isprava_delfin", "&Brisanje temeljnice u FIN"}})
+    button(name, caption)->setEnabled(false);
   buttons->addStretch(1);
   row->addLayout(buttons);
   box->addLayout(row, 1);
@@ -68,10 +80,33 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   connect(cmdb_isprava_edit, &QPushButton::clicked, this, &na_e_ur0::Isprava_Edit);
   connect(cmdb_isprava_view, &QPushButton::clicked, this, &na_e_ur0::Isprava_View);
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &na_e_ur0::Isprava_View);
+  connect(cmdb_isprava_del, &QPushButton::clicked, this, &na_e_ur0::Isprava_Del);
+  connect(cmdb_isprava_lock, &QPushButton::clicked, this, [this] { Isprava_Stanje(1); });
+  connect(cmdb_isprava_unlock, &QPushButton::clicked, this, [this] { Isprava_Stanje(0); });
+  connect(cmdb_isprava_azur_dcij, &QPushButton::clicked, this, &na_e_ur0::Isprava_AzurDcij);
+  connect(cmdb_isprava_clone, &QPushButton::clicked, this, [this] { Isprava_Kloniraj(0); });
+  auto* cloneMenu = new syLibClsPopUpMenu(this);
+  cloneMenu->setObjectName(QStringLiteral("ptmenu_clone_add"));
+  cloneMenu->AddItem(QStringLiteral("0"),
+                     QStringLiteral("Kloniraj ispravu u TEKUĆU poslovnu godinu"));
+  cloneMenu->AddItem(QStringLiteral("1"),
+                     QStringLiteral("Kloniraj ispravu u SLIJEDEĆU poslovnu godinu"));
+  connect(cloneMenu, &syLibClsPopUpMenu::ItemClick, this,
+          [this](const QString& key) { Isprava_Kloniraj(key.toInt()); });
+  connect(cmdb_isprava_clone_add, &QPushButton::clicked, this,
+          [this, cloneMenu] { cloneMenu->PopupMenu(this); });
   PopUpMenu1 = new syLibClsPopUpMenu(this);
   PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu ispravu [F9]"));
   PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu ispravu [F4]"));
   PopUpMenu1->AddItem(QStringLiteral("view"), QStringLiteral("&Pregledaj označenu ispravu [F3]"));
+  PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu ispravu [F8]"));
+  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("azur_dcij"), QStringLiteral("&Ažuriraj cijene u cjeniku"));
+  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("lock"), QStringLiteral("&Zaključaj označenu ispravu"));
+  PopUpMenu1->AddItem(QStringLiteral("unlock"), QStringLiteral("&Otključaj označenu ispravu"));
+  PopUpMenu1->AddItem(QStringLiteral("clone"),
+                      QStringLiteral("&Kloniraj označenu ispravu u tekuću poslovnu godinu [F2]"));
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, [this](const QString& key) {
@@ -81,6 +116,16 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
       Isprava_Edit();
     else if (key == QLatin1String("view"))
       Isprava_View();
+    else if (key == QLatin1String("del"))
+      Isprava_Del();
+    else if (key == QLatin1String("lock"))
+      Isprava_Stanje(1);
+    else if (key == QLatin1String("unlock"))
+      Isprava_Stanje(0);
+    else if (key == QLatin1String("clone"))
+      Isprava_Kloniraj(0);
+    else if (key == QLatin1String("azur_dcij"))
+      Isprava_AzurDcij();
     else if (key == QLatin1String("refresh"))
       stockdoc::Lista_Osvjezi(*list_);
   });
@@ -208,6 +253,85 @@ void na_e_ur0::Isprava_View() {
   form.Isprava_View(*list_);
 }
 
+void na_e_ur0::Isprava_Del() {
+  Recordset& l = *list_;
+  if (!procdoc::Postoji(l)) return;
+  const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
+  if (sy_util::CheckProknjizeno(tradedb::text(f("ZNAB_FIN")))) return;
+  if (sy_util::CheckSlogZakljucan(qint16(tradedb::whole(f("ZNAB_STA"))))) return;
+  if (!sy_util::CheckPravoBrisanje(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR"))))
+    return;
+  if (!sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1)) return;
+  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati kalkulaciju?"),
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                       app().appTitle) != SyLibClsMsg::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  procsave::Obrisi(l);
+  QApplication::restoreOverrideCursor();
+  TDBGrid1->setFocus();
+}
+
+void na_e_ur0::Isprava_Stanje(int state) {
+  Recordset& l = *list_;
+  if (!procdoc::Postoji(l)) return;
+  QVector<RsBookmark> rows;
+  for (int r : TDBGrid1->selectedRowList()) rows << l.BookmarkAt(r);
+  const RsBookmark current = l.Bookmark();
+  if (rows.isEmpty()) rows << current;
+  // Every row is checked on its own: a selection does not pass on the current row's rights.
+  for (RsBookmark b : rows) {
+    if (!l.SetBookmark(b)) continue;
+    const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
+    if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR"))))
+      continue;
+    if (state == 0 && (sy_util::CheckProknjizeno(tradedb::text(f("ZNAB_FIN"))) ||
+                       !sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1) ||
+                       !sy_util::CheckPravoOtkljucavanje()))
+      continue;
+    if (!l.Fields(QStringLiteral("ZNAB_STA")).SetValue(state) || !l.Update()) {
+      app().err.Log(l.LastErrorNumber(), l.LastError(), QStringLiteral("na_e_ur0"),
+                    QStringLiteral("Isprava_Stanje"), QStringLiteral("na_e_ur0"));
+      l.CancelUpdate();
+    }
+  }
+  l.SetBookmark(current);
+  TDBGrid1->viewport()->update();
+}
+
+void na_e_ur0::Isprava_Kloniraj(int target) {
+  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), QString())) return;
+  if (!procdoc::Postoji(*list_)) return;
+  const QString question =
+      target == 0
+          ? QStringLiteral("Jeste li sigurni da želite klonirati ispravu u TEKUĆU poslovnu godinu?")
+          : QStringLiteral(
+                "Jeste li sigurni da želite klonirati ispravu u SLIJEDEĆU poslovnu godinu?");
+  if (app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) !=
+      SyLibClsMsg::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  procsave::Isprava_Kloniraj(*list_, target);
+  QApplication::restoreOverrideCursor();
+  TDBGrid1->setFocus();
+}
+
+void na_e_ur0::Isprava_AzurDcij() {
+  Recordset& l = *list_;
+  if (!procdoc::Postoji(l)) return;
+  const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
+  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR")))) return;
+  if (sy_util::CheckSlogZakljucan(qint16(tradedb::whole(f("ZNAB_STA"))))) return;
+  if (!sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1)) return;
+  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite ažurirati cijene u cjeniku?"),
+                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                       app().appTitle) != SyLibClsMsg::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  procsave::CjenikIzIsprave(l);
+  QApplication::restoreOverrideCursor();
+}
+
 void na_e_ur0::keyPressEvent(QKeyEvent* e) {
   const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
   const int code = sy_keys::KeyCode(e->key());
@@ -216,5 +340,7 @@ void na_e_ur0::keyPressEvent(QKeyEvent* e) {
   if (shift == 0 && code == sy_keys::F9) return Isprava_Add();
   if (shift == 0 && code == sy_keys::F4) return Isprava_Edit();
   if (shift == 0 && code == sy_keys::F3) return Isprava_View();
+  if (shift == 0 && code == sy_keys::F8) return Isprava_Del();
+  if (shift == 0 && code == sy_keys::F2) return Isprava_Kloniraj(0);
   SyFormDialog::keyPressEvent(e);
 }

@@ -11,7 +11,8 @@ class syLibClsPopUpMenu;
 
 // The list of the year's procurement documents ("kalkulacije"), narrowed by unit, kind and
 // period: add (F9 or "+"), edit (F4) and view (F3, double click) open the header form on the
-// list's recordset; the pop-up menu also refreshes the list. Esc and Shift+F10 close.
+// list's recordset; delete (F8), lock, unlock and clone (F2) work on the list; the pop-up menu also
+// refreshes the list. Esc and Shift+F10 close.
 class na_e_ur0 : public SyFormDialog {
   Q_OBJECT
  public:
@@ -23,6 +24,14 @@ class na_e_ur0 : public SyFormDialog {
   void Isprava_Add();
   void Isprava_Edit();
   void Isprava_View();
+  // Delete (F8): the checks, the question, then procsave::Obrisi.
+  void Isprava_Del();
+  // Lock (1) or unlock (0) of the selected rows, or of the current one; each row is checked.
+  void Isprava_Stanje(int state);
+  // Clone (F2) into the business year (0) or the next one (1), after the question.
+  void Isprava_Kloniraj(int target);
+  // The price list from the document, selling prices included, after the question.
+  void Isprava_AzurDcij();
   void Lista_Ucitaj();
   Recordset& List() { return *list_; }
 
@@ -33,6 +42,12 @@ class na_e_ur0 : public SyFormDialog {
   QPushButton* cmdb_isprava_add;
   QPushButton* cmdb_isprava_edit;
   QPushButton* cmdb_isprava_view;
+  QPushButton* cmdb_isprava_del;
+  QPushButton* cmdb_isprava_lock;
+  QPushButton* cmdb_isprava_unlock;
+  QPushButton* cmdb_isprava_clone;
+  QPushButton* cmdb_isprava_clone_add;
+  QPushButton* cmdb_isprava_azur_dcij;
   syLibClsPopUpMenu* PopUpMenu1;
 
  protected:

@@ -195,8 +195,6 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const Q
   pdv_.totalMode = postavke_.chanv;
   showTotals();
   const bool view = mode == procdoc::View;
-  // The save of a procurement document is not built yet: nothing can be stored.
-  Toolbar1->actions().first()->setEnabled(false);
   for (QPushButton* b :
        {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_del, cmdb_poz_obrulpdv, cmdb_znab_szt})
     b->setEnabled(!view);
@@ -274,28 +272,20 @@ void na_e_ur1::Zaglavlje_Prikazi() {
       QVariant::fromValue(Currency::fromDouble(tradedb::num(f("ZNAB_IZNPLA")))));
   cbox_znab_pdvk_z->setCurrentIndex(qMax(0, tradedb::whole(f("ZNAB_PDVK_Z")) - 1));
   cbox_znab_pdvk_1pdvobr->setCurrentIndex(qMax(0, tradedb::whole(f("ZNAB_PDVK_1PDVOBR")) - 1));
-  const char* const vat[vatsummary::AmountCount] = {
-      "ZNAB_PDVK_1RACUK", "ZNAB_PDVK_1OSNNO", "ZNAB_PDVK_1OSN05", "ZNAB_PDVK_1OSN10",
-      "ZNAB_PDVK_1OSN13", "ZNAB_PDVK_1OSN25", "ZNAB_PDVK_1P05MO", "ZNAB_PDVK_1P10MO",
-      "ZNAB_PDVK_1P13MO", "ZNAB_PDVK_1P25MO", "ZNAB_PDVK_1PORUK"};
   for (int i = 0; i < vatsummary::AmountCount; ++i)
-    pdv_.a[i] = pdv_.remembered[i] = Currency::fromDouble(tradedb::num(f(vat[i])));
+    pdv_.a[i] = pdv_.remembered[i] =
+        Currency::fromDouble(tradedb::num(f(procheader::PdvStupac(i))));
   pdv_.row = cbox_znab_pdvk_1pdvobr->currentIndex();
   showPdv();
   tdbt_znab_val->setValue(text("ZNAB_VAL").trimmed());
   tdbn_znab_tec->setValue(tradedb::num(f("ZNAB_TEC")));
-  const char* const costCols[depcosts::CostCount][3] = {
-      {"ZNAB_TCAR", "ZNAB_ICAR", "ZNAB_SCAR"}, {"ZNAB_TSPE", "ZNAB_ISPE", "ZNAB_SSPE"},
-      {"ZNAB_TTRA", "ZNAB_ITRA", "ZNAB_STRA"}, {"ZNAB_TOT1", "ZNAB_IOT1", "ZNAB_SOT1"},
-      {"ZNAB_TOT2", "ZNAB_IOT2", "ZNAB_SOT2"}, {"ZNAB_TOT3", "ZNAB_IOT3", "ZNAB_SOT3"},
-      {"ZNAB_TOT4", "ZNAB_IOT4", "ZNAB_SOT4"}, {"ZNAB_TOST", "ZNAB_IOST", "ZNAB_SOST"}};
   costs_.tec = tradedb::num(f("ZNAB_TEC"));
   costs_.iruv = Currency::fromDouble(tradedb::num(f("ZNAB_IRUV")));
   costs_.ozt = Currency::fromDouble(tradedb::num(f("ZNAB_OZT")));
   for (int i = 0; i < depcosts::CostCount; ++i) {
-    costText[i]->setValue(text(costCols[i][0]));
-    costs_.amount[i] = Currency::fromDouble(tradedb::num(f(costCols[i][1])));
-    costs_.rate[i] = tradedb::num(f(costCols[i][2]));
+    costText[i]->setValue(text(procheader::TrosakStupac(i, 0)));
+    costs_.amount[i] = Currency::fromDouble(tradedb::num(f(procheader::TrosakStupac(i, 1))));
+    costs_.rate[i] = tradedb::num(f(procheader::TrosakStupac(i, 2)));
   }
   costs_.izt = Currency::fromDouble(tradedb::num(f("ZNAB_IZT")));
   costs_.szt = tradedb::num(f("ZNAB_SZT"));
@@ -325,10 +315,6 @@ procline::Zaglavlje na_e_ur1::Zaglavlje() const {
 
 void na_e_ur1::changed() {
   if (!preparing_ && mode_ != procdoc::View) chkb_update->setChecked(true);
-}
-
-bool na_e_ur1::Pohrani() {
-  return false;
 }
 
 void na_e_ur1::Isprava_Izlaz() {
@@ -362,13 +348,4 @@ void na_e_ur1::keyPressEvent(QKeyEvent* e) {
   if (shift == 0 && code == sy_keys::F4) return Stavka_Edit();
   if (shift == 0 && code == sy_keys::F8) return Stavka_Del();
   SyFormDialog::keyPressEvent(e);
-}
-
-void na_e_ur1::keyReleaseEvent(QKeyEvent* e) {
-  const int shift = sy_keys::ShiftState(e->modifiers());
-  if (shift == sy_keys::ShiftMask && sy_keys::KeyCode(e->key()) == sy_keys::F2) {
-    Pohrani();
-    return;
-  }
-  SyFormDialog::keyReleaseEvent(e);
 }

@@ -106,14 +106,14 @@ class na_e_ur1 : public SyFormDialog {
   syLibClsPopUpMenu* PopUpMenuPoz;
 
  protected:
-  void Confirm() override {}
+  // Shift+F2 saves.
+  void Confirm() override { Pohrani(); }
   void Cancel() override { Isprava_Izlaz(); }
   void LookUp(QWidget* ctrl) override;
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
   void firstActivation() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
   QWidget* buildBasicTab();

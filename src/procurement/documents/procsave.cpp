@@ -1,0 +1,748 @@
+#include "procurement/documents/procsave.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <vector>
+
+#include "company/docnumbers.h"
+#include "company/recordset.h"
+#include "company/sy_util_rs.h"
+#include "company/unitofwork.h"
+#include "core/appcontext.h"
+#include "core/format.h"
+#include "procurement/documents/composite.h"
+#include "stock/documents/stockdocument.h"
+#include "trade/documentkinds.h"
+#include "trade/pricechangerecord.h"
+#include "trade/pricelistupdate.h"
+#include "trade/pricestock.h"
+#include "trade/purchasevaluemark.h"
+#include "trade/reservations.h"
+#include "trade/tradedb.h"
+
+namespace procsave {
+
+namespace {
+
+using tradedb::key;
+using Values = QVector<QPair<QString, QVariant>>;
+
+QVariant day(const QDate& d) {
+  return QDateTime(d.isValid() ? d : EmptyDate(), QTime(0, 0));
+}
+
+QVariant money(Currency c) {
+  return QVariant::fromValue(c);
+}
+
+Currency amount(const QVariant& v) {
+  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
+  return Currency::fromDouble(tradedb::num(v));
+}
+
+QString stockReference(const Zaglavlje& h) {
+  return QStringLiteral("KAL:%1/%2/%3").arg(h.jed.trimmed(), h.isp.trimmed()).arg(h.rbr);
+}
+
+// The stock-carrying kinds a procurement line writes as its own stock line.
+bool ownStockLine(const QString& vp) {
+  return vp == QLatin1String("R") || vp == QLatin1String("M") || vp == QLatin1String("G") ||
+         vp == QLatin1String("A");
+}
+
+// One working line, in the order the save writes it.
+struct Line {
+  QString vp, art;
+  double kol = 0;
+  Values values;  // the working set's columns but the position
+  QVariant get(const char* name) const {
+    for (const auto& [n, v] : values)
+      if (n.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return v;
+    return {};
+  }
+};
+
+std::vector<Line> workingLines(Recordset& lines) {
+  std::vector<std::pair<int, int>> order;  // position, row
+  const int poz = lines.FieldIndex(QStringLiteral("PNAB_POZ"));
+  for (int i = 0; i < lines.VisibleRowCount(); ++i)
+    order.emplace_back(tradedb::whole(lines.ValueAt(i, poz)), i);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Line> out;
+  for (const auto& [position, row] : order) {
+    Line l;
+    for (int f = 0; f < lines.Fields().Count(); ++f) {
+      const QString name = lines.Fields(f).Name();
+      if (name.compare(QLatin1String("PNAB_POZ"), Qt::CaseInsensitive) == 0) continue;
+      QVariant v = lines.ValueAt(row, f);
+      const int type = lines.Fields(f).Type();
+      if (type == AdoType::VarWChar || type == AdoType::LongVarWChar)
+        v = tradedb::text(v);
+      else if (type == AdoType::Date)
+        v = day(tradedb::date(v));
+      else if (!v.isValid() || v.isNull())
+        v = 0;
+      l.values << qMakePair(name, v);
+    }
+    l.vp = tradedb::text(l.get("PNAB_VP")).trimmed().toUpper();
+    l.art = tradedb::text(l.get("PNAB_ART"));
+    l.kol = tradedb::num(l.get("PNAB_KOL"));
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+// Lines of one article at the same tax rate and the same five prices become one line with the
+// summed quantities and values; the other columns stay those of the first.
+void merge(std::vector<Line>& lines) {
+  static const char* const same[] = {"PNAB_STP", "PNAB_BFC", "PNAB_NFC",
+                                     "PNAB_NC",  "PNAB_CBP", "PNAB_CSP"};
+  static const char* const summed[] = {"PNAB_PAK", "PNAB_KOL", "PNAB_BFVV", "PNAB_BFV", "PNAB_IR",
+                                       "PNAB_NFV", "PNAB_IZT", "PNAB_NV",   "PNAB_IM",  "PNAB_VBP",
+                                       "PNAB_IP",  "PNAB_VPN", "PNAB_VSP"};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t j = i + 1; j < lines.size();) {
+      bool equal = tradedb::sameCode(lines[i].art, lines[j].art);
+      for (const char* c : same)
+        equal = equal && tradedb::num(lines[i].get(c)) == tradedb::num(lines[j].get(c));
+      if (!equal) {
+        ++j;
+        continue;
+      }
+      for (auto& [name, v] : lines[i].values)
+        for (const char* c : summed)
+          if (name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            v = v.userType() == qMetaTypeId<Currency>()
+                    ? QVariant::fromValue(amount(v) + amount(lines[j].get(c)))
+                    : QVariant(tradedb::num(v) + tradedb::num(lines[j].get(c)));
+      lines[i].kol = tradedb::num(lines[i].get("PNAB_KOL"));
+      lines.erase(lines.begin() + qsizetype(j));
+    }
+  }
+}
+
+class Save {
+ public:
+  Save(DbConnection& c, Pohrana& p) : c_(c), p_(p) {}
+
+  bool run(unitofwork::Failure& failure) {
+    failure_ = &failure;
+    Zaglavlje& h = p_.header;
+    QString why;
+    if (!Vrsta_Ucitaj(h.isp, &kind_, &why)) return fail(why);
+    pnab_ = procdoc::PnabTable();
+    zdok_ = tradedb::yearTable("ZDOK");
+    pdok_ = tradedb::yearTable("PDOK");
+    psas_ = tradedb::yearTable("PSAS");
+    if (pnab_.isEmpty()) return fail(QStringLiteral("Poslovna godina nije zadana."));
+    QDate earlier = h.dat;
+    if (p_.mode == procdoc::New) {
+      // The stock document shares the key: its series waits on the same saves.
+      if (!docnumbers::Lock(c_, {zdok_, QStringLiteral("ZDOK_"), h.jed, h.isp}, &why))
+        return fail(why);
+      const DocSeries series{procdoc::ZnabTable(), QStringLiteral("ZNAB_"), h.jed, h.isp, 999999};
+      qint32 used = 0;
+      const docnumbers::Taken taken = docnumbers::Take(
+          c_, series, h.rbr,
+          [&](qint32 n) {
+            h.rbr = n;
+            switch (stockKeyHeld(n)) {
+              case Held::Yes:
+                return docnumbers::Insert::Taken;
+              case Held::Failed:
+                return docnumbers::Insert::Failed;
+              case Held::No:
+                break;
+            }
+            return writeHeader(true) ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
+          },
+          &used, &why);
+      if (taken != docnumbers::Taken::Ok) {
+        failure.final = taken == docnumbers::Taken::NoneFree;
+        return fail(why);
+      }
+      h.rbr = used;
+    } else {
+      const QDate stored = tradedb::date(p_.list->Fields(QStringLiteral("ZNAB_DAT")).Value());
+      stored_ = stored;
+      if (!IsEmptyDate(stored) && (!earlier.isValid() || stored < earlier)) earlier = stored;
+      if (!writeHeader(false)) return false;
+    }
+    key_ = {key(h.jed, 4), key(h.isp, 3), h.rbr};
+    lines_ = workingLines(*p_.lines);
+    if (app().session.settings.DCFG_TRG_ZIAKUA == 1) merge(lines_);
+    if (!writeLines()) return false;
+
+    if (!kind_.nokur) {
+      if (!stockDocument()) return false;
+      if (!sy_utrg::PjedDatumObracunaNV(h.jed, earlier, Veza(h.jed, h.isp, h.rbr), &why) ||
+          !sy_utrg::CjenikIzNabave_Azuriraj(h.jed, h.isp, h.rbr, false, &why) ||
+          (composite_ && !sy_utrg::CjenikIzSastava_Azuriraj(h.jed, h.isp, h.rbr, false, &why)) ||
+          !sy_utrg::ZapisnikPromjeneCijenaAuto(h.jed, h.isp, h.rbr, h.dat, &why))
+        return fail(why);
+      if (kind_.apre && !transferDocument(earlier)) return false;
+    }
+    if (app().session.settings.TRGDOBNAR == 1) {
+      // A line taken off the document gives its delivery back too.
+      if (p_.mode != procdoc::New &&
+          !sy_utrg::NarudzbaDobavljacu_Ponisti(h.jed, h.isp, h.rbr, stored_, &why))
+        return fail(why);
+      if (!sy_utrg::NarudzbaDobavljacu_Zatvori(h.jed, h.isp, h.rbr, &why)) return fail(why);
+    }
+    return true;
+  }
+
+ private:
+  enum class Held { Yes, No, Failed };
+
+  bool fail(const QString& why) {
+    if (failure_->description.isEmpty()) failure_->description = why;
+    return false;
+  }
+
+  // A new document's number is free only when no stock document or stray stock line of another
+  // source holds its key.
+  Held stockKeyHeld(qint32 n) {
+    if (kind_.nokur) return Held::No;
+    switch (tradedb::firstRow(c_, QStringLiteral("1"), zdok_,
+                              QStringLiteral("ZDOK_JED = ? AND ZDOK_ISP = ? AND ZDOK_RBR = ?"),
+                              {key(p_.header.jed, 4), key(p_.header.isp, 3), n}, nullptr)) {
+      case tradedb::Found::Row:
+        return Held::Yes;
+      case tradedb::Found::Failed:
+        fail(c_.lastError());
+        return Held::Failed;
+      case tradedb::Found::NoRow:
+        break;
+    }
+    switch (stockdoc::StavkePodKljucem(c_, p_.header.jed, p_.header.isp, n)) {
+      case stockdoc::Stavke::Postoje:
+        return Held::Yes;
+      case stockdoc::Stavke::Greska:
+        fail(c_.lastError());
+        return Held::Failed;
+      case stockdoc::Stavke::Nema:
+        break;
+    }
+    return Held::No;
+  }
+
+  bool set(const QString& field, const QVariant& v) {
+    Recordset& list = *p_.list;
+    if (list.Fields(field).SetValue(v)) return true;
+    return fail(field + QStringLiteral(": ") + list.LastError());
+  }
+
+  bool writeHeader(bool adding) {
+    Recordset& list = *p_.list;
+    const Zaglavlje& h = p_.header;
+    if (adding) {
+      if (!list.AddNew()) return fail(list.LastError());
+      sy_util::RsSetDefaults(list);
+    } else if (list.Eof() || list.Bof() ||
+               !tradedb::sameCode(tradedb::text(list.Fields(QStringLiteral("ZNAB_JED")).Value()),
+                                  h.jed) ||
+               !tradedb::sameCode(tradedb::text(list.Fields(QStringLiteral("ZNAB_ISP")).Value()),
+                                  h.isp) ||
+               tradedb::whole(list.Fields(QStringLiteral("ZNAB_RBR")).Value()) != h.rbr) {
+      return fail(QStringLiteral("Isprava više nije tekući redak popisa isprava."));
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    Values values = {{"ZNAB_JED", h.jed},
+                     {"ZNAB_ISP", h.isp},
+                     {"ZNAB_RBR", h.rbr},
+                     {"ZNAB_DAT", day(h.dat)},
+                     {"ZNAB_TIME", h.time},
+                     {"ZNAB_PAR", h.par},
+                     {"ZNAB_PRI", h.pri},
+                     {"ZNAB_KIK", h.kik},
+                     {"ZNAB_NPAR", h.npar.left(80)},
+                     {"ZNAB_STA", 0},
+                     {"ZNAB_USR", tradedb::user()},
+                     {"ZNAB_DREG", h.dreg},
+                     {"ZNAB_TIMESTAMP", now.toString(QStringLiteral("yyyyMMdd'T'HHmmss"))}};
+    values += h.ostalo;
+    bool ok = true;
+    for (const auto& [name, v] : values) ok = ok && set(name, v);
+    if (ok && list.Update()) return true;
+    if (ok) fail(list.LastError());
+    list.CancelUpdate();
+    return false;
+  }
+
+  // Rows of one key rewritten in place: stored rows reused in their order, missing ones added,
+  // surplus ones deleted.
+  bool rewrite(const QString& table, const QString& p, const QVariantList& k,
+               const QVector<Values>& rows) {
+    DbResult old;
+    if (!c_.query(QStringLiteral("SELECT AUTOID FROM %1 WHERE %2JED = ? AND %2ISP = ? AND %2RBR = "
+                                 "? ORDER BY %2POZ, AUTOID")
+                      .arg(table, p),
+                  k, old))
+      return fail(c_.lastError());
+    std::unique_ptr<tradedb::RowInserter> insert;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      if (i < old.rows.size()) {
+        QStringList sets;
+        QVariantList params;
+        for (const auto& [name, v] : rows[i]) {
+          sets << name + QStringLiteral(" = ?");
+          params << v;
+        }
+        params << old.rows[i][0];
+        if (!c_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
+                         .arg(table, sets.join(QLatin1Char(','))),
+                     params))
+          return fail(c_.lastError());
+      } else {
+        if (!insert) insert = std::make_unique<tradedb::RowInserter>(c_, table);
+        if (!insert->insert(rows[i])) return fail(insert->lastError());
+      }
+    }
+    for (qsizetype i = rows.size(); i < old.rows.size(); ++i)
+      if (!c_.exec(QStringLiteral("DELETE FROM %1 WHERE AUTOID = ?").arg(table), {old.rows[i][0]}))
+        return fail(c_.lastError());
+    return true;
+  }
+
+  bool components(const Line& l, std::vector<composite::Sastavnica>* out) {
+    QString why;
+    const composite::Stavka s{
+        p_.header.jed,           l.art, l.kol, amount(l.get("PNAB_BFV")), amount(l.get("PNAB_NFV")),
+        amount(l.get("PNAB_NV"))};
+    return composite::Sastav(c_, s, out, &why) || fail(why);
+  }
+
+  bool writeLines() {
+    const Zaglavlje& h = p_.header;
+    if (!c_.exec(QStringLiteral("DELETE FROM %1 WHERE PSAS_JED = ? AND PSAS_ISP = ? AND PSAS_RBR "
+                                "= ?")
+                     .arg(psas_),
+                 key_))
+      return fail(c_.lastError());
+    QVector<Values> rows;
+    QVector<Values> sas;
+    int poz = 0;
+    for (const Line& l : lines_) {
+      ++poz;
+      Values v = {{"PNAB_JED", h.jed},      {"PNAB_ISP", h.isp},          {"PNAB_RBR", h.rbr},
+                  {"PNAB_DAT", day(h.dat)}, {"PNAB_TIME", h.time},        {"PNAB_PAR", h.par},
+                  {"PNAB_PRI", h.pri},      {"PNAB_KIK", h.kik},          {"PNAB_XX", kind_.tip},
+                  {"PNAB_POZ", poz},        {"PNAB_USR", tradedb::user()}};
+      rows << v + l.values;
+      if (l.vp != QLatin1String("K")) continue;
+      composite_ = true;
+      std::vector<composite::Sastavnica> parts;
+      if (!components(l, &parts)) return false;
+      for (const composite::Sastavnica& k : parts)
+        sas << Values{{"PSAS_JED", h.jed},         {"PSAS_ISP", h.isp},
+                      {"PSAS_RBR", h.rbr},         {"PSAS_DAT", day(h.dat)},
+                      {"PSAS_POZ", poz},           {"PSAS_VP", QStringLiteral("P")},
+                      {"PSAS_ART", k.art},         {"PSAS_NART", k.naz},
+                      {"PSAS_JART", k.jm.left(4)}, {"PSAS_POR", k.por},
+                      {"PSAS_STP", k.stp},         {"PSAS_KOL", k.kol},
+                      {"PSAS_CSP", money(k.csp)},  {"PSAS_VSP", money(k.vsp)},
+                      {"PSAS_IP", money(k.ip)},    {"PSAS_VBP", money(k.vbp)},
+                      {"PSAS_CBP", money(k.cbp)},  {"PSAS_BFV", money(k.bfv)},
+                      {"PSAS_BFC", money(k.bfc)},  {"PSAS_NFV", money(k.nfv)},
+                      {"PSAS_NFC", money(k.nfc)},  {"PSAS_IR", money(k.ir)},
+                      {"PSAS_SR", k.sr},           {"PSAS_NV", money(k.nv)},
+                      {"PSAS_NC", money(k.nc)},    {"PSAS_IZT", money(k.izt)},
+                      {"PSAS_SZT", k.szt},         {"PSAS_IM", money(k.im)},
+                      {"PSAS_SM", k.sm},           {"PSAS_USR", tradedb::user()}};
+    }
+    if (!rewrite(pnab_, QStringLiteral("PNAB_"), key_, rows)) return false;
+    if (!sas.isEmpty()) {
+      tradedb::RowInserter insert(c_, psas_);
+      for (const Values& s : sas)
+        if (!insert.insert(s)) return fail(insert.lastError());
+    }
+    return true;
+  }
+
+  // The stock line of a working line (or of one of its components) under a document key.
+  Values stockLine(const QString& jed, const QString& isp, bool withPartner, int smjer, int poz,
+                   const Line& l) const {
+    const Zaglavlje& h = p_.header;
+    Values v = {{"PDOK_JED", jed},
+                {"PDOK_ISP", isp},
+                {"PDOK_RBR", h.rbr},
+                {"PDOK_DAT", day(h.dat)},
+                {"PDOK_TIME", h.time},
+                {"PDOK_PAR", withPartner ? h.par : QString()},
+                {"PDOK_PRI", withPartner ? h.pri : QString()},
+                {"PDOK_KIK", withPartner ? h.kik : QString()},
+                {"PDOK_XX", smjer},
+                {"PDOK_POZ", poz},
+                {"PDOK_MPVBP", money({})},
+                {"PDOK_MPVSP", money({})},
+                {"PDOK_USR", tradedb::user()}};
+    for (const char* suffix :
+         {"VP",  "ART", "POR", "STP", "PAK", "NC",  "NV",  "CBP", "VBP", "CPN",  "VPN",
+          "CSP", "VSP", "A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08",  "V01",
+          "V02", "V03", "V04", "V05", "V06", "V07", "V08", "V09", "V10", "TRID", "JOB"})
+      v << qMakePair(
+          QStringLiteral("PDOK_") + QLatin1String(suffix),
+          l.get((QStringLiteral("PNAB_") + QLatin1String(suffix)).toLatin1().constData()));
+    v << qMakePair(QStringLiteral("PDOK_KOL"), QVariant(Round(l.kol, 3)));
+    return v;
+  }
+
+  Values componentLine(int poz, const composite::Sastavnica& k) const {
+    const Zaglavlje& h = p_.header;
+    Values v = {{"PDOK_JED", h.jed},
+                {"PDOK_ISP", h.isp},
+                {"PDOK_RBR", h.rbr},
+                {"PDOK_DAT", day(h.dat)},
+                {"PDOK_TIME", h.time},
+                {"PDOK_PAR", h.par},
+                {"PDOK_PRI", h.pri},
+                {"PDOK_KIK", h.kik},
+                {"PDOK_XX", kind_.tip},
+                {"PDOK_POZ", poz},
+                {"PDOK_VP", k.tip},
+                {"PDOK_ART", k.art},
+                {"PDOK_POR", k.por},
+                {"PDOK_STP", k.stp},
+                {"PDOK_PAK", 0},
+                {"PDOK_KOL", Round(double(k.kol), 3)},
+                {"PDOK_NC", money(k.nc)},
+                {"PDOK_NV", money(k.nv)},
+                {"PDOK_CBP", money(k.cbp)},
+                {"PDOK_VBP", money(k.vbp)},
+                {"PDOK_CPN", money({})},
+                {"PDOK_VPN", money({})},
+                {"PDOK_CSP", money(k.csp)},
+                {"PDOK_VSP", money(k.vsp)},
+                {"PDOK_MPVBP", money({})},
+                {"PDOK_MPVSP", money({})},
+                {"PDOK_USR", tradedb::user()}};
+    return v;
+  }
+
+  // The stored lines of a stock document as the price-list stock counted them.
+  bool storedStock(const QVariantList& k, std::vector<sy_utrg::StavkaZalihe>* out) {
+    DbResult stored;
+    if (!c_.query(QStringLiteral("SELECT PDOK_JED, PDOK_ART, PDOK_VP, PDOK_XX, PDOK_KOL FROM %1 "
+                                 "WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ?")
+                      .arg(pdok_),
+                  k, stored))
+      return fail(c_.lastError());
+    for (const auto& s : stored.rows)
+      out->push_back({tradedb::text(s[0]), tradedb::text(s[1]), tradedb::text(s[2]),
+                      tradedb::whole(s[3]), tradedb::num(s[4])});
+    return true;
+  }
+
+  static std::vector<sy_utrg::StavkaZalihe> moved(const QVector<Values>& rows) {
+    std::vector<sy_utrg::StavkaZalihe> out;
+    for (const Values& r : rows) {
+      sy_utrg::StavkaZalihe s;
+      for (const auto& [n, v] : r) {
+        if (n == QLatin1String("PDOK_JED")) s.jed = tradedb::text(v);
+        if (n == QLatin1String("PDOK_ART")) s.art = tradedb::text(v);
+        if (n == QLatin1String("PDOK_VP")) s.vp = tradedb::text(v);
+        if (n == QLatin1String("PDOK_XX")) s.smjer = tradedb::whole(v);
+        if (n == QLatin1String("PDOK_KOL")) s.kol = tradedb::num(v);
+      }
+      out.push_back(s);
+    }
+    return out;
+  }
+
+  // Header of a stock document: the stored one of the key rewritten, or a new one.
+  bool stockHeader(const QVariantList& k, const Values& values) {
+    QVector<QVariant> row;
+    const tradedb::Found f = tradedb::firstRow(
+        c_, QStringLiteral("AUTOID"), zdok_,
+        QStringLiteral("ZDOK_JED = ? AND ZDOK_ISP = ? AND ZDOK_RBR = ?"), k, &row);
+    if (f == tradedb::Found::Failed) return fail(c_.lastError());
+    if (f == tradedb::Found::NoRow) {
+      tradedb::RowInserter insert(c_, zdok_);
+      return insert.insert(values) || fail(insert.lastError());
+    }
+    QStringList sets;
+    QVariantList params;
+    for (const auto& [name, v] : values) {
+      sets << name + QStringLiteral(" = ?");
+      params << v;
+    }
+    params << row[0];
+    return c_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
+                       .arg(zdok_, sets.join(QLatin1Char(','))),
+                   params) ||
+           fail(c_.lastError());
+  }
+
+  // Rewrites a stock document's lines and moves the price-list stock by what changed.
+  bool stockLines(const QVariantList& k, const QVector<Values>& rows) {
+    std::vector<sy_utrg::StavkaZalihe> before;
+    if (!storedStock(k, &before) || !rewrite(pdok_, QStringLiteral("PDOK_"), k, rows)) return false;
+    QString why;
+    return sy_utrg::CjenikZaliha_Azuriraj(c_, sy_utrg::PromjeneZalihe(before, moved(rows)), 1,
+                                          &why) ||
+           fail(why);
+  }
+
+  bool stockDocument() {
+    const Zaglavlje& h = p_.header;
+    Currency nv, vbp, vpn, vsp;
+    for (const Line& l : lines_) {
+      nv += amount(l.get("PNAB_NV"));
+      vbp += amount(l.get("PNAB_VBP"));
+      vpn += amount(l.get("PNAB_VPN"));
+      vsp += amount(l.get("PNAB_VSP"));
+    }
+    const Values header = {{"ZDOK_JED", h.jed},
+                           {"ZDOK_ISP", h.isp},
+                           {"ZDOK_RBR", h.rbr},
+                           {"ZDOK_DAT", day(h.dat)},
+                           {"ZDOK_TIME", h.time},
+                           {"ZDOK_PAR", h.par},
+                           {"ZDOK_PRI", h.pri},
+                           {"ZDOK_KIK", h.kik},
+                           {"ZDOK_NPAR", h.npar.left(80)},
+                           {"ZDOK_BPI", stockReference(h)},
+                           {"ZDOK_DPI", day(h.dat)},
+                           {"ZDOK_TXT", h.npar.left(80)},
+                           {"ZDOK_NV", money(nv)},
+                           {"ZDOK_VBP", money(vbp)},
+                           {"ZDOK_VPN", money(vpn)},
+                           {"ZDOK_VSP", money(vsp)},
+                           {"ZDOK_MPVBP", money({})},
+                           {"ZDOK_MPVSP", money({})},
+                           {"ZDOK_STA", 1},
+                           {"ZDOK_USR", tradedb::user()}};
+    if (!stockHeader(key_, header)) return false;
+    QVector<Values> rows;
+    for (const Line& l : lines_) {
+      if (ownStockLine(l.vp)) {
+        rows << stockLine(h.jed, h.isp, true, kind_.tip, int(rows.size()) + 1, l);
+      } else if (l.vp == QLatin1String("K")) {
+        std::vector<composite::Sastavnica> parts;
+        if (!components(l, &parts)) return false;
+        for (const composite::Sastavnica& k : parts) rows << componentLine(int(rows.size()) + 1, k);
+      }
+    }
+    return stockLines(key_, rows);
+  }
+
+  // The automatic transfer document of the kind: the lines expanded by their normatives,
+  // under the transfer unit and kind with the document's number.
+  bool transferDocument(const QDate& earlier) {
+    const Zaglavlje& h = p_.header;
+    const QVariantList k = {key(kind_.ijed, 4), key(kind_.iisp, 3), h.rbr};
+    if (!docnumbers::Lock(c_, {zdok_, QStringLiteral("ZDOK_"), kind_.ijed, kind_.iisp}, nullptr))
+      return fail(c_.lastError());
+    const Values header = {{"ZDOK_JED", kind_.ijed},
+                           {"ZDOK_ISP", kind_.iisp},
+                           {"ZDOK_RBR", h.rbr},
+                           {"ZDOK_DAT", day(h.dat)},
+                           {"ZDOK_TIME", h.time},
+                           {"ZDOK_PAR", h.par},
+                           {"ZDOK_NPAR", h.npar.left(80)},
+                           {"ZDOK_PRI", QString()},
+                           {"ZDOK_KIK", QString()},
+                           {"ZDOK_BPI", stockReference(h)},
+                           {"ZDOK_DPI", day(h.dat)},
+                           {"ZDOK_TXT", QString()},
+                           {"ZDOK_NV", money({})},
+                           {"ZDOK_VBP", money({})},
+                           {"ZDOK_VPN", money({})},
+                           {"ZDOK_VSP", money({})},
+                           {"ZDOK_MPVBP", money({})},
+                           {"ZDOK_MPVSP", money({})},
+                           {"ZDOK_STA", 1},
+                           {"ZDOK_USR", tradedb::user()}};
+    if (!stockHeader(k, header)) return false;
+    QVector<Values> rows;
+    for (const Line& l : lines_) {
+      if (!ownStockLine(l.vp)) continue;
+      DbResult norm;
+      if (!c_.query(QStringLiteral("SELECT DNOR_ART, DNOR_KOL FROM DNOR WHERE DNOR_SIF = ? ORDER "
+                                   "BY DNOR_SIF, AUTOID"),
+                    {key(l.art, 25)}, norm))
+        return fail(c_.lastError());
+      if (norm.rows.isEmpty()) {
+        rows << stockLine(kind_.ijed, kind_.iisp, false, kind_.itip, int(rows.size()) + 1, l);
+        continue;
+      }
+      for (const auto& n : norm.rows) {
+        Values v = stockLine(kind_.ijed, kind_.iisp, false, kind_.itip, int(rows.size()) + 1, l);
+        for (auto& [name, value] : v) {
+          if (name == QLatin1String("PDOK_ART")) value = tradedb::text(n[0]);
+          if (name == QLatin1String("PDOK_PAK")) value = 0;
+          if (name == QLatin1String("PDOK_KOL")) value = Round(tradedb::num(n[1]) * l.kol, 3);
+        }
+        rows << v;
+      }
+    }
+    QString why;
+    return stockLines(k, rows) &&
+           (sy_utrg::PjedDatumObracunaNV(kind_.ijed, earlier, Veza(h.jed, h.isp, h.rbr), &why) ||
+            fail(why));
+  }
+
+  DbConnection& c_;
+  Pohrana& p_;
+  unitofwork::Failure* failure_ = nullptr;
+  Vrsta kind_;
+  QString pnab_, zdok_, pdok_, psas_;
+  QVariantList key_;
+  std::vector<Line> lines_;
+  bool composite_ = false;
+  QDate stored_;
+};
+
+// The list read again, on the row of that AUTOID when it is still there.
+void requeryAt(Recordset& list, const QVariant& id) {
+  list.CancelUpdate();
+  if (!list.Requery()) return;
+  if (id.isValid()) list.Find(QStringLiteral("AUTOID = ") + QString::number(id.toLongLong()));
+  if (list.Eof() && list.RecordCount() > 0) list.MoveLast();
+}
+
+}  // namespace
+
+QString Veza(const QString& jed, const QString& isp, qint32 rbr) {
+  return jed.trimmed() + QLatin1Char('/') + isp.trimmed() + QLatin1Char('/') + QString::number(rbr);
+}
+
+bool Vrsta_Ucitaj(const QString& isp, Vrsta* v, QString* error) {
+  *v = Vrsta();
+  DbConnection* c = tradedb::connection();
+  if (!c) {
+    if (error) *error = QStringLiteral("Baza podataka tvrtke nije otvorena.");
+    return false;
+  }
+  QVector<QVariant> row;
+  switch (tradedb::firstRow(
+      *c, QStringLiteral("RISP_TIP, RISP_NOKUR, RISP_APRE, RISP_IJED, RISP_IISP"),
+      QStringLiteral("RISP"), QStringLiteral("RISP_SIF = ?"), {key(isp, 3)}, &row)) {
+    case tradedb::Found::Failed:
+      if (error) *error = c->lastError();
+      return false;
+    case tradedb::Found::NoRow:
+      return true;
+    case tradedb::Found::Row:
+      break;
+  }
+  v->tip = tradedb::whole(row[0]);
+  v->nokur = tradedb::whole(row[1]) == 1;
+  v->apre = tradedb::whole(row[2]) == 1;
+  if (!v->apre) return true;
+  v->ijed = tradedb::text(row[3]).trimmed();
+  v->iisp = tradedb::text(row[4]).trimmed();
+  switch (tradedb::firstRow(*c, QStringLiteral("RISP_TIP"), QStringLiteral("RISP"),
+                            QStringLiteral("RISP_SIF = ?"), {key(v->iisp, 3)}, &row)) {
+    case tradedb::Found::Failed:
+      if (error) *error = c->lastError();
+      return false;
+    case tradedb::Found::NoRow:
+      break;
+    case tradedb::Found::Row:
+      v->itip = tradedb::whole(row[0]);
+  }
+  return true;
+}
+
+bool Pohrani(Pohrana& p) {
+  DbConnection* c = tradedb::connection();
+  if (!c || !p.lines || !p.list) return false;
+  const qint32 typed = p.header.rbr;
+  const QVariant id = p.list->Eof() || p.list->Bof()
+                          ? QVariant()
+                          : p.list->Fields(QStringLiteral("AUTOID")).Value();
+  const bool stored = unitofwork::Run(
+      *c, QStringLiteral("na_e_ur1"), QStringLiteral("Pohrani"),
+      [&](unitofwork::Failure& failure) {
+        p.header.rbr = typed;
+        Save save(*c, p);
+        return save.run(failure);
+      },
+      [&] { requeryAt(*p.list, id); });
+  if (!stored) return false;
+  if (p.mode == procdoc::New && app().session.settings.ISPSORTDESC == 1)
+    p.list->SetSort(QStringLiteral("ZNAB_RBR DESC"));
+  return true;
+}
+
+bool Obrisi(Recordset& list) {
+  DbConnection* c = tradedb::connection();
+  if (!c || list.Eof() || list.Bof()) return false;
+  const auto f = [&](const char* name) { return list.Fields(QLatin1String(name)).Value(); };
+  const QString jed = tradedb::text(f("ZNAB_JED")).trimmed();
+  const QString isp = tradedb::text(f("ZNAB_ISP")).trimmed();
+  const qint32 rbr = tradedb::whole(f("ZNAB_RBR"));
+  const QDate dat = tradedb::date(f("ZNAB_DAT"));
+  const QVariant id = f("AUTOID");
+  const QString pdok = tradedb::yearTable("PDOK"), zdok = tradedb::yearTable("ZDOK");
+  const QString pnab = procdoc::PnabTable(), psas = tradedb::yearTable("PSAS");
+  return unitofwork::Run(
+      *c, QStringLiteral("na_e_ur0"), QStringLiteral("Obrisi"),
+      [&](unitofwork::Failure& failure) {
+        const auto fail = [&](const QString& why) {
+          failure.description = why;
+          return false;
+        };
+        const auto exec = [&](const QString& sql, const QVariantList& params) {
+          return c->exec(sql, params) || fail(c->lastError());
+        };
+        QString why;
+        Vrsta kind;
+        if (!Vrsta_Ucitaj(isp, &kind, &why)) return fail(why);
+        // A stock document deleted with the stock its lines moved given back.
+        const auto stockDocument = [&](const QString& j, const QString& i) {
+          const QVariantList k = {key(j, 4), key(i, 3), rbr};
+          DbResult stored;
+          if (!c->query(QStringLiteral("SELECT PDOK_JED, PDOK_ART, PDOK_VP, PDOK_XX, PDOK_KOL "
+                                       "FROM %1 WHERE PDOK_JED = ? AND PDOK_ISP = ? AND "
+                                       "PDOK_RBR = ?")
+                            .arg(pdok),
+                        k, stored))
+            return fail(c->lastError());
+          std::vector<sy_utrg::StavkaZalihe> before;
+          for (const auto& s : stored.rows)
+            before.push_back({tradedb::text(s[0]), tradedb::text(s[1]), tradedb::text(s[2]),
+                              tradedb::whole(s[3]), tradedb::num(s[4])});
+          QString reason;
+          if (!sy_utrg::CjenikZaliha_Azuriraj(*c, sy_utrg::PromjeneZalihe(before, {}), 1, &reason))
+            return fail(reason);
+          return exec(QStringLiteral("DELETE FROM %1 WHERE PDOK_JED = ? AND PDOK_ISP = ? AND "
+                                     "PDOK_RBR = ?")
+                          .arg(pdok),
+                      k) &&
+                 exec(QStringLiteral("DELETE FROM %1 WHERE ZDOK_JED = ? AND ZDOK_ISP = ? AND "
+                                     "ZDOK_RBR = ?")
+                          .arg(zdok),
+                      k);
+        };
+        if (kind.apre && !stockDocument(kind.ijed, kind.iisp)) return false;
+        if (!stockDocument(jed, isp)) return false;
+        // With its stock lines gone no line qualifies: the price-change record of the
+        // document goes, under whatever record kind and number it was filed.
+        if (!sy_utrg::ZapisnikPromjeneCijenaAuto(jed, isp, rbr, dat, &why)) return fail(why);
+        if (!sy_utrg::NarudzbaDobavljacu_Ponisti(jed, isp, rbr, dat, &why)) return fail(why);
+        const QVariantList k = {key(jed, 4), key(isp, 3), rbr};
+        if (!exec(QStringLiteral("DELETE FROM %1 WHERE PSAS_JED = ? AND PSAS_ISP = ? AND "
+                                 "PSAS_RBR = ?")
+                      .arg(psas),
+                  k) ||
+            !exec(QStringLiteral("DELETE FROM %1 WHERE PNAB_JED = ? AND PNAB_ISP = ? AND "
+                                 "PNAB_RBR = ?")
+                      .arg(pnab),
+                  k))
+          return false;
+        if (!list.Delete()) return fail(list.LastError());
+        if (dat.isValid() && !sy_utrg::PjedDatumObracunaNV(jed, dat, Veza(jed, isp, rbr), &why))
+          return fail(why);
+        if (kind.apre && dat.isValid() &&
+            !sy_utrg::PjedDatumObracunaNV(kind.ijed, dat, Veza(jed, isp, rbr), &why))
+          return fail(why);
+        return true;
+      },
+      [&] { requeryAt(list, id); });
+}
+
+}  // namespace procsave
