@@ -16,6 +16,7 @@
 #include "procurement/documents/procdocument.h"
 #include "procurement/documents/procsave.h"
 #include "procurement/forms/na_e_ur1.h"
+#include "procurement/forms/na_i_otkblok.h"
 #include "stock/documents/stocklist.h"
 #include "stock/documents/stocksave.h"
 #include "trade/tradedb.h"
@@ -103,6 +104,8 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenu1->AddItem(QStringLiteral("azur_dcij"), QStringLiteral("&Ažuriraj cijene u cjeniku"));
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("print_otkblok"), QStringLiteral("&Ispiši otkupni blok"));
+  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenu1->AddItem(QStringLiteral("lock"), QStringLiteral("&Zaključaj označenu ispravu"));
   PopUpMenu1->AddItem(QStringLiteral("unlock"), QStringLiteral("&Otključaj označenu ispravu"));
   PopUpMenu1->AddItem(QStringLiteral("clone"),
@@ -126,6 +129,8 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
       Isprava_Kloniraj(0);
     else if (key == QLatin1String("azur_dcij"))
       Isprava_AzurDcij();
+    else if (key == QLatin1String("print_otkblok"))
+      Isprava_OtkupniBlok();
     else if (key == QLatin1String("refresh"))
       stockdoc::Lista_Osvjezi(*list_);
   });
@@ -330,6 +335,15 @@ void na_e_ur0::Isprava_AzurDcij() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   procsave::CjenikIzIsprave(l);
   QApplication::restoreOverrideCursor();
+}
+
+void na_e_ur0::Isprava_OtkupniBlok() {
+  Recordset& l = *list_;
+  if (!procdoc::Postoji(l)) return;
+  const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
+  const int rbr = int(tradedb::whole(f("ZNAB_RBR")));
+  na_i_otkblok::Form_Init(tradedb::text(f("ZNAB_JED")).trimmed(),
+                          tradedb::text(f("ZNAB_ISP")).trimmed(), rbr, rbr);
 }
 
 void na_e_ur0::keyPressEvent(QKeyEvent* e) {

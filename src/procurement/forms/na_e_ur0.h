@@ -32,6 +32,8 @@ class na_e_ur0 : public SyFormDialog {
   void Isprava_Kloniraj(int target);
   // The price list from the document, selling prices included, after the question.
   void Isprava_AzurDcij();
+  // The purchase block print of the current document.
+  void Isprava_OtkupniBlok();
   void Lista_Ucitaj();
   Recordset& List() { return *list_; }
 

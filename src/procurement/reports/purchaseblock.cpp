@@ -1,5 +1,7 @@
 #include "procurement/reports/purchaseblock.h"
 
+#include <QDateTime>
+
 #include "company/dbconnection.h"
 #include "company/sylibclscompany.h"
 #include "core/currency.h"
@@ -138,7 +140,7 @@ void page(ReportDocument& doc, DbConnection& c, const SyLibClsCompany& company,
 }  // namespace
 
 bool Build(ReportDocument& doc, DbConnection& c, const SyLibClsCompany& company, const QString& jed,
-           const QString& isp, qint32 from, qint32 to, int* documents) {
+           const QString& isp, qint32 from, qint32 to, bool printDate, int* documents) {
   if (documents) *documents = 0;
   DbResult headers;
   if (procdoc::ZnabTable().isEmpty() ||
@@ -153,7 +155,14 @@ bool Build(ReportDocument& doc, DbConnection& c, const SyLibClsCompany& company,
   doc.pageSetup.landscape = false;
   doc.font = sized(10);
   doc.setHeaderText(QString());
-  doc.setFooterText(sy_util::ReportFooterText(QString()));
+  const QString printed =
+      printDate ? QStringLiteral("Štampano: ") +
+                      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                : QString();
+  // Each document is a block of its own: every page counts as page 1.
+  doc.onPageStart = [printed](ReportDocument& d) {
+    d.setFooterText(QLatin1Char('|') + printed + QStringLiteral("|str. 1"));
+  };
   doc.startDoc();
   for (qsizetype i = 0; i < headers.rows.size(); ++i) {
     if (i > 0) doc.newPage();

@@ -12,7 +12,8 @@ class SyLibClsCompany;
 namespace purchaseblock {
 
 // The count of documents drawn goes to documents; false when the headers could not be read.
+// The page foot carries the time of printing when printDate is set, and page 1 on every page.
 bool Build(ReportDocument& doc, DbConnection& c, const SyLibClsCompany& company, const QString& jed,
-           const QString& isp, qint32 from, qint32 to, int* documents = nullptr);
+           const QString& isp, qint32 from, qint32 to, bool printDate, int* documents = nullptr);
 
 }  // namespace purchaseblock

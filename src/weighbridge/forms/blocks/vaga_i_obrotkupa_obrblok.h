@@ -1,5 +1,5 @@
 #pragma once
-#include "weighbridge/forms/rangeprintwindow.h"
+#include "report/rangeprintwindow.h"
 
 // "Obračunski blok - ispis": the settlement blocks of a range of purchase-settlement numbers
 // of one unit and kind. Modal; needs the read right of the settlement list.

@@ -1,5 +1,5 @@
 #pragma once
-#include "weighbridge/forms/rangeprintwindow.h"
+#include "report/rangeprintwindow.h"
 
 // "Otkupni blok - ispis": the purchase blocks of a range of purchase-settlement numbers of one
 // unit and kind, with the payment barcode when the form settings ask for it. Modal; needs the

@@ -1,5 +1,5 @@
 #pragma once
-#include "weighbridge/forms/rangeprintwindow.h"
+#include "report/rangeprintwindow.h"
 
 // "Vagarinka - ispis": the weighbridge tickets of a range of note numbers of one unit and
 // scale. Modal.

@@ -9,11 +9,11 @@ class QTabWidget;
 class Recordset;
 class TdbNumber;
 
-// The weighbridge prints of a range of document numbers of one unit and kind (tickets,
-// settlement and purchase blocks). The criteria (numbers "Od"/"Do", copies when the print
-// has them, screen display) give way to the preview, from which the documents are printed
-// or saved as PDF or RTF; without screen display they are printed at once and the window
-// closes. A print supplies how its documents are read and drawn.
+// The prints of a range of document numbers of one unit and kind (weighbridge tickets,
+// settlement and purchase blocks, procurement purchase blocks). The criteria (numbers "Od"/"Do",
+// copies when the print has them, screen display) give way to the preview, from which the documents
+// are printed or saved as PDF or RTF; without screen display they are printed at once and the
+// window closes. A print supplies how its documents are read and drawn.
 class RangePrintWindow : public ReportWindow {
   Q_OBJECT
  public:

@@ -1,4 +1,4 @@
-#include "weighbridge/forms/rangeprintwindow.h"
+#include "report/rangeprintwindow.h"
 
 #include <QAction>
 #include <QApplication>
