@@ -16,10 +16,12 @@
 #include "procurement/documents/procdocument.h"
 #include "procurement/documents/procsave.h"
 #include "procurement/forms/na_e_ur1.h"
+#include "procurement/forms/na_e_ur9.h"
 #include "procurement/forms/na_i_otkblok.h"
 #include "stock/documents/stocklist.h"
 #include "stock/documents/stocksave.h"
 #include "trade/tradedb.h"
+#include "ui/dialogs/sy_superadmin.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -68,6 +70,7 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   cmdb_isprava_unlock = button("cmdb_isprava_unlock", "&Otključaj ispravu");
   cmdb_isprava_clone = button("cmdb_isprava_clone", "&Kloniraj [F2]");
   cmdb_isprava_clone_add = button("cmdb_isprava_clone_add", "...");
+  cmdb_isprava_napomena = button("cmdb_isprava_napomena", "&Napomena");
   cmdb_isprava_azur_dcij = button("cmdb_isprava_azur_dcij", "&Ažuriraj cjenik");
   // Posting comes with the general ledger: until then its commands stay disabled.
   for (auto [name, caption] : {std::pair{"cmdb_isprava_addfin", ">&Knjiženje u FIN"},
@@ -85,6 +88,7 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   connect(cmdb_isprava_lock, &QPushButton::clicked, this, [this] { Isprava_Stanje(1); });
   connect(cmdb_isprava_unlock, &QPushButton::clicked, this, [this] { Isprava_Stanje(0); });
   connect(cmdb_isprava_azur_dcij, &QPushButton::clicked, this, &na_e_ur0::Isprava_AzurDcij);
+  connect(cmdb_isprava_napomena, &QPushButton::clicked, this, [this] { Isprava_Napomena(false); });
   connect(cmdb_isprava_clone, &QPushButton::clicked, this, [this] { Isprava_Kloniraj(0); });
   auto* cloneMenu = new syLibClsPopUpMenu(this);
   cloneMenu->setObjectName(QStringLiteral("ptmenu_clone_add"));
@@ -101,6 +105,9 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu ispravu [F4]"));
   PopUpMenu1->AddItem(QStringLiteral("view"), QStringLiteral("&Pregledaj označenu ispravu [F3]"));
   PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu ispravu [F8]"));
+  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("napomena"),
+                      QStringLiteral("&Dodaj/ispravi napomenu za označenu ispravu"));
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenu1->AddItem(QStringLiteral("azur_dcij"), QStringLiteral("&Ažuriraj cijene u cjeniku"));
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
@@ -129,6 +136,8 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
       Isprava_Kloniraj(0);
     else if (key == QLatin1String("azur_dcij"))
       Isprava_AzurDcij();
+    else if (key == QLatin1String("napomena"))
+      Isprava_Napomena(false);
     else if (key == QLatin1String("print_otkblok"))
       Isprava_OtkupniBlok();
     else if (key == QLatin1String("refresh"))
@@ -337,6 +346,22 @@ void na_e_ur0::Isprava_AzurDcij() {
   QApplication::restoreOverrideCursor();
 }
 
+void na_e_ur0::Isprava_Napomena(bool correction) {
+  Recordset& l = *list_;
+  if (!procdoc::Postoji(l)) return;
+  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right),
+                               tradedb::text(l.Fields(QStringLiteral("ZNAB_USR")).Value())))
+    return;
+  if (correction && !sy_admin::sy_superadmin_login()) return;
+  na_e_ur9 form(this);
+  if (correction)
+    form.Isprava_Shift_Edit(l);
+  else
+    form.Isprava_Napomena(l);
+  TDBGrid1->viewport()->update();
+  TDBGrid1->setFocus();
+}
+
 void na_e_ur0::Isprava_OtkupniBlok() {
   Recordset& l = *list_;
   if (!procdoc::Postoji(l)) return;
@@ -353,6 +378,7 @@ void na_e_ur0::keyPressEvent(QKeyEvent* e) {
     return Isprava_Add();
   if (shift == 0 && code == sy_keys::F9) return Isprava_Add();
   if (shift == 0 && code == sy_keys::F4) return Isprava_Edit();
+  if (shift == sy_keys::ShiftMask && code == sy_keys::F4) return Isprava_Napomena(true);
   if (shift == 0 && code == sy_keys::F3) return Isprava_View();
   if (shift == 0 && code == sy_keys::F8) return Isprava_Del();
   if (shift == 0 && code == sy_keys::F2) return Isprava_Kloniraj(0);

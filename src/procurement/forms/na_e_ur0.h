@@ -32,6 +32,9 @@ class na_e_ur0 : public SyFormDialog {
   void Isprava_Kloniraj(int target);
   // The price list from the document, selling prices included, after the question.
   void Isprava_AzurDcij();
+  // The note dialog of the current document; the correction (Shift+F4) also edits the posting
+  // mark and asks for the administrator password.
+  void Isprava_Napomena(bool correction);
   // The purchase block print of the current document.
   void Isprava_OtkupniBlok();
   void Lista_Ucitaj();
@@ -50,6 +53,7 @@ class na_e_ur0 : public SyFormDialog {
   QPushButton* cmdb_isprava_clone;
   QPushButton* cmdb_isprava_clone_add;
   QPushButton* cmdb_isprava_azur_dcij;
+  QPushButton* cmdb_isprava_napomena;
   syLibClsPopUpMenu* PopUpMenu1;
 
  protected:
