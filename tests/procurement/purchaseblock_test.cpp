@@ -5,12 +5,15 @@
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "proctestdb.h"
+#include "procurement/forms/na_e_ur0.h"
 #include "procurement/forms/na_i_otkblok.h"
 #include "procurement/reports/purchaseblock.h"
 #include "report/reportdocument.h"
 #include "report/reportoutput.h"
 #include "report/reporttools.h"
+#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbnumber.h"
+#include "ui/uitest.h"
 
 namespace {
 
@@ -106,4 +109,29 @@ TEST_P(ProcTest, PurchaseBlockWindowPrintsTheRangeWithItsFoot) {
             2);
   for (const char* expected : {"Broj otkupa: 15/2024", "Broj otkupa: 17/2024", "UKUPNO: 240,15"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+// From the list's pop-up the print opens on the current document's number alone.
+TEST_P(ProcTest, PurchaseBlockOpensFromTheListOnTheCurrentDocument) {
+  twoDocuments(*d);
+  int opened = -1, from = -1, to = -1;
+  uitest::onModal([&](QWidget* w) {
+    auto* listForm = qobject_cast<na_e_ur0*>(w);
+    ASSERT_NE(listForm, nullptr);
+    ASSERT_EQ(listForm->List().RecordCount(), 2);
+    opened = listForm->List().Fields(QStringLiteral("ZNAB_RBR")).Value().toInt();
+    uitest::onModal([&](QWidget* p) {
+      auto* print = qobject_cast<na_i_otkblok*>(p);
+      ASSERT_NE(print, nullptr);
+      from = print->tdbn_krit_rbr_od->value().toInt();
+      to = print->tdbn_krit_rbr_do->value().toInt();
+      print->close();
+    });
+    listForm->PopUpMenu1->ItemClick(QStringLiteral("print_otkblok"));
+    listForm->close();
+  });
+  na_e_ur0::Form_Init();
+  EXPECT_TRUE(opened == 15 || opened == 17) << opened;
+  EXPECT_EQ(from, opened);
+  EXPECT_EQ(to, opened);
 }
