@@ -1,10 +1,17 @@
 #include <QDateTime>
+#include <QListWidget>
+#include <QPushButton>
 
 #include "company/dbconnection.h"
 #include "core/appcontext.h"
 #include "proctestdb.h"
 #include "procurement/documents/fromsettlement.h"
+#include "procurement/forms/vaga_k_obrotkupa_kal.h"
 #include "trade/tradedb.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
+#include "ui/uitest.h"
 
 namespace {
 
@@ -147,6 +154,46 @@ TEST_P(FromSettlementTest, FailureLeavesNeitherDocumentNorLink) {
   EXPECT_EQ(obrkal::Kreiraj({QStringLiteral("01"), QStringLiteral("1"), 5}, n, &why),
             obrkal::Ishod::Pohranjeno);
   EXPECT_EQ(footprint(), QStringLiteral("1 1 1 1"));
+}
+
+// The form proposes the next number of the chosen kind, writes the document after the
+// question and logs its key; a second run on the same settlement is refused and the criteria
+// come back.
+TEST_P(FromSettlementTest, FormWritesOnceAndLogsTheDocument) {
+  settlement(17, "A1", 38714, 197.0204, 7627.45);
+  ASSERT_TRUE(d->insert("ZNAB2024", {{"ZNAB_JED", "01"}, {"ZNAB_ISP", "KAL"}, {"ZNAB_RBR", 8}}));
+  const auto run = [&](int proposed, const std::function<void(vaga_k_obrotkupa_kal*)>& then) {
+    uitest::onModal([&](QWidget* w) {
+      auto* f = qobject_cast<vaga_k_obrotkupa_kal*>(w);
+      ASSERT_NE(f, nullptr);
+      f->tdbt_krit_kal_isp->setValue(QStringLiteral("KAL"));
+      EXPECT_EQ(f->tdbn_krit_kal_rbr->value().toInt(), proposed);
+      f->tdbd_krit_kal_dat->setValue(QDate(2024, 7, 8));
+      d->t.answers = {SyLibClsMsg::Yes};
+      f->cmdb_krit_ok->click();
+      then(f);
+      f->done(0);
+    });
+    vaga_k_obrotkupa_kal::Form_Init(QStringLiteral("01"), QStringLiteral("1"), 17,
+                                    QStringLiteral("1"));
+  };
+  run(9, [&](vaga_k_obrotkupa_kal* f) {
+    ASSERT_GT(f->lbox_proc->count(), 0);
+    EXPECT_TRUE(f->lbox_proc->item(f->lbox_proc->count() - 1)
+                    ->text()
+                    .endsWith(QStringLiteral(
+                        "Formirana je isprava zaduženja 01/KAL/9 s datumom 08.07.2024.")))
+        << f->lbox_proc->item(f->lbox_proc->count() - 1)->text().toStdString();
+    EXPECT_EQ(f->cmdb_proc_cancel->text(), "&Kraj");
+    EXPECT_FALSE(f->cmdb_krit_ok->isEnabled());
+  });
+  EXPECT_EQ(money(col("PNAB2024", "PNAB_NV", 9)), money(7627.45));
+  shown();
+  run(10, [&](vaga_k_obrotkupa_kal* f) {
+    EXPECT_EQ(shown().last(), "Za ovaj obračun već postoji kalkulacija 01/KAL/9.");
+    EXPECT_TRUE(f->cmdb_krit_ok->isEnabled());
+  });
+  EXPECT_EQ(d->rowCount(QStringLiteral("ZNAB2024")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FromSettlementTest, ::testing::ValuesIn(testProviders()),
