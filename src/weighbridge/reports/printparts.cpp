@@ -1,5 +1,6 @@
 #include "weighbridge/reports/printparts.h"
 
+#include <QDateTime>
 #include <QTextDocument>
 
 #include "company/dbfirstrow.h"
@@ -54,6 +55,22 @@ ReportFontOverride Font(double size, bool bold, const char* name) {
   f.bold = bold ? 1 : -1;
   if (name) f.name = QLatin1String(name);
   return f;
+}
+
+QString SetUp(ReportDocument& doc, double left, double right, bool printDate,
+              const QString& label) {
+  doc.clear();
+  doc.pageSetup.landscape = false;
+  doc.pageSetup.marginLeft = left;
+  doc.pageSetup.marginTop = 720;
+  doc.pageSetup.marginRight = right;
+  doc.pageSetup.marginBottom = 720;
+  doc.font = ReportFont();
+  doc.font.size = 10;
+  doc.setHeaderText(QString());
+  return printDate
+             ? label + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+             : QString();
 }
 
 void Gap(ReportDocument& doc) {

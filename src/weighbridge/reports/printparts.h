@@ -20,6 +20,11 @@ std::optional<codelist::Record> Settings(DbConnection& conn, const QString& code
 QString Place(DbConnection& conn, const QString& unit);
 
 ReportFontOverride Font(double size, bool bold = false, const char* name = nullptr);
+
+// A portrait page in 10 pt with these margins (twips) and no header text, the document
+// cleared. Answers the print time as label + "dd.mm.yyyy hh:mm:ss", or empty when the time
+// is not printed.
+QString SetUp(ReportDocument& doc, double left, double right, bool printDate, const QString& label);
 void Gap(ReportDocument& doc);  // a paragraph of one blank
 
 // The header block at the top margin; the writing position moves below it.

@@ -219,20 +219,8 @@ QByteArray BarcodePayload(DbConnection& conn, Recordset& s, int year) {
 
 void Build(ReportDocument& doc, DbConnection& conn, Recordset& settlements,
            const std::optional<codelist::Record>& settings, const Options& options) {
-  doc.clear();
-  doc.pageSetup.landscape = false;
-  doc.pageSetup.marginLeft = 720;
-  doc.pageSetup.marginTop = 720;
-  doc.pageSetup.marginRight = 520;
-  doc.pageSetup.marginBottom = 720;
-  doc.font = ReportFont();
-  doc.font.size = 10;
-  doc.setHeaderText(QString());
   const QString printed =
-      options.printDate
-          ? QStringLiteral("Štampano: ") +
-                QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-          : QString();
+      wb_print::SetUp(doc, 720, 520, options.printDate, QStringLiteral("Štampano: "));
   doc.onPageStart = [&](ReportDocument& d) {
     d.setFooterText(QLatin1Char('|') + printed + QStringLiteral("|str. 1"));
   };

@@ -490,20 +490,8 @@ bool OpenSettlements(Recordset& settlements, DbConnection& conn, const QString& 
 
 void Build(ReportDocument& doc, DbConnection& conn, Recordset& settlements,
            const std::optional<codelist::Record>& settings, const Options& options) {
-  doc.clear();
-  doc.pageSetup.landscape = false;
-  doc.pageSetup.marginLeft = 720;
-  doc.pageSetup.marginTop = 720;
-  doc.pageSetup.marginRight = 360;
-  doc.pageSetup.marginBottom = 720;
-  doc.font = ReportFont();
-  doc.font.size = 10;
-  doc.setHeaderText(QString());
   const QString printed =
-      options.printDate
-          ? QStringLiteral("Tiskano: ") +
-                QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-          : QString();
+      wb_print::SetUp(doc, 720, 360, options.printDate, QStringLiteral("Tiskano: "));
   const bool single = settlements.RecordCount() == 1;
   int firstPage = 1;
   // A range counts the pages of each settlement; one settlement gets "i/n" at the end.

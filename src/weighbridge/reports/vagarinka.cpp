@@ -233,20 +233,8 @@ QStringList PartyLines(DbConnection& conn, const QString& code) {
 
 void Build(ReportDocument& doc, DbConnection& conn, Recordset& notes,
            const std::optional<codelist::Record>& settings, const Options& options) {
-  doc.clear();
-  doc.pageSetup.landscape = false;
-  doc.pageSetup.marginLeft = 1200;
-  doc.pageSetup.marginTop = 720;
-  doc.pageSetup.marginRight = 720;
-  doc.pageSetup.marginBottom = 720;
-  doc.font = ReportFont();
-  doc.font.size = 10;
-  doc.setHeaderText(QString());
   const QString printed =
-      options.printDate
-          ? QStringLiteral("Tiskano: ") +
-                QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-          : QString();
+      wb_print::SetUp(doc, 1200, 720, options.printDate, QStringLiteral("Tiskano: "));
   int firstPage = 1;
   // Each ticket counts its own pages.
   doc.onPageStart = [&](ReportDocument& d) {
