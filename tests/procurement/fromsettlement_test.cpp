@@ -156,6 +156,35 @@ TEST_P(FromSettlementTest, FailureLeavesNeitherDocumentNorLink) {
   EXPECT_EQ(footprint(), QStringLiteral("1 1 1 1"));
 }
 
+// A document of the settlement that appears while this one is being saved (here written by a
+// trigger inside the same save) is caught in the save's transaction: nothing of it is kept.
+TEST_P(FromSettlementTest, DocumentAppearingDuringTheSaveIsRefused) {
+  settlement(5, "A1", 1000, 200, 200);
+  const QString before = footprint();
+  const QString insert = QStringLiteral(
+      "INSERT INTO ZNAB2024 (ZNAB_JED, ZNAB_ISP, ZNAB_RBR, ZNAB_DAT, ZNAB_PAR, ZNAB_BPI) SELECT "
+      "'05', 'KAL', 99, ZNAB_DAT, ZNAB_PAR, ZNAB_BPI FROM ZNAB2024 WHERE ZNAB_BPI = "
+      "'OBR.01/1/5'");
+  if (d->isServer())
+    ASSERT_TRUE(d->exec(QStringLiteral("CREATE OR REPLACE FUNCTION RIVAL() RETURNS trigger AS $$ "
+                                       "BEGIN %1; RETURN NEW; END $$ LANGUAGE plpgsql")
+                            .arg(insert)) &&
+                d->exec(QStringLiteral("CREATE TRIGGER RIVAL AFTER INSERT ON PNAB2024 FOR EACH "
+                                       "ROW EXECUTE FUNCTION RIVAL()")));
+  else
+    ASSERT_TRUE(d->exec(
+        QStringLiteral("CREATE TRIGGER RIVAL AFTER INSERT ON PNAB2024 BEGIN %1; END").arg(insert)));
+  d->t.answers = {SyLibClsMsg::No};
+  obrkal::Isprava n = target();
+  QString why;
+  EXPECT_EQ(obrkal::Kreiraj({QStringLiteral("01"), QStringLiteral("1"), 5}, n, &why),
+            obrkal::Ishod::Neuspjelo);
+  const QString asked = shown().join(QLatin1Char('|'));
+  EXPECT_TRUE(asked.contains(QStringLiteral("već postoji kalkulacija 05/KAL/99")))
+      << asked.toStdString();
+  EXPECT_EQ(footprint(), before);
+}
+
 // The form proposes the next number of the chosen kind, writes the document after the
 // question and logs its key; a second run on the same settlement is refused and the criteria
 // come back.
