@@ -15,9 +15,11 @@
 #include "procurement/documents/fromsettlement.h"
 #include "procurement/documents/procdocument.h"
 #include "procurement/forms/procforms.h"
+#include "stock/forms/stockforms.h"
 #include "trade/tradedb.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
+#include "ui/sy_keys.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -160,6 +162,26 @@ void vaga_k_obrotkupa_kal::enableCriteria(bool on) {
         static_cast<QWidget*>(tdbd_krit_kal_dat), static_cast<QWidget*>(tdbt_krit_kal_time),
         static_cast<QWidget*>(cmdb_krit_ok)})
     w->setEnabled(on);
+}
+
+void vaga_k_obrotkupa_kal::LookUp(QWidget* ctrl) {
+  const char* id = ctrl == tdbt_krit_kal_jed   ? "PJED"
+                   : ctrl == tdbt_krit_kal_isp ? "RISP"
+                   : ctrl == tdbt_krit_kal_par ? "PART"
+                                               : "";
+  const stockforms::Picker p = procforms::Lookup(id);
+  if (!p.list) return;
+  stockforms::Pick(p, this, ctrl);
+}
+
+void vaga_k_obrotkupa_kal::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
+  if (ctrl == tdbt_krit_kal_par && KeyCode == sy_keys::Return && Shift == 0 &&
+      tdbt_krit_kal_par->text().trimmed().isEmpty()) {
+    KeyCode = 0;
+    LookUp(ctrl);
+    return;
+  }
+  SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
 void vaga_k_obrotkupa_kal::Cancel() {

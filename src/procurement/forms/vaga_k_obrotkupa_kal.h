@@ -38,6 +38,8 @@ class vaga_k_obrotkupa_kal : public SyFormDialog {
  protected:
   void Confirm() override {}
   void Cancel() override;
+  void LookUp(QWidget* ctrl) override;
+  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
   void log(const QString& line);
