@@ -26,9 +26,9 @@ bool ProcDb::prepare(int year) {
   company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.") + y;
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.") + y;
   for (const char* code :
-       {"PJED",    "RISP", "PART", "DART", "DCIJ", "DPOR", "DNOR",    "DAOT",   "DJMJ", "DEAN",
-        "SUSRJED", "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR", "DVAL",    "DZEM",   "SFRM", "DCFG",
-        "MINV",    "KOME", "DKPR", "PSAS", "ZZAP", "PZAP", "DOBZNAR", "DOBPNAR"}) {
+       {"PJED",    "RISP", "PART", "DART", "DCIJ", "DPOR", "DNOR",    "DAOT",    "DJMJ",    "DEAN",
+        "SUSRJED", "ZNAB", "PNAB", "ZDOK", "PDOK", "DOBR", "DVAL",    "DZEM",    "SFRM",    "DCFG",
+        "MINV",    "KOME", "DKPR", "PSAS", "ZZAP", "PZAP", "DOBZNAR", "DOBPNAR", "VAGAZOBR"}) {
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (qstrcmp(def.code, code) == 0 &&
           (!sy_table::TableByNumber(db, def.number, QString()) ||
@@ -126,4 +126,24 @@ Recordset& ProcTest::list() {
 
 Currency money(double v) {
   return Currency::fromDouble(v);
+}
+
+bool failOn(TestDatabase& d, const QString& table, const char* op) {
+  const QString name = QStringLiteral("FAIL_") + table;
+  if (!d.isServer())
+    return d.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
+                                 "'kvar upisa'); END")
+                      .arg(name, QLatin1String(op), table));
+  return d.exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE "
+                               "EXCEPTION 'kvar upisa'; END $$ LANGUAGE plpgsql")
+                    .arg(name)) &&
+         d.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION "
+                               "%1()")
+                    .arg(name, QLatin1String(op), table));
+}
+
+bool dropFail(TestDatabase& d, const QString& table) {
+  const QString name = QStringLiteral("FAIL_") + table;
+  return d.isServer() ? d.exec(QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table))
+                      : d.exec(QStringLiteral("DROP TRIGGER %1").arg(name));
 }

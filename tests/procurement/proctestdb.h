@@ -43,3 +43,7 @@ class ProcTest : public EngineTest<ProcDb> {
 };
 
 Currency money(double v);
+
+// A trigger that fails every insert into, update of or delete from the table (op), and its removal.
+bool failOn(TestDatabase& d, const QString& table, const char* op);
+bool dropFail(TestDatabase& d, const QString& table);

@@ -65,21 +65,6 @@ std::unique_ptr<Recordset> working(std::initializer_list<L> lines) {
   return rs;
 }
 
-// A trigger that fails every insert into, update of or delete from the table.
-bool failOn(TestDatabase& d, const QString& table, const char* op) {
-  const QString name = QStringLiteral("FAIL_") + table;
-  if (!d.isServer())
-    return d.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
-                                 "'kvar upisa'); END")
-                      .arg(name, QLatin1String(op), table));
-  return d.exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE "
-                               "EXCEPTION 'kvar upisa'; END $$ LANGUAGE plpgsql")
-                    .arg(name)) &&
-         d.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION "
-                               "%1()")
-                    .arg(name, QLatin1String(op), table));
-}
-
 class ProcSaveTest : public ProcTest {
  protected:
   void SetUp() override {

@@ -5,7 +5,9 @@
 #include <QTabWidget>
 
 #include "lookup/sy_brsif.h"
+#include "schema/sy_table.h"
 #include "settlementtest.h"
+#include "ui/formregistry.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
@@ -279,6 +281,42 @@ TEST_P(SettlementForms, MoistureAboveTheDryingTableWarns) {
   EXPECT_EQ(
       d->scalar(QStringLiteral("SELECT VAGAZOBR_RASPDVSIF FROM VAGAZOBR2024")).toString().trimmed(),
       "P13");
+}
+
+// The procurement document is written from the list only with the list's write right; the
+// form gets the settlement's key and owner.
+TEST_P(SettlementForms, ProcurementDocumentNeedsWriteRight) {
+  ASSERT_TRUE(sy_table::Table003(db()));
+  ASSERT_TRUE(d->exec(
+      QStringLiteral(
+          "INSERT INTO VAGAZOBR2024 (VAGAZOBR_JED, VAGAZOBR_ISP, VAGAZOBR_RBR, VAGAZOBR_DAT, "
+          "VAGAZOBR_PARVLA, VAGAZOBR_STA) VALUES ('01', '1', 7, ?, '100', 0)"),
+      {QDateTime(QDate(2024, 8, 1), QTime(0, 0))}));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO SUSRRWD (SUSRRWD_USR, SUSRRWD_MOD, SUSRRWD_R, SUSRRWD_W, SUSRRWD_D) "
+      "VALUES ('pero', '920833', 1, 0, 0)")));
+  auto opened = std::make_shared<QList<QVariantList>>();
+  FormRegistry::Current().Add(QStringLiteral("vaga_k_obrotkupa_kal"),
+                              [opened](const QVariantList& args) {
+                                opened->append(args);
+                                return QVariant(true);
+                              });
+  SessionUser& u = ctx().session.user;
+  u.SUSR_TYP = 1;
+  u.SUSR_LOG = QStringLiteral("pero");
+  openList<vaga_e_obrotkupa0>(QStringLiteral("vaga_e_obrotkupa0"), [&](vaga_e_obrotkupa0* list) {
+    ASSERT_EQ(list->list().RecordCount(), 1);
+    list->cmdb_isprava_create_kal->click();
+    EXPECT_TRUE(opened->isEmpty());
+    EXPECT_TRUE(d->t.prompts().join('|').contains(QStringLiteral("nema pravo")))
+        << d->t.prompts().join('|').toStdString();
+    ASSERT_TRUE(d->exec(QStringLiteral("UPDATE SUSRRWD SET SUSRRWD_W = 1")));
+    list->cmdb_isprava_create_kal->click();
+    ASSERT_EQ(opened->size(), 1);
+    EXPECT_EQ(opened->first().size(), 4);
+    EXPECT_EQ(opened->first().value(2).toInt(), 7);
+    EXPECT_EQ(opened->first().value(3).toString(), "100");
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SettlementForms, ::testing::ValuesIn(testProviders()),

@@ -659,7 +659,12 @@ bool Pohrani(Pohrana& p) {
       [&](unitofwork::Failure& failure) {
         p.header.rbr = typed;
         Save save(*c, p);
-        return save.run(failure);
+        if (!save.run(failure)) return false;
+        if (!p.uz) return true;
+        QString why;
+        if (p.uz(*c, p.header, &why, &failure.final)) return true;
+        failure.description = why;
+        return false;
       },
       [&] { requeryAt(*p.list, id); });
   if (!stored) return false;

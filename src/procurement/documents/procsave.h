@@ -4,9 +4,11 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 #include "procurement/documents/procdocument.h"
 
+class DbConnection;
 class Recordset;
 
 // The save and the delete of a procurement document, each one unit of work
@@ -45,6 +47,9 @@ struct Pohrana {
   Zaglavlje header;
   Recordset* lines = nullptr;  // the working line set
   Recordset* list = nullptr;   // the list's header set; in edit mode on the document's row
+  // Further work stored with the document in the same unit of work, after it is written; false,
+  // with the reason, rolls all of it back (final: retrying cannot help).
+  std::function<bool(DbConnection& c, const Zaglavlje& h, QString* why, bool* final)> uz;
 };
 
 // The save after the checks. A new document takes the first free number from the typed one

@@ -365,6 +365,8 @@ void vaga_e_obrotkupa0::PopUpMenu1_ItemClick(const QString& key) {
     args << args.last();
     runForm(key == QLatin1String("print_obracun") ? kBlock : kPurchaseBlock, args);
   } else if (key == QLatin1String("create_kal") && rows) {
+    // The document it writes is a change made from this list.
+    if (!sy_util::CheckPravoUpis(QStringLiteral("920833"), {})) return;
     runForm(
         kProcurement,
         current() << list_.Fields(QStringLiteral("VAGAZOBR_PARVLA")).Value().toString().trimmed());
