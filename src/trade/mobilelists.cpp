@@ -1,5 +1,6 @@
 #include "trade/mobilelists.h"
 
+#include "company/currencyvalue.h"
 #include "company/dbconnection.h"
 #include "company/docnumbers.h"
 #include "company/recordset.h"
@@ -20,10 +21,7 @@ QString name(const QString& lista) {
   return sy_util::FixLen(lista, 40);
 }
 
-Currency money(const QVariant& v) {
-  if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
-  return Currency::fromDouble(tradedb::num(v));
-}
+using dbvalue::toCurrency;
 
 std::unique_ptr<Recordset> fabricated(const std::vector<std::tuple<const char*, int, int>>& fields,
                                       bool open, const char* procedure, const char* module) {
@@ -71,7 +69,7 @@ std::vector<Stavka> Stavke(Recordset& set) {
     const auto v = [&](int field) { return field < 0 ? QVariant() : set.ValueAt(i, field); };
     out.push_back({tradedb::text(v(sif)), tradedb::text(v(naz)), tradedb::text(v(jm)),
                    tradedb::text(v(ean)), tradedb::text(v(kat)), tradedb::num(v(kol)),
-                   money(v(cij)), tradedb::text(v(nap))});
+                   toCurrency(v(cij)), tradedb::text(v(nap))});
   }
   return out;
 }

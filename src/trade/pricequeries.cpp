@@ -1,6 +1,7 @@
 #include "trade/pricequeries.h"
 
 #include <QDateTime>
+#include "company/currencyvalue.h"
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "trade/tradedb.h"
@@ -9,9 +10,7 @@ namespace sy_utrg {
 
 namespace {
 
-Currency money(const QVariant& v) {
-  return Currency::fromDouble(tradedb::num(v));
-}
+using dbvalue::toCurrency;
 
 // The price list's column of the unit and article; false when there is no row.
 bool priceList(DbConnection& c, const char* column, const QString& jed, const QString& art,
@@ -21,7 +20,7 @@ bool priceList(DbConnection& c, const char* column, const QString& jed, const QS
                         QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
                         {tradedb::key(jed, 4), tradedb::key(art, 25)}, &row) != tradedb::Found::Row)
     return false;
-  *price = money(row[0]);
+  *price = toCurrency(row[0]);
   return true;
 }
 
@@ -43,7 +42,7 @@ Currency lastPrice(const char* ledgerColumn, const char* listColumn, const QStri
                      1),
                  {tradedb::key(jed, 4), tradedb::key(art, 25), QDateTime(datum, QTime(0, 0))}, r) &&
         !r.rows.isEmpty())
-      return money(r.rows[0][0]);
+      return toCurrency(r.rows[0][0]);
   }
   priceList(*c, listColumn, jed, art, &price);
   return price;
@@ -73,12 +72,12 @@ Currency NabavnaCijenaProsjek(const QString& jed, const QString& isp, qint32 bro
     return price.roundTo(2);
   const double quantity = tradedb::num(r.rows[0][1]) / 1000.0;
   if (quantity != 0)
-    return Currency::fromDouble(Round(money(r.rows[0][2]).toDouble() / quantity, 2));
+    return Currency::fromDouble(Round(toCurrency(r.rows[0][2]).toDouble() / quantity, 2));
   QVector<QVariant> last;
   if (tradedb::firstRow(*c, QStringLiteral("PDOK_NC"), pdok,
                         own + QStringLiteral(" ORDER BY AUTOID DESC"), params,
                         &last) == tradedb::Found::Row)
-    price = money(last[0]);
+    price = toCurrency(last[0]);
   return price.roundTo(2);
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <cstdlib>
 
+#include "company/currencyvalue.h"
 #include "company/dbconnection.h"
 #include "company/dbfirstrow.h"
 #include "company/dbvalue.h"
@@ -21,16 +22,7 @@ bool fail(QString* error, const QString& text) {
   return false;
 }
 
-Currency money(const QVariant& v) {
-  if (!v.isValid()) return Currency();
-  if (dbvalue::isCurrency(v)) return v.value<Currency>();
-  if (v.typeId() == QMetaType::QString) {
-    Currency c;
-    return dbvalue::currencyFromText(v.toString(), &c) ? c : Currency();
-  }
-  // Engines that read a money column as a real: four decimals, half to even.
-  return Currency::fromDouble(v.toDouble());
-}
+using dbvalue::toCurrency;
 
 QVariant cash(Currency c) {
   return QVariant::fromValue(c);
@@ -270,8 +262,8 @@ bool Balances(DbConnection& conn, const QString& code, int year, const QString& 
       Sums& s = accounts[*it];
       const bool toOpening =
           previous || kindType.value(row[3].toString().trimmed().toUpper(), -1) == 0;
-      (toOpening ? s.psdug : s.dug) = (toOpening ? s.psdug : s.dug) + money(row[1]);
-      (toOpening ? s.pspot : s.pot) = (toOpening ? s.pspot : s.pot) + money(row[2]);
+      (toOpening ? s.psdug : s.dug) = (toOpening ? s.psdug : s.dug) + toCurrency(row[1]);
+      (toOpening ? s.pspot : s.pot) = (toOpening ? s.pspot : s.pot) + toCurrency(row[2]);
     }
     return true;
   };
@@ -339,7 +331,7 @@ bool OpenItems(DbConnection& conn, const QString& code, int year, bool opening, 
           item.dvo = dvo;
         if (val.isValid() && val > QDate(1899, 12, 30) && (!item.val.isValid() || val > item.val))
           item.val = val;
-        item.net = item.net + money(row[3]) - money(row[4]);
+        item.net = item.net + toCurrency(row[3]) - toCurrency(row[4]);
       }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -467,7 +459,7 @@ bool Advances(DbConnection& conn, const QString& code, const QVector<int>& years
                     {code, QStringLiteral("Z")}, r))
       return fail(error, conn.lastError());
     for (const auto& row : r.rows) {
-      const Currency a = Round(money(row[4]) - money(row[5]), 2);
+      const Currency a = Round(toCurrency(row[4]) - toCurrency(row[5]), 2);
       const Currency zad = a > Currency() ? a : Currency();
       const Currency raz = a < Currency() ? a : Currency();
       balance = balance + zad + raz;

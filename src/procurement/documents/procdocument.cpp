@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codes/codelookup.h"
+#include "company/currencyvalue.h"
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
 #include "core/appcontext.h"
@@ -74,10 +75,7 @@ const char* const kTotalColumns[TotalCount] = {"PNAB_BFVV", "PNAB_BFV", "PNAB_IR
                                                "PNAB_IZT",  "PNAB_NV",  "PNAB_IM", "PNAB_VBP",
                                                "PNAB_IP",   "PNAB_VPN", "PNAB_VSP"};
 
-Currency money(const QVariant& v) {
-  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
-  return Currency::fromDouble(tradedb::num(v));
-}
+using dbvalue::toCurrency;
 
 }  // namespace
 
@@ -126,7 +124,7 @@ const char* TotalColumn(Total x) {
 Totals RowAmounts(const Recordset& lines, int row) {
   Totals a;
   for (int i = 0; i < TotalCount; ++i)
-    a.t[i] = money(lines.ValueAt(row, lines.FieldIndex(QLatin1String(kTotalColumns[i]))));
+    a.t[i] = toCurrency(lines.ValueAt(row, lines.FieldIndex(QLatin1String(kTotalColumns[i]))));
   return a;
 }
 

@@ -1,6 +1,7 @@
 #include "stock/generators/newdocument.h"
 
 #include <QDateTime>
+#include "company/currencyvalue.h"
 #include "company/dbconnection.h"
 #include "company/docnumbers.h"
 #include "company/unitofwork.h"
@@ -35,8 +36,7 @@ bool fail(QString* error, const QString& why) {
 }  // namespace
 
 Currency AsCurrency(const QVariant& v) {
-  if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
-  return Currency::fromDouble(tradedb::num(v));
+  return dbvalue::toCurrency(v);
 }
 
 Sums Zbroj(const NewDocument& d) {

@@ -1,5 +1,6 @@
 #include "stock/valuation/runcontext.h"
 #include <cmath>
+#include "company/currencyvalue.h"
 #include "company/dbvalue.h"
 #include "core/appcontext.h"
 #include "core/sy_util_text.h"
@@ -16,9 +17,7 @@ QString YearTable(const char* code, int year) {
 }
 
 Currency CurrencyOf(const QVariant& v) {
-  if (!v.isValid() || v.isNull()) return Currency();
-  if (dbvalue::isCurrency(v)) return v.value<Currency>();
-  return Currency::fromDouble(v.toDouble());
+  return dbvalue::toCurrency(v);
 }
 
 QString KeyOf(const QVariant& v) {

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "codes/sy_util_lookups.h"
+#include "company/currencyvalue.h"
 #include "company/dbfirstrow.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -51,11 +52,7 @@ QVariant measuredValue(const std::optional<float>& v) {
   return v ? QVariant(*v) : QVariant();
 }
 
-Currency money(const QVariant& v) {
-  if (!v.isValid() || v.isNull()) return Currency();
-  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
-  return Currency::fromDouble(v.toDouble());
-}
+using dbvalue::toCurrency;
 
 QString noteKey(const QString& unit, const QString& kind, qint64 number) {
   return unit.trimmed().toUpper() + QLatin1Char('/') + kind.trimmed().toUpper() + QLatin1Char('/') +
@@ -211,7 +208,7 @@ std::vector<vaga_obracun::Row> RowsOf(Recordset& rows) {
     r.ODVKAL = rows.ValueAt(i, kal).toDouble();
     r.ODVOBK = rows.ValueAt(i, obk).toDouble();
     for (int p = 0; p < kProperties; ++p) r.ODV[p] = measured(rows.ValueAt(i, odv[p]));
-    r.OTKCIJ = money(rows.ValueAt(i, cij));
+    r.OTKCIJ = toCurrency(rows.ValueAt(i, cij));
     out.push_back(r);
   }
   return out;
@@ -477,7 +474,7 @@ bool ObracunIzracun(DbConnection& conn, Record& header, Recordset& rows,
   }
   in.rows = RowsOf(rows);
   in.STDBONCIJ = value("STDBONCIJ").toDouble();
-  in.OOTSUSCIJ = money(value("OOTSUSCIJ"));
+  in.OOTSUSCIJ = toCurrency(value("OOTSUSCIJ"));
   const QString owner = value("PARVLA").toString().trimmed();
   if (!owner.isEmpty())
     in.PART_VRN =

@@ -38,6 +38,23 @@ std::optional<codelist::Record> Settings(DbConnection& conn, const QString& code
   return r;
 }
 
+QString IncomeStatement() {
+  return QStringLiteral(
+      "Izjavljujem da nisam porezni obveznik po čl. 29. st. 3. Zakona o porezu na dohodak i da "
+      "sam upisan u Upisnik poljoprivrednih gospodarstava");
+}
+
+QString StatementText(DbConnection& conn, const std::optional<codelist::Record>& settings,
+                      const char* column, const QString& builtIn) {
+  if (!settings) return builtIn;
+  const QString code = settings->value(QLatin1String(column)).toString().trimmed();
+  if (code.isEmpty()) return builtIn;
+  const DbFirstRow stored =
+      QueryFirstRow(conn, QStringLiteral("SELECT DTXT_MTXT FROM DTXT WHERE DTXT_SIF = ?"),
+                    {sy_util::FixLen(code, 10)});
+  return stored.found() ? stored.value(0).toString() : builtIn;
+}
+
 QString Place(DbConnection& conn, const QString& unit) {
   const QString mje =
       QueryFirstRow(conn, QStringLiteral("SELECT PJED_MJE FROM PJED WHERE PJED_SIF = ?"),

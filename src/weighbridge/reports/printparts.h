@@ -16,6 +16,15 @@ namespace wb_print {
 // The settings row of a print form ("VAGAODV", "VAGAOBR"); none when there is no row.
 std::optional<codelist::Record> Settings(DbConnection& conn, const QString& code);
 
+// The seller's statement on income tax and the farm register that the blocks print when the
+// settings name no text of their own.
+QString IncomeStatement();
+
+// The document text whose code the settings row holds in column, or builtIn when the row, the
+// code or the text is missing.
+QString StatementText(DbConnection& conn, const std::optional<codelist::Record>& settings,
+                      const char* column, const QString& builtIn);
+
 // The unit's place, or the company's when the unit has none.
 QString Place(DbConnection& conn, const QString& unit);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "company/currencyvalue.h"
 #include "company/dbfirstrow.h"
 #include "company/dbvalue.h"
 #include "company/recordset.h"
@@ -23,9 +24,6 @@ using wb_print::Gap;
 
 const QColor kGrey(215, 215, 215);
 const QString kAmount = QStringLiteral("###,###,##0.00;;#;#");
-const char kStatement[] =
-    "Izjavljujem da nisam porezni obveznik po čl. 29. st. 3. Zakona o porezu na dohodak i da "
-    "sam upisan u Upisnik poljoprivrednih gospodarstava";
 
 struct Partner {
   QString name, street, country, postCode, place, oib, mbr, iban;
@@ -41,10 +39,7 @@ Partner partner(DbConnection& conn, const QString& code) {
   return {v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7)};
 }
 
-Currency money(const QVariant& v) {
-  if (dbvalue::isCurrency(v)) return v.value<Currency>();
-  return Currency::fromDouble(v.toDouble());
-}
+using dbvalue::toCurrency;
 
 QVariant field(Recordset& s, const char* column) {
   return s.Fields(QStringLiteral("VAGAZOBR_") + QLatin1String(column)).Value();
@@ -147,7 +142,7 @@ void block(ReportDocument& doc, DbConnection& conn, Recordset& s,
       (sy_util::IsGodinaPrijeEura(year) || sy_util::IsGodinaUvodjenjaEura(year))) {
     ReportTable conversion(totalFormat, TableBorder::All);
     ReportRow& r = conversion.addRow(
-        {rate, sy_format::Format(sy_util::PretvoriEur(money(amount), year), kAmount) +
+        {rate, sy_format::Format(sy_util::PretvoriEur(toCurrency(amount), year), kAmount) +
                    QLatin1Char(' ') + sy_util::ValutaGodine(year)});
     sized(r, 8);
     r.cells[0].fill = kGrey;
@@ -155,16 +150,8 @@ void block(ReportDocument& doc, DbConnection& conn, Recordset& s,
   }
 
   Gap(doc);
-  QString statement = QString::fromUtf8(kStatement);
-  if (settings) {
-    const QString code = settings->value(QStringLiteral("DOBR_DEFTXT1")).toString().trimmed();
-    if (!code.isEmpty()) {
-      const DbFirstRow stored =
-          QueryFirstRow(conn, QStringLiteral("SELECT DTXT_MTXT FROM DTXT WHERE DTXT_SIF = ?"),
-                        {sy_util::FixLen(code, 10)});
-      if (stored.found()) statement = stored.value(0).toString();
-    }
-  }
+  const QString statement =
+      wb_print::StatementText(conn, settings, "DOBR_DEFTXT1", wb_print::IncomeStatement());
   ReportTable izjava(QStringLiteral("<100%"), TableBorder::All);
   sized(izjava.addRow({QStringLiteral("IZJAVA PRODAVATELJA:")}), 10);
   sized(izjava.addRow({statement}), 10);
@@ -207,7 +194,7 @@ QByteArray BarcodePayload(DbConnection& conn, Recordset& s, int year) {
   const Partner seller = partner(conn, field(s, "PARVLA").toString());
   paymentbarcode::Payment p;
   p.currency = paymentbarcode::CurrencyOfYear(year);
-  p.amount = money(field(s, "RASUKIZN"));
+  p.amount = toCurrency(field(s, "RASUKIZN"));
   p.payer = {buyer.name, buyer.street, buyer.postCode, buyer.place, {}};
   p.payee = {seller.name, seller.street, seller.postCode, seller.place, seller.iban};
   const qint32 number = field(s, "RBR").toInt();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codes/codelookup.h"
+#include "company/currencyvalue.h"
 #include "company/dbfirstrow.h"
 #include "company/dbvalue.h"
 #include "company/recordset.h"
@@ -45,9 +46,6 @@ const char* const kNoteCaptions[] = {
 const char kIncomeHeading[] =
     "IZJAVA PRODAVATELJA O OBVEZI POREZA NA DOHODAK I UPISU U UPISNIK POLJOPRIVREDNIH "
     "GOSPODARSTAVA";
-const char kIncomeText[] =
-    "Izjavljujem da nisam porezni obveznik po čl. 29. st. 3. Zakona o porezu na dohodak i da "
-    "sam upisan u Upisnik poljoprivrednih gospodarstava";
 const char kOriginHeading[] = "KRATKOROČNA IZJAVA DOBAVLJAČA ZA ROBU S PODRIJETLOM";
 const char kOriginText[] =
     "Ja dolje potpisani izjavljujem da je roba navedena na računu broj: ____________________ "
@@ -61,10 +59,7 @@ QString suffix(int p) {
   return vaga_standard::PropertySuffix(vaga_standard::Property(p));
 }
 
-Currency money(const QVariant& v) {
-  if (dbvalue::isCurrency(v)) return v.value<Currency>();
-  return Currency::fromDouble(v.toDouble());
-}
+using dbvalue::toCurrency;
 
 QString format(const QVariant& v, const QString& pattern) {
   return sy_format::Format(v, pattern);
@@ -95,8 +90,9 @@ class Block {
     conversion();
     costs();
     remark();
-    if (num("IZJOPND") == 1) statement(kIncomeHeading, "DOBR_DEFTXT1", kIncomeText);
-    if (num("IZJPROB") == 1) statement(kOriginHeading, "DOBR_DEFTXT2", kOriginText);
+    if (num("IZJOPND") == 1) statement(kIncomeHeading, "DOBR_DEFTXT1", wb_print::IncomeStatement());
+    if (num("IZJPROB") == 1)
+      statement(kOriginHeading, "DOBR_DEFTXT2", QString::fromUtf8(kOriginText));
     wb_print::BottomBlocks(doc_, settings_);
   }
 
@@ -106,7 +102,7 @@ class Block {
   }
   QVariant v(const char* column) const { return v(QLatin1String(column)); }
   // Money columns hold a Currency, which does not convert to a number by itself.
-  double num(const QString& column) const { return money(v(column)).toDouble(); }
+  double num(const QString& column) const { return toCurrency(v(column)).toDouble(); }
   double num(const char* column) const { return num(QLatin1String(column)); }
   QString text(const char* column) const { return v(column).toString().trimmed(); }
   QString fmt(const char* column, const QString& pattern) const {
@@ -279,7 +275,7 @@ class Block {
           format(f(QStringLiteral("ODVOBK")), QStringLiteral("###########0"))};
       for (int p : present_) cells << format(f(QStringLiteral("ODV") + suffix(p)), kAnalysis);
       // The row's amount: per tonne from 2023, per kilogram before.
-      const Currency price = money(f(QStringLiteral("OTKCIJ")));
+      const Currency price = toCurrency(f(QStringLiteral("OTKCIJ")));
       const double quantity = f(QStringLiteral("ODVOBK")).toDouble();
       const Currency amount = Currency::fromDouble(euro_ ? quantity / 1000.0 * price.toDouble()
                                                          : quantity * price.toDouble())
@@ -385,7 +381,7 @@ class Block {
       return;
     Gap(doc_);
     ReportTable t(kLeftRight, TableBorder::All);
-    sized(t.addRow({rate, format(sy_util::PretvoriEur(money(v("RASSVEIZN")), year), kAmount) +
+    sized(t.addRow({rate, format(sy_util::PretvoriEur(toCurrency(v("RASSVEIZN")), year), kAmount) +
                               QLatin1Char(' ') + sy_util::ValutaGodine(year)}),
           8);
     doc_.addTable(t);
@@ -415,7 +411,8 @@ class Block {
       line(QStringLiteral("Trošak sušenja"), QString(), "OOTSUSCIJ", "OOTSUSIZN");
     ReportTable t(kRight, TableBorder::Box);
     const Currency sum =
-        (money(v("OOTPRIIZN")) + money(v("OOTIZLIZN")) + money(v("OOTSUSIZN"))).roundTo(2);
+        (toCurrency(v("OOTPRIIZN")) + toCurrency(v("OOTIZLIZN")) + toCurrency(v("OOTSUSIZN")))
+            .roundTo(2);
     sized(t.addRow({QStringLiteral("Ukupno:"), format(sum, kAmount)}), 8);
     sized(t.addRow({QStringLiteral("PDV ") + fmt("OOTPDVSTO", QStringLiteral("##0.00")) +
                         QStringLiteral("%:"),
@@ -435,17 +432,8 @@ class Block {
     Gap(doc_);
   }
 
-  void statement(const char* headingText, const char* textColumn, const char* builtIn) {
-    QString body = QString::fromUtf8(builtIn);
-    if (settings_) {
-      const QString code = settings_->value(QLatin1String(textColumn)).toString().trimmed();
-      if (!code.isEmpty()) {
-        const DbFirstRow stored =
-            QueryFirstRow(conn_, QStringLiteral("SELECT DTXT_MTXT FROM DTXT WHERE DTXT_SIF = ?"),
-                          {sy_util::FixLen(code, 10)});
-        if (stored.found()) body = stored.value(0).toString();
-      }
-    }
+  void statement(const char* headingText, const char* textColumn, const QString& builtIn) {
+    const QString body = wb_print::StatementText(conn_, settings_, textColumn, builtIn);
     ReportTable t(QStringLiteral("<+100%"));
     sized(t.addRow({QString::fromUtf8(headingText)}), 8, true);
     sized(t.addRow({body}), 7);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "company/currencyvalue.h"
 #include "company/dbconnection.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
@@ -25,12 +26,7 @@ const QString kPriceFormat = QStringLiteral("###,###,##0.000000");
 const QString kAmountFormat = QStringLiteral("###,###,##0.00");
 const QColor kGrey(191, 191, 191);
 
-Currency money(const QVariant& v) {
-  if (!v.isValid() || v.isNull()) return Currency();
-  if (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>())
-    return v.value<Currency>();
-  return Currency::fromDouble(Round(v.toDouble(), 4));
-}
+using dbvalue::toCurrency;
 
 class SettlementSink : public DbRowSink {
  public:
@@ -45,8 +41,8 @@ class SettlementSink : public DbRowSink {
     ReadHead(r, head_, c);
     for (int q = 0; q < kQuantities; ++q)
       r.quantity[size_t(q)] = v(QLatin1String(kQuantityColumns[q])).toDouble();
-    r.price = money(v(QStringLiteral("VAGAZOBR_RASUKCIJ")));
-    r.amount = money(v(QStringLiteral("VAGAZOBR_RASUKIZN")));
+    r.price = toCurrency(v(QStringLiteral("VAGAZOBR_RASUKCIJ")));
+    r.amount = toCurrency(v(QStringLiteral("VAGAZOBR_RASUKIZN")));
     for (int p = 0; p < kProperties; ++p) {
       const int col = index_.value(
           QStringLiteral("VAGAZOBR_UK") + vaga_standard::PropertySuffix(vaga_standard::Property(p)),
