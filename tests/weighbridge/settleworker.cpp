@@ -1,20 +1,17 @@
 #include "settleworker.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <cstdio>
 
 #include "company/recordset.h"
-#include "company/sylibclscompany.h"
-#include "company/sylibclsdatabase.h"
-#include "support/testcontext.h"
+#include "support/db/workerprocess.h"
 #include "weighbridge/reckoning/settlementsave.h"
 
 namespace settleworker {
 
 QStringList Arguments(const QString& dataSource, const QString& catalog, const QString& user,
                       int count, const QString& kind) {
-  return {QLatin1String(Flag), dataSource, catalog, user, QString::number(count), kind};
+  return WorkerProcess::Arguments(Flag, dataSource, catalog, user, {QString::number(count), kind});
 }
 
 bool AppendRow(Recordset& rows, int position, int number, double net) {
@@ -26,22 +23,9 @@ bool AppendRow(Recordset& rows, int position, int number, double net) {
 }
 
 int Run(int argc, char** argv) {
-  if (argc < 7 || qstrcmp(argv[1], Flag) != 0) return -1;
-  QCoreApplication app(argc, argv);
-  TestContext t;
-  SyLibClsCompany company;
-  company.CompanyGod = QStringLiteral("2024");
-  company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.2024");
-  company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.2024");
-  SyLibClsDataBase db;
-  db.DatabaseProvider = QStringLiteral("MSSQL");
-  db.DatabaseDataSource = QString::fromLocal8Bit(argv[2]);
-  db.DatabaseInitCatalog = QString::fromLocal8Bit(argv[3]);
-  db.DatabaseUser = QString::fromLocal8Bit(argv[4]);
-  if (!db.Connection_Open()) return 2;
-  t.ctx.company = &company;
-  t.ctx.dbCompany = &db;
-  t.ctx.session.user.SUSR_LOG = QStringLiteral("radnik");
+  WorkerProcess w;
+  if (const int rc = w.Open(argc, argv, Flag, 7); rc != 0) return rc;
+  SyLibClsDataBase& db = w.db;
 
   Recordset list;
   const QString kind = QString::fromLocal8Bit(argv[6]);

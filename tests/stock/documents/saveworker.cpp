@@ -1,38 +1,22 @@
 #include "saveworker.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <cstdio>
 #include "company/recordset.h"
-#include "company/sylibclscompany.h"
-#include "company/sylibclsdatabase.h"
 #include "stock/documents/stocksave.h"
-#include "support/testcontext.h"
+#include "support/db/workerprocess.h"
 
 namespace saveworker {
 
 QStringList Arguments(const QString& dataSource, const QString& catalog, const QString& user,
                       int count) {
-  return {QLatin1String(Flag), dataSource, catalog, user, QString::number(count)};
+  return WorkerProcess::Arguments(Flag, dataSource, catalog, user, {QString::number(count)});
 }
 
 int Run(int argc, char** argv) {
-  if (argc < 6 || qstrcmp(argv[1], Flag) != 0) return -1;
-  QCoreApplication app(argc, argv);
-  TestContext t;
-  SyLibClsCompany company;
-  company.CompanyGod = QStringLiteral("2024");
-  company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.2024");
-  company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.2024");
-  SyLibClsDataBase db;
-  db.DatabaseProvider = QStringLiteral("MSSQL");
-  db.DatabaseDataSource = QString::fromLocal8Bit(argv[2]);
-  db.DatabaseInitCatalog = QString::fromLocal8Bit(argv[3]);
-  db.DatabaseUser = QString::fromLocal8Bit(argv[4]);
-  if (!db.Connection_Open()) return 2;
-  t.ctx.company = &company;
-  t.ctx.dbCompany = &db;
-  t.ctx.session.user.SUSR_LOG = QStringLiteral("radnik");
+  WorkerProcess w;
+  if (const int rc = w.Open(argc, argv, Flag, 6); rc != 0) return rc;
+  SyLibClsDataBase& db = w.db;
 
   Recordset list;
   if (!list.Open(QStringLiteral("SELECT * FROM ZDOK2024 WHERE ZDOK_RBR < 0"), db)) return 3;
@@ -55,7 +39,7 @@ int Run(int argc, char** argv) {
     p.lines = lines.get();
     p.list = &list;
     if (!stockdoc::Pohrani(p)) {
-      std::fprintf(stderr, "%s\n", qPrintable(t.prompts().join(QLatin1Char('|'))));
+      std::fprintf(stderr, "%s\n", qPrintable(w.t->prompts().join(QLatin1Char('|'))));
       return 5;
     }
     std::printf("%d\n", p.header.rbr);
