@@ -20,6 +20,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "stock/forms/rk_o_onv_logic.h"
+#include "stock/forms/stockforms.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -53,14 +54,7 @@ void rk_o_onv::Form_Init(int pvarX, int pvarObr, const QString& pvarJed, const Q
                    SyLibClsMsg::YesNo + SyLibClsMsg::Question, a.appTitle) != SyLibClsMsg::Yes)
     return;
   if (!sy_util::CheckPravoPristup(QString())) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = MakeTables();
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), SyLibClsMsg::Exclamation,
-                 a.appTitle);
-    return;
-  }
+  if (!stockforms::TablesReady([&] { return MakeTables(); })) return;
   rk_o_onv dlg(pvarObr, pvarJed, pvarIsp, pvarRbr, QApplication::activeWindow());
   dlg.exec();
 }

@@ -20,6 +20,7 @@
 #include "stock/datacheck/articlechecks.h"
 #include "stock/datacheck/documentchecks.h"
 #include "stock/datacheck/generalcheck.h"
+#include "stock/forms/stockforms.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -46,16 +47,8 @@ bool rk_u_chk::MakeTables() {
 }
 
 void rk_u_chk::Form_Init() {
-  AppContext& a = app();
   if (!sy_util::CheckPravoPristup(QString())) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = MakeTables();
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), SyLibClsMsg::Exclamation,
-                 a.appTitle);
-    return;
-  }
+  if (!stockforms::TablesReady(&MakeTables)) return;
   rk_u_chk dlg(QApplication::activeWindow());
   dlg.exec();
 }

@@ -46,16 +46,8 @@ bool rk_u_zal::MakeTables() {
 }
 
 void rk_u_zal::Form_Init() {
-  AppContext& a = app();
   if (!sy_util::CheckPravoPristup(QString())) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = MakeTables();
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), SyLibClsMsg::Exclamation,
-                 a.appTitle);
-    return;
-  }
+  if (!stockforms::TablesReady(&MakeTables)) return;
   rk_u_zal dlg(QApplication::activeWindow());
   dlg.exec();
 }

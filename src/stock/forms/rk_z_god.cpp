@@ -71,16 +71,8 @@ bool rk_z_god::MakeTables(int year) {
 }
 
 void rk_z_god::Form_Init() {
-  AppContext& a = app();
   if (!sy_util::CheckPravoAdmin() || !sy_util::CheckPravoPristup(QString())) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = MakeTables(businessYear());
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    a.msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"), SyLibClsMsg::Exclamation,
-                 a.appTitle);
-    return;
-  }
+  if (!stockforms::TablesReady([&] { return MakeTables(businessYear()); })) return;
   rk_z_god dlg(QApplication::activeWindow());
   dlg.exec();
 }

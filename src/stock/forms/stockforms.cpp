@@ -1,5 +1,7 @@
 #include "stock/forms/stockforms.h"
 
+#include <QApplication>
+
 #include <QWidget>
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
@@ -97,6 +99,16 @@ void Pick(const Picker& p, QWidget* form, QWidget* control) {
   sy_brsif::LookUpSif(p.id, p.list.get(), form, {{control->objectName(), p.field}}, true,
                       float(sy_twips::FromPixels(control, at.x())),
                       float(sy_twips::FromPixels(control, at.y())), QString());
+}
+
+bool TablesReady(const std::function<bool()>& makeTables) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = makeTables();
+  QApplication::restoreOverrideCursor();
+  if (!ok)
+    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
+                     SyLibClsMsg::Exclamation, app().appTitle);
+  return ok;
 }
 
 }  // namespace stockforms

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 #include "company/sy_util_rs.h"
 
@@ -27,5 +28,9 @@ void Pick(const Picker& p, QWidget* form, QWidget* control);
 
 // The company settings the article and partner lists follow.
 sy_util::RsListSettings ListSettings();
+
+// Makes the tables a form needs under the wait cursor; when that fails, says "Otvaranje baze
+// podataka nije uspjelo!" and answers false.
+bool TablesReady(const std::function<bool()>& makeTables);
 
 }  // namespace stockforms

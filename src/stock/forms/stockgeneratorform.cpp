@@ -217,15 +217,13 @@ void StockGeneratorForm::closeEvent(QCloseEvent* e) {
 }
 
 bool StockGeneratorForm::TablesReady(std::initializer_list<int> numbers) {
-  SyLibClsDataBase* db = app().dbCompany;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  bool ok = db != nullptr;
-  for (int number : numbers) ok = ok && sy_table::TableByNumber(*db, number, QString());
-  QApplication::restoreOverrideCursor();
-  if (!ok)
-    app().msg.MsgBox(QStringLiteral("Otvaranje baze podataka nije uspjelo!"),
-                     SyLibClsMsg::Exclamation, app().appTitle);
-  return ok;
+  return stockforms::TablesReady([numbers] {
+    SyLibClsDataBase* db = app().dbCompany;
+    if (!db) return false;
+    for (int number : numbers)
+      if (!sy_table::TableByNumber(*db, number, QString())) return false;
+    return true;
+  });
 }
 
 stockgen::NewDocument StockGeneratorForm::NewDocument(int smjer) const {
