@@ -94,13 +94,6 @@ RangePrintWindow::RangePrintWindow(const Setup& setup, const QString& unit, cons
 
 RangePrintWindow::~RangePrintWindow() = default;
 
-void RangePrintWindow::RunModal(RangePrintWindow& w) {
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 void RangePrintWindow::keyPressEvent(QKeyEvent* e) {
   if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Escape) {
     close();

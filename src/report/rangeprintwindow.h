@@ -48,9 +48,6 @@ class RangePrintWindow : public ReportWindow {
   // Draws them into doc.
   virtual void build(DbConnection& conn, Recordset& rs) = 0;
 
-  // Shows the window modally and waits until it closes.
-  static void RunModal(RangePrintWindow& w);
-
   void keyPressEvent(QKeyEvent* e) override;
 
   QString unit_, kind_;

@@ -1,6 +1,8 @@
 #include "report/reportwindow.h"
+
 #include <QAction>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -225,4 +227,11 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* e) {
 void ReportWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (line_cursor->isVisible()) line_cursor->setFixedWidth(width());
+}
+
+void ReportWindow::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  showMaximized();
+  QEventLoop loop;
+  while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }

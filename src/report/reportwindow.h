@@ -53,6 +53,9 @@ class ReportWindow : public QWidget {
   std::function<bool(QPrinter&)> printDialogResponder;
   void pageSetupDialog();
 
+  // Shows the window maximised and application-modal, and returns when it is closed.
+  void ShowModal();
+
   // The PDF export of the list prints by the workstation's PDF route ("Ispis_ExportPdf").
   void exportPdf(int pdfRoute, const QString& suggestedName);
 

@@ -28,10 +28,7 @@ sy_dbstr_print::sy_dbstr_print(const ListPrintSettings& s, const std::vector<Cat
 void sy_dbstr_print::Form_Init(const ListPrintSettings& settings,
                                const std::vector<CatalogueRow>& rows, const Database& db) {
   sy_dbstr_print w(settings, rows, db);
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  w.ShowModal();
 }
 
 QStringList sy_dbstr_print::SideColumns() {

@@ -98,10 +98,7 @@ sy_rokovnik_print::~sy_rokovnik_print() = default;
 void sy_rokovnik_print::Form_Init(const QDate& pvar_datum, Recordset& pvar_rokovnik) {
   if (!sy_util::CheckPravoPristup(QString())) return;
   sy_rokovnik_print w(pvar_datum, pvar_rokovnik, QApplication::activeWindow());
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  w.ShowModal();
 }
 
 void sy_rokovnik_print::keyPressEvent(QKeyEvent* e) {

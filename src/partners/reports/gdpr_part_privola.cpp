@@ -76,7 +76,7 @@ void gdpr_part_privola::Form_Init() {
     return;
   }
   gdpr_part_privola w;
-  partner_print::ShowModal(w);
+  w.ShowModal();
 }
 
 void gdpr_part_privola::ShowCriteria() {

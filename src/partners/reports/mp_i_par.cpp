@@ -128,7 +128,7 @@ void mp_i_par::Form_Init() {
     return;
   }
   mp_i_par w;
-  partner_print::ShowModal(w);
+  w.ShowModal();
 }
 
 void mp_i_par::fillGroups() {

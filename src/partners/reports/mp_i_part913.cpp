@@ -74,7 +74,7 @@ void PartnerLinesPrint::show(Kind kind, Recordset& prsPART, Recordset& lines) {
     return;
   }
   PartnerLinesPrint w(kind, ListPrintSettings::FromApp(), Partner::Of(prsPART), lines);
-  partner_print::ShowModal(w);
+  w.ShowModal();
 }
 
 QStringList PartnerLinesPrint::Columns(Kind kind) {

@@ -27,7 +27,7 @@ void na_i_otkblok::Form_Init(const QString& unit, const QString& kind, int from,
     return;
   }
   na_i_otkblok w(unit, kind, from, to, QApplication::activeWindow());
-  RunModal(w);
+  w.ShowModal();
 }
 
 bool na_i_otkblok::openDocuments(Recordset& rs, DbConnection& conn, int from, int to) {

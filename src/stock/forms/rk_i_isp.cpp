@@ -155,10 +155,7 @@ void rk_i_isp::Form_Init(int mode, const QString& jed, const QString& isp, float
     return;
   }
   rk_i_isp w(jed, isp, from, to, QApplication::activeWindow());
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  w.ShowModal();
 }
 
 QString rk_i_isp::SheetPath() {

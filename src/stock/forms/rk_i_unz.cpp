@@ -54,10 +54,7 @@ void rk_i_unz::Form_Init(int pvarX, const QString& pvarJed) {
   const QString unit =
       pvarJed.trimmed().isEmpty() ? a.session.settings.DCFG_TRG_MAL_DEFJED : pvarJed;
   rk_i_unz w(unit, QApplication::activeWindow());
-  w.setWindowModality(Qt::ApplicationModal);
-  w.showMaximized();
-  QEventLoop loop;
-  while (w.isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  w.ShowModal();
 }
 
 rk_i_unz::rk_i_unz(const QString& unit, QWidget* parent) : ReportWindow(parent) {

@@ -25,7 +25,7 @@ void vaga_i_obrotkupa_obrblok::Form_Init(const QString& unit, const QString& kin
       }))
     return;
   vaga_i_obrotkupa_obrblok w(unit, kind, from, to, QApplication::activeWindow());
-  RunModal(w);
+  w.ShowModal();
 }
 
 bool vaga_i_obrotkupa_obrblok::openDocuments(Recordset& rs, DbConnection& conn, int from, int to) {

@@ -26,7 +26,7 @@ void vaga_i_obrotkupa_otkblok::Form_Init(const QString& unit, const QString& kin
       }))
     return;
   vaga_i_obrotkupa_otkblok w(unit, kind, from, to, QApplication::activeWindow());
-  RunModal(w);
+  w.ShowModal();
 }
 
 bool vaga_i_obrotkupa_otkblok::openDocuments(Recordset& rs, DbConnection& conn, int from, int to) {

@@ -17,7 +17,7 @@ void vaga_i_odvage_vagarinka::Form_Init(const QString& unit, const QString& kind
                                         int to) {
   if (!codelist_forms::TablesReady(vaga_odv::TicketTables)) return;
   vaga_i_odvage_vagarinka w(unit, kind, from, to, QApplication::activeWindow());
-  RunModal(w);
+  w.ShowModal();
 }
 
 bool vaga_i_odvage_vagarinka::openDocuments(Recordset& rs, DbConnection& conn, int from, int to) {
