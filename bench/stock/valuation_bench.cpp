@@ -22,12 +22,26 @@ constexpr int kArticles = 10000;
 
 class View : public stock::RunView {
  public:
-  void AddLine(const QString&) override {}
-  void ReplaceLastLine(const QString&) override {}
-  void Progress(int) override {}
+  void AddLine(const QString& text) override {
+    line = text;
+    if (text.contains(QLatin1String("(2/3)"))) {
+      phase = 2;
+      percent = 0;
+    }
+    pressAtPoint();
+  }
+  void ReplaceLastLine(const QString& text) override { line = text; }
+  void Progress(int p) override {
+    percent = p;
+    pressAtPoint();
+  }
   void ProcessEvents() override {
     const qint64 now = clock.elapsed();
-    maxGap = std::max(maxGap, now - last);
+    if (now - last > maxGap) {
+      maxGap = now - last;
+      // Where the run was: the message it showed last and how far in.
+      gapAt = QStringLiteral("%1 s, after \"%2\"").arg(last / 1000.0, 0, 'f', 1).arg(line);
+    }
     last = now;
     if (cancelAt >= 0 && now >= cancelAt && cancelledAt < 0) {
       cancelledAt = now;
@@ -35,8 +49,19 @@ class View : public stock::RunView {
     }
   }
   void Warn(const QString&) override {}
+  // Esc is pressed when the run reaches a phase and a percentage of it (phase 0: never); the
+  // window hears it at its next look at its events.
+  void pressAtPoint() {
+    if (escPhase > 0 && cancelAt < 0 && phase == escPhase && percent >= escPercent) {
+      cancelAt = clock.elapsed();
+      escLine = line;
+    }
+  }
   QElapsedTimer clock;
   qint64 last = 0, maxGap = 0;
+  QString line, gapAt, escLine;
+  int phase = 1, percent = 0;
+  int escPhase = 0, escPercent = 0;
   qint64 cancelAt = -1, cancelledAt = -1;
   stock::ObracunNV* run = nullptr;
 };
@@ -187,6 +212,7 @@ void valuationRun(benchmark::State& state, const std::string& provider, Before b
   TestCompanyDb& d = *l.db;
   const double plain = plainPass(d);
   double peak = 0, gap = 0, seconds = 0;
+  QString gapAt;
   for (auto _ : state) {
     state.PauseTiming();
     if (before == Before::Zero) {
@@ -228,17 +254,23 @@ void valuationRun(benchmark::State& state, const std::string& provider, Before b
       break;
     }
     peak = std::max(peak, peakMb());
-    gap = std::max(gap, double(view.maxGap));
+    if (view.maxGap > gap) {
+      gap = double(view.maxGap);
+      gapAt = view.gapAt;
+    }
     state.ResumeTiming();
   }
+  state.SetLabel(("longest wait at " + gapAt).toStdString());
   state.counters["plain_pass_s"] = plain;
   state.counters["peak_rss_MB"] = peak;
   state.counters["max_ms_between_events"] = gap;
   state.counters["x_plain_pass"] = plain > 0 ? seconds / plain : 0;
 }
 
-// A run broken off the argument's milliseconds in: how long the run takes to end after the flag
-// is cleared. Run alone, the first case is the first run on a fresh ledger.
+// A run broken off part of the way: Esc pressed 50 ms in (argument 0), or when the run
+// reaches a point given as phase * 1000 + percent of that phase (2000: the start of the
+// linked documents). answer_ms: from Esc to the end of the run (the wait for the window's next
+// look at its events and the end of the run after it); max_ms_between_events: up to Esc.
 void breakOff(benchmark::State& state, const std::string& provider) {
   if (provider == "MSSQL" && testPgParams().isEmpty()) {
     state.SkipWithError("KORVENA_TEST_PG is not set");
@@ -250,26 +282,38 @@ void breakOff(benchmark::State& state, const std::string& provider) {
     return;
   }
   TestCompanyDb& d = *l.db;
-  double answer = 0;
+  double answer = 0, gap = 0, at = 0;
+  QString where;
   for (auto _ : state) {
     state.PauseTiming();
     exec(d, QStringLiteral("UPDATE PDOK2024 SET PDOK_NC = 0, PDOK_NV = 0 WHERE PDOK_XX <> 1"));
     View view;
     stock::ObracunNV run(d.conn(), 2024, view);
     view.run = &run;
-    view.cancelAt = state.range(0);
+    if (state.range(0) == 0) {
+      view.cancelAt = 50;
+    } else {
+      view.escPhase = int(state.range(0) / 1000);
+      view.escPercent = int(state.range(0) % 1000);
+    }
     view.clock.start();
     state.ResumeTiming();
     const stock::RunEnd end = run.ObracunNabavneVrijednosti(criteria());
     state.PauseTiming();
-    if (end != stock::RunEnd::BrokenOff || view.cancelledAt < 0)
+    if (end != stock::RunEnd::BrokenOff || view.cancelledAt < 0) {
       state.SkipWithError("the run was not broken off");
-    // From the moment Esc was pressed: the wait for the window's next look at its events and
-    // the end of the run after it.
+      break;
+    }
     answer = std::max(answer, double(view.clock.elapsed() - view.cancelAt));
+    gap = std::max(gap, double(view.maxGap));
+    at = double(view.cancelAt);
+    where = view.escLine.isEmpty() ? view.line : view.escLine;
     state.ResumeTiming();
   }
+  state.counters["esc_at_ms"] = at;
   state.counters["answer_ms"] = answer;
+  state.counters["max_ms_between_events"] = gap;
+  state.SetLabel(("Esc after \"" + where + "\"").toStdString());
 }
 
 void BM_FirstRun_SQLite(benchmark::State& state) {
@@ -303,8 +347,27 @@ void BM_BreakOff_PostgreSQL(benchmark::State& state) {
 BENCHMARK(BM_FirstRun_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_Revaluation_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_RepeatedRun_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0);
-BENCHMARK(BM_BreakOff_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50)->Arg(2000);
+// The argument: where Esc is pressed (see breakOff).
+BENCHMARK(BM_BreakOff_SQLite)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Args({0})
+    ->Args({1000})
+    ->Args({1030})
+    ->Args({1060})
+    ->Args({1090})
+    ->Args({2000})
+    ->Args({2050});
 BENCHMARK(BM_FirstRun_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_Revaluation_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_RepeatedRun_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0);
-BENCHMARK(BM_BreakOff_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50)->Arg(2000);
+BENCHMARK(BM_BreakOff_PostgreSQL)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Args({0})
+    ->Args({1000})
+    ->Args({1030})
+    ->Args({1060})
+    ->Args({1090})
+    ->Args({2000})
+    ->Args({2050});

@@ -231,6 +231,12 @@ class DbConnection {
     (void)rows;
     return queryRows(sql, params, sink);
   }
+  // For a long run of large commits: while on, the engine's upkeep after a commit (SQLite
+  // copies its write-ahead log back into the file, which takes about as long as the commit
+  // took to write) runs on a thread of its own, so a commit returns once it is written and
+  // the caller's window keeps answering. Commits stay as safe as ever. Nothing on an engine
+  // without such upkeep.
+  virtual void checkpointInBackground(bool on) { (void)on; }
   // rowsAffected and the new AUTOID of an INSERT when the caller asks for them (ask for
   // the AUTOID only of a table that has one: PostgreSQL reads it back with RETURNING).
   virtual bool exec(const QString& sql, const QVariantList& params = {},

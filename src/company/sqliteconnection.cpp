@@ -1,12 +1,15 @@
 #include "company/sqliteconnection.h"
 #include <sqlite3.h>
 #include <QFileInfo>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include "company/dbvalue.h"
 
 namespace {
@@ -362,6 +365,101 @@ namespace {
 constexpr int kKeptStatements = 64;
 }  // namespace
 
+// Copies the write-ahead log back into the database file, through a connection of its own,
+// each time it is told a commit has grown the log; a copy runs beside the owner's reads and
+// writes. Finish asks for one last copy and ends the thread after it; the destructor waits.
+class SqliteConnection::Checkpointer {
+ public:
+  explicit Checkpointer(const QByteArray& file) : file_(file), thread_([this] { work(); }) {}
+  ~Checkpointer() {
+    finish();
+    thread_.join();
+  }
+  void due() {
+    {
+      std::lock_guard lock(mutex_);
+      due_ = true;
+    }
+    wake_.notify_one();
+  }
+  void finish() {
+    {
+      std::lock_guard lock(mutex_);
+      due_ = finishing_ = true;
+    }
+    wake_.notify_one();
+  }
+  bool done() const { return done_; }
+
+ private:
+  void work() {
+    // The connection learns that the file keeps a log only from its first read.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file_.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_close_v2(db);
+      db = nullptr;
+    }
+    for (bool last = false; !last;) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return due_; });
+        due_ = false;
+        last = finishing_;
+      }
+      // PASSIVE: it never waits for the owner's writer or readers, and copies what it can.
+      if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    done_ = true;
+  }
+
+  QByteArray file_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool due_ = false, finishing_ = false;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+namespace {
+// SQLite's own threshold for copying the log back after a commit, in pages.
+constexpr int kCheckpointFrames = 1000;
+}  // namespace
+
+int SqliteConnection::walCommitted(void* self, sqlite3*, const char*, int frames) {
+  auto* c = static_cast<SqliteConnection*>(self);
+  if (frames >= kCheckpointFrames && c->checkpointer_) c->checkpointer_->due();
+  return SQLITE_OK;
+}
+
+void SqliteConnection::checkpointInBackground(bool on) {
+  std::erase_if(retired_, [](const auto& c) { return c->done(); });
+  if (!db_ || on == bool(checkpointer_)) return;
+  if (on) {
+    const char* file = sqlite3_db_filename(db_, "main");
+    // A database in memory or a file without a log has nothing to copy back.
+    sqlite3_stmt* st = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+      const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      wal = mode && sqlite3_stricmp(mode, "wal") == 0;
+    }
+    sqlite3_finalize(st);
+    if (!file || !*file || !wal) return;
+    checkpointer_ = std::make_unique<Checkpointer>(QByteArray(file));
+    sqlite3_wal_hook(db_, &SqliteConnection::walCommitted, this);
+  } else {
+    sqlite3_wal_autocheckpoint(db_, kCheckpointFrames);
+    checkpointer_->finish();
+    retired_.push_back(std::move(checkpointer_));
+  }
+}
+
+SqliteConnection::SqliteConnection() = default;
+
 SqliteConnection::~SqliteConnection() {
   close();
 }
@@ -433,6 +531,9 @@ void SqliteConnection::clearStatements() {
 
 void SqliteConnection::close() {
   if (!db_) return;
+  // The copying threads end before the file's last connection closes and removes the log.
+  checkpointInBackground(false);
+  retired_.clear();
   // A statement still in use is finalized when its use ends; close_v2 waits for it.
   clearStatements();
   sqlite3_close_v2(db_);

@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 // schema changes under it).
 class SqliteConnection : public DbConnectionBase {
  public:
-  SqliteConnection() = default;
+  SqliteConnection();
   ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -36,6 +36,7 @@ class SqliteConnection : public DbConnectionBase {
   const Dialect& dialect() const override { return dialect_; }
   bool query(const QString& sql, const QVariantList& params, DbResult& out) override;
   bool queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) override;
+  void checkpointInBackground(bool on) override;
   bool exec(const QString& sql, const QVariantList& params = {}, qint64* rowsAffected = nullptr,
             qint64* newAutoId = nullptr) override;
   bool execParams(const QString& sql, const DbParam* params, int count,
@@ -65,8 +66,15 @@ class SqliteConnection : public DbConnectionBase {
   int firstStep(Statement& s, QVector<DbColumn>& columns);
   void clearStatements();
 
+  class Checkpointer;
+  static int walCommitted(void* self, sqlite3* db, const char* name, int frames);
+
   sqlite3* db_ = nullptr;
   SqliteDialect dialect_;
+  // The thread that copies the log back while checkpointInBackground is on, and those
+  // switched off that may still be copying (each ends after one last copy).
+  std::unique_ptr<Checkpointer> checkpointer_;
+  std::vector<std::unique_ptr<Checkpointer>> retired_;
   QHash<QString, std::shared_ptr<Statement>> statements_;
   uint64_t uses_ = 0;
   // The tables as last read, at that schema version (-1: none kept).

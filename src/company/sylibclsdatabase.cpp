@@ -77,6 +77,7 @@ class DatabaseLink : public DbConnection {
                         int rows) override {
     return now().queryRowsInSteps(sql, params, sink, rows);
   }
+  void checkpointInBackground(bool on) override { now().checkpointInBackground(on); }
   bool exec(const QString& sql, const QVariantList& params, qint64* rows, qint64* id) override {
     return now().exec(sql, params, rows, id);
   }

@@ -1,4 +1,7 @@
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
 #include "company/pgconnection.h"
 #include "core/currency.h"
 #include "support/db/testdatabase.h"
@@ -237,6 +240,50 @@ TEST_P(DbTest, ReadInStepsGivesEveryRowAndMayBeStopped) {
   Sink after;
   ASSERT_TRUE(conn().queryRowsInSteps(sql, {8}, after, 2));
   EXPECT_EQ(after.seen, QList<int>({8}));
+}
+
+// SQLite writes commits into its log and copies the log into the file afterwards. With the
+// copying on a thread of its own, a large commit still reaches the file; switched off, the
+// connection copies after its commits again; the thread's connection is gone once the
+// connection closes (the last one removes the log), and nothing is lost.
+TEST_P(DbTest, LogIsCopiedIntoTheFileByAThreadOfItsOwn) {
+  if (d->isServer()) GTEST_SKIP() << "the server keeps its own log";
+  DbResult list;
+  ASSERT_TRUE(conn().query("PRAGMA database_list", {}, list));
+  const QString file = list.rows.value(0).value(2).toString();
+  ASSERT_FALSE(file.isEmpty());
+  ASSERT_TRUE(d->table(
+      "BIG", {{"AUTOID", AdoType::Integer, 0, 0}, {"B_TXT", AdoType::LongVarWChar, 0, 2}}));
+  // Some 6 MB per commit: well over the thousand pages after which the log is copied.
+  const QString text(3000, QLatin1Char('x'));
+  auto bigCommit = [&](int from) {
+    DbTransaction tx(conn());
+    for (int i = from; i < from + 2000; ++i)
+      if (!conn().exec("INSERT INTO BIG (B_TXT) VALUES (?)", {text + QString::number(i)}))
+        return false;
+    return tx.commit();
+  };
+  const auto fileSize = [&] { return QFileInfo(file).size(); };
+  // 0 while the connection's own copying after a commit is off, else its page count.
+  const auto ownCopyAfter = [&] { return d->scalar("PRAGMA wal_autocheckpoint").toInt(); };
+  conn().checkpointInBackground(true);
+  EXPECT_EQ(ownCopyAfter(), 0);
+  ASSERT_TRUE(bigCommit(0)) << conn().lastError().toStdString();
+  QElapsedTimer waited;
+  waited.start();
+  while (fileSize() < 6000000 && waited.elapsed() < 10000) QThread::msleep(20);
+  EXPECT_GE(fileSize(), 6000000) << "the log was not copied into the file";
+  ASSERT_TRUE(bigCommit(2000));
+  conn().checkpointInBackground(false);
+  EXPECT_EQ(ownCopyAfter(), 1000);
+  ASSERT_TRUE(bigCommit(4000));
+
+  conn().checkpointInBackground(true);
+  ASSERT_TRUE(bigCommit(6000));
+  conn().close();
+  EXPECT_FALSE(QFileInfo::exists(file + "-wal")) << "a connection to the file outlived close";
+  ASSERT_TRUE(d->open());
+  EXPECT_EQ(d->rowCount("BIG"), 8000);
 }
 
 TEST_P(DbTest, NestedTransactionsCommitOrRollBackAsAWhole) {

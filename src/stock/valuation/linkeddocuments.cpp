@@ -296,9 +296,9 @@ LinkedDocuments::End LinkedDocuments::Run() {
     params << QDateTime(c.periodFrom, QTime(0, 0)) << QDateTime(c.periodTo.addDays(1), QTime(0, 0));
   }
   sql += QStringLiteral(" ORDER BY Z.ZDOK_JED, Z.ZDOK_ISP, Z.ZDOK_RBR");
-  DbResult r;
-  if (!ctx_.Query(sql, params, r, kProc)) return End::BrokenOff;
-  ctx_.StartProgress(r.rows.size());
+  Rows r;
+  if (!ctx_.LoadInSteps(sql, params, r, kProc, kHeadersPerStep)) return End::BrokenOff;
+  ctx_.StartProgress(r.size());
 
   // Whole documents per transaction, committed every few hundred milliseconds: a break-off
   // rolls back the documents since the last commit, which a later run carries again.
@@ -311,7 +311,7 @@ LinkedDocuments::End LinkedDocuments::Run() {
     return ok;
   };
   End end = End::Completed;
-  for (const auto& row : r.rows) {
+  for (const auto& row : r.result.rows) {
     if (!ctx_.Step()) return End::BrokenOff;
     Header h{row[0].toString().trimmed(), row[1].toString().trimmed(), row[2].toInt(),
              row[3].toString(), row[4].toInt()};

@@ -79,6 +79,8 @@ class LinkedDocuments {
   bool carry(const Header& h, End& end);
   // Invoice and receipt documents of one kind carried together.
   static constexpr size_t kSalesPerBatch = 500;
+  // Documents of the run's list fetched per step.
+  static constexpr int kHeadersPerStep = 2000;
   bool sales(const std::vector<Header>& batch);
   bool deliveryNote(const Header& h);
   bool deliveryLines(const Header& h, const QString& srcUnit, const QString& srcKind,

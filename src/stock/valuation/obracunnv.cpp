@@ -44,6 +44,13 @@ RunEnd ObracunNV::ObracunNabavneVrijednosti(const RunCriteria& criteria) {
                             criteria.documentKind.trimmed() + QLatin1Char('/') +
                             QString::number(criteria.documentNumber);
   RunMark mark(criteria.callMode, criteria.unit, criteria.periodTo, reference);
+  // Each large commit of the phases would otherwise be followed by as long a copy of the
+  // log into the file, with the window waiting.
+  struct CheckpointAside {
+    DbConnection& c;
+    explicit CheckpointAside(DbConnection& conn) : c(conn) { c.checkpointInBackground(true); }
+    ~CheckpointAside() { c.checkpointInBackground(false); }
+  } aside(ctx_.conn);
   RunEnd end = RunEnd::Completed;
   if (!mark.Begin()) {
     ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti"));

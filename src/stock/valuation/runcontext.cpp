@@ -128,6 +128,23 @@ bool RunContext::Query(const QString& sql, const QVariantList& params, DbResult&
   return Fail(QLatin1String(procedure));
 }
 
+bool RunContext::LoadInSteps(const QString& sql, const QVariantList& params, Rows& out,
+                             const char* procedure, int rows) {
+  struct Keep : DbRowSink {
+    Keep(RunContext& ctx, DbResult& r) : ctx(ctx), r(r) {}
+    void columns(const QVector<DbColumn>& c) override { r.columns = c; }
+    bool row(const QVector<QVariant>& v) override {
+      r.rows.append(v);
+      return ctx.Poll();
+    }
+    RunContext& ctx;
+    DbResult& r;
+  } keep(*this, out.result);
+  out = Rows();
+  if (conn.queryRowsInSteps(sql, params, keep, rows)) return true;
+  return running && Fail(QLatin1String(procedure));
+}
+
 bool RunContext::Exec(const QString& sql, const QVariantList& params, const char* procedure,
                       qint64* rowsAffected) {
   if (conn.exec(sql, params, rowsAffected)) return true;

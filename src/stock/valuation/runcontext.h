@@ -112,6 +112,10 @@ class RunContext {
   bool Load(const QString& sql, const QVariantList& params, Rows& out, const char* procedure) {
     return Query(sql, params, out.result, procedure);
   }
+  // Load for a large read: fetched `rows` a step, the window answering as they come. False
+  // when it failed (reported) or the run flag was cleared.
+  bool LoadInSteps(const QString& sql, const QVariantList& params, Rows& out, const char* procedure,
+                   int rows);
   // Writes the purchase price and value of row i of rows, read from a table of the year by
   // its code (columns <code>_NC, <code>_NV and AUTOID), when either differs from what the
   // row holds. False when the statement failed.

@@ -16,13 +16,16 @@ QDate dateOf(const QVariant& v) {
   return v.toDateTime().date();
 }
 
-// Receives the lines of one read, converting each row as it comes.
+// Receives the lines of one read, converting each row as it comes; the window keeps
+// answering while a large read comes in, and Esc stops it.
 class LineSink : public DbRowSink {
  public:
-  explicit LineSink(std::vector<StockLineValuation::Line>& out, const QSet<QString>& notPosted)
-      : out_(out), notPosted_(notPosted) {}
+  LineSink(RunContext& ctx, std::vector<StockLineValuation::Line>& out,
+           const QSet<QString>& notPosted)
+      : ctx_(ctx), out_(out), notPosted_(notPosted) {}
   void columns(const QVector<DbColumn>&) override {}
   bool row(const QVector<QVariant>& v) override {
+    if (!ctx_.Poll()) return false;
     StockLineValuation::Line l;
     l.move.autoId = v[0].toLongLong();
     l.article = v[1].toString();
@@ -40,6 +43,7 @@ class LineSink : public DbRowSink {
   }
 
  private:
+  RunContext& ctx_;
   std::vector<StockLineValuation::Line>& out_;
   const QSet<QString>& notPosted_;
 };
@@ -156,9 +160,9 @@ bool StockLineValuation::readLines(const Read& read, std::vector<Line>& lines) {
              : QStringLiteral(" ORDER BY PDOK_JED, PDOK_ART, PDOK_DAT, PDOK_XX, AUTOID");
   lines.clear();
   lines.reserve(size_t(read.rows));
-  LineSink sink(lines, notPostedKinds_);
-  if (!ctx_.conn.queryRows(sql, params, sink))
-    return ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti"));
+  LineSink sink(ctx_, lines, notPostedKinds_);
+  if (!ctx_.conn.queryRowsInSteps(sql, params, sink, kRowsPerStep))
+    return ctx_.running ? ctx_.Fail(QStringLiteral("ObracunNabavneVrijednosti")) : false;
   return true;
 }
 

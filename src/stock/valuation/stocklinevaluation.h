@@ -28,6 +28,9 @@ class StockLineValuation {
   static constexpr qint64 kRowsPerRead = 20000;
   // Articles counted per step while the reads are planned.
   static constexpr int kArticlesPerStep = 50;
+  // Lines fetched per step of a read: PostgreSQL would otherwise hand over none of a
+  // read before it has sorted all of it.
+  static constexpr int kRowsPerStep = 2000;
 
   struct Line {
     StockMove move;
