@@ -341,33 +341,20 @@ void BM_BreakOff_PostgreSQL(benchmark::State& state) {
   breakOff(state, "MSSQL");
 }
 
+// Where Esc is pressed (see breakOff): 50 ms in, through phase 1 and into phase 2.
+void escPoints(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kSecond)->Iterations(1);
+  for (int point : {0, 1000, 1030, 1060, 1090, 2000, 2050}) b->Arg(point);
+}
+
 }  // namespace
 
 // The argument: rows of one phase-1 transaction (0: the run's own).
 BENCHMARK(BM_FirstRun_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_Revaluation_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_RepeatedRun_SQLite)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0);
-// The argument: where Esc is pressed (see breakOff).
-BENCHMARK(BM_BreakOff_SQLite)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->Args({0})
-    ->Args({1000})
-    ->Args({1030})
-    ->Args({1060})
-    ->Args({1090})
-    ->Args({2000})
-    ->Args({2050});
+BENCHMARK(BM_BreakOff_SQLite)->Apply(escPoints);
 BENCHMARK(BM_FirstRun_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_Revaluation_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50000)->Arg(0);
 BENCHMARK(BM_RepeatedRun_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0);
-BENCHMARK(BM_BreakOff_PostgreSQL)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->Args({0})
-    ->Args({1000})
-    ->Args({1030})
-    ->Args({1060})
-    ->Args({1090})
-    ->Args({2000})
-    ->Args({2050});
+BENCHMARK(BM_BreakOff_PostgreSQL)->Apply(escPoints);
