@@ -35,11 +35,13 @@
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/listopen.h"
+#include "weighbridge/forms/listparts.h"
 #include "weighbridge/forms/notes/notegriddelegate.h"
 #include "weighbridge/forms/notes/vaga_e_odvage1.h"
 #include "weighbridge/forms/notes/vaga_i_odvage_vagarinka.h"
 
 using form_parts::Named;
+using list_parts::Button;
 using vaga_odv::Command;
 
 namespace {
@@ -52,7 +54,7 @@ const QString kReportPartners = QStringLiteral("vaga_i_odvage_ppp");
 const QString kExport = QStringLiteral("sy_dbexport.Form_Init");
 
 QVector<SyGridColumn> columns() {
-  const std::tuple<const char*, const char*, double, const char*> defs[] = {
+  return list_parts::Columns({
       {"JED", "VAGADODV_JED", 600, ""},
       {"ISP", "VAGADODV_ISP", 500, ""},
       {"BROJ", "VAGADODV_RBR", 800, ""},
@@ -83,21 +85,7 @@ QVector<SyGridColumn> columns() {
       {"PROTEINI(%)", "VAGADODV_ANAPRO", 900, "##0.00"},
       {"NAPOMENA", "VAGADODV_NAP", 2000, ""},
       {"TimeStamp", "VAGADODV_TIMESTAMP", 1500, ""},
-  };
-  QVector<SyGridColumn> c;
-  for (const auto& [caption, field, width, format] : defs) {
-    SyGridColumn col(QString::fromUtf8(caption), QLatin1String(field), width);
-    col.numberFormat = QLatin1String(format);
-    c << col;
-  }
-  return c;
-}
-
-QPushButton* button(QWidget* parent, QBoxLayout* box, const char* name, const QString& text) {
-  auto* b = Named<QPushButton>(parent, name);
-  b->setText(text);
-  box->addWidget(b);
-  return b;
+  });
 }
 
 }  // namespace
@@ -172,19 +160,19 @@ void vaga_e_odvage0::layOut() {
   left->addWidget(lbl_neto);
   row->addLayout(left, 1);
   auto* buttons = new QVBoxLayout;
-  cmdb_isprava_add = button(this, buttons, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"));
-  cmdb_isprava_edit = button(this, buttons, "cmdb_isprava_edit", QStringLiteral("&Ispravi [F4]"));
-  cmdb_isprava_view = button(this, buttons, "cmdb_isprava_view", QStringLiteral("&Uvid [F3]"));
-  cmdb_isprava_del = button(this, buttons, "cmdb_isprava_del", QStringLiteral("&Obriši [F8]"));
+  cmdb_isprava_add = Button(this, buttons, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"));
+  cmdb_isprava_edit = Button(this, buttons, "cmdb_isprava_edit", QStringLiteral("&Ispravi [F4]"));
+  cmdb_isprava_view = Button(this, buttons, "cmdb_isprava_view", QStringLiteral("&Uvid [F3]"));
+  cmdb_isprava_del = Button(this, buttons, "cmdb_isprava_del", QStringLiteral("&Obriši [F8]"));
   cmdb_isprava_odvaga1 =
-      button(this, buttons, "cmdb_isprava_odvaga1", QStringLiteral("&Prvo vaganje"));
+      Button(this, buttons, "cmdb_isprava_odvaga1", QStringLiteral("&Prvo vaganje"));
   cmdb_isprava_odvaga2 =
-      button(this, buttons, "cmdb_isprava_odvaga2", QStringLiteral("&Drugo vaganje"));
-  cmdb_isprava_print_vagarinka = button(this, buttons, "cmdb_isprava_print_vagarinka",
+      Button(this, buttons, "cmdb_isprava_odvaga2", QStringLiteral("&Drugo vaganje"));
+  cmdb_isprava_print_vagarinka = Button(this, buttons, "cmdb_isprava_print_vagarinka",
                                         QStringLiteral("&Ispis - Vagarinka  [F5]"));
-  cmdb_isprava_print_report_art = button(this, buttons, "cmdb_isprava_print_report_art",
+  cmdb_isprava_print_report_art = Button(this, buttons, "cmdb_isprava_print_report_art",
                                          QStringLiteral("&Ispis odvaga po robama"));
-  cmdb_isprava_print_report_par = button(this, buttons, "cmdb_isprava_print_report_par",
+  cmdb_isprava_print_report_par = Button(this, buttons, "cmdb_isprava_print_report_par",
                                          QStringLiteral("&Ispis odvaga po partnerima"));
   buttons->addStretch(1);
   row->addLayout(buttons);

@@ -1,0 +1,313 @@
+#include "weighbridge/forms/settlementlist.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "codes/sy_util_rights.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "core/sy_util_text.h"
+#include "ui/formparts.h"
+#include "ui/formplacement.h"
+#include "ui/formregistry.h"
+#include "ui/sy_cont.h"
+#include "ui/sy_gridutil.h"
+#include "ui/sy_keys.h"
+#include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
+#include "ui/tdbtext.h"
+#include "weighbridge/forms/documentlist.h"
+#include "weighbridge/forms/listfilter.h"
+#include "weighbridge/forms/listparts.h"
+#include "weighbridge/reckoning/settlement.h"
+#include "weighbridge/reckoning/settlementsave.h"
+
+using form_parts::Named;
+using list_parts::Button;
+
+namespace {
+
+const QString kReportGoods = QStringLiteral("vaga_i_obrotkupa_ppa");
+
+}  // namespace
+
+SettlementList::SettlementList(QWidget* parent, const Setup& setup)
+    : SyFormDialog(parent), rows_(setup.tmpRows()), setup_(setup) {
+  SetPageDownConfirms(false);
+  setObjectName(setup.module);
+  setWindowTitle(setup.title);
+}
+
+SettlementList::~SettlementList() = default;
+
+void SettlementList::build(const Extras& extras) {
+  layOut(extras);
+  fillUnits();
+  connect(cbox_filter_jed, &QComboBox::activated, this, &SettlementList::Reload);
+  connect(tdbt_filter_art, &QLineEdit::textChanged, this, [this] { goodsFilter(false); });
+  connect(tdbt_filter_art, &QLineEdit::editingFinished, this, [this] { goodsFilter(true); });
+  sy_cont::FormStyle(this);
+  sy_util::FormSize(this, 11600, 8400, 1);
+  sy_util::FormCenterTop(this);
+}
+
+void SettlementList::layOut(const Extras& extras) {
+  auto* box = new QVBoxLayout(this);
+  Toolbar1 = list_filter::DocumentToolbar(this, [this](const QString& key) { toolAction(key); });
+  box->addWidget(Toolbar1);
+
+  auto* filters = new QHBoxLayout;
+  filters->addWidget(new QLabel(QStringLiteral("Poslovna jedinica:"), this));
+  cbox_filter_jed = Named<QComboBox>(this, "cbox_filter_jed");
+  filters->addWidget(cbox_filter_jed, 1);
+  filters->addWidget(new QLabel(QStringLiteral("Roba:"), this));
+  tdbt_filter_art = Named<TdbText>(this, "tdbt_filter_art");
+  tdbt_filter_art->setMaxLength(25);
+  CtrlArray.Add(tdbt_filter_art);
+  filters->addWidget(tdbt_filter_art);
+  tdbt_filter_nart = Named<TdbText>(this, "tdbt_filter_nart");
+  tdbt_filter_nart->setReadOnly(true);
+  filters->addWidget(tdbt_filter_nart, 1);
+  box->addLayout(filters);
+  if (extras.aboveGrid) extras.aboveGrid(box);
+
+  auto* row = new QHBoxLayout;
+  TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
+  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  TDBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  TDBGrid1->setItemDelegate(new document_list::StateDelegate(TDBGrid1, setup_.table + "_STA"));
+  row->addWidget(TDBGrid1, 1);
+  auto* buttons = new QVBoxLayout;
+  cmdb_isprava_add = Button(this, buttons, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"));
+  cmdb_isprava_edit = Button(this, buttons, "cmdb_isprava_edit", QStringLiteral("&Ispravi [F4]"));
+  cmdb_isprava_view = Button(this, buttons, "cmdb_isprava_view", QStringLiteral("&Uvid [F3]"));
+  cmdb_isprava_del = Button(this, buttons, "cmdb_isprava_del", QStringLiteral("&Obriši [F8]"));
+  cmdb_isprava_print_obracun =
+      Button(this, buttons, "cmdb_isprava_print_obracun", setup_.printCaption);
+  if (extras.buttons) extras.buttons(buttons);
+  cmdb_isprava_print_report_art = Button(this, buttons, "cmdb_isprava_print_report_art",
+                                         QStringLiteral("&Ispis rek. obračuna po robama"));
+  cmdb_isprava_print_report_par = Button(this, buttons, "cmdb_isprava_print_report_par",
+                                         QStringLiteral("&Ispis rek. obrač. po partnerima"));
+  buttons->addStretch(1);
+  row->addLayout(buttons);
+  box->addLayout(row, 1);
+
+  const FormRegistry& forms = FormRegistry::Current();
+  cmdb_isprava_print_obracun->setEnabled(!setup_.printForm.isEmpty() &&
+                                         forms.Has(setup_.printForm));
+  cmdb_isprava_print_report_art->setEnabled(forms.Has(kReportGoods));
+  // The summary by partners has no report behind it.
+  cmdb_isprava_print_report_par->setEnabled(false);
+  const std::pair<QPushButton*, QString> commands[] = {
+      {cmdb_isprava_add, QStringLiteral("add")},
+      {cmdb_isprava_edit, QStringLiteral("edit")},
+      {cmdb_isprava_view, QStringLiteral("view")},
+      {cmdb_isprava_del, QStringLiteral("del")},
+      {cmdb_isprava_print_obracun, QStringLiteral("print_obracun")},
+      {cmdb_isprava_print_report_art, QStringLiteral("print_report_art")}};
+  for (const auto& [b, key] : commands)
+    connect(b, &QPushButton::clicked, this, [this, key = key] { PopUpMenu1_ItemClick(key); });
+  connect(TDBGrid1, &SyGrid::doubleClicked, this, &SettlementList::Isprava_View);
+  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { list_filter::SortBy(TDBGrid1, list_, column); });
+  connect(TDBGrid1, &SyGrid::FilterChange, this,
+          [this] { sy_util::GridRebind(TDBGrid1, &list_, 3); });
+  buildPopUp(extras.menu);
+}
+
+void SettlementList::buildPopUp(const QList<MenuItem>& extra) {
+  const FormRegistry& forms = FormRegistry::Current();
+  const QList<MenuItem> head = {{"add", "&Dodaj novi obračun [F9]", true},
+                                {"edit", "&Ispravi označeni obračun [F4]", true},
+                                {"view", "&Uvid u označeni obračun [F3]", true},
+                                {"del", "&Obriši označeni obračun [F8]", true},
+                                {nullptr, nullptr, false},
+                                {"print_obracun", "&Ispiši označeni obračun [F5]",
+                                 !setup_.printForm.isEmpty() && forms.Has(setup_.printForm)},
+                                {nullptr, nullptr, false}};
+  const QList<MenuItem> tail = {
+      {"print_report_art", "&Ispiši rek. obračuna po artiklima", forms.Has(kReportGoods)},
+      {"print_report_par", "&Ispiši rek. obračuna po partnerima", false},
+      {nullptr, nullptr, false},
+      {"lock", "&Zaključaj označeni obračun", true},
+      {"unlock", "&Otključaj označeni obračun", true},
+      {nullptr, nullptr, false},
+      {"syslog", "&SysLog", forms.Has(QStringLiteral("sy_syslog"))},
+      {nullptr, nullptr, false},
+      {"refresh", "&Osvježi tabelu", true}};
+  PopUpMenu1 = new syLibClsPopUpMenu(this);
+  for (const QList<MenuItem>* items : {&head, &extra, &tail})
+    for (const MenuItem& i : *items) {
+      if (!i.key)
+        PopUpMenu1->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
+      else
+        PopUpMenu1->AddItem(QLatin1String(i.key), QString::fromUtf8(i.caption),
+                            syLibClsPopUpMenu::Text,
+                            i.on ? syLibClsPopUpMenu::Enabled : syLibClsPopUpMenu::Greyed);
+    }
+  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &SettlementList::PopUpMenu1_ItemClick);
+  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
+          [this] { PopUpMenu1->PopupMenu(this); });
+}
+
+void SettlementList::start() {
+  TDBGrid1->setRecordset(&list_);
+  TDBGrid1->setColumns(setup_.columns());
+  TDBGrid1->setLayoutKey(setup_.table, setup_.headerTable());
+  Reload();
+  tdbt_filter_art->setFocus();
+}
+
+void SettlementList::fillUnits() {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db) return;
+  const QStringList items = vaga_obr::UnitItems(db->Connection(), app().session.user.SUSR_LOG);
+  cbox_filter_jed->clear();
+  cbox_filter_jed->addItems(items);
+  const int chosen =
+      vaga_obr::DefaultUnitIndex(db->Connection(), items, QLatin1String(setup_.form));
+  cbox_filter_jed->setCurrentIndex(chosen >= 0 ? chosen : (items.isEmpty() ? -1 : 0));
+}
+
+QString SettlementList::unit() const {
+  return cbox_filter_jed->currentIndex() < 0 ? QString()
+                                             : cbox_filter_jed->currentText().left(4).trimmed();
+}
+
+bool SettlementList::hasSettlement() const {
+  return !unit().isEmpty() && list_.IsOpen() && !list_.Eof() && !list_.Bof();
+}
+
+void SettlementList::Reload() {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db) return;
+  const bool descending = app().session.settings.ISPSORTDESC == 1;
+  const QString goods = tdbt_filter_art->text().trimmed();
+  QVariantList params = {sy_util::FixLen(unit(), 4), kind()};
+  if (!goods.isEmpty()) params << sy_util::FixLen(goods, 25);
+  list_.Close();
+  // Without a unit, a unit no settlement has: the list stays empty.
+  if (!list_.Open(setup_.listSql(!goods.isEmpty(), descending), *db, params)) {
+    app().err.Log(list_.LastErrorNumber(), list_.LastError(), setup_.module,
+                  QStringLiteral("Reload"), setup_.module);
+    return;
+  }
+  if (TDBGrid1->filterBar()) sy_util::GridRebind(TDBGrid1, &list_, 3);
+  if (descending)
+    list_.MoveFirst();
+  else
+    list_.MoveLast();
+  TDBGrid1->setFocus();
+}
+
+void SettlementList::goodsFilter(bool leaving) {
+  if (document_list::GoodsFilter(tdbt_filter_art, tdbt_filter_nart, leaving)) Reload();
+}
+
+void SettlementList::LookUp(QWidget* ctrl) {
+  if (ctrl == tdbt_filter_art) document_list::GoodsLookUp(this, tdbt_filter_art, setup_.module);
+}
+
+void SettlementList::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
+  if (ctrl == tdbt_filter_art && KeyCode == sy_keys::Return && Shift == 0 &&
+      tdbt_filter_art->text().trimmed().isEmpty()) {
+    KeyCode = 0;
+    LookUp(ctrl);
+    return;
+  }
+  SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
+}
+
+void SettlementList::Refresh() {
+  vaga_obr::RequeryAt(
+      list_, hasSettlement() ? list_.Fields(QStringLiteral("AUTOID")).Value() : QVariant());
+}
+
+void SettlementList::Isprava_Add() {
+  if (document_list::MayAdd(unit(), setup_.right)) openEditor(int(vaga_obr::Mode::Add));
+}
+
+void SettlementList::Isprava_Edit() {
+  if (document_list::MayEdit(list_, setup_.table + "_", setup_.right, unit()))
+    openEditor(int(vaga_obr::Mode::Edit));
+}
+
+void SettlementList::Isprava_View() {
+  if (!hasSettlement()) return;
+  openEditor(int(vaga_obr::Mode::View));
+}
+
+void SettlementList::Isprava_Del() {
+  if (!document_list::MayDelete(list_, setup_.table + "_", setup_.right, unit())) return;
+  setup_.remove(list_, nullptr);
+  TDBGrid1->setFocus();
+}
+
+void SettlementList::Isprava_Lock(bool locked) {
+  if (!list_.IsOpen() || list_.Eof() || list_.Bof()) return;
+  if (!locked && !sy_util::CheckPravoOtkljucavanje()) return;
+  QString error;
+  if (!setup_.lock(list_, document_list::Selected(TDBGrid1, list_), locked, &error) &&
+      !error.isEmpty())
+    app().err.Log(0, error, setup_.module, QStringLiteral("Isprava_Lock"), setup_.module);
+}
+
+void SettlementList::focusGrid() {
+  TDBGrid1->setFocus();
+}
+
+void SettlementList::runForm(const QString& name, const QVariantList& args) {
+  if (!FormRegistry::Current().Has(name)) return;
+  FormRegistry::Current().Run(name, args);
+  TDBGrid1->setFocus();
+}
+
+void SettlementList::PopUpMenu1_ItemClick(const QString& key) {
+  if (command(key)) return;
+  if (key == QLatin1String("add"))
+    Isprava_Add();
+  else if (key == QLatin1String("edit"))
+    Isprava_Edit();
+  else if (key == QLatin1String("view"))
+    Isprava_View();
+  else if (key == QLatin1String("del"))
+    Isprava_Del();
+  else if (key == QLatin1String("print_report_art") && FormRegistry::Current().Has(kReportGoods))
+    FormRegistry::Current().Run(kReportGoods, {});
+  else if (key == QLatin1String("lock") || key == QLatin1String("unlock"))
+    Isprava_Lock(key == QLatin1String("lock"));
+  else if (key == QLatin1String("syslog")) {
+    if (sy_util::CheckPravoAdmin())
+      FormRegistry::Current().Run(QStringLiteral("sy_syslog"), {QLatin1String(setup_.form)});
+  } else if (key == QLatin1String("refresh"))
+    Refresh();
+}
+
+void SettlementList::toolAction(const QString& key) {
+  document_list::ToolAction({this, Toolbar1, TDBGrid1, &list_, QLatin1String(setup_.form),
+                             setup_.table, cbox_filter_jed, [this] { Reload(); }},
+                            key);
+}
+
+void SettlementList::keyPressEvent(QKeyEvent* e) {
+  if (list_filter::IsToggleKey(e)) {
+    toolAction(QStringLiteral("tbfilter"));
+    return;
+  }
+  QString command = list_filter::CommandOfKey(e);
+  // F5 prints the settlement where a print of it exists.
+  if (command == QLatin1String("print"))
+    command = setup_.printForm.isEmpty() ? QString() : QStringLiteral("print_obracun");
+  if (!command.isEmpty()) {
+    PopUpMenu1_ItemClick(command);
+    return;
+  }
+  SyFormDialog::keyPressEvent(e);
+}
