@@ -1,20 +1,11 @@
 #include "weighbridge/forms/drying/vaga_e_obrsusenja1.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
-#include "codes/codelookup.h"
 #include "codes/sy_util_validators.h"
 #include "company/dbfirstrow.h"
 #include "company/sylibclsdatabase.h"
@@ -24,19 +15,14 @@
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
-#include "ui/rk_e_mtxt.h"
 #include "ui/sy_cont.h"
-#include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
-#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
-#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja2.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja3.h"
-#include "weighbridge/forms/listfilter.h"
 #include "weighbridge/reckoning/odvaga.h"
 #include "weighbridge/reckoning/settlement.h"
 #include "weighbridge/reckoning/vaga_dart.h"

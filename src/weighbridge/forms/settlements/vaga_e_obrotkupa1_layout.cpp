@@ -4,20 +4,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
-#include "ui/sygrid.h"
-#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
-#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
 
 using form_parts::Named;
@@ -78,21 +73,14 @@ void vaga_e_obrotkupa1::layOut() {
   TabOne1 = Named<QTabWidget>(this, "TabOne1");
   box->addWidget(TabOne1, 1);
   layOutHeader(TabOne1);
-  layOutRows(TabOne1);
+  layOutRows(nullptr, [this](QWidget* page, QVBoxLayout* left) {
+    lbl_ukupno = Named<QLabel>(page, "lbl_ukupno");
+    left->addWidget(lbl_ukupno);
+  });
   layOutCalculation(TabOne1);
 
-  QFormLayout* note = codelist_forms::Page(TabOne1, QStringLiteral("&Napomena"));
-  tdbt_vagazobr_txt = Named<TdbText>(this, "tdbt_vagazobr_txt");
-  tdbt_vagazobr_txt->setMaxLength(10);
-  note->addRow(QStringLiteral("Šifra teksta"), tdbt_vagazobr_txt);
-  tdbt_vagazobr_mtxt = Named<QPlainTextEdit>(this, "tdbt_vagazobr_mtxt");
-  auto* text = tdbt_vagazobr_mtxt;
-  cmdb_mtxt = Named<QPushButton>(this, "cmdb_mtxt");
-  cmdb_mtxt->setText(QStringLiteral("..."));
-  auto* textRow = new QHBoxLayout;
-  textRow->addWidget(text, 1);
-  textRow->addWidget(cmdb_mtxt, 0, Qt::AlignTop);
-  note->addRow(QStringLiteral("Tekst"), textRow);
+  QFormLayout* note =
+      layOutNote(QStringLiteral("VAGAZOBR"), &tdbt_vagazobr_txt, &tdbt_vagazobr_mtxt);
   chkb_vagazobr_izjopnd = Named<QCheckBox>(this, "chkb_vagazobr_izjopnd");
   chkb_vagazobr_izjopnd->setText(QStringLiteral(
       "Ispis izjave dobavljača o obvezi poreza na dohodak, odnosno PDV-a i upisu u upisnik "
@@ -101,17 +89,9 @@ void vaga_e_obrotkupa1::layOut() {
   chkb_vagazobr_izjprob->setText(QStringLiteral("Ispis izjave dobavljača za robu s podrijetlom"));
   note->addRow(chkb_vagazobr_izjopnd);
   note->addRow(chkb_vagazobr_izjprob);
-  binder_->Bind(tdbt_vagazobr_txt, QStringLiteral("VAGAZOBR_TXT"));
-  binder_->Bind(text, QStringLiteral("VAGAZOBR_MTXT"));
   binder_->Bind(chkb_vagazobr_izjopnd, QStringLiteral("VAGAZOBR_IZJOPND"));
   binder_->Bind(chkb_vagazobr_izjprob, QStringLiteral("VAGAZOBR_IZJPROB"));
-
-  Toolbar1 = document_editor::SaveToolbar(
-      this, [this] { Pohrani(); }, [this] { Odustani(); });
-  box->addWidget(Toolbar1);
-  chkb_update = Named<QCheckBox>(this, "chkb_update");
-  chkb_update->setText(QStringLiteral("update"));
-  chkb_update->hide();
+  layOutSaveBar(box);
 }
 
 void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
@@ -249,28 +229,6 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   binder_->Bind(chkb_vagazobr_otkcijtabind, QStringLiteral("VAGAZOBR_OTKCIJTABIND"));
   binder_->Bind(chkb_vagazobr_prtstdcij, QStringLiteral("VAGAZOBR_PRTSTDCIJ"));
   grid->setRowStretch(row, 1);
-}
-
-void vaga_e_obrotkupa1::layOutRows(QTabWidget* tabs) {
-  auto* page = new QWidget;
-  tabs->addTab(page, QStringLiteral("&Odvage"));
-  auto* box = new QHBoxLayout(page);
-  auto* left = new QVBoxLayout;
-  TDBGrid1 = Named<SyGrid>(page, "TDBGrid1");
-  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  left->addWidget(TDBGrid1, 1);
-  lbl_ukupno = Named<QLabel>(page, "lbl_ukupno");
-  left->addWidget(lbl_ukupno);
-  box->addLayout(left, 1);
-  auto* buttons = new QVBoxLayout;
-  const document_editor::RowCommands commands = document_editor::AddRowCommands(
-      this, page, buttons, TDBGrid1, [this](const QString& key) { PopUpMenu1_ItemClick(key); });
-  box->addLayout(buttons);
-  cmdb_poz_read = commands.read;
-  cmdb_poz_add = commands.add;
-  cmdb_poz_edit = commands.edit;
-  cmdb_poz_del = commands.del;
-  PopUpMenu1 = commands.menu;
 }
 
 void vaga_e_obrotkupa1::layOutCalculation(QTabWidget* tabs) {
