@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "ui/formparts.h"
+#include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
 
 namespace list_parts {
 
@@ -22,6 +24,22 @@ QPushButton* Button(QWidget* parent, QBoxLayout* box, const char* name, const QS
   b->setText(text);
   box->addWidget(b);
   return b;
+}
+
+syLibClsPopUpMenu* PopUpMenu(QWidget* form, SyGrid* grid, const QList<MenuItem>& items,
+                             const std::function<void(const QString&)>& click) {
+  auto* menu = new syLibClsPopUpMenu(form);
+  for (const MenuItem& i : items) {
+    if (!i.key)
+      menu->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
+    else
+      menu->AddItem(QLatin1String(i.key), QString::fromUtf8(i.caption), syLibClsPopUpMenu::Text,
+                    i.on ? syLibClsPopUpMenu::Enabled : syLibClsPopUpMenu::Greyed);
+  }
+  QObject::connect(menu, &syLibClsPopUpMenu::ItemClick, form, click);
+  QObject::connect(grid, &QWidget::customContextMenuRequested, form,
+                   [menu, form] { menu->PopupMenu(form); });
+  return menu;
 }
 
 }  // namespace list_parts

@@ -122,39 +122,29 @@ void SettlementList::layOut(const Extras& extras) {
   buildPopUp(extras.menu);
 }
 
-void SettlementList::buildPopUp(const QList<MenuItem>& extra) {
+void SettlementList::buildPopUp(const QList<list_parts::MenuItem>& extra) {
   const FormRegistry& forms = FormRegistry::Current();
-  const QList<MenuItem> head = {{"add", "&Dodaj novi obračun [F9]", true},
-                                {"edit", "&Ispravi označeni obračun [F4]", true},
-                                {"view", "&Uvid u označeni obračun [F3]", true},
-                                {"del", "&Obriši označeni obračun [F8]", true},
-                                {nullptr, nullptr, false},
-                                {"print_obracun", "&Ispiši označeni obračun [F5]",
-                                 !setup_.printForm.isEmpty() && forms.Has(setup_.printForm)},
-                                {nullptr, nullptr, false}};
-  const QList<MenuItem> tail = {
+  QList<list_parts::MenuItem> items = {{"add", "&Dodaj novi obračun [F9]"},
+                                       {"edit", "&Ispravi označeni obračun [F4]"},
+                                       {"view", "&Uvid u označeni obračun [F3]"},
+                                       {"del", "&Obriši označeni obračun [F8]"},
+                                       {},
+                                       {"print_obracun", "&Ispiši označeni obračun [F5]",
+                                        !setup_.printForm.isEmpty() && forms.Has(setup_.printForm)},
+                                       {}};
+  items << extra;
+  items << QList<list_parts::MenuItem>{
       {"print_report_art", "&Ispiši rek. obračuna po artiklima", forms.Has(kReportGoods)},
       {"print_report_par", "&Ispiši rek. obračuna po partnerima", false},
-      {nullptr, nullptr, false},
-      {"lock", "&Zaključaj označeni obračun", true},
-      {"unlock", "&Otključaj označeni obračun", true},
-      {nullptr, nullptr, false},
+      {},
+      {"lock", "&Zaključaj označeni obračun"},
+      {"unlock", "&Otključaj označeni obračun"},
+      {},
       {"syslog", "&SysLog", forms.Has(QStringLiteral("sy_syslog"))},
-      {nullptr, nullptr, false},
-      {"refresh", "&Osvježi tabelu", true}};
-  PopUpMenu1 = new syLibClsPopUpMenu(this);
-  for (const QList<MenuItem>* items : {&head, &extra, &tail})
-    for (const MenuItem& i : *items) {
-      if (!i.key)
-        PopUpMenu1->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
-      else
-        PopUpMenu1->AddItem(QLatin1String(i.key), QString::fromUtf8(i.caption),
-                            syLibClsPopUpMenu::Text,
-                            i.on ? syLibClsPopUpMenu::Enabled : syLibClsPopUpMenu::Greyed);
-    }
-  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &SettlementList::PopUpMenu1_ItemClick);
-  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this] { PopUpMenu1->PopupMenu(this); });
+      {},
+      {"refresh", "&Osvježi tabelu"}};
+  PopUpMenu1 = list_parts::PopUpMenu(this, TDBGrid1, items,
+                                     [this](const QString& key) { PopUpMenu1_ItemClick(key); });
 }
 
 void SettlementList::start() {

@@ -7,6 +7,7 @@
 #include "company/recordset.h"
 #include "ui/syformdialog.h"
 #include "ui/sygridcolumn.h"
+#include "weighbridge/forms/listparts.h"
 
 class QComboBox;
 class QPushButton;
@@ -76,18 +77,12 @@ class SettlementList : public SyFormDialog {
   syLibClsPopUpMenu* PopUpMenu1;
 
  protected:
-  // A pop-up menu entry; a null key is a separator.
-  struct MenuItem {
-    const char* key;
-    const char* caption;
-    bool on;
-  };
   // What a list adds to the common layout: widgets above the grid, buttons after the print
   // button, menu entries after the print entry.
   struct Extras {
     std::function<void(QVBoxLayout*)> aboveGrid;
     std::function<void(QVBoxLayout*)> buttons;
-    QList<MenuItem> menu;
+    QList<list_parts::MenuItem> menu;
   };
   // Called once by the list's constructor.
   void build(const Extras& extras);
@@ -124,7 +119,7 @@ class SettlementList : public SyFormDialog {
 
  private:
   void layOut(const Extras& extras);
-  void buildPopUp(const QList<MenuItem>& extra);
+  void buildPopUp(const QList<list_parts::MenuItem>& extra);
   void fillUnits();
   void goodsFilter(bool leaving);
   void toolAction(const QString& key);

@@ -199,46 +199,29 @@ void vaga_e_odvage0::layOut() {
   connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &vaga_e_odvage0::SortBy);
 
-  PopUpMenu1 = new syLibClsPopUpMenu(this);
-  const auto state = [](bool on) {
-    return on ? syLibClsPopUpMenu::Enabled : syLibClsPopUpMenu::Greyed;
-  };
-  const auto sep = [this] {
-    PopUpMenu1->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
-  };
-  PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu odvagu [F9]"));
-  PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu odvagu [F4]"));
-  PopUpMenu1->AddItem(QStringLiteral("view"), QStringLiteral("&Uvid u označenu odvagu [F3]"));
-  PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu odvagu [F8]"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("odvaga1"), QStringLiteral("&Prvo vaganje"),
-                      syLibClsPopUpMenu::Text, state(forms.Has(kFirstWeighing)));
-  PopUpMenu1->AddItem(QStringLiteral("odvaga2"), QStringLiteral("&Drugo vaganje"),
-                      syLibClsPopUpMenu::Text, state(forms.Has(kSecondWeighing)));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("print_vagarinka"),
-                      QStringLiteral("&Ispiši označenu odvagu [F5]"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("print_report_art"),
-                      QStringLiteral("&Ispiši odvage po artiklima"), syLibClsPopUpMenu::Text,
-                      state(forms.Has(kReportGoods)));
-  PopUpMenu1->AddItem(QStringLiteral("print_report_par"),
-                      QStringLiteral("&Ispiši odvage po partnerima"), syLibClsPopUpMenu::Text,
-                      state(forms.Has(kReportPartners)));
-  PopUpMenu1->AddItem(QStringLiteral("print_report_kva"),
-                      QStringLiteral("&Ispiši odvage po kvaliteti"), syLibClsPopUpMenu::Text,
-                      syLibClsPopUpMenu::Greyed);
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("lock"), QStringLiteral("&Zaključaj označenu odvagu"));
-  PopUpMenu1->AddItem(QStringLiteral("unlock"), QStringLiteral("&Otključaj označenu odvagu"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("syslog"), QStringLiteral("&SysLog"), syLibClsPopUpMenu::Text,
-                      state(forms.Has(QStringLiteral("sy_syslog"))));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
-  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &vaga_e_odvage0::PopUpMenu1_ItemClick);
-  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this] { PopUpMenu1->PopupMenu(this); });
+  PopUpMenu1 = list_parts::PopUpMenu(
+      this, TDBGrid1,
+      {{"add", "&Dodaj novu odvagu [F9]"},
+       {"edit", "&Ispravi označenu odvagu [F4]"},
+       {"view", "&Uvid u označenu odvagu [F3]"},
+       {"del", "&Obriši označenu odvagu [F8]"},
+       {},
+       {"odvaga1", "&Prvo vaganje", forms.Has(kFirstWeighing)},
+       {"odvaga2", "&Drugo vaganje", forms.Has(kSecondWeighing)},
+       {},
+       {"print_vagarinka", "&Ispiši označenu odvagu [F5]"},
+       {},
+       {"print_report_art", "&Ispiši odvage po artiklima", forms.Has(kReportGoods)},
+       {"print_report_par", "&Ispiši odvage po partnerima", forms.Has(kReportPartners)},
+       {"print_report_kva", "&Ispiši odvage po kvaliteti", false},
+       {},
+       {"lock", "&Zaključaj označenu odvagu"},
+       {"unlock", "&Otključaj označenu odvagu"},
+       {},
+       {"syslog", "&SysLog", forms.Has(QStringLiteral("sy_syslog"))},
+       {},
+       {"refresh", "&Osvježi tabelu"}},
+      [this](const QString& key) { PopUpMenu1_ItemClick(key); });
   connect(TDBGrid1, &SyGrid::FilterChange, this,
           [this] { sy_util::GridRebind(TDBGrid1, &notes_, 3); });
 }

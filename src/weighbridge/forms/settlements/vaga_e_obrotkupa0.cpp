@@ -89,9 +89,9 @@ vaga_e_obrotkupa0::vaga_e_obrotkupa0(QWidget* parent) : SettlementList(parent, k
   };
   extras.menu = {
       {"print_otkblok", "&Ispiši otkupni blok za označeni obračun", forms.Has(kPurchaseBlock)},
-      {nullptr, nullptr, false},
+      {},
       {"create_kal", "&Kreiranje zaduženja iz obračuna otkupa", forms.Has(kProcurement)},
-      {nullptr, nullptr, false}};
+      {}};
   build(extras);
 }
 
