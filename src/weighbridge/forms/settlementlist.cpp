@@ -18,10 +18,10 @@
 #include "ui/formregistry.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
-#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
+#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/documentlist.h"
 #include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/listparts.h"
@@ -206,9 +206,7 @@ void SettlementList::LookUp(QWidget* ctrl) {
 }
 
 void SettlementList::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (ctrl == tdbt_filter_art && KeyCode == sy_keys::Return && Shift == 0 &&
-      tdbt_filter_art->text().trimmed().isEmpty()) {
-    KeyCode = 0;
+  if (ctrl == tdbt_filter_art && document_editor::EnterOnEmpty(tdbt_filter_art, KeyCode, Shift)) {
     LookUp(ctrl);
     return;
   }

@@ -16,11 +16,11 @@
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
-#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja2.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja3.h"
 #include "weighbridge/reckoning/odvaga.h"
@@ -329,11 +329,8 @@ void vaga_e_obrsusenja1::firstActivation() {
 
 void vaga_e_obrsusenja1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   // Enter in an empty receiving warehouse or goods box opens its lookup.
-  const bool empty =
-      qobject_cast<QLineEdit*>(ctrl) && static_cast<QLineEdit*>(ctrl)->text().trimmed().isEmpty();
-  if (KeyCode == sy_keys::Return && Shift == 0 && empty &&
-      (ctrl == tdbt_vagazobs_ujed || ctrl == tdbt_vagazobs_iart || ctrl == tdbt_vagazobs_uart)) {
-    KeyCode = 0;
+  if ((ctrl == tdbt_vagazobs_ujed || ctrl == tdbt_vagazobs_iart || ctrl == tdbt_vagazobs_uart) &&
+      document_editor::EnterOnEmpty(static_cast<QLineEdit*>(ctrl), KeyCode, Shift)) {
     LookUp(ctrl);
     return;
   }

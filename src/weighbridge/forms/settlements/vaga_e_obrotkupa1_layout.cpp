@@ -13,8 +13,10 @@
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
 
+using document_editor::Number;
 using form_parts::Named;
 using vaga_standard::kFactorProperties;
 using vaga_standard::kProperties;
@@ -31,12 +33,6 @@ QByteArray nameOf(const char* kind, int p, const char* tail = "") {
 QString fieldOf(int p, const char* tail = "") {
   return QStringLiteral("VAGAZOBR_DEF") + vaga_standard::PropertySuffix(Property(p)) +
          QLatin1String(tail);
-}
-
-TdbNumber* number(QWidget* parent, const QByteArray& name, const char* format) {
-  auto* n = Named<TdbNumber>(parent, name.constData());
-  n->setDisplayFormat(QLatin1String(format));
-  return n;
 }
 
 // The computed columns of the calculation page: caption, column, format.
@@ -117,7 +113,7 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   };
   tdbt_vagazobr_jed = text("tdbt_vagazobr_jed", "VAGAZOBR_JED", QStringLiteral("Šifra jedinice*:"));
   tdbt_vagazobr_isp = text("tdbt_vagazobr_isp", "VAGAZOBR_ISP", QStringLiteral("Šifra isprave*:"));
-  tdbn_vagazobr_rbr = number(this, "tdbn_vagazobr_rbr", "#####0");
+  tdbn_vagazobr_rbr = Number(this, "tdbn_vagazobr_rbr", "#####0");
   grid->addWidget(new QLabel(QStringLiteral("Broj obračuna*:")), row, 0);
   grid->addWidget(tdbn_vagazobr_rbr, row++, 1);
   bind(tdbn_vagazobr_rbr, "VAGAZOBR_RBR");
@@ -136,7 +132,7 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   chkb_vagadart_zito = Named<QCheckBox>(this, "chkb_vagadart_zito");
   chkb_vagadart_zito->setText(QStringLiteral("&Žitarica:"));
   chkb_vagadart_zito->setEnabled(false);
-  tdbn_vagazobr_rod = number(this, "tdbn_vagazobr_rod", "###0");
+  tdbn_vagazobr_rod = Number(this, "tdbn_vagazobr_rod", "###0");
   grid->addWidget(chkb_vagadart_zito, row, 0);
   grid->addWidget(new QLabel(QStringLiteral("Rod:")), row, 1);
   grid->addWidget(tdbn_vagazobr_rod, row++, 2);
@@ -150,8 +146,8 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   tdbt_vagazobr_parnpri = shownName("tdbt_vagazobr_parnpri", "VAGAZOBR_PARNPRI");
   tdbt_vagazobr_parpri = text("tdbt_vagazobr_parpri", "VAGAZOBR_PARPRI",
                               QStringLiteral("Primatelj:"), tdbt_vagazobr_parnpri);
-  tdbn_vagazobr_ulkalo = number(this, "tdbn_vagazobr_ulkalo", "##0.00");
-  tdbn_vagazobr_izkalo = number(this, "tdbn_vagazobr_izkalo", "##0.00");
+  tdbn_vagazobr_ulkalo = Number(this, "tdbn_vagazobr_ulkalo", "##0.00");
+  tdbn_vagazobr_izkalo = Number(this, "tdbn_vagazobr_izkalo", "##0.00");
   grid->addWidget(new QLabel(QStringLiteral("Ulazni kalo (%)")), row, 0);
   grid->addWidget(tdbn_vagazobr_ulkalo, row, 1);
   grid->addWidget(new QLabel(QStringLiteral("Izlazni kalo (%)")), row, 2);
@@ -160,7 +156,7 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   bind(tdbn_vagazobr_izkalo, "VAGAZOBR_IZKALO");
 
   for (int p = 0; p < kProperties; ++p) {
-    tdbn_def[p] = number(this, nameOf("tdbn_", p), "##0.00");
+    tdbn_def[p] = Number(this, nameOf("tdbn_", p), "##0.00");
     grid->addWidget(new QLabel(vaga_standard::PropertyCaption(Property(p))), row, 0);
     grid->addWidget(tdbn_def[p], row, 1);
     bind(tdbn_def[p], fieldOf(p).toLatin1().constData());
@@ -192,7 +188,7 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   tdbt_vagazobr_defvlatrs = Named<TdbText>(this, "tdbt_vagazobr_defvlatrs");
   grid->addWidget(cmdb_vagazobr_defvlatrs, row, 0);
   grid->addWidget(tdbt_vagazobr_defvlatrs, row++, 1, 1, 4);
-  tdbn_vagazobr_otkcij = number(this, "tdbn_vagazobr_otkcij", "###,###,##0.0000");
+  tdbn_vagazobr_otkcij = Number(this, "tdbn_vagazobr_otkcij", "###,###,##0.0000");
   chkb_vagazobr_otkcijtabind = Named<QCheckBox>(this, "chkb_vagazobr_otkcijtabind");
   chkb_vagazobr_otkcijtabind->setText(QStringLiteral("&Otkupna cijena iz tabele"));
   grid->addWidget(new QLabel(euro ? QStringLiteral("Otkupna cijena (EUR/tona):")
@@ -208,8 +204,8 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   // The packed tables change only through their editors.
   for (TdbText* packed : {tdbt_vagazobr_defvlatrs, tdbt_vagazobr_otkcijtabela})
     packed->setReadOnly(true);
-  tdbn_vagazobr_trootk = number(this, "tdbn_vagazobr_trootk", "###,###,##0.00");
-  tdbn_vagazobr_troizl = number(this, "tdbn_vagazobr_troizl", "###,###,##0.00");
+  tdbn_vagazobr_trootk = Number(this, "tdbn_vagazobr_trootk", "###,###,##0.00");
+  tdbn_vagazobr_troizl = Number(this, "tdbn_vagazobr_troizl", "###,###,##0.00");
   grid->addWidget(new QLabel(euro ? QStringLiteral("Trošak ulaza (EUR/tona):")
                                   : QStringLiteral("Trošak ulaza (kn/tona):")),
                   row, 0);
@@ -248,19 +244,19 @@ void vaga_e_obrotkupa1::layOutCalculation(QTabWidget* tabs) {
     int column = 1;
     for (const auto& [part, format] : parts) {
       const QString field = QStringLiteral("VAGAZOBR_STD") + suffix + QLatin1String(part);
-      auto* n = number(this, ("tdbn_" + field.toLower()).toLatin1(), format);
+      auto* n = Number(this, ("tdbn_" + field.toLower()).toLatin1(), format);
       n->setReadOnly(true);
       binder_->Bind(n, field);
       grid->addWidget(n, p + 1, column++);
     }
   }
   int row = kFactorProperties + 1;
-  tdbn_vagazobr_stdboncij = number(this, "tdbn_vagazobr_stdboncij", "########0.000");
+  tdbn_vagazobr_stdboncij = Number(this, "tdbn_vagazobr_stdboncij", "########0.000");
   grid->addWidget(new QLabel(QStringLiteral("Bonus cijena:")), row, 0);
   grid->addWidget(tdbn_vagazobr_stdboncij, row++, 1);
   binder_->Bind(tdbn_vagazobr_stdboncij, QStringLiteral("VAGAZOBR_STDBONCIJ"));
-  tdbn_obracun_ot_susenje_cij = number(this, "tdbn_obracun_ot_susenje_cij", "###,###,##0.00");
-  tdbn_obracun_ot_susenje_izn = number(this, "tdbn_obracun_ot_susenje_izn", "###,###,##0.00");
+  tdbn_obracun_ot_susenje_cij = Number(this, "tdbn_obracun_ot_susenje_cij", "###,###,##0.00");
+  tdbn_obracun_ot_susenje_izn = Number(this, "tdbn_obracun_ot_susenje_izn", "###,###,##0.00");
   grid->addWidget(new QLabel(QStringLiteral("Trošak sušenja:")), row, 0);
   grid->addWidget(tdbn_obracun_ot_susenje_cij, row, 1);
   grid->addWidget(tdbn_obracun_ot_susenje_izn, row++, 2);
@@ -279,7 +275,7 @@ void vaga_e_obrotkupa1::layOutCalculation(QTabWidget* tabs) {
   int column = 0;
   for (const Shown& s : kShown) {
     const QString field = QStringLiteral("VAGAZOBR_") + QLatin1String(s.column);
-    auto* n = number(this, ("tdbn_" + field.toLower()).toLatin1(), s.format);
+    auto* n = Number(this, ("tdbn_" + field.toLower()).toLatin1(), s.format);
     n->setReadOnly(true);
     binder_->Bind(n, field);
     grid->addWidget(new QLabel(QString::fromUtf8(s.caption)), row, column);
