@@ -19,11 +19,23 @@ QVector<SyGridColumn> Columns(std::initializer_list<Column> columns) {
   return c;
 }
 
-QPushButton* Button(QWidget* parent, QBoxLayout* box, const char* name, const QString& text) {
+QPushButton* Button(QWidget* parent, QBoxLayout* box, const char* name, const QString& text,
+                    const Command& command, const char* key) {
   auto* b = form_parts::Named<QPushButton>(parent, name);
   b->setText(text);
   box->addWidget(b);
+  if (command)
+    QObject::connect(b, &QPushButton::clicked, parent,
+                     [command, key] { command(QLatin1String(key)); });
   return b;
+}
+
+DocumentButtons AddDocumentButtons(QWidget* parent, QBoxLayout* box, const Command& command) {
+  return {
+      Button(parent, box, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"), command, "add"),
+      Button(parent, box, "cmdb_isprava_edit", QStringLiteral("&Ispravi [F4]"), command, "edit"),
+      Button(parent, box, "cmdb_isprava_view", QStringLiteral("&Uvid [F3]"), command, "view"),
+      Button(parent, box, "cmdb_isprava_del", QStringLiteral("&Obriši [F8]"), command, "del")};
 }
 
 syLibClsPopUpMenu* PopUpMenu(QWidget* form, SyGrid* grid, const QList<MenuItem>& items,

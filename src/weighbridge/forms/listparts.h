@@ -24,8 +24,18 @@ struct Column {
 };
 QVector<SyGridColumn> Columns(std::initializer_list<Column> columns);
 
-// A command button of that name and caption, added to the box.
-QPushButton* Button(QWidget* parent, QBoxLayout* box, const char* name, const QString& text);
+// A command button of that name and caption, added to the box; a click runs command (when
+// given) with the key.
+using Command = std::function<void(const QString&)>;
+QPushButton* Button(QWidget* parent, QBoxLayout* box, const char* name, const QString& text,
+                    const Command& command = {}, const char* key = nullptr);
+// A document list's "&Dodaj [F9]", "&Ispravi [F4]", "&Uvid [F3]" and "&Obriši [F8]"
+// (cmdb_isprava_add, _edit, _view, _del) into the box, running command with "add", "edit",
+// "view" and "del".
+struct DocumentButtons {
+  QPushButton *add, *edit, *view, *del;
+};
+DocumentButtons AddDocumentButtons(QWidget* parent, QBoxLayout* box, const Command& command);
 
 // A pop-up menu entry, greyed unless on; {} is a separator.
 struct MenuItem {

@@ -84,15 +84,19 @@ void SettlementList::layOut(const Extras& extras) {
   TDBGrid1->setItemDelegate(new document_list::StateDelegate(TDBGrid1, setup_.table + "_STA"));
   row->addWidget(TDBGrid1, 1);
   auto* buttons = new QVBoxLayout;
-  cmdb_isprava_add = Button(this, buttons, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"));
-  cmdb_isprava_edit = Button(this, buttons, "cmdb_isprava_edit", QStringLiteral("&Ispravi [F4]"));
-  cmdb_isprava_view = Button(this, buttons, "cmdb_isprava_view", QStringLiteral("&Uvid [F3]"));
-  cmdb_isprava_del = Button(this, buttons, "cmdb_isprava_del", QStringLiteral("&Obriši [F8]"));
-  cmdb_isprava_print_obracun =
-      Button(this, buttons, "cmdb_isprava_print_obracun", setup_.printCaption);
+  const list_parts::Command command = [this](const QString& key) { PopUpMenu1_ItemClick(key); };
+  const list_parts::DocumentButtons documents =
+      list_parts::AddDocumentButtons(this, buttons, command);
+  cmdb_isprava_add = documents.add;
+  cmdb_isprava_edit = documents.edit;
+  cmdb_isprava_view = documents.view;
+  cmdb_isprava_del = documents.del;
+  cmdb_isprava_print_obracun = Button(this, buttons, "cmdb_isprava_print_obracun",
+                                      setup_.printCaption, command, "print_obracun");
   if (extras.buttons) extras.buttons(buttons);
-  cmdb_isprava_print_report_art = Button(this, buttons, "cmdb_isprava_print_report_art",
-                                         QStringLiteral("&Ispis rek. obračuna po robama"));
+  cmdb_isprava_print_report_art =
+      Button(this, buttons, "cmdb_isprava_print_report_art",
+             QStringLiteral("&Ispis rek. obračuna po robama"), command, "print_report_art");
   cmdb_isprava_print_report_par = Button(this, buttons, "cmdb_isprava_print_report_par",
                                          QStringLiteral("&Ispis rek. obrač. po partnerima"));
   buttons->addStretch(1);
@@ -105,15 +109,6 @@ void SettlementList::layOut(const Extras& extras) {
   cmdb_isprava_print_report_art->setEnabled(forms.Has(kReportGoods));
   // The summary by partners has no report behind it.
   cmdb_isprava_print_report_par->setEnabled(false);
-  const std::pair<QPushButton*, QString> commands[] = {
-      {cmdb_isprava_add, QStringLiteral("add")},
-      {cmdb_isprava_edit, QStringLiteral("edit")},
-      {cmdb_isprava_view, QStringLiteral("view")},
-      {cmdb_isprava_del, QStringLiteral("del")},
-      {cmdb_isprava_print_obracun, QStringLiteral("print_obracun")},
-      {cmdb_isprava_print_report_art, QStringLiteral("print_report_art")}};
-  for (const auto& [b, key] : commands)
-    connect(b, &QPushButton::clicked, this, [this, key = key] { PopUpMenu1_ItemClick(key); });
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &SettlementList::Isprava_View);
   connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { list_filter::SortBy(TDBGrid1, list_, column); });

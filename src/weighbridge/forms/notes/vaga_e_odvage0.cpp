@@ -160,20 +160,26 @@ void vaga_e_odvage0::layOut() {
   left->addWidget(lbl_neto);
   row->addLayout(left, 1);
   auto* buttons = new QVBoxLayout;
-  cmdb_isprava_add = Button(this, buttons, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"));
-  cmdb_isprava_edit = Button(this, buttons, "cmdb_isprava_edit", QStringLiteral("&Ispravi [F4]"));
-  cmdb_isprava_view = Button(this, buttons, "cmdb_isprava_view", QStringLiteral("&Uvid [F3]"));
-  cmdb_isprava_del = Button(this, buttons, "cmdb_isprava_del", QStringLiteral("&Obriši [F8]"));
-  cmdb_isprava_odvaga1 =
-      Button(this, buttons, "cmdb_isprava_odvaga1", QStringLiteral("&Prvo vaganje"));
-  cmdb_isprava_odvaga2 =
-      Button(this, buttons, "cmdb_isprava_odvaga2", QStringLiteral("&Drugo vaganje"));
-  cmdb_isprava_print_vagarinka = Button(this, buttons, "cmdb_isprava_print_vagarinka",
-                                        QStringLiteral("&Ispis - Vagarinka  [F5]"));
-  cmdb_isprava_print_report_art = Button(this, buttons, "cmdb_isprava_print_report_art",
-                                         QStringLiteral("&Ispis odvaga po robama"));
-  cmdb_isprava_print_report_par = Button(this, buttons, "cmdb_isprava_print_report_par",
-                                         QStringLiteral("&Ispis odvaga po partnerima"));
+  const list_parts::Command command = [this](const QString& key) { PopUpMenu1_ItemClick(key); };
+  const list_parts::DocumentButtons documents =
+      list_parts::AddDocumentButtons(this, buttons, command);
+  cmdb_isprava_add = documents.add;
+  cmdb_isprava_edit = documents.edit;
+  cmdb_isprava_view = documents.view;
+  cmdb_isprava_del = documents.del;
+  cmdb_isprava_odvaga1 = Button(this, buttons, "cmdb_isprava_odvaga1",
+                                QStringLiteral("&Prvo vaganje"), command, "odvaga1");
+  cmdb_isprava_odvaga2 = Button(this, buttons, "cmdb_isprava_odvaga2",
+                                QStringLiteral("&Drugo vaganje"), command, "odvaga2");
+  cmdb_isprava_print_vagarinka =
+      Button(this, buttons, "cmdb_isprava_print_vagarinka",
+             QStringLiteral("&Ispis - Vagarinka  [F5]"), command, "print_vagarinka");
+  cmdb_isprava_print_report_art =
+      Button(this, buttons, "cmdb_isprava_print_report_art",
+             QStringLiteral("&Ispis odvaga po robama"), command, "print_report_art");
+  cmdb_isprava_print_report_par =
+      Button(this, buttons, "cmdb_isprava_print_report_par",
+             QStringLiteral("&Ispis odvaga po partnerima"), command, "print_report_par");
   buttons->addStretch(1);
   row->addLayout(buttons);
   box->addLayout(row, 1);
@@ -183,18 +189,6 @@ void vaga_e_odvage0::layOut() {
   cmdb_isprava_odvaga2->setEnabled(forms.Has(kSecondWeighing));
   cmdb_isprava_print_report_art->setEnabled(forms.Has(kReportGoods));
   cmdb_isprava_print_report_par->setEnabled(forms.Has(kReportPartners));
-  const std::pair<QPushButton*, QString> commands[] = {
-      {cmdb_isprava_add, QStringLiteral("add")},
-      {cmdb_isprava_edit, QStringLiteral("edit")},
-      {cmdb_isprava_view, QStringLiteral("view")},
-      {cmdb_isprava_del, QStringLiteral("del")},
-      {cmdb_isprava_odvaga1, QStringLiteral("odvaga1")},
-      {cmdb_isprava_odvaga2, QStringLiteral("odvaga2")},
-      {cmdb_isprava_print_vagarinka, QStringLiteral("print_vagarinka")},
-      {cmdb_isprava_print_report_art, QStringLiteral("print_report_art")},
-      {cmdb_isprava_print_report_par, QStringLiteral("print_report_par")}};
-  for (const auto& [b, key] : commands)
-    connect(b, &QPushButton::clicked, this, [this, key = key] { PopUpMenu1_ItemClick(key); });
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &vaga_e_odvage0::Isprava_View);
   connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &vaga_e_odvage0::SortBy);

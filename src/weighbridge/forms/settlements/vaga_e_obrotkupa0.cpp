@@ -76,16 +76,15 @@ vaga_e_obrotkupa0::vaga_e_obrotkupa0(QWidget* parent) : SettlementList(parent, k
     connect(TabOne1, &QTabBar::currentChanged, this, &vaga_e_obrotkupa0::Reload);
   };
   extras.buttons = [this, &forms](QVBoxLayout* buttons) {
-    cmdb_isprava_print_otkblok = Button(this, buttons, "cmdb_isprava_print_otkblok",
-                                        QStringLiteral("&Ispis otkupnog bloka"));
-    cmdb_isprava_create_kal = Button(this, buttons, "cmdb_isprava_create_kal",
-                                     QStringLiteral("&Kreiranje zaduženja iz obračuna otkupa"));
+    const list_parts::Command command = [this](const QString& key) { PopUpMenu1_ItemClick(key); };
+    cmdb_isprava_print_otkblok =
+        Button(this, buttons, "cmdb_isprava_print_otkblok", QStringLiteral("&Ispis otkupnog bloka"),
+               command, "print_otkblok");
+    cmdb_isprava_create_kal =
+        Button(this, buttons, "cmdb_isprava_create_kal",
+               QStringLiteral("&Kreiranje zaduženja iz obračuna otkupa"), command, "create_kal");
     cmdb_isprava_print_otkblok->setEnabled(forms.Has(kPurchaseBlock));
     cmdb_isprava_create_kal->setEnabled(forms.Has(kProcurement));
-    connect(cmdb_isprava_print_otkblok, &QPushButton::clicked, this,
-            [this] { PopUpMenu1_ItemClick(QStringLiteral("print_otkblok")); });
-    connect(cmdb_isprava_create_kal, &QPushButton::clicked, this,
-            [this] { PopUpMenu1_ItemClick(QStringLiteral("create_kal")); });
   };
   extras.menu = {
       {"print_otkblok", "&Ispiši otkupni blok za označeni obračun", forms.Has(kPurchaseBlock)},
