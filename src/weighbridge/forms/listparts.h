@@ -3,6 +3,7 @@
 #include <QVector>
 #include <functional>
 #include <initializer_list>
+#include <tuple>
 
 #include "ui/sygridcolumn.h"
 
@@ -31,10 +32,8 @@ QPushButton* Button(QWidget* parent, QBoxLayout* box, const char* name, const QS
                     const Command& command = {}, const char* key = nullptr);
 // A document list's "&Dodaj [F9]", "&Ispravi [F4]", "&Uvid [F3]" and "&Obriši [F8]"
 // (cmdb_isprava_add, _edit, _view, _del) into the box, running command with "add", "edit",
-// "view" and "del".
-struct DocumentButtons {
-  QPushButton *add, *edit, *view, *del;
-};
+// "view" and "del"; the four in that order.
+using DocumentButtons = std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*>;
 DocumentButtons AddDocumentButtons(QWidget* parent, QBoxLayout* box, const Command& command);
 
 // A pop-up menu entry, greyed unless on; {} is a separator.

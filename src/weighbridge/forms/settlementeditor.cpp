@@ -26,6 +26,7 @@
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/listfilter.h"
+#include "weighbridge/reckoning/settlement.h"
 
 using form_parts::Named;
 
@@ -40,6 +41,16 @@ SettlementEditor::~SettlementEditor() = default;
 
 DbConnection* SettlementEditor::connection() {
   return app().dbCompany ? &app().dbCompany->Connection() : nullptr;
+}
+
+bool SettlementEditor::Isprava_Edit(Recordset& list, Recordset& rows) {
+  header_ = vaga_obr::HeaderOf(list);
+  return open(list, rows, 1, QStringLiteral("Ispravak..."));
+}
+
+void SettlementEditor::Isprava_View(Recordset& list, Recordset& rows) {
+  header_ = vaga_obr::HeaderOf(list);
+  open(list, rows, 0, QStringLiteral("Uvid..."));
 }
 
 void SettlementEditor::layOutRows(

@@ -28,6 +28,10 @@ class SettlementEditor : public CodeEditForm {
  public:
   ~SettlementEditor() override;
 
+  // The list's current settlement opened to change, or only to see; true when it was saved.
+  bool Isprava_Edit(Recordset& list, Recordset& rows);
+  void Isprava_View(Recordset& list, Recordset& rows);
+
   // The commands of the rows and of the form.
   virtual void Odvage_Ucitaj() = 0;
   virtual void Stavka_Add() = 0;
@@ -59,6 +63,10 @@ class SettlementEditor : public CodeEditForm {
                    const char* saveRight, std::unique_ptr<Recordset> rows);
 
   static DbConnection* connection();
+
+  // Opens the editor modally on the list in the mode (View 0, Edit 1, Add 2) with header_
+  // loaded; rows: the list's rows recordset. True when saved.
+  virtual bool open(Recordset& list, Recordset& rows, int mode, const QString& caption) = 0;
 
   virtual bool viewing() const = 0;
   // The header as the controls hold it into header_, checked: the field refused, if any.

@@ -85,12 +85,8 @@ void SettlementList::layOut(const Extras& extras) {
   row->addWidget(TDBGrid1, 1);
   auto* buttons = new QVBoxLayout;
   const list_parts::Command command = [this](const QString& key) { PopUpMenu1_ItemClick(key); };
-  const list_parts::DocumentButtons documents =
+  std::tie(cmdb_isprava_add, cmdb_isprava_edit, cmdb_isprava_view, cmdb_isprava_del) =
       list_parts::AddDocumentButtons(this, buttons, command);
-  cmdb_isprava_add = documents.add;
-  cmdb_isprava_edit = documents.edit;
-  cmdb_isprava_view = documents.view;
-  cmdb_isprava_del = documents.del;
   cmdb_isprava_print_obracun = Button(this, buttons, "cmdb_isprava_print_obracun",
                                       setup_.printCaption, command, "print_obracun");
   if (extras.buttons) extras.buttons(buttons);

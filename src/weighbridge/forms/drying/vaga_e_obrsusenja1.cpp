@@ -188,24 +188,13 @@ bool vaga_e_obrsusenja1::Isprava_Add(Recordset& list, Recordset& rows, const QSt
   const QString name = vaga_odv::GoodsOf(*c, g).name.trimmed().left(80);
   header_.insert("VAGAZOBS_NIART", name);
   header_.insert("VAGAZOBS_NUART", name);
-  return open(list, rows, vaga_obs::Mode::Add, QStringLiteral("Dodavanje..."));
+  return open(list, rows, int(vaga_obs::Mode::Add), QStringLiteral("Dodavanje..."));
 }
 
-bool vaga_e_obrsusenja1::Isprava_Edit(Recordset& list, Recordset& rows) {
-  header_ = vaga_obr::HeaderOf(list);
-  return open(list, rows, vaga_obs::Mode::Edit, QStringLiteral("Ispravak..."));
-}
-
-void vaga_e_obrsusenja1::Isprava_View(Recordset& list, Recordset& rows) {
-  header_ = vaga_obr::HeaderOf(list);
-  open(list, rows, vaga_obs::Mode::View, QStringLiteral("Uvid..."));
-}
-
-bool vaga_e_obrsusenja1::open(Recordset& list, Recordset&, vaga_obs::Mode mode,
-                              const QString& caption) {
+bool vaga_e_obrsusenja1::open(Recordset& list, Recordset&, int mode, const QString& caption) {
   list_ = &list;
-  mode_ = mode;
-  adding_ = mode == vaga_obs::Mode::Add;
+  mode_ = vaga_obs::Mode(mode);
+  adding_ = mode_ == vaga_obs::Mode::Add;
   setWindowTitle(caption);
   DbConnection* c = connection();
   if (c && !adding_) {
@@ -233,7 +222,7 @@ bool vaga_e_obrsusenja1::open(Recordset& list, Recordset&, vaga_obs::Mode mode,
   tdbt_work_nart->setValue(tdbt_vagazobs_niart->text());
   tdbn_vagazobs_rbr->setEnabled(adding_);
   tdbt_vagazobs_iart->setEnabled(adding_);
-  return runEditor(mode != vaga_obs::Mode::View);
+  return runEditor(mode_ != vaga_obs::Mode::View);
 }
 
 vaga_obs::Record vaga_e_obrsusenja1::header() {

@@ -22,8 +22,6 @@ class vaga_e_obrsusenja1 : public SettlementEditor {
   // True when the settlement was saved. rows: the list's rows recordset (held, not used).
   // goods: the issued goods of a new settlement (may be empty).
   bool Isprava_Add(Recordset& list, Recordset& rows, const QString& unit, const QString& goods);
-  bool Isprava_Edit(Recordset& list, Recordset& rows);
-  void Isprava_View(Recordset& list, Recordset& rows);
 
   void Odvage_Ucitaj() override;
   void Stavka_Add() override;
@@ -56,6 +54,7 @@ class vaga_e_obrsusenja1 : public SettlementEditor {
   QPlainTextEdit* tdbt_vagazobs_mtxt;
 
  protected:
+  bool open(Recordset& list, Recordset& rows, int mode, const QString& caption) override;
   bool viewing() const override { return mode_ == vaga_obs::Mode::View; }
   std::optional<QString> check() override;
   bool store() override;
@@ -63,7 +62,6 @@ class vaga_e_obrsusenja1 : public SettlementEditor {
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
-  bool open(Recordset& list, Recordset& rows, vaga_obs::Mode mode, const QString& caption);
   void layOut();
   void layOutHeader(QTabWidget* tabs);
   void unitName(TdbText* code, TdbText* name);

@@ -161,12 +161,8 @@ void vaga_e_odvage0::layOut() {
   row->addLayout(left, 1);
   auto* buttons = new QVBoxLayout;
   const list_parts::Command command = [this](const QString& key) { PopUpMenu1_ItemClick(key); };
-  const list_parts::DocumentButtons documents =
+  std::tie(cmdb_isprava_add, cmdb_isprava_edit, cmdb_isprava_view, cmdb_isprava_del) =
       list_parts::AddDocumentButtons(this, buttons, command);
-  cmdb_isprava_add = documents.add;
-  cmdb_isprava_edit = documents.edit;
-  cmdb_isprava_view = documents.view;
-  cmdb_isprava_del = documents.del;
   cmdb_isprava_odvaga1 = Button(this, buttons, "cmdb_isprava_odvaga1",
                                 QStringLiteral("&Prvo vaganje"), command, "odvaga1");
   cmdb_isprava_odvaga2 = Button(this, buttons, "cmdb_isprava_odvaga2",

@@ -133,28 +133,17 @@ bool vaga_e_obrotkupa1::Isprava_Add(Recordset& list, Recordset& rows, const QStr
   header_.insert("VAGAZOBR_PARNPRI", vaga_odv::PartnerName(*c, own));
   std::optional<vaga_standard::PurchaseStandard> none;
   vaga_obr::ApplyStandard(*c, header_, year(), &none, nullptr);
-  return open(list, rows, vaga_obr::Mode::Add, QStringLiteral("Dodavanje..."));
+  return open(list, rows, int(vaga_obr::Mode::Add), QStringLiteral("Dodavanje..."));
 }
 
-bool vaga_e_obrotkupa1::Isprava_Edit(Recordset& list, Recordset& rows) {
-  header_ = vaga_obr::HeaderOf(list);
-  return open(list, rows, vaga_obr::Mode::Edit, QStringLiteral("Ispravak..."));
-}
-
-void vaga_e_obrotkupa1::Isprava_View(Recordset& list, Recordset& rows) {
-  header_ = vaga_obr::HeaderOf(list);
-  open(list, rows, vaga_obr::Mode::View, QStringLiteral("Uvid..."));
-}
-
-bool vaga_e_obrotkupa1::open(Recordset& list, Recordset& rows, vaga_obr::Mode mode,
-                             const QString& caption) {
+bool vaga_e_obrotkupa1::open(Recordset& list, Recordset& rows, int mode, const QString& caption) {
   list_ = &list;
   listRows_ = &rows;
-  mode_ = mode;
-  adding_ = mode == vaga_obr::Mode::Add;
+  mode_ = vaga_obr::Mode(mode);
+  adding_ = mode_ == vaga_obr::Mode::Add;
   setWindowTitle(caption);
   DbConnection* c = connection();
-  if (c && mode != vaga_obr::Mode::Add) {
+  if (c && mode_ != vaga_obr::Mode::Add) {
     QString error;
     if (!vaga_obr::UcitajStavke(*c, header_.value("VAGAZOBR_JED").toString(),
                                 header_.value("VAGAZOBR_ISP").toString(),
@@ -163,7 +152,7 @@ bool vaga_e_obrotkupa1::open(Recordset& list, Recordset& rows, vaga_obr::Mode mo
   }
   load();
   tdbn_vagazobr_rbr->setEnabled(adding_);
-  return runEditor(mode != vaga_obr::Mode::View);
+  return runEditor(mode_ != vaga_obr::Mode::View);
 }
 
 // The header into the controls; the goods' standard decides which properties are open.

@@ -30,8 +30,6 @@ class vaga_e_obrotkupa1 : public SettlementEditor {
 
   // True when the settlement was saved. rows: the list's rows recordset (held, not used).
   bool Isprava_Add(Recordset& list, Recordset& rows, const QString& unit, const QString& kind);
-  bool Isprava_Edit(Recordset& list, Recordset& rows);
-  void Isprava_View(Recordset& list, Recordset& rows);
 
   // The commands of the rows and of the form.
   void Odvage_Ucitaj() override;
@@ -92,6 +90,7 @@ class vaga_e_obrotkupa1 : public SettlementEditor {
   QCheckBox* chkb_vagazobr_izjprob;
 
  protected:
+  bool open(Recordset& list, Recordset& rows, int mode, const QString& caption) override;
   bool viewing() const override { return mode_ == vaga_obr::Mode::View; }
   std::optional<QString> check() override;
   bool calculate() override { return ObracunIzracun(); }
@@ -99,7 +98,6 @@ class vaga_e_obrotkupa1 : public SettlementEditor {
   void firstActivation() override;
 
  private:
-  bool open(Recordset& list, Recordset& rows, vaga_obr::Mode mode, const QString& caption);
   void layOut();
   void layOutHeader(QTabWidget* tabs);
   void layOutCalculation(QTabWidget* tabs);
