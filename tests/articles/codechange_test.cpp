@@ -128,17 +128,7 @@ TEST_P(ArticleCodeChangeTest, AFailureOrABadPairChangesNothing) {
     EXPECT_FALSE(r.ok) << c.from;
     EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
   }
-  if (conn().dialect().isServer()) {
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN "
-                               "RAISE EXCEPTION 'zabranjeno'; END $$ LANGUAGE plpgsql")));
-    ASSERT_TRUE(d->exec(QStringLiteral(
-        "CREATE TRIGGER no_rename BEFORE UPDATE ON DART FOR EACH ROW EXECUTE FUNCTION refuse()")));
-  } else {
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON DART BEGIN "
-                               "SELECT RAISE(ABORT, 'zabranjeno'); END")));
-  }
+  ASSERT_NO_FATAL_FAILURE(refuseUpdates());
   const auto r = article_codechange::Change(
       conn(), {Pair{QStringLiteral("A"), QStringLiteral("N")}}, options(5));
   EXPECT_FALSE(r.ok);

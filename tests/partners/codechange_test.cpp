@@ -136,18 +136,7 @@ TEST_P(CodeChangeTest, AFailureOrABadPairChangesNothing) {
     EXPECT_FALSE(r.ok) << c.from;
     EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
   }
-  if (conn().dialect().isServer()) {
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN "
-                               "RAISE EXCEPTION 'zabranjeno'; END $$ LANGUAGE plpgsql")));
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON PART FOR EACH "
-                               "ROW EXECUTE FUNCTION refuse()")));
-  } else {
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON PART BEGIN "
-                               "SELECT RAISE(ABORT, 'zabranjeno'); END")));
-  }
+  ASSERT_NO_FATAL_FAILURE(refuseUpdates());
   const auto r = partner_codechange::Change(
       conn(), {Pair{QStringLiteral("A"), QStringLiteral("N")}}, options(5));
   EXPECT_FALSE(r.ok);

@@ -94,6 +94,22 @@ class CodeHoldersTest : public CompanyDbTest {
     return out;
   }
 
+  // Every update of the list's own table fails with "zabranjeno", on either engine.
+  void refuseUpdates() {
+    if (conn().dialect().isServer()) {
+      ASSERT_TRUE(
+          d->exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN "
+                                 "RAISE EXCEPTION 'zabranjeno'; END $$ LANGUAGE plpgsql")));
+      ASSERT_TRUE(d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON %1 FOR EACH "
+                                         "ROW EXECUTE FUNCTION refuse()")
+                              .arg(list_)));
+    } else {
+      ASSERT_TRUE(d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON %1 BEGIN "
+                                         "SELECT RAISE(ABORT, 'zabranjeno'); END")
+                              .arg(list_)));
+    }
+  }
+
   QList<QPair<QString, QString>> tables;  // name and code of each table made
   QList<int> progress;
 
