@@ -1,9 +1,14 @@
 #include "weighbridge/forms/listparts.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QPushButton>
 
+#include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
 #include "ui/formparts.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 
@@ -36,6 +41,28 @@ DocumentButtons AddDocumentButtons(QWidget* parent, QBoxLayout* box, const Comma
       Button(parent, box, "cmdb_isprava_edit", QStringLiteral("&Ispravi [F4]"), command, "edit"),
       Button(parent, box, "cmdb_isprava_view", QStringLiteral("&Uvid [F3]"), command, "view"),
       Button(parent, box, "cmdb_isprava_del", QStringLiteral("&Obriši [F8]"), command, "del")};
+}
+
+void FillChoices(QComboBox* box, const QStringList& items, int chosen) {
+  box->clear();
+  box->addItems(items);
+  box->setCurrentIndex(chosen >= 0 ? chosen : (items.isEmpty() ? -1 : 0));
+}
+
+bool Load(Recordset& list, SyGrid* grid, SyLibClsDataBase& db, const QString& sql,
+          const QVariantList& params, bool descending, const QString& module) {
+  list.Close();
+  if (!list.Open(sql, db, params)) {
+    app().err.Log(list.LastErrorNumber(), list.LastError(), module, QStringLiteral("Reload"),
+                  module);
+    return false;
+  }
+  if (grid->filterBar()) sy_util::GridRebind(grid, &list, 3);
+  if (descending)
+    list.MoveFirst();
+  else
+    list.MoveLast();
+  return true;
 }
 
 syLibClsPopUpMenu* PopUpMenu(QWidget* form, SyGrid* grid, const QList<MenuItem>& items,

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <initializer_list>
@@ -8,6 +10,9 @@
 #include "ui/sygridcolumn.h"
 
 class QBoxLayout;
+class QComboBox;
+class Recordset;
+class SyLibClsDataBase;
 class QPushButton;
 class QWidget;
 class SyGrid;
@@ -35,6 +40,15 @@ QPushButton* Button(QWidget* parent, QBoxLayout* box, const char* name, const QS
 // "view" and "del"; the four in that order.
 using DocumentButtons = std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*>;
 DocumentButtons AddDocumentButtons(QWidget* parent, QBoxLayout* box, const Command& command);
+
+// The box holds the items, on the chosen one, else on the first (none when there are none).
+void FillChoices(QComboBox* box, const QStringList& items, int chosen);
+
+// The list's rows loaded again by the query (a failure logged under the module, false), the
+// grid's filter row applied, the current row the newest: the first when the rows come
+// newest first (descending), else the last.
+bool Load(Recordset& list, SyGrid* grid, SyLibClsDataBase& db, const QString& sql,
+          const QVariantList& params, bool descending, const QString& module);
 
 // A pop-up menu entry, greyed unless on; {} is a separator.
 struct MenuItem {

@@ -150,11 +150,9 @@ void SettlementList::fillUnits() {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return;
   const QStringList items = vaga_obr::UnitItems(db->Connection(), app().session.user.SUSR_LOG);
-  cbox_filter_jed->clear();
-  cbox_filter_jed->addItems(items);
-  const int chosen =
-      vaga_obr::DefaultUnitIndex(db->Connection(), items, QLatin1String(setup_.form));
-  cbox_filter_jed->setCurrentIndex(chosen >= 0 ? chosen : (items.isEmpty() ? -1 : 0));
+  list_parts::FillChoices(
+      cbox_filter_jed, items,
+      vaga_obr::DefaultUnitIndex(db->Connection(), items, QLatin1String(setup_.form)));
 }
 
 QString SettlementList::unit() const {
@@ -173,18 +171,10 @@ void SettlementList::Reload() {
   const QString goods = tdbt_filter_art->text().trimmed();
   QVariantList params = {sy_util::FixLen(unit(), 4), kind()};
   if (!goods.isEmpty()) params << sy_util::FixLen(goods, 25);
-  list_.Close();
   // Without a unit, a unit no settlement has: the list stays empty.
-  if (!list_.Open(setup_.listSql(!goods.isEmpty(), descending), *db, params)) {
-    app().err.Log(list_.LastErrorNumber(), list_.LastError(), setup_.module,
-                  QStringLiteral("Reload"), setup_.module);
+  if (!list_parts::Load(list_, TDBGrid1, *db, setup_.listSql(!goods.isEmpty(), descending), params,
+                        descending, setup_.module))
     return;
-  }
-  if (TDBGrid1->filterBar()) sy_util::GridRebind(TDBGrid1, &list_, 3);
-  if (descending)
-    list_.MoveFirst();
-  else
-    list_.MoveLast();
   TDBGrid1->setFocus();
 }
 

@@ -230,10 +230,8 @@ void vaga_e_odvage0::fillScales() {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return;
   const QStringList items = vaga_odv::ScaleItems(db->Connection(), app().session.user.SUSR_LOG);
-  cbox_filter_vaga->clear();
-  cbox_filter_vaga->addItems(items);
-  const int chosen = vaga_odv::DefaultScaleIndex(db->Connection(), items);
-  cbox_filter_vaga->setCurrentIndex(chosen >= 0 ? chosen : (items.isEmpty() ? -1 : 0));
+  list_parts::FillChoices(cbox_filter_vaga, items,
+                          vaga_odv::DefaultScaleIndex(db->Connection(), items));
 }
 
 bool vaga_e_odvage0::scaleChosen() const {
@@ -285,18 +283,9 @@ void vaga_e_odvage0::Reload() {
   const QString item = cbox_filter_vaga->currentText();
   const bool descending = app().session.settings.ISPSORTDESC == 1;
   // With no scale, a unit and scale no note has: the list stays empty.
-  notes_.Close();
-  if (!notes_.Open(vaga_odv::ListSql(vaga_odv::Tab(tab), descending), *db,
-                   {item.left(4), item.mid(5, 3)})) {
-    app().err.Log(notes_.LastErrorNumber(), notes_.LastError(), kModule, QStringLiteral("Reload"),
-                  kModule);
+  if (!list_parts::Load(notes_, TDBGrid1, *db, vaga_odv::ListSql(vaga_odv::Tab(tab), descending),
+                        {item.left(4), item.mid(5, 3)}, descending, kModule))
     return;
-  }
-  if (TDBGrid1->filterBar()) sy_util::GridRebind(TDBGrid1, &notes_, 3);
-  if (descending)
-    notes_.MoveFirst();
-  else
-    notes_.MoveLast();
   sumNet();
   TDBGrid1->setFocus();
 }
