@@ -1,8 +1,6 @@
 #include "weighbridge/forms/documenteditor.h"
 
 #include <QBoxLayout>
-#include <QFormLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -96,16 +94,6 @@ TdbNumber* Number(QWidget* parent, const QByteArray& name, const char* format) {
   auto* n = form_parts::Named<TdbNumber>(parent, name.constData());
   n->setDisplayFormat(QLatin1String(format));
   return n;
-}
-
-void Row(QFormLayout* form, const QString& caption, QWidget* field, const QColor& colour) {
-  auto* l = new QLabel(caption);
-  if (colour.isValid()) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-  }
-  form->addRow(l, field);
 }
 
 bool EnterOnEmpty(QLineEdit* box, int& KeyCode, int Shift) {

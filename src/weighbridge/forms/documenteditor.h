@@ -8,8 +8,6 @@
 #include "masterdata/reckoning/codelist.h"
 
 class QBoxLayout;
-class QColor;
-class QFormLayout;
 class QLineEdit;
 class TdbNumber;
 class QPushButton;
@@ -50,8 +48,6 @@ RowCommands AddRowCommands(QWidget* form, QWidget* page, QBoxLayout* box, SyGrid
 
 // A number box of that name and display format.
 TdbNumber* Number(QWidget* parent, const QByteArray& name, const char* format);
-// A row of the form, its caption in the colour given (none: the usual one).
-void Row(QFormLayout* form, const QString& caption, QWidget* field, const QColor& colour);
 
 // Enter alone in the empty box: the key is taken (KeyCode 0) and true, so that the caller opens
 // the box's lookup.

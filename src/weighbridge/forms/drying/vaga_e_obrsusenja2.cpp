@@ -1,13 +1,6 @@
 #include "weighbridge/forms/drying/vaga_e_obrsusenja2.h"
 
-#include <QFormLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "ui/formbinder.h"
-#include "ui/formparts.h"
-#include "ui/formplacement.h"
-#include "ui/sy_cont.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "weighbridge/forms/documenteditor.h"
@@ -16,7 +9,6 @@
 #include "weighbridge/reckoning/settlementsave.h"
 
 using document_editor::Number;
-using form_parts::Named;
 
 namespace {
 
@@ -25,34 +17,17 @@ const QString kModule = QStringLiteral("vaga_e_obrsusenja2");
 }  // namespace
 
 vaga_e_obrsusenja2::vaga_e_obrsusenja2(QWidget* parent)
-    : CodeEditForm(parent, kModule, QStringLiteral("VAGAPOBS")) {
-  auto* box = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  box->addLayout(form);
-  const auto row = [&](const QString& caption, QWidget* w, QColor c = QColor()) {
-    document_editor::Row(form, caption, w, c);
-  };
-  tdbn_vagapobs_poz = Number(this, "tdbn_vagapobs_poz", "#####0");
-  tdbn_vagapobs_poz->setReadOnly(true);
-  row(QStringLiteral("Pozicija:"), tdbn_vagapobs_poz);
-  binder_->Bind(tdbn_vagapobs_poz, QStringLiteral("VAGAPOBS_POZ"));
-  tdbn_vagapobs_odvrbr = Number(this, "tdbn_vagapobs_odvrbr", "#####0");
-  row(QStringLiteral("Broj odvage:"), tdbn_vagapobs_odvrbr);
-  bind(tdbn_vagapobs_odvrbr, "VAGAPOBS_ODVRBR");
-  tdbd_vagapobs_odvdat = Named<TdbDate>(this, "tdbd_vagapobs_odvdat");
-  row(QStringLiteral("Datum odvage:"), tdbd_vagapobs_odvdat);
-  bind(tdbd_vagapobs_odvdat, "VAGAPOBS_ODVDAT");
+    : SettlementRowForm(parent, kModule, QStringLiteral("VAGAPOBS")) {
+  tdbn_vagapobs_poz = position_;
+  tdbn_vagapobs_odvrbr = noteNumber_;
+  tdbd_vagapobs_odvdat = noteDate_;
   tdbn_vagapobs_odvkol = Number(this, "tdbn_vagapobs_odvkol", "########0");
   row(QStringLiteral("Količina (kg):"), tdbn_vagapobs_odvkol, QColor(255, 255, 0));
   bind(tdbn_vagapobs_odvkol, "VAGAPOBS_ODVKOL");
   tdbn_vagapobs_odvvla = Number(this, "tdbn_vagapobs_odvvla", "##0.00");
   row(QStringLiteral("Vlaga (%):"), tdbn_vagapobs_odvvla, QColor(128, 128, 255));
   bind(tdbn_vagapobs_odvvla, "VAGAPOBS_ODVVLA");
-  addButtons(box);
-  CtrlArray.Add(cmdb_uredu);
-  sy_cont::FormStyle(this);
-  sy_util::FormSize(this, 11600, 8200, 1);
-  sy_util::FormCenterTop(this);
+  finishLayout();
 }
 
 bool vaga_e_obrsusenja2::Stavka_Add(Recordset& prsTMP991, vaga_e_obrsusenja1* editor) {
@@ -97,15 +72,6 @@ void vaga_e_obrsusenja2::LookUp(QWidget* ctrl) {
        {tdbn_vagapobs_odvkol->objectName(), QStringLiteral("VAGADODV_ODVNETO")},
        {tdbn_vagapobs_odvvla->objectName(), QStringLiteral("VAGADODV_ANAVLA")}},
       kModule);
-}
-
-void vaga_e_obrsusenja2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (ctrl == tdbn_vagapobs_odvrbr &&
-      document_editor::EnterOnEmpty(tdbn_vagapobs_odvrbr, KeyCode, Shift)) {
-    LookUp(ctrl);
-    return;
-  }
-  CodeEditForm::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
 codelist::Result vaga_e_obrsusenja2::save(const codelist::Record& row) {

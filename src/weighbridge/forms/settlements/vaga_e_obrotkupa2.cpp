@@ -1,16 +1,9 @@
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa2.h"
 
-#include <QFormLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "codes/codelookup.h"
 #include "codes/sy_util_validators.h"
 #include "core/format.h"
 #include "ui/formbinder.h"
-#include "ui/formparts.h"
-#include "ui/formplacement.h"
-#include "ui/sy_cont.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "weighbridge/forms/documenteditor.h"
@@ -19,7 +12,6 @@
 #include "weighbridge/reckoning/vaga_dcij.h"
 
 using document_editor::Number;
-using form_parts::Named;
 using vaga_standard::kProperties;
 using vaga_standard::Property;
 
@@ -34,51 +26,34 @@ QString analysisField(int p) {
 }  // namespace
 
 vaga_e_obrotkupa2::vaga_e_obrotkupa2(QWidget* parent)
-    : CodeEditForm(parent, kModule, QStringLiteral("VAGAPOBR")) {
-  auto* box = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  box->addLayout(form);
+    : SettlementRowForm(parent, kModule, QStringLiteral("VAGAPOBR")) {
   const QColor yellow(255, 255, 0), blue(128, 128, 255);
-  const auto row = [&](const QString& caption, QWidget* w, const QColor* c = nullptr) {
-    document_editor::Row(form, caption, w, c ? *c : QColor());
-  };
-  tdbn_vagapobr_poz = Number(this, "tdbn_vagapobr_poz", "#####0");
-  tdbn_vagapobr_poz->setReadOnly(true);
-  row(QStringLiteral("Pozicija:"), tdbn_vagapobr_poz);
-  binder_->Bind(tdbn_vagapobr_poz, QStringLiteral("VAGAPOBR_POZ"));
-  tdbn_vagapobr_odvrbr = Number(this, "tdbn_vagapobr_odvrbr", "#####0");
-  row(QStringLiteral("Broj odvage:"), tdbn_vagapobr_odvrbr);
-  bind(tdbn_vagapobr_odvrbr, "VAGAPOBR_ODVRBR");
-  tdbd_vagapobr_odvdat = Named<TdbDate>(this, "tdbd_vagapobr_odvdat");
-  row(QStringLiteral("Datum odvage:"), tdbd_vagapobr_odvdat);
-  bind(tdbd_vagapobr_odvdat, "VAGAPOBR_ODVDAT");
+  tdbn_vagapobr_poz = position_;
+  tdbn_vagapobr_odvrbr = noteNumber_;
+  tdbd_vagapobr_odvdat = noteDate_;
   tdbn_vagapobr_odvnat = Number(this, "tdbn_vagapobr_odvnat", "########0");
-  row(QStringLiteral("Naturalno (kg):"), tdbn_vagapobr_odvnat, &yellow);
+  row(QStringLiteral("Naturalno (kg):"), tdbn_vagapobr_odvnat, yellow);
   bind(tdbn_vagapobr_odvnat, "VAGAPOBR_ODVNAT");
   tdbn_vagapobr_odvkal = Number(this, "tdbn_vagapobr_odvkal", "########0");
   tdbn_vagapobr_odvobk = Number(this, "tdbn_vagapobr_odvobk", "########0");
   for (TdbNumber* n : {tdbn_vagapobr_odvkal, tdbn_vagapobr_odvobk}) n->setReadOnly(true);
-  row(QStringLiteral("Kalo (kg):"), tdbn_vagapobr_odvkal, &yellow);
-  row(QStringLiteral("Obr.kol. (kg):"), tdbn_vagapobr_odvobk, &yellow);
+  row(QStringLiteral("Kalo (kg):"), tdbn_vagapobr_odvkal, yellow);
+  row(QStringLiteral("Obr.kol. (kg):"), tdbn_vagapobr_odvobk, yellow);
   binder_->Bind(tdbn_vagapobr_odvkal, QStringLiteral("VAGAPOBR_ODVKAL"));
   binder_->Bind(tdbn_vagapobr_odvobk, QStringLiteral("VAGAPOBR_ODVOBK"));
   for (int p = 0; p < kProperties; ++p) {
     const QString field = analysisField(p);
     tdbn_odv[p] = Number(this, ("tdbn_" + field.toLower()).toLatin1(), "##0.00");
-    row(vaga_standard::PropertyCaption(Property(p)), tdbn_odv[p], &blue);
+    row(vaga_standard::PropertyCaption(Property(p)), tdbn_odv[p], blue);
     bind(tdbn_odv[p], field.toLatin1().constData());
   }
   tdbn_vagapobr_otkcij = Number(this, "tdbn_vagapobr_otkcij", "###,###,##0.0000");
   row(vaga_dcij::BusinessYear() >= 2023 ? QStringLiteral("Otkupna cijena (EUR/tona):")
                                         : QStringLiteral("Otkupna cijena (kn/kg):"),
-      tdbn_vagapobr_otkcij, &blue);
+      tdbn_vagapobr_otkcij, blue);
   bind(tdbn_vagapobr_otkcij, "VAGAPOBR_OTKCIJ");
-  addButtons(box);
-  CtrlArray.Add(cmdb_uredu);
+  finishLayout();
   connect(tdbn_vagapobr_odvnat, &TdbNumber::changed, this, &vaga_e_obrotkupa2::naturalChanged);
-  sy_cont::FormStyle(this);
-  sy_util::FormSize(this, 11600, 8200, 1);
-  sy_util::FormCenterTop(this);
 }
 
 bool vaga_e_obrotkupa2::Stavka_Add(Recordset& prsTMP991, vaga_e_obrotkupa1* editor) {
@@ -143,15 +118,6 @@ void vaga_e_obrotkupa2::LookUp(QWidget* ctrl) {
   if (tdbn_vagapobr_odvrbr->value().toLongLong() != number) return;
   chosen_ = {notes.Fields(QStringLiteral("VAGADODV_JED")).Value().toString().trimmed(),
              notes.Fields(QStringLiteral("VAGADODV_ISP")).Value().toString().trimmed(), number};
-}
-
-void vaga_e_obrotkupa2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (ctrl == tdbn_vagapobr_odvrbr &&
-      document_editor::EnterOnEmpty(tdbn_vagapobr_odvrbr, KeyCode, Shift)) {
-    LookUp(ctrl);
-    return;
-  }
-  CodeEditForm::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
 // The row shows entry and exit shrinkage; the settlement's calculation keeps the entry only.
