@@ -127,6 +127,8 @@ bool DeleteDocument(SyLibClsDataBase& db, const QString& year, const QString& ti
     *error = QStringLiteral("Poslovna godina nije ispravna.");
     return false;
   }
+  // No registry table of the year: nothing was ever attached.
+  if (!db.Connection().tables().contains(table, Qt::CaseInsensitive)) return true;
   if (db.Connection().exec(
           QStringLiteral("DELETE FROM %1 WHERE DREG_TIP = ? AND DREG_ID = ?").arg(table),
           {tip, id}))
@@ -212,6 +214,7 @@ bool SaveDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
     return false;
   }
   DbConnection& c = db.Connection();
+  if (tmp.VisibleRowCount() == 0 && !c.tables().contains(table, Qt::CaseInsensitive)) return true;
   const int fOrder = tmp.FieldIndex(QStringLiteral("DREG_ORDER"));
   const int fFile = tmp.FieldIndex(QStringLiteral("DREG_FILE"));
   const int fLen = tmp.FieldIndex(QStringLiteral("DREG_DATALEN"));

@@ -64,7 +64,7 @@ bool LoadDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
 // Makes the registry rows of the document equal to the temporary recordset, in one
 // transaction: rows no longer listed are deleted, stored rows keep their bytes, new rows
 // (length 0) get the bytes of their file, which must be a regular file; DREG_FILE then
-// keeps only the file's name.
+// keeps only the file's name. An empty list and no registry table of the year: nothing to do.
 bool SaveDocument(SyLibClsDataBase& db, const QString& year, const QString& tip, const QString& id,
                   Recordset& tmp, QString* error);
 
@@ -73,7 +73,7 @@ bool SaveDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
 bool CheckNewFiles(Recordset& tmp, QString* error);
 
 // Deletes the registry rows of one document (inside the caller's transaction when one is
-// open on that connection).
+// open on that connection); none when the year has no registry table.
 bool DeleteDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
                     const QString& id, QString* error);
 
