@@ -26,6 +26,8 @@ namespace procsave {
 
 namespace {
 
+constexpr const char* kNoRegistry = "Baza priloga (digitalna registratura) nije otvorena.";
+
 // The registry is a database of its own, outside the company transaction.
 bool SeparateRegistry() {
   return app().session.settings.KVDATDREG == 1 && dreg::RegistryDatabase() != app().dbCompany;
@@ -219,9 +221,9 @@ class Save {
   bool attachments() {
     if (!p_.attachments) return true;
     QString why;
-    if (SeparateRegistry()) return dreg::CheckNewFiles(*p_.attachments, &why) || fail(why);
     SyLibClsDataBase* db = dreg::RegistryDatabase();
-    if (!db) return fail(QStringLiteral("Baza podataka tvrtke nije otvorena."));
+    if (!db) return fail(QString::fromUtf8(kNoRegistry));
+    if (SeparateRegistry()) return dreg::CheckNewFiles(*p_.attachments, &why) || fail(why);
     const Zaglavlje& h = p_.header;
     return dreg::SaveDocument(*db, QString::number(procdoc::Year()),
                               QLatin1String(procdoc::DregTip), procdoc::DregId(h.jed, h.isp, h.rbr),
@@ -814,13 +816,12 @@ bool Obrisi(Recordset& list) {
                       .arg(pnab),
                   k))
           return false;
-        if (!SeparateRegistry()) {
-          SyLibClsDataBase* registry = dreg::RegistryDatabase();
-          if (!registry) return fail(QStringLiteral("Baza podataka tvrtke nije otvorena."));
-          if (!dreg::DeleteDocument(*registry, QString::number(procdoc::Year()),
-                                    QLatin1String(procdoc::DregTip), dregId, &why))
-            return fail(why);
-        }
+        SyLibClsDataBase* registry = dreg::RegistryDatabase();
+        if (!registry) return fail(QString::fromUtf8(kNoRegistry));
+        if (!SeparateRegistry() &&
+            !dreg::DeleteDocument(*registry, QString::number(procdoc::Year()),
+                                  QLatin1String(procdoc::DregTip), dregId, &why))
+          return fail(why);
         if (!list.Delete()) return fail(list.LastError());
         if (dat.isValid() && !sy_utrg::PjedDatumObracunaNV(jed, dat, Veza(jed, isp, rbr), &why))
           return fail(why);
