@@ -13,6 +13,7 @@
 #include "core/format.h"
 #include "dbtools/attachments/dregattachments.h"
 #include "procurement/documents/composite.h"
+#include "procurement/documents/edoclink.h"
 #include "stock/documents/stockdocument.h"
 #include "trade/documentkinds.h"
 #include "trade/pricechangerecord.h"
@@ -714,39 +715,6 @@ bool Pohrani(Pohrana& p) {
   if (p.mode == procdoc::New && app().session.settings.ISPSORTDESC == 1)
     p.list->SetSort(QStringLiteral("ZNAB_RBR DESC"));
   return true;
-}
-
-bool EDok_Povezi(const QString& jed, const QString& isp, qint32 rbr, const QString& broj,
-                 const QDate& datum, QString* error) {
-  DbConnection* c = tradedb::connection();
-  if (!c) {
-    *error = QStringLiteral("Baza podataka tvrtke nije otvorena.");
-    return false;
-  }
-  QVector<QVariant> row;
-  switch (tradedb::firstRow(*c, QStringLiteral("ZNAB_FIN"), procdoc::ZnabTable(),
-                            QStringLiteral("ZNAB_JED = ? AND ZNAB_ISP = ? AND ZNAB_RBR = ?"),
-                            {key(jed, 4), key(isp, 3), rbr}, &row)) {
-    case tradedb::Found::Failed:
-      *error = c->lastError();
-      return false;
-    case tradedb::Found::NoRow:
-      return true;
-    case tradedb::Found::Row:
-      break;
-  }
-  const QString link = tradedb::text(row[0]).trimmed();
-  if (link.isEmpty()) return true;
-  const int year = datum.isValid() && !IsEmptyDate(datum) ? datum.year() : procdoc::Year();
-  if (c->exec(QStringLiteral("UPDATE EDOK SET EDOK_FIN = ?, EDOK_FINGOD = ? WHERE EDOK_X = '1' "
-                             "AND EDOK_INTERNIBROJ = ? AND EDOK_ISSUEDATE >= ? AND "
-                             "EDOK_ISSUEDATE < ? AND COALESCE(EDOK_FIN, '') = ''"),
-              {link, QString::number(procdoc::Year()), broj.trimmed().left(40),
-               QDateTime(QDate(year, 1, 1), QTime(0, 0)),
-               QDateTime(QDate(year + 1, 1, 1), QTime(0, 0))}))
-    return true;
-  *error = c->lastError();
-  return false;
 }
 
 bool Obrisi(Recordset& list) {

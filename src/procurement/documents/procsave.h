@@ -72,16 +72,9 @@ struct Pohrana {
 // try again. The attachments go with the rest when the registry is in the company database;
 // a separate registry database (KVDATDREG) has no share in that transaction, so the files
 // are checked inside it and written right after the commit. With an e-document number the
-// e-document is then linked to the document's posting (EDok_Povezi). What fails after the
+// e-document is then linked to the document's posting (edoclink.h). What fails after the
 // commit is shown and leaves the document stored. True when stored.
 bool Pohrani(Pohrana& p);
-
-// Gives the received e-documents of that number issued in the year of the date (the
-// business year when the date is invalid) the document's posting mark ZNAB_FIN, read afresh,
-// and the business year; e-documents already linked keep their link, and an unposted
-// document links nothing. False, with the reason, when a statement fails.
-bool EDok_Povezi(const QString& jed, const QString& isp, qint32 rbr, const QString& broj,
-                 const QDate& datum, QString* error);
 
 // The delete of the list's current document with everything its saves wrote: lines, header,
 // composite rows, its stock document and transfer document with the stock they moved, its
