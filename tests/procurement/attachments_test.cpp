@@ -287,6 +287,30 @@ TEST_P(ProcAttachTest, HeaderFormTabAddsShowsAndRemoves) {
   viewer.Isprava_View(list());
 }
 
+// Attachments that cannot be read when the form opens are not lost by its save: the
+// registry keeps them and the header its count.
+TEST_P(ProcAttachTest, UnreadAttachmentsSurviveTheFormsSave) {
+  auto first = attachments({file(QStringLiteral("prvi.pdf"), "1")});
+  ASSERT_TRUE(save(first.get()));
+  ASSERT_TRUE(d->exec("UPDATE ZNAB2024 SET ZNAB_TIMESTAMP = 'X'"));
+  SyLibClsDataBase closed;  // a registry database that is not open
+  ctx().dbRegistry = &closed;
+  ctx().session.settings.KVDATDREG = 1;
+  ASSERT_TRUE(list().Requery());
+  list().MoveFirst();
+  na_e_ur1 form;
+  uitest::onModal([&](QWidget*) {
+    EXPECT_EQ(form.Attachments().RecordCount(), 0);
+    form.Pohrani();
+  });
+  form.Isprava_Edit(list());
+  EXPECT_EQ(shown().size(), 1);  // the failed read, and no failed save
+  EXPECT_NE(d->scalar("SELECT ZNAB_TIMESTAMP FROM ZNAB2024").toString(), "X");  // saved
+  ctx().session.settings.KVDATDREG = 0;
+  EXPECT_EQ(stored(), QStringList{"prvi.pdf:1"});
+  EXPECT_EQ(d->scalar("SELECT ZNAB_DREG FROM ZNAB2024").toInt(), 1);
+}
+
 // The one-row dialog: the order follows the list's last row, one chosen file keeps its
 // folder until the save, a file is shown in the PDF viewer by its extension in any case and
 // in the picture viewer otherwise, and a stored file is found by order and name.

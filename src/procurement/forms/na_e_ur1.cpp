@@ -162,13 +162,14 @@ std::unique_ptr<Recordset> na_e_ur1::TmpRsDReg() {
 
 void na_e_ur1::loadAttachments() {
   SyLibClsDataBase* db = dreg::RegistryDatabase();
-  QString error;
-  if (!db ||
-      !dreg::LoadDocument(
-          *db, QString::number(procdoc::Year()), QLatin1String(procdoc::DregTip),
-          procdoc::DregId(tdbt_znab_jed->value().toString(), tdbt_znab_isp->value().toString(),
-                          qint32(tdbn_znab_rbr->toDouble())),
-          *dreg_, &error))
+  QString error = QStringLiteral("Baza priloga (digitalna registratura) nije otvorena.");
+  dregUnread_ = !db || !dreg::LoadDocument(*db, QString::number(procdoc::Year()),
+                                           QLatin1String(procdoc::DregTip),
+                                           procdoc::DregId(tdbt_znab_jed->value().toString(),
+                                                           tdbt_znab_isp->value().toString(),
+                                                           qint32(tdbn_znab_rbr->toDouble())),
+                                           *dreg_, &error);
+  if (dregUnread_)
     app().err.Log(0, error, QStringLiteral("na_e_ur1"), QStringLiteral("Stavke_Ucitaj"),
                   QStringLiteral("na_e_ur1"));
 }
@@ -279,6 +280,7 @@ void na_e_ur1::clearHeader() {
   cbox_znab_pdvk_1pdvobr->setCurrentIndex(0);
   cbox_znab_pdvk_z->setCurrentIndex(
       app().company && app().company->CompanyOrac == QLatin1String("2") ? 1 : 0);
+  dregUnread_ = false;
   lines_->Close();
   lines_->Open();
   quantities_->Close();

@@ -158,6 +158,8 @@ class na_e_ur1 : public SyFormDialog {
   std::unique_ptr<Recordset> lines_;
   std::unique_ptr<Recordset> quantities_;
   std::unique_ptr<Recordset> dreg_;
+  // The stored attachments could not be read: the save leaves the registry alone.
+  bool dregUnread_ = false;
   procdoc::Totals totals_;
   vatsummary::PdvRekap pdv_;
   depcosts::ZavisniTroskovi costs_;

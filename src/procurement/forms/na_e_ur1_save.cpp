@@ -102,9 +102,10 @@ bool na_e_ur1::Pohrani() {
   p.mode = procdoc::Mode(mode_);
   p.lines = lines_.get();
   p.list = list_;
-  p.attachments = dreg_.get();
+  p.attachments = dregUnread_ ? nullptr : dreg_.get();
   procsave::Zaglavlje& h = p.header;
-  h.dreg = dreg_->RecordCount();
+  h.dreg = dregUnread_ ? tradedb::whole(list_->Fields(QStringLiteral("ZNAB_DREG")).Value())
+                       : dreg_->RecordCount();
   h.edokBroj = tdbt_znab_edok_internibroj->value().toString();
   h.edokDatum = tdbd_znab_edok_issuedate->isNull() ? QDate() : tdbd_znab_edok_issuedate->date();
   h.jed = c.jed;
