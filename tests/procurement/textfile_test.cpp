@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -98,6 +100,23 @@ TEST_P(ProcTest, ExportWritesTheLinesOfADocument) {
        {title, QStringLiteral("Kreirana je datoteka: ") + path +
                    QStringLiteral("\r\nExportirano slogova:0")}},
   };
+  // "..." proposes the default name in the program folder and takes the file chosen.
+  onModal([&](QWidget* w) {
+    onModal([&](QWidget* chooser) {
+      auto* fd = qobject_cast<QFileDialog*>(chooser);
+      ASSERT_NE(fd, nullptr);
+      EXPECT_EQ(fd->windowTitle(), QStringLiteral("Exportiraj podatke kao TXT datoteku"));
+      EXPECT_EQ(fd->selectedFiles().value(0),
+                QDir(d->t.dataDir()).filePath(QStringLiteral("PNAB202401KAL25.TXT")));
+      child<QLineEdit>(fd, "fileNameEdit")->setText(path);
+      QMetaObject::invokeMethod(fd, "accept");
+    });
+    click(w, "cmdb_ascii_file");
+    EXPECT_EQ(child<TdbText>(w, "tdbt_ascii_file")->text(), path);
+    w->close();
+  });
+  na_e_ur2exp::Form_Init(QStringLiteral("01"), QStringLiteral("KAL"), 25, *two);
+
   ASSERT_TRUE(writeFile(path, "stari sadržaj koji je dulji od novoga"));
   for (const Case& c : cases) {
     d->t.answers = {SyLibClsMsg::Yes};
@@ -272,4 +291,21 @@ TEST_P(ProcTest, ImportPreviewRefusals) {
     header->close();
   });
   form.Isprava_Add(list(), QStringLiteral("01"), QStringLiteral("KAL"));
+}
+
+// The import's names box and separator follow the customer profile.
+TEST_P(ProcTest, ImportDefaultsFollowTheProfile) {
+  struct Case {
+    int profile;
+    bool header;
+    const char* separator;
+  };
+  na_e_ur1 form;
+  for (const Case& c : {Case{5, true, ";"}, Case{7, false, ","}, Case{2, true, "{Tab}"}}) {
+    app().session.settings.DCFG_KOR = c.profile;
+    na_e_ur2imp dlg(form);
+    EXPECT_EQ(dlg.header->isChecked(), c.header) << c.profile;
+    EXPECT_EQ(dlg.divider->currentText(), QLatin1String(c.separator)) << c.profile;
+    EXPECT_FALSE(dlg.action->isEnabled());
+  }
 }

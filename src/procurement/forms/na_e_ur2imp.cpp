@@ -61,6 +61,7 @@ na_e_ur2imp::na_e_ur2imp(na_e_ur1& form)
   filter_ = profile == 5 || profile == 7
                 ? QStringLiteral("Text Files (*.csv);;Text Files (*.txt);;All Files (*.*)")
                 : QStringLiteral("Text Files (*.txt);;Text Files (*.csv);;All Files (*.*)");
+  startDir_ = tempFolder();
   action->setEnabled(false);
 }
 
@@ -75,7 +76,7 @@ void na_e_ur2imp::Form_Init(na_e_ur1& header) {
 
 void na_e_ur2imp::chooseFile() {
   const QString file =
-      choose(false, QStringLiteral("Otvaranje datoteke"), tempFolder(), QString(), filter_);
+      choose(false, QStringLiteral("Otvaranje datoteke"), startDir_, QString(), filter_);
   if (!file.isEmpty()) tdbt_ascii_file->setValue(file);
   focusPath();
 }

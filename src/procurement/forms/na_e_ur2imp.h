@@ -31,4 +31,5 @@ class na_e_ur2imp : public ProcTextDialog {
 
   na_e_ur1& header_;
   QString filter_;
+  QString startDir_;
 };
