@@ -9,6 +9,21 @@
 
 namespace procsave {
 
+QString EDokUvjet() {
+  return QStringLiteral(
+      "EDOK_X = '1' AND RTRIM(EDOK_INTERNIBROJ) = ? AND EDOK_ISSUEDATE >= ? AND "
+      "EDOK_ISSUEDATE < ?");
+}
+
+QVariantList EDokParametri(const QString& broj, int godina) {
+  return {broj.trimmed().left(40), QDateTime(QDate(godina, 1, 1), QTime(0, 0)),
+          QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))};
+}
+
+int EDokGodina(const QDate& datum) {
+  return datum.isValid() && !IsEmptyDate(datum) ? datum.year() : procdoc::Year();
+}
+
 bool EDok_Povezi(const QString& jed, const QString& isp, qint32 rbr, const QString& broj,
                  const QDate& datum, QString* error) {
   DbConnection* c = tradedb::connection();
@@ -30,13 +45,12 @@ bool EDok_Povezi(const QString& jed, const QString& isp, qint32 rbr, const QStri
   }
   const QString link = tradedb::text(row[0]).trimmed();
   if (link.isEmpty()) return true;
-  const int year = datum.isValid() && !IsEmptyDate(datum) ? datum.year() : procdoc::Year();
-  if (c->exec(QStringLiteral("UPDATE EDOK SET EDOK_FIN = ?, EDOK_FINGOD = ? WHERE EDOK_X = '1' "
-                             "AND EDOK_INTERNIBROJ = ? AND EDOK_ISSUEDATE >= ? AND "
-                             "EDOK_ISSUEDATE < ? AND COALESCE(EDOK_FIN, '') = ''"),
-              {link, QString::number(procdoc::Year()), broj.trimmed().left(40),
-               QDateTime(QDate(year, 1, 1), QTime(0, 0)),
-               QDateTime(QDate(year + 1, 1, 1), QTime(0, 0))}))
+  QVariantList params = {link, QString::number(procdoc::Year())};
+  params += EDokParametri(broj, EDokGodina(datum));
+  if (c->exec(QStringLiteral("UPDATE EDOK SET EDOK_FIN = ?, EDOK_FINGOD = ? WHERE %1 AND "
+                             "COALESCE(EDOK_FIN, '') = ''")
+                  .arg(EDokUvjet()),
+              params))
     return true;
   *error = c->lastError();
   return false;

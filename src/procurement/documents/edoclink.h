@@ -1,8 +1,17 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 namespace procsave {
+
+// The received e-documents of an internal number issued in a year: the condition and its
+// parameters. Blanks after the number do not count, however the number was stored.
+QString EDokUvjet();
+QVariantList EDokParametri(const QString& broj, int godina);
+
+// The year the e-document link searches: that of the issue date, else the business year.
+int EDokGodina(const QDate& datum);
 
 // Gives the received e-documents of that number issued in the year of the date (the
 // business year when the date is invalid) the document's posting mark ZNAB_FIN, read afresh,
