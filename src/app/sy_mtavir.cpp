@@ -53,13 +53,14 @@ void createGlobals(Run& run, bool installMessages) {
 
 }  // namespace
 
+void OpenAhead() {
+  if (app().dataDir.isEmpty()) app().dataDir = AppContext::defaultDataDir();
+  shell_company::OpenDefaultAhead(sy_util::UcitajOpcije(sy_util::OptionsFile()).CurDir);
+}
+
 bool Main(Run& run, bool installMessages, const std::function<void(maintavir&)>& beforeShow) {
   try {
     app().BrandCode = 1;
-    // The default company's file is opened and its schema read on another thread from here
-    // on, while the splash and the main window are built.
-    if (app().dataDir.isEmpty()) app().dataDir = AppContext::defaultDataDir();
-    shell_company::OpenDefaultAhead(sy_util::UcitajOpcije(sy_util::OptionsFile()).CurDir);
     sy_start splash;
     splash.Form_Init();
     createGlobals(run, installMessages);
