@@ -15,6 +15,10 @@ __int128 divHalfEven(__int128 p, __int128 unit) {
   if (twice > unit || (twice == unit && (q & 1))) q += (p < 0 ? -1 : 1);
   return q;
 }
+
+// A Currency held in a QVariant converts to a number like every other numeric value.
+const bool kConverterRegistered =
+    QMetaType::registerConverter<Currency, double>(&Currency::toDouble);
 }  // namespace
 
 void Currency::overflow() {

@@ -1,5 +1,6 @@
 #include "core/currency.h"
 #include <gtest/gtest.h>
+#include <QVariant>
 #include <cmath>
 #include <stdexcept>
 
@@ -118,3 +119,9 @@ TEST(Currency, PlainTextBothWays) {
 }
 
 }  // namespace
+
+TEST(Currency, AVariantConvertsToANumber) {
+  bool ok = false;
+  EXPECT_DOUBLE_EQ(QVariant::fromValue(Currency::fromRaw(-123455)).toDouble(&ok), -12.3455);
+  EXPECT_TRUE(ok);
+}

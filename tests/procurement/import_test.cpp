@@ -1,6 +1,7 @@
 #include "proctestdb.h"
 #include "procurement/documents/procimport.h"
 #include "procurement/documents/procline.h"
+#include "procurement/documents/proctextfile.h"
 
 namespace {
 
@@ -61,31 +62,17 @@ TEST_P(ProcTest, MobileListImport) {
   }
 }
 
-// A text file's quantity is read with the workstation's decimal separator; a line whose quantity
-// is no number refuses the file and is named; the names line is skipped; a file's unknown
-// article gives no line.
+// A text file's quantity is read with a decimal point or the workstation's decimal comma; what
+// is no number gives the number it starts with (0 when none); a file's unknown article gives no
+// line.
 TEST_P(ProcTest, TextFileLines) {
   struct Case {
-    QChar decimal;
     const char* quantity;
     double expected;
   };
-  for (const Case& c :
-       {Case{',', "1,5", 1.5}, Case{',', "1.5", 1.5}, Case{'.', "2.25", 2.25}, Case{',', "7", 7}}) {
-    QString error;
-    const auto rows = procimport::Datoteka_Procitaj(
-        {QStringLiteral("POLJE1\tPOLJE2"), QStringLiteral("A1\t") + QLatin1String(c.quantity)},
-        QStringLiteral("\t"), true, c.decimal, &error);
-    ASSERT_TRUE(rows) << c.quantity;
-    ASSERT_EQ(rows->size(), 1);
-    EXPECT_EQ(rows->at(0).art, QStringLiteral("A1"));
-    EXPECT_DOUBLE_EQ(rows->at(0).kol, c.expected) << c.quantity;
-  }
-  QString error;
-  EXPECT_FALSE(procimport::Datoteka_Procitaj(
-      {QStringLiteral("A1;2"), QStringLiteral("A2;1,5x"), QStringLiteral("A3;4")},
-      QStringLiteral(";"), false, QLatin1Char(','), &error));
-  EXPECT_EQ(error, QStringLiteral("Količina \"1,5x\" u retku 2 (šifra artikla A2) nije broj."));
+  for (const Case& c : {Case{"1,5", 1.5}, Case{"1.5", 1.5}, Case{"2.25", 2.25}, Case{" 7 ", 7},
+                        Case{"1.234", 1.234}, Case{"12kg", 12}, Case{"x4", 0}, Case{"", 0}})
+    EXPECT_DOUBLE_EQ(proctext::Kolicina(QLatin1String(c.quantity)), c.expected) << c.quantity;
   EXPECT_FALSE(procimport::Kolicina(QStringLiteral("1,5"), QLatin1Char('.')));
 
   auto lines = procdoc::TmpRs991();

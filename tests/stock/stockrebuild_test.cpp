@@ -110,6 +110,7 @@ TEST_P(RebuildTest, GivesBackTheStockTheSavesMoved) {
 TEST_P(RebuildTest, NewRowsKindsAndRowsWithoutLines) {
   article("A", "R");
   article("U1", "U");
+  article("V1", "V");
   d->line("P1", "ULZ", 1, 1, D(1, 5), 1, "A", 10, "2.5000", "25",
           {{"PDOK_CSP", CurV("3.75")}, {"PDOK_POR", QStringLiteral("25")}, {"PDOK_STP", 25}});
   d->line("P1", "ULZ", 2, 1, D(2, 5), 1, "A", 2, "2.7500", "5.5",
@@ -117,7 +118,10 @@ TEST_P(RebuildTest, NewRowsKindsAndRowsWithoutLines) {
   d->line("P1", "IZL", 1, 1, D(3, 5), 2, "A", 5);
   d->line("P1", "IZL", 2, 1, D(3, 6), 2, "OUT", 4);  // only outputs, not in DART
   d->line("P1", "ULZ", 3, 1, D(3, 7), 1, "U1", 3);   // a service
+  // A value line's quantity is counted by the save, but a value article keeps no stock.
+  d->line("P1", "ULZ", 4, 1, D(3, 8), 1, "V1", 3);
   price("P1", "U1", 5);
+  price("P1", "V1", 3);
   price("P1", "IDLE", 8);  // no line in the year
   price("P2", "IDLE", 6);  // a unit without any line
 
@@ -134,9 +138,10 @@ TEST_P(RebuildTest, NewRowsKindsAndRowsWithoutLines) {
   EXPECT_EQ(out.value("DCIJ_RBR").toInt(), 0);
   EXPECT_EQ(out.value("DCIJ_DAT").toDate(), EmptyDate());
   EXPECT_EQ(zal("P1", "U1"), 0);
+  EXPECT_EQ(zal("P1", "V1"), 0);
   EXPECT_EQ(zal("P1", "IDLE"), 0);
   EXPECT_EQ(zal("P2", "IDLE"), 0);
-  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DCIJ")).toInt(), 5);
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DCIJ")).toInt(), 6);
 }
 
 TEST_P(RebuildTest, OneArticleLeavesTheOthersAndTheirQuantities) {

@@ -26,9 +26,11 @@ QDate todayIn(int year) {
   return d.isValid() ? d : QDate(year, 3, 1);
 }
 
-// The rows of a key copied with the given columns replaced.
+// The rows of a key copied with the given columns replaced; *firstId gets the AUTOID of the
+// first copy.
 bool copyRows(DbConnection& c, const QString& from, const QString& to, const QString& p,
-              const QVariantList& key, const Values& replaced, DbResult* rows, QString* error) {
+              const QVariantList& key, const Values& replaced, DbResult* rows, QString* error,
+              qint64* firstId = nullptr) {
   if (!c.query(QStringLiteral("SELECT * FROM %1 WHERE %2JED = ? AND %2ISP = ? AND %2RBR = ? "
                               "ORDER BY %2JED, %2ISP, %2RBR, AUTOID")
                    .arg(from, p),
@@ -47,10 +49,12 @@ bool copyRows(DbConnection& c, const QString& from, const QString& to, const QSt
         if (n.compare(name, Qt::CaseInsensitive) == 0) value = x;
       if (!value.isNull()) v << qMakePair(name, value);
     }
-    if (!insert.insert(v)) {
+    qint64 id = 0;
+    if (!insert.insert(v, false, nullptr, firstId ? &id : nullptr)) {
       *error = insert.lastError();
       return false;
     }
+    if (firstId && &r == &rows->rows.front()) *firstId = id;
   }
   return true;
 }
@@ -78,6 +82,7 @@ bool Isprava_Kloniraj(Recordset& list, int target, qint32* number) {
   const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
   const QVariantList from = {tradedb::key(jed, 4), tradedb::key(isp, 3), rbr};
   qint32 copy = 0;
+  qint64 copyId = 0;
   const bool stored = unitofwork::Run(
       *c, QStringLiteral("na_e_ur0"), QStringLiteral("Isprava_Kloniraj"),
       [&](unitofwork::Failure& failure) {
@@ -100,7 +105,7 @@ bool Isprava_Kloniraj(Recordset& list, int target, qint32* number) {
                                {"ZNAB_TIME", time}, {"ZNAB_FIN", QString()},
                                {"ZNAB_STA", 0},     {"ZNAB_USR", tradedb::user()}};
         if (!copyRows(*c, procdoc::ZnabTable(), znab, QStringLiteral("ZNAB_"), from, header, &rows,
-                      &why) ||
+                      &why, &copyId) ||
             !copyRows(*c, procdoc::PnabTable(), pnab, QStringLiteral("PNAB_"), from,
                       {{"PNAB_RBR", copy}, {"PNAB_DAT", dat}, {"PNAB_TIME", time}}, &rows, &why) ||
             !copyRows(*c, tradedb::yearTable("ZDOK"), zdok, QStringLiteral("ZDOK_"), from,
@@ -128,9 +133,11 @@ bool Isprava_Kloniraj(Recordset& list, int target, qint32* number) {
   if (!stored) return false;
   if (number) *number = copy;
   if (target == 0) {
+    // The number alone is not a key: other units and kinds have a document of that number.
     list.Requery();
-    list.Find(QStringLiteral("ZNAB_RBR = ") + QString::number(copy));
     if (app().session.settings.ISPSORTDESC == 1) list.SetSort(QStringLiteral("ZNAB_RBR DESC"));
+    list.MoveFirst();
+    list.Find(QStringLiteral("AUTOID = ") + QString::number(copyId));
   }
   return true;
 }

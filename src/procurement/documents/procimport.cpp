@@ -25,13 +25,24 @@ Currency r2(double v) {
 std::optional<procdoc::Totals> DodajStavku(Recordset& lines, const QString& jed,
                                            std::optional<int> pjedTip, const QString& code,
                                            double q, Currency cijena, Izvor izvor) {
-  procline::Stavka s;
-  s.poz = procline::SljedecaPozicija(lines);
   procline::Artikl a;
+  if (izvor == Izvor::Datoteka) {
+    if (procline::Artikl_PoSifriIliEanu(code, &a) != tradedb::Found::Row) return std::nullopt;
+    return DodajArtikl(lines, jed, pjedTip, a.sif, &a, q, cijena, izvor);
+  }
   const procline::Nalaz found = procline::Artikl_Pronadji(code, &a);
   const bool known = found != procline::Nalaz::NemaArtikla && found != procline::Nalaz::Prazno;
-  if (!known && izvor == Izvor::Datoteka) return std::nullopt;
-  s.l.art = known && izvor == Izvor::Datoteka ? a.sif.trimmed() : code.trimmed();
+  return DodajArtikl(lines, jed, pjedTip, code, known ? &a : nullptr, q, cijena, izvor);
+}
+
+std::optional<procdoc::Totals> DodajArtikl(Recordset& lines, const QString& jed,
+                                           std::optional<int> pjedTip, const QString& code,
+                                           const procline::Artikl* known, double q, Currency cijena,
+                                           Izvor izvor) {
+  procline::Stavka s;
+  s.poz = procline::SljedecaPozicija(lines);
+  const procline::Artikl a = known ? *known : procline::Artikl();
+  s.l.art = code.trimmed();
   s.l.vp = a.tip;
   s.nart = a.naz;
   s.kart = a.kat;
@@ -147,27 +158,6 @@ std::optional<double> Kolicina(const QString& field, QChar decimalSeparator) {
   static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
   if (!number.match(t).hasMatch()) return std::nullopt;
   return t.toDouble();
-}
-
-std::optional<QVector<Redak>> Datoteka_Procitaj(const QStringList& text, const QString& separator,
-                                                bool header, QChar decimalSeparator,
-                                                QString* error) {
-  QVector<Redak> rows;
-  for (int i = header ? 1 : 0; i < text.size(); ++i) {
-    const QStringList fields = sy_util::SplitText(text[i], separator);
-    if (fields.size() < 2) continue;
-    const std::optional<double> q = Kolicina(fields[1], decimalSeparator);
-    if (!q) {
-      if (error)
-        *error = QStringLiteral("Količina \"%1\" u retku %2 (šifra artikla %3) nije broj.")
-                     .arg(fields[1].trimmed())
-                     .arg(i + 1)
-                     .arg(fields[0].trimmed());
-      return std::nullopt;
-    }
-    rows.push_back({fields[0].trimmed(), *q});
-  }
-  return rows;
 }
 
 }  // namespace procimport

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "procurement/documents/procdocument.h"
+#include "procurement/documents/procline.h"
 
 class Recordset;
 
@@ -22,23 +23,17 @@ enum class Izvor {
 std::optional<procdoc::Totals> DodajStavku(Recordset& lines, const QString& jed,
                                            std::optional<int> pjedTip, const QString& art,
                                            double kol, Currency cijena, Izvor izvor);
+// The same for an article already looked up (known nullptr: not in the article table); the
+// line takes code as its article code. Nothing when the working set refused the line.
+std::optional<procdoc::Totals> DodajArtikl(Recordset& lines, const QString& jed,
+                                           std::optional<int> pjedTip, const QString& code,
+                                           const procline::Artikl* known, double kol,
+                                           Currency cijena, Izvor izvor);
 
 // The rows of the stored mobile list of that name, in their order, as lines.
 procdoc::Totals MobilnaLista_Uvoz(Recordset& lines, const QString& jed, std::optional<int> pjedTip,
                                   const QString& lista, QString* error = nullptr);
 
-// One line of a text file: code and quantity.
-struct Redak {
-  QString art;
-  double kol = 0;
-};
-// Reads the lines of a text file (field 1 the code, field 2 the quantity) separated by the
-// separator, the first line skipped when it holds the field names. A quantity is read with a
-// decimal point or the workstation's decimal separator; a line whose quantity is no number
-// refuses the whole file, and *error names it.
-std::optional<QVector<Redak>> Datoteka_Procitaj(const QStringList& text, const QString& separator,
-                                                bool header, QChar decimalSeparator,
-                                                QString* error);
 // The quantity of a file's field; empty when it is not a number.
 std::optional<double> Kolicina(const QString& field, QChar decimalSeparator);
 

@@ -48,16 +48,17 @@ const SessionSettings& settings() {
   return app().session.settings;
 }
 
-bool articleWhere(const QString& condition, const QVariantList& params, Artikl* a) {
+tradedb::Found articleRow(const QString& condition, const QVariantList& params, Artikl* a) {
   DbConnection* c = tradedb::connection();
   QVector<QVariant> row;
-  if (!c ||
+  if (!c) return tradedb::Found::Failed;
+  const tradedb::Found found =
       tradedb::firstRow(*c,
                         QStringLiteral("DART_SIF, DART_NAZ, DART_KAT, DART_DZSKPDID, DART_JM, "
                                        "DART_TIP, DART_POR, DART_PAK, DART_RUC, DART_VPN, "
                                        "DART_VAPI, DART_VSPI, DART_LOT, DART_AKT"),
-                        QStringLiteral("DART"), condition, params, &row) != tradedb::Found::Row)
-    return false;
+                        QStringLiteral("DART"), condition, params, &row);
+  if (found != tradedb::Found::Row) return found;
   a->sif = tradedb::text(row[0]);
   a->naz = tradedb::text(row[1]);
   a->kat = tradedb::text(row[2]);
@@ -72,7 +73,11 @@ bool articleWhere(const QString& condition, const QVariantList& params, Artikl* 
   a->vspi = tradedb::whole(row[11]) == 1;
   a->lot = tradedb::whole(row[12]) == 1;
   a->akt = tradedb::whole(row[13]) == 1;
-  return true;
+  return tradedb::Found::Row;
+}
+
+bool articleWhere(const QString& condition, const QVariantList& params, Artikl* a) {
+  return articleRow(condition, params, a) == tradedb::Found::Row;
 }
 
 }  // namespace
@@ -235,6 +240,24 @@ Nalaz Artikl_Pronadji(const QString& typed, Artikl* a) {
     return Nalaz::NemaArtikla;
   if (a->akt) return Nalaz::Neaktivan;
   return VrstaDozvoljena(a->tip) ? Nalaz::Nadjen : Nalaz::VrstaNedozvoljena;
+}
+
+tradedb::Found Artikl_PoSifriIliEanu(const QString& typed, Artikl* a) {
+  *a = Artikl();
+  const QString code = typed.trimmed();
+  if (code.isEmpty()) return tradedb::Found::NoRow;
+  const tradedb::Found byCode =
+      articleRow(QStringLiteral("DART_SIF = ? OR DART_EAN = ? ORDER BY DART_SIF"),
+                 {key(code, 25), key(code, 25)}, a);
+  if (byCode != tradedb::Found::NoRow || settings().DCFG_TRG_ADDEAN != 1) return byCode;
+  DbConnection* c = tradedb::connection();
+  QVector<QVariant> row;
+  const tradedb::Found byEan =
+      c ? tradedb::firstRow(*c, QStringLiteral("DEAN_ART"), QStringLiteral("DEAN"),
+                            QStringLiteral("DEAN_EAN = ? ORDER BY DEAN_ART"), {key(code, 25)}, &row)
+        : tradedb::Found::Failed;
+  if (byEan != tradedb::Found::Row) return byEan;
+  return articleRow(QStringLiteral("DART_SIF = ?"), {key(tradedb::text(row[0]), 25)}, a);
 }
 
 Cjenik Cjenik_Ucitaj(const QString& jed, const QString& art) {

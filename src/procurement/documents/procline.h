@@ -8,6 +8,7 @@
 #include "core/currency.h"
 #include "procurement/documents/procdocument.h"
 #include "procurement/reckoning/pricechain.h"
+#include "trade/tradedb.h"
 
 class Recordset;
 
@@ -66,6 +67,10 @@ enum class Nalaz { Prazno, Nadjen, NemaArtikla, Neaktivan, VrstaNedozvoljena };
 // By an additional EAN (DCFG_TRG_ADDEAN 1), by the numeric value of the code
 // (DCFG_TRG_TIPSIFART 2), then by code or EAN. Shows nothing.
 Nalaz Artikl_Pronadji(const QString& typed, Artikl* a);
+// By code or EAN (the first by code), then, with DCFG_TRG_ADDEAN 1, by an additional EAN;
+// any kind, inactive articles too. An additional EAN of an article no longer in the table
+// finds nothing.
+tradedb::Found Artikl_PoSifriIliEanu(const QString& code, Artikl* a);
 // R, M, G, A and K may be received.
 bool VrstaDozvoljena(const QString& tip);
 // Kinds whose stock is shown and checked.

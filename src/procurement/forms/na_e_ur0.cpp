@@ -64,19 +64,23 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   };
   cmdb_isprava_add = button("cmdb_isprava_add", "&Dodaj [F9]");
   cmdb_isprava_edit = button("cmdb_isprava_edit", "&Ispravi [F4]");
-  cmdb_isprava_view = button("cmdb_isprava_view", "&Pregled [F3]");
   cmdb_isprava_del = button("cmdb_isprava_del", "&Obriši [F8]");
-  cmdb_isprava_lock = button("cmdb_isprava_lock", "&Zaključaj ispravu");
-  cmdb_isprava_unlock = button("cmdb_isprava_unlock", "&Otključaj ispravu");
+  cmdb_isprava_view = button("cmdb_isprava_view", "&Uvid [F3]");
   cmdb_isprava_clone = button("cmdb_isprava_clone", "&Kloniraj [F2]");
   cmdb_isprava_clone_add = button("cmdb_isprava_clone_add", "...");
   cmdb_isprava_napomena = button("cmdb_isprava_napomena", "&Napomena");
   cmdb_isprava_azur_dcij = button("cmdb_isprava_azur_dcij", "&Ažuriraj cjenik");
-  // Posting comes with the general ledger: until then its commands stay disabled.
-  for (auto [name, caption] : {std::pair{"cmdb_isprava_addfin", ">&Knjiženje u FIN"},
-                               {"cmdb_isprava_editfin", "&Ispravak temeljnica u FIN"},
-                               {"cmdb_isprava_delfin", "&Brisanje temeljnice u FIN"}})
-    button(name, caption)->setEnabled(false);
+  cmdb_isprava_print = button("cmdb_isprava_print", "&Ispiši [F5]");
+  cmdb_isprava_ecij = button("cmdb_isprava_ecij", "&Ispiši etikete cijena");
+  cmdb_isprava_edek = button("cmdb_isprava_edek", "&Ispiši etikete deklaracija");
+  cmdb_isprava_addfin = button("cmdb_isprava_addfin", ">&Knjiženje u FIN");
+  cmdb_isprava_editfin = button("cmdb_isprava_editfin", "&Ispravak temeljnica u FIN");
+  cmdb_isprava_delfin = button("cmdb_isprava_delfin", "&Brisanje temeljnice u FIN");
+  cmdb_isprava_prijemnilist =
+      button("cmdb_isprava_prijemnilist", ">&Kreiraj prijemni list-kalkulaciju");
+  cmdb_isprava_intrastat = button("cmdb_isprava_intrastat", ">&Kreiraj intrastat ispravu");
+  cmdb_isprava_lock = button("cmdb_isprava_lock", "&Zaključaj ispravu");
+  cmdb_isprava_unlock = button("cmdb_isprava_unlock", "&Otključaj ispravu");
   buttons->addStretch(1);
   row->addLayout(buttons);
   box->addLayout(row, 1);
@@ -100,49 +104,19 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
           [this](const QString& key) { Isprava_Kloniraj(key.toInt()); });
   connect(cmdb_isprava_clone_add, &QPushButton::clicked, this,
           [this, cloneMenu] { cloneMenu->PopupMenu(this); });
-  PopUpMenu1 = new syLibClsPopUpMenu(this);
-  PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu ispravu [F9]"));
-  PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu ispravu [F4]"));
-  PopUpMenu1->AddItem(QStringLiteral("view"), QStringLiteral("&Pregledaj označenu ispravu [F3]"));
-  PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu ispravu [F8]"));
-  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
-  PopUpMenu1->AddItem(QStringLiteral("napomena"),
-                      QStringLiteral("&Dodaj/ispravi napomenu za označenu ispravu"));
-  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
-  PopUpMenu1->AddItem(QStringLiteral("azur_dcij"), QStringLiteral("&Ažuriraj cijene u cjeniku"));
-  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
-  PopUpMenu1->AddItem(QStringLiteral("print_otkblok"), QStringLiteral("&Ispiši otkupni blok"));
-  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
-  PopUpMenu1->AddItem(QStringLiteral("lock"), QStringLiteral("&Zaključaj označenu ispravu"));
-  PopUpMenu1->AddItem(QStringLiteral("unlock"), QStringLiteral("&Otključaj označenu ispravu"));
-  PopUpMenu1->AddItem(QStringLiteral("clone"),
-                      QStringLiteral("&Kloniraj označenu ispravu u tekuću poslovnu godinu [F2]"));
-  PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
-  PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
-  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, [this](const QString& key) {
-    if (key == QLatin1String("add"))
-      Isprava_Add();
-    else if (key == QLatin1String("edit"))
-      Isprava_Edit();
-    else if (key == QLatin1String("view"))
-      Isprava_View();
-    else if (key == QLatin1String("del"))
-      Isprava_Del();
-    else if (key == QLatin1String("lock"))
-      Isprava_Stanje(1);
-    else if (key == QLatin1String("unlock"))
-      Isprava_Stanje(0);
-    else if (key == QLatin1String("clone"))
-      Isprava_Kloniraj(0);
-    else if (key == QLatin1String("azur_dcij"))
-      Isprava_AzurDcij();
-    else if (key == QLatin1String("napomena"))
-      Isprava_Napomena(false);
-    else if (key == QLatin1String("print_otkblok"))
-      Isprava_OtkupniBlok();
-    else if (key == QLatin1String("refresh"))
-      stockdoc::Lista_Osvjezi(*list_);
-  });
+  connect(cmdb_isprava_print, &QPushButton::clicked, this, &na_e_ur0::Isprava_Print);
+  connect(cmdb_isprava_ecij, &QPushButton::clicked, this,
+          [this] { Isprava_Etikete(false, app().session.settings.TRGPROGDEFLABEL == 1); });
+  connect(cmdb_isprava_edek, &QPushButton::clicked, this,
+          [this] { Isprava_Etikete(true, app().session.settings.TRGPROGDEFLABEL == 1); });
+  connect(cmdb_isprava_addfin, &QPushButton::clicked, this, &na_e_ur0::Isprava_AddFin);
+  connect(cmdb_isprava_editfin, &QPushButton::clicked, this, &na_e_ur0::Isprava_EditFin);
+  connect(cmdb_isprava_delfin, &QPushButton::clicked, this, &na_e_ur0::Isprava_DelFin);
+  connect(cmdb_isprava_prijemnilist, &QPushButton::clicked, this,
+          [this] { Isprava_Izvedena("na_k_kal_kal"); });
+  connect(cmdb_isprava_intrastat, &QPushButton::clicked, this,
+          [this] { Isprava_Izvedena("na_k_nab_intrastat"); });
+  setUpCommands();
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
           [this] { PopUpMenu1->PopupMenu(this); });
@@ -382,5 +356,6 @@ void na_e_ur0::keyPressEvent(QKeyEvent* e) {
   if (shift == 0 && code == sy_keys::F3) return Isprava_View();
   if (shift == 0 && code == sy_keys::F8) return Isprava_Del();
   if (shift == 0 && code == sy_keys::F2) return Isprava_Kloniraj(0);
+  if (shift == 0 && code == sy_keys::F5) return Isprava_Print();
   SyFormDialog::keyPressEvent(e);
 }

@@ -48,6 +48,8 @@ class na_e_ur1 : public SyFormDialog {
   void ObracunUlaznogPdv();
   void PopUpMenuPoz_ItemClick(const QString& key);
   void AzuriranjePozicija();
+  // Lines added to or taken from the working set by another dialog: the totals follow.
+  void addTotals(const procdoc::Totals& delta);
 
   procline::Zaglavlje Zaglavlje() const;
   int Mode() const { return mode_; }
@@ -134,7 +136,6 @@ class na_e_ur1 : public SyFormDialog {
   void proposeNumber();
   void fieldLeft(QObject* w);
   void showTotals();
-  void addTotals(const procdoc::Totals& delta);
   void readPdv();
   // typing: the amount being typed, whose text is left alone.
   void showPdv(int typing = -1);

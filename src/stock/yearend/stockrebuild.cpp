@@ -141,7 +141,8 @@ bool StockRebuild::loadKinds() {
 }
 
 // Goods, finished products, material and packaging keep stock, and so does an article
-// missing from the article table.
+// missing from the article table. A value article keeps none: the rebuild sets it to 0 even
+// though a save counts a value line's quantity, so a stray quantity on such a line is undone.
 bool StockRebuild::isStockKind(const QString& article) const {
   const auto it = kinds_.constFind(Key(article));
   if (it == kinds_.constEnd() || it->isEmpty()) return true;
