@@ -79,6 +79,13 @@ class WebToolsTest : public StockTest {
     t.beep = [this] { ++beeps; };
     return t;
   }
+  // The shop's custom-field table as it is copied into the company database.
+  void customFieldTable() {
+    ASSERT_TRUE(d->exec(QStringLiteral(
+        "CREATE TABLE LCJG6_VIRTUEMART_PRODUCT_CUSTOMFIELDS (PRODUCT_SKU VARCHAR(64), "
+        "VIRTUEMART_CUSTOM_ID INTEGER, VIRTUEMART_CUSTOMFIELD_ID INTEGER, CUSTOMFIELD_VALUE "
+        "VARCHAR(255))")));
+  }
   QString temp(const QString& name) const { return d->t.path(QStringLiteral("TEMP/") + name); }
 
   datacheck::WebToolsSettings settings;
@@ -269,10 +276,7 @@ TEST_P(WebToolsTest, PictureCheckReportsAndConvertsLargePng) {
 }
 
 TEST_P(WebToolsTest, CustomFieldsBecomeTheAdditionalText) {
-  ASSERT_TRUE(d->exec(QStringLiteral(
-      "CREATE TABLE LCJG6_VIRTUEMART_PRODUCT_CUSTOMFIELDS (PRODUCT_SKU VARCHAR(64), "
-      "VIRTUEMART_CUSTOM_ID INTEGER, VIRTUEMART_CUSTOMFIELD_ID INTEGER, CUSTOMFIELD_VALUE "
-      "VARCHAR(255))")));
+  customFieldTable();
   const struct {
     const char* sku;
     int custom, field;
@@ -298,10 +302,7 @@ TEST_P(WebToolsTest, CustomFieldsBecomeTheAdditionalText) {
 TEST_P(WebToolsTest, TheFormOffersTheToolsToTheAdministrator) {
   ASSERT_TRUE(rk_u_chk::MakeTables());
   stock::RegisterForms(FormRegistry::Current());
-  ASSERT_TRUE(d->exec(QStringLiteral(
-      "CREATE TABLE LCJG6_VIRTUEMART_PRODUCT_CUSTOMFIELDS (PRODUCT_SKU VARCHAR(64), "
-      "VIRTUEMART_CUSTOM_ID INTEGER, VIRTUEMART_CUSTOMFIELD_ID INTEGER, CUSTOMFIELD_VALUE "
-      "VARCHAR(255))")));
+  customFieldTable();
   ASSERT_TRUE(d->exec(QStringLiteral(
       "INSERT INTO LCJG6_VIRTUEMART_PRODUCT_CUSTOMFIELDS VALUES ('A', 112, 1, 'opis')")));
   article("A");
