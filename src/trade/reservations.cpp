@@ -96,7 +96,21 @@ QString deliveryReference(const QVector<QVariant>& l) {
          QString::number(tradedb::date(l[3]).year());
 }
 
-// Empties the delivery slots that hold the references and sums the orders' lines again.
+// True in *full when every line of the order is delivered in full.
+bool orderFull(DbConnection& c, const QVariant& order, bool* full, QString* error) {
+  DbResult state;
+  if (!c.query(
+          QStringLiteral("SELECT DOBPNAR_KOL, DOBPNAR_IUKK FROM DOBPNAR WHERE DOBPNAR_RBR = ?"),
+          {order}, state))
+    return fail(error, c.lastError());
+  *full = true;
+  for (const auto& sr : state.rows)
+    *full = *full && Round(tradedb::num(sr[0]), 3) == Round(tradedb::num(sr[1]), 3);
+  return true;
+}
+
+// Empties the delivery slots that hold the references and sums the orders' lines again; an
+// order closed by its deliveries that is no longer delivered in full is open again.
 bool clearDeliveries(DbConnection& c, const QStringList& references, QString* error) {
   auto run = [&](const QString& sql, const QVariantList& params) {
     return c.exec(sql, params) || fail(error, c.lastError());
@@ -106,10 +120,18 @@ bool clearDeliveries(DbConnection& c, const QStringList& references, QString* er
     DbResult hit;
     QStringList any;
     for (int n = 1; n <= 5; ++n) any << slot(n, 'I') + QStringLiteral(" = ?");
-    if (!c.query(
-            QStringLiteral("SELECT AUTOID FROM DOBPNAR WHERE ") + any.join(QStringLiteral(" OR ")),
-            QVariantList(5, ref), hit))
+    if (!c.query(QStringLiteral("SELECT AUTOID, DOBPNAR_RBR FROM DOBPNAR WHERE ") +
+                     any.join(QStringLiteral(" OR ")),
+                 QVariantList(5, ref), hit))
       return fail(error, c.lastError());
+    // Orders delivered in full before: closed by their deliveries, not by hand.
+    QVariantList orders;
+    for (const auto& h : hit.rows) {
+      bool full = false;
+      if (orders.contains(h[1])) continue;
+      if (!orderFull(c, h[1], &full, error)) return false;
+      if (full) orders << h[1];
+    }
     for (int n = 1; n <= 5; ++n)
       if (!run(QStringLiteral("UPDATE DOBPNAR SET %1 = '', %2 = ?, %3 = 0, %4 = '' WHERE %1 = ?")
                    .arg(slot(n, 'I'), slot(n, 'D'), slot(n, 'K'), slot(n, 'N')),
@@ -120,6 +142,14 @@ bool clearDeliveries(DbConnection& c, const QStringList& references, QString* er
                    .arg(deliveredSum()),
                {h[0]}))
         return false;
+    for (const QVariant& order : orders) {
+      bool full = false;
+      if (!orderFull(c, order, &full, error)) return false;
+      if (!full && !run(QStringLiteral("UPDATE DOBZNAR SET DOBZNAR_STA = 0 WHERE DOBZNAR_RBR = ? "
+                                       "AND DOBZNAR_STA = 1"),
+                        {order}))
+        return false;
+    }
   }
   return true;
 }
@@ -175,14 +205,8 @@ bool NarudzbaDobavljacu_Zatvori(const QString& jed, const QString& isp, qint32 b
                {o[0]}))
         return false;
     }
-    DbResult state;
-    if (!c->query(
-            QStringLiteral("SELECT DOBPNAR_KOL, DOBPNAR_IUKK FROM DOBPNAR WHERE DOBPNAR_RBR = ?"),
-            {order}, state))
-      return fail(error, c->lastError());
-    bool full = true;
-    for (const auto& sr : state.rows)
-      full = full && Round(tradedb::num(sr[0]), 3) == Round(tradedb::num(sr[1]), 3);
+    bool full = false;
+    if (!orderFull(*c, order, &full, error)) return false;
     if (full && !run(QStringLiteral("UPDATE DOBZNAR SET DOBZNAR_STA = 1 WHERE DOBZNAR_RBR = ? AND "
                                     "DOBZNAR_STA = 0"),
                      {order}))

@@ -1,6 +1,7 @@
 #include "ui/sy_gridutil.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
@@ -149,6 +150,18 @@ void ListBoxToText(QListWidget* list) {
   QString text;
   for (int i = 0; i < list->count(); ++i) text += list->item(i)->text() + QLatin1Char('\n');
   QGuiApplication::clipboard()->setText(text);
+}
+
+void GridSortBy(SyGrid* grid, Recordset& rs, int column) {
+  if (!rs.IsOpen() || column < 0 || column >= grid->columnCount()) return;
+  const QString field = grid->columns()[column].dataField;
+  if (field.isEmpty()) return;
+  const bool ascending =
+      rs.Sort().compare(field + QStringLiteral(" ASC"), Qt::CaseInsensitive) == 0;
+  if (!rs.SetSort(field + (ascending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")))) return;
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 }  // namespace sy_util

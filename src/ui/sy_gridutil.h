@@ -31,6 +31,10 @@ void GridLoadLayoutKeepColumns(const QString& key, SyGrid* grid);
 QVector<double> FitWidths(const QVector<double>& widths, double gridWidth);
 void GridFitColumns(SyGrid* grid);
 
+// A click on a column heading: the rows sorted by the column's field ascending, or descending
+// when they are sorted ascending by it already; the heading shows the direction.
+void GridSortBy(SyGrid* grid, Recordset& rs, int column);
+
 // The rows of the bookmarks, each with the values of the recordset's first fieldCount
 // fields, a tab after each value and a line break after each row.
 QString RowsToText(Recordset& rs, const QVector<qint64>& bookmarks, int fieldCount);

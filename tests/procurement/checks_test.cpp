@@ -1,5 +1,8 @@
 #include "proctestdb.h"
 #include "procurement/documents/procchecks.h"
+#include "schema/sy_table.h"
+
+#include <QDateTime>
 
 namespace {
 
@@ -69,4 +72,35 @@ TEST_P(ProcTest, SaveChecksAskAboutAmounts) {
   p.izt = money(0);
   EXPECT_FALSE(procsave::Pohrani_Provjera(p).has_value());
   EXPECT_EQ(shown(), QStringList());
+}
+
+// A linked e-document must be on record under its number in the year of its issue date, or
+// of the business year when the date is empty; a stored number's trailing blanks do not count.
+TEST_P(ProcTest, SaveChecksFindTheLinkedEDocument) {
+  ASSERT_TRUE(sy_table::TableByNumber(db(), 751, QString()));  // EDOK
+  ASSERT_TRUE(d->insert("EDOK", {{"EDOK_PROFIL", "P"},
+                                 {"EDOK_ID", "1"},
+                                 {"EDOK_X", "1"},
+                                 {"EDOK_INTERNIBROJ", "E-44" + QString(36, ' ')},
+                                 {"EDOK_ISSUEDATE", QDateTime(QDate(2024, 2, 1), QTime(0, 0))}}));
+  const struct {
+    const char* broj;
+    QDate issued;
+    bool found;
+  } cases[] = {{"E-44", QDate(2024, 2, 1), true},
+               {" E-44 ", QDate(), true},
+               {"E-44", QDate(2023, 12, 30), false},
+               {"E-45", QDate(), false}};
+  for (const auto& c : cases) {
+    procsave::Provjera p = valid();
+    p.edokBroj = QString::fromUtf8(c.broj);
+    p.edokDatum = c.issued;
+    const auto r = procsave::Pohrani_Provjera(p);
+    EXPECT_EQ(!r.has_value(), c.found) << c.broj;
+    if (r) EXPECT_EQ(r->polje, Polje::EDok);
+    EXPECT_EQ(shown(), c.found ? QStringList()
+                               : QStringList{"Unešeni broj dokumenta nije pronađen u evidenciji "
+                                             "elektroničkih dokumenata!"})
+        << c.broj;
+  }
 }

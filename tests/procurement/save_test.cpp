@@ -320,15 +320,19 @@ TEST_P(ProcSaveTest, TransferDocumentExpandsNormatives) {
   EXPECT_EQ(stock("01", "A1"), 0.0);
 }
 
-// With supplier orders kept, the save enters the lines that point at an order as deliveries;
-// a line taken off the document, and the delete, give them back.
+// With supplier orders kept, the save enters the lines that point at an order as deliveries
+// and closes the order they deliver in full; a line taken off the document, and the delete,
+// give them back and open the order again.
 TEST_P(ProcSaveTest, SupplierOrderDeliveriesFollowSaveAndDelete) {
   ctx().session.settings.TRGDOBNAR = 1;
   ASSERT_TRUE(d->insert("DOBZNAR", {{"DOBZNAR_RBR", 9}, {"DOBZNAR_PAR", "1"}}));
-  for (const auto& [poz, art] : {std::pair{1, "A1"}, {2, "A2"}})
+  for (const auto& [poz, art, kol] : {std::tuple{1, "A1", 4.0}, {2, "A2", 3.0}})
     ASSERT_TRUE(d->insert(
         "DOBPNAR",
-        {{"DOBPNAR_RBR", 9}, {"DOBPNAR_POZ", poz}, {"DOBPNAR_ART", art}, {"DOBPNAR_KOL", 10.0}}));
+        {{"DOBPNAR_RBR", 9}, {"DOBPNAR_POZ", poz}, {"DOBPNAR_ART", art}, {"DOBPNAR_KOL", kol}}));
+  const auto closed = [&] {
+    return d->scalar("SELECT DOBZNAR_STA FROM DOBZNAR WHERE DOBZNAR_RBR = 9").toInt();
+  };
   const auto delivered = [&] {
     return d->column(
         "SELECT DOBPNAR_ART || ':' || COALESCE(DOBPNAR_I01I, '') || ':' || "
@@ -339,6 +343,7 @@ TEST_P(ProcSaveTest, SupplierOrderDeliveriesFollowSaveAndDelete) {
   procsave::Pohrana p = document(*lines, 1);
   ASSERT_TRUE(procsave::Pohrani(p)) << shown().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(delivered(), (QStringList{"A1:01/KAL/1/2024:4", "A2:01/KAL/1/2024:3"}));
+  EXPECT_EQ(closed(), 1);
 
   ASSERT_TRUE(list().Requery());
   list().MoveFirst();
@@ -347,11 +352,21 @@ TEST_P(ProcSaveTest, SupplierOrderDeliveriesFollowSaveAndDelete) {
   e.mode = procdoc::Edit;
   ASSERT_TRUE(procsave::Pohrani(e));
   EXPECT_EQ(delivered(), (QStringList{"A1:01/KAL/1/2024:4", "A2::0"}));
+  EXPECT_EQ(closed(), 0);
+
+  // Delivered in full again, then deleted: closed, then open.
+  ASSERT_TRUE(list().Requery());
+  list().MoveFirst();
+  procsave::Pohrana again = document(*lines, 1);
+  again.mode = procdoc::Edit;
+  ASSERT_TRUE(procsave::Pohrani(again));
+  EXPECT_EQ(closed(), 1);
 
   ASSERT_TRUE(list().Requery());
   list().MoveFirst();
   ASSERT_TRUE(procsave::Obrisi(list()));
   EXPECT_EQ(delivered(), (QStringList{"A1::0", "A2::0"}));
+  EXPECT_EQ(closed(), 0);
 }
 
 // Through the forms: the list opens the saved document (F4), the line's quantity goes from 3

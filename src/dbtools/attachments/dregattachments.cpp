@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
+#include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 
@@ -59,6 +60,10 @@ Viewer ViewerFor(const QString& fileName) {
   return Viewer::Picture;
 }
 
+Viewer PdfOrPicture(const QString& fileName) {
+  return ViewerFor(fileName) == Viewer::Pdf ? Viewer::Pdf : Viewer::Picture;
+}
+
 SyLibClsDataBase* RegistryDatabase() {
   return app().session.settings.KVDATDREG == 1 ? app().dbRegistry : app().dbCompany;
 }
@@ -73,6 +78,63 @@ QString RegistryTable(const QString& year) {
 bool IsRegularFile(const QString& path) {
   const QFileInfo fi(path);
   return !path.isEmpty() && fi.exists() && fi.isFile();
+}
+
+namespace {
+
+// The bytes of a new attachment: a regular file of at most kMaxBytes.
+bool readFile(const QString& file, QByteArray* bytes, QString* error) {
+  if (!IsRegularFile(file)) {
+    *error = QStringLiteral("Prilog %1 nije datoteka koja se može pročitati.").arg(file);
+    return false;
+  }
+  QFile f(file);
+  if (f.size() > kMaxBytes || !f.open(QIODevice::ReadOnly)) {
+    *error = QStringLiteral("Prilog %1 se ne može pročitati.").arg(file);
+    return false;
+  }
+  if (bytes) *bytes = f.readAll();
+  return true;
+}
+
+}  // namespace
+
+QString FileToShow(const QString& tip, const QString& id, int order, const QString& file,
+                   int length) {
+  if (length > 0) {
+    SyLibClsDataBase* db = RegistryDatabase();
+    if (!db || !app().company) return {};
+    QString error;
+    return StoredCopy(*db, app().company->CompanyGod, tip, id, order, file, &error);
+  }
+  return IsRegularFile(file) ? file : QString();
+}
+
+bool CheckNewFiles(Recordset& tmp, QString* error) {
+  const int fFile = tmp.FieldIndex(QStringLiteral("DREG_FILE"));
+  const int fLen = tmp.FieldIndex(QStringLiteral("DREG_DATALEN"));
+  for (int r = 0; r < tmp.VisibleRowCount(); ++r)
+    if (tmp.ValueAt(r, fLen).toInt() <= 0 &&
+        !readFile(tmp.ValueAt(r, fFile).toString(), nullptr, error))
+      return false;
+  return true;
+}
+
+bool DeleteDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
+                    const QString& id, QString* error) {
+  const QString table = RegistryTable(year);
+  if (table.isEmpty()) {
+    *error = QStringLiteral("Poslovna godina nije ispravna.");
+    return false;
+  }
+  // No registry table of the year: nothing was ever attached.
+  if (!db.Connection().tables().contains(table, Qt::CaseInsensitive)) return true;
+  if (db.Connection().exec(
+          QStringLiteral("DELETE FROM %1 WHERE DREG_TIP = ? AND DREG_ID = ?").arg(table),
+          {tip, id}))
+    return true;
+  *error = db.Connection().lastError();
+  return false;
 }
 
 QString StoredCopy(SyLibClsDataBase& db, const QString& year, const QString& tip, const QString& id,
@@ -152,6 +214,7 @@ bool SaveDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
     return false;
   }
   DbConnection& c = db.Connection();
+  if (tmp.VisibleRowCount() == 0 && !c.tables().contains(table, Qt::CaseInsensitive)) return true;
   const int fOrder = tmp.FieldIndex(QStringLiteral("DREG_ORDER"));
   const int fFile = tmp.FieldIndex(QStringLiteral("DREG_FILE"));
   const int fLen = tmp.FieldIndex(QStringLiteral("DREG_DATALEN"));
@@ -183,16 +246,7 @@ bool SaveDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
           break;
         }
     if (!found) {
-      if (!IsRegularFile(file)) {
-        *error = QStringLiteral("Prilog %1 nije datoteka koja se može pročitati.").arg(file);
-        return false;
-      }
-      QFile f(file);
-      if (f.size() > kMaxBytes || !f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Prilog %1 se ne može pročitati.").arg(file);
-        return false;
-      }
-      bytes = f.readAll();
+      if (!readFile(file, &bytes, error)) return false;
       name = QFileInfo(file).fileName();
     }
     if (!c.exec(QStringLiteral("INSERT INTO %1 (DREG_TIP, DREG_ID, DREG_ORDER, DREG_FILE, "

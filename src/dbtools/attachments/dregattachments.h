@@ -32,6 +32,8 @@ bool WriteRow(Recordset& tmp, bool add, int order, const QString& file, int leng
 enum class Viewer { Pdf, Xml, Picture };
 // By the last three characters of the name, in any case.
 Viewer ViewerFor(const QString& fileName);
+// The same for the forms that have no XML viewer: a PDF, else the picture viewer.
+Viewer PdfOrPicture(const QString& fileName);
 
 // The registry database of the open company and the registry table of the business year
 // ("" when the year is not four digits).
@@ -43,6 +45,12 @@ QString RegistryTable(const QString& year);
 // text when no such row is stored (error() empty) or it cannot be written.
 QString StoredCopy(SyLibClsDataBase& db, const QString& year, const QString& tip, const QString& id,
                    int order, const QString& file, QString* error);
+
+// What one attachment row shows: when length is above 0, the stored bytes copied out of the
+// registry of the open company's business year (StoredCopy); else the file the row names
+// when it is a regular file. Empty when there is nothing to show.
+QString FileToShow(const QString& tip, const QString& id, int order, const QString& file,
+                   int length);
 
 // True when the path names a regular file (a link to one included): nothing else is
 // read as an attachment or a picture.
@@ -56,8 +64,17 @@ bool LoadDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
 // Makes the registry rows of the document equal to the temporary recordset, in one
 // transaction: rows no longer listed are deleted, stored rows keep their bytes, new rows
 // (length 0) get the bytes of their file, which must be a regular file; DREG_FILE then
-// keeps only the file's name.
+// keeps only the file's name. An empty list and no registry table of the year: nothing to do.
 bool SaveDocument(SyLibClsDataBase& db, const QString& year, const QString& tip, const QString& id,
                   Recordset& tmp, QString* error);
+
+// The rows still to be read from disk (length 0) checked as SaveDocument reads them, so a
+// save can refuse an unreadable file before anything is stored. False, with the reason.
+bool CheckNewFiles(Recordset& tmp, QString* error);
+
+// Deletes the registry rows of one document (inside the caller's transaction when one is
+// open on that connection); none when the year has no registry table.
+bool DeleteDocument(SyLibClsDataBase& db, const QString& year, const QString& tip,
+                    const QString& id, QString* error);
 
 }  // namespace dreg

@@ -7,7 +7,16 @@
 
 sy_tmpdreg_add::sy_tmpdreg_add(QWidget* parent)
     : TmpDregDialog("sy_tmpdreg_add", QStringLiteral("..."), parent),
-      ChooseFiles(filechoice::OpenFiles(this)) {
+      ChooseFiles(filechoice::OpenFiles(this)),
+      filter_(QStringLiteral("PDF Files (*.pdf)|*.pdf|Picture Files (*.jpg)|*.jpg|XML Files "
+                             "(*.xml)|*.xml|All Files (*.*)|*.*")) {
+  connect(cmdb_dreg_file, &QPushButton::clicked, this, &sy_tmpdreg_add::browse);
+}
+
+sy_tmpdreg_add::sy_tmpdreg_add(const char* name, const QString& filter, QWidget* parent)
+    : TmpDregDialog(name, QStringLiteral("..."), parent),
+      ChooseFiles(filechoice::OpenFile(this)),
+      filter_(filter) {
   connect(cmdb_dreg_file, &QPushButton::clicked, this, &sy_tmpdreg_add::browse);
 }
 
@@ -15,10 +24,7 @@ void sy_tmpdreg_add::browse() {
   QString dir = app().session.settings.TRGARTCURDIRPIC;
   if (dir.isEmpty() && app().dbCompany)
     dir = QDir(app().dbCompany->DatabasePath).filePath(QStringLiteral("IMAGE"));
-  const QStringList chosen =
-      ChooseFiles(QString(), dir, QString(),
-                  QStringLiteral("PDF Files (*.pdf)|*.pdf|Picture Files (*.jpg)|*.jpg|XML Files "
-                                 "(*.xml)|*.xml|All Files (*.*)|*.*"));
+  const QStringList chosen = ChooseFiles(QString(), dir, QString(), filter_);
   if (chosen.size() > 1) {
     multiple_ = true;
     files_ = chosen;

@@ -12,10 +12,14 @@ class sy_tmpdreg_add : public TmpDregDialog {
   filechoice::Chooser ChooseFiles;
 
  protected:
+  // A dialog of its own name that takes one file at a time with the given filter.
+  sy_tmpdreg_add(const char* name, const QString& filter, QWidget* parent);
+
   QStringList chosenFiles() const override { return multiple_ ? files_ : QStringList(); }
 
  private:
   void browse();
+  QString filter_;
   bool multiple_ = false;
   QStringList files_;
 };

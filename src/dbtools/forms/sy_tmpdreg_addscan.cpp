@@ -79,5 +79,5 @@ bool sy_tmpdreg_addscan::canSave() {
 }
 
 dreg::Viewer sy_tmpdreg_addscan::viewerFor(const QString& file) const {
-  return dreg::ViewerFor(file) == dreg::Viewer::Pdf ? dreg::Viewer::Pdf : dreg::Viewer::Picture;
+  return dreg::PdfOrPicture(file);
 }

@@ -24,21 +24,21 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
   return b;
 }
 
-bool openViewer(const QString& path, dreg::Viewer viewer) {
+}  // namespace
+
+bool dreg::OpenInViewer(const QString& path, Viewer viewer) {
   switch (viewer) {
-    case dreg::Viewer::Pdf:
+    case Viewer::Pdf:
       return sy_util::OpenPdf(path);
-    case dreg::Viewer::Xml:
+    case Viewer::Xml:
       return sy_util::OpenXml(path);
     default:
       return sy_util::ShellOtvori(path) > 32;
   }
 }
 
-}  // namespace
-
 TmpDregDialog::TmpDregDialog(const char* name, const QString& fileButton, QWidget* parent)
-    : SyFormDialog(parent), OpenViewer(openViewer) {
+    : SyFormDialog(parent), OpenViewer(dreg::OpenInViewer) {
   setObjectName(QLatin1String(name));
   auto* box = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -120,16 +120,8 @@ void TmpDregDialog::firstActivation() {
 
 void TmpDregDialog::Prikazi() {
   const QString file = tdbt_dreg_file->text();
-  QString path;
-  if (tdbn_dreg_datalen->toDouble() > 0) {
-    SyLibClsDataBase* db = dreg::RegistryDatabase();
-    if (!db || !app().company) return;
-    QString error;
-    path = dreg::StoredCopy(*db, app().company->CompanyGod, tip_, id_,
-                            int(tdbn_dreg_order->toDouble()), file, &error);
-  } else if (dreg::IsRegularFile(file)) {
-    path = file;
-  }
+  const QString path = dreg::FileToShow(tip_, id_, int(tdbn_dreg_order->toDouble()), file,
+                                        int(tdbn_dreg_datalen->toDouble()));
   if (!path.isEmpty()) OpenViewer(path, viewerFor(file));
 }
 

@@ -9,6 +9,12 @@ class Recordset;
 class TdbNumber;
 class TdbText;
 
+namespace dreg {
+// Starts the viewer of a file: the PDF or XML viewer, else the program the system opens
+// the file with.
+bool OpenInViewer(const QString& path, Viewer viewer);
+}  // namespace dreg
+
 // What the two attachment dialogs share: one row of a document's temporary attachment
 // recordset, added ("Dodavanje...") or changed ("Ispravak..."), its file shown from disk
 // or from the registry, and the save of order, file, length and stamp. Shift+F2 saves,

@@ -6,6 +6,7 @@
 #include "codes/sy_util_validators.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "procurement/documents/edoclink.h"
 #include "procurement/documents/procdocument.h"
 #include "trade/tradedb.h"
 
@@ -56,6 +57,22 @@ std::optional<Odbijeno> Pohrani_Provjera(Provjera& p) {
       !goOn(QStringLiteral(
           "Iznos zavisnih troškova u zaglavlju i pozicijama nije jednak!\r\nNastavak?\r\n")))
     return Odbijeno{};
+  if (!p.edokBroj.trimmed().isEmpty()) {
+    QVector<QVariant> row;
+    switch (codelookup::firstRow(QStringLiteral("EDOK_INTERNIBROJ"), QStringLiteral("EDOK"),
+                                 EDokUvjet(), EDokParametri(p.edokBroj, EDokGodina(p.edokDatum)),
+                                 &row)) {
+      case codelookup::Found::Row:
+        break;
+      case codelookup::Found::NoRow:
+        codelookup::warn(
+            QStringLiteral("Unešeni broj dokumenta nije pronađen u evidenciji "
+                           "elektroničkih dokumenata!"));
+        return Odbijeno{Polje::EDok, -1};
+      case codelookup::Found::Failed:
+        return Odbijeno{Polje::EDok, -1};
+    }
+  }
   return std::nullopt;
 }
 

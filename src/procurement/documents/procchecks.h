@@ -9,10 +9,10 @@
 // refusal shows its own message. They write nothing.
 namespace procsave {
 
-enum class Polje { Nijedno, Jed, Isp, Rbr, Dat, Par, Pri, Kom, Kik };
+enum class Polje { Nijedno, Jed, Isp, Rbr, Dat, Par, Pri, Kom, Kik, EDok };
 struct Odbijeno {
   Polje polje = Polje::Nijedno;
-  int tab = 0;  // 0 general data, 1 costs (agent), 2 commission
+  int tab = 0;  // 0 general data, 1 costs (agent), 2 commission; -1 the tab stays
 };
 
 struct Provjera {
@@ -25,6 +25,8 @@ struct Provjera {
   Currency osnove;      // its non-taxable part and tax bases, summed
   Currency ukNfv;       // net supplier value of the lines
   Currency izt, ukIzt;  // dependent costs of the header and of the lines
+  QString edokBroj;     // internal number of the linked received e-document
+  QDate edokDatum;      // its issue date; invalid: empty
 };
 
 // nullopt when the document may be saved. The two amount comparisons ask "Nastavak?"; Yes

@@ -9,6 +9,7 @@
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
+#include "dbtools/attachments/dregattachments.h"
 #include "schema/sy_table.h"
 #include "stock/documents/stockdocument.h"
 #include "stock/documents/stocklist.h"
@@ -333,9 +334,15 @@ bool TabliceOk() {
   if (!db) return false;
   bool ok = true;
   for (int n : {104, 105, 121, 103, 131, 125, 124, 130, 123, 108, 127,
-                141, 162, 231, 232, 259, 241, 242, 293, 294, 260})
+                141, 162, 231, 232, 259, 241, 242, 293, 294, 260, 751})
     ok = sy_table::TableByNumber(*db, n, QString()) && ok;
-  return ok;
+  SyLibClsDataBase* registry = dreg::RegistryDatabase();
+  return ok && registry && sy_table::Table205(*registry);
+}
+
+QString DregId(const QString& jed, const QString& isp, qint32 rbr) {
+  return jed.trimmed() + QLatin1Char('/') + isp.trimmed() + QLatin1Char('/') +
+         sy_format::Format(rbr, QStringLiteral("#####0")).trimmed();
 }
 
 double StaraKolicina(const Recordset& quantities, const QString& art) {

@@ -92,6 +92,11 @@ bool Postoji(Recordset& list);
 // The tables the procurement forms use, made sure of; false when one cannot be.
 bool TabliceOk();
 
+// The attachments of a procurement document in the digital registry: table code and the
+// document's key "unit/kind/number".
+inline constexpr const char* DregTip = "ZNAB";
+QString DregId(const QString& jed, const QString& isp, qint32 rbr);
+
 // The stored quantity of the article in the quantity set (TMP_OLDKOL), 0 when absent.
 double StaraKolicina(const Recordset& quantities, const QString& art);
 

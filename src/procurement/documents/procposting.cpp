@@ -1,5 +1,7 @@
 #include "procurement/documents/procposting.h"
 
+#include "procurement/documents/edoclink.h"
+
 #include <QDateTime>
 #include <QVector>
 
@@ -64,12 +66,11 @@ bool Temeljnica_Obrisi(Recordset& list) {
         // Only the e-documents whose mark is this posting's of this year: another posting may
         // have used an e-document of the same internal number.
         if (!internal.isEmpty() &&
-            !exec(QStringLiteral("UPDATE EDOK SET EDOK_FIN = ?, EDOK_FINGOD = ? WHERE EDOK_X = "
-                                 "'1' AND EDOK_INTERNIBROJ = ? AND EDOK_ISSUEDATE >= ? AND "
-                                 "EDOK_ISSUEDATE < ? AND EDOK_FIN = ? AND EDOK_FINGOD = ?"),
-                  {QString(), QString(), tradedb::key(internal, 40),
-                   QDateTime(QDate(edokYear, 1, 1), QTime(0, 0)),
-                   QDateTime(QDate(edokYear + 1, 1, 1), QTime(0, 0)), mark, QString::number(year)}))
+            !exec(QStringLiteral("UPDATE EDOK SET EDOK_FIN = ?, EDOK_FINGOD = ? WHERE %1 AND "
+                                 "EDOK_FIN = ? AND EDOK_FINGOD = ?")
+                      .arg(procsave::EDokUvjet()),
+                  QVariantList{QString(), QString()} + procsave::EDokParametri(internal, edokYear) +
+                      QVariantList{mark, QString::number(year)}))
           return false;
         if (app().session.settings.DCFG_FIN_APDVK == 1 &&
             !deleteFrom("PDVK",

@@ -7,10 +7,13 @@
 #include "company/docnumbers.h"
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
+#include "company/sylibclsdatabase.h"
 #include "company/unitofwork.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "dbtools/attachments/dregattachments.h"
 #include "procurement/documents/composite.h"
+#include "procurement/documents/edoclink.h"
 #include "stock/documents/stockdocument.h"
 #include "trade/documentkinds.h"
 #include "trade/pricechangerecord.h"
@@ -23,6 +26,18 @@
 namespace procsave {
 
 namespace {
+
+constexpr const char* kNoRegistry = "Baza priloga (digitalna registratura) nije otvorena.";
+
+// The registry is a database of its own, outside the company transaction.
+bool SeparateRegistry() {
+  return app().session.settings.KVDATDREG == 1 && dreg::RegistryDatabase() != app().dbCompany;
+}
+
+// What follows a committed save or delete and can no longer undo it: shown and logged.
+void afterCommitFailed(const QString& module, const QString& procedure, const QString& why) {
+  app().err.Log(0, why, module, procedure, module, true);
+}
 
 using tradedb::key;
 using Values = QVector<QPair<QString, QVariant>>;
@@ -183,6 +198,7 @@ class Save {
         return fail(why);
       if (kind_.apre && !transferDocument(earlier)) return false;
     }
+    if (!attachments()) return false;
     if (app().session.settings.TRGDOBNAR == 1) {
       // A line taken off the document gives its delivery back too.
       if (p_.mode != procdoc::New &&
@@ -199,6 +215,21 @@ class Save {
   bool fail(const QString& why) {
     if (failure_->description.isEmpty()) failure_->description = why;
     return false;
+  }
+
+  // In the company database the attachments share the save's transaction; a registry of its
+  // own is written after the commit, so here only its new files are checked.
+  bool attachments() {
+    if (!p_.attachments) return true;
+    QString why;
+    SyLibClsDataBase* db = dreg::RegistryDatabase();
+    if (!db) return fail(QString::fromUtf8(kNoRegistry));
+    if (SeparateRegistry()) return dreg::CheckNewFiles(*p_.attachments, &why) || fail(why);
+    const Zaglavlje& h = p_.header;
+    return dreg::SaveDocument(*db, QString::number(procdoc::Year()),
+                              QLatin1String(procdoc::DregTip), procdoc::DregId(h.jed, h.isp, h.rbr),
+                              *p_.attachments, &why) ||
+           fail(why);
   }
 
   // A new document's number is free only when no stock document or stray stock line of another
@@ -261,6 +292,8 @@ class Save {
                      {"ZNAB_STA", 0},
                      {"ZNAB_USR", tradedb::user()},
                      {"ZNAB_DREG", h.dreg},
+                     {"ZNAB_EDOK_INTERNIBROJ", h.edokBroj.trimmed().left(40)},
+                     {"ZNAB_EDOK_ISSUEDATE", day(h.edokDatum)},
                      {"ZNAB_TIMESTAMP", now.toString(QStringLiteral("yyyyMMdd'T'HHmmss"))}};
     values += h.ostalo;
     bool ok = true;
@@ -668,6 +701,17 @@ bool Pohrani(Pohrana& p) {
       },
       [&] { requeryAt(*p.list, id); });
   if (!stored) return false;
+  const Zaglavlje& h = p.header;
+  QString why;
+  if (p.attachments && SeparateRegistry() &&
+      !dreg::SaveDocument(*dreg::RegistryDatabase(), QString::number(procdoc::Year()),
+                          QLatin1String(procdoc::DregTip), procdoc::DregId(h.jed, h.isp, h.rbr),
+                          *p.attachments, &why))
+    afterCommitFailed(QStringLiteral("na_e_ur1"), QStringLiteral("Pohrani"),
+                      QStringLiteral("Kalkulacija je pohranjena, ali njeni prilozi nisu: ") + why);
+  if (!h.edokBroj.trimmed().isEmpty() &&
+      !EDok_Povezi(h.jed, h.isp, h.rbr, h.edokBroj, h.edokDatum, &why))
+    afterCommitFailed(QStringLiteral("na_e_ur1"), QStringLiteral("Pohrani"), why);
   if (p.mode == procdoc::New && app().session.settings.ISPSORTDESC == 1)
     p.list->SetSort(QStringLiteral("ZNAB_RBR DESC"));
   return true;
@@ -684,7 +728,8 @@ bool Obrisi(Recordset& list) {
   const QVariant id = f("AUTOID");
   const QString pdok = tradedb::yearTable("PDOK"), zdok = tradedb::yearTable("ZDOK");
   const QString pnab = procdoc::PnabTable(), psas = tradedb::yearTable("PSAS");
-  return unitofwork::Run(
+  const QString dregId = procdoc::DregId(jed, isp, rbr);
+  const bool deleted = unitofwork::Run(
       *c, QStringLiteral("na_e_ur0"), QStringLiteral("Obrisi"),
       [&](unitofwork::Failure& failure) {
         const auto fail = [&](const QString& why) {
@@ -739,6 +784,12 @@ bool Obrisi(Recordset& list) {
                       .arg(pnab),
                   k))
           return false;
+        SyLibClsDataBase* registry = dreg::RegistryDatabase();
+        if (!registry) return fail(QString::fromUtf8(kNoRegistry));
+        if (!SeparateRegistry() &&
+            !dreg::DeleteDocument(*registry, QString::number(procdoc::Year()),
+                                  QLatin1String(procdoc::DregTip), dregId, &why))
+          return fail(why);
         if (!list.Delete()) return fail(list.LastError());
         if (dat.isValid() && !sy_utrg::PjedDatumObracunaNV(jed, dat, Veza(jed, isp, rbr), &why))
           return fail(why);
@@ -748,6 +799,14 @@ bool Obrisi(Recordset& list) {
         return true;
       },
       [&] { requeryAt(list, id); });
+  if (!deleted) return false;
+  QString why;
+  if (SeparateRegistry() &&
+      !dreg::DeleteDocument(*dreg::RegistryDatabase(), QString::number(procdoc::Year()),
+                            QLatin1String(procdoc::DregTip), dregId, &why))
+    afterCommitFailed(QStringLiteral("na_e_ur0"), QStringLiteral("Obrisi"),
+                      QStringLiteral("Kalkulacija je obrisana, ali njeni prilozi nisu: ") + why);
+  return true;
 }
 
 }  // namespace procsave

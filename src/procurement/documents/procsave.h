@@ -37,6 +37,10 @@ struct Zaglavlje {
   QString time;  // "hh:mm:ss"
   QString par, pri, kik, npar;
   int dreg = 0;  // number of attachments
+  // The received e-document the document was entered from: its number (cut to 40) and
+  // issue date (invalid: none).
+  QString edokBroj;
+  QDate edokDatum;
   // The further header columns of the form (supplier document, VAT summary, currency,
   // dependent costs, payment, agent, names), written as they stand.
   QVector<QPair<QString, QVariant>> ostalo;
@@ -47,6 +51,9 @@ struct Pohrana {
   Zaglavlje header;
   Recordset* lines = nullptr;  // the working line set
   Recordset* list = nullptr;   // the list's header set; in edit mode on the document's row
+  // The attachment list (dreg::NewTmpDreg), written to the registry as the document's
+  // attachments; none leaves the registry alone.
+  Recordset* attachments = nullptr;
   // Further work stored with the document in the same unit of work, after it is written; false,
   // with the reason, rolls all of it back (final: retrying cannot help).
   std::function<bool(DbConnection& c, const Zaglavlje& h, QString* why, bool* final)> uz;
@@ -62,13 +69,18 @@ struct Pohrana {
 // the earlier of the stored and the new date, the price list updated, the automatic
 // price-change record and transfer document written. With TRGDOBNAR the supplier orders get
 // their deliveries. A failure rolls all of it back, reads the list again and asks whether to
-// try again. True when stored.
+// try again. The attachments go with the rest when the registry is in the company database;
+// a separate registry database (KVDATDREG) has no share in that transaction, so the files
+// are checked inside it and written right after the commit. With an e-document number the
+// e-document is then linked to the document's posting (edoclink.h). What fails after the
+// commit is shown and leaves the document stored. True when stored.
 bool Pohrani(Pohrana& p);
 
 // The delete of the list's current document with everything its saves wrote: lines, header,
 // composite rows, its stock document and transfer document with the stock they moved, its
-// automatic price-change record, its supplier-order deliveries; the cost-of-goods mark is
-// lowered to its date. True when deleted; the list has lost the row.
+// automatic price-change record, its supplier-order deliveries, its attachments (right after
+// the commit when the registry is a database of its own); the cost-of-goods mark is lowered to
+// its date. True when deleted; the list has lost the row.
 bool Obrisi(Recordset& list);
 
 // A copy of the list's current document with its lines and stock document under the next

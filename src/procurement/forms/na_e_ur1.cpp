@@ -13,7 +13,10 @@
 
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "dbtools/attachments/dregattachments.h"
+#include "dbtools/forms/dregpanel.h"
 #include "procurement/forms/procforms.h"
 #include "stock/documents/stockdocument.h"
 #include "trade/tradedb.h"
@@ -52,6 +55,10 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
   TabOne_Zaglavlje->addTab(buildCostTab(), QStringLiteral("&Troškovi nabave"));
   TabOne_Zaglavlje->addTab(buildCommissionTab(), QStringLiteral("&Komisija"));
   TabOne_Zaglavlje->addTab(buildPaymentTab(), QStringLiteral("&Naplata"));
+  Prilozi = new DregPanel(this);
+  Prilozi->ViewerFor = dreg::PdfOrPicture;
+  TabOne_Zaglavlje->addTab(Prilozi, QStringLiteral("&Prilozi"));
+  connect(Prilozi, &DregPanel::changed, this, &na_e_ur1::changed);
   const SessionSettings& settings = app().session.settings;
   TabOne_Zaglavlje->setTabVisible(2, settings.DCFG_TRG_KOMISIJA == 1);
   TabOne_Zaglavlje->setTabVisible(3, settings.DCFG_TRG_NAPLATARAC == 1);
@@ -73,6 +80,7 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
   for (QWidget* w :
        {(QWidget*)tdbt_znab_jed, (QWidget*)tdbt_znab_isp, (QWidget*)tdbn_znab_rbr,
         (QWidget*)tdbd_znab_dat, (QWidget*)tdbt_znab_par, (QWidget*)tdbt_znab_pri,
+        (QWidget*)tdbt_znab_edok_internibroj, (QWidget*)tdbd_znab_edok_issuedate,
         (QWidget*)tdbt_znab_bpi, (QWidget*)tdbd_znab_dpi, (QWidget*)tdbn_znab_bdan,
         (QWidget*)tdbd_znab_vpi, (QWidget*)cbox_znab_pdvk_1pdvobr, (QWidget*)cbox_znab_pdvk_z})
     CtrlArray.Add(w);
@@ -128,6 +136,12 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
 
   lines_ = procdoc::TmpRs991();
   quantities_ = procdoc::TmpRs992();
+  dreg_ = TmpRsDReg();
+  if (!dreg_) dreg_ = std::make_unique<Recordset>();
+  Prilozi->Bind(dreg_.get(), QLatin1String(procdoc::DregTip), [this] {
+    return procdoc::DregId(tdbt_znab_jed->value().toString(), tdbt_znab_isp->value().toString(),
+                           qint32(tdbn_znab_rbr->toDouble()));
+  });
   gridColumns();
   sy_util::FormSize(this, 11600, 7600, 1);
   sy_util::FormTopRight(this);
@@ -135,6 +149,30 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
 }
 
 na_e_ur1::~na_e_ur1() = default;
+
+std::unique_ptr<Recordset> na_e_ur1::TmpRsDReg() {
+  auto rs = dreg::NewTmpDreg();
+  if (rs && rs->IsOpen()) return rs;
+  app().err.Log(rs ? rs->LastErrorNumber() : 0,
+                rs ? rs->LastError() : QStringLiteral("Popis priloga se ne može napraviti."),
+                QStringLiteral("na_e_ur1"), QStringLiteral("TmpRsDReg"), QStringLiteral("na_e_ur1"),
+                true);
+  return nullptr;
+}
+
+void na_e_ur1::loadAttachments() {
+  SyLibClsDataBase* db = dreg::RegistryDatabase();
+  QString error = QStringLiteral("Baza priloga (digitalna registratura) nije otvorena.");
+  dregUnread_ = !db || !dreg::LoadDocument(*db, QString::number(procdoc::Year()),
+                                           QLatin1String(procdoc::DregTip),
+                                           procdoc::DregId(tdbt_znab_jed->value().toString(),
+                                                           tdbt_znab_isp->value().toString(),
+                                                           qint32(tdbn_znab_rbr->toDouble())),
+                                           *dreg_, &error);
+  if (dregUnread_)
+    app().err.Log(0, error, QStringLiteral("na_e_ur1"), QStringLiteral("Stavke_Ucitaj"),
+                  QStringLiteral("na_e_ur1"));
+}
 
 void na_e_ur1::PopUpMenuPoz_ItemClick(const QString& key) {
   if (key == QLatin1String("add"))
@@ -186,7 +224,9 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const Q
             qint32(tdbn_znab_rbr->toDouble()), *lines_, *quantities_, &totals_, &error))
       app().err.Log(0, error, QStringLiteral("na_e_ur1"), QStringLiteral("Stavke_Ucitaj"),
                     QStringLiteral("na_e_ur1"));
+    loadAttachments();
   }
+  Prilozi->SetReadOnly(mode == procdoc::View);
   for (QWidget* w : {(QWidget*)tdbt_znab_jed, (QWidget*)tdbt_znab_isp, (QWidget*)tdbn_znab_rbr})
     w->setEnabled(mode == procdoc::New);
   postavke_ = procheader::Postavke_Ucitaj();
@@ -218,15 +258,16 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const Q
 }
 
 void na_e_ur1::clearHeader() {
-  for (TdbText* t :
-       {tdbt_znab_jed, tdbt_znab_isp, tdbt_znab_par, tdbt_znab_npar, tdbt_znab_pri, tdbt_znab_npri,
-        tdbt_znab_bpi, tdbt_znab_kom, tdbt_work_nkom, tdbt_znab_kik, tdbt_work_nkik})
+  for (TdbText* t : {tdbt_znab_jed, tdbt_znab_isp, tdbt_znab_par, tdbt_znab_npar, tdbt_znab_pri,
+                     tdbt_znab_npri, tdbt_znab_edok_internibroj, tdbt_znab_bpi, tdbt_znab_kom,
+                     tdbt_work_nkom, tdbt_znab_kik, tdbt_work_nkik})
     t->setValue(QString());
   for (TdbText* t : costText) t->setValue(QString());
   tdbn_znab_rbr->setValue(0);
   tdbn_znab_bdan->setValue(0);
   tdbn_znab_iznpla->setValue(0);
-  for (TdbDate* d : {tdbd_znab_dat, tdbd_znab_dpi, tdbd_znab_vpi, tdbd_znab_datpla})
+  for (TdbDate* d :
+       {tdbd_znab_dat, tdbd_znab_edok_issuedate, tdbd_znab_dpi, tdbd_znab_vpi, tdbd_znab_datpla})
     d->setValue(QVariant());
   pdv_ = vatsummary::PdvRekap();
   costs_ = depcosts::ZavisniTroskovi();
@@ -239,10 +280,13 @@ void na_e_ur1::clearHeader() {
   cbox_znab_pdvk_1pdvobr->setCurrentIndex(0);
   cbox_znab_pdvk_z->setCurrentIndex(
       app().company && app().company->CompanyOrac == QLatin1String("2") ? 1 : 0);
+  dregUnread_ = false;
   lines_->Close();
   lines_->Open();
   quantities_->Close();
   quantities_->Open();
+  dreg_->Close();
+  dreg_->Open();
   totals_ = procdoc::Totals();
 }
 
@@ -261,6 +305,8 @@ void na_e_ur1::Zaglavlje_Prikazi() {
   tdbt_znab_npar->setValue(text("ZNAB_NPAR"));
   tdbt_znab_par->setValue(text("ZNAB_PAR").trimmed());
   tdbt_znab_pri->setValue(text("ZNAB_PRI").trimmed());
+  tdbt_znab_edok_internibroj->setValue(text("ZNAB_EDOK_INTERNIBROJ").trimmed());
+  tdbd_znab_edok_issuedate->setValue(date("ZNAB_EDOK_ISSUEDATE"));
   tdbt_znab_bpi->setValue(text("ZNAB_BPI"));
   tdbn_znab_bdan->setValue(tradedb::whole(f("ZNAB_BDAN")));
   tdbd_znab_dpi->setValue(date("ZNAB_DPI"));

@@ -14,6 +14,7 @@ class QComboBox;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
+class DregPanel;
 class Recordset;
 class SyGrid;
 class TdbDate;
@@ -55,6 +56,10 @@ class na_e_ur1 : public SyFormDialog {
   int Mode() const { return mode_; }
   Recordset& Lines() { return *lines_; }
   Recordset& Quantities() { return *quantities_; }
+  // The attachment list of the tab "&Prilozi".
+  Recordset& Attachments() { return *dreg_; }
+  // A new, empty attachment list; none, with the error shown, when it cannot be made.
+  static std::unique_ptr<Recordset> TmpRsDReg();
   const vatsummary::PdvRekap& PdvRekap() const { return pdv_; }
 
   QToolBar* Toolbar1;
@@ -67,6 +72,8 @@ class na_e_ur1 : public SyFormDialog {
   TdbText* tdbt_znab_npar;
   TdbText* tdbt_znab_pri;
   TdbText* tdbt_znab_npri;
+  TdbText* tdbt_znab_edok_internibroj;
+  TdbDate* tdbd_znab_edok_issuedate;
   TdbText* tdbt_znab_bpi;
   TdbDate* tdbd_znab_dpi;
   TdbNumber* tdbn_znab_bdan;
@@ -106,6 +113,8 @@ class na_e_ur1 : public SyFormDialog {
   QVector<TdbNumber*> uk;  // by procdoc::Total: tdbn_uk_bfvv ... tdbn_uk_vsp
   TdbNumber* tdbn_uk_nfvv;
   syLibClsPopUpMenu* PopUpMenuPoz;
+  // The tab "&Prilozi": TDBGrid_DReg with its commands.
+  DregPanel* Prilozi;
 
  protected:
   // Shift+F2 saves.
@@ -126,6 +135,7 @@ class na_e_ur1 : public SyFormDialog {
   void gridColumns();
   void open(int mode, Recordset& list, const QString& filterJed, const QString& filterIsp);
   void clearHeader();
+  void loadAttachments();
   void Zaglavlje_Prikazi();
   void changed();
   void jedChanged();
@@ -148,6 +158,9 @@ class na_e_ur1 : public SyFormDialog {
   Recordset* list_ = nullptr;
   std::unique_ptr<Recordset> lines_;
   std::unique_ptr<Recordset> quantities_;
+  std::unique_ptr<Recordset> dreg_;
+  // The stored attachments could not be read: the save leaves the registry alone.
+  bool dregUnread_ = false;
   procdoc::Totals totals_;
   vatsummary::PdvRekap pdv_;
   depcosts::ZavisniTroskovi costs_;

@@ -38,11 +38,13 @@ QWidget* na_e_ur1::buildBasicTab() {
   tdbt_znab_npar = Text(this, "tdbt_znab_npar", 80);
   tdbt_znab_pri = Text(this, "tdbt_znab_pri", 10);
   tdbt_znab_npri = Text(this, "tdbt_znab_npri", 80);
+  tdbt_znab_edok_internibroj = Text(this, "tdbt_znab_edok_internibroj", 40);
+  tdbd_znab_edok_issuedate = Named<TdbDate>(this, "tdbd_znab_edok_issuedate");
   tdbt_znab_bpi = Text(this, "tdbt_znab_bpi", 40);
   tdbd_znab_dpi = Named<TdbDate>(this, "tdbd_znab_dpi");
   tdbn_znab_bdan = Number(this, "tdbn_znab_bdan", "#####0");
   tdbd_znab_vpi = Named<TdbDate>(this, "tdbd_znab_vpi");
-  for (TdbDate* d : {tdbd_znab_dat, tdbd_znab_dpi, tdbd_znab_vpi})
+  for (TdbDate* d : {tdbd_znab_dat, tdbd_znab_edok_issuedate, tdbd_znab_dpi, tdbd_znab_vpi})
     d->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
   int r = 0;
   const auto row = [&](const char* caption, QWidget* w, QWidget* second = nullptr) {
@@ -57,6 +59,7 @@ QWidget* na_e_ur1::buildBasicTab() {
   row("Datum isprave:", tdbd_znab_dat);
   row("Šifra dobavljača:", tdbt_znab_par, tdbt_znab_npar);
   row("Šifra pošiljatelja:", tdbt_znab_pri, tdbt_znab_npri);
+  row("Veza (eDok.):", tdbt_znab_edok_internibroj, tdbd_znab_edok_issuedate);
   row("Broj ul.isprave:", tdbt_znab_bpi);
   row("Datum ul.isprave:", tdbd_znab_dpi);
   row("Broj dana za plaćanje:", tdbn_znab_bdan);

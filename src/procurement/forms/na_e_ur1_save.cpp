@@ -48,6 +48,8 @@ bool na_e_ur1::Pohrani() {
   c.ukNfv = totals_[procdoc::Nfv];
   c.izt = tdbn_znab_izt->toCurrency();
   c.ukIzt = totals_[procdoc::Izt];
+  c.edokBroj = tdbt_znab_edok_internibroj->value().toString();
+  c.edokDatum = tdbd_znab_edok_issuedate->isNull() ? QDate() : tdbd_znab_edok_issuedate->date();
   const std::optional<procsave::Odbijeno> refused = procsave::Pohrani_Provjera(c);
   const bool was = rules_;
   rules_ = true;
@@ -84,11 +86,14 @@ bool na_e_ur1::Pohrani() {
       case procsave::Polje::Kik:
         target = tdbt_znab_kik;
         break;
+      case procsave::Polje::EDok:
+        target = tdbt_znab_edok_internibroj;
+        break;
       case procsave::Polje::Nijedno:
         break;
     }
     if (target) {
-      if (TabOne_Zaglavlje->currentIndex() != refused->tab)
+      if (refused->tab >= 0 && TabOne_Zaglavlje->currentIndex() != refused->tab)
         TabOne_Zaglavlje->setCurrentIndex(refused->tab);
       if (target->isEnabled()) target->setFocus();
     }
@@ -102,7 +107,12 @@ bool na_e_ur1::Pohrani() {
   p.mode = procdoc::Mode(mode_);
   p.lines = lines_.get();
   p.list = list_;
+  p.attachments = dregUnread_ ? nullptr : dreg_.get();
   procsave::Zaglavlje& h = p.header;
+  h.dreg = dregUnread_ ? tradedb::whole(list_->Fields(QStringLiteral("ZNAB_DREG")).Value())
+                       : dreg_->RecordCount();
+  h.edokBroj = tdbt_znab_edok_internibroj->value().toString();
+  h.edokDatum = tdbd_znab_edok_issuedate->isNull() ? QDate() : tdbd_znab_edok_issuedate->date();
   h.jed = c.jed;
   h.isp = c.isp;
   h.rbr = c.rbr;

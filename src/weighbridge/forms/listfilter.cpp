@@ -95,15 +95,7 @@ QString CommandOfKey(const QKeyEvent* e) {
 }
 
 void SortBy(SyGrid* grid, Recordset& list, int column) {
-  if (!list.IsOpen() || column < 0 || column >= grid->columnCount()) return;
-  const QString field = grid->columns()[column].dataField;
-  if (field.isEmpty()) return;
-  const bool ascending =
-      list.Sort().compare(field + QStringLiteral(" ASC"), Qt::CaseInsensitive) == 0;
-  if (!list.SetSort(field + (ascending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")))) return;
-  QHeaderView* header = grid->horizontalHeader();
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  sy_util::GridSortBy(grid, list, column);
 }
 
 bool IsToggleKey(const QKeyEvent* e) {
