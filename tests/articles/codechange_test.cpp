@@ -9,7 +9,7 @@
 #include "company/dbconnection.h"
 #include "core/currency.h"
 #include "schema/sy_table.h"
-#include "support/db/testcompanydb.h"
+#include "support/db/codeholders.h"
 
 namespace {
 
@@ -18,10 +18,12 @@ using article_codechange::Pair;
 // A company with a row of article "A" and one of article "C" in every table that holds article
 // codes: the master tables, the year tables of 2024, 2023 and 2021 and a point-of-sale day of
 // each of those years.
-class ArticleCodeChangeTest : public CompanyDbTest {
+class ArticleCodeChangeTest : public CodeHoldersTest {
  protected:
+  ArticleCodeChangeTest() : CodeHoldersTest("DART") {}
+
   void SetUp() override {
-    CompanyDbTest::SetUp();
+    CodeHoldersTest::SetUp();
     ctx().CheckTableExist = 1;
     ctx().session.user.SUSR_LOG = QStringLiteral("pero");
     ASSERT_TRUE(sy_table::Table123(db()) && sy_table::Table124(db()));
@@ -33,76 +35,14 @@ class ArticleCodeChangeTest : public CompanyDbTest {
     ASSERT_TRUE(
         d->exec(QStringLiteral("INSERT INTO DPOR (DPOR_SIF, DPOR_NAZ, DPOR_SP1, DPOR_SP2) "
                                "VALUES ('P25', 'Opća', 25, 0), ('P13', 'Snižena', 13, 0)")));
-    QSet<const sy_table::TableDef*> made;
-    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("DART"))) {
-      if (made.contains(h.table)) continue;
-      made.insert(h.table);
-      const QString code = QLatin1String(h.table->code);
-      QStringList names{QString()};
-      if (h.table->rule == sy_table::NameRule::Year ||
-          h.table->rule == sy_table::NameRule::PreviousYear)
-        names = {code + QStringLiteral("2024"), code + QStringLiteral("2023"),
-                 code + QStringLiteral("2021")};
-      if (h.table->rule == sy_table::NameRule::Day)
-        names = {QStringLiteral("T240315"), QStringLiteral("T230315"), QStringLiteral("T210315")};
-      for (const QString& name : names) {
-        ASSERT_TRUE(sy_table::TableByNumber(db(), h.table->number, name)) << h.table->code;
-        const QString table = sy_table::TableName(*h.table, name);
-        ASSERT_FALSE(table.isEmpty()) << h.table->code;
-        tables << qMakePair(table, code);
-        insertRow(*h.table, table, QStringLiteral("A"), 1);
-        insertRow(*h.table, table, QStringLiteral("C"), 2);
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(fillHolders([](const sy_table::TableDef& def) {
+      if (perYear(def)) return years(def);
+      if (def.rule == sy_table::NameRule::Day)
+        return QStringList{QStringLiteral("T240315"), QStringLiteral("T230315"),
+                           QStringLiteral("T210315")};
+      return QStringList{QString()};
+    }));
     ASSERT_TRUE(sy_table::TableByNumber(db(), 9, QString()));
-  }
-  // A row whose article columns hold the code and whose other columns hold a value of their
-  // kind, told apart by n.
-  void insertRow(const sy_table::TableDef& def, const QString& table, const QString& code, int n) {
-    QStringList cols, marks;
-    QVariantList values;
-    QSet<QString> held;
-    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("DART")))
-      if (h.table == &def || QLatin1String(h.table->code) == QLatin1String(def.code))
-        held.insert(QLatin1String(h.column->name));
-    for (const DbColumn& c : conn().tableColumns(table)) {
-      if (c.autoIncrement || c.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0)
-        continue;
-      QVariant v;
-      if (held.contains(c.name.toUpper())) {
-        v = code;
-      } else if (c.adoType == AdoType::VarWChar || c.adoType == AdoType::LongVarWChar) {
-        v = QString::number(n).left(c.definedSize > 0 ? c.definedSize : 10);
-      } else if (c.adoType == AdoType::Date || c.adoType == AdoType::DBTimeStamp) {
-        v = QDateTime(QDate(2024, 1, n), QTime(0, 0));
-      } else if (c.adoType == AdoType::LongVarBinary) {
-        continue;
-      } else {
-        v = n;
-      }
-      cols << c.name;
-      marks << QStringLiteral("?");
-      values << v;
-    }
-    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                        values))
-        << table.toStdString();
-  }
-  // Rows per table and column holding the code, over every article column.
-  QMap<QString, int> census(const QString& code) {
-    QMap<QString, int> out;
-    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("DART")))
-      for (const auto& [table, def] : tables)
-        if (def == QLatin1String(h.table->code)) {
-          const QString column = QLatin1String(h.column->name);
-          out[table + QLatin1Char('.') + column] =
-              d->column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column),
-                        {code})
-                  .value(0)
-                  .toInt();
-        }
-    return out;
   }
   article_codechange::Options options(int years) {
     article_codechange::Options o;
@@ -120,8 +60,6 @@ class ArticleCodeChangeTest : public CompanyDbTest {
                ? v.value<Currency>().toDouble()
                : v.toDouble();
   }
-  QList<QPair<QString, QString>> tables;  // name and code of each table made
-  QList<int> progress;
 };
 
 // Lines, normatives (as product and as material), prices, orders, the point of sale: every
@@ -190,17 +128,7 @@ TEST_P(ArticleCodeChangeTest, AFailureOrABadPairChangesNothing) {
     EXPECT_FALSE(r.ok) << c.from;
     EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
   }
-  if (conn().dialect().isServer()) {
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN "
-                               "RAISE EXCEPTION 'zabranjeno'; END $$ LANGUAGE plpgsql")));
-    ASSERT_TRUE(d->exec(QStringLiteral(
-        "CREATE TRIGGER no_rename BEFORE UPDATE ON DART FOR EACH ROW EXECUTE FUNCTION refuse()")));
-  } else {
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON DART BEGIN "
-                               "SELECT RAISE(ABORT, 'zabranjeno'); END")));
-  }
+  ASSERT_NO_FATAL_FAILURE(refuseUpdates());
   const auto r = article_codechange::Change(
       conn(), {Pair{QStringLiteral("A"), QStringLiteral("N")}}, options(5));
   EXPECT_FALSE(r.ok);

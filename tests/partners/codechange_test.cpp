@@ -8,7 +8,7 @@
 #include "company/dbconnection.h"
 #include "partners/forms/mp_e_part1.h"
 #include "schema/sy_table.h"
-#include "support/db/testcompanydb.h"
+#include "support/db/codeholders.h"
 
 namespace {
 
@@ -16,88 +16,28 @@ using partner_codechange::Pair;
 
 // A company with a row of partner "A" and one of partner "C" in every table that holds partner
 // codes, in the business year 2024 and in 2023 and 2021.
-class CodeChangeTest : public CompanyDbTest {
+class CodeChangeTest : public CodeHoldersTest {
  protected:
+  CodeChangeTest() : CodeHoldersTest("PART") {}
+
   void SetUp() override {
-    CompanyDbTest::SetUp();
+    CodeHoldersTest::SetUp();
     ctx().CheckTableExist = 1;
     ctx().session.user.SUSR_LOG = QStringLiteral("pero");
     ASSERT_TRUE(mp_e_part1::Tables(db()));
     for (const char* code : {"A", "B", "C"})
       ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ) VALUES (?, ?)"),
                           {QLatin1String(code), QStringLiteral("Žitar ") + QLatin1String(code)}));
-    QSet<const sy_table::TableDef*> made;
-    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("PART"))) {
-      if (made.contains(h.table) || QLatin1String(h.table->code) == QLatin1String("PART")) continue;
-      made.insert(h.table);
-      const bool perYear = h.table->rule == sy_table::NameRule::Year ||
-                           h.table->rule == sy_table::NameRule::PreviousYear;
-      const QStringList names =
-          perYear ? QStringList{QLatin1String(h.table->code) + QStringLiteral("2024"),
-                                QLatin1String(h.table->code) + QStringLiteral("2023"),
-                                QLatin1String(h.table->code) + QStringLiteral("2021")}
-                  : QStringList{QString()};
-      for (const QString& name : names) {
-        ASSERT_TRUE(sy_table::TableByNumber(db(), h.table->number, name)) << h.table->code;
-        const QString table = sy_table::TableName(*h.table, name);
-        ASSERT_FALSE(table.isEmpty()) << h.table->code;
-        tables << qMakePair(table, QString::fromLatin1(h.table->code));
-        insertRow(*h.table, table, QStringLiteral("A"), 1);
-        insertRow(*h.table, table, QStringLiteral("C"), 2);
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(fillHolders([](const sy_table::TableDef& def) {
+      if (QLatin1String(def.code) == QLatin1String("PART")) return QStringList();
+      return perYear(def) ? years(def) : QStringList{QString()};
+    }));
     ASSERT_TRUE(sy_table::TableByNumber(db(), sysl(), QString()));
   }
   static int sysl() {
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (QLatin1String(def.code) == QLatin1String("SYSL")) return def.number;
     return 0;
-  }
-  // A row whose partner columns hold the code and whose other columns hold a value of their
-  // kind, told apart by n, so no key of a table meets another.
-  void insertRow(const sy_table::TableDef& def, const QString& table, const QString& code, int n) {
-    QStringList cols, marks;
-    QVariantList values;
-    QSet<QString> held;
-    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("PART")))
-      if (h.table == &def || QLatin1String(h.table->code) == QLatin1String(def.code))
-        held.insert(QLatin1String(h.column->name));
-    for (const DbColumn& c : conn().tableColumns(table)) {
-      if (c.autoIncrement || c.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0)
-        continue;
-      QVariant v;
-      if (held.contains(c.name.toUpper())) {
-        v = code;
-      } else if (c.adoType == AdoType::VarWChar || c.adoType == AdoType::LongVarWChar) {
-        v = QString::number(n).left(c.definedSize > 0 ? c.definedSize : 10);
-      } else if (c.adoType == AdoType::Date || c.adoType == AdoType::DBTimeStamp) {
-        v = QDateTime(QDate(2024, 1, n), QTime(0, 0));
-      } else if (c.adoType == AdoType::LongVarBinary) {
-        continue;
-      } else {
-        v = n;
-      }
-      cols << c.name;
-      marks << QStringLiteral("?");
-      values << v;
-    }
-    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                        values))
-        << table.toStdString();
-  }
-  // Rows per table and code, over every partner column.
-  QMap<QString, int> census(const QString& code) {
-    QMap<QString, int> out;
-    for (const code_usage::Holder& h : code_usage::HoldersOf(QStringLiteral("PART")))
-      for (const auto& [table, def] : tables)
-        if (def == QLatin1String(h.table->code)) {
-          const QString column = QLatin1String(h.column->name);
-          const QStringList n = d->column(
-              QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {code});
-          out[table + QLatin1Char('.') + column] = n.value(0).toInt();
-        }
-    return out;
   }
   partner_codechange::Options options(int years) {
     partner_codechange::Options o;
@@ -107,8 +47,6 @@ class CodeChangeTest : public CompanyDbTest {
     o.progress = [this](int percent, const QString&) { progress << percent; };
     return o;
   }
-  QList<QPair<QString, QString>> tables;  // name and code of each table made
-  QList<int> progress;
 };
 
 // A rename with one earlier year: every column of 2024 and 2023 moves to the new code, 2021 and
@@ -198,18 +136,7 @@ TEST_P(CodeChangeTest, AFailureOrABadPairChangesNothing) {
     EXPECT_FALSE(r.ok) << c.from;
     EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.error))) << r.error.toStdString();
   }
-  if (conn().dialect().isServer()) {
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN "
-                               "RAISE EXCEPTION 'zabranjeno'; END $$ LANGUAGE plpgsql")));
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON PART FOR EACH "
-                               "ROW EXECUTE FUNCTION refuse()")));
-  } else {
-    ASSERT_TRUE(
-        d->exec(QStringLiteral("CREATE TRIGGER no_rename BEFORE UPDATE ON PART BEGIN "
-                               "SELECT RAISE(ABORT, 'zabranjeno'); END")));
-  }
+  ASSERT_NO_FATAL_FAILURE(refuseUpdates());
   const auto r = partner_codechange::Change(
       conn(), {Pair{QStringLiteral("A"), QStringLiteral("N")}}, options(5));
   EXPECT_FALSE(r.ok);

@@ -6,10 +6,17 @@
 #include <QToolBar>
 
 #include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "core/sy_util_text.h"
+#include "lookup/sy_brsif.h"
 #include "ui/formparts.h"
+#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
+#include "ui/tdbnumber.h"
+#include "ui/twips.h"
+#include "weighbridge/reckoning/settlement.h"
 
 namespace document_editor {
 
@@ -81,6 +88,52 @@ RowCommands AddRowCommands(QWidget* form, QWidget* page, QBoxLayout* box, SyGrid
   QObject::connect(grid, &QWidget::customContextMenuRequested, form,
                    [menu = r.menu, form] { menu->PopupMenu(form); });
   return r;
+}
+
+TdbNumber* Number(QWidget* parent, const QByteArray& name, const char* format) {
+  auto* n = form_parts::Named<TdbNumber>(parent, name.constData());
+  n->setDisplayFormat(QLatin1String(format));
+  return n;
+}
+
+bool EnterOnEmpty(QLineEdit* box, int& KeyCode, int Shift) {
+  if (KeyCode != sy_keys::Return || Shift != 0 || !box->text().trimmed().isEmpty()) return false;
+  KeyCode = 0;
+  return true;
+}
+
+bool NoteLookUp(QWidget* form, QWidget* numberBox, Recordset& notes, const QString& unit,
+                const QString& goods, const LookupFields& fields, const QString& module) {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db) return false;
+  QVariantList params = {sy_util::FixLen(unit, 4)};
+  if (!goods.isEmpty()) params << sy_util::FixLen(goods, 25);
+  if (!notes.Open(vaga_obr::NoteLookupSql(!goods.isEmpty()), *db, params)) {
+    app().err.Log(notes.LastErrorNumber(), notes.LastError(), module, QStringLiteral("LookUp"),
+                  module);
+    return false;
+  }
+  const QPoint below = numberBox->mapToGlobal(QPoint(0, numberBox->height()));
+  sy_brsif::LookUpSif(QStringLiteral("VAGADODV"), &notes, form, fields, false,
+                      float(sy_twips::FromPixels(form, below.x())),
+                      float(sy_twips::FromPixels(form, below.y())), QString());
+  return true;
+}
+
+codelist::Result WriteRow(Recordset& rows, bool adding, const codelist::Record& row,
+                          const QString& module,
+                          const std::function<QVariant(const QString&, const QVariant&)>& value,
+                          const std::function<bool()>& more) {
+  if (adding && !rows.AddNew()) return codelist::Result::Fail(rows.LastError());
+  bool ok = true;
+  for (auto it = row.cbegin(); ok && it != row.cend(); ++it)
+    ok = rows.Fields(it.key()).SetValue(value ? value(it.key(), it.value()) : it.value());
+  if (ok && more) ok = more();
+  if (ok && rows.Update()) return codelist::Result();
+  const QString why = rows.LastError();
+  rows.CancelUpdate();
+  app().err.Log(0, why, module, QStringLiteral("cmdStavkaUredu"), module);
+  return codelist::Result::Fail(why);
 }
 
 }  // namespace document_editor

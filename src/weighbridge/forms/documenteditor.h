@@ -1,9 +1,15 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
+#include "lookup/lookupfield.h"
+#include "masterdata/reckoning/codelist.h"
+
 class QBoxLayout;
+class QLineEdit;
+class TdbNumber;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -39,5 +45,26 @@ struct RowCommands {
 };
 RowCommands AddRowCommands(QWidget* form, QWidget* page, QBoxLayout* box, SyGrid* grid,
                            const std::function<void(const QString&)>& command);
+
+// A number box of that name and display format.
+TdbNumber* Number(QWidget* parent, const QByteArray& name, const char* format);
+
+// Enter alone in the empty box: the key is taken (KeyCode 0) and true, so that the caller opens
+// the box's lookup.
+bool EnterOnEmpty(QLineEdit* box, int& KeyCode, int Shift);
+
+// The lookup of the unit's weighing notes (of the goods, when given) placed just below the
+// note number box; the fields chosen go into the form's controls. False, after logging under
+// the module, when the notes cannot be read.
+bool NoteLookUp(QWidget* form, QWidget* numberBox, Recordset& notes, const QString& unit,
+                const QString& goods, const LookupFields& fields, const QString& module);
+
+// A row form's values written into the editor's rows, a new row when adding: each through
+// value (when given), then more (when given), then the row updated. A failure is logged under
+// the module and the row's change undone.
+codelist::Result WriteRow(Recordset& rows, bool adding, const codelist::Record& row,
+                          const QString& module,
+                          const std::function<QVariant(const QString&, const QVariant&)>& value,
+                          const std::function<bool()>& more);
 
 }  // namespace document_editor

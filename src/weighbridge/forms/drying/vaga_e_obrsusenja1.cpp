@@ -1,20 +1,11 @@
 #include "weighbridge/forms/drying/vaga_e_obrsusenja1.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
-#include "codes/codelookup.h"
 #include "codes/sy_util_validators.h"
 #include "company/dbfirstrow.h"
 #include "company/sylibclsdatabase.h"
@@ -24,19 +15,14 @@
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
-#include "ui/rk_e_mtxt.h"
 #include "ui/sy_cont.h"
-#include "ui/sy_gridutil.h"
-#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
-#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja2.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja3.h"
-#include "weighbridge/forms/listfilter.h"
 #include "weighbridge/reckoning/odvaga.h"
 #include "weighbridge/reckoning/settlement.h"
 #include "weighbridge/reckoning/vaga_dart.h"
@@ -46,10 +32,6 @@ using form_parts::Named;
 namespace {
 
 const QString kModule = QStringLiteral("vaga_e_obrsusenja1");
-
-DbConnection* connection() {
-  return app().dbCompany ? &app().dbCompany->Connection() : nullptr;
-}
 
 QVector<SyGridColumn> rowColumns() {
   QVector<SyGridColumn> c = {
@@ -73,16 +55,10 @@ TdbText* shown(QWidget* parent, const char* name) {
 }  // namespace
 
 vaga_e_obrsusenja1::vaga_e_obrsusenja1(QWidget* parent)
-    : CodeEditForm(parent, kModule, QStringLiteral("VAGAZOBS"), vaga_obs::SaveRight),
-      rows_(vaga_obs::TmpRs991()) {
-  SetPageDownConfirms(false);
+    : SettlementEditor(parent, kModule, QStringLiteral("VAGAZOBS"), vaga_obs::SaveRight,
+                       vaga_obs::TmpRs991()) {
   layOut();
-  TDBGrid1->setRecordset(rows_.get());
-  TDBGrid1->setColumns(rowColumns());
-  TDBGrid1->setLayoutKey(QStringLiteral("VAGAPOBS"), vaga_obs::RowsTable());
-  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int column) { list_filter::SortBy(TDBGrid1, *rows_, column); });
-  CtrlArray.Add(cmdb_poz_add);
+  bindRows(rowColumns(), QStringLiteral("VAGAPOBS"), vaga_obs::RowsTable());
   connect(tdbt_vagazobs_ijed, &QLineEdit::textChanged, this,
           [this] { unitName(tdbt_vagazobs_ijed, tdbt_vagazobs_nijed); });
   connect(tdbt_vagazobs_ujed, &QLineEdit::textChanged, this,
@@ -94,11 +70,6 @@ vaga_e_obrsusenja1::vaga_e_obrsusenja1(QWidget* parent)
   connect(tdbt_vagazobs_uart, &QLineEdit::textChanged, this,
           [this] { goodsChanged(tdbt_vagazobs_uart, tdbt_vagazobs_nuart, tdbt_work_poruart); });
   connect(tdbn_vagazobs_rbr, &QLineEdit::editingFinished, this, &vaga_e_obrsusenja1::numberLeft);
-  connect(tdbt_vagazobs_txt, &QLineEdit::textChanged, this, &vaga_e_obrsusenja1::textCodeChanged);
-  connect(cmdb_mtxt, &QPushButton::clicked, this, [this] {
-    rk_e_mtxt editor(this);
-    editor.Isprava_Mtxt_Edit(tdbt_vagazobs_mtxt);
-  });
   if (DbConnection* c = connection()) {
     addLookup(tdbt_vagazobs_iart, "VAGADART", vaga_dart::ListSql(*c), "VAGADART_SIF");
     addLookup(tdbt_vagazobs_uart, "VAGADART", vaga_dart::ListSql(*c), "VAGADART_SIF");
@@ -118,33 +89,32 @@ void vaga_e_obrsusenja1::layOut() {
   TabOne1 = Named<QTabWidget>(this, "TabOne1");
   box->addWidget(TabOne1, 1);
   layOutHeader(TabOne1);
-  layOutRows(TabOne1);
+  layOutRows(
+      [this](QWidget* page, QVBoxLayout* left) {
+        tdbt_work_nart = shown(page, "tdbt_work_nart");
+        left->addWidget(tdbt_work_nart);
+      },
+      [this](QWidget* page, QVBoxLayout* left) {
+        auto* totals = new QHBoxLayout;
+        tdbn_vagazobs_ukkol = Named<TdbNumber>(page, "tdbn_vagazobs_ukkol");
+        tdbn_vagazobs_ukkol->setDisplayFormat(QStringLiteral("###,###,##0"));
+        tdbn_vagazobs_ukvla = Named<TdbNumber>(page, "tdbn_vagazobs_ukvla");
+        tdbn_vagazobs_ukvla->setDisplayFormat(QStringLiteral("########0.00"));
+        for (TdbNumber* n : {tdbn_vagazobs_ukkol, tdbn_vagazobs_ukvla}) n->setReadOnly(true);
+        totals->addWidget(new QLabel(QString::fromUtf8("Ukupno količina (kg):")));
+        totals->addWidget(tdbn_vagazobs_ukkol);
+        totals->addWidget(new QLabel(QStringLiteral("Vlaga (%):")));
+        totals->addWidget(tdbn_vagazobs_ukvla);
+        left->addLayout(totals);
+      });
   auto* calculation = new QWidget;
   auto* heading = new QVBoxLayout(calculation);
   heading->addWidget(new QLabel(QString::fromUtf8("OBRAČUN SUŠENJA")));
   heading->addStretch(1);
   TabOne1->addTab(calculation, QString::fromUtf8("&Obračun"));
 
-  QFormLayout* note = codelist_forms::Page(TabOne1, QStringLiteral("&Napomena"));
-  tdbt_vagazobs_txt = Named<TdbText>(this, "tdbt_vagazobs_txt");
-  tdbt_vagazobs_txt->setMaxLength(10);
-  note->addRow(QString::fromUtf8("Šifra teksta"), tdbt_vagazobs_txt);
-  tdbt_vagazobs_mtxt = Named<QPlainTextEdit>(this, "tdbt_vagazobs_mtxt");
-  cmdb_mtxt = Named<QPushButton>(this, "cmdb_mtxt");
-  cmdb_mtxt->setText(QStringLiteral("..."));
-  auto* textRow = new QHBoxLayout;
-  textRow->addWidget(tdbt_vagazobs_mtxt, 1);
-  textRow->addWidget(cmdb_mtxt, 0, Qt::AlignTop);
-  note->addRow(QStringLiteral("Tekst"), textRow);
-  binder_->Bind(tdbt_vagazobs_txt, QStringLiteral("VAGAZOBS_TXT"));
-  binder_->Bind(tdbt_vagazobs_mtxt, QStringLiteral("VAGAZOBS_MTXT"));
-
-  Toolbar1 = document_editor::SaveToolbar(
-      this, [this] { Pohrani(); }, [this] { Odustani(); });
-  box->addWidget(Toolbar1);
-  chkb_update = Named<QCheckBox>(this, "chkb_update");
-  chkb_update->setText(QStringLiteral("update"));
-  chkb_update->hide();
+  layOutNote(QStringLiteral("VAGAZOBS"), &tdbt_vagazobs_txt, &tdbt_vagazobs_mtxt);
+  layOutSaveBar(box);
 }
 
 void vaga_e_obrsusenja1::layOutHeader(QTabWidget* tabs) {
@@ -201,39 +171,6 @@ void vaga_e_obrsusenja1::layOutHeader(QTabWidget* tabs) {
   grid->setRowStretch(row, 1);
 }
 
-void vaga_e_obrsusenja1::layOutRows(QTabWidget* tabs) {
-  auto* page = new QWidget;
-  tabs->addTab(page, QStringLiteral("&Odvage"));
-  auto* box = new QHBoxLayout(page);
-  auto* left = new QVBoxLayout;
-  tdbt_work_nart = shown(page, "tdbt_work_nart");
-  left->addWidget(tdbt_work_nart);
-  TDBGrid1 = Named<SyGrid>(page, "TDBGrid1");
-  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  left->addWidget(TDBGrid1, 1);
-  auto* totals = new QHBoxLayout;
-  tdbn_vagazobs_ukkol = Named<TdbNumber>(page, "tdbn_vagazobs_ukkol");
-  tdbn_vagazobs_ukkol->setDisplayFormat(QStringLiteral("###,###,##0"));
-  tdbn_vagazobs_ukvla = Named<TdbNumber>(page, "tdbn_vagazobs_ukvla");
-  tdbn_vagazobs_ukvla->setDisplayFormat(QStringLiteral("########0.00"));
-  for (TdbNumber* n : {tdbn_vagazobs_ukkol, tdbn_vagazobs_ukvla}) n->setReadOnly(true);
-  totals->addWidget(new QLabel(QString::fromUtf8("Ukupno količina (kg):")));
-  totals->addWidget(tdbn_vagazobs_ukkol);
-  totals->addWidget(new QLabel(QStringLiteral("Vlaga (%):")));
-  totals->addWidget(tdbn_vagazobs_ukvla);
-  left->addLayout(totals);
-  box->addLayout(left, 1);
-  auto* buttons = new QVBoxLayout;
-  const document_editor::RowCommands commands = document_editor::AddRowCommands(
-      this, page, buttons, TDBGrid1, [this](const QString& key) { PopUpMenu1_ItemClick(key); });
-  box->addLayout(buttons);
-  cmdb_poz_read = commands.read;
-  cmdb_poz_add = commands.add;
-  cmdb_poz_edit = commands.edit;
-  cmdb_poz_del = commands.del;
-  PopUpMenu1 = commands.menu;
-}
-
 bool vaga_e_obrsusenja1::Isprava_Add(Recordset& list, Recordset& rows, const QString& unit,
                                      const QString& goods) {
   DbConnection* c = connection();
@@ -251,24 +188,13 @@ bool vaga_e_obrsusenja1::Isprava_Add(Recordset& list, Recordset& rows, const QSt
   const QString name = vaga_odv::GoodsOf(*c, g).name.trimmed().left(80);
   header_.insert("VAGAZOBS_NIART", name);
   header_.insert("VAGAZOBS_NUART", name);
-  return open(list, rows, vaga_obs::Mode::Add, QStringLiteral("Dodavanje..."));
+  return open(list, rows, int(vaga_obs::Mode::Add), QStringLiteral("Dodavanje..."));
 }
 
-bool vaga_e_obrsusenja1::Isprava_Edit(Recordset& list, Recordset& rows) {
-  header_ = vaga_obr::HeaderOf(list);
-  return open(list, rows, vaga_obs::Mode::Edit, QStringLiteral("Ispravak..."));
-}
-
-void vaga_e_obrsusenja1::Isprava_View(Recordset& list, Recordset& rows) {
-  header_ = vaga_obr::HeaderOf(list);
-  open(list, rows, vaga_obs::Mode::View, QStringLiteral("Uvid..."));
-}
-
-bool vaga_e_obrsusenja1::open(Recordset& list, Recordset&, vaga_obs::Mode mode,
-                              const QString& caption) {
+bool vaga_e_obrsusenja1::open(Recordset& list, Recordset&, int mode, const QString& caption) {
   list_ = &list;
-  mode_ = mode;
-  adding_ = mode == vaga_obs::Mode::Add;
+  mode_ = vaga_obs::Mode(mode);
+  adding_ = mode_ == vaga_obs::Mode::Add;
   setWindowTitle(caption);
   DbConnection* c = connection();
   if (c && !adding_) {
@@ -296,16 +222,7 @@ bool vaga_e_obrsusenja1::open(Recordset& list, Recordset&, vaga_obs::Mode mode,
   tdbt_work_nart->setValue(tdbt_vagazobs_niart->text());
   tdbn_vagazobs_rbr->setEnabled(adding_);
   tdbt_vagazobs_iart->setEnabled(adding_);
-  const bool writes = mode != vaga_obs::Mode::View;
-  for (QWidget* w : {static_cast<QWidget*>(cmdb_poz_read), static_cast<QWidget*>(cmdb_poz_add),
-                     static_cast<QWidget*>(cmdb_poz_edit), static_cast<QWidget*>(cmdb_poz_del)})
-    w->setEnabled(writes);
-  for (QAction* a : Toolbar1->actions())
-    if (a->objectName() == QLatin1String("tbok")) a->setEnabled(writes);
-  chkb_update->setChecked(false);
-  ObracunUkupno();
-  exec();
-  return saved_;
+  return runEditor(mode_ != vaga_obs::Mode::View);
 }
 
 vaga_obs::Record vaga_e_obrsusenja1::header() {
@@ -339,24 +256,11 @@ void vaga_e_obrsusenja1::goodsChanged(TdbText* code, TdbText* name, TdbText* tax
 }
 
 void vaga_e_obrsusenja1::numberLeft() {
-  DbConnection* c = connection();
-  const qint64 number = tdbn_vagazobs_rbr->value().toLongLong();
-  if (!c || !adding_ || number == 0) return;
   const QString unit = tdbt_vagazobs_jed->text().trimmed();
-  if (!vaga_obs::Postoji(*c, unit, number)) return;
-  codelookup::warn(QStringLiteral("Broj isprave postoji."));
-  tdbn_vagazobs_rbr->setValue(vaga_obs::SljedeciBroj(*c, unit));
-  if (tdbn_vagazobs_rbr->isEnabled()) tdbn_vagazobs_rbr->setFocus();
-}
-
-void vaga_e_obrsusenja1::textCodeChanged() {
-  DbConnection* c = connection();
-  const QString code = tdbt_vagazobs_txt->text().trimmed();
-  if (loading_ || !c || code.isEmpty()) return;
-  const DbFirstRow row =
-      QueryFirstRow(*c, QStringLiteral("SELECT DTXT_MTXT FROM DTXT WHERE DTXT_SIF = ?"),
-                    {sy_util::FixLen(code, 10)});
-  if (row.found()) rk_e_mtxt::SetBoxText(tdbt_vagazobs_mtxt, row.value(0).toString());
+  SettlementEditor::numberLeft(
+      tdbn_vagazobs_rbr,
+      [&unit](DbConnection& c, qint64 number) { return vaga_obs::Postoji(c, unit, number); },
+      [&unit](DbConnection& c) { return qint64(vaga_obs::SljedeciBroj(c, unit)); });
 }
 
 void vaga_e_obrsusenja1::ObracunUkupno() {
@@ -379,75 +283,28 @@ void vaga_e_obrsusenja1::Odvage_Ucitaj() {
 
 void vaga_e_obrsusenja1::Stavka_Add() {
   if (mode_ == vaga_obs::Mode::View) return;
-  vaga_e_obrsusenja2 form(this);
-  if (form.Stavka_Add(*rows_, this)) chkb_update->setChecked(true);
-  ObracunUkupno();
+  editRow<vaga_e_obrsusenja2>(this, true);
 }
 
 void vaga_e_obrsusenja1::Stavka_Edit() {
-  if (mode_ == vaga_obs::Mode::View || rows_->RecordCount() == 0 || rows_->Eof() || rows_->Bof())
-    return;
-  vaga_e_obrsusenja2 form(this);
-  if (form.Stavka_Edit(*rows_, this)) chkb_update->setChecked(true);
-  ObracunUkupno();
+  if (mode_ != vaga_obs::Mode::View && hasRow()) editRow<vaga_e_obrsusenja2>(this, false);
 }
 
 void vaga_e_obrsusenja1::Stavka_Del() {
-  if (mode_ == vaga_obs::Mode::View || rows_->RecordCount() == 0 || rows_->Eof() || rows_->Bof())
-    return;
-  if (!document_editor::DeleteRow(*rows_, kModule)) return;
-  chkb_update->setChecked(true);
-  TDBGrid1->setFocus();
-  ObracunUkupno();
+  if (mode_ != vaga_obs::Mode::View && hasRow()) deleteRow();
 }
 
-bool vaga_e_obrsusenja1::Pohrani() {
-  if (mode_ == vaga_obs::Mode::View) {
-    chkb_update->setChecked(false);
-    QDialog::reject();
-    return true;
-  }
+std::optional<QString> vaga_e_obrsusenja1::check() {
   header();
-  if (const std::optional<QString> field = vaga_obs::Provjera(header_)) {
-    loading_ = true;
-    binder_->Load(header_);
-    loading_ = false;
-    document_editor::FocusRefused(TabOne1, control(*field));
-    return false;
-  }
+  return vaga_obs::Provjera(header_);
+}
+
+bool vaga_e_obrsusenja1::store() {
   vaga_obs::Pohrana p{mode_, header_, rows_.get(), list_};
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool stored = vaga_obs::Pohrani(p);
-  QApplication::restoreOverrideCursor();
-  if (!stored) return false;
+  if (!vaga_obs::Pohrani(p)) return false;
   header_ = p.header;
   TabOne1->setCurrentIndex(0);
-  chkb_update->setChecked(false);
-  saved_ = true;
-  QDialog::accept();
   return true;
-}
-
-void vaga_e_obrsusenja1::Odustani() {
-  if (mode_ != vaga_obs::Mode::View && chkb_update->isChecked() && document_editor::AskToSave()) {
-    Pohrani();
-    return;
-  }
-  chkb_update->setChecked(false);
-  QDialog::reject();
-}
-
-void vaga_e_obrsusenja1::PopUpMenu1_ItemClick(const QString& key) {
-  if (key == QLatin1String("read"))
-    Odvage_Ucitaj();
-  else if (key == QLatin1String("add"))
-    Stavka_Add();
-  else if (key == QLatin1String("edit"))
-    Stavka_Edit();
-  else if (key == QLatin1String("del"))
-    Stavka_Del();
-  else if (key == QLatin1String("clipboard"))
-    sy_util::GridToClipboard(TDBGrid1, rows_.get());
 }
 
 void vaga_e_obrsusenja1::firstActivation() {
@@ -461,23 +318,10 @@ void vaga_e_obrsusenja1::firstActivation() {
 
 void vaga_e_obrsusenja1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   // Enter in an empty receiving warehouse or goods box opens its lookup.
-  const bool empty =
-      qobject_cast<QLineEdit*>(ctrl) && static_cast<QLineEdit*>(ctrl)->text().trimmed().isEmpty();
-  if (KeyCode == sy_keys::Return && Shift == 0 && empty &&
-      (ctrl == tdbt_vagazobs_ujed || ctrl == tdbt_vagazobs_iart || ctrl == tdbt_vagazobs_uart)) {
-    KeyCode = 0;
+  if ((ctrl == tdbt_vagazobs_ujed || ctrl == tdbt_vagazobs_iart || ctrl == tdbt_vagazobs_uart) &&
+      document_editor::EnterOnEmpty(static_cast<QLineEdit*>(ctrl), KeyCode, Shift)) {
     LookUp(ctrl);
     return;
   }
-  CodeEditForm::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
-}
-
-void vaga_e_obrsusenja1::keyPressEvent(QKeyEvent* e) {
-  const QString command = list_filter::CommandOfKey(e);
-  if (command == QLatin1String("add") || command == QLatin1String("edit") ||
-      command == QLatin1String("del")) {
-    PopUpMenu1_ItemClick(command);
-    return;
-  }
-  CodeEditForm::keyPressEvent(e);
+  SettlementEditor::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }

@@ -1,75 +1,33 @@
 #include "weighbridge/forms/drying/vaga_e_obrsusenja2.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "company/sylibclsdatabase.h"
-#include "core/appcontext.h"
-#include "core/sy_util_text.h"
-#include "lookup/sy_brsif.h"
 #include "ui/formbinder.h"
-#include "ui/formparts.h"
-#include "ui/formplacement.h"
-#include "ui/sy_cont.h"
-#include "ui/sy_keys.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
-#include "ui/twips.h"
+#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/drying/vaga_e_obrsusenja1.h"
 #include "weighbridge/reckoning/settlement.h"
 #include "weighbridge/reckoning/settlementsave.h"
 
-using form_parts::Named;
+using document_editor::Number;
 
 namespace {
 
 const QString kModule = QStringLiteral("vaga_e_obrsusenja2");
 
-TdbNumber* number(QWidget* parent, const char* name, const char* format) {
-  auto* n = Named<TdbNumber>(parent, name);
-  n->setDisplayFormat(QLatin1String(format));
-  return n;
-}
-
 }  // namespace
 
 vaga_e_obrsusenja2::vaga_e_obrsusenja2(QWidget* parent)
-    : CodeEditForm(parent, kModule, QStringLiteral("VAGAPOBS")) {
-  auto* box = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  box->addLayout(form);
-  const auto row = [&](const QString& caption, QWidget* w, QColor c = QColor()) {
-    auto* l = new QLabel(caption);
-    if (c.isValid()) {
-      QPalette pal = l->palette();
-      pal.setColor(QPalette::WindowText, c);
-      l->setPalette(pal);
-    }
-    form->addRow(l, w);
-  };
-  tdbn_vagapobs_poz = number(this, "tdbn_vagapobs_poz", "#####0");
-  tdbn_vagapobs_poz->setReadOnly(true);
-  row(QStringLiteral("Pozicija:"), tdbn_vagapobs_poz);
-  binder_->Bind(tdbn_vagapobs_poz, QStringLiteral("VAGAPOBS_POZ"));
-  tdbn_vagapobs_odvrbr = number(this, "tdbn_vagapobs_odvrbr", "#####0");
-  row(QStringLiteral("Broj odvage:"), tdbn_vagapobs_odvrbr);
-  bind(tdbn_vagapobs_odvrbr, "VAGAPOBS_ODVRBR");
-  tdbd_vagapobs_odvdat = Named<TdbDate>(this, "tdbd_vagapobs_odvdat");
-  row(QStringLiteral("Datum odvage:"), tdbd_vagapobs_odvdat);
-  bind(tdbd_vagapobs_odvdat, "VAGAPOBS_ODVDAT");
-  tdbn_vagapobs_odvkol = number(this, "tdbn_vagapobs_odvkol", "########0");
+    : SettlementRowForm(parent, kModule, QStringLiteral("VAGAPOBS")) {
+  tdbn_vagapobs_poz = position_;
+  tdbn_vagapobs_odvrbr = noteNumber_;
+  tdbd_vagapobs_odvdat = noteDate_;
+  tdbn_vagapobs_odvkol = Number(this, "tdbn_vagapobs_odvkol", "########0");
   row(QStringLiteral("Količina (kg):"), tdbn_vagapobs_odvkol, QColor(255, 255, 0));
   bind(tdbn_vagapobs_odvkol, "VAGAPOBS_ODVKOL");
-  tdbn_vagapobs_odvvla = number(this, "tdbn_vagapobs_odvvla", "##0.00");
+  tdbn_vagapobs_odvvla = Number(this, "tdbn_vagapobs_odvvla", "##0.00");
   row(QStringLiteral("Vlaga (%):"), tdbn_vagapobs_odvvla, QColor(128, 128, 255));
   bind(tdbn_vagapobs_odvvla, "VAGAPOBS_ODVVLA");
-  addButtons(box);
-  CtrlArray.Add(cmdb_uredu);
-  sy_cont::FormStyle(this);
-  sy_util::FormSize(this, 11600, 8200, 1);
-  sy_util::FormCenterTop(this);
+  finishLayout();
 }
 
 bool vaga_e_obrsusenja2::Stavka_Add(Recordset& prsTMP991, vaga_e_obrsusenja1* editor) {
@@ -105,46 +63,17 @@ void vaga_e_obrsusenja2::firstActivation() {
 }
 
 void vaga_e_obrsusenja2::LookUp(QWidget* ctrl) {
-  SyLibClsDataBase* db = app().dbCompany;
-  if (ctrl != tdbn_vagapobs_odvrbr || !db) return;
-  QVariantList params = {sy_util::FixLen(unit_, 4)};
-  if (!goods_.isEmpty()) params << sy_util::FixLen(goods_, 25);
+  if (ctrl != tdbn_vagapobs_odvrbr) return;
   Recordset notes;
-  if (!notes.Open(vaga_obr::NoteLookupSql(!goods_.isEmpty()), *db, params)) {
-    app().err.Log(notes.LastErrorNumber(), notes.LastError(), kModule, QStringLiteral("LookUp"),
-                  kModule);
-    return;
-  }
-  const LookupFields fields = {
-      {tdbn_vagapobs_odvrbr->objectName(), QStringLiteral("VAGADODV_RBR")},
-      {tdbd_vagapobs_odvdat->objectName(), QStringLiteral("VAGADODV_DAT")},
-      {tdbn_vagapobs_odvkol->objectName(), QStringLiteral("VAGADODV_ODVNETO")},
-      {tdbn_vagapobs_odvvla->objectName(), QStringLiteral("VAGADODV_ANAVLA")}};
-  const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(QStringLiteral("VAGADODV"), &notes, this, fields, false,
-                      float(sy_twips::FromPixels(this, below.x())),
-                      float(sy_twips::FromPixels(this, below.y())), QString());
-}
-
-void vaga_e_obrsusenja2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (ctrl == tdbn_vagapobs_odvrbr && KeyCode == sy_keys::Return && Shift == 0 &&
-      tdbn_vagapobs_odvrbr->text().trimmed().isEmpty()) {
-    KeyCode = 0;
-    LookUp(ctrl);
-    return;
-  }
-  CodeEditForm::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
+  document_editor::NoteLookUp(
+      this, ctrl, notes, unit_, goods_,
+      {{tdbn_vagapobs_odvrbr->objectName(), QStringLiteral("VAGADODV_RBR")},
+       {tdbd_vagapobs_odvdat->objectName(), QStringLiteral("VAGADODV_DAT")},
+       {tdbn_vagapobs_odvkol->objectName(), QStringLiteral("VAGADODV_ODVNETO")},
+       {tdbn_vagapobs_odvvla->objectName(), QStringLiteral("VAGADODV_ANAVLA")}},
+      kModule);
 }
 
 codelist::Result vaga_e_obrsusenja2::save(const codelist::Record& row) {
-  Recordset& rows = *list_;
-  if (adding_ && !rows.AddNew()) return codelist::Result::Fail(rows.LastError());
-  bool ok = true;
-  for (auto it = row.cbegin(); ok && it != row.cend(); ++it)
-    ok = rows.Fields(it.key()).SetValue(it.value());
-  if (ok && rows.Update()) return codelist::Result();
-  const QString why = rows.LastError();
-  rows.CancelUpdate();
-  app().err.Log(0, why, kModule, QStringLiteral("cmdStavkaUredu"), kModule);
-  return codelist::Result::Fail(why);
+  return document_editor::WriteRow(*list_, adding_, row, kModule, {}, {});
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/forms/codeeditform.h"
+#include "weighbridge/forms/settlementrowform.h"
 
 class TdbDate;
 class TdbNumber;
@@ -8,7 +8,7 @@ class vaga_e_obrsusenja1;
 // One row of a drying settlement, added or changed by hand: position, the note's number and
 // date, quantity and moisture. It returns the row into the editor's recordset and never saves;
 // a row typed here names no note unit and kind. Modal.
-class vaga_e_obrsusenja2 : public CodeEditForm {
+class vaga_e_obrsusenja2 : public SettlementRowForm {
   Q_OBJECT
  public:
   explicit vaga_e_obrsusenja2(QWidget* parent = nullptr);
@@ -25,13 +25,9 @@ class vaga_e_obrsusenja2 : public CodeEditForm {
 
  protected:
   codelist::Result save(const codelist::Record& row) override;
-  bool mayWrite() override { return true; }
   void firstActivation() override;
   void LookUp(QWidget* ctrl) override;
-  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
   bool open(Recordset& rows, vaga_e_obrsusenja1* editor, bool adding);
-
-  QString unit_, goods_;
 };

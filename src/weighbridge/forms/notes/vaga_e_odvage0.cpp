@@ -35,11 +35,13 @@
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/listopen.h"
+#include "weighbridge/forms/listparts.h"
 #include "weighbridge/forms/notes/notegriddelegate.h"
 #include "weighbridge/forms/notes/vaga_e_odvage1.h"
 #include "weighbridge/forms/notes/vaga_i_odvage_vagarinka.h"
 
 using form_parts::Named;
+using list_parts::Button;
 using vaga_odv::Command;
 
 namespace {
@@ -52,7 +54,7 @@ const QString kReportPartners = QStringLiteral("vaga_i_odvage_ppp");
 const QString kExport = QStringLiteral("sy_dbexport.Form_Init");
 
 QVector<SyGridColumn> columns() {
-  const std::tuple<const char*, const char*, double, const char*> defs[] = {
+  return list_parts::Columns({
       {"JED", "VAGADODV_JED", 600, ""},
       {"ISP", "VAGADODV_ISP", 500, ""},
       {"BROJ", "VAGADODV_RBR", 800, ""},
@@ -83,21 +85,7 @@ QVector<SyGridColumn> columns() {
       {"PROTEINI(%)", "VAGADODV_ANAPRO", 900, "##0.00"},
       {"NAPOMENA", "VAGADODV_NAP", 2000, ""},
       {"TimeStamp", "VAGADODV_TIMESTAMP", 1500, ""},
-  };
-  QVector<SyGridColumn> c;
-  for (const auto& [caption, field, width, format] : defs) {
-    SyGridColumn col(QString::fromUtf8(caption), QLatin1String(field), width);
-    col.numberFormat = QLatin1String(format);
-    c << col;
-  }
-  return c;
-}
-
-QPushButton* button(QWidget* parent, QBoxLayout* box, const char* name, const QString& text) {
-  auto* b = Named<QPushButton>(parent, name);
-  b->setText(text);
-  box->addWidget(b);
-  return b;
+  });
 }
 
 }  // namespace
@@ -172,20 +160,22 @@ void vaga_e_odvage0::layOut() {
   left->addWidget(lbl_neto);
   row->addLayout(left, 1);
   auto* buttons = new QVBoxLayout;
-  cmdb_isprava_add = button(this, buttons, "cmdb_isprava_add", QStringLiteral("&Dodaj [F9]"));
-  cmdb_isprava_edit = button(this, buttons, "cmdb_isprava_edit", QStringLiteral("&Ispravi [F4]"));
-  cmdb_isprava_view = button(this, buttons, "cmdb_isprava_view", QStringLiteral("&Uvid [F3]"));
-  cmdb_isprava_del = button(this, buttons, "cmdb_isprava_del", QStringLiteral("&Obriši [F8]"));
-  cmdb_isprava_odvaga1 =
-      button(this, buttons, "cmdb_isprava_odvaga1", QStringLiteral("&Prvo vaganje"));
-  cmdb_isprava_odvaga2 =
-      button(this, buttons, "cmdb_isprava_odvaga2", QStringLiteral("&Drugo vaganje"));
-  cmdb_isprava_print_vagarinka = button(this, buttons, "cmdb_isprava_print_vagarinka",
-                                        QStringLiteral("&Ispis - Vagarinka  [F5]"));
-  cmdb_isprava_print_report_art = button(this, buttons, "cmdb_isprava_print_report_art",
-                                         QStringLiteral("&Ispis odvaga po robama"));
-  cmdb_isprava_print_report_par = button(this, buttons, "cmdb_isprava_print_report_par",
-                                         QStringLiteral("&Ispis odvaga po partnerima"));
+  const list_parts::Command command = [this](const QString& key) { PopUpMenu1_ItemClick(key); };
+  std::tie(cmdb_isprava_add, cmdb_isprava_edit, cmdb_isprava_view, cmdb_isprava_del) =
+      list_parts::AddDocumentButtons(this, buttons, command);
+  cmdb_isprava_odvaga1 = Button(this, buttons, "cmdb_isprava_odvaga1",
+                                QStringLiteral("&Prvo vaganje"), command, "odvaga1");
+  cmdb_isprava_odvaga2 = Button(this, buttons, "cmdb_isprava_odvaga2",
+                                QStringLiteral("&Drugo vaganje"), command, "odvaga2");
+  cmdb_isprava_print_vagarinka =
+      Button(this, buttons, "cmdb_isprava_print_vagarinka",
+             QStringLiteral("&Ispis - Vagarinka  [F5]"), command, "print_vagarinka");
+  cmdb_isprava_print_report_art =
+      Button(this, buttons, "cmdb_isprava_print_report_art",
+             QStringLiteral("&Ispis odvaga po robama"), command, "print_report_art");
+  cmdb_isprava_print_report_par =
+      Button(this, buttons, "cmdb_isprava_print_report_par",
+             QStringLiteral("&Ispis odvaga po partnerima"), command, "print_report_par");
   buttons->addStretch(1);
   row->addLayout(buttons);
   box->addLayout(row, 1);
@@ -195,62 +185,33 @@ void vaga_e_odvage0::layOut() {
   cmdb_isprava_odvaga2->setEnabled(forms.Has(kSecondWeighing));
   cmdb_isprava_print_report_art->setEnabled(forms.Has(kReportGoods));
   cmdb_isprava_print_report_par->setEnabled(forms.Has(kReportPartners));
-  const std::pair<QPushButton*, QString> commands[] = {
-      {cmdb_isprava_add, QStringLiteral("add")},
-      {cmdb_isprava_edit, QStringLiteral("edit")},
-      {cmdb_isprava_view, QStringLiteral("view")},
-      {cmdb_isprava_del, QStringLiteral("del")},
-      {cmdb_isprava_odvaga1, QStringLiteral("odvaga1")},
-      {cmdb_isprava_odvaga2, QStringLiteral("odvaga2")},
-      {cmdb_isprava_print_vagarinka, QStringLiteral("print_vagarinka")},
-      {cmdb_isprava_print_report_art, QStringLiteral("print_report_art")},
-      {cmdb_isprava_print_report_par, QStringLiteral("print_report_par")}};
-  for (const auto& [b, key] : commands)
-    connect(b, &QPushButton::clicked, this, [this, key = key] { PopUpMenu1_ItemClick(key); });
   connect(TDBGrid1, &SyGrid::doubleClicked, this, &vaga_e_odvage0::Isprava_View);
   connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &vaga_e_odvage0::SortBy);
 
-  PopUpMenu1 = new syLibClsPopUpMenu(this);
-  const auto state = [](bool on) {
-    return on ? syLibClsPopUpMenu::Enabled : syLibClsPopUpMenu::Greyed;
-  };
-  const auto sep = [this] {
-    PopUpMenu1->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
-  };
-  PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu odvagu [F9]"));
-  PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu odvagu [F4]"));
-  PopUpMenu1->AddItem(QStringLiteral("view"), QStringLiteral("&Uvid u označenu odvagu [F3]"));
-  PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu odvagu [F8]"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("odvaga1"), QStringLiteral("&Prvo vaganje"),
-                      syLibClsPopUpMenu::Text, state(forms.Has(kFirstWeighing)));
-  PopUpMenu1->AddItem(QStringLiteral("odvaga2"), QStringLiteral("&Drugo vaganje"),
-                      syLibClsPopUpMenu::Text, state(forms.Has(kSecondWeighing)));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("print_vagarinka"),
-                      QStringLiteral("&Ispiši označenu odvagu [F5]"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("print_report_art"),
-                      QStringLiteral("&Ispiši odvage po artiklima"), syLibClsPopUpMenu::Text,
-                      state(forms.Has(kReportGoods)));
-  PopUpMenu1->AddItem(QStringLiteral("print_report_par"),
-                      QStringLiteral("&Ispiši odvage po partnerima"), syLibClsPopUpMenu::Text,
-                      state(forms.Has(kReportPartners)));
-  PopUpMenu1->AddItem(QStringLiteral("print_report_kva"),
-                      QStringLiteral("&Ispiši odvage po kvaliteti"), syLibClsPopUpMenu::Text,
-                      syLibClsPopUpMenu::Greyed);
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("lock"), QStringLiteral("&Zaključaj označenu odvagu"));
-  PopUpMenu1->AddItem(QStringLiteral("unlock"), QStringLiteral("&Otključaj označenu odvagu"));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("syslog"), QStringLiteral("&SysLog"), syLibClsPopUpMenu::Text,
-                      state(forms.Has(QStringLiteral("sy_syslog"))));
-  sep();
-  PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
-  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &vaga_e_odvage0::PopUpMenu1_ItemClick);
-  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this] { PopUpMenu1->PopupMenu(this); });
+  PopUpMenu1 = list_parts::PopUpMenu(
+      this, TDBGrid1,
+      {{"add", "&Dodaj novu odvagu [F9]"},
+       {"edit", "&Ispravi označenu odvagu [F4]"},
+       {"view", "&Uvid u označenu odvagu [F3]"},
+       {"del", "&Obriši označenu odvagu [F8]"},
+       {},
+       {"odvaga1", "&Prvo vaganje", forms.Has(kFirstWeighing)},
+       {"odvaga2", "&Drugo vaganje", forms.Has(kSecondWeighing)},
+       {},
+       {"print_vagarinka", "&Ispiši označenu odvagu [F5]"},
+       {},
+       {"print_report_art", "&Ispiši odvage po artiklima", forms.Has(kReportGoods)},
+       {"print_report_par", "&Ispiši odvage po partnerima", forms.Has(kReportPartners)},
+       {"print_report_kva", "&Ispiši odvage po kvaliteti", false},
+       {},
+       {"lock", "&Zaključaj označenu odvagu"},
+       {"unlock", "&Otključaj označenu odvagu"},
+       {},
+       {"syslog", "&SysLog", forms.Has(QStringLiteral("sy_syslog"))},
+       {},
+       {"refresh", "&Osvježi tabelu"}},
+      [this](const QString& key) { PopUpMenu1_ItemClick(key); });
   connect(TDBGrid1, &SyGrid::FilterChange, this,
           [this] { sy_util::GridRebind(TDBGrid1, &notes_, 3); });
 }
@@ -269,10 +230,8 @@ void vaga_e_odvage0::fillScales() {
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return;
   const QStringList items = vaga_odv::ScaleItems(db->Connection(), app().session.user.SUSR_LOG);
-  cbox_filter_vaga->clear();
-  cbox_filter_vaga->addItems(items);
-  const int chosen = vaga_odv::DefaultScaleIndex(db->Connection(), items);
-  cbox_filter_vaga->setCurrentIndex(chosen >= 0 ? chosen : (items.isEmpty() ? -1 : 0));
+  list_parts::FillChoices(cbox_filter_vaga, items,
+                          vaga_odv::DefaultScaleIndex(db->Connection(), items));
 }
 
 bool vaga_e_odvage0::scaleChosen() const {
@@ -324,18 +283,9 @@ void vaga_e_odvage0::Reload() {
   const QString item = cbox_filter_vaga->currentText();
   const bool descending = app().session.settings.ISPSORTDESC == 1;
   // With no scale, a unit and scale no note has: the list stays empty.
-  notes_.Close();
-  if (!notes_.Open(vaga_odv::ListSql(vaga_odv::Tab(tab), descending), *db,
-                   {item.left(4), item.mid(5, 3)})) {
-    app().err.Log(notes_.LastErrorNumber(), notes_.LastError(), kModule, QStringLiteral("Reload"),
-                  kModule);
+  if (!list_parts::Load(notes_, TDBGrid1, *db, vaga_odv::ListSql(vaga_odv::Tab(tab), descending),
+                        {item.left(4), item.mid(5, 3)}, descending, kModule))
     return;
-  }
-  if (TDBGrid1->filterBar()) sy_util::GridRebind(TDBGrid1, &notes_, 3);
-  if (descending)
-    notes_.MoveFirst();
-  else
-    notes_.MoveLast();
   sumNet();
   TDBGrid1->setFocus();
 }

@@ -3,13 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolBar>
 
 #include "codes/codelookup.h"
 #include "codes/sy_util_validators.h"
@@ -20,15 +16,11 @@
 #include "core/sy_util_text.h"
 #include "ui/formbinder.h"
 #include "ui/formplacement.h"
-#include "ui/rk_e_mtxt.h"
 #include "ui/sy_cont.h"
-#include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
-#include "weighbridge/forms/documenteditor.h"
-#include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa2.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa3.h"
 #include "weighbridge/forms/standards/vaga_e_dcij81.h"
@@ -48,10 +40,6 @@ const QString kModule = QStringLiteral("vaga_e_obrotkupa1");
 QString umkic(int p) {
   return QStringLiteral("VAGAZOBR_DEF") + vaga_standard::PropertySuffix(Property(p)) +
          QStringLiteral("UMKIC");
-}
-
-DbConnection* connection() {
-  return app().dbCompany ? &app().dbCompany->Connection() : nullptr;
 }
 
 QVector<SyGridColumn> rowColumns() {
@@ -83,17 +71,10 @@ QVector<SyGridColumn> rowColumns() {
 }  // namespace
 
 vaga_e_obrotkupa1::vaga_e_obrotkupa1(QWidget* parent)
-    : CodeEditForm(parent, kModule, QStringLiteral("VAGAZOBR"), vaga_obr::SaveRight),
-      rows_(vaga_obr::TmpRs991()) {
-  // The editor saves only with Shift+F2 or its toolbar.
-  SetPageDownConfirms(false);
+    : SettlementEditor(parent, kModule, QStringLiteral("VAGAZOBR"), vaga_obr::SaveRight,
+                       vaga_obr::TmpRs991()) {
   layOut();
-  TDBGrid1->setRecordset(rows_.get());
-  TDBGrid1->setColumns(rowColumns());
-  TDBGrid1->setLayoutKey(QStringLiteral("VAGAPOBR"), vaga_obr::RowsTable());
-  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int column) { list_filter::SortBy(TDBGrid1, *rows_, column); });
-  CtrlArray.Add(cmdb_poz_add);
+  bindRows(rowColumns(), QStringLiteral("VAGAPOBR"), vaga_obr::RowsTable());
   connect(tdbt_vagazobr_art, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::goodsChanged);
   connect(tdbt_vagazobr_parvla, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::ownerChanged);
   connect(tdbt_vagazobr_parisp, &QLineEdit::textChanged, this,
@@ -103,11 +84,6 @@ vaga_e_obrotkupa1::vaga_e_obrotkupa1(QWidget* parent)
   connect(tdbt_vagazobr_jed, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::unitOrKindChanged);
   connect(tdbt_vagazobr_isp, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::unitOrKindChanged);
   connect(tdbn_vagazobr_rbr, &QLineEdit::editingFinished, this, &vaga_e_obrotkupa1::numberLeft);
-  connect(tdbt_vagazobr_txt, &QLineEdit::textChanged, this, &vaga_e_obrotkupa1::textCodeChanged);
-  connect(cmdb_mtxt, &QPushButton::clicked, this, [this] {
-    rk_e_mtxt editor(this);
-    editor.Isprava_Mtxt_Edit(tdbt_vagazobr_mtxt);
-  });
   connect(chkb_vagazobr_otkcijtabind, &QCheckBox::clicked, this, &vaga_e_obrotkupa1::priceSwitch);
   connect(cmdb_vagazobr_defvlatrs, &QPushButton::clicked, this, [this] { tableButton(false); });
   connect(cmdb_vagazobr_otkcijtabela, &QPushButton::clicked, this, [this] { tableButton(true); });
@@ -157,28 +133,17 @@ bool vaga_e_obrotkupa1::Isprava_Add(Recordset& list, Recordset& rows, const QStr
   header_.insert("VAGAZOBR_PARNPRI", vaga_odv::PartnerName(*c, own));
   std::optional<vaga_standard::PurchaseStandard> none;
   vaga_obr::ApplyStandard(*c, header_, year(), &none, nullptr);
-  return open(list, rows, vaga_obr::Mode::Add, QStringLiteral("Dodavanje..."));
+  return open(list, rows, int(vaga_obr::Mode::Add), QStringLiteral("Dodavanje..."));
 }
 
-bool vaga_e_obrotkupa1::Isprava_Edit(Recordset& list, Recordset& rows) {
-  header_ = vaga_obr::HeaderOf(list);
-  return open(list, rows, vaga_obr::Mode::Edit, QStringLiteral("Ispravak..."));
-}
-
-void vaga_e_obrotkupa1::Isprava_View(Recordset& list, Recordset& rows) {
-  header_ = vaga_obr::HeaderOf(list);
-  open(list, rows, vaga_obr::Mode::View, QStringLiteral("Uvid..."));
-}
-
-bool vaga_e_obrotkupa1::open(Recordset& list, Recordset& rows, vaga_obr::Mode mode,
-                             const QString& caption) {
+bool vaga_e_obrotkupa1::open(Recordset& list, Recordset& rows, int mode, const QString& caption) {
   list_ = &list;
   listRows_ = &rows;
-  mode_ = mode;
-  adding_ = mode == vaga_obr::Mode::Add;
+  mode_ = vaga_obr::Mode(mode);
+  adding_ = mode_ == vaga_obr::Mode::Add;
   setWindowTitle(caption);
   DbConnection* c = connection();
-  if (c && mode != vaga_obr::Mode::Add) {
+  if (c && mode_ != vaga_obr::Mode::Add) {
     QString error;
     if (!vaga_obr::UcitajStavke(*c, header_.value("VAGAZOBR_JED").toString(),
                                 header_.value("VAGAZOBR_ISP").toString(),
@@ -187,16 +152,7 @@ bool vaga_e_obrotkupa1::open(Recordset& list, Recordset& rows, vaga_obr::Mode mo
   }
   load();
   tdbn_vagazobr_rbr->setEnabled(adding_);
-  const bool writes = mode != vaga_obr::Mode::View;
-  for (QWidget* w : {static_cast<QWidget*>(cmdb_poz_read), static_cast<QWidget*>(cmdb_poz_add),
-                     static_cast<QWidget*>(cmdb_poz_edit), static_cast<QWidget*>(cmdb_poz_del)})
-    w->setEnabled(writes);
-  for (QAction* a : Toolbar1->actions())
-    if (a->objectName() == QLatin1String("tbok")) a->setEnabled(writes);
-  chkb_update->setChecked(false);
-  ObracunUkupno();
-  exec();
-  return saved_;
+  return runEditor(mode_ != vaga_obr::Mode::View);
 }
 
 // The header into the controls; the goods' standard decides which properties are open.
@@ -309,16 +265,6 @@ void vaga_e_obrotkupa1::ownerChanged() {
     tdbt_vagazobr_parisp->setValue(tdbt_vagazobr_parvla->text().trimmed());
 }
 
-void vaga_e_obrotkupa1::textCodeChanged() {
-  DbConnection* c = connection();
-  const QString code = tdbt_vagazobr_txt->text().trimmed();
-  if (loading_ || !c || code.isEmpty()) return;
-  const DbFirstRow row =
-      QueryFirstRow(*c, QStringLiteral("SELECT DTXT_MTXT FROM DTXT WHERE DTXT_SIF = ?"),
-                    {sy_util::FixLen(code, 10)});
-  if (row.found()) rk_e_mtxt::SetBoxText(tdbt_vagazobr_mtxt, row.value(0).toString());
-}
-
 void vaga_e_obrotkupa1::unitOrKindChanged() {
   if (loading_ || !adding_) return;
   DbConnection* c = connection();
@@ -336,15 +282,12 @@ void vaga_e_obrotkupa1::unitOrKindChanged() {
 }
 
 void vaga_e_obrotkupa1::numberLeft() {
-  DbConnection* c = connection();
-  const qint64 number = tdbn_vagazobr_rbr->value().toLongLong();
-  if (!c || !adding_ || number == 0) return;
   const QString unit = tdbt_vagazobr_jed->text().trimmed();
   const QString kind = tdbt_vagazobr_isp->text().trimmed();
-  if (!vaga_obr::Postoji(*c, unit, kind, number)) return;
-  codelookup::warn(QStringLiteral("Broj isprave postoji."));
-  tdbn_vagazobr_rbr->setValue(vaga_obr::SljedeciBroj(*c, unit, kind));
-  if (tdbn_vagazobr_rbr->isEnabled()) tdbn_vagazobr_rbr->setFocus();
+  SettlementEditor::numberLeft(
+      tdbn_vagazobr_rbr,
+      [&](DbConnection& c, qint64 number) { return vaga_obr::Postoji(c, unit, kind, number); },
+      [&](DbConnection& c) { return qint64(vaga_obr::SljedeciBroj(c, unit, kind)); });
 }
 
 void vaga_e_obrotkupa1::ObracunUkupno() {
@@ -424,73 +367,27 @@ void vaga_e_obrotkupa1::Odvage_Ucitaj() {
 
 void vaga_e_obrotkupa1::Stavka_Add() {
   if (mode_ == vaga_obr::Mode::View) return;
-  vaga_e_obrotkupa2 form(this);
-  if (form.Stavka_Add(*rows_, this)) chkb_update->setChecked(true);
-  ObracunUkupno();
+  editRow<vaga_e_obrotkupa2>(this, true);
 }
 
 void vaga_e_obrotkupa1::Stavka_Edit() {
-  if (rows_->RecordCount() == 0 || rows_->Eof() || rows_->Bof()) return;
-  vaga_e_obrotkupa2 form(this);
-  if (form.Stavka_Edit(*rows_, this)) chkb_update->setChecked(true);
-  ObracunUkupno();
+  if (hasRow()) editRow<vaga_e_obrotkupa2>(this, false);
 }
 
 void vaga_e_obrotkupa1::Stavka_Del() {
-  if (rows_->RecordCount() == 0 || rows_->Eof() || rows_->Bof()) return;
-  if (!document_editor::DeleteRow(*rows_, kModule)) return;
-  chkb_update->setChecked(true);
-  TDBGrid1->setFocus();
-  ObracunUkupno();
+  if (hasRow()) deleteRow();
 }
 
-bool vaga_e_obrotkupa1::Pohrani() {
-  if (mode_ == vaga_obr::Mode::View) {
-    chkb_update->setChecked(false);
-    QDialog::reject();
-    return true;
-  }
+std::optional<QString> vaga_e_obrotkupa1::check() {
   header();
-  if (const std::optional<QString> field = vaga_obr::Provjera(header_)) {
-    loading_ = true;
-    binder_->Load(header_);
-    loading_ = false;
-    document_editor::FocusRefused(TabOne1, control(*field));
-    return false;
-  }
-  if (!ObracunIzracun()) return false;
+  return vaga_obr::Provjera(header_);
+}
+
+bool vaga_e_obrotkupa1::store() {
   vaga_obr::Pohrana p{mode_, header_, rows_.get(), list_};
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool stored = vaga_obr::Pohrani(p);
-  QApplication::restoreOverrideCursor();
-  if (!stored) return false;
+  if (!vaga_obr::Pohrani(p)) return false;
   header_ = p.header;
-  chkb_update->setChecked(false);
-  saved_ = true;
-  QDialog::accept();
   return true;
-}
-
-void vaga_e_obrotkupa1::Odustani() {
-  if (mode_ != vaga_obr::Mode::View && changed() && document_editor::AskToSave()) {
-    Pohrani();
-    return;
-  }
-  chkb_update->setChecked(false);
-  QDialog::reject();
-}
-
-void vaga_e_obrotkupa1::PopUpMenu1_ItemClick(const QString& key) {
-  if (key == QLatin1String("read"))
-    Odvage_Ucitaj();
-  else if (key == QLatin1String("add"))
-    Stavka_Add();
-  else if (key == QLatin1String("edit"))
-    Stavka_Edit();
-  else if (key == QLatin1String("del"))
-    Stavka_Del();
-  else if (key == QLatin1String("clipboard"))
-    sy_util::GridToClipboard(TDBGrid1, rows_.get());
 }
 
 void vaga_e_obrotkupa1::firstActivation() {
@@ -498,14 +395,4 @@ void vaga_e_obrotkupa1::firstActivation() {
     TDBGrid1->setFocus();
   else
     tdbd_vagazobr_dat->setFocus();
-}
-
-void vaga_e_obrotkupa1::keyPressEvent(QKeyEvent* e) {
-  const QString command = list_filter::CommandOfKey(e);
-  if (command == QLatin1String("add") || command == QLatin1String("edit") ||
-      command == QLatin1String("del")) {
-    PopUpMenu1_ItemClick(command);
-    return;
-  }
-  CodeEditForm::keyPressEvent(e);
 }

@@ -4,22 +4,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
-#include "ui/sygrid.h"
-#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
 
+using document_editor::Number;
 using form_parts::Named;
 using vaga_standard::kFactorProperties;
 using vaga_standard::kProperties;
@@ -36,12 +33,6 @@ QByteArray nameOf(const char* kind, int p, const char* tail = "") {
 QString fieldOf(int p, const char* tail = "") {
   return QStringLiteral("VAGAZOBR_DEF") + vaga_standard::PropertySuffix(Property(p)) +
          QLatin1String(tail);
-}
-
-TdbNumber* number(QWidget* parent, const QByteArray& name, const char* format) {
-  auto* n = Named<TdbNumber>(parent, name.constData());
-  n->setDisplayFormat(QLatin1String(format));
-  return n;
 }
 
 // The computed columns of the calculation page: caption, column, format.
@@ -78,21 +69,14 @@ void vaga_e_obrotkupa1::layOut() {
   TabOne1 = Named<QTabWidget>(this, "TabOne1");
   box->addWidget(TabOne1, 1);
   layOutHeader(TabOne1);
-  layOutRows(TabOne1);
+  layOutRows(nullptr, [this](QWidget* page, QVBoxLayout* left) {
+    lbl_ukupno = Named<QLabel>(page, "lbl_ukupno");
+    left->addWidget(lbl_ukupno);
+  });
   layOutCalculation(TabOne1);
 
-  QFormLayout* note = codelist_forms::Page(TabOne1, QStringLiteral("&Napomena"));
-  tdbt_vagazobr_txt = Named<TdbText>(this, "tdbt_vagazobr_txt");
-  tdbt_vagazobr_txt->setMaxLength(10);
-  note->addRow(QStringLiteral("Šifra teksta"), tdbt_vagazobr_txt);
-  tdbt_vagazobr_mtxt = Named<QPlainTextEdit>(this, "tdbt_vagazobr_mtxt");
-  auto* text = tdbt_vagazobr_mtxt;
-  cmdb_mtxt = Named<QPushButton>(this, "cmdb_mtxt");
-  cmdb_mtxt->setText(QStringLiteral("..."));
-  auto* textRow = new QHBoxLayout;
-  textRow->addWidget(text, 1);
-  textRow->addWidget(cmdb_mtxt, 0, Qt::AlignTop);
-  note->addRow(QStringLiteral("Tekst"), textRow);
+  QFormLayout* note =
+      layOutNote(QStringLiteral("VAGAZOBR"), &tdbt_vagazobr_txt, &tdbt_vagazobr_mtxt);
   chkb_vagazobr_izjopnd = Named<QCheckBox>(this, "chkb_vagazobr_izjopnd");
   chkb_vagazobr_izjopnd->setText(QStringLiteral(
       "Ispis izjave dobavljača o obvezi poreza na dohodak, odnosno PDV-a i upisu u upisnik "
@@ -101,17 +85,9 @@ void vaga_e_obrotkupa1::layOut() {
   chkb_vagazobr_izjprob->setText(QStringLiteral("Ispis izjave dobavljača za robu s podrijetlom"));
   note->addRow(chkb_vagazobr_izjopnd);
   note->addRow(chkb_vagazobr_izjprob);
-  binder_->Bind(tdbt_vagazobr_txt, QStringLiteral("VAGAZOBR_TXT"));
-  binder_->Bind(text, QStringLiteral("VAGAZOBR_MTXT"));
   binder_->Bind(chkb_vagazobr_izjopnd, QStringLiteral("VAGAZOBR_IZJOPND"));
   binder_->Bind(chkb_vagazobr_izjprob, QStringLiteral("VAGAZOBR_IZJPROB"));
-
-  Toolbar1 = document_editor::SaveToolbar(
-      this, [this] { Pohrani(); }, [this] { Odustani(); });
-  box->addWidget(Toolbar1);
-  chkb_update = Named<QCheckBox>(this, "chkb_update");
-  chkb_update->setText(QStringLiteral("update"));
-  chkb_update->hide();
+  layOutSaveBar(box);
 }
 
 void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
@@ -137,7 +113,7 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   };
   tdbt_vagazobr_jed = text("tdbt_vagazobr_jed", "VAGAZOBR_JED", QStringLiteral("Šifra jedinice*:"));
   tdbt_vagazobr_isp = text("tdbt_vagazobr_isp", "VAGAZOBR_ISP", QStringLiteral("Šifra isprave*:"));
-  tdbn_vagazobr_rbr = number(this, "tdbn_vagazobr_rbr", "#####0");
+  tdbn_vagazobr_rbr = Number(this, "tdbn_vagazobr_rbr", "#####0");
   grid->addWidget(new QLabel(QStringLiteral("Broj obračuna*:")), row, 0);
   grid->addWidget(tdbn_vagazobr_rbr, row++, 1);
   bind(tdbn_vagazobr_rbr, "VAGAZOBR_RBR");
@@ -156,7 +132,7 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   chkb_vagadart_zito = Named<QCheckBox>(this, "chkb_vagadart_zito");
   chkb_vagadart_zito->setText(QStringLiteral("&Žitarica:"));
   chkb_vagadart_zito->setEnabled(false);
-  tdbn_vagazobr_rod = number(this, "tdbn_vagazobr_rod", "###0");
+  tdbn_vagazobr_rod = Number(this, "tdbn_vagazobr_rod", "###0");
   grid->addWidget(chkb_vagadart_zito, row, 0);
   grid->addWidget(new QLabel(QStringLiteral("Rod:")), row, 1);
   grid->addWidget(tdbn_vagazobr_rod, row++, 2);
@@ -170,8 +146,8 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   tdbt_vagazobr_parnpri = shownName("tdbt_vagazobr_parnpri", "VAGAZOBR_PARNPRI");
   tdbt_vagazobr_parpri = text("tdbt_vagazobr_parpri", "VAGAZOBR_PARPRI",
                               QStringLiteral("Primatelj:"), tdbt_vagazobr_parnpri);
-  tdbn_vagazobr_ulkalo = number(this, "tdbn_vagazobr_ulkalo", "##0.00");
-  tdbn_vagazobr_izkalo = number(this, "tdbn_vagazobr_izkalo", "##0.00");
+  tdbn_vagazobr_ulkalo = Number(this, "tdbn_vagazobr_ulkalo", "##0.00");
+  tdbn_vagazobr_izkalo = Number(this, "tdbn_vagazobr_izkalo", "##0.00");
   grid->addWidget(new QLabel(QStringLiteral("Ulazni kalo (%)")), row, 0);
   grid->addWidget(tdbn_vagazobr_ulkalo, row, 1);
   grid->addWidget(new QLabel(QStringLiteral("Izlazni kalo (%)")), row, 2);
@@ -180,7 +156,7 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   bind(tdbn_vagazobr_izkalo, "VAGAZOBR_IZKALO");
 
   for (int p = 0; p < kProperties; ++p) {
-    tdbn_def[p] = number(this, nameOf("tdbn_", p), "##0.00");
+    tdbn_def[p] = Number(this, nameOf("tdbn_", p), "##0.00");
     grid->addWidget(new QLabel(vaga_standard::PropertyCaption(Property(p))), row, 0);
     grid->addWidget(tdbn_def[p], row, 1);
     bind(tdbn_def[p], fieldOf(p).toLatin1().constData());
@@ -212,7 +188,7 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   tdbt_vagazobr_defvlatrs = Named<TdbText>(this, "tdbt_vagazobr_defvlatrs");
   grid->addWidget(cmdb_vagazobr_defvlatrs, row, 0);
   grid->addWidget(tdbt_vagazobr_defvlatrs, row++, 1, 1, 4);
-  tdbn_vagazobr_otkcij = number(this, "tdbn_vagazobr_otkcij", "###,###,##0.0000");
+  tdbn_vagazobr_otkcij = Number(this, "tdbn_vagazobr_otkcij", "###,###,##0.0000");
   chkb_vagazobr_otkcijtabind = Named<QCheckBox>(this, "chkb_vagazobr_otkcijtabind");
   chkb_vagazobr_otkcijtabind->setText(QStringLiteral("&Otkupna cijena iz tabele"));
   grid->addWidget(new QLabel(euro ? QStringLiteral("Otkupna cijena (EUR/tona):")
@@ -228,8 +204,8 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   // The packed tables change only through their editors.
   for (TdbText* packed : {tdbt_vagazobr_defvlatrs, tdbt_vagazobr_otkcijtabela})
     packed->setReadOnly(true);
-  tdbn_vagazobr_trootk = number(this, "tdbn_vagazobr_trootk", "###,###,##0.00");
-  tdbn_vagazobr_troizl = number(this, "tdbn_vagazobr_troizl", "###,###,##0.00");
+  tdbn_vagazobr_trootk = Number(this, "tdbn_vagazobr_trootk", "###,###,##0.00");
+  tdbn_vagazobr_troizl = Number(this, "tdbn_vagazobr_troizl", "###,###,##0.00");
   grid->addWidget(new QLabel(euro ? QStringLiteral("Trošak ulaza (EUR/tona):")
                                   : QStringLiteral("Trošak ulaza (kn/tona):")),
                   row, 0);
@@ -251,28 +227,6 @@ void vaga_e_obrotkupa1::layOutHeader(QTabWidget* tabs) {
   grid->setRowStretch(row, 1);
 }
 
-void vaga_e_obrotkupa1::layOutRows(QTabWidget* tabs) {
-  auto* page = new QWidget;
-  tabs->addTab(page, QStringLiteral("&Odvage"));
-  auto* box = new QHBoxLayout(page);
-  auto* left = new QVBoxLayout;
-  TDBGrid1 = Named<SyGrid>(page, "TDBGrid1");
-  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  left->addWidget(TDBGrid1, 1);
-  lbl_ukupno = Named<QLabel>(page, "lbl_ukupno");
-  left->addWidget(lbl_ukupno);
-  box->addLayout(left, 1);
-  auto* buttons = new QVBoxLayout;
-  const document_editor::RowCommands commands = document_editor::AddRowCommands(
-      this, page, buttons, TDBGrid1, [this](const QString& key) { PopUpMenu1_ItemClick(key); });
-  box->addLayout(buttons);
-  cmdb_poz_read = commands.read;
-  cmdb_poz_add = commands.add;
-  cmdb_poz_edit = commands.edit;
-  cmdb_poz_del = commands.del;
-  PopUpMenu1 = commands.menu;
-}
-
 void vaga_e_obrotkupa1::layOutCalculation(QTabWidget* tabs) {
   auto* page = new QWidget;
   tabs->addTab(page, QStringLiteral("&Obračun"));
@@ -290,19 +244,19 @@ void vaga_e_obrotkupa1::layOutCalculation(QTabWidget* tabs) {
     int column = 1;
     for (const auto& [part, format] : parts) {
       const QString field = QStringLiteral("VAGAZOBR_STD") + suffix + QLatin1String(part);
-      auto* n = number(this, ("tdbn_" + field.toLower()).toLatin1(), format);
+      auto* n = Number(this, ("tdbn_" + field.toLower()).toLatin1(), format);
       n->setReadOnly(true);
       binder_->Bind(n, field);
       grid->addWidget(n, p + 1, column++);
     }
   }
   int row = kFactorProperties + 1;
-  tdbn_vagazobr_stdboncij = number(this, "tdbn_vagazobr_stdboncij", "########0.000");
+  tdbn_vagazobr_stdboncij = Number(this, "tdbn_vagazobr_stdboncij", "########0.000");
   grid->addWidget(new QLabel(QStringLiteral("Bonus cijena:")), row, 0);
   grid->addWidget(tdbn_vagazobr_stdboncij, row++, 1);
   binder_->Bind(tdbn_vagazobr_stdboncij, QStringLiteral("VAGAZOBR_STDBONCIJ"));
-  tdbn_obracun_ot_susenje_cij = number(this, "tdbn_obracun_ot_susenje_cij", "###,###,##0.00");
-  tdbn_obracun_ot_susenje_izn = number(this, "tdbn_obracun_ot_susenje_izn", "###,###,##0.00");
+  tdbn_obracun_ot_susenje_cij = Number(this, "tdbn_obracun_ot_susenje_cij", "###,###,##0.00");
+  tdbn_obracun_ot_susenje_izn = Number(this, "tdbn_obracun_ot_susenje_izn", "###,###,##0.00");
   grid->addWidget(new QLabel(QStringLiteral("Trošak sušenja:")), row, 0);
   grid->addWidget(tdbn_obracun_ot_susenje_cij, row, 1);
   grid->addWidget(tdbn_obracun_ot_susenje_izn, row++, 2);
@@ -321,7 +275,7 @@ void vaga_e_obrotkupa1::layOutCalculation(QTabWidget* tabs) {
   int column = 0;
   for (const Shown& s : kShown) {
     const QString field = QStringLiteral("VAGAZOBR_") + QLatin1String(s.column);
-    auto* n = number(this, ("tdbn_" + field.toLower()).toLatin1(), s.format);
+    auto* n = Number(this, ("tdbn_" + field.toLower()).toLatin1(), s.format);
     n->setReadOnly(true);
     binder_->Bind(n, field);
     grid->addWidget(new QLabel(QString::fromUtf8(s.caption)), row, column);

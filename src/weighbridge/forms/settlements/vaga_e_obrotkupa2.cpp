@@ -1,30 +1,17 @@
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa2.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "codes/codelookup.h"
 #include "codes/sy_util_validators.h"
-#include "company/sylibclsdatabase.h"
-#include "core/appcontext.h"
 #include "core/format.h"
-#include "core/sy_util_text.h"
-#include "lookup/sy_brsif.h"
 #include "ui/formbinder.h"
-#include "ui/formparts.h"
-#include "ui/formplacement.h"
-#include "ui/sy_cont.h"
-#include "ui/sy_keys.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
-#include "ui/twips.h"
+#include "weighbridge/forms/documenteditor.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa1.h"
 #include "weighbridge/reckoning/odvaga.h"
 #include "weighbridge/reckoning/vaga_dcij.h"
 
-using form_parts::Named;
+using document_editor::Number;
 using vaga_standard::kProperties;
 using vaga_standard::Property;
 
@@ -36,68 +23,37 @@ QString analysisField(int p) {
   return QStringLiteral("VAGAPOBR_ODV") + vaga_standard::PropertySuffix(Property(p));
 }
 
-TdbNumber* number(QWidget* parent, const QByteArray& name, const char* format) {
-  auto* n = Named<TdbNumber>(parent, name.constData());
-  n->setDisplayFormat(QLatin1String(format));
-  return n;
-}
-
-void colour(QLabel* l, const QColor& c) {
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, c);
-  l->setPalette(pal);
-}
-
 }  // namespace
 
 vaga_e_obrotkupa2::vaga_e_obrotkupa2(QWidget* parent)
-    : CodeEditForm(parent, kModule, QStringLiteral("VAGAPOBR")) {
-  auto* box = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  box->addLayout(form);
+    : SettlementRowForm(parent, kModule, QStringLiteral("VAGAPOBR")) {
   const QColor yellow(255, 255, 0), blue(128, 128, 255);
-  const auto row = [&](const QString& caption, QWidget* w, const QColor* c = nullptr) {
-    auto* l = new QLabel(caption);
-    if (c) colour(l, *c);
-    form->addRow(l, w);
-  };
-  tdbn_vagapobr_poz = number(this, "tdbn_vagapobr_poz", "#####0");
-  tdbn_vagapobr_poz->setReadOnly(true);
-  row(QStringLiteral("Pozicija:"), tdbn_vagapobr_poz);
-  binder_->Bind(tdbn_vagapobr_poz, QStringLiteral("VAGAPOBR_POZ"));
-  tdbn_vagapobr_odvrbr = number(this, "tdbn_vagapobr_odvrbr", "#####0");
-  row(QStringLiteral("Broj odvage:"), tdbn_vagapobr_odvrbr);
-  bind(tdbn_vagapobr_odvrbr, "VAGAPOBR_ODVRBR");
-  tdbd_vagapobr_odvdat = Named<TdbDate>(this, "tdbd_vagapobr_odvdat");
-  row(QStringLiteral("Datum odvage:"), tdbd_vagapobr_odvdat);
-  bind(tdbd_vagapobr_odvdat, "VAGAPOBR_ODVDAT");
-  tdbn_vagapobr_odvnat = number(this, "tdbn_vagapobr_odvnat", "########0");
-  row(QStringLiteral("Naturalno (kg):"), tdbn_vagapobr_odvnat, &yellow);
+  tdbn_vagapobr_poz = position_;
+  tdbn_vagapobr_odvrbr = noteNumber_;
+  tdbd_vagapobr_odvdat = noteDate_;
+  tdbn_vagapobr_odvnat = Number(this, "tdbn_vagapobr_odvnat", "########0");
+  row(QStringLiteral("Naturalno (kg):"), tdbn_vagapobr_odvnat, yellow);
   bind(tdbn_vagapobr_odvnat, "VAGAPOBR_ODVNAT");
-  tdbn_vagapobr_odvkal = number(this, "tdbn_vagapobr_odvkal", "########0");
-  tdbn_vagapobr_odvobk = number(this, "tdbn_vagapobr_odvobk", "########0");
+  tdbn_vagapobr_odvkal = Number(this, "tdbn_vagapobr_odvkal", "########0");
+  tdbn_vagapobr_odvobk = Number(this, "tdbn_vagapobr_odvobk", "########0");
   for (TdbNumber* n : {tdbn_vagapobr_odvkal, tdbn_vagapobr_odvobk}) n->setReadOnly(true);
-  row(QStringLiteral("Kalo (kg):"), tdbn_vagapobr_odvkal, &yellow);
-  row(QStringLiteral("Obr.kol. (kg):"), tdbn_vagapobr_odvobk, &yellow);
+  row(QStringLiteral("Kalo (kg):"), tdbn_vagapobr_odvkal, yellow);
+  row(QStringLiteral("Obr.kol. (kg):"), tdbn_vagapobr_odvobk, yellow);
   binder_->Bind(tdbn_vagapobr_odvkal, QStringLiteral("VAGAPOBR_ODVKAL"));
   binder_->Bind(tdbn_vagapobr_odvobk, QStringLiteral("VAGAPOBR_ODVOBK"));
   for (int p = 0; p < kProperties; ++p) {
     const QString field = analysisField(p);
-    tdbn_odv[p] = number(this, ("tdbn_" + field.toLower()).toLatin1(), "##0.00");
-    row(vaga_standard::PropertyCaption(Property(p)), tdbn_odv[p], &blue);
+    tdbn_odv[p] = Number(this, ("tdbn_" + field.toLower()).toLatin1(), "##0.00");
+    row(vaga_standard::PropertyCaption(Property(p)), tdbn_odv[p], blue);
     bind(tdbn_odv[p], field.toLatin1().constData());
   }
-  tdbn_vagapobr_otkcij = number(this, "tdbn_vagapobr_otkcij", "###,###,##0.0000");
+  tdbn_vagapobr_otkcij = Number(this, "tdbn_vagapobr_otkcij", "###,###,##0.0000");
   row(vaga_dcij::BusinessYear() >= 2023 ? QStringLiteral("Otkupna cijena (EUR/tona):")
                                         : QStringLiteral("Otkupna cijena (kn/kg):"),
-      tdbn_vagapobr_otkcij, &blue);
+      tdbn_vagapobr_otkcij, blue);
   bind(tdbn_vagapobr_otkcij, "VAGAPOBR_OTKCIJ");
-  addButtons(box);
-  CtrlArray.Add(cmdb_uredu);
+  finishLayout();
   connect(tdbn_vagapobr_odvnat, &TdbNumber::changed, this, &vaga_e_obrotkupa2::naturalChanged);
-  sy_cont::FormStyle(this);
-  sy_util::FormSize(this, 11600, 8200, 1);
-  sy_util::FormCenterTop(this);
 }
 
 bool vaga_e_obrotkupa2::Stavka_Add(Recordset& prsTMP991, vaga_e_obrotkupa1* editor) {
@@ -148,41 +104,20 @@ void vaga_e_obrotkupa2::firstActivation() {
 }
 
 void vaga_e_obrotkupa2::LookUp(QWidget* ctrl) {
-  SyLibClsDataBase* db = app().dbCompany;
-  if (ctrl != tdbn_vagapobr_odvrbr || !db || !ctrl->isEnabled()) return;
-  QVariantList params = {sy_util::FixLen(unit_, 4)};
-  if (!goods_.isEmpty()) params << sy_util::FixLen(goods_, 25);
-  Recordset notes;
-  if (!notes.Open(vaga_obr::NoteLookupSql(!goods_.isEmpty()), *db, params)) {
-    app().err.Log(notes.LastErrorNumber(), notes.LastError(), kModule, QStringLiteral("LookUp"),
-                  kModule);
-    return;
-  }
+  if (ctrl != tdbn_vagapobr_odvrbr || !ctrl->isEnabled()) return;
   LookupFields fields = {{tdbn_vagapobr_odvrbr->objectName(), QStringLiteral("VAGADODV_RBR")},
                          {tdbd_vagapobr_odvdat->objectName(), QStringLiteral("VAGADODV_DAT")},
                          {tdbn_vagapobr_odvnat->objectName(), QStringLiteral("VAGADODV_ODVNETO")}};
   for (int p = 0; p < kProperties; ++p)
     if (tdbn_odv[p]->isEnabled())
       fields.push_back({tdbn_odv[p]->objectName(), vaga_odv::AnalysisColumn(Property(p))});
-  const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(QStringLiteral("VAGADODV"), &notes, this, fields, false,
-                      float(sy_twips::FromPixels(this, below.x())),
-                      float(sy_twips::FromPixels(this, below.y())), QString());
+  Recordset notes;
+  if (!document_editor::NoteLookUp(this, ctrl, notes, unit_, goods_, fields, kModule)) return;
   if (notes.Eof() || notes.Bof()) return;
   const qint64 number = notes.Fields(QStringLiteral("VAGADODV_RBR")).Value().toLongLong();
   if (tdbn_vagapobr_odvrbr->value().toLongLong() != number) return;
   chosen_ = {notes.Fields(QStringLiteral("VAGADODV_JED")).Value().toString().trimmed(),
              notes.Fields(QStringLiteral("VAGADODV_ISP")).Value().toString().trimmed(), number};
-}
-
-void vaga_e_obrotkupa2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (ctrl == tdbn_vagapobr_odvrbr && KeyCode == sy_keys::Return && Shift == 0 &&
-      tdbn_vagapobr_odvrbr->text().trimmed().isEmpty()) {
-    KeyCode = 0;
-    LookUp(ctrl);
-    return;
-  }
-  CodeEditForm::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
 // The row shows entry and exit shrinkage; the settlement's calculation keeps the entry only.
@@ -197,15 +132,6 @@ void vaga_e_obrotkupa2::naturalChanged() {
 }
 
 codelist::Result vaga_e_obrotkupa2::save(const codelist::Record& row) {
-  Recordset& rows = *list_;
-  if (adding_ && !rows.AddNew()) return codelist::Result::Fail(rows.LastError());
-  bool ok = true;
-  for (auto it = row.cbegin(); ok && it != row.cend(); ++it) {
-    QVariant v = it.value();
-    if (it.key() == QLatin1String("VAGAPOBR_OTKCIJ"))
-      v = QVariant::fromValue(tdbn_vagapobr_otkcij->toCurrency());
-    ok = rows.Fields(it.key()).SetValue(v);
-  }
   // The row names the note chosen in the lookup while it keeps its number; a row whose number
   // was changed by hand no longer names the note it was loaded from.
   const qint64 number = tdbn_vagapobr_odvrbr->value().toLongLong();
@@ -214,12 +140,16 @@ codelist::Result vaga_e_obrotkupa2::save(const codelist::Record& row) {
     link = chosen_;
   else if (!original_.unit.isEmpty() && number == original_.number)
     link = original_;
-  if (ok)
-    ok = rows.Fields(QStringLiteral("VAGAPOBR_ODVJED")).SetValue(link.unit) &&
-         rows.Fields(QStringLiteral("VAGAPOBR_ODVISP")).SetValue(link.kind);
-  if (ok && rows.Update()) return codelist::Result();
-  const QString why = rows.LastError();
-  rows.CancelUpdate();
-  app().err.Log(0, why, kModule, QStringLiteral("cmdStavkaUredu"), kModule);
-  return codelist::Result::Fail(why);
+  Recordset& rows = *list_;
+  return document_editor::WriteRow(
+      rows, adding_, row, kModule,
+      [this](const QString& field, const QVariant& v) {
+        return field == QLatin1String("VAGAPOBR_OTKCIJ")
+                   ? QVariant::fromValue(tdbn_vagapobr_otkcij->toCurrency())
+                   : v;
+      },
+      [&rows, &link] {
+        return rows.Fields(QStringLiteral("VAGAPOBR_ODVJED")).SetValue(link.unit) &&
+               rows.Fields(QStringLiteral("VAGAPOBR_ODVISP")).SetValue(link.kind);
+      });
 }

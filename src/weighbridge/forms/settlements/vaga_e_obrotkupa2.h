@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "masterdata/forms/codeeditform.h"
+#include "weighbridge/forms/settlementrowform.h"
 #include "weighbridge/reckoning/purchasestandard.h"
 
 class TdbDate;
@@ -13,7 +13,7 @@ class vaga_e_obrotkupa1;
 // switch from the editor. A row typed by hand names no weighing note; a note chosen in the
 // lookup of the note number is named by the row, so that the save marks it like a loaded
 // one (and refuses it when another settlement holds it). Modal.
-class vaga_e_obrotkupa2 : public CodeEditForm {
+class vaga_e_obrotkupa2 : public SettlementRowForm {
   Q_OBJECT
  public:
   explicit vaga_e_obrotkupa2(QWidget* parent = nullptr);
@@ -33,10 +33,8 @@ class vaga_e_obrotkupa2 : public CodeEditForm {
 
  protected:
   codelist::Result save(const codelist::Record& row) override;
-  bool mayWrite() override { return true; }
   void firstActivation() override;
   void LookUp(QWidget* ctrl) override;
-  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
   bool open(Recordset& rows, vaga_e_obrotkupa1* editor, bool adding);
@@ -46,7 +44,6 @@ class vaga_e_obrotkupa2 : public CodeEditForm {
     QString unit, kind;
     qint64 number = 0;
   };
-  QString unit_, goods_;
   NoteKey chosen_, original_;
   float entry_ = 0, exit_ = 0;
   bool loading_ = false;

@@ -16,6 +16,7 @@
 #include "ui/tdbtext.h"
 #include "weighbridge/forms/listfilter.h"
 #include "weighbridge/forms/listopen.h"
+#include "weighbridge/forms/listparts.h"
 #include "weighbridge/forms/standards/vaga_e_dcij1.h"
 #include "weighbridge/reckoning/vaga_dcij.h"
 
@@ -24,7 +25,7 @@ namespace {
 const QString kModule = QStringLiteral("vaga_e_dcij0");
 
 QVector<SyGridColumn> columns() {
-  const std::tuple<const char*, const char*, double, const char*> defs[] = {
+  return list_parts::Columns({
       {"Šifra artikla", "VAGADCIJ_ART", 1200, ""},
       {"Naziv artikla", "VAGADART_NAZ", 3000, ""},
       {"JM", "VAGADART_JM", 600, ""},
@@ -43,14 +44,7 @@ QVector<SyGridColumn> columns() {
       {"Otkupna cijena", "VAGADCIJ_OTKCIJ", 1400, "###,###,##0.000"},
       {"Trošak ulaza", "VAGADCIJ_TROOTK", 1200, "###,###,##0.00"},
       {"Trošak izlaza", "VAGADCIJ_TROIZL", 1200, "###,###,##0.00"},
-  };
-  QVector<SyGridColumn> c;
-  for (const auto& [caption, field, width, format] : defs) {
-    SyGridColumn col(QString::fromUtf8(caption), QLatin1String(field), width);
-    col.numberFormat = QLatin1String(format);
-    c << col;
-  }
-  return c;
+  });
 }
 
 }  // namespace
