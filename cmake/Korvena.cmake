@@ -73,3 +73,17 @@ include([==[${KORVENA_SUITES_SCRIPT}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
+
+# korvena_soname(<variable> <library file>)
+# The name the dynamic loader knows a library by ("libpq.so.5"), read from the file the
+# build found, for libraries opened with dlopen when first used.
+function(korvena_soname var library)
+  list(GET library 0 file)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${file}" OUTPUT_VARIABLE dump
+                  RESULT_VARIABLE rc ERROR_QUIET)
+  string(REGEX MATCH "SONAME +([^ \n]+)" found "${dump}")
+  if(NOT rc EQUAL 0 OR NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "No SONAME found in ${file}")
+  endif()
+  set(${var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()

@@ -1,5 +1,6 @@
 #include "app/shellpictures.h"
 #include <QApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -58,12 +59,54 @@ QIcon uniform(const QIcon& icon, int size) {
   return out;
 }
 
+// A picture of a list made when it is first drawn or asked about: the lists hold dozens of
+// pictures of which a start shows a few, and making one decodes the style's picture in
+// every size it has.
+class LazyEngine : public QIconEngine {
+ public:
+  LazyEngine(QIcon source, int size) : source_(std::move(source)), size_(size) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    made().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return made().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return made().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return made().pixmap(size, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return made().availableSizes(mode, state);
+  }
+  QString key() const override { return QStringLiteral("shell_pictures::Lazy"); }
+  QIconEngine* clone() const override {
+    auto* c = new LazyEngine(source_, size_);
+    c->made_ = made_;
+    return c;
+  }
+  bool isNull() override { return false; }
+
+ private:
+  const QIcon& made() {
+    if (made_.isNull()) made_ = uniform(source_, size_);
+    return made_;
+  }
+
+  QIcon source_;
+  int size_;
+  QIcon made_;
+};
+
 void fill(QObject* parent, const char* name,
           const std::initializer_list<std::pair<const char*, QIcon>>& pics, int size) {
   auto* list = new QObject(parent);
   list->setObjectName(QString::fromLatin1(name));
   for (const auto& [key, icon] : pics)
-    list->setProperty(key, QVariant::fromValue(uniform(icon, size)));
+    list->setProperty(key, QVariant::fromValue(QIcon(new LazyEngine(icon, size))));
 }
 
 }  // namespace

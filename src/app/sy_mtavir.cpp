@@ -53,14 +53,17 @@ void createGlobals(Run& run, bool installMessages) {
 
 }  // namespace
 
+void OpenAhead() {
+  if (app().dataDir.isEmpty()) app().dataDir = AppContext::defaultDataDir();
+  shell_company::OpenDefaultAhead(sy_util::UcitajOpcije(sy_util::OptionsFile()).CurDir);
+}
+
 bool Main(Run& run, bool installMessages, const std::function<void(maintavir&)>& beforeShow) {
   try {
     app().BrandCode = 1;
     sy_start splash;
     splash.Form_Init();
     createGlobals(run, installMessages);
-    // The default company's file is read on another thread while the window is built.
-    shell_company::OpenDefaultAhead(app().options.CurDir);
     splash.close();
 
     RegisterBuiltForms(FormRegistry::Current());

@@ -25,6 +25,12 @@ struct Run {
   std::unique_ptr<maintavir> main;
 };
 
+// Sets the data folder when not set and starts opening the default company's database on
+// another thread, so that its schema is read while the program sets itself up; the first
+// company selection then takes that connection. Called before the application object is
+// made: it needs neither it nor the globals.
+void OpenAhead();
+
 // Shows the splash, creates the global objects into app() (the data folder when not set,
 // the error log, the temporary database "KVTMP.db", the company databases unopened), sets
 // the default session user and the values of the run, loads "Options.dat" and shows the

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 #include "company/dbvalue.h"
+#include "company/pqlibrary.h"
 
 namespace {
 
@@ -427,6 +428,12 @@ bool PgConnection::open(const Params& p) {
   }
   k.push_back(nullptr);
   v.push_back(nullptr);
+  QString missing;
+  if (!pq_library::Load(&missing))
+    return fail(
+        QStringLiteral("Veza s bazom podataka %1 na poslužitelju (PostgreSQL) nije uspjela: %2")
+            .arg(p.database, missing),
+        -1);
   // expand_dbname 0: the database name is a name, never read as connection text.
   conn_ = PQconnectdbParams(k.data(), v.data(), 0);
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {

@@ -87,6 +87,7 @@ const Key kKeys[] = {
     KEY("OPTIONS", Bcx_h, false),
     KEY("OPTIONS", Bcx_f, false),
     KEY("OPTIONS", Bcx_fld, false),
+    KEY("OPTIONS", WebSlike_Folder, false),
     KEY("EMAIL", Email_User_Name, true),
     KEY("EMAIL", Email_User_Email, true),
     KEY("EMAIL", Email_User_Signature, true),

@@ -75,6 +75,8 @@ struct WorkstationOptions {
   qint32 Bcx_h = 100;
   float Bcx_f = 2;
   qint16 Bcx_fld = 0;
+  // The local copy of the web shop's picture folder; empty: "product-image" in the data folder.
+  QString WebSlike_Folder;
 
   // EMAIL
   QString Email_User_Name;

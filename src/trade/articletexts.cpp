@@ -15,12 +15,6 @@ namespace sy_utrg {
 
 namespace {
 
-DbConnection* imageConnection() {
-  AppContext& a = app();
-  if (a.session.settings.KVDATDIMG == 1) return a.dbPicture ? &a.dbPicture->Connection() : nullptr;
-  return tradedb::connection();
-}
-
 QString tempPath(const QString& fileName) {
   return QDir(app().dataDir).filePath(QStringLiteral("TEMP/") + fileName);
 }
@@ -60,8 +54,14 @@ std::optional<QString> shift(const QString& text, qint64 amount) {
 
 }  // namespace
 
+DbConnection* PictureConnection() {
+  AppContext& a = app();
+  if (a.session.settings.KVDATDIMG == 1) return a.dbPicture ? &a.dbPicture->Connection() : nullptr;
+  return tradedb::connection();
+}
+
 QString ArtiklSlika_UDatoteku(const QString& key, int position, const QString& fileName) {
-  DbConnection* c = imageConnection();
+  DbConnection* c = PictureConnection();
   if (!c) return QString();
   QString sql = QStringLiteral("SELECT DIMG_IMG FROM DIMG WHERE DIMG_ART = ? ");
   QVariantList params = {sy_util::FixLen(key, 25).trimmed()};

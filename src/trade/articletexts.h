@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+class DbConnection;
 class Recordset;
 
 // Stored article data turned into what a form or a print shows: pictures and PDF files of the
@@ -12,6 +13,9 @@ class Recordset;
 // line's sizes, the one-line text of its attributes, and the character-shifting pair.
 namespace sy_utrg {
 
+// Where DIMG is kept: the picture database when KVDATDIMG is 1, else the company database;
+// null when that one is not there.
+DbConnection* PictureConnection();
 // The image of the key (25 characters; position 0: the lowest) written to TEMP/<file name>;
 // the path, or an empty text when there is none or it cannot be written. DIMG is read through
 // the picture database when KVDATDIMG is 1.

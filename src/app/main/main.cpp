@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
   PrepareProcess();
+  sy_mtavir::OpenAhead();
   QApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("korvena"));
   QApplication::setApplicationVersion(QStringLiteral(KORVENA_VERSION));

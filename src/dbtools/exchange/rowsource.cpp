@@ -27,6 +27,15 @@ QString ColumnLetters(int index) {
   return s;
 }
 
+QString CellText(const QVariant& v) {
+  if (!v.isValid()) return QString();
+  if (v.typeId() == QMetaType::Double) {
+    const double d = v.toDouble();
+    if (d == double(qint64(d))) return QString::number(qint64(d));
+  }
+  return v.toString().trimmed();
+}
+
 std::unique_ptr<RowSource> OpenSource(const QString& path, const SourceOptions& options) {
   const QString ext = QFileInfo(path).suffix().toLower();
   if (ext == QLatin1String("xml")) return std::make_unique<AdoXmlSource>(path);

@@ -72,6 +72,10 @@ class RowSource {
 // for every other extension (.txt, .csv, .tab ...).
 std::unique_ptr<RowSource> OpenSource(const QString& path, const SourceOptions& options = {});
 
+// A cell as text, trimmed: a whole number typed into a spreadsheet cell (an OIB, a code)
+// reads back as a double and gives its digits without decimals; Null gives an empty text.
+QString CellText(const QVariant& v);
+
 // Spreadsheet column letters of a 0-based index: 0 "A", 25 "Z", 26 "AA".
 QString ColumnLetters(int index);
 

@@ -19,16 +19,6 @@ bool fail(QString* error, const QString& text) {
   return false;
 }
 
-QString cellText(const QVariant& v) {
-  if (!v.isValid()) return QString();
-  // A whole number typed into a spreadsheet cell (an OIB, a code) reads back as a double.
-  if (v.typeId() == QMetaType::Double) {
-    const double d = v.toDouble();
-    if (d == double(qint64(d))) return QString::number(qint64(d));
-  }
-  return v.toString().trimmed();
-}
-
 const QString kCode = QStringLiteral("PART_SIF");
 
 }  // namespace
@@ -41,8 +31,8 @@ bool ReadEracunSheet(const QString& path, QVector<EracunRow>* rows, QString* err
   rows->clear();
   QVector<QVariant> row;
   while (src->next(row))
-    *rows << EracunRow{cellText(row.value(1)), cellText(row.value(2)), cellText(row.value(3)),
-                       cellText(row.value(4))};
+    *rows << EracunRow{exchange::CellText(row.value(1)), exchange::CellText(row.value(2)),
+                       exchange::CellText(row.value(3)), exchange::CellText(row.value(4))};
   return src->error().isEmpty() || fail(error, src->error());
 }
 
@@ -214,14 +204,14 @@ bool ImportPartners(DbConnection& conn, const QStringList& fields,
       QVariant v;
       QString what;
       const QVariant in = i == codeAt || target[i].adoType == AdoType::VarWChar
-                              ? QVariant(cellText(rows[r].value(i)))
+                              ? QVariant(exchange::CellText(rows[r].value(i)))
                               : rows[r].value(i);
       if (!exchange::ConvertToColumn(in, target[i], &v, &what))
         wrong << target[i].name + QStringLiteral(" (") + what + QLatin1Char(')');
       else
         c.values.insert(target[i].name, v);
     }
-    c.code = cellText(rows[r].value(codeAt));
+    c.code = exchange::CellText(rows[r].value(codeAt));
     if (c.code.isEmpty()) {
       result->refused << at + QStringLiteral("šifra partnera je prazna.");
       continue;

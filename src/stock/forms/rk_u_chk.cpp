@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,7 +21,9 @@
 #include "stock/datacheck/articlechecks.h"
 #include "stock/datacheck/documentchecks.h"
 #include "stock/datacheck/generalcheck.h"
+#include "stock/datacheck/webtools.h"
 #include "stock/forms/stockforms.h"
+#include "trade/articletexts.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -150,6 +153,13 @@ rk_u_chk::rk_u_chk(QWidget* parent) : SyFormDialog(parent) {
 
   PopUpMenu1 = new syLibClsPopUpMenu(this);
   PopUpMenu1->AddItem(QStringLiteral("CopyToClipboard"), QStringLiteral("&Kopiraj u međuspremnik"));
+  if (app().session.user.SUSR_TYP == 0) {
+    PopUpMenu1->AddItem(QStringLiteral("-"), QString(), syLibClsPopUpMenu::Separator);
+    PopUpMenu1->AddItem(QStringLiteral("Uvoz_ArtikliXls"), QStringLiteral("Uvoz artikala iz XLS"));
+    PopUpMenu1->AddItem(QStringLiteral("Uvoz_WebSlike"), QStringLiteral("Uvoz web slika"));
+    PopUpMenu1->AddItem(QStringLiteral("Provjera_DIMG"), QStringLiteral("Provjera slika"));
+    PopUpMenu1->AddItem(QStringLiteral("Uvoz_WebPolja"), QStringLiteral("Uvoz web polja"));
+  }
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &rk_u_chk::PopUpMenu1_ItemClick);
   connect(checks[0].box, &QCheckBox::clicked, this, &rk_u_chk::chkb_krit_opce_Click);
   connect(cmdb_krit_uredu, &QPushButton::clicked, this, &rk_u_chk::cmdb_krit_uredu_Click);
@@ -221,12 +231,58 @@ void rk_u_chk::cmdb_proc_prekid_Click() {
 }
 
 void rk_u_chk::PopUpMenu1_ItemClick(const QString& key) {
-  if (key == QLatin1String("CopyToClipboard")) sy_util::ListBoxToText(lbox_proc);
+  using datacheck::WebTools;
+  if (key == QLatin1String("CopyToClipboard")) {
+    sy_util::ListBoxToText(lbox_proc);
+  } else if (key == QLatin1String("Uvoz_ArtikliXls")) {
+    runTool([](WebTools& t) {
+      t.Uvoz_ArtikliXls();
+      return true;
+    });
+  } else if (key == QLatin1String("Uvoz_WebSlike")) {
+    runTool([](WebTools& t) {
+      t.Uvoz_WebSlike();
+      return true;
+    });
+  } else if (key == QLatin1String("Provjera_DIMG")) {
+    runTool([](WebTools& t) { return t.Provjera_DIMG(); });
+  } else if (key == QLatin1String("Uvoz_WebPolja")) {
+    runTool([](WebTools& t) {
+      t.Uvoz_WebPolja();
+      return true;
+    });
+  }
+}
+
+void rk_u_chk::runTool(const std::function<bool(datacheck::WebTools&)>& tool) {
+  DbConnection* pictures = sy_utrg::PictureConnection();
+  if (running() || (started_ && !ended_) || app().session.user.SUSR_TYP != 0 || !app().dbCompany ||
+      !pictures)
+    return;
+  if (!log_)
+    log_ = std::make_unique<stock::yearend::RunLog>(app().dbCompany->Connection(), view_,
+                                                    QStringLiteral("rk_u_chk"));
+  fram_proc->setEnabled(true);
+  fram_proc->show();
+  const QString caption = cmdb_proc_prekid->text();
+  cmdb_proc_prekid->setText(QStringLiteral("&Prekid"));
+  cmdb_proc_prekid->setEnabled(true);
+  log_->running = true;
+  datacheck::WebTools tools(view_, app().dbCompany->Connection(), *pictures,
+                            datacheck::WebToolsSettings::FromApp());
+  tools.running = [this] { return running(); };
+  const bool ended = tool(tools);
+  log_->running = false;
+  cmdb_proc_prekid->setText(caption);
+  if (!ended) QDialog::reject();
 }
 
 bool rk_u_chk::eventFilter(QObject* watched, QEvent* e) {
   if (watched == lbox_proc->viewport() && e->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+    // The tools wait while a run or another tool works.
+    const auto items = PopUpMenu1->menu()->actions();
+    for (qsizetype i = 1; i < items.size(); ++i) items[i]->setEnabled(!running());
     PopUpMenu1->PopupMenu(lbox_proc);
     return true;
   }
@@ -235,12 +291,12 @@ bool rk_u_chk::eventFilter(QObject* watched, QEvent* e) {
 
 // From "&Start" until the run has ended the form does not close.
 void rk_u_chk::Cancel() {
-  if (started_ && !ended_) return;
+  if ((started_ && !ended_) || running()) return;
   SyFormDialog::Cancel();
 }
 
 void rk_u_chk::closeEvent(QCloseEvent* e) {
-  if (started_ && !ended_) {
+  if ((started_ && !ended_) || running()) {
     e->ignore();
     return;
   }

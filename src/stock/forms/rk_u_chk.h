@@ -13,6 +13,9 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class syLibClsPopUpMenu;
+namespace datacheck {
+class WebTools;
+}
 
 // "Provjera podataka": the checks ticked, run one after the other into one list of findings,
 // which can be copied to the clipboard. One opening allows one run.
@@ -28,6 +31,8 @@ class rk_u_chk : public SyFormDialog {
   void chkb_krit_opce_Click();
   void cmdb_krit_uredu_Click();
   void cmdb_proc_prekid_Click();
+  // Also starts the administrator's picture and web-shop tools, which the pop-up menu of
+  // the list offers while nothing runs.
   void PopUpMenu1_ItemClick(const QString& key);
   bool running() const { return log_ && log_->running; }
 
@@ -57,6 +62,9 @@ class rk_u_chk : public SyFormDialog {
  private:
   RunListView view_;
   void Provjera_Pokreni();
+  // Runs one tool into the list, with "&Prekid" clearing the run flag; the tool answers
+  // false when it stopped on the flag, and the form then closes.
+  void runTool(const std::function<bool(datacheck::WebTools&)>& tool);
   std::unique_ptr<stock::yearend::RunLog> log_;
   bool started_ = false;
   bool ended_ = false;
