@@ -30,13 +30,7 @@ RangePrintWindow::RangePrintWindow(const Setup& setup, const QString& unit, cons
     : ReportWindow(parent), unit_(unit), kind_(kind), emptyStyle_(setup.emptyStyle) {
   setObjectName(QLatin1String(setup.objectName));
   setWindowTitle(setup.title);
-  const std::pair<const char*, const char*> buttons[] = {
-      {"tbclose", "Zatvori"}, {"tbpdf", "Pohrani"},    {"tbopcije", "Opcije"},
-      {"tbprint", "Tisak"},   {"tbsetup", "Stranica"}, {"tbhelp", "Pomoć"}};
-  for (const auto& [key, caption] : buttons)
-    addButton(QLatin1String(key), QString::fromUtf8(caption));
-  button(QStringLiteral("tbhelp"))->setEnabled(false);
-  sy_util::ReportToolbarInit(tbar_vsp);
+  addPrintButtons();
   connect(this, &ReportWindow::toolbarClicked, this, &RangePrintWindow::onToolbar);
 
   options_ = new QWidget(this);

@@ -89,6 +89,18 @@ void ReportWindow::addStandardButtons() {
   sy_util::ReportToolbarSetup(tbar_vsp);
 }
 
+void ReportWindow::addPrintButtons(bool withXls) {
+  addButton(QStringLiteral("tbclose"), QStringLiteral("Zatvori"));
+  addButton(QStringLiteral("tbpdf"), QStringLiteral("Pohrani"));
+  if (withXls) addButton(QStringLiteral("tbxls"), QStringLiteral("Export"));
+  addButton(QStringLiteral("tbopcije"), QStringLiteral("Opcije"));
+  addButton(QStringLiteral("tbprint"), QStringLiteral("Tisak"));
+  addButton(QStringLiteral("tbsetup"), QStringLiteral("Stranica"));
+  addButton(QStringLiteral("tbhelp"), QStringLiteral("Pomoć"))->setEnabled(false);
+  createXls = createXls || withXls;
+  sy_util::ReportToolbarInit(tbar_vsp);
+}
+
 void ReportWindow::setStatusText(const QString& text) {
   statusLabel->setText(text);
   statusLabel->setVisible(!text.isEmpty());

@@ -41,6 +41,9 @@ class ReportWindow : public QWidget {
   // The seven buttons of the list prints: "Zatvori", "Export", "Export", "Opcije", "Tisak",
   // "Stranica", "Pomoć".
   void addStandardButtons();
+  // The buttons of the document prints: "Zatvori", "Pohrani", ("Export" with withXls), "Opcije",
+  // "Tisak", "Stranica" and a disabled "Pomoć"; pictures by position.
+  void addPrintButtons(bool withXls = false);
 
   void setStatusText(const QString& text);
   QString statusText() const;

@@ -48,14 +48,7 @@ rk_i_isp::rk_i_isp(const QString& jed, const QString& isp, float from, float to,
     : ReportWindow(parent) {
   setObjectName(kModule);
   setWindowTitle(QStringLiteral("Isprave prometa robnog knjigovodstva - ispis"));
-  const std::pair<const char*, const char*> buttons[] = {
-      {"tbclose", "Zatvori"}, {"tbpdf", "Pohrani"},    {"tbxls", "Export"}, {"tbopcije", "Opcije"},
-      {"tbprint", "Tisak"},   {"tbsetup", "Stranica"}, {"tbhelp", "Pomoć"}};
-  for (const auto& [key, caption] : buttons)
-    addButton(QLatin1String(key), QString::fromUtf8(caption));
-  createXls = true;
-  button(QStringLiteral("tbhelp"))->setEnabled(false);
-  sy_util::ReportToolbarInit(tbar_vsp);
+  addPrintButtons(true);
   connect(this, &ReportWindow::toolbarClicked, this, &rk_i_isp::onToolbar);
 
   options_ = new QWidget(this);

@@ -60,13 +60,7 @@ void rk_i_unz::Form_Init(int pvarX, const QString& pvarJed) {
 rk_i_unz::rk_i_unz(const QString& unit, QWidget* parent) : ReportWindow(parent) {
   setObjectName(kModule);
   setWindowTitle(QStringLiteral("Ulaz u negativnu zalihu - ispis"));
-  const std::pair<const char*, const char*> buttons[] = {
-      {"tbclose", "Zatvori"}, {"tbpdf", "Pohrani"},    {"tbopcije", "Opcije"},
-      {"tbprint", "Tisak"},   {"tbsetup", "Stranica"}, {"tbhelp", "Pomoć"}};
-  for (const auto& [key, caption] : buttons)
-    addButton(QLatin1String(key), QString::fromUtf8(caption));
-  button(QStringLiteral("tbhelp"))->setEnabled(false);
-  sy_util::ReportToolbarInit(tbar_vsp);
+  addPrintButtons();
   connect(this, &ReportWindow::toolbarClicked, this, &rk_i_unz::onToolbar);
 
   criteria = new QWidget(this);
