@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
@@ -12,9 +13,20 @@
 #include "ui/sy_icons.h"
 
 namespace {
-const char* const kNormal = "rgb(110,126,185)";
-const char* const kChosen = "rgb(255,128,0)";
+const QColor kNormal(110, 126, 185);
+const QColor kChosen(255, 128, 0);
 constexpr int kKeyRole = Qt::UserRole;
+
+// White text on a solid colour. A palette rather than a style sheet: a style sheet puts the
+// widget under a style of its own that costs a few milliseconds to set up and to paint, at
+// every start.
+void colour(QWidget* w, QPalette::ColorRole background, QPalette::ColorRole text, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(background, c);
+  p.setColor(text, Qt::white);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
 
 // The kind of picture of a node: 0 a folder, else by its number.
 int pictureKind(int n, bool folder) {
@@ -51,9 +63,8 @@ sy_menu_tavir::sy_menu_tavir(Commands commands, QWidget* parent)
   outer->setContentsMargins(0, 0, 0, 0);
   Label_naslov = new QLabel(basic);
   Label_naslov->setObjectName(QStringLiteral("Label_naslov"));
-  Label_naslov->setAutoFillBackground(true);
-  Label_naslov->setStyleSheet(
-      QStringLiteral("background-color: rgb(0,161,217); color: white; padding: 4px;"));
+  Label_naslov->setMargin(4);
+  colour(Label_naslov, QPalette::Window, QPalette::WindowText, QColor(0, 161, 217));
   outer->addWidget(Label_naslov);
 
   auto* menu = new QWidget(basic);
@@ -69,6 +80,7 @@ sy_menu_tavir::sy_menu_tavir(Commands commands, QWidget* parent)
     auto* b = new QPushButton(menu);
     b->setObjectName(QStringLiteral("xpcmdb_menu_gmenu"));
     b->setProperty("Index", i);
+    b->setFlat(true);
     connect(b, &QPushButton::clicked, this, [this, i] { ShowGroup(i); });
     xpcmdb_menu_gmenu[i] = b;
     col->addWidget(b);
@@ -117,8 +129,8 @@ void sy_menu_tavir::BuildGroups() {
 
 void sy_menu_tavir::ShowGroup(int n) {
   for (int i = 0; i < 10; ++i)
-    xpcmdb_menu_gmenu[i]->setStyleSheet(QStringLiteral("background-color: %1; color: white;")
-                                            .arg(QLatin1String(i == n ? kChosen : kNormal)));
+    colour(xpcmdb_menu_gmenu[i], QPalette::Button, QPalette::ButtonText,
+           i == n ? kChosen : kNormal);
   const auto& groups = shell_menu::SideGroups();
   for (size_t g = 0; g < groups.size(); ++g) {
     if (n < 0 || position_[g] != n) continue;

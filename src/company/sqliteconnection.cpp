@@ -485,6 +485,12 @@ bool SqliteConnection::createFile(const QString& file, QString* error) {
 }
 
 void SqliteConnection::openAhead(const QString& file) {
+  // Before the library's first use: without its memory statistics an allocation takes no
+  // process-wide lock, and the company's schema read on the other thread (thousands of
+  // allocations) does not wait on the start's own SQLite calls. Nothing reads the
+  // statistics; once the library is in use the call is refused and changes nothing.
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
   aheadSlot().start(file);
 }
 

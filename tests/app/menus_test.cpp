@@ -172,6 +172,11 @@ TEST_F(MenuTest, SideMenuGroupsKeysAndCommands) {
   }
   EXPECT_EQ(buttons, (QStringList{"Alati", "Obračuni sušenja (off)", "Obračuni otkupa", "Odvage",
                                   "Matični podaci"}));
+  for (int i = 0; i < 5; ++i)  // the chosen group's button stands out
+    EXPECT_EQ(
+        uitest::item<QPushButton>(side, "xpcmdb_menu_gmenu", i)->palette().color(QPalette::Button),
+        i == 4 ? QColor(255, 128, 0) : QColor(110, 126, 185))
+        << i;
   auto* tree = uitest::child<QTreeWidget>(side, "TreeView_Menu");
   QTreeWidgetItem* root = tree->topLevelItem(0);
   ASSERT_NE(root, nullptr);

@@ -1,8 +1,11 @@
+#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
+#include <thread>
 #include "app/maintavir.h"
 #include "app/sy_mtavir.h"
 #include "core/appcontext.h"
@@ -28,6 +31,12 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
   PrepareProcess();
+  // The first window waits for fontconfig to read its configuration and font caches (some
+  // 7-9 ms); read here, beside the database opened ahead and the toolkit's set-up, the
+  // splash finds it done. The locale the toolkit sets is set first: fontconfig reads
+  // numbers by it.
+  std::setlocale(LC_ALL, "");
+  std::thread fonts([] { FcInit(); });
   sy_mtavir::OpenAhead();
   QApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("korvena"));
@@ -40,6 +49,7 @@ int main(int argc, char** argv) {
       return firstButton(buttons);
     });
   }
+  fonts.join();
   sy_mtavir::Run run;
   const bool started = sy_mtavir::Main(run, !timed, [&](maintavir& w) {
     if (!timed) return;
