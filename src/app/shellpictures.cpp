@@ -101,70 +101,26 @@ class LazyEngine : public QIconEngine {
   QIcon made_;
 };
 
-void fill(QObject* parent, const char* name,
-          const std::initializer_list<std::pair<const char*, QIcon>>& pics, int size) {
-  auto* list = new QObject(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  for (const auto& [key, icon] : pics)
-    list->setProperty(key, QVariant::fromValue(QIcon(new LazyEngine(icon, size))));
+void add(QObject* list, const char* key, const QIcon& icon, int size) {
+  list->setProperty(key, QVariant::fromValue(QIcon(new LazyEngine(icon, size))));
 }
 
 }  // namespace
 
 void CreateLists(QObject* w) {
-  using S = QStyle;
-  fill(w, "ilst_mdi",
-       {{"Tb32Firma", standard(S::SP_DirHomeIcon)},
-        {"Tb32Odvage", standard(S::SP_DriveHDIcon)},
-        {"Tb32Obracuni", standard(S::SP_FileDialogDetailedView)},
-        {"Tb32Backup", standard(S::SP_DialogSaveButton)},
-        {"Tb32Restore", standard(S::SP_DialogOpenButton)},
-        {"Tb32Kalkulator", standard(S::SP_ComputerIcon)},
-        {"Tb32Pomoc", standard(S::SP_DialogHelpButton)},
-        {"Tb32Izlaz", standard(S::SP_DialogCloseButton)}},
-       kToolbarIconSize);
-  fill(w, "ilst_col",
-       {{"COLUP", standard(S::SP_ArrowUp)},
-        {"COLDOWN", standard(S::SP_ArrowDown)},
-        {"ALERT_GREEN", lamp(QColor(0, 170, 0))},
-        {"ALERT_YELLOW", lamp(QColor(230, 200, 0))},
-        {"ALERT_RED", lamp(QColor(210, 0, 0))}},
-       16);
-  fill(w, "ilst_vsp",
-       {{"tbclose", standard(S::SP_DialogCloseButton)},
-        {"tbpdf", standard(S::SP_FileIcon)},
-        {"tboptions", standard(S::SP_FileDialogListView)},
-        {"tbprint", standard(S::SP_DialogSaveButton)},
-        {"tbsetup", standard(S::SP_ComputerIcon)},
-        {"tbhelp", standard(S::SP_DialogHelpButton)},
-        {"tbdesign", standard(S::SP_FileDialogContentsView)},
-        {"tbxls", standard(S::SP_FileDialogDetailedView)}},
-       kToolbarIconSize);
-  fill(w, "ilst_vlmp",
-       {{"BIANCO", blank()},
-        {"OPEN", standard(S::SP_DialogOpenButton)},
-        {"NEW", standard(S::SP_FileIcon)},
-        {"YEAR", standard(S::SP_FileDialogInfoView)},
-        {"DATABASE", standard(S::SP_DriveHDIcon)},
-        {"EXIT", standard(S::SP_DialogCloseButton)},
-        {"DUVAR", standard(S::SP_DirIcon)},
-        {"REPORT", standard(S::SP_FileDialogDetailedView)},
-        {"PREVIEW", standard(S::SP_FileDialogContentsView)},
-        {"PROCES", standard(S::SP_BrowserReload)},
-        {"OPTIONS", standard(S::SP_FileDialogListView)},
-        {"WVERTICAL", standard(S::SP_ToolBarVerticalExtensionButton)},
-        {"WHORIZONTAL", standard(S::SP_ToolBarHorizontalExtensionButton)},
-        {"WCASCADE", standard(S::SP_TitleBarNormalButton)},
-        {"WCLOSE", standard(S::SP_TitleBarCloseButton)},
-        {"HELP", standard(S::SP_DialogHelpButton)},
-        {"EMAIL", standard(S::SP_MessageBoxInformation)},
-        {"SBARFIRMA", standard(S::SP_DirHomeIcon)},
-        {"SBARGODINA", standard(S::SP_FileDialogInfoView)},
-        {"SBARKALENDAR", standard(S::SP_FileDialogDetailedView)},
-        {"SBARLOGIN", standard(S::SP_DialogYesButton)},
-        {"RTF", standard(S::SP_FileIcon)},
-        {"PDF", standard(S::SP_FileIcon)}},
-       16);
+  for (const List& l : kLists) {
+    auto* list = new QObject(w);
+    const QLatin1String name(l.name);
+    list->setObjectName(name);
+    for (const StandardPicture& p : l.pictures) add(list, p.key, standard(p.pixmap), l.size);
+    if (name == QLatin1String("ilst_col")) {
+      add(list, "ALERT_GREEN", lamp(QColor(0, 170, 0)), l.size);
+      add(list, "ALERT_YELLOW", lamp(QColor(230, 200, 0)), l.size);
+      add(list, "ALERT_RED", lamp(QColor(210, 0, 0)), l.size);
+    } else if (name == QLatin1String("ilst_vlmp")) {
+      add(list, "BIANCO", blank(), l.size);
+    }
+  }
 }
 
 QIcon Picture(const QObject* mainWindow, const char* list, const QString& key) {
