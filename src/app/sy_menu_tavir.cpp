@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
@@ -10,23 +9,15 @@
 #include "app/shellmenu.h"
 #include "core/appcontext.h"
 #include "core/sy_util_options.h"
+#include "ui/sy_color.h"
 #include "ui/sy_icons.h"
 
 namespace {
-const QColor kNormal(110, 126, 185);
-const QColor kChosen(255, 128, 0);
+// Colours by palette rather than style sheet: a style sheet puts the widget under a style of
+// its own that costs a few milliseconds to set up and to paint, at every start.
+constexpr int kNormal = sy_color::RGB(110, 126, 185);
+constexpr int kChosen = sy_color::RGB(255, 128, 0);
 constexpr int kKeyRole = Qt::UserRole;
-
-// White text on a solid colour. A palette rather than a style sheet: a style sheet puts the
-// widget under a style of its own that costs a few milliseconds to set up and to paint, at
-// every start.
-void colour(QWidget* w, QPalette::ColorRole background, QPalette::ColorRole text, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(background, c);
-  p.setColor(text, Qt::white);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 // The kind of picture of a node: 0 a folder, else by its number.
 int pictureKind(int n, bool folder) {
@@ -64,7 +55,8 @@ sy_menu_tavir::sy_menu_tavir(Commands commands, QWidget* parent)
   Label_naslov = new QLabel(basic);
   Label_naslov->setObjectName(QStringLiteral("Label_naslov"));
   Label_naslov->setMargin(4);
-  colour(Label_naslov, QPalette::Window, QPalette::WindowText, QColor(0, 161, 217));
+  sy_color::SetBackColor(Label_naslov, sy_color::RGB(0, 161, 217));
+  sy_color::SetForeColor(Label_naslov, sy_color::White);
   outer->addWidget(Label_naslov);
 
   auto* menu = new QWidget(basic);
@@ -80,7 +72,7 @@ sy_menu_tavir::sy_menu_tavir(Commands commands, QWidget* parent)
     auto* b = new QPushButton(menu);
     b->setObjectName(QStringLiteral("xpcmdb_menu_gmenu"));
     b->setProperty("Index", i);
-    b->setFlat(true);
+    sy_color::SetForeColor(b, sy_color::White);
     connect(b, &QPushButton::clicked, this, [this, i] { ShowGroup(i); });
     xpcmdb_menu_gmenu[i] = b;
     col->addWidget(b);
@@ -129,8 +121,7 @@ void sy_menu_tavir::BuildGroups() {
 
 void sy_menu_tavir::ShowGroup(int n) {
   for (int i = 0; i < 10; ++i)
-    colour(xpcmdb_menu_gmenu[i], QPalette::Button, QPalette::ButtonText,
-           i == n ? kChosen : kNormal);
+    sy_color::SetBackColor(xpcmdb_menu_gmenu[i], i == n ? kChosen : kNormal);
   const auto& groups = shell_menu::SideGroups();
   for (size_t g = 0; g < groups.size(); ++g) {
     if (n < 0 || position_[g] != n) continue;
