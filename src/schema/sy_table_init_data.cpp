@@ -207,23 +207,24 @@ const InitRows& RowsDGRU() {
 }
 
 const InitRows& RowsVAGADART() {
-  static const InitRows r{
-      .table = "VAGADART",
-      .key = "VAGADART_SIF",
-      .columns = {"VAGADART_SIF", "VAGADART_NAZ"},
-      .constants = {{"VAGADART_JM", "KG"}, {"VAGADART_POR", "P13"}, {"VAGADART_ZITO", "1"}},
-      .timestampColumn = nullptr,
-      .typeDefaults = false,
-      .rows = {
-          {"1", "Kukuruz vlažni"},
-          {"2", "Kukuruz suhi"},
-          {"3", "Soja"},
-          {"4", "Uljana repica"},
-          {"5", "Pšenica"},
-          {"6", "Tritikal"},
-          {"7", "Suncokret"},
-          {"8", "Ječam"},
-      }};
+  static const InitRows r{.table = "VAGADART",
+                          .key = "VAGADART_SIF",
+                          .columns = {"VAGADART_SIF", "VAGADART_NAZ"},
+                          // No tax group: a new company has none, and a group that is not there
+                          // would leave the settlements without VAT.
+                          .constants = {{"VAGADART_JM", "KG"}, {"VAGADART_ZITO", "1"}},
+                          .timestampColumn = nullptr,
+                          .typeDefaults = false,
+                          .rows = {
+                              {"1", "Kukuruz vlažni"},
+                              {"2", "Kukuruz suhi"},
+                              {"3", "Soja"},
+                              {"4", "Uljana repica"},
+                              {"5", "Pšenica"},
+                              {"6", "Tritikal"},
+                              {"7", "Suncokret"},
+                              {"8", "Ječam"},
+                          }};
   return r;
 }
 

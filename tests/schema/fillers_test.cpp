@@ -184,15 +184,29 @@ TEST_P(FillersTest, RightsKeysRatingsAndGoods) {
   EXPECT_EQ(last.value(QStringLiteral("DRTG_DDO")).toFloat(), 999999.0f);
   EXPECT_EQ(last.value(QStringLiteral("DRTG_USR")).toString(), QStringLiteral("ADMIN"));
 
-  // The goods get their five values only; the other columns stay as the database leaves them.
+  // The goods get their values only; the other columns stay as the database leaves them.
   const auto wheat =
       row(QStringLiteral("SELECT * FROM VAGADART WHERE VAGADART_SIF = ?"), {QStringLiteral("5")});
-  expectRow(wheat, {{"VAGADART_NAZ", "Pšenica"},
-                    {"VAGADART_JM", "KG"},
-                    {"VAGADART_POR", "P13"},
-                    {"VAGADART_ZITO", 1}});
+  expectRow(wheat, {{"VAGADART_NAZ", "Pšenica"}, {"VAGADART_JM", "KG"}, {"VAGADART_ZITO", 1}});
   EXPECT_TRUE(wheat.value(QStringLiteral("VAGADART_AKT")).isNull());
   EXPECT_TRUE(wheat.value(QStringLiteral("VAGADART_USR")).isNull());
+}
+
+// A new company's goods name only codes its initial rows create: units of DJMJ, and no tax
+// group, as the tax groups start empty.
+TEST_P(FillersTest, InitialGoodsNameOnlyCodesThatExist) {
+  for (int n : {123, 140, 837}) ASSERT_TRUE(createTable(n));
+  ASSERT_TRUE(sy_table_init::InitDJMJ(db()));
+  ASSERT_TRUE(sy_table_init::InitVAGADART(db()));
+  EXPECT_EQ(rowCount(QStringLiteral("VAGADART")), 8);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM VAGADART WHERE VAGADART_JM NOT IN "
+                                  "(SELECT DJMJ_SIF FROM DJMJ)"))
+                .toInt(),
+            0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM VAGADART WHERE COALESCE(VAGADART_POR, "
+                                  "'') <> '' AND VAGADART_POR NOT IN (SELECT DPOR_SIF FROM DPOR)"))
+                .toInt(),
+            0);
 }
 
 TEST_P(FillersTest, DocumentKindsFormsAndStatementTemplates) {

@@ -119,6 +119,27 @@ TEST_P(Settlements, SaveChecksRefuseAndWriteNothing) {
   EXPECT_EQ(d->rowCount("VAGAZOBR2024"), 0);
 }
 
+// An owner in the VAT system with goods whose tax group is not among the tax groups: the
+// calculation stops with a message naming the group, and the save writes nothing.
+TEST_P(Settlements, MissingTaxGroupStopsTheCalculation) {
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("UPDATE VAGADART SET VAGADART_POR = 'P99' WHERE "
+                             "VAGADART_SIF = '1'")));
+  note(1, 10000);
+  Recordset list;
+  openSettlements(list);
+  vaga_obr::Record h = header(1);
+  auto rows = vaga_obr::TmpRs991();
+  ASSERT_EQ(load(h, *rows), 1);
+  QString error;
+  EXPECT_FALSE(save(h, *rows, list, vaga_obr::Mode::Add, &error));
+  EXPECT_TRUE(error.startsWith(QStringLiteral("Porezna grupa \"P99\" robe nije u evidenciji")))
+      << error.toStdString();
+  EXPECT_EQ(d->t.prompts(), QStringList{error});
+  EXPECT_EQ(d->rowCount("VAGAZOBR2024"), 0);
+  EXPECT_EQ(markOf(1), "");
+}
+
 // The picker never offers a note another settlement holds, nor one among the rows; "settled"
 // lists only this settlement's own notes taken out of its rows. Outgoing settlements see only
 // notes whose second weighing is heavier.

@@ -89,8 +89,8 @@ TEST(SettlementCalc, HandComputedSettlements) {
        "570.9",
        "4962.46",
        {"63.3", "49.61", "253.2", "366.11", "91.53", "457.64"}},
-      // 12.278 t * 210 + 8.716 t * 220 = 4495.90 over 20.994 t = 214.1517 (the header price
-      // is not used, also not for the admixture): 214.1517 * (K - 1) = -0.54631.
+      // 12.278 t * 210 + 8.716 t * 220 = 4495.90 over 20.994 t = 214.1517; the admixture is
+      // adjusted from the header price all the same: 999 * (K - 1) = -2.54847.
       {"2025, prices from the table",
        2025,
        "14000000;16004500;18009000",
@@ -101,12 +101,12 @@ TEST(SettlementCalc, HandComputedSettlements) {
        "3",
        "2.4",
        "12",
-       -0.54631,
-       -3.04631,
-       "211.1054",
-       "4363.76",
-       "567.29",
-       "4931.05",
+       -2.54847,
+       -5.04847,
+       "209.1032",
+       "4322.37",
+       "561.91",
+       "4884.28",
        {"63.3", "49.61", "253.2", "366.11", "91.53", "457.64"}},
       // 1.62 * (K - 1) = -0.00413; -0.00413 - 0.035 + 0.01 = -0.02913; 1.5909 * 20671 kg.
       {"2022, one price in kn/kg",
@@ -126,7 +126,8 @@ TEST(SettlementCalc, HandComputedSettlements) {
        "4275.11",
        "37160.6",
        {"464.2", "372.08", "1899", "2735.28", "683.82", "3419.1"}},
-      // 1.58 * 12278 + 1.66 * 8716 = 33867.80 over 20994 kg = 1.6132.
+      // 1.58 * 12278 + 1.66 * 8716 = 33867.80 over 20994 kg = 1.6132; the admixture from the
+      // header price: 9.99 * (K - 1) = -0.02548.
       {"2022, prices from the table",
        2022,
        "14000000;16000035;18000070",
@@ -137,12 +138,12 @@ TEST(SettlementCalc, HandComputedSettlements) {
        "22",
        "18",
        "90",
-       -0.00412,
-       -0.02912,
-       "1.5841",
-       "32744.93",
-       "4256.84",
-       "37001.77",
+       -0.02548,
+       -0.05048,
+       "1.5627",
+       "32302.57",
+       "4199.33",
+       "36501.9",
        {"464.2", "372.08", "1899", "2735.28", "683.82", "3419.1"}},
   };
   for (const Case& c : cases) {
@@ -171,16 +172,16 @@ TEST(SettlementCalc, HandComputedSettlements) {
     EXPECT_EQ(r.totals.UKOBK, 20994);
     EXPECT_EQ(r.totals.UK[VLA], 15.07f);
     EXPECT_EQ(r.totals.UK[PRI], 2.25f);
-    EXPECT_FALSE(r.totals.UK[DEF].has_value());
+    EXPECT_EQ(r.totals.UK[DEF], 0);
 
-    EXPECT_FLOAT_EQ(*r.STD[VLA].KFC, 84.93f / 86);
+    EXPECT_FLOAT_EQ(r.STD[VLA].KFC, 84.93f / 86);
     EXPECT_EQ(r.STD[VLA].KOL, -261);
     EXPECT_EQ(r.STD[VLA].CIJ, 0);
-    EXPECT_FLOAT_EQ(*r.STD[PRI].KFC, 97.75f / 98);
+    EXPECT_FLOAT_EQ(r.STD[PRI].KFC, 97.75f / 98);
+    EXPECT_EQ(r.STD[DEF].KFC, 1);  // not analysed, no standard
     EXPECT_EQ(r.STD[PRI].KOL, 0);
     EXPECT_DOUBLE_EQ(r.STD[PRI].CIJ, c.admixturePrice);
     EXPECT_DOUBLE_EQ(r.STDTROSUS, c.year >= 2023 ? -4.5 : -0.035);
-    EXPECT_FALSE(r.moistureAboveDryingTable);
     EXPECT_EQ(r.STDUKKOL, -261);
     EXPECT_DOUBLE_EQ(r.STDUKCIJ, c.adjustments);
     EXPECT_EQ(r.IKUKKOL, 62);
@@ -249,13 +250,22 @@ TEST(SettlementCalc, FactorsFollowTheStandardAndItsBoxes) {
        0,
        0},
       {"average equal to the standard", VLA, {14, SettleOn::Quantity, true, true}, 14, 1, 0, 0},
-      {"standard 0: the factor is shown, nothing is settled",
+      // With a standard of 0 the factor is (100 - 3) / 100 all the same.
+      {"standard 0, malus on the price",
        DEF,
-       {0, SettleOn::Price, true, true},
+       {0, SettleOn::Price, false, true},
        3,
        0.97f,
        0,
+       -5.99999},
+      {"standard 0, malus on the quantity",
+       NAG,
+       {0, SettleOn::Quantity, false, true},
+       3,
+       0.97f,
+       -300,
        0},
+      {"standard 0, bonus only", LOM, {0, SettleOn::Quantity, true, false}, 3, 0.97f, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -277,40 +287,43 @@ TEST(SettlementCalc, FactorsFollowTheStandardAndItsBoxes) {
   }
 }
 
-TEST(SettlementCalc, AveragesCountOnlyMeasuredValues) {
+TEST(SettlementCalc, AveragesDivideByTheWholeNaturalWeight) {
   Input in;
   in.year = 2025;
   in.standard.DEF[VLA] = {14, SettleOn::Price, true, true};
   in.standard.DEF[PRI] = {2, SettleOn::Price, true, true};
-  in.standard.DEFVLATRS = QStringLiteral("14000000;16004500;18009000");
+  in.standard.DEFVLATRS = QStringLiteral("14002000;16004500;18009000");
   in.standard.OTKCIJ = money("200");
-  // A note without a moisture value does not dilute the average of the one that has it, and
-  // no note has an admixture value.
+  // A note without a moisture value counts as 0: 17 % on 10 t of 40 t is 4.25 %; no note has
+  // an admixture value, so its average is 0 and its factor 100 / 98.
   in.rows = {row(10000, 17.0f, std::nullopt), row(30000, std::nullopt, std::nullopt)};
   Result r;
   QString error;
   ASSERT_TRUE(ObracunIzracun(in, r, error)) << error.toStdString();
   EXPECT_EQ(r.totals.UKNAT, 40000);
-  EXPECT_EQ(r.totals.UK[VLA], 17.0f);
-  EXPECT_DOUBLE_EQ(r.STDTROSUS, -9);  // the 18 % step
-  EXPECT_FALSE(r.totals.UK[PRI].has_value());
-  EXPECT_FALSE(r.STD[PRI].KFC.has_value());
-  EXPECT_EQ(r.STD[PRI].CIJ, 0);
+  EXPECT_EQ(r.totals.UK[VLA], 4.25f);
+  EXPECT_EQ(r.totals.UK[PRI], 0);
+  EXPECT_FLOAT_EQ(r.STD[VLA].KFC, 95.75f / 86);
+  EXPECT_DOUBLE_EQ(r.STD[VLA].CIJ, 22.67442);
+  EXPECT_FLOAT_EQ(r.STD[PRI].KFC, 100.0f / 98);
+  EXPECT_DOUBLE_EQ(r.STD[PRI].CIJ, 4.08163);
+  EXPECT_DOUBLE_EQ(r.STDTROSUS, -2);  // the 14 % step
 
-  // Without rows there is nothing to average: no factor settles, no drying cost is charged.
+  // Without rows the averages are 0: the factors still settle the price, the first drying
+  // step applies, and there is nothing to pay for.
   in.rows.clear();
   ASSERT_TRUE(ObracunIzracun(in, r, error)) << error.toStdString();
   EXPECT_EQ(r.totals.UKNAT, 0);
-  for (const Adjustment& a : r.STD) {
-    EXPECT_FALSE(a.KFC.has_value());
-    EXPECT_EQ(a.CIJ, 0);
-  }
-  EXPECT_EQ(r.STDTROSUS, 0);
-  EXPECT_EQ(r.RASUKCIJ, money("200"));
+  EXPECT_EQ(r.totals.UK[VLA], 0);
+  EXPECT_FLOAT_EQ(r.STD[VLA].KFC, 100.0f / 86);
+  EXPECT_DOUBLE_EQ(r.STD[VLA].CIJ, 32.55813);
+  EXPECT_EQ(r.STD[VLA].KOL, 0);
+  EXPECT_DOUBLE_EQ(r.STDTROSUS, -2);
+  EXPECT_EQ(r.RASUKKOL, 0);
   EXPECT_EQ(r.RASUKIZN, Currency());
 }
 
-TEST(SettlementCalc, MoistureAboveTheDryingTablePaysTheLastStep) {
+TEST(SettlementCalc, MoistureAboveTheDryingTableCostsNothing) {
   Input in;
   in.year = 2025;
   in.standard.DEF[VLA] = {14, SettleOn::Quantity, false, false};
@@ -320,10 +333,9 @@ TEST(SettlementCalc, MoistureAboveTheDryingTablePaysTheLastStep) {
   Result r;
   QString error;
   ASSERT_TRUE(ObracunIzracun(in, r, error)) << error.toStdString();
-  EXPECT_DOUBLE_EQ(r.STDTROSUS, -9);
-  EXPECT_TRUE(r.moistureAboveDryingTable);
-  EXPECT_EQ(r.RASUKCIJ, money("191"));
-  EXPECT_EQ(r.RASUKIZN, money("1910"));
+  EXPECT_EQ(r.STDTROSUS, 0);
+  EXPECT_EQ(r.RASUKCIJ, money("200"));
+  EXPECT_EQ(r.RASUKIZN, money("2000"));
 }
 
 TEST(SettlementCalc, VatFollowsTheOwnerAndTheTaxGroup) {
@@ -337,8 +349,8 @@ TEST(SettlementCalc, VatFollowsTheOwnerAndTheTaxGroup) {
   };
   const Case cases[] = {
       {"owner outside the VAT system", 0, TaxGroup{13, 0}, "", 0, "0"},
+      {"owner outside the VAT system, no tax group read", 0, std::nullopt, "", 0, "0"},
       {"owner in the VAT system (R2)", 2, TaxGroup{10, 3}, "13", 13, "130"},
-      {"tax group missing from the code list", 1, std::nullopt, "13", 0, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -378,6 +390,17 @@ TEST(SettlementCalc, RefusesWhatItCannotSettle) {
        "Tablica troška sušenja nije ispravna: stavka 1 (\"1400550\")."},
       {"amount beyond the currency range", [](Input& in) { in.rows[0].ODVNAT = 1e18; },
        "Iznosi obračuna izlaze iz raspona novčanih iznosa."},
+      {"tax group missing from the code list", [](Input& in) { in.DPOR.reset(); },
+       "Porezna grupa \"13\" robe nije u evidenciji poreznih grupa, pa PDV obračuna nije moguće "
+       "izračunati. Dodajte je u evidenciju poreznih grupa ili robi u evidenciji roba odaberite "
+       "postojeću."},
+      {"goods without a tax group",
+       [](Input& in) {
+         in.VAGADART_POR.clear();
+         in.DPOR.reset();
+       },
+       "Roba nema poreznu grupu, pa PDV obračuna nije moguće izračunati. Poreznu grupu robi "
+       "upišite u evidenciji roba."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

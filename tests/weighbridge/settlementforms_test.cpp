@@ -67,6 +67,14 @@ TEST_P(SettlementForms, AddEditLockAndDelete) {
       typeInto(f, "tdbt_vagazobr_parvla", "100");
       EXPECT_EQ(f->tdbt_vagazobr_parisp->text(), "100");
       EXPECT_EQ(f->tdbt_vagazobr_parnvla->text(), "OPG Horvat");
+      // A receiver that does not exist refuses the notes with the focus in its field.
+      typeInto(f, "tdbt_vagazobr_parpri", "999");
+      f->TabOne1->setCurrentIndex(1);
+      d->t.messages.clear();
+      f->cmdb_poz_read->click();
+      EXPECT_EQ(d->t.prompts(), QStringList{"Šifra partnera ne postoji u matičnim podacima!"});
+      EXPECT_EQ(uitest::focused(), uitest::child<QWidget>(f, "tdbt_vagazobr_parpri"));
+      typeInto(f, "tdbt_vagazobr_parpri", "");
       f->TabOne1->setCurrentIndex(1);
       onModal([&](QWidget* w) {
         auto* picker = qobject_cast<vaga_e_obrotkupa3*>(w);
@@ -244,8 +252,8 @@ TEST_P(SettlementForms, GoodsFilterAndTabs) {
 }
 
 // The calculation page of a settlement whose average moisture lies above the drying table
-// charges the last step and warns.
-TEST_P(SettlementForms, MoistureAboveTheDryingTableWarns) {
+// charges no drying cost and asks nothing.
+TEST_P(SettlementForms, CalculationPageAboveTheDryingTable) {
   ASSERT_TRUE(
       d->exec(QStringLiteral("UPDATE VAGADCIJ SET VAGADCIJ_DEFVLATRS = '14005500;16010000', "
                              "VAGADCIJ_OTKCIJ = 200")));
@@ -257,7 +265,7 @@ TEST_P(SettlementForms, MoistureAboveTheDryingTableWarns) {
   ASSERT_EQ(load(h, *rows), 1);
   ASSERT_TRUE(save(h, *rows, list));
   EXPECT_DOUBLE_EQ(
-      d->scalar(QStringLiteral("SELECT VAGAZOBR_STDTROSUS FROM VAGAZOBR2024")).toDouble(), -10);
+      d->scalar(QStringLiteral("SELECT VAGAZOBR_STDTROSUS FROM VAGAZOBR2024")).toDouble(), 0);
   openList<vaga_e_obrotkupa0>(QStringLiteral("vaga_e_obrotkupa0"), [&](vaga_e_obrotkupa0* l) {
     onModal([&](QWidget* w) {
       auto* f = qobject_cast<vaga_e_obrotkupa1*>(w);
@@ -265,7 +273,7 @@ TEST_P(SettlementForms, MoistureAboveTheDryingTableWarns) {
       EXPECT_TRUE(f->cmdb_vagazobr_defvlatrs->isVisibleTo(f));
       d->t.messages.clear();
       f->TabOne1->setCurrentIndex(2);
-      EXPECT_EQ(d->t.prompts(), QStringList{vaga_obr::AboveDryingTableText()});
+      EXPECT_TRUE(d->t.prompts().isEmpty()) << d->t.prompts().join("|").toStdString();
       // A VAT code typed on the page shows its rate.
       auto* rate = uitest::child<TdbNumber>(f, QStringLiteral("tdbn_vagazobr_raspdvsto"));
       EXPECT_EQ(rate->value().toDouble(), 13);

@@ -107,21 +107,15 @@ TEST(StandardTables, DryingStepForAnAverageMoisture) {
   const DryingTable t{{14, money("0")}, {16, money("4.5")}, {18, money("9")}};
   struct Case {
     float moisture;
-    int step;
-    bool above;
+    int step;  // 0: no step, no drying cost
   };
-  const Case cases[] = {{9.5f, 14, false}, {14, 14, false},     {14.01f, 16, false},
-                        {16, 16, false},   {17.99f, 18, false}, {18.01f, 18, true}};
+  const Case cases[] = {{9.5f, 14},   {14, 14}, {14.01f, 16}, {16, 16},
+                        {17.99f, 18}, {18, 18}, {18.01f, 0}};
   for (const Case& c : cases) {
-    bool above = !c.above;
-    const DryingStep* s = DryingStepFor(t, c.moisture, &above);
-    ASSERT_NE(s, nullptr) << c.moisture;
-    EXPECT_EQ(s->moisture, c.step) << c.moisture;
-    EXPECT_EQ(above, c.above) << c.moisture;
+    const DryingStep* s = DryingStepFor(t, c.moisture);
+    EXPECT_EQ(s ? s->moisture : 0, c.step) << c.moisture;
   }
-  bool above = true;
-  EXPECT_EQ(DryingStepFor({}, 20, &above), nullptr);
-  EXPECT_FALSE(above);
+  EXPECT_EQ(DryingStepFor({}, 0), nullptr);
 }
 
 TEST(StandardTables, PriceTablesRoundTripInBothLayouts) {

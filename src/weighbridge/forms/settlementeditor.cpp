@@ -182,7 +182,7 @@ bool SettlementEditor::Pohrani() {
     loading_ = true;
     binder_->Load(header_);
     loading_ = false;
-    document_editor::FocusRefused(TabOne1, control(*field));
+    refused(*field);
     return false;
   }
   if (!calculate()) return false;
@@ -194,6 +194,10 @@ bool SettlementEditor::Pohrani() {
   saved_ = true;
   QDialog::accept();
   return true;
+}
+
+void SettlementEditor::refused(const QString& column) {
+  document_editor::FocusRefused(TabOne1, control(column));
 }
 
 void SettlementEditor::Odustani() {

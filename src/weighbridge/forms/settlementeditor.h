@@ -95,6 +95,8 @@ class SettlementEditor : public CodeEditForm {
                   const std::function<qint64(DbConnection&)>& next);
 
   bool hasRow() const;
+  // A check refused the field of this column: its page shown, the focus in it.
+  void refused(const QString& column);
   // A row added or changed in the row form; the totals again.
   template <class RowForm, class Editor>
   void editRow(Editor* editor, bool adding) {

@@ -495,6 +495,12 @@ bool ObracunIzracun(DbConnection& conn, Record& header, Recordset& rows,
     const DbFirstRow tax = QueryFirstRow(
         conn, QStringLiteral("SELECT DPOR_SP1, DPOR_SP2 FROM DPOR WHERE DPOR_SIF = ?"),
         {sy_util::FixLen(in.VAGADART_POR, 3)});
+    if (!tax.ok()) {
+      if (error)
+        *error = QStringLiteral("Poreznu grupu \"%1\" nije moguće pročitati: %2")
+                     .arg(in.VAGADART_POR, conn.lastError());
+      return false;
+    }
     if (tax.found())
       in.DPOR = vaga_obracun::TaxGroup{tax.value(0).toFloat(), tax.value(1).toFloat()};
   }
@@ -532,12 +538,12 @@ bool ObracunIzracun(DbConnection& conn, Record& header, Recordset& rows,
   put(QStringLiteral("UKKAL"), t.UKKAL);
   put(QStringLiteral("UKOBK"), t.UKOBK);
   for (int p = 0; p < kProperties; ++p)
-    put(QStringLiteral("UK") + PropertySuffix(Property(p)), measuredValue(t.UK[p]));
+    put(QStringLiteral("UK") + PropertySuffix(Property(p)), t.UK[p]);
   for (int p = 0; p < vaga_standard::kFactorProperties; ++p) {
     const QString std = QStringLiteral("STD") + PropertySuffix(Property(p));
     put(std + QStringLiteral("KOL"), r.STD[p].KOL);
     put(std + QStringLiteral("CIJ"), r.STD[p].CIJ);
-    put(std + QStringLiteral("KFC"), r.STD[p].KFC ? QVariant(double(*r.STD[p].KFC)) : QVariant());
+    put(std + QStringLiteral("KFC"), double(r.STD[p].KFC));
   }
   put(QStringLiteral("STDTROSUS"), r.STDTROSUS);
   put(QStringLiteral("STDBONCIJ"), in.STDBONCIJ);
@@ -574,12 +580,6 @@ float TaxRate(const QString& code) {
                     {sy_util::FixLen(code, 3)});
   return tax.found() ? sy_util::PorezStopaUkupno(tax.value(0).toFloat(), tax.value(1).toFloat())
                      : 0;
-}
-
-QString AboveDryingTableText() {
-  return QStringLiteral(
-      "Prosječna vlaga je iznad zadnjeg stupnja tablice troška sušenja; obračunat je trošak "
-      "zadnjeg stupnja.");
 }
 
 }  // namespace vaga_obr

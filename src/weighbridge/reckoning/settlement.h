@@ -116,14 +116,11 @@ bool FillPicker(DbConnection& conn, const QString& sql, const QVariantList& para
 // The full calculation over the header and the rows: reads the owner's VAT kind, the goods'
 // tax group and its rates, writes every computed column into the header and the entry
 // shrinkage into the rows. False with the reason, nothing changed, when the header's values
-// cannot be settled. result (when given) gets everything, the drying-table warning too.
+// cannot be settled. result (when given) gets everything.
 bool ObracunIzracun(DbConnection& conn, Record& header, Recordset& rows,
                     vaga_obracun::Result* result, QString* error);
 
 // The sum of the two rates of a tax group (DPOR); 0 for a group that does not exist.
 float TaxRate(const QString& code);
-
-// The warning the editor shows when the average moisture lies above the drying table.
-QString AboveDryingTableText();
 
 }  // namespace vaga_obr

@@ -51,31 +51,25 @@ void calculate(const Input& in, const vaga_standard::DryingTable& drying, Result
   r.totals = ObracunUkupno(r.rows);
   const Totals& t = r.totals;
 
-  // With the prices from the table the header price is not the price paid, so the price
-  // adjustments start from the rows' average price.
-  const Currency rowPrice = s.OTKCIJTABIND ? averageRowPrice(r.rows, perTonne) : Currency();
-  const double base = (s.OTKCIJTABIND ? rowPrice : s.OTKCIJ).toDouble();
-
+  // Every property starts from the header price, also when the rows are priced from the
+  // table, and from the whole quantity after entry shrinkage: the adjustments do not compound.
+  const double base = s.OTKCIJ.toDouble();
   for (int i = 0; i < kFactorProperties; ++i) {
-    const Property p = Property(i);
     const vaga_standard::PropertyStandard& d = s.DEF[i];
-    if (!t.UK[i]) continue;
-    const float k = factor(p, *t.UK[i], d.value);
+    const float k = factor(Property(i), t.UK[i], d.value);
     Adjustment& a = r.STD[i];
     a.KFC = k;
-    // A standard of 0 means the goods are not analysed for the property.
-    if (d.value == 0 || !((k > 1 && d.BONUS) || (k < 1 && d.MALUS))) continue;
+    if (!((k > 1 && d.BONUS) || (k < 1 && d.MALUS))) continue;
     if (d.UMKIC == SettleOn::Price)
       a.CIJ = Round(base * double(k) - base, 5);
     else
       a.KOL = Round(t.UKOBK * double(k) - t.UKOBK, 0);
   }
 
-  if (t.UK[vaga_standard::VLA]) {
-    const vaga_standard::DryingStep* step = vaga_standard::DryingStepFor(
-        drying, *t.UK[vaga_standard::VLA], &r.moistureAboveDryingTable);
-    if (step) r.STDTROSUS = -step->cost.toDouble();
-  }
+  // Above the last step of the table there is no drying cost.
+  if (const vaga_standard::DryingStep* step =
+          vaga_standard::DryingStepFor(drying, t.UK[vaga_standard::VLA]))
+    r.STDTROSUS = -step->cost.toDouble();
 
   for (const Adjustment& a : r.STD) {
     r.STDUKKOL += a.KOL;
@@ -87,7 +81,7 @@ void calculate(const Input& in, const vaga_standard::DryingTable& drying, Result
   r.IKUKKOL = Round(adjusted * double(s.IZKALO) / 100, 0);
   r.RASUKKOL = adjusted - r.IKUKKOL;
 
-  r.RASUKCIJ = s.OTKCIJTABIND ? money(r.STDUKCIJ + rowPrice.toDouble(), 4)
+  r.RASUKCIJ = s.OTKCIJTABIND ? money(r.STDUKCIJ + averageRowPrice(r.rows, perTonne).toDouble(), 4)
                               : money(s.OTKCIJ.toDouble() + r.STDUKCIJ, 4);
   r.RASUKIZN = money(perTonne ? r.RASUKKOL / 1000 * r.RASUKCIJ : r.RASUKCIJ * r.RASUKKOL, 2);
   r.RASPDVIZN = money(r.RASUKIZN * double(r.RASPDVSTO) / 100, 2);
@@ -113,19 +107,15 @@ void calculate(const Input& in, const vaga_standard::DryingTable& drying, Result
 Totals ObracunUkupno(const std::vector<Row>& rows) {
   Totals t;
   std::array<double, kProperties> sum{};
-  std::array<double, kProperties> weight{};
   for (const Row& r : rows) {
     t.UKNAT += r.ODVNAT;
     t.UKKAL += r.ODVKAL;
     t.UKOBK += r.ODVOBK;
-    for (int p = 0; p < kProperties; ++p) {
-      if (!r.ODV[p]) continue;
-      sum[p] += r.ODVNAT * double(*r.ODV[p]) / 100;
-      weight[p] += r.ODVNAT;
-    }
+    for (int p = 0; p < kProperties; ++p)
+      if (r.ODV[p]) sum[p] += r.ODVNAT * double(*r.ODV[p]) / 100;
   }
-  for (int p = 0; p < kProperties; ++p)
-    if (weight[p] != 0) t.UK[p] = float(Round(sum[p] * 100 / weight[p], 2));
+  if (t.UKNAT != 0)
+    for (int p = 0; p < kProperties; ++p) t.UK[p] = float(Round(sum[p] * 100 / t.UKNAT, 2));
   return t;
 }
 
@@ -142,6 +132,18 @@ bool ObracunIzracun(const Input& in, Result& out, QString& error) {
       error = QStringLiteral("Otkupna cijena stavke %1 ne smije biti negativna.").arg(i + 1);
       return false;
     }
+  if (in.PART_VRN >= 1 && !in.DPOR) {
+    error = in.VAGADART_POR.trimmed().isEmpty()
+                ? QStringLiteral(
+                      "Roba nema poreznu grupu, pa PDV obračuna nije moguće "
+                      "izračunati. Poreznu grupu robi upišite u evidenciji roba.")
+                : QStringLiteral(
+                      "Porezna grupa \"%1\" robe nije u evidenciji poreznih grupa, pa "
+                      "PDV obračuna nije moguće izračunati. Dodajte je u evidenciju "
+                      "poreznih grupa ili robi u evidenciji roba odaberite postojeću.")
+                      .arg(in.VAGADART_POR.trimmed());
+    return false;
+  }
   vaga_standard::DryingTable drying;
   if (!vaga_standard::ReadDryingTable(in.standard.DEFVLATRS, drying, error)) return false;
   Result r;

@@ -19,7 +19,8 @@ struct Row {
   double ODVNAT = 0;  // natural weight
   double ODVKAL = 0;  // entry shrinkage, whole kg
   double ODVOBK = 0;  // quantity after entry shrinkage, whole kg
-  // The analysis values by property; empty where the note has no value (not the same as 0).
+  // The analysis values by property; empty where the note has no value, which the averages
+  // count as 0.
   std::array<std::optional<float>, kProperties> ODV{};
   Currency OTKCIJ;  // the row's price when it comes from the price table
 };
@@ -28,9 +29,9 @@ struct Totals {
   double UKNAT = 0;
   double UKKAL = 0;
   double UKOBK = 0;
-  // Averages weighted by natural weight over the rows that have a value, 2 decimals; empty
-  // when no row with weight has one.
-  std::array<std::optional<float>, kProperties> UK{};
+  // Averages weighted by natural weight over the whole natural weight, 2 decimals; 0 without
+  // weight.
+  std::array<float, kProperties> UK{};
 };
 
 // The totals pass: sums of the rows as they stand and the averages of the properties.
@@ -49,14 +50,14 @@ struct Input {
   Currency OOTSUSCIJ;                        // drying service per tonne
   short PART_VRN = 0;                        // owner's VAT kind; 0 (or no owner): no VAT
   QString VAGADART_POR;                      // goods' tax group
-  std::optional<TaxGroup> DPOR;              // that tax group, when it exists
+  std::optional<TaxGroup> DPOR;              // that tax group, when it was read
   float DCFG_PDV_STOPA = 0;                  // general VAT rate, for the warehouse costs
 };
 
 struct Adjustment {
-  double KOL = 0;              // quantity adjustment, kg
-  double CIJ = 0;              // price adjustment
-  std::optional<float> KFC{};  // factor; empty without an average
+  double KOL = 0;  // quantity adjustment, kg
+  double CIJ = 0;  // price adjustment
+  float KFC = 0;   // factor
 };
 
 struct Result {
@@ -86,13 +87,11 @@ struct Result {
   float OOTPDVSTO = 0;
   Currency OOTPDVIZN;
   Currency OOTSVEIZN;
-  // The average moisture is above the last step of the drying table, whose cost was charged.
-  bool moistureAboveDryingTable = false;
 };
 
 // The full calculation. False with the reason in Croatian, and nothing computed, when the
-// standard's values, the drying table or a row price cannot be settled or an amount leaves
-// the currency range.
+// standard's values, the drying table or a row price cannot be settled, an owner in the VAT
+// system has goods whose tax group was not read, or an amount leaves the currency range.
 bool ObracunIzracun(const Input& in, Result& out, QString& error);
 
 }  // namespace vaga_obracun

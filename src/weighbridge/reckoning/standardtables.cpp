@@ -210,13 +210,10 @@ bool PackDryingTable(const DryingTable& steps, QString& out, QString& error, int
   return true;
 }
 
-const DryingStep* DryingStepFor(const DryingTable& table, float moisture, bool* aboveLast) {
-  if (aboveLast) *aboveLast = false;
-  if (table.empty()) return nullptr;
+const DryingStep* DryingStepFor(const DryingTable& table, float moisture) {
   for (const DryingStep& s : table)
     if (moisture <= float(s.moisture)) return &s;
-  if (aboveLast) *aboveLast = true;
-  return &table.back();
+  return nullptr;
 }
 
 PriceLayout PriceLayoutOfYear(const QString& goodsCode, int year) {

@@ -26,10 +26,9 @@ bool ReadDryingTable(const QString& text, DryingTable& out, QString& error);
 // refused is told in item (1-based, in the order given).
 bool PackDryingTable(const DryingTable& steps, QString& out, QString& error, int* item = nullptr);
 
-// The step that applies to an average moisture: the first whose bound is not below it. Above
-// the last bound the last step applies and aboveLast is set, so the caller can warn. Null for
-// an empty table.
-const DryingStep* DryingStepFor(const DryingTable& table, float moisture, bool* aboveLast);
+// The step that applies to an average moisture: the first whose bound is not below it. Null
+// above the last bound and for an empty table: no drying cost.
+const DryingStep* DryingStepFor(const DryingTable& table, float moisture);
 
 // Price tables. Moisture layout, 20 characters an item: the range "10-12" padded to 10 and
 // the price times 100 in 10 digits. Class layout, 25 characters an item: class, hectolitre

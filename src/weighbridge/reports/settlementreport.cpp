@@ -99,7 +99,8 @@ QVariantList sheetRow(const SettlementRow& r, bool withPrices) {
   for (double q : r.quantity) v << q;
   if (withPrices) v << r.price.toDouble() << r.amount.toDouble();
   for (int p = 0; p < kProperties; ++p)
-    v << (r.quality[size_t(p)] ? QVariant(double(*r.quality[size_t(p)])) : QVariant(QString()));
+    v << (r.quality[size_t(p)] ? QVariant(sy_format::DecimalOfSingle(*r.quality[size_t(p)]))
+                               : QVariant(QString()));
   return v;
 }
 
@@ -324,6 +325,9 @@ StandardBlock ReduceToStandard(DbConnection& conn, const QString& unit, const QS
     vaga_obracun::Input in;
     in.year = year;
     in.standard.DEF = s.DEF;
+    // Only the properties the goods have a standard for are reduced.
+    for (vaga_standard::PropertyStandard& d : in.standard.DEF)
+      if (d.value == 0) d.BONUS = d.MALUS = false;
     vaga_obracun::Row row;
     row.ODVNAT = atDisposal;
     for (int p = 0; p < kProperties; ++p)

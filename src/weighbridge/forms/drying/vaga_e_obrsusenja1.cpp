@@ -273,7 +273,7 @@ void vaga_e_obrsusenja1::Odvage_Ucitaj() {
   if (mode_ == vaga_obs::Mode::View) return;
   header();
   const QString goods = header_.value("VAGAZOBS_IART").toString().trimmed();
-  if (!sy_util::CheckSifRoba(goods, -1)) return;
+  if (!sy_util::CheckSifRoba(goods, -1)) return refused("VAGAZOBS_IART");
   vaga_e_obrsusenja3 picker(this);
   std::unique_ptr<Recordset> picked = picker.vaga_e_obrsusenja3_Odvage(
       header_.value("VAGAZOBS_IJED").toString(), goods, tdbt_vagazobs_niart->text());

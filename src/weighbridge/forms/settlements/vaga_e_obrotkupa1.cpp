@@ -301,10 +301,11 @@ void vaga_e_obrotkupa1::ObracunUkupno() {
       QStringLiteral("Obr.kol.: ") + sy_format::Format(t.UKOBK, QStringLiteral("########0"))};
   for (int p = 0; p < kProperties; ++p) {
     header_.insert(QStringLiteral("VAGAZOBR_UK") + vaga_standard::PropertySuffix(Property(p)),
-                   t.UK[p] ? QVariant(*t.UK[p]) : QVariant());
-    if (t.UK[p])
+                   t.UK[p]);
+    // The properties the standard settles, and any other the notes carry.
+    if (propertyOpen(p) || t.UK[p] != 0)
       shown << vaga_standard::PropertySuffix(Property(p)) + QStringLiteral(": ") +
-                   sy_format::Format(double(*t.UK[p]), QStringLiteral("#0.00"));
+                   sy_format::Format(t.UK[p], QStringLiteral("#0.00"));
   }
   lbl_ukupno->setText(shown.join(QStringLiteral("   ")));
 }
@@ -313,9 +314,8 @@ bool vaga_e_obrotkupa1::ObracunIzracun() {
   DbConnection* c = connection();
   if (!c) return false;
   header();
-  vaga_obracun::Result r;
   QString error;
-  if (!vaga_obr::ObracunIzracun(*c, header_, *rows_, &r, &error)) {
+  if (!vaga_obr::ObracunIzracun(*c, header_, *rows_, nullptr, &error)) {
     codelookup::warn(error);
     return false;
   }
@@ -323,7 +323,6 @@ bool vaga_e_obrotkupa1::ObracunIzracun() {
   binder_->Load(header_);
   loading_ = false;
   ObracunUkupno();
-  if (r.moistureAboveDryingTable) codelookup::warn(vaga_obr::AboveDryingTableText());
   return true;
 }
 
@@ -333,14 +332,15 @@ void vaga_e_obrotkupa1::Odvage_Ucitaj() {
   const auto text = [this](const char* column) {
     return header_.value(QLatin1String(column)).toString().trimmed();
   };
-  if (!sy_util::CheckSifRoba(text("VAGAZOBR_ART"), -1)) return;
+  if (!sy_util::CheckSifRoba(text("VAGAZOBR_ART"), -1)) return refused("VAGAZOBR_ART");
   if (text("VAGAZOBR_PARVLA").isEmpty() && text("VAGAZOBR_PARISP").isEmpty() &&
       text("VAGAZOBR_PARPRI").isEmpty()) {
     codelookup::warn(QStringLiteral("Vlasnik, isporučitelj ili primatelj mora biti definiran!"));
-    return;
+    return refused("VAGAZOBR_PARVLA");
   }
   for (const char* partner : {"VAGAZOBR_PARVLA", "VAGAZOBR_PARISP", "VAGAZOBR_PARPRI"})
-    if (!text(partner).isEmpty() && !sy_util::CheckSifPartner(text(partner), -1)) return;
+    if (!text(partner).isEmpty() && !sy_util::CheckSifPartner(text(partner), -1))
+      return refused(partner);
   vaga_obr::Criteria crit{text("VAGAZOBR_JED"),
                           text("VAGAZOBR_ISP"),
                           text("VAGAZOBR_ART"),
