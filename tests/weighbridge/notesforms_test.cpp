@@ -137,8 +137,14 @@ TEST_P(NoteForms, NoteAddedCorrectedLockedAndPrinted) {
     EXPECT_EQ(row["VAGADODV_ODVNETO"].toDouble(), 14440);
     EXPECT_FLOAT_EQ(row["VAGADODV_ANAPRI"].toFloat(), 2.0f);
 
+    CellProbe probe(list->TDBGrid1);
+    QAbstractItemModel* model = list->TDBGrid1->model();
     list->PopUpMenu1_ItemClick(QStringLiteral("lock"));
     EXPECT_EQ(note(1)["VAGADODV_STA"].toInt(), 1);
+    // The row shows it at once: its lamp comes into view.
+    EXPECT_EQ(probe.style(model->index(0, 13)).text, "zatvoreno");
+    EXPECT_TRUE(list->TDBGrid1->viewport()->rect().contains(
+        list->TDBGrid1->visualRect(model->index(0, 13)).center()));
     d->t.messages.clear();
     QTest::keyClick(list->TDBGrid1, Qt::Key_F4);
     QTest::keyClick(list->TDBGrid1, Qt::Key_F8);
@@ -147,8 +153,6 @@ TEST_P(NoteForms, NoteAddedCorrectedLockedAndPrinted) {
     list->TabOne1->setCurrentIndex(1);
     EXPECT_EQ(list->notes().RecordCount(), 1);
     // The lock as a lamp and its word; a truck that left heavier is drawn in blue.
-    CellProbe probe(list->TDBGrid1);
-    QAbstractItemModel* model = list->TDBGrid1->model();
     EXPECT_EQ(probe.style(model->index(0, 13)).text, "zatvoreno");
     EXPECT_NE(probe.style(model->index(0, 0)).palette.color(QPalette::Text), QColor(Qt::blue));
     ASSERT_TRUE(d->exec("UPDATE VAGADODV2024 SET VAGADODV_ODV2IZN = 30000"));

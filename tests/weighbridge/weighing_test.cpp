@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -51,7 +52,11 @@ class Weighing : public NotesTest {
       auto* dlg = qobject_cast<Dialog*>(w);
       ASSERT_NE(dlg, nullptr);
       then(dlg);
-      if (dlg->isVisible()) dlg->reject();
+      if (dlg->isVisible()) {
+        d->t.answers = {SyLibClsMsg::Yes};  // a weight or values left unsaved are dropped
+        dlg->reject();
+        d->t.answers.clear();
+      }
     });
     list->Isprava_Vaganje(second);
   }
@@ -110,6 +115,7 @@ TEST_P(Weighing, FirstAndSecondFromTheScale) {
     EXPECT_EQ(one["VAGADODV_ODV1DAT"].toDate(), QDate::currentDate());
     EXPECT_EQ(note(2)["VAGADODV_ODVSTA"].toInt(), 0);
     EXPECT_EQ(weighingLines(), QStringList{"VAGAODV:01/1/1 - Prvo vaganje"});
+    EXPECT_EQ(list->lbl_neto->text(), "NETO(KG): 24.560");
 
     ASSERT_TRUE(vaga_odv::GoTo(list->notes(), vaga_odv::NoteKey{one["AUTOID"].toLongLong()}));
     d->t.messages.clear();
@@ -158,6 +164,8 @@ TEST_P(Weighing, FirstAndSecondFromTheScale) {
     EXPECT_FLOAT_EQ(one["VAGADODV_ANAVLA"].toFloat(), 14.5f);
     EXPECT_FLOAT_EQ(one["VAGADODV_ANAPRI"].toFloat(), 2.5f);
     EXPECT_EQ(auditLines().last(), "VAGAODV:01/1/1 - Drugo vaganje");
+    // The footer follows the saved note at once.
+    EXPECT_EQ(list->lbl_neto->text(), "NETO(KG): 14.440");
   });
 }
 
@@ -215,8 +223,9 @@ TEST_P(Weighing, TypedWeightAndAFailedSave) {
 // Opened modelessly, the dialog leaves the list usable and still weighs its own note; it is
 // gone once closed.
 TEST_P(Weighing, ModelessDialogKeepsItsNote) {
-  ctx().options.ShowStyle = 0;
   openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
+    // The list itself opened modally, so that this runs on it; the dialog opens modelessly.
+    ctx().options.ShowStyle = 0;
     list->notes().MoveLast();
     list->Isprava_Vaganje(false);
     QPointer<vaga_e_odvage2> w = list->findChild<vaga_e_odvage2*>();
@@ -231,6 +240,131 @@ TEST_P(Weighing, ModelessDialogKeepsItsNote) {
     EXPECT_EQ(note(1)["VAGADODV_ODVSTA"].toInt(), 0);
     EXPECT_EQ(weighingLines(), QStringList{"VAGAODV:01/1/2 - Prvo vaganje"});
   });
+}
+
+// A weighing dialog that holds a taken weight or typed values asks before Esc drops them: No
+// keeps everything, Yes leaves the note as it was. Untouched, it closes at once.
+TEST_P(Weighing, EscAsksBeforeDroppingAWeighing) {
+  const QStringList asked{QStringLiteral(
+      "Izvagana masa i upisani podaci nisu spremljeni.\r\nŽelite li odustati od vaganja?")};
+  const auto esc = [this](QWidget* w, int answer) {
+    d->t.messages.clear();
+    d->t.answers = {answer};
+    QTest::keyClick(w, Qt::Key_Escape);
+  };
+  openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
+    list->notes().MoveFirst();
+    weigh<vaga_e_odvage2>(list, false, [&](vaga_e_odvage2* w) {
+      esc(w, SyLibClsMsg::No);
+      EXPECT_FALSE(w->isVisible());
+      EXPECT_TRUE(d->t.prompts().isEmpty());
+    });
+    weigh<vaga_e_odvage2>(list, false, [&](vaga_e_odvage2* w) {
+      ASSERT_TRUE(send(w, "24560"));
+      w->cmdb_odvaga->click();
+      esc(w, SyLibClsMsg::No);
+      EXPECT_EQ(d->t.prompts(), asked);
+      ASSERT_TRUE(w->isVisible());
+      EXPECT_EQ(w->tdbn_vagadodv_odv1izn->toDouble(), 24560);
+      save(w);
+      EXPECT_FALSE(w->isVisible()) << d->t.prompts().join("|").toStdString();
+    });
+    EXPECT_EQ(note(1)["VAGADODV_ODVSTA"].toInt(), 1);
+
+    weigh<vaga_e_odvage3>(list, true, [&](vaga_e_odvage3* w) {
+      ASSERT_TRUE(send(w, "10120"));
+      w->cmdb_odvaga->click();
+      typeInto(w, "tdbt_vagadodv_mjeist", "S1");
+      typeInto(w, "tdbn_vagadodv_anapri", "2,5");
+      esc(w, SyLibClsMsg::No);
+      EXPECT_EQ(d->t.prompts(), asked);
+      ASSERT_TRUE(w->isVisible());
+      EXPECT_EQ(w->tdbn_vagadodv_odv2izn->toDouble(), 10120);
+      EXPECT_EQ(w->tdbt_vagadodv_mjeist->text(), "S1");
+      EXPECT_EQ(w->tdbn_analysis[vaga_standard::PRI]->toDouble(), 2.5);
+      esc(w, SyLibClsMsg::Yes);
+      EXPECT_FALSE(w->isVisible());
+      EXPECT_FALSE(w->MSCommVaga->isOpen());
+    });
+    const QVariantMap one = note(1);
+    EXPECT_EQ(one["VAGADODV_ODV2IZN"].toDouble(), 0);
+    EXPECT_EQ(one["VAGADODV_ODVSTA"].toInt(), 1);
+    EXPECT_EQ(one["VAGADODV_STA"].toInt(), 0);
+    EXPECT_TRUE(one["VAGADODV_MJEIST"].toString().trimmed().isEmpty());
+  });
+  EXPECT_EQ(weighingLines(), QStringList{"VAGAODV:01/1/1 - Prvo vaganje"});
+}
+
+// MJ100 has no start mark, so noise on the line shows as a frame whose weight field is no
+// number: "&Izvaži" says that no weight was read and takes nothing.
+TEST_P(Weighing, NoiseOnTheLineTakesNoWeight) {
+  ASSERT_TRUE(d->exec("UPDATE VAGADVAG SET VAGADVAG_TIP = 'MJ100'"));
+  openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
+    list->notes().MoveFirst();
+    weigh<vaga_e_odvage2>(list, false, [&](vaga_e_odvage2* w) {
+      const auto shows = [&](const char* display) {
+        return pty::WaitUntil([&] {
+          return w->label_vaga_display->text() == QLatin1String(display) &&
+                 !w->MSCommVaga->isStale();
+        });
+      };
+      ASSERT_TRUE(line.Write(indicator::kLeadIn + indicator::kMj100.frame("4560")));
+      ASSERT_TRUE(shows("4560"));
+      w->cmdb_odvaga->click();
+      EXPECT_EQ(w->tdbn_vagadodv_odv1izn->toDouble(), 4560);
+      ASSERT_TRUE(line.Write(QByteArray("\x8A\x9EST   123 kg\r\n")));
+      ASSERT_TRUE(shows("ST   123"));
+      w->cmdb_odvaga->click();
+      EXPECT_EQ(w->tdbn_vagadodv_odv1izn->toDouble(), 4560);
+      EXPECT_EQ(d->t.prompts(), QStringList{"Vaga nije poslala ispravnu masu (očitano \"ST   "
+                                            "123\"): masa nije preuzeta."});
+    });
+  });
+}
+
+// A fresh company has no unloading places: the second weighing reaches the register through
+// the place's lookup ("&Novi") and takes the new place without leaving the weighing.
+TEST_P(Weighing, UnloadingPlaceAddedFromTheLookup) {
+  ASSERT_TRUE(d->exec("DELETE FROM VAGADIST"));
+  ASSERT_TRUE(d->exec("UPDATE VAGADVAG SET VAGADVAG_ON = 0"));
+  ASSERT_TRUE(
+      d->exec("UPDATE VAGADODV2024 SET VAGADODV_ODV1IZN = 24560, VAGADODV_ODVSTA = 1, "
+              "VAGADODV_ANAPRI = 2 WHERE VAGADODV_RBR = 1"));
+  openList<vaga_e_odvage0>(QStringLiteral("vaga_e_odvage0"), [&](vaga_e_odvage0* list) {
+    list->notes().MoveFirst();
+    weigh<vaga_e_odvage3>(list, true, [&](vaga_e_odvage3* w) {
+      typeInto(w, "tdbn_vagadodv_odv2izn", "10120");
+      onModal([&](QWidget*) {
+        sy_brsif* b = sy_brsif::Current();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->List()->RecordCount(), 0);
+        auto* add = b->findChild<QAction*>(QStringLiteral("IDNEW"));
+        ASSERT_NE(add, nullptr);
+        ASSERT_TRUE(add->isEnabled());
+        onModal([&](QWidget* dlg) {
+          uitest::child<QLineEdit>(dlg, QStringLiteral("tdbt_vagadist_sif"))->setText("S9");
+          uitest::child<QLineEdit>(dlg, QStringLiteral("tdbt_vagadist_naz"))->setText("Silos 9");
+          QTest::keyClick(dlg, Qt::Key_PageDown);
+          EXPECT_FALSE(dlg->isVisible()) << d->t.prompts().join("|").toStdString();
+        });
+        add->trigger();
+        ASSERT_EQ(b->List()->RecordCount(), 1);
+        ASSERT_TRUE(uitest::showActive(b));
+        b->TDBGrid1->setFocus();
+        b->TDBGrid1->setCurrentIndex(b->TDBGrid1->model()->index(0, 0));
+        uitest::key(Qt::Key_Return);
+      });
+      w->tdbt_vagadodv_mjeist->setFocus();
+      uitest::key(Qt::Key_Return);
+      ASSERT_TRUE(uitest::showActive(w));
+      EXPECT_EQ(w->tdbt_vagadodv_mjeist->text().trimmed(), "S9");
+      EXPECT_EQ(w->tdbt_vagadodv_nmjeist->text(), "Silos 9");
+      save(w);
+      EXPECT_FALSE(w->isVisible()) << d->t.prompts().join("|").toStdString();
+    });
+  });
+  EXPECT_EQ(note(1)["VAGADODV_MJEIST"].toString().trimmed(), "S9");
+  EXPECT_EQ(d->rowCount("VAGADIST"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Weighing, ::testing::ValuesIn(testProviders()), providerName);

@@ -96,6 +96,11 @@ vaga_e_odvage0::vaga_e_odvage0(QWidget* parent) : SyFormDialog(parent) {
   setWindowTitle(QStringLiteral("EVIDENCIJA ODVAGA..."));
   layOut();
   fillScales();
+  // The footer follows every change of the notes: a weighing, an edit, a filter, a reload.
+  connect(&notes_, &Recordset::reset, this, &vaga_e_odvage0::sumNet);
+  connect(&notes_, &Recordset::rowInserted, this, &vaga_e_odvage0::sumNet);
+  connect(&notes_, &Recordset::rowRemoved, this, &vaga_e_odvage0::sumNet);
+  connect(&notes_, &Recordset::rowChanged, this, &vaga_e_odvage0::sumNet);
   connect(cbox_filter_vaga, &QComboBox::activated, this, &vaga_e_odvage0::Reload);
   connect(TabOne1, &QTabBar::currentChanged, this, &vaga_e_odvage0::Reload);
   sy_cont::FormStyle(this);
@@ -286,7 +291,6 @@ void vaga_e_odvage0::Reload() {
   if (!list_parts::Load(notes_, TDBGrid1, *db, vaga_odv::ListSql(vaga_odv::Tab(tab), descending),
                         {item.left(4), item.mid(5, 3)}, descending, kModule))
     return;
-  sumNet();
   TDBGrid1->setFocus();
 }
 
@@ -300,7 +304,6 @@ void vaga_e_odvage0::Refresh() {
   const auto key = vaga_odv::KeyOf(notes_);
   notes_.Requery();
   if (key) vaga_odv::GoTo(notes_, *key);
-  sumNet();
 }
 
 void vaga_e_odvage0::SortBy(int column) {
@@ -378,7 +381,15 @@ void vaga_e_odvage0::Isprava_Print() {
 
 void vaga_e_odvage0::Isprava_Lock(bool locked) {
   if (!hasNote() || !vaga_odv::Allowed(notes_, locked ? Command::Lock : Command::Unlock)) return;
-  vaga_odv::SetLock(notes_, *vaga_odv::KeyOf(notes_), locked);
+  if (!vaga_odv::SetLock(notes_, *vaga_odv::KeyOf(notes_), locked)) return;
+  // The lamp of the lock stands in a column beyond the grid's first screen: the row's cell of
+  // it is brought into view, so the row shows its new state at once.
+  const QVector<SyGridColumn>& columns = TDBGrid1->columns();
+  for (int c = 0; c < columns.size(); ++c)
+    if (columns[c].dataField.compare(QLatin1String("VAGADODV_STA"), Qt::CaseInsensitive) == 0) {
+      TDBGrid1->setCurrentColumn(c);
+      TDBGrid1->scrollTo(TDBGrid1->currentIndex());
+    }
 }
 
 void vaga_e_odvage0::PopUpMenu1_ItemClick(const QString& key) {

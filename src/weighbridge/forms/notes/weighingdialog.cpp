@@ -14,6 +14,7 @@
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/tdbdate.h"
+#include "ui/tdbinputbox.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/tdbtime.h"
@@ -194,8 +195,16 @@ void WeighingDialog::cmdb_odvaga_Click() {
                      SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
-  // A display that is no number leaves the weight as it was.
-  if (const std::optional<double> w = MSCommVaga->weight()) weight_->setValue(*w);
+  // A frame whose weight field is no number (noise on the line) gives no weight.
+  const std::optional<double> w = MSCommVaga->weight();
+  if (!w) {
+    app().msg.MsgBox(QStringLiteral("Vaga nije poslala ispravnu masu (očitano \"%1\"): masa nije "
+                                    "preuzeta.")
+                         .arg(MSCommVaga->reading().display),
+                     SyLibClsMsg::Exclamation, app().appTitle);
+    return;
+  }
+  weight_->setValue(*w);
   if (!weight_->isReadOnly()) weight_->setFocus();
 }
 
@@ -222,7 +231,33 @@ bool WeighingDialog::saved(const codelist::Result& r) {
   return false;
 }
 
+QVariantList WeighingDialog::inputs() const {
+  QVariantList values;
+  for (QWidget* c : CtrlArray) {
+    if (auto* box = qobject_cast<TdbInputBox*>(c))
+      values << box->value();
+    else if (auto* text = qobject_cast<QLineEdit*>(c))
+      values << text->text();
+  }
+  return values;
+}
+
+bool WeighingDialog::changed() const {
+  return inputs() != shown_;
+}
+
+void WeighingDialog::Cancel() {
+  if (changed() &&
+      app().msg.MsgBox(QStringLiteral("Izvagana masa i upisani podaci nisu spremljeni.\r\nŽelite "
+                                      "li odustati od vaganja?"),
+                       SyLibClsMsg::YesNo | SyLibClsMsg::Question | SyLibClsMsg::DefaultButton2,
+                       app().appTitle) != SyLibClsMsg::Yes)
+    return;
+  SyFormDialog::Cancel();
+}
+
 void WeighingDialog::present() {
+  shown_ = inputs();
   if (app().options.ShowStyle == 1) {
     exec();
     return;

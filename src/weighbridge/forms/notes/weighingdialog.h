@@ -19,8 +19,9 @@ class vaga_e_odvage0;
 
 // What the first and second weighing share: the note's header shown read-only, the weight
 // field, the live reading of the scale's indicator ("&Izvaži" takes the weight shown while it
-// is fresh) and OK / Cancel. The dialog stays bound to the note it was opened on by the
-// note's key, whatever the list's current row is meanwhile.
+// is fresh and a number) and OK / Cancel. The dialog stays bound to the note it was opened on
+// by the note's key, whatever the list's current row is meanwhile. Closing without saving
+// asks first while a weight was taken or a value typed.
 class WeighingDialog : public SyFormDialog {
   Q_OBJECT
  public:
@@ -63,8 +64,11 @@ class WeighingDialog : public SyFormDialog {
   // header and, for a connected scale of the list, opens its port; false when the note is not
   // in the list or cannot be read.
   bool load(Recordset& notes, qint64 autoId, vaga_e_odvage0* list, TdbNumber* weight);
-  // Shows the dialog as the workstation wants it (modal when ShowStyle is 1).
+  // Shows the dialog as the workstation wants it (modal when ShowStyle is 1); what its input
+  // controls hold then is what closing compares with.
   void present();
+  // A weight taken or typed, or another value changed since the dialog was shown.
+  bool changed() const;
   // A value of the note as read when the dialog opened.
   QVariant noteValue(const char* column);
   // A date and a time of the note in their boxes; empty when Null.
@@ -76,6 +80,8 @@ class WeighingDialog : public SyFormDialog {
   bool saved(const codelist::Result& r);
 
   void firstActivation() override;
+  // Esc, Shift+F10, "&Odustani" or closing the window: asks before dropping a change.
+  void Cancel() override;
   // OK, Cancel, Esc or closing the window: the port is free again.
   void done(int result) override;
 
@@ -89,6 +95,9 @@ class WeighingDialog : public SyFormDialog {
   void showReading();
   void openScale(vaga_e_odvage0* list);
 
+  QVariantList inputs() const;
+
+  QVariantList shown_;
   QVBoxLayout* box_;
   QGridLayout* grid_;
   int row_ = 0;
