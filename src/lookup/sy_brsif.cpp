@@ -150,7 +150,7 @@ void sy_brsif::opening() {
   setPalette(p);
   setAutoFillBackground(true);
   if (list_) list_->SetSort(QString());
-  filterAction_ = sy_brsif_bars::BuildToolbar(Toolbar1, id_, addEdit_,
+  filterAction_ = sy_brsif_bars::BuildToolbar(Toolbar1, id_, addEdit_, settings_,
                                               [this](const QString& key) { toolbarClick(key); });
   // The grid shows the caller's rows and lets nothing be changed in them.
   TDBGrid1->setColumns({SyGridColumn(QString(), QString()), SyGridColumn(QString(), QString())});

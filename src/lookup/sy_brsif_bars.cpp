@@ -15,6 +15,7 @@ using sy_brsif_commands::Command;
 namespace sy_brsif_bars {
 
 QAction* BuildToolbar(QToolBar* bar, const QString& id, bool addEdit,
+                      const LayoutSettings& settings,
                       const std::function<void(const QString& key)>& click) {
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   auto add = [&](const char* key, const QString& text, bool enabled = true) {
@@ -29,6 +30,8 @@ QAction* BuildToolbar(QToolBar* bar, const QString& id, bool addEdit,
   if (addEdit) {
     add("IDNEW", QStringLiteral("&Novi"), Available(Command::Add, id));
     add("IDEDIT", QStringLiteral("&Ispravi"), Available(Command::Edit, id));
+  } else if (sy_brsif_commands::Offered(Command::Add, id, settings)) {
+    add("IDNEW", QStringLiteral("&Novi"));
   }
   add("IDSORT", QStringLiteral("&Sortiraj"));
   QAction* filter = add("IDFILTER_OFF", QStringLiteral("&Filter"));
@@ -55,8 +58,9 @@ void BuildMenu(syLibClsPopUpMenu* menu, const QString& id, bool addEdit,
   auto state = [&](Command c, bool allowed) {
     return allowed && Available(c, id) ? syLibClsPopUpMenu::Enabled : syLibClsPopUpMenu::Greyed;
   };
-  menu->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novi slog [F9]"), 0,
-                state(Command::Add, rows));
+  menu->AddItem(
+      QStringLiteral("add"), QStringLiteral("&Dodaj novi slog [F9]"), 0,
+      state(Command::Add, rows || sy_brsif_commands::Offered(Command::Add, id, settings)));
   menu->AddItem(QStringLiteral("clone"),
                 QStringLiteral("&Dodaj novi slog kao kopiju označenog [SHIFT][F9]"), 0,
                 state(Command::Clone, rows));

@@ -13,9 +13,11 @@ class syLibClsPopUpMenu;
 namespace sy_brsif_bars {
 
 // The toolbar of a list; the filter button ("IDFILTER_OFF") carries the two filter modes
-// ("SADRZI", "POCIMA") in its drop-down. click receives the key of the button or mode
-// chosen. Returns the filter button.
+// ("SADRZI", "POCIMA") in its drop-down. "&Novi" and "&Ispravi" are there with the caller's
+// add/edit flag; without it "&Novi" is there when the list's add is offered here. click
+// receives the key of the button or mode chosen. Returns the filter button.
 QAction* BuildToolbar(QToolBar* bar, const QString& id, bool addEdit,
+                      const LayoutSettings& settings,
                       const std::function<void(const QString& key)>& click);
 void BuildMenu(syLibClsPopUpMenu* menu, const QString& id, bool addEdit,
                const LayoutSettings& settings);

@@ -73,6 +73,27 @@ bool Available(Command command, const QString& id) {
   return PlanOf(command, id).action != Action::Dialog || DialogOf(command, id) != nullptr;
 }
 
+namespace {
+
+bool gateOpen(Gate gate, const LayoutSettings& settings) {
+  switch (gate) {
+    case Gate::None:
+      return true;
+    case Gate::BrSifAdd:
+      return settings.Number(QStringLiteral("DCFG_TRG_BRSIFADD")) == 1;
+    case Gate::BrSifAddArt:
+      return settings.Number(QStringLiteral("DCFG_TRG_BRSIFADD_ART")) == 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Offered(Command command, const QString& id, const LayoutSettings& settings) {
+  const Plan plan = PlanOf(command, id);
+  return plan.action == Action::Dialog && DialogOf(command, id) && gateOpen(plan.gate, settings);
+}
+
 QString RefusalText() {
   return QStringLiteral(
       "Operacija je aktivna u šifrarniku.\r\nOperacija nije aktivna na ovom mjestu!");
@@ -81,11 +102,9 @@ QString RefusalText() {
 bool Run(Command command, const QString& id, Recordset& list, const LayoutSettings& settings,
          const std::function<bool()>& confirmDelete) {
   const Plan plan = PlanOf(command, id);
-  if (plan.gate == Gate::BrSifAdd && settings.Number(QStringLiteral("DCFG_TRG_BRSIFADD")) != 1)
-    return false;
+  if (plan.gate == Gate::BrSifAdd && !gateOpen(plan.gate, settings)) return false;
   const bool refused = plan.action == Action::Refuse ||
-                       (plan.gate == Gate::BrSifAddArt &&
-                        settings.Number(QStringLiteral("DCFG_TRG_BRSIFADD_ART")) != 1);
+                       (plan.gate == Gate::BrSifAddArt && !gateOpen(plan.gate, settings));
   if (refused) {
     app().msg.MsgBox(RefusalText(), SyLibClsMsg::Exclamation, app().appTitle);
     return false;

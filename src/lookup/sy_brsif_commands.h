@@ -60,6 +60,10 @@ const FormRegistry::ListDialog* DialogOf(Command command, const QString& id);
 
 // Whether the command can run for the id: not when its dialog is not registered.
 bool Available(Command command, const QString& id);
+// Whether the list's own dialog runs for the command here: it has one, it is registered and
+// the company setting of its gate lets it. Such a command is offered whatever the caller's
+// add/edit flag, so a list whose register can add rows can be added to from every lookup.
+bool Offered(Command command, const QString& id, const LayoutSettings& settings);
 
 // The right of a list, checked as the write right before its dialogs and as the delete
 // right by the browser's own delete: one list has one right code.

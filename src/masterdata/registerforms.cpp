@@ -32,8 +32,7 @@ void RegisterForms(FormRegistry& forms) {
     });
   };
   const auto add = [&forms](const char* name, void (*brSifAdd)()) {
-    forms.AddListDialog(QLatin1String(name),
-                        [brSifAdd](Recordset&, const QString&) { brSifAdd(); });
+    forms.AddListDialog(QLatin1String(name), brSifAdd);
   };
   list("mp_e_jmj0", &mp_e_jmj0::Form_Init);
   add("mp_e_jmj1.Stavka_BrSif_Add", &mp_e_jmj1::Stavka_BrSif_Add);

@@ -26,6 +26,10 @@ void FormRegistry::AddListDialog(const QString& name, ListDialog dialog) {
   listDialogs_.insert(name, std::move(dialog));
 }
 
+void FormRegistry::AddListDialog(const QString& name, void (*addOnOwnList)()) {
+  AddListDialog(name, [addOnOwnList](Recordset&, const QString&) { addOnOwnList(); });
+}
+
 const FormRegistry::ListDialog* FormRegistry::ListDialogOf(const QString& name) const {
   const auto it = listDialogs_.constFind(name);
   return it == listDialogs_.constEnd() || !*it ? nullptr : &*it;

@@ -29,6 +29,8 @@ class FormRegistry {
   QStringList Names() const;
 
   void AddListDialog(const QString& name, ListDialog dialog);
+  // An add entry that works on a recordset of its own (Stavka_BrSif_Add): no list passed.
+  void AddListDialog(const QString& name, void (*addOnOwnList)());
   // nullptr when no dialog of that name is registered.
   const ListDialog* ListDialogOf(const QString& name) const;
 

@@ -10,7 +10,9 @@
 #include "weighbridge/forms/notes/vaga_e_odvage3.h"
 #include "weighbridge/forms/registers/vaga_e_dart0.h"
 #include "weighbridge/forms/registers/vaga_e_dist0.h"
+#include "weighbridge/forms/registers/vaga_e_dist1.h"
 #include "weighbridge/forms/registers/vaga_e_vage0.h"
+#include "weighbridge/forms/registers/vaga_e_vage1.h"
 #include "weighbridge/forms/settlements/vaga_e_obrotkupa0.h"
 #include "weighbridge/forms/standards/vaga_e_dcij0.h"
 #include "weighbridge/reports/reportform.h"
@@ -28,6 +30,11 @@ void RegisterForms(FormRegistry& forms) {
   list("vaga_e_vage0", &vaga_e_vage0::Form_Init);
   list("vaga_e_dart0", &vaga_e_dart0::Form_Init);
   list("vaga_e_dist0", &vaga_e_dist0::Form_Init);
+  // The registers' add entries, for the lookup browser's "&Novi".
+  forms.AddListDialog(QStringLiteral("vaga_e_dist1.Stavka_BrSif_Add"),
+                      &vaga_e_dist1::Stavka_BrSif_Add);
+  forms.AddListDialog(QStringLiteral("vaga_e_vage1.Stavka_BrSif_Add"),
+                      &vaga_e_vage1::Stavka_BrSif_Add);
   list("vaga_e_dcij0", &vaga_e_dcij0::Form_Init);
   list("vaga_e_odvage0", &vaga_e_odvage0::Form_Init);
   list("vaga_e_obrotkupa0", &vaga_e_obrotkupa0::Form_Init);

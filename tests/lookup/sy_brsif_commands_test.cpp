@@ -26,6 +26,8 @@ TEST(BrowserCommands, WhatEachListDoes) {
       {Command::Add, "DPRS", Action::Nothing, Gate::None, After::Nothing},
       {Command::Add, "KOME", Action::Refuse, Gate::BrSifAdd, After::Nothing},
       {Command::Add, "DVAL", Action::Refuse, Gate::None, After::Nothing},
+      {Command::Add, "VAGADIST", Action::Dialog, Gate::None, After::Requery},
+      {Command::Add, "VAGADVAG", Action::Dialog, Gate::None, After::Requery},
       {Command::Clone, "DART", Action::Dialog, Gate::BrSifAddArt, After::Nothing},
       {Command::Clone, "DZSK", Action::Refuse, Gate::BrSifAdd, After::Nothing},
       {Command::Clone, "PJED", Action::Refuse, Gate::None, After::Nothing},
@@ -117,6 +119,33 @@ TEST_F(BrowserCommandRuns, GatesRefusalsAndTheDialog) {
   EXPECT_FALSE(sy_brsif_commands::Run(Command::Edit, "PJED", units, settings, yes));
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(c.t.prompts(), QStringList(2, RefusalText()));
+}
+
+// A list's own add dialog is offered whatever the caller's add/edit flag, once it is
+// registered and the company setting of its gate lets it run.
+TEST_F(BrowserCommandRuns, AddOfferedWhereTheListHasADialog) {
+  EXPECT_FALSE(Offered(Command::Add, "VAGADIST", settings));  // nothing registered yet
+  for (const char* name :
+       {"vaga_e_dist1.Stavka_BrSif_Add", "mp_e_part1.Stavka_Add", "mp_e_art1.Stavka_Add"})
+    FormRegistry::Current().AddListDialog(name, [](Recordset&, const QString&) {});
+  struct Case {
+    const char* id;
+    const char* setting;
+    int value;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"VAGADIST", "DCFG_TRG_BRSIFADD", 0, true},
+      {"PART", "DCFG_TRG_BRSIFADD", 0, false},
+      {"PART", "DCFG_TRG_BRSIFADD", 1, true},
+      {"DART", "DCFG_TRG_BRSIFADD_ART", 0, false},
+      {"DART", "DCFG_TRG_BRSIFADD_ART", 1, true},
+      {"DVAL", "DCFG_TRG_BRSIFADD", 1, false},  // refuses: no dialog to offer
+  };
+  for (const Case& c : cases) {
+    settings.Set(c.setting, c.value);
+    EXPECT_EQ(Offered(Command::Add, c.id, settings), c.offered) << c.id << " " << c.value;
+  }
 }
 
 TEST_F(BrowserCommandRuns, TheUsersRightsAreChecked) {

@@ -352,7 +352,13 @@ TEST_F(Browser, UnitsAreAddedAndDeletedFromTheList) {
     SyGrid* g = b->TDBGrid1;
     EXPECT_EQ(cell(b, 1, 2), "CB");
     EXPECT_EQ(cell(b, 0, 2), "");
-    // F9 works whatever the caller's add/edit flag: the unit dialog, then the list read again.
+    // The list has an add dialog, so it is offered whatever the caller's add/edit flag; F9
+    // works too: the unit dialog, then the list read again.
+    auto* add = b->findChild<QAction*>("IDNEW");
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_EQ(b->findChild<QAction*>("IDEDIT"), nullptr);
+    EXPECT_TRUE(b->PopUpMenu1()->menu()->actions()[0]->isEnabled());
     uitest::key(Qt::Key_F9);
     EXPECT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.Fields("DJMJ_SIF").Value().toString(), "KG");
