@@ -7,6 +7,7 @@
 #include "proctestdb.h"
 #include "procurement/documents/fromsettlement.h"
 #include "procurement/forms/vaga_k_obrotkupa_kal.h"
+#include "schema/sy_table.h"
 #include "trade/tradedb.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
@@ -134,6 +135,23 @@ TEST_P(FromSettlementTest, SecondDocumentAndMissingSettlementRefused) {
             obrkal::Ishod::Odbijeno);
   EXPECT_EQ(why, QStringLiteral("Nema slogova koji zadovoljavaju uvjete!"));
   EXPECT_EQ(footprint(), before);
+}
+
+// The settled goods' code names no article: the step refuses, naming the goods and what to
+// do, and writes nothing.
+TEST_P(FromSettlementTest, GoodsWithoutAnArticleRefused) {
+  ASSERT_TRUE(sy_table::TableByNumber(db(), 837, QString()));  // the goods, "5" wheat among them
+  settlement(6, "5", 1000, 200, 200);
+  const QString before = footprint();
+  obrkal::Isprava n = target();
+  QString why;
+  EXPECT_EQ(obrkal::Kreiraj({QStringLiteral("01"), QStringLiteral("1"), 6}, n, &why),
+            obrkal::Ishod::Odbijeno);
+  EXPECT_EQ(why, QStringLiteral("Za robu 5 - Pšenica ne postoji artikl šifre 5. Kalkulacija nije "
+                                "kreirana: u matičnim podacima (Artikli) dodajte artikl šifre 5 "
+                                "pa kreiranje ponovite."));
+  EXPECT_EQ(footprint(), before);
+  EXPECT_TRUE(obrkal::PostojecaIsprava({QStringLiteral("01"), QStringLiteral("1"), 6}).isEmpty());
 }
 
 // A failure after the document was written (at the settlement's lock) rolls back the document

@@ -1,6 +1,7 @@
 #include "procurement/documents/fromsettlement.h"
 
 #include <QVariant>
+#include <functional>
 
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
@@ -38,6 +39,30 @@ QString refusal(const QString& doc) {
   return QStringLiteral("Za ovaj obračun već postoji kalkulacija %1.").arg(doc);
 }
 
+// A row the document needs: without it the step refuses with the text of missing, or with the
+// database's error when the read failed.
+bool needed(DbConnection& c, tradedb::Found found, QString* poruka,
+            const std::function<QString()>& missing) {
+  if (found == tradedb::Found::Row) return true;
+  *poruka = found == tradedb::Found::NoRow ? missing() : c.lastError();
+  return false;
+}
+
+// The settled goods are the article of the same code; goods without one give no line.
+QString noArticle(DbConnection& c, const QString& goods) {
+  QVector<QVariant> row;
+  QString named = goods;
+  if (tradedb::firstRow(c, QStringLiteral("VAGADART_NAZ"), QStringLiteral("VAGADART"),
+                        QStringLiteral("VAGADART_SIF = ?"), {key(goods, 25)},
+                        &row) == tradedb::Found::Row &&
+      !tradedb::text(row[0]).isEmpty())
+    named += QStringLiteral(" - ") + tradedb::text(row[0]);
+  return QStringLiteral(
+             "Za robu %1 ne postoji artikl šifre %2. Kalkulacija nije kreirana: u matičnim "
+             "podacima (Artikli) dodajte artikl šifre %2 pa kreiranje ponovite.")
+      .arg(named, goods);
+}
+
 }  // namespace
 
 QString Veza(const Obracun& o) {
@@ -57,19 +82,13 @@ Ishod Kreiraj(const Obracun& o, Isprava& n, QString* poruka) {
     return Ishod::Odbijeno;
   }
   QVector<QVariant> s;
-  switch (tradedb::firstRow(
+  const tradedb::Found settled = tradedb::firstRow(
       *c, QStringLiteral("VAGAZOBR_ART, VAGAZOBR_RASUKKOL, VAGAZOBR_RASUKCIJ, VAGAZOBR_RASUKIZN"),
       vagazobr, QStringLiteral("VAGAZOBR_JED = ? AND VAGAZOBR_ISP = ? AND VAGAZOBR_RBR = ?"),
-      {key(o.jed, 4), key(o.isp, 3), o.rbr}, &s)) {
-    case tradedb::Found::Row:
-      break;
-    case tradedb::Found::NoRow:
-      *poruka = QStringLiteral("Nema slogova koji zadovoljavaju uvjete!");
-      return Ishod::Odbijeno;
-    case tradedb::Found::Failed:
-      *poruka = c->lastError();
-      return Ishod::Odbijeno;
-  }
+      {key(o.jed, 4), key(o.isp, 3), o.rbr}, &s);
+  if (!needed(*c, settled, poruka,
+              [] { return QStringLiteral("Nema slogova koji zadovoljavaju uvjete!"); }))
+    return Ishod::Odbijeno;
   if (const QString doc = existing(*c, o, nullptr); !doc.isEmpty()) {
     *poruka = refusal(doc);
     return Ishod::Odbijeno;
@@ -87,16 +106,13 @@ Ishod Kreiraj(const Obracun& o, Isprava& n, QString* poruka) {
                         QStringLiteral("PART_SIF = ?"), {key(n.par, 10)},
                         &row) == tradedb::Found::Row)
     naz = tradedb::text(row[0]).left(80);
-  QString nart, kart, jart, vp, dartPor;
-  if (tradedb::firstRow(*c, QStringLiteral("DART_NAZ, DART_KAT, DART_JM, DART_TIP, DART_POR"),
-                        QStringLiteral("DART"), QStringLiteral("DART_SIF = ?"), {key(art, 25)},
-                        &row) == tradedb::Found::Row) {
-    nart = tradedb::text(row[0]);
-    kart = tradedb::text(row[1]);
-    jart = tradedb::text(row[2]);
-    vp = tradedb::text(row[3]);
-    dartPor = tradedb::text(row[4]);
-  }
+  const tradedb::Found article = tradedb::firstRow(
+      *c, QStringLiteral("DART_NAZ, DART_KAT, DART_JM, DART_TIP, DART_POR"), QStringLiteral("DART"),
+      QStringLiteral("DART_SIF = ?"), {key(art, 25)}, &row);
+  if (!needed(*c, article, poruka, [&] { return noArticle(*c, art); })) return Ishod::Odbijeno;
+  const QString nart = tradedb::text(row[0]), kart = tradedb::text(row[1]),
+                jart = tradedb::text(row[2]), vp = tradedb::text(row[3]),
+                dartPor = tradedb::text(row[4]);
   const procline::Cjenik cjenik = procline::Cjenik_Ucitaj(n.jed, art);
   const QString por = cjenik.found && !cjenik.por.trimmed().isEmpty() ? cjenik.por : dartPor;
   const double stp = cjenik.found ? cjenik.stp : 0;
