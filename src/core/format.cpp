@@ -368,6 +368,14 @@ QString namedNumberFormat(const QString& fmt) {
 QString Format(double v, const QString& fmt) {
   return formatDouble(v, 15, fmt, kCroatian);
 }
+double DecimalOfSingle(float v) {
+  char buf[32];
+  const std::to_chars_result shortest = std::to_chars(buf, buf + sizeof buf, v);
+  double d = v;
+  std::from_chars(buf, shortest.ptr, d);
+  return d;
+}
+
 QString Format(float v, const QString& fmt) {
   return formatDouble(v, 7, fmt, kCroatian);
 }

@@ -40,6 +40,10 @@ QString Format(T v, const QString& fmt) {
     return FormatWhole(int64_t(v), fmt);
 }
 
+// The double a single-precision value stands for: its shortest decimal, as a single is shown
+// (15.2f gives 15.2, not 15.1999998092651). For a single written where doubles are read.
+double DecimalOfSingle(float v);
+
 // The same number formats for files and peers: decimal point ".", thousands ",".
 QString FormatPoint(double v, const QString& fmt);
 QString FormatPoint(Currency v, const QString& fmt);

@@ -90,6 +90,11 @@ TEST(Format, WholeNumbersFloatsAndPointSeparators) {
   // A single keeps seven significant digits, so no binary noise shows.
   EXPECT_EQ(Format(1.1f, "0.0000000000"), "1,1000000000");
   EXPECT_EQ(Format(double(1.1f), "0.0000000000"), "1,1000000238");
+  // Written where doubles are read, a single stands for its shortest decimal.
+  EXPECT_EQ(Format(sy_format::DecimalOfSingle(15.2f), "General Number"), "15,2");
+  EXPECT_EQ(sy_format::DecimalOfSingle(15.2f), 15.2);
+  EXPECT_EQ(sy_format::DecimalOfSingle(-0.1f), -0.1);
+  EXPECT_EQ(sy_format::DecimalOfSingle(16777217.0f), 16777216.0);
   EXPECT_EQ(sy_format::FormatPoint(1234.5, "0.00"), "1234.50");
   EXPECT_EQ(sy_format::FormatPoint(1234.5, "#,##0.00"), "1,234.50");
   EXPECT_EQ(sy_format::FormatPoint(Currency::fromRaw(-5), "0.0000"), "-0.0005");

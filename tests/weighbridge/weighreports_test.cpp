@@ -185,6 +185,42 @@ TEST_P(WeighReports, NotesByGoodsSumsAndAveragesOfMeasuredValues) {
   EXPECT_FALSE(text.contains(QStringLiteral("17777")));  // the other unit
 }
 
+// Analysis values are single precision: the lists print them with the digits they hold, as
+// the note and the settlement show them (15,2, not 15,1999998092651).
+TEST_P(WeighReports, AnalysisValuesPrintAsMeasured) {
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("UPDATE VAGADODV2024 SET VAGADODV_ANAVLA = 15.2 WHERE "
+                             "VAGADODV_JED = '01' AND VAGADODV_ISP = '1' AND "
+                             "VAGADODV_RBR = 2")));
+  std::vector<vaga_izv::NoteRow> notes;
+  QString error;
+  ASSERT_TRUE(vaga_izv::ReadNotes(conn(), QStringLiteral("VAGADODV2024"), season(), notes, error))
+      << error.toStdString();
+  vaga_izv::SortByGoods(notes, 0);
+  ReportDocument byNotes;
+  vaga_izv::BuildNotesByGoods(byNotes, notes, {}, nullptr);
+  EXPECT_EQ(rowPair(byNotes, QStringLiteral("02.07.2024")).first.value(10), "15,2");
+
+  settlements();
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("UPDATE VAGAZOBR2024 SET VAGAZOBR_UKVLA = 15.2 WHERE "
+                             "VAGAZOBR_RBR = 1")));
+  std::vector<vaga_izv::SettlementRow> settled;
+  ASSERT_TRUE(
+      vaga_izv::ReadSettlements(conn(), QStringLiteral("VAGAZOBR2024"), season(), settled, error))
+      << error.toStdString();
+  vaga_izv::SortSettlements(settled);
+  ReportDocument bySettlements;
+  vaga_izv::BuildSettlementsByGoods(bySettlements, settled, {}, nullptr);
+  EXPECT_EQ(rowPair(bySettlements, QStringLiteral("11.07.2024")).first.value(10), "15,2");
+
+  for (const ReportDocument* doc : {&byNotes, &bySettlements}) {
+    const QString text = pdf(*doc);
+    EXPECT_TRUE(text.contains(QStringLiteral("15,2"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("15,199"))) << text.toStdString();
+  }
+}
+
 // The direction and the code criteria select in the query; equal weights count as in.
 TEST_P(WeighReports, DirectionAndCodeCriteria) {
   struct Case {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "company/dbconnection.h"
+#include "core/format.h"
 #include "core/sy_util_text.h"
 #include "report/reportdocument.h"
 #include "report/reportsheet.h"
@@ -166,7 +167,7 @@ QVariantList sheetRow(const NoteRow& n) {
                  n.net,
                  QString()};
   for (int p = 0; p < vaga_standard::kProperties; ++p)
-    v << (n.analysis[size_t(p)] ? double(*n.analysis[size_t(p)]) : 0.0);
+    v << (n.analysis[size_t(p)] ? sy_format::DecimalOfSingle(*n.analysis[size_t(p)]) : 0.0);
   return v;
 }
 

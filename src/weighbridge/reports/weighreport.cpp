@@ -287,7 +287,8 @@ void WriteRow(ReportSheet* sheet, const QVariantList& row, Outcome& o) {
 }
 
 QString QualityCell(const Quality& q, int property) {
-  return q[size_t(property)] ? Number(double(*q[size_t(property)])) : QString();
+  const std::optional<float>& v = q[size_t(property)];
+  return v ? Number(sy_format::DecimalOfSingle(*v)) : QString();
 }
 
 QString AverageCell(const Sums& s, int property) {
