@@ -585,18 +585,13 @@ class RegistersStandIn : public partner_registers::Registers {
     return {QStringLiteral("eracun@zito.hr"), QString()};
   }
   void AmsCheck(const QString&, const QString&, const QString&, const QString&) override {}
-  bool EOnto(const QString& code) override {
-    calls << QStringLiteral("eOnto ") + code;
-    return true;
-  }
   QStringList calls;
 };
 
 }  // namespace
 
 // With a client the register buttons work: an entity taken over fills a new partner, its post
-// code found by the place; the VAT check gets the number typed; eOnto of a partner not stored
-// yet clears its box.
+// code found by the place; the VAT check gets the number typed.
 TEST_P(PartnerForms, OutsideRegistersThroughTheirClient) {
   ASSERT_TRUE(sy_table::Table189(db()));
   ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DPTT (DPTT_BROJ, DPTT_NAZIV, DPTT_NASELJE, "
@@ -618,18 +613,13 @@ TEST_P(PartnerForms, OutsideRegistersThroughTheirClient) {
       child<QPushButton>(dlg, "cmdb_part_eracun_getsubjectinformation")->click();
       EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_eracunemail")->text(),
                 QStringLiteral("eracun@zito.hr"));
-      child<QCheckBox>(dlg, "chkb_part_otpad_eonto_aktivan")->setChecked(true);
-      fill(dlg, "tdbt_part_sif", QStringLiteral("777"));
-      child<QPushButton>(dlg, "cmdb_part_orpad_eonto")->click();
-      EXPECT_FALSE(child<QCheckBox>(dlg, "chkb_part_otpad_eonto_aktivan")->isChecked());
       focusIn(dlg, child<TdbText>(dlg, "tdbt_part_sif"));
       key(Qt::Key_Escape);
     });
     QTest::keyClick(list->tdbg_part(), Qt::Key_F9);
   });
   EXPECT_EQ(standIn->calls,
-            (QStringList{QStringLiteral("preuzmi"), QStringLiteral("VIES HR") + kOib,
-                         QStringLiteral("eOnto 777")}));
+            (QStringList{QStringLiteral("preuzmi"), QStringLiteral("VIES HR") + kOib}));
   EXPECT_EQ(d->rowCount(QStringLiteral("PART")), 0);
 }
 

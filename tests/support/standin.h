@@ -17,8 +17,8 @@ QByteArray Browse(int port, const QByteArray& target);
 
 class Server {
  public:
-  // script: "webstandin.py" or "smtpstandin.py"; config gets the certificate, key and log
-  // files of dir added.
+  // script: "webstandin.py", "smtpstandin.py" or "eontostandin.py"; config gets the certificate,
+  // key and log files of dir added.
   Server(const QString& script, QJsonObject config, const QString& dir);
   ~Server();
   Server(const Server&) = delete;

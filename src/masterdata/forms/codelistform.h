@@ -37,6 +37,17 @@ class CodeListForm : public SyFormDialog {
   QPushButton* cmdb_obrisi;
   syLibClsPopUpMenu* PopUpMenu1;
 
+  // The grid's filter bar. The toolbar's "Filter" button turns it on and off (its key
+  // becomes "tbfilter_on" while the bar shows); its texts narrow the rows on the client,
+  // matched anywhere (mode 0) or from the start (mode 1). A mode chosen from the button's
+  // drop-down starts the bar afresh. Shift+F7 toggles the bar by a state of its own and
+  // leaves the button as it is.
+  void FilterBarOn();
+  void FilterBarOff();
+  void FilterBarToggle();
+  void SetFilterMode(int mode);
+  int FilterMode() const { return filterMode_; }
+
  protected:
   struct Names {
     QString module;
@@ -54,8 +65,19 @@ class CodeListForm : public SyFormDialog {
   };
   CodeListForm(QWidget* parent, Names names, int width, int height);
 
-  // A toolbar button other than "Zatvori".
+  // A toolbar button other than "Zatvori", the filter button and the move buttons.
   virtual void toolAction(const QString& key) {}
+  // What the list does besides when the toolbar turns the filter bar on or off.
+  virtual void filterBarSwitched(bool on) {}
+  // The drop-down of the toolbar's "tbfilter_off" button: the captions of its two modes.
+  void addFilterModes(const QString& contains, const QString& beginsWith);
+  // The toolbar's move buttons "tbfirst", "tbprevious", "tbnext" and "tblast" (the previous
+  // of the first row is the first, the next of the last the last); false for another key.
+  bool moveByTool(const QString& key);
+  // The XML export ("tbexport") or import ("tbimport") wizard of the database tools over
+  // whole rows of the list's table; an import skips rows whose key field is stored. False
+  // when the wizard is not there.
+  bool exchange(const QString& key, Recordset& whole, const QString& keyField);
   // What the delete of a row also does in its transaction; none by default.
   virtual std::function<bool(DbConnection&)> alsoOnDelete() { return {}; }
 
@@ -69,6 +91,8 @@ class CodeListForm : public SyFormDialog {
   QToolBar* toolbar_;
   Recordset* list_ = nullptr;
   const Names names_;
+  int filterMode_ = 0;
+  bool filterBarFlag_ = false;  // Shift+F7's own state
 
  private:
   void PopUpMenu1_ItemClick(const QString& key);

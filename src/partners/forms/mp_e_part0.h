@@ -4,6 +4,7 @@
 #include "partners/reckoning/partner.h"
 
 class QComboBox;
+class QProgressBar;
 class QRadioButton;
 class TdbText;
 
@@ -22,6 +23,9 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
   void Stavka_Edit() override;
   void Stavka_Del() override;
   void Stavka_Clone();
+  // The balance command: the six balance columns of every partner from the journal, then
+  // shown over every partner (or those of the name filter, when it holds a text).
+  void ShowBalances();
 
   SyGrid* tdbg_part() const { return grid_; }
   TdbText* tdbt_krit_npar;
@@ -29,16 +33,20 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
   QRadioButton* obtn_filter_akt_da;
   QRadioButton* obtn_filter_akt_ne;
   QRadioButton* obtn_filter_akt_svi;
+  QProgressBar* ProgressBar1;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void toolAction(const QString& key) override;
+  void filterBarSwitched(bool on) override;
   void firstActivation() override;
 
  private:
   static Names names();
   // The list read again by the last search, on the partner of the code.
   void reload(const QString& code);
+  // The current partner's code, empty without one.
+  QString currentCode() const;
   void added(mp_e_part1& dlg, bool saved);
   partner::Search search_;
   void PopUpMenu1_ItemClick(const QString& key);
