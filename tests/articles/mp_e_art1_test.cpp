@@ -225,19 +225,9 @@ TEST_P(ArticleForm, AnExistingCodeIsToldOnLeavingAndSectionsFollowTheirSwitches)
   EXPECT_EQ(d->rowCount(QStringLiteral("DART")), 2);
 }
 
-QByteArray jpeg(int width) {
-  QImage image(width, 12, QImage::Format_RGB32);
-  image.fill(Qt::darkGreen);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
-
 // A picture row takes a file the chooser found that is a picture, shown in the box.
 TEST_P(ArticleForm, APictureRowTakesOnlyAPictureTheChooserFound) {
-  const QString picture = file(QStringLiteral("slika.jpg"), jpeg(30));
+  const QString chosen = file(QStringLiteral("slika.jpg"), picture(30, "JPG"));
   const QString notPicture = file(QStringLiteral("tekst.jpg"), "JPEG");
   QList<article::FileRow> files;
   onModal([&](QWidget* w) {
@@ -250,7 +240,7 @@ TEST_P(ArticleForm, APictureRowTakesOnlyAPictureTheChooserFound) {
     EXPECT_EQ(dlg->tdbt_dimg_put->text(), QString());
     key(Qt::Key_PageDown);
     EXPECT_TRUE(dlg->isVisible());  // no file, no row
-    EXPECT_TRUE(dlg->Choose(picture));
+    EXPECT_TRUE(dlg->Choose(chosen));
     EXPECT_FALSE(dlg->ElasticOne_Picture->pixmap().isNull());
     key(Qt::Key_PageDown);
     EXPECT_FALSE(dlg->isVisible());
@@ -260,7 +250,7 @@ TEST_P(ArticleForm, APictureRowTakesOnlyAPictureTheChooserFound) {
                                          "Odabrana datoteka nije slika: " + notPicture}));
   EXPECT_TRUE(d->t.errorLog().contains(notPicture));
   ASSERT_EQ(files.size(), 1);
-  EXPECT_EQ(files[0].path, picture);
+  EXPECT_EQ(files[0].path, chosen);
   EXPECT_EQ(files[0].len, 0);
 }
 

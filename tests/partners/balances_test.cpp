@@ -1,21 +1,18 @@
 #include "partners/reckoning/balances.h"
 
 #include "core/currency.h"
-#include "dbtools/exchange/tableimport.h"
-#include "partners/forms/mp_e_part1.h"
 #include "schema/sy_table.h"
-#include "support/db/testcompanydb.h"
+
+#include "partnertest.h"
 
 namespace {
 
 // The journal of 2023 and 2024 with the partner-analytics account 1200, an account without
 // analytics (4000) and six partners.
-class PartnerBalances : public CompanyDbTest {
+class PartnerBalances : public PartnerDbTest {
  protected:
   void SetUp() override {
-    CompanyDbTest::SetUp();
-    ctx().CheckTableExist = 1;
-    ASSERT_TRUE(mp_e_part1::Tables(db()));
+    PartnerDbTest::SetUp();
     ASSERT_TRUE(sy_table::Table101(db()) && sy_table::Table102(db()));
     ASSERT_TRUE(sy_table::Table202(db()) && sy_table::Table204(db()));
     add("FISP", {{"FISP_SIF", "PS"}, {"FISP_TIP", 0}});
@@ -28,11 +25,6 @@ class PartnerBalances : public CompanyDbTest {
     ASSERT_TRUE(
         d->exec(QStringLiteral("UPDATE PART SET PART_DUG = 5, PART_SDUG = 5 WHERE "
                                "PART_SIF = 'F'")));
-  }
-  void add(const QString& table, const QVariantMap& values) {
-    QString error;
-    ASSERT_TRUE(exchange::InsertWithDefaults(conn(), table, values, &error))
-        << table.toStdString() << ": " << error.toStdString();
   }
   void line(int year, const char* kind, const char* account, const char* partner, double dug,
             double pot) {

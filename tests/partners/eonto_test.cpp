@@ -14,51 +14,30 @@
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
 
+#include "partnertest.h"
+
 using uitest::child;
 
 namespace {
 
-const QString kUser = QStringLiteral("otpad.korisnik");
-const QString kToken = QStringLiteral("tok-Š9x");
+const QString kUser = standin::EOntoUser();
+const QString kToken = standin::EOntoToken();
 
 // A craft (looked up by its registration number) that the waste-records stand-in knows with
-// one location, the service's settings as the company keeps them: the token protected.
-class PartnerEOnto : public CompanyDbTest {
+// two locations, the service's settings as the company keeps them: the token protected.
+class PartnerEOnto : public PartnerDbTest {
  protected:
   void SetUp() override {
-    CompanyDbTest::SetUp();
-    ctx().CheckTableExist = 1;
-    ctx().session.user.SUSR_LOG = QStringLiteral("pero");
+    PartnerDbTest::SetUp();
     ctx().session.settings.TRGOTPAD = 1;
-    ASSERT_TRUE(mp_e_part1::Tables(db()));
     ASSERT_TRUE(sy_table::TableByNumber(db(), 743, QString()) &&
                 sy_table::TableByNumber(db(), 5, QString()));
     ASSERT_TRUE(d->exec(QStringLiteral(
         "INSERT INTO PART (PART_SIF, PART_NAZ, PART_OIB, PART_MBR, PART_OTPAD_POOBRT, "
         "PART_OTPAD_EONTO_AKTIVAN, PART_AKT) VALUES ('100', 'Obrt Ratar', '12345678903', "
         "'080123456', 2, 0, 0)")));
-    const QJsonObject location{{QStringLiteral("naziv"), QStringLiteral("Dvorište Čepin")},
-                               {QStringLiteral("naseljeId"), 11},
-                               {QStringLiteral("opcinaGradId"), 22},
-                               {QStringLiteral("zupanijaId"), 14},
-                               {QStringLiteral("ulica"), QStringLiteral("Poljska")},
-                               {QStringLiteral("kucniBroj"), QStringLiteral("4a")},
-                               {QStringLiteral("opis"), QStringLiteral("Otkup žitarica")},
-                               {QStringLiteral("lokacijaIzSumpa"), 0},
-                               {QStringLiteral("aktivan"), 1}};
-    server_ = std::make_unique<standin::Server>(
-        QStringLiteral("eontostandin.py"),
-        QJsonObject{
-            {QStringLiteral("user"), kUser},
-            {QStringLiteral("token"), kToken},
-            {QStringLiteral("persons"),
-             QJsonArray{QJsonObject{{QStringLiteral("identifikator"), QStringLiteral("080123456")},
-                                    {QStringLiteral("vrsta"), 2},
-                                    {QStringLiteral("oib"), QStringLiteral("12345678903")},
-                                    {QStringLiteral("maticniBroj"), QStringLiteral("080123456")},
-                                    {QStringLiteral("lokacije"), QJsonArray{41}}}}},
-            {QStringLiteral("locations"), QJsonObject{{QStringLiteral("41"), location}}}},
-        d->t.dataDir());
+    server_ = std::make_unique<standin::Server>(QStringLiteral("eontostandin.py"),
+                                                standin::EOntoRegister(), d->t.dataDir());
     ASSERT_TRUE(server_->ok());
     QString token;
     ASSERT_TRUE(sy_secret::Protect(kToken, &token));
@@ -110,16 +89,20 @@ TEST_P(PartnerEOnto, CheckThroughTheServiceStoresWhatItFinds) {
       "SELECT PART_OTPAD_POOBRT, PART_OTPAD_EONTO_AKTIVAN FROM PART WHERE PART_SIF = '100'"));
   EXPECT_EQ(partner.value(QStringLiteral("PART_OTPAD_POOBRT")).toInt(), 2);
   EXPECT_EQ(partner.value(QStringLiteral("PART_OTPAD_EONTO_AKTIVAN")).toInt(), 1);
+  // Location 42 the service does not describe: it is passed over.
   const QVariantMap location = d->row(QStringLiteral("SELECT * FROM OTPADTLOK"));
+  EXPECT_EQ(d->rowCount(QStringLiteral("OTPADTLOK")), 1);
   EXPECT_EQ(location.value(QStringLiteral("OTPADTLOK_ONTO_LOKACIJAID")).toInt(), 41);
   EXPECT_EQ(location.value(QStringLiteral("OTPADTLOK_ONTO_NAZIVLOKACIJE")).toString(),
-            QStringLiteral("Dvorište Čepin"));
+            QStringLiteral("Skladište Đakovo"));
   EXPECT_EQ(location.value(QStringLiteral("OTPADTLOK_ONTO_PARTNERID")).toString(),
             QStringLiteral("100"));
-  EXPECT_EQ(location.value(QStringLiteral("OTPADTLOK_ONTO_ZUPANIJAID")).toInt(), 14);
+  EXPECT_EQ(location.value(QStringLiteral("OTPADTLOK_ONTO_ZUPANIJAID")).toInt(), 9);
   EXPECT_EQ(location.value(QStringLiteral("OTPADTLOK_ONTO_AKTIVAN")).toInt(), 1);
+  // A flag that is no number keeps the previous location's value: none before, so 0.
+  EXPECT_EQ(location.value(QStringLiteral("OTPADTLOK_ONTO_LOKACIJAIZSUMPA")).toInt(), 0);
   const QList<QJsonObject> log = server_->Log();
-  ASSERT_EQ(log.size(), 4);
+  ASSERT_EQ(log.size(), 5);
   EXPECT_EQ(log[0].value(QStringLiteral("authorization")).toString(),
             QStringLiteral("Bearer ") + kToken);
   EXPECT_EQ(log[0].value(QStringLiteral("body")).toObject().value(QStringLiteral("identifikator")),

@@ -7,7 +7,6 @@
 
 #include "company/recordsetmodel.h"
 #include "core/currency.h"
-#include "dbtools/exchange/tableimport.h"
 #include "dbtools/forms/sy_dbexport.h"
 #include "dbtools/registerforms.h"
 #include "partners/forms/mp_e_part0.h"
@@ -22,19 +21,17 @@
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
 
+#include "partnertest.h"
+
 using uitest::child;
 
 namespace {
 
 // Four partners, one of them inactive, as the list shows them.
-class PartnerList : public CompanyDbTest {
+class PartnerList : public PartnerDbTest {
  protected:
   void SetUp() override {
-    CompanyDbTest::SetUp();
-    ctx().CheckTableExist = 1;
-    ctx().session.user.SUSR_LOG = QStringLiteral("pero");
-    ASSERT_TRUE(mp_e_part1::Tables(db()));
-    partners::RegisterForms(FormRegistry::Current());
+    PartnerDbTest::SetUp();
     dbtools::RegisterForms(FormRegistry::Current());
     struct Row {
       const char* code;
@@ -43,18 +40,9 @@ class PartnerList : public CompanyDbTest {
     };
     for (const Row& r : {Row{"100", "Mlin Osijek", 0}, Row{"200", "Stari mlin Đakovo", 0},
                          Row{"300", "Agro Čepin", 0}, Row{"400", "Mlinarstvo Zagreb", 1}})
-      ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_AKT) VALUES "
-                                         "(?, ?, ?)"),
-                          {QLatin1String(r.code), QString::fromUtf8(r.name), r.inactive}));
-  }
-  void openList(const std::function<void(mp_e_part0*)>& then) {
-    uitest::onModal([then](QWidget* w) {
-      auto* list = qobject_cast<mp_e_part0*>(w);
-      ASSERT_NE(list, nullptr);
-      then(list);
-      if (list->isVisible()) QTest::keyClick(list->tdbg_part(), Qt::Key_Escape);
-    });
-    EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("mp_e_part0")).toBool());
+      add(QStringLiteral("PART"), {{"PART_SIF", r.code},
+                                   {"PART_NAZ", QString::fromUtf8(r.name)},
+                                   {"PART_AKT", r.inactive}});
   }
   static QAction* tool(mp_e_part0* list, const char* key) {
     return child<QToolBar>(list, "Toolbar1")->findChild<QAction*>(QLatin1String(key));
@@ -179,20 +167,14 @@ TEST_P(PartnerList, ExportAndImportTakeWholeRows) {
 // journal and lists every partner with them; with a name filter only its partners.
 TEST_P(PartnerList, BalanceCommandShowsTheColumns) {
   ASSERT_TRUE(sy_table::Table101(db()) && sy_table::Table102(db()) && sy_table::Table202(db()));
-  QString error;
-  ASSERT_TRUE(exchange::InsertWithDefaults(conn(), QStringLiteral("FKON"),
-                                           {{"FKON_SIF", "1200"}, {"FKON_ANA", 1}}, &error));
-  ASSERT_TRUE(
-      exchange::InsertWithDefaults(conn(), QStringLiteral("FPGP2024"),
-                                   {{"FPGP_ISP", "UR"},
-                                    {"FPGP_RBR", 1},
-                                    {"FPGP_DAT", QDate(2024, 3, 1)},
-                                    {"FPGP_KON", "1200"},
-                                    {"FPGP_ANS", "400"},
-                                    {"FPGP_DUG", QVariant::fromValue(Currency::fromDouble(1234.5))},
-                                    {"FPGP_POT", QVariant::fromValue(Currency::fromDouble(0))}},
-                                   &error))
-      << error.toStdString();
+  add(QStringLiteral("FKON"), {{"FKON_SIF", "1200"}, {"FKON_ANA", 1}});
+  add(QStringLiteral("FPGP2024"), {{"FPGP_ISP", "UR"},
+                                   {"FPGP_RBR", 1},
+                                   {"FPGP_DAT", QDate(2024, 3, 1)},
+                                   {"FPGP_KON", "1200"},
+                                   {"FPGP_ANS", "400"},
+                                   {"FPGP_DUG", QVariant::fromValue(Currency::fromDouble(1234.5))},
+                                   {"FPGP_POT", QVariant::fromValue(Currency())}});
   d->t.answers = {SyLibClsMsg::No, SyLibClsMsg::Yes, SyLibClsMsg::Yes};
   openList([&](mp_e_part0* list) {
     SyGrid* grid = list->tdbg_part();

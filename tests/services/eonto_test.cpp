@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
 #include <memory>
 #include "services/eonto/eontoclient.h"
 #include "support/qtprint.h"
@@ -11,33 +10,14 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("otpad.korisnik");
-const QString kToken = QStringLiteral("tok-Š9x");
+const QString kUser = standin::EOntoUser();
+const QString kToken = standin::EOntoToken();
 
 class EOntoStandIn : public ::testing::Test {
  protected:
   void start(QJsonObject extra = {}) {
-    QJsonObject cfg{
-        {QStringLiteral("prefix"), QStringLiteral("/api")},
-        {QStringLiteral("user"), kUser},
-        {QStringLiteral("token"), kToken},
-        {QStringLiteral("persons"),
-         QJsonArray{QJsonObject{{QStringLiteral("identifikator"), QStringLiteral("080123456")},
-                                {QStringLiteral("vrsta"), 2},
-                                {QStringLiteral("oib"), QStringLiteral("12345678903")},
-                                {QStringLiteral("maticniBroj"), QStringLiteral("080123456")},
-                                {QStringLiteral("lokacije"), QJsonArray{41, 42}}}}},
-        {QStringLiteral("locations"),
-         QJsonObject{{QStringLiteral("41"),
-                      QJsonObject{{QStringLiteral("naziv"), QStringLiteral("Skladište Đakovo")},
-                                  {QStringLiteral("naseljeId"), 7},
-                                  {QStringLiteral("opcinaGradId"), 8},
-                                  {QStringLiteral("zupanijaId"), 9},
-                                  {QStringLiteral("ulica"), QStringLiteral("Šumska")},
-                                  {QStringLiteral("kucniBroj"), QStringLiteral("3a")},
-                                  {QStringLiteral("opis"), QStringLiteral("Otkup")},
-                                  {QStringLiteral("lokacijaIzSumpa"), QStringLiteral("nije broj")},
-                                  {QStringLiteral("aktivan"), 1}}}}}};
+    QJsonObject cfg = standin::EOntoRegister();
+    cfg.insert(QStringLiteral("prefix"), QStringLiteral("/api"));
     for (auto it = extra.begin(); it != extra.end(); ++it) cfg.insert(it.key(), it.value());
     server_ =
         std::make_unique<standin::Server>(QStringLiteral("eontostandin.py"), cfg, t.dataDir());

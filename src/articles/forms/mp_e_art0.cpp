@@ -201,17 +201,7 @@ CodeListForm::Names mp_e_art0::names() {
           QStringLiteral("označeni artikl"),
           QStringLiteral("novi artikl"),
           articleColumns(),
-          {{"tbfilter_off", QStringLiteral("Filter")},
-           {"tbgraph", QStringLiteral("Stanje")},
-           {"tbprint", QStringLiteral("Ispis")},
-           {"tbfirst", QStringLiteral("Početak")},
-           {"tbprevious", QStringLiteral("Prethodni")},
-           {"tbnext", QStringLiteral("Slijedeći")},
-           {"tblast", QStringLiteral("Kraj")},
-           {"tbkey", QStringLiteral("Prom.ID")},
-           {"tbexport", QStringLiteral("Export")},
-           {"tbimport", QStringLiteral("Import")},
-           {"tbhelp", QStringLiteral("Pomoć")}},
+          MasterListTools(),
           article::Right};
 }
 
@@ -234,10 +224,7 @@ mp_e_art0::mp_e_art0(QWidget* parent) : CodeListForm(parent, names(), 11800, 820
   tdbg_dcij->setRecordset(prices_.get());
   tdbg_dcij->setVisible(showPrices_);
   tdbg_dcij->setEnabled(showPrices_);
-  ProgressBar1 = Named<QProgressBar>(this, "ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->hide();
-  layout()->addWidget(ProgressBar1);
+  addProgressBar();
   buildMenu();
 
   grid_->horizontalHeader()->setSectionsClickable(true);

@@ -47,7 +47,6 @@ class mp_e_art0 : public CodeListForm {
   QRadioButton *obtn_filter_akt_da, *obtn_filter_akt_ne, *obtn_filter_akt_svi;
   QPushButton *cmdb_sta_print_art, *cmdb_sta_print_art_nor, *cmdb_sta_print_art_mat,
       *cmdb_sta_stanje, *cmdb_sta_kartica, *cmdb_sta_export_web, *cmdb_sta_ed;
-  QProgressBar* ProgressBar1;
   Recordset& prices() { return *prices_; }
 
  protected:

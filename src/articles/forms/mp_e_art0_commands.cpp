@@ -332,36 +332,23 @@ void mp_e_art0::ListRefresh() {
 }
 
 void mp_e_art0::StockColumnsRecompute() {
-  if (!app().dbCompany || app().msg.MsgBox(QStringLiteral("Prikaži kolone stanja artikala?"),
-                                           SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                                           app().appTitle) != SyLibClsMsg::Yes)
-    return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  QString error;
+  if (!app().dbCompany) return;
   const int year = app().company ? app().company->CompanyGod.toInt() : 0;
-  if (!article_list::RecomputeStock(
-          app().dbCompany->Connection(), app().session.settings.DCFG_TRG_IZRZAL == 2, year,
-          [this](int p) {
-            ProgressBar1->setValue(p);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-          },
-          &error))
-    app().err.Log(0, error, kModule, QStringLiteral("StockColumnsRecompute"), QString());
-  ProgressBar1->hide();
-  // Every article, whatever the filters, with its stock and prices shown.
-  read(article_list::Filter());
-  QVector<SyGridColumn> cols = grid_->columns();
-  for (SyGridColumn& c : cols)
-    if (c.dataField == QLatin1String("DART_ZAL") || c.dataField == QLatin1String("DART_CBP") ||
-        c.dataField == QLatin1String("DART_CSP")) {
-      c.visible = true;
-      c.width = 1440;
-    }
-  grid_->setColumns(cols);
-  if (list_->RecordCount() > 0) list_->MoveFirst();
-  QApplication::restoreOverrideCursor();
+  askAndRun(
+      QStringLiteral("Prikaži kolone stanja artikala?"), QStringLiteral("StockColumnsRecompute"),
+      [year](const std::function<void(int)>& progress, QString* error) {
+        return article_list::RecomputeStock(app().dbCompany->Connection(),
+                                            app().session.settings.DCFG_TRG_IZRZAL == 2, year,
+                                            progress, error);
+      },
+      [this] {
+        // Every article, whatever the filters, with its stock and prices shown.
+        read(article_list::Filter());
+        showColumns(
+            {QStringLiteral("DART_ZAL"), QStringLiteral("DART_CBP"), QStringLiteral("DART_CSP")},
+            1440);
+        if (list_->RecordCount() > 0) list_->MoveFirst();
+      });
 }
 
 void mp_e_art0::keyPressEvent(QKeyEvent* e) {

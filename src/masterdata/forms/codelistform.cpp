@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -122,6 +123,55 @@ void CodeListForm::Stavka_Del() {
       break;
   }
   grid_->setFocus();
+}
+
+QVector<std::pair<const char*, QString>> CodeListForm::MasterListTools() {
+  return {{"tbfilter_off", QStringLiteral("Filter")},  {"tbgraph", QStringLiteral("Stanje")},
+          {"tbprint", QStringLiteral("Ispis")},        {"tbfirst", QStringLiteral("Početak")},
+          {"tbprevious", QStringLiteral("Prethodni")}, {"tbnext", QStringLiteral("Slijedeći")},
+          {"tblast", QStringLiteral("Kraj")},          {"tbkey", QStringLiteral("Prom.ID")},
+          {"tbexport", QStringLiteral("Export")},      {"tbimport", QStringLiteral("Import")},
+          {"tbhelp", QStringLiteral("Pomoć")}};
+}
+
+void CodeListForm::addProgressBar() {
+  ProgressBar1 = Named<QProgressBar>(this, "ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->hide();
+  layout()->addWidget(ProgressBar1);
+}
+
+bool CodeListForm::askAndRun(const QString& question, const QString& proc, const Work& work,
+                             const std::function<void()>& then) {
+  if (app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) !=
+      SyLibClsMsg::Yes)
+    return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  QString error;
+  if (!work(
+          [this](int percent) {
+            if (percent == ProgressBar1->value()) return;
+            ProgressBar1->setValue(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+          },
+          &error))
+    app().err.Log(0, error, names_.module, proc, names_.module);
+  ProgressBar1->hide();
+  if (then) then();
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
+void CodeListForm::showColumns(const QStringList& fields, double width) {
+  QVector<SyGridColumn> columns = grid_->columns();
+  for (SyGridColumn& c : columns)
+    if (fields.contains(c.dataField, Qt::CaseInsensitive)) {
+      c.visible = true;
+      if (width > 0) c.width = width;
+    }
+  grid_->setColumns(columns);
 }
 
 void CodeListForm::addFilterModes(const QString& contains, const QString& beginsWith) {

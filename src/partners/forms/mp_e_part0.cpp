@@ -97,17 +97,7 @@ CodeListForm::Names mp_e_part0::names() {
           QStringLiteral("označenog partnera"),
           QStringLiteral("novog partnera"),
           columns,
-          {{"tbfilter_off", QStringLiteral("Filter")},
-           {"tbgraph", QStringLiteral("Stanje")},
-           {"tbprint", QStringLiteral("Ispis")},
-           {"tbfirst", QStringLiteral("Početak")},
-           {"tbprevious", QStringLiteral("Prethodni")},
-           {"tbnext", QStringLiteral("Slijedeći")},
-           {"tblast", QStringLiteral("Kraj")},
-           {"tbkey", QStringLiteral("Prom.ID")},
-           {"tbexport", QStringLiteral("Export")},
-           {"tbimport", QStringLiteral("Import")},
-           {"tbhelp", QStringLiteral("Pomoć")}}};
+          MasterListTools()};
 }
 
 mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, names(), 15000, 9000) {
@@ -186,10 +176,7 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
   // The program has no help file.
   if (auto* help = toolbar_->findChild<QAction*>(QStringLiteral("tbhelp"))) help->setEnabled(false);
   addFilterModes(QStringLiteral("Tekst sadrži ..."), QStringLiteral("Tekst počima s ..."));
-  ProgressBar1 = Named<QProgressBar>(this, "ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->hide();
-  layout()->addWidget(ProgressBar1);
+  addProgressBar();
 }
 
 // The list's further commands under its add, edit and delete buttons, each as its menu item.
@@ -265,35 +252,25 @@ QString mp_e_part0::currentCode() const {
 
 void mp_e_part0::ShowBalances() {
   SyLibClsDataBase* db = app().dbCompany;
-  if (!db || !list_ ||
-      app().msg.MsgBox(QStringLiteral("Prikaži kolone financijskog stanja partnera?"),
-                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                       app().appTitle) != SyLibClsMsg::Yes)
-    return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  QString error;
+  if (!db || !list_) return;
   const int year = app().company ? app().company->CompanyGod.toInt() : 0;
-  if (!partner_balances::Refresh(
-          db->Connection(), year, sy_util::FkonSufiks(),
-          [this](int percent) {
-            if (percent != ProgressBar1->value()) ProgressBar1->setValue(percent);
-          },
-          &error))
-    app().err.Log(0, error, kModule, QStringLiteral("ShowBalances"), kModule);
-  ProgressBar1->hide();
-  // Every partner, whatever the kind and activity; the name filter again when it holds a text.
-  search_ = partner::Search();
-  search_.active = 2;
-  reload(QString());
-  if (!tdbt_krit_npar->text().trimmed().isEmpty()) Search();
-  QVector<SyGridColumn> columns = grid_->columns();
-  for (SyGridColumn& c : columns)
-    if (kBalanceColumns.contains(c.dataField, Qt::CaseInsensitive)) c.visible = true;
-  grid_->setColumns(columns);
-  if (list_->RecordCount() > 0) list_->MoveFirst();
-  QApplication::restoreOverrideCursor();
+  askAndRun(
+      QStringLiteral("Prikaži kolone financijskog stanja partnera?"),
+      QStringLiteral("ShowBalances"),
+      [db, year](const std::function<void(int)>& progress, QString* error) {
+        return partner_balances::Refresh(db->Connection(), year, sy_util::FkonSufiks(), progress,
+                                         error);
+      },
+      [this] {
+        // Every partner, whatever the kind and activity; the name filter again when it holds
+        // a text.
+        search_ = partner::Search();
+        search_.active = 2;
+        reload(QString());
+        if (!tdbt_krit_npar->text().trimmed().isEmpty()) Search();
+        showColumns(kBalanceColumns);
+        if (list_->RecordCount() > 0) list_->MoveFirst();
+      });
 }
 
 void mp_e_part0::Form_Init() {

@@ -4,7 +4,6 @@
 #include "partners/reckoning/partner.h"
 
 class QComboBox;
-class QProgressBar;
 class QRadioButton;
 class TdbText;
 
@@ -33,7 +32,6 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
   QRadioButton* obtn_filter_akt_da;
   QRadioButton* obtn_filter_akt_ne;
   QRadioButton* obtn_filter_akt_svi;
-  QProgressBar* ProgressBar1;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

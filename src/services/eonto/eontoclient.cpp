@@ -58,7 +58,7 @@ QString MissingSetting(DbConnection& conn) {
 
 Client::Client(Settings s) : s_(std::move(s)) {}
 
-std::optional<QJsonObject> Client::fail(const QString& text) {
+std::nullopt_t Client::fail(const QString& text) {
   error_ = QStringLiteral("Servis eOnto: ") + text;
   return std::nullopt;
 }
@@ -99,10 +99,7 @@ std::optional<QVariantList> Client::DohvatiPravnuOsobu(const QString& user, cons
                       {{QStringLiteral("identifikator"), id}});
   if (!o) return std::nullopt;
   const QJsonValue found = o->value(QStringLiteral("pronadjena"));
-  if (!found.isBool()) {
-    fail(QStringLiteral("odgovor nije ispravan."));
-    return std::nullopt;
-  }
+  if (!found.isBool()) return fail(QStringLiteral("odgovor nije ispravan."));
   if (!found.toBool()) return QVariantList();
   return QVariantList{plain(o->value(QStringLiteral("vrsta"))),
                       o->value(QStringLiteral("oib")).toString(),
@@ -116,10 +113,7 @@ std::optional<int> Client::PretraziLokacijeZaPravnuOsobuCount(const QString& use
                       {{QStringLiteral("identifikator"), id}});
   if (!o) return std::nullopt;
   const QJsonValue n = o->value(QStringLiteral("broj"));
-  if (!n.isDouble()) {
-    fail(QStringLiteral("odgovor nije ispravan."));
-    return std::nullopt;
-  }
+  if (!n.isDouble()) return fail(QStringLiteral("odgovor nije ispravan."));
   return n.toInt();
 }
 

@@ -57,7 +57,8 @@ class Client : public sy_utrg::EOntoKlijent {
   // One call: the answer's object.
   std::optional<QJsonObject> call(const QString& path, const QString& user, const QString& token,
                                   QJsonObject body);
-  std::optional<QJsonObject> fail(const QString& text);
+  // Keeps why the call failed; converts to the empty answer of every call.
+  std::nullopt_t fail(const QString& text);
 
   Settings s_;
   QString error_;
