@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include "company/rscompare.h"
@@ -364,6 +365,64 @@ struct Entry {
   uint8_t rank;  // Null before values, after them when descending
 };
 
+// Sorts 64-bit numbers by their bytes, least significant first; a byte that all of them share
+// costs no pass.
+void radixSort(std::vector<uint64_t>& v) {
+  std::array<std::array<uint32_t, 256>, 8> counts{};
+  for (const uint64_t x : v)
+    for (int b = 0; b < 8; ++b) ++counts[size_t(b)][(x >> (8 * b)) & 0xFF];
+  std::vector<uint64_t> out(v.size());
+  for (int b = 0; b < 8; ++b) {
+    auto& c = counts[size_t(b)];
+    if (std::any_of(c.begin(), c.end(), [&](uint32_t n) { return n == v.size(); })) continue;
+    uint32_t at = 0;
+    for (uint32_t& n : c) at += std::exchange(n, at);
+    for (const uint64_t x : v) out[c[(x >> (8 * b)) & 0xFF]++] = x;
+    v.swap(out);
+  }
+}
+
+// One key of whole numbers whose values span less than 2^32: each row's rank and its number
+// packed into one 64-bit number, so the sort moves plain numbers and rows of equal values keep
+// their order. False, rows untouched, where the values span more.
+bool sortWhole(const RecordStore& store, const Key& key, std::vector<uint32_t>& rows) {
+  switch (store.kind(key.field)) {
+    case RecordStore::Kind::Int32:
+    case RecordStore::Kind::Int64:
+    case RecordStore::Kind::Bool:
+    case RecordStore::Kind::Currency:
+    case RecordStore::Kind::DateTime:
+      break;
+    default:
+      return false;
+  }
+  int64_t low = std::numeric_limits<int64_t>::max(), high = std::numeric_limits<int64_t>::min();
+  for (const uint32_t r : rows)
+    if (!store.isNull(r, key.field)) {
+      const int64_t v = store.intAt(r, key.field);
+      low = std::min(low, v);
+      high = std::max(high, v);
+    }
+  // Null comes before the values, after them when descending.
+  const uint64_t span = low > high ? 0 : uint64_t(high) - uint64_t(low);
+  if (span >= 0xFFFFFFFFull) return false;
+  std::vector<uint64_t> packed(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const uint32_t r = rows[i];
+    uint64_t rank;
+    if (store.isNull(r, key.field))
+      rank = key.descending ? span + 1 : 0;
+    else if (key.descending)
+      rank = uint64_t(high) - uint64_t(store.intAt(r, key.field));
+    else
+      rank = uint64_t(store.intAt(r, key.field)) - uint64_t(low) + 1;
+    packed[i] = rank << 32 | r;
+  }
+  radixSort(packed);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = uint32_t(packed[i]);
+  return true;
+}
+
 }  // namespace
 
 void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<uint32_t>& rows) {
@@ -371,6 +430,7 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
     std::sort(rows.begin(), rows.end());
     return;
   }
+  if (keys.size() == 1 && sortWhole(store, keys.front(), rows)) return;
   std::vector<Column> cols;
   cols.reserve(keys.size());
   for (const Key& k : keys) cols.push_back(extract(store, k, rows));
