@@ -12,25 +12,39 @@ bool DbConnection::execParams(const QString& sql, const DbParam* params, int cou
 
 namespace dblater {
 
-bool ExecLater(DbConnection& c, const QString& sql, const QVariantList& params, Answer answer) {
-  if (auto* p = dynamic_cast<Pipeline*>(&c)) return p->execLater(sql, params, std::move(answer));
+namespace {
+// A write run at once, its answer given as soon as it returns.
+bool now(const QString& sql, const Answer& answer,
+         const std::function<bool(qint64* rows, qint64* id)>& run) {
   qint64 rows = 0, id = 0;
   const bool insert = answer && dbvalue::startsWithKeyword(sql, "INSERT");
-  if (!c.exec(sql, params, answer ? &rows : nullptr, insert ? &id : nullptr)) return false;
+  if (!run(answer ? &rows : nullptr, insert ? &id : nullptr)) return false;
   if (answer) answer(rows, id);
   return true;
+}
+}  // namespace
+
+bool ExecNow(DbConnection& c, const QString& sql, const QVariantList& params,
+             const Answer& answer) {
+  return now(sql, answer, [&](qint64* rows, qint64* id) { return c.exec(sql, params, rows, id); });
+}
+
+bool ExecParamsNow(DbConnection& c, const QString& sql, const DbParam* params, int count,
+                   const Answer& answer) {
+  return now(sql, answer,
+             [&](qint64* rows, qint64* id) { return c.execParams(sql, params, count, rows, id); });
+}
+
+bool ExecLater(DbConnection& c, const QString& sql, const QVariantList& params, Answer answer) {
+  if (auto* p = dynamic_cast<Pipeline*>(&c)) return p->execLater(sql, params, std::move(answer));
+  return ExecNow(c, sql, params, answer);
 }
 
 bool ExecParamsLater(DbConnection& c, const QString& sql, const DbParam* params, int count,
                      Answer answer) {
   if (auto* p = dynamic_cast<Pipeline*>(&c))
     return p->execParamsLater(sql, params, count, std::move(answer));
-  qint64 rows = 0, id = 0;
-  const bool insert = answer && dbvalue::startsWithKeyword(sql, "INSERT");
-  if (!c.execParams(sql, params, count, answer ? &rows : nullptr, insert ? &id : nullptr))
-    return false;
-  if (answer) answer(rows, id);
-  return true;
+  return ExecParamsNow(c, sql, params, count, answer);
 }
 
 bool Settle(DbConnection& c) {

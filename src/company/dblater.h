@@ -25,6 +25,10 @@ bool ExecParamsLater(DbConnection& c, const QString& sql, const DbParam* params,
                      Answer answer);
 // Waits for the answers of the writes sent on; false with the first failure among them.
 bool Settle(DbConnection& c);
+// The same writes run at once, whatever the engine; the answer follows before they return.
+bool ExecNow(DbConnection& c, const QString& sql, const QVariantList& params, const Answer& answer);
+bool ExecParamsNow(DbConnection& c, const QString& sql, const DbParam* params, int count,
+                   const Answer& answer);
 
 // What a connection that sends writes on implements; the functions above find it.
 class Pipeline {

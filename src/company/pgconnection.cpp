@@ -1035,27 +1035,15 @@ bool PgConnection::exec(const QString& sql, const PgParams& params, qint64* rows
 
 bool PgConnection::execLater(const QString& sql, const QVariantList& params,
                              dblater::Answer answer) {
-  if (transactionDepth() == 0 || !kept(sql)) {
-    qint64 rows = 0, id = 0;
-    const bool insert = answer && dbvalue::startsWithKeyword(sql, "INSERT");
-    if (!exec(sql, params, answer ? &rows : nullptr, insert ? &id : nullptr)) return false;
-    if (answer) answer(rows, id);
-    return true;
-  }
+  if (transactionDepth() == 0 || !kept(sql)) return dblater::ExecNow(*this, sql, params, answer);
   PgParams p;
   return paramsOf(params, p) && sendLater(sql, p, std::move(answer));
 }
 
 bool PgConnection::execParamsLater(const QString& sql, const DbParam* params, int count,
                                    dblater::Answer answer) {
-  if (transactionDepth() == 0 || !kept(sql)) {
-    qint64 rows = 0, id = 0;
-    const bool insert = answer && dbvalue::startsWithKeyword(sql, "INSERT");
-    if (!execParams(sql, params, count, answer ? &rows : nullptr, insert ? &id : nullptr))
-      return false;
-    if (answer) answer(rows, id);
-    return true;
-  }
+  if (transactionDepth() == 0 || !kept(sql))
+    return dblater::ExecParamsNow(*this, sql, params, count, answer);
   PgParams p;
   return paramsOf(params, count, p) && sendLater(sql, p, std::move(answer));
 }

@@ -224,6 +224,7 @@ struct Column {
   std::string keyPool;
   std::vector<uint32_t> keyAt, keyLen;
   std::vector<char> complete;
+  bool allComplete = true;  // every key covers its whole text
   const RecordStore* store = nullptr;
   const std::vector<uint32_t>* rows = nullptr;
   int field = 0;
@@ -312,6 +313,7 @@ Column extract(const RecordStore& store, const Key& key, const std::vector<uint3
     case RecordStore::Kind::Text:
       if (c.fast) {
         c.keyAt.resize(n);
+        c.keyPool.reserve(n * 16);
         c.keyLen.resize(n);
         c.complete.resize(n);
       } else {
@@ -338,6 +340,7 @@ Column extract(const RecordStore& store, const Key& key, const std::vector<uint3
         if (c.fast) {
           const size_t start = c.keyPool.size();
           c.complete[i] = c.null[i] || fast->append(store.utf8At(r, key.field), c.keyPool);
+          c.allComplete = c.allComplete && c.complete[i];
           c.keyAt[i] = uint32_t(start);
           c.keyLen[i] = uint32_t(c.keyPool.size() - start);
         } else {
@@ -462,7 +465,9 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
     }
     // Texts: the prefixes decide where they differ within both keys, or when neither key
     // is cut short; past them the keys, and the collator where a key is cut short.
-    const bool whole = first.complete[a.index] && first.complete[b.index];
+    // Where every key is whole, the comparison reads nothing outside the two entries until
+    // their prefixes tie.
+    const bool whole = first.allComplete || (first.complete[a.index] && first.complete[b.index]);
     if (a.prefix != b.prefix || a.prefix2 != b.prefix2) {
       const uint32_t at = a.prefix != b.prefix
                               ? uint32_t(__builtin_clzll(a.prefix ^ b.prefix) / 8)
