@@ -1,12 +1,11 @@
 #include "trade/pricestock.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "codes/sy_util_lookups.h"
-#include "company/dblater.h"
 #include "company/recordset.h"
 #include "core/format.h"
+#include "trade/changebatch.h"
 #include "trade/documentkinds.h"
 #include "trade/stockqueries.h"
 #include "trade/tradedb.h"
@@ -48,34 +47,28 @@ bool taxOf(DbConnection& c, const QString& art, QString* por, float* stp, QStrin
   return true;
 }
 
-// The statement that moves the stock of one price-list row by a known amount (add) or sets
-// it to a value, with its parameters; empty when nothing is to be moved.
-QString stockUpdate(DbConnection& c, const QString& jed, const QString& art, bool add, double value,
-                    QVariantList* params) {
-  *params = {value, tradedb::stamp(), tradedb::key(jed, 4), tradedb::key(art, 25)};
-  if (add && value != 0)
-    return QStringLiteral(
-               "UPDATE DCIJ SET DCIJ_ZAL = %1, DCIJ_TIMESTAMP = ? WHERE DCIJ_JED = ? "
-               "AND DCIJ_ART = ?")
-        .arg(c.dialect().round(QStringLiteral("COALESCE(DCIJ_ZAL, 0) + ?"), 3));
-  if (add) return QString();
-  *params << value;
-  return QStringLiteral(
-      "UPDATE DCIJ SET DCIJ_ZAL = ?, DCIJ_TIMESTAMP = ? WHERE DCIJ_JED = ? "
-      "AND DCIJ_ART = ? AND (DCIJ_ZAL IS NULL OR DCIJ_ZAL <> ?)");
-}
-
 // The stock of one price-list row moved by a known amount (add) or set to a value, in one
-// statement; a missing row is made with the article's tax.
-bool writeStock(DbConnection& c, const QString& jed, const QString& art, bool add, double value,
-                QString* error) {
+// statement; a missing row is made with the article's tax. The update goes out in the batch.
+bool writeStock(DbConnection& c, tradedb::ChangeBatch& batch, const QString& jed,
+                const QString& art, bool add, double value, QString* error) {
   const QVariantList key = {tradedb::key(jed, 4), tradedb::key(art, 25)};
-  QVariantList params;
-  const QString update = stockUpdate(c, jed, art, add, value, &params);
-  return tradedb::changeOrInsert(
-      c, update, params, QStringLiteral("DCIJ"), QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
-      key,
-      [&](QVector<QPair<QString, QVariant>>* row, QString* why) {
+  QString update;
+  QVariantList params = {value, tradedb::stamp()};
+  params << key;
+  if (add && value != 0) {
+    update = QStringLiteral(
+                 "UPDATE DCIJ SET DCIJ_ZAL = %1, DCIJ_TIMESTAMP = ? WHERE DCIJ_JED = ? "
+                 "AND DCIJ_ART = ?")
+                 .arg(c.dialect().round(QStringLiteral("COALESCE(DCIJ_ZAL, 0) + ?"), 3));
+  } else if (!add) {
+    update = QStringLiteral(
+        "UPDATE DCIJ SET DCIJ_ZAL = ?, DCIJ_TIMESTAMP = ? WHERE DCIJ_JED = ? "
+        "AND DCIJ_ART = ? AND (DCIJ_ZAL IS NULL OR DCIJ_ZAL <> ?)");
+    params << value;
+  }
+  return batch.add(
+      update, params, QStringLiteral("DCIJ"), QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"), key,
+      [&c, jed, art, value](QVector<QPair<QString, QVariant>>* row, QString* why) {
         QString por;
         float stp = 0;
         if (!taxOf(c, art, &por, &stp, why)) return false;
@@ -112,35 +105,16 @@ std::vector<PromjenaZalihe> PromjeneZalihe(const std::vector<StavkaZalihe>& star
 bool CjenikZaliha_Azuriraj(DbConnection& c, const std::vector<PromjenaZalihe>& promjene, int smjer,
                            QString* error) {
   const int sign = tradedb::sign(smjer);
-  // The updates of a document's articles go out together and are answered at once; the rows
-  // they did not find are made one by one after.
-  struct Move {
-    const PromjenaZalihe* p;
-    double delta;
-  };
-  std::vector<Move> moves;
-  const auto found = std::make_shared<std::vector<char>>();
+  // The articles of a document wait for the database once.
+  tradedb::ChangeBatch batch(c);
   for (const PromjenaZalihe& p : promjene) {
     if (p.art.trimmed().isEmpty() || p.staraKol == p.novaKol) continue;
     // Both stock and change have three decimals, so rounding the change here and the sum
     // in SQL gives the sum rounded once.
     const double delta = Round(sign * (p.novaKol - p.staraKol), 3);
-    const size_t at = moves.size();
-    moves.push_back({&p, delta});
-    found->push_back(0);
-    QVariantList params;
-    const QString update = stockUpdate(c, p.jed, p.art, true, delta, &params);
-    if (update.isEmpty()) continue;
-    if (!dblater::ExecLater(c, update, params,
-                            [found, at](qint64 rows, qint64) { (*found)[at] = rows > 0; }))
-      return fail(error, c.lastError());
+    if (!writeStock(c, batch, p.jed, p.art, true, delta, error)) return false;
   }
-  if (!dblater::Settle(c)) return fail(error, c.lastError());
-  for (size_t i = 0; i < moves.size(); ++i)
-    if (!(*found)[i] &&
-        !writeStock(c, moves[i].p->jed, moves[i].p->art, true, moves[i].delta, error))
-      return false;
-  return true;
+  return batch.finish(error);
 }
 
 bool CjenikZaliha_Azuriraj(const std::vector<PromjenaZalihe>& promjene, int smjer, QString* error) {
@@ -178,7 +152,8 @@ bool CjenikZalihaIzPrometa_Azuriraj(Recordset& stavke, QString* error) {
     const QString a = tradedb::text(stavke.ValueAt(r, art));
     double stock = 0;
     if (!ZalihaArtiklaIzPrometa(*c, j, a, &stock, error)) return false;
-    if (!writeStock(*c, j, a, false, stock, error)) return false;
+    tradedb::ChangeBatch one(*c);
+    if (!writeStock(*c, one, j, a, false, stock, error) || !one.finish(error)) return false;
   }
   return true;
 }
