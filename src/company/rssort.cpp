@@ -365,7 +365,8 @@ Column extract(const RecordStore& store, const Key& key, const std::vector<uint3
 struct Entry {
   uint64_t prefix, prefix2;
   uint32_t index;
-  uint8_t rank;  // Null before values, after them when descending
+  uint8_t rank;      // Null before values, after them when descending
+  uint8_t shortKey;  // texts: 1 + the length of a key of at most 16 bytes, else 0
 };
 
 // Sorts 64-bit numbers by their bytes, least significant first; a byte that all of them share
@@ -443,16 +444,20 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
   for (size_t i = 0; i < rows.size(); ++i) {
     const bool null = first.null[i];
     const uint64_t p = first.prefix(i), p2 = first.prefix(i, 1);
+    const bool shortKey = !first.keyLen.empty() && first.keyLen[i] <= 16;
     entries[i] = {first.descending ? ~p : p, first.descending ? ~p2 : p2, uint32_t(i),
-                  uint8_t(null != first.descending ? 0 : 1)};
+                  uint8_t(null != first.descending ? 0 : 1),
+                  uint8_t(shortKey ? first.keyLen[i] + 1 : 0)};
   }
+  // Rows come in their stored order (as the view lists them): their places then order them.
+  const bool inOrder = std::is_sorted(rows.begin(), rows.end());
   // The other keys, and the order read for rows equal in all of them.
   const auto rest = [&](uint32_t a, uint32_t b) {
     for (size_t k = 1; k < cols.size(); ++k) {
       const int r = cols[k].compare(a, b);
       if (r != 0) return cols[k].descending ? r > 0 : r < 0;
     }
-    return rows[a] < rows[b];
+    return inOrder ? a < b : rows[a] < rows[b];
   };
   const bool text = first.kind == RecordStore::Kind::Text && first.fast;
   std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
@@ -476,8 +481,13 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
         return a.prefix != b.prefix ? a.prefix < b.prefix : a.prefix2 < b.prefix2;
     }
     if (a.rank == (first.descending ? 0 : 1)) {
-      const int r = first.compareTexts(a.index, b.index, whole ? 16 : 0);
-      if (r != 0) return first.descending ? r > 0 : r < 0;
+      if (whole && a.shortKey && b.shortKey) {
+        // Whole keys of at most 16 bytes whose prefixes tie differ in their length alone.
+        if (a.shortKey != b.shortKey) return (a.shortKey < b.shortKey) != first.descending;
+      } else {
+        const int r = first.compareTexts(a.index, b.index, whole ? 16 : 0);
+        if (r != 0) return first.descending ? r > 0 : r < 0;
+      }
     }
     return rest(a.index, b.index);
   });
