@@ -1081,14 +1081,19 @@ bool PgConnection::settle() {
     if (ok) failFromResult(r);
     ok = false;
   };
-  size_t next = 0, ends = 0;
+  // Each statement's results end with a null, and the sync point ends them all. libpq may
+  // keep the single-row mode of the read before the pipeline for its first statement, whose
+  // rows then come one result each: a statement's answer is whole at its null.
+  size_t at = 0;
+  qint64 rows = 0, id = 0;
   bool synced = false;
   if (PQpipelineSync(conn_)) {
-    // Each statement's result is followed by a null; the sync point ends the answers.
-    while (ends <= waiting.size()) {
+    while (at <= waiting.size()) {
       pg_result* r = PQgetResult(conn_);
       if (!r) {
-        ++ends;
+        if (ok && at < waiting.size() && waiting[at].answer) waiting[at].answer(rows, id);
+        ++at;
+        rows = id = 0;
         if (PQstatus(conn_) != CONNECTION_OK) break;
         continue;
       }
@@ -1098,19 +1103,14 @@ bool PgConnection::settle() {
         synced = true;
         break;
       }
-      if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-        if (ok && next < waiting.size() && waiting[next].answer) {
-          const qint64 rows = QByteArray(PQcmdTuples(r)).toLongLong();
-          const int n = PQntuples(r);
-          const qint64 id = waiting[next].returning && n > 0
-                                ? QByteArray(PQgetvalue(r, n - 1, 0)).toLongLong()
-                                : 0;
-          waiting[next].answer(rows, id);
-        }
+      if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
+        if (status != PGRES_SINGLE_TUPLE) rows = QByteArray(PQcmdTuples(r)).toLongLong();
+        const int n = PQntuples(r);
+        if (at < waiting.size() && waiting[at].returning && n > 0)
+          id = QByteArray(PQgetvalue(r, n - 1, 0)).toLongLong();
       } else if (status != PGRES_PIPELINE_ABORTED) {
         failed(r);
       }
-      ++next;
       PQclear(r);
     }
   }
