@@ -14,8 +14,8 @@ namespace dblater {
 
 namespace {
 // A write run at once, its answer given as soon as it returns.
-bool now(const QString& sql, const Answer& answer,
-         const std::function<bool(qint64* rows, qint64* id)>& run) {
+template <class Run>
+bool now(const QString& sql, const Answer& answer, const Run& run) {
   qint64 rows = 0, id = 0;
   const bool insert = answer && dbvalue::startsWithKeyword(sql, "INSERT");
   if (!run(answer ? &rows : nullptr, insert ? &id : nullptr)) return false;
@@ -50,6 +50,11 @@ bool ExecParamsLater(DbConnection& c, const QString& sql, const DbParam* params,
 bool Settle(DbConnection& c) {
   auto* p = dynamic_cast<Pipeline*>(&c);
   return !p || p->settle();
+}
+
+bool SendsLater(DbConnection& c) {
+  auto* p = dynamic_cast<Pipeline*>(&c);
+  return p && p->sendsLater();
 }
 
 }  // namespace dblater

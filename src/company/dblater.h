@@ -25,6 +25,9 @@ bool ExecParamsLater(DbConnection& c, const QString& sql, const DbParam* params,
                      Answer answer);
 // Waits for the answers of the writes sent on; false with the first failure among them.
 bool Settle(DbConnection& c);
+// Whether a write of c inside a transaction may go on before its answer (else every write of
+// c runs at once, and a caller may as well wait for it).
+bool SendsLater(DbConnection& c);
 // The same writes run at once, whatever the engine; the answer follows before they return.
 bool ExecNow(DbConnection& c, const QString& sql, const QVariantList& params, const Answer& answer);
 bool ExecParamsNow(DbConnection& c, const QString& sql, const DbParam* params, int count,
@@ -38,6 +41,7 @@ class Pipeline {
   virtual bool execParamsLater(const QString& sql, const DbParam* params, int count,
                                Answer answer) = 0;
   virtual bool settle() = 0;
+  virtual bool sendsLater() = 0;
 };
 
 }  // namespace dblater

@@ -57,6 +57,7 @@ class PgConnection : public DbConnectionBase, public dblater::Pipeline {
   bool execParamsLater(const QString& sql, const DbParam* params, int count,
                        dblater::Answer answer) override;
   bool settle() override;
+  bool sendsLater() override { return true; }
   QStringList tables() override;
   QVector<DbColumn> tableColumns(const QString& table) override;
   QVector<DbIndex> tableIndexes(const QString& table) override;

@@ -126,7 +126,7 @@ bool RsWriter::insert(const std::shared_ptr<RecordStore>& shared, uint32_t row,
   }
   // Inside the caller's transaction the row goes on without waiting for the database; its
   // AUTOID reaches the row with the answer, and the store waits for it where it is read.
-  if (typed && conn_.transactionDepth() > 0) {
+  if (typed && conn_.transactionDepth() > 0 && dblater::SendsLater(conn_)) {
     ++*awaiting_;
     const std::weak_ptr<RecordStore> weak = shared;
     if (!dblater::ExecParamsLater(

@@ -94,6 +94,7 @@ class DatabaseLink : public DbConnection, public dblater::Pipeline {
     return dblater::ExecParamsLater(now(), sql, params, count, std::move(answer));
   }
   bool settle() override { return dblater::Settle(now()); }
+  bool sendsLater() override { return dblater::SendsLater(now()); }
   bool begin() override { return now().begin(); }
   bool commit() override { return now().commit(); }
   bool rollback() override { return now().rollback(); }

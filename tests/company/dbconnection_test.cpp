@@ -4,6 +4,7 @@
 #include <QThread>
 #include "company/dblater.h"
 #include "company/pgconnection.h"
+#include "company/recordset.h"
 #include "core/currency.h"
 #include "support/db/testdatabase.h"
 
@@ -341,11 +342,15 @@ TEST_P(DbTest, WritesOfATransactionAnswerLaterAndARefusedOneFailsIt) {
                        {{"PL1", "PL_K", true, true}}));
   DbConnection& c = conn();
   const QString insert = QStringLiteral("INSERT INTO PL (PL_K) VALUES (?)");
+  ASSERT_TRUE(c.exec(insert, {-5}));
   std::vector<qint64> ids(3, 0);
   qint64 changed = -1;
   {
     DbTransaction tx(c);
     ASSERT_TRUE(tx.ok());
+    // A read row by row just before: its way of reading does not reach the writes after it.
+    Recordset before;
+    ASSERT_TRUE(before.Open(QStringLiteral("SELECT PL_K FROM PL"), c));
     for (int k = 0; k < 3; ++k)
       ASSERT_TRUE(
           dblater::ExecLater(c, insert, {k + 1}, [&ids, k](qint64, qint64 id) { ids[k] = id; }));
@@ -359,7 +364,7 @@ TEST_P(DbTest, WritesOfATransactionAnswerLaterAndARefusedOneFailsIt) {
   }
   QStringList byKey;
   for (const qint64 id : ids) byKey << QString::number(id);
-  EXPECT_EQ(d->column("SELECT AUTOID FROM PL WHERE PL_K <> 4 ORDER BY PL_K"), byKey);
+  EXPECT_EQ(d->column("SELECT AUTOID FROM PL WHERE PL_K > 0 AND PL_K <> 4 ORDER BY PL_K"), byKey);
 
   // 1 is taken: the row between two good ones is refused. SQLite refuses it at once and runs the
   // next; on the server the rows after it are skipped and get no answer.
@@ -378,7 +383,7 @@ TEST_P(DbTest, WritesOfATransactionAnswerLaterAndARefusedOneFailsIt) {
     }
     EXPECT_TRUE(c.dialect().isUniqueViolation(c.lastErrorNumber())) << c.lastError().toStdString();
     EXPECT_EQ(answered, server ? 1 : 2);
-    EXPECT_EQ(d->rowCount(QStringLiteral("PL")), 4);
+    EXPECT_EQ(d->rowCount(QStringLiteral("PL")), 5);
   }
 }
 
