@@ -144,6 +144,17 @@ TEST_P(SettlementForms, RowTypedByHandAndCancelAsks) {
       typeInto(f, "tdbt_vagazobr_art", "1");
       typeInto(f, "tdbn_vagazobr_ulkalo", "1");
       typeInto(f, "tdbn_vagazobr_izkalo", "0,5");
+      // A header that cannot take a row refuses it with the focus in the field to mend.
+      const QString number = f->tdbn_vagazobr_rbr->text();
+      typeInto(f, "tdbn_vagazobr_rbr", "0");
+      f->TabOne1->setCurrentIndex(1);
+      d->t.messages.clear();
+      QTest::keyClick(f, Qt::Key_F9);
+      EXPECT_EQ(d->t.prompts(), QStringList{"Obvezan je ispravan unos rednog broja isprave."});
+      EXPECT_EQ(f->TabOne1->currentIndex(), 0);
+      EXPECT_EQ(uitest::focused(), f->tdbn_vagazobr_rbr);
+      EXPECT_EQ(f->rows().RecordCount(), 0);
+      typeInto(f, "tdbn_vagazobr_rbr", number);
       onModal([&](QWidget* w2) {
         auto* r = qobject_cast<vaga_e_obrotkupa2*>(w2);
         ASSERT_NE(r, nullptr);

@@ -46,6 +46,9 @@ class SettlementEditor : public CodeEditForm {
   void PopUpMenu1_ItemClick(const QString& key);
 
   Recordset& rows() { return *rows_; }
+  // A check refused the field of this column (the row forms' too): its page shown, the focus
+  // in it.
+  void refused(const QString& column);
 
   QTabWidget* TabOne1;
   QToolBar* Toolbar1;
@@ -95,8 +98,6 @@ class SettlementEditor : public CodeEditForm {
                   const std::function<qint64(DbConnection&)>& next);
 
   bool hasRow() const;
-  // A check refused the field of this column: its page shown, the focus in it.
-  void refused(const QString& column);
   // A row added or changed in the row form; the totals again.
   template <class RowForm, class Editor>
   void editRow(Editor* editor, bool adding) {

@@ -419,17 +419,17 @@ bool NumberAndInsert(DbConnection& c, const DocSeries& s, Record& header,
   return true;
 }
 
-bool ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date) {
-  if (!sy_util::CheckSifJedinica(unit.trimmed(), -1)) return false;
+std::optional<QString> ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date) {
+  if (!sy_util::CheckSifJedinica(unit.trimmed(), -1)) return QStringLiteral("JED");
   if (!(number > 0)) {
     codelookup::warn(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."));
-    return false;
+    return QStringLiteral("RBR");
   }
   if (!date.isValid() || IsEmptyDate(date)) {
     codelookup::warn(QStringLiteral("Obvezan je ispravan unos datuma isprave."));
-    return false;
+    return QStringLiteral("DAT");
   }
-  return true;
+  return std::nullopt;
 }
 
 bool Pohrani(Pohrana& p, QString* error) {

@@ -80,8 +80,9 @@ bool Zakljucaj(Recordset& list, const HeaderSeries& s, const QList<RsBookmark>& 
 std::optional<QString> Provjera(Record& header);
 
 // Whether a settlement's header may take a row (unit of the user's units, number, date),
-// telling the user what is missing.
-bool ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date);
+// telling the user what is missing: nullopt when it may, else the column suffix of the field
+// refused ("JED", "RBR", "DAT").
+std::optional<QString> ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date);
 
 struct Pohrana {
   Mode mode = Mode::Add;

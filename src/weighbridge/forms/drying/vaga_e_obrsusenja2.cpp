@@ -42,10 +42,12 @@ bool vaga_e_obrsusenja2::Stavka_Edit(Recordset& prsTMP991, vaga_e_obrsusenja1* e
 
 bool vaga_e_obrsusenja2::open(Recordset& rows, vaga_e_obrsusenja1* editor, bool adding) {
   const vaga_obs::Record h = editor->header();
-  if (!vaga_obr::ZaglavljeZaStavke(h.value("VAGAZOBS_JED").toString(),
-                                   h.value("VAGAZOBS_RBR").toLongLong(),
-                                   h.value("VAGAZOBS_DAT").toDate()))
+  if (const std::optional<QString> field = vaga_obr::ZaglavljeZaStavke(
+          h.value("VAGAZOBS_JED").toString(), h.value("VAGAZOBS_RBR").toLongLong(),
+          h.value("VAGAZOBS_DAT").toDate())) {
+    editor->refused(QStringLiteral("VAGAZOBS_") + *field);
     return false;
+  }
   unit_ = h.value("VAGAZOBS_IJED").toString().trimmed();
   goods_ = h.value("VAGAZOBS_IART").toString().trimmed();
   list_ = &rows;

@@ -68,10 +68,12 @@ bool vaga_e_obrotkupa2::Stavka_Edit(Recordset& prsTMP991, vaga_e_obrotkupa1* edi
 bool vaga_e_obrotkupa2::open(Recordset& rows, vaga_e_obrotkupa1* editor, bool adding) {
   // The settlement's header must be complete enough to carry rows.
   const vaga_obr::Record h = editor->header();
-  if (!vaga_obr::ZaglavljeZaStavke(h.value("VAGAZOBR_JED").toString(),
-                                   h.value("VAGAZOBR_RBR").toLongLong(),
-                                   h.value("VAGAZOBR_DAT").toDate()))
+  if (const std::optional<QString> field = vaga_obr::ZaglavljeZaStavke(
+          h.value("VAGAZOBR_JED").toString(), h.value("VAGAZOBR_RBR").toLongLong(),
+          h.value("VAGAZOBR_DAT").toDate())) {
+    editor->refused(QStringLiteral("VAGAZOBR_") + *field);
     return false;
+  }
   unit_ = h.value("VAGAZOBR_JED").toString().trimmed();
   goods_ = h.value("VAGAZOBR_ART").toString().trimmed();
   chosen_ = original_ = NoteKey{};
