@@ -219,6 +219,18 @@ TEST_P(WeighReports, AnalysisValuesPrintAsMeasured) {
     EXPECT_TRUE(text.contains(QStringLiteral("15,2"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("15,199"))) << text.toStdString();
   }
+
+  // The standard the in/out list brings the balance to is single precision as well.
+  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE VAGADCIJ SET VAGADCIJ_DEFHEK = 76.3")));
+  vaga_izv::Criteria c = season();
+  c.goods = QStringLiteral("5");
+  ASSERT_TRUE(
+      vaga_izv::ReadSettlementsInOut(conn(), QStringLiteral("VAGAZOBR2024"), c, settled, error))
+      << error.toStdString();
+  ReportDocument inOut;
+  vaga_izv::BuildSettlementsInOut(inOut, conn(), settled, QStringLiteral("01"), 2024, {}, nullptr);
+  EXPECT_EQ(rowPair(inOut, QStringLiteral("Standard")).second.value(10), "76,3");
+  EXPECT_FALSE(pdf(inOut).contains(QStringLiteral("76,29")));
 }
 
 // The direction and the code criteria select in the query; equal weights count as in.

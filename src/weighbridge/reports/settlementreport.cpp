@@ -316,10 +316,11 @@ StandardBlock ReduceToStandard(DbConnection& conn, const QString& unit, const QS
   QString error;
   b.found = vaga_dcij::Read(conn, unit, goods, s, &error) == vaga_dcij::Found::Yes;
   if (b.found) {
+    // The standard values are singles: printed with the digits they hold.
     for (int p = 0; p < vaga_standard::kFactorProperties; ++p)
-      b.standard[size_t(p)] = double(s.DEF[size_t(p)].value);
-    b.standard[vaga_standard::HEK] = double(s.DEFHEK);
-    b.standard[vaga_standard::PRO] = double(s.DEFPRO);
+      b.standard[size_t(p)] = sy_format::DecimalOfSingle(s.DEF[size_t(p)].value);
+    b.standard[vaga_standard::HEK] = sy_format::DecimalOfSingle(s.DEFHEK);
+    b.standard[vaga_standard::PRO] = sy_format::DecimalOfSingle(s.DEFPRO);
     // The balance as one settlement row of the calculation, so the corrections follow its
     // factors and its bonus and malus switches; shrinkage, prices and drying stay out.
     vaga_obracun::Input in;
