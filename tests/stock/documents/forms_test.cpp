@@ -244,11 +244,12 @@ TEST_P(StockForms, TheHeaderOfANewDocument) {
       typeInto(form, "tdbt_zdok_jed", QStringLiteral("99"));
       press(form->TDBGrid1, Qt::Key_F2, Qt::ShiftModifier);
       EXPECT_TRUE(form->isVisible());
-      EXPECT_EQ(shown().size(), 1);
+      // The unknown unit is refused as the field is left, and again by the save.
+      EXPECT_EQ(shown().size(), 2);
       EXPECT_EQ(uitest::focused(), form->tdbt_zdok_jed);
 
       d->t.answers = {SyLibClsMsg::No};
-      press(form->TDBGrid1, Qt::Key_Escape);
+      key(Qt::Key_Escape);
       EXPECT_FALSE(form->isVisible());
     });
     listKey(list, Qt::Key_F9);
