@@ -11,7 +11,7 @@
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "ui/formparts.h"
-#include "ui/sy_keys.h"
+#include "ui/listcommands.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
@@ -175,15 +175,12 @@ void DocHeaderForm::Stavka_Del() {
   TDBGrid1->setFocus();
 }
 
+listcommands::Commands DocHeaderForm::lineCommands() {
+  return {[this] { Stavka_Add(); }, [this] { Stavka_Edit(); }, [this] { Stavka_Del(); }, {}};
+}
+
 void DocHeaderForm::PopUpMenuPoz_ItemClick(const QString& key) {
-  if (key == QLatin1String("add"))
-    Stavka_Add();
-  else if (key == QLatin1String("edit"))
-    Stavka_Edit();
-  else if (key == QLatin1String("del"))
-    Stavka_Del();
-  else
-    lineMenu(key);
+  if (!listcommands::RunItem(key, lineCommands())) lineMenu(key);
 }
 
 void DocHeaderForm::CtrlArray_LostFocus(QWidget* ctrl) {
@@ -210,12 +207,5 @@ void DocHeaderForm::firstActivation() {
 }
 
 void DocHeaderForm::keyPressEvent(QKeyEvent* e) {
-  const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
-  const int code = sy_keys::KeyCode(e->key());
-  if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier) && shift == 0)
-    return Stavka_Add();
-  if (shift == 0 && code == sy_keys::F9) return Stavka_Add();
-  if (shift == 0 && code == sy_keys::F4) return Stavka_Edit();
-  if (shift == 0 && code == sy_keys::F8) return Stavka_Del();
-  SyFormDialog::keyPressEvent(e);
+  if (!listcommands::RunKey(e, lineCommands())) SyFormDialog::keyPressEvent(e);
 }

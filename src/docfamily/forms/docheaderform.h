@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "ui/listcommands.h"
 #include "ui/syformdialog.h"
 
 class QCheckBox;
@@ -109,6 +110,8 @@ class DocHeaderForm : public SyFormDialog {
   bool closing_ = false;  // closed or saved: fields left now are not checked
 
  private:
+  listcommands::Commands lineCommands();
+
   TdbText* jed_ = nullptr;
   TdbText* isp_ = nullptr;
   TdbNumber* rbr_ = nullptr;
