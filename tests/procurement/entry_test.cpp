@@ -184,6 +184,25 @@ TEST_P(ProcTest, LineChecksRefuse) {
   }
 }
 
+// The header's unit is checked as its field is left: an unknown one is refused and keeps the
+// focus, a known one passes on to the kind.
+TEST_P(ProcTest, AnUnknownUnitIsRefusedAsItsFieldIsLeft) {
+  na_e_ur1 form;
+  onModal([&](QWidget* w) {
+    typeInto(w, "tdbt_znab_jed", QStringLiteral("99"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Šifra poslovne jedinice ne postoji u matičnim "
+                                                  "podacima ili korisniku nije dodjeljana!")});
+    EXPECT_EQ(uitest::focused(), form.tdbt_znab_jed);
+    typeInto(w, "tdbt_znab_jed", QStringLiteral("01"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(uitest::focused(), form.tdbt_znab_isp);
+    form.close();
+  });
+  form.Isprava_Add(list(), "01", "KAL");
+}
+
 // The header's rules: a kind that is no procurement kind is cleared, a taken number gives the
 // next one, an inactive supplier is refused, an EU supplier chooses the EU row of the VAT
 // return; editing the header alone makes leaving ask.

@@ -19,7 +19,6 @@
 #include "ui/formregistry.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
-#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 
@@ -123,6 +122,10 @@ void CodeListForm::Stavka_Del() {
       break;
   }
   grid_->setFocus();
+}
+
+listcommands::Commands CodeListForm::commands() {
+  return {[this] { Stavka_Add(); }, [this] { Stavka_Edit(); }, [this] { Stavka_Del(); }, {}};
 }
 
 QVector<std::pair<const char*, QString>> CodeListForm::MasterListTools() {
@@ -243,33 +246,9 @@ bool CodeListForm::exchange(const QString& key, Recordset& whole, const QString&
 }
 
 void CodeListForm::PopUpMenu1_ItemClick(const QString& key) {
-  if (key == QLatin1String("add"))
-    Stavka_Add();
-  else if (key == QLatin1String("edit"))
-    Stavka_Edit();
-  else if (key == QLatin1String("del"))
-    Stavka_Del();
+  listcommands::RunItem(key, commands());
 }
 
 void CodeListForm::keyPressEvent(QKeyEvent* e) {
-  if (sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier) == 0) {
-    if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier)) {
-      Stavka_Add();
-      return;
-    }
-    switch (sy_keys::KeyCode(e->key())) {
-      case sy_keys::F9:
-        Stavka_Add();
-        return;
-      case sy_keys::F4:
-        Stavka_Edit();
-        return;
-      case sy_keys::F8:
-        Stavka_Del();
-        return;
-      default:
-        break;
-    }
-  }
-  SyFormDialog::keyPressEvent(e);
+  if (!listcommands::RunKey(e, commands())) SyFormDialog::keyPressEvent(e);
 }

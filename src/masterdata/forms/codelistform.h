@@ -7,6 +7,7 @@
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "masterdata/forms/codeeditform.h"
+#include "ui/listcommands.h"
 #include "ui/syformdialog.h"
 #include "ui/sygridcolumn.h"
 
@@ -110,6 +111,7 @@ class CodeListForm : public SyFormDialog {
   bool filterBarFlag_ = false;  // Shift+F7's own state
 
  private:
+  listcommands::Commands commands();
   void PopUpMenu1_ItemClick(const QString& key);
 };
 

@@ -10,9 +10,10 @@
 #include "core/format.h"
 #include "core/sy_util_text.h"
 #include "dbtools/attachments/dregattachments.h"
+#include "docfamily/documents/doclist.h"
+#include "docfamily/documents/workingset.h"
 #include "schema/sy_table.h"
 #include "stock/documents/stockdocument.h"
-#include "stock/documents/stocklist.h"
 #include "trade/documentkinds.h"
 #include "trade/tradedb.h"
 
@@ -22,15 +23,9 @@ namespace {
 
 using tradedb::key;
 
-struct FieldDef {
-  const char* name;
-  int type;
-  int size;
-};
-
 // The working line set: the line columns of PNAB but the header's key and the user, and the
 // price-list snapshot of each line.
-const FieldDef kLineFields[] = {
+const workingset::Polje kLineFields[] = {
     {"PNAB_POZ", AdoType::Integer, 0},     {"PNAB_VP", AdoType::VarWChar, 1},
     {"PNAB_ART", AdoType::VarWChar, 25},   {"PNAB_NART", AdoType::LongVarWChar, 800},
     {"PNAB_KART", AdoType::VarWChar, 40},  {"PNAB_KPDART", AdoType::VarWChar, 10},
@@ -81,11 +76,11 @@ using dbvalue::toCurrency;
 }  // namespace
 
 QString ZnabTable() {
-  return tradedb::yearTable("ZNAB");
+  return Family.HeaderTable();
 }
 
 QString PnabTable() {
-  return tradedb::yearTable("PNAB");
+  return Family.LineTable();
 }
 
 int Year() {
@@ -93,18 +88,11 @@ int Year() {
 }
 
 std::unique_ptr<Recordset> TmpRs991() {
-  auto rs = std::make_unique<Recordset>();
-  for (const FieldDef& f : kLineFields) rs->Fields().Append(QLatin1String(f.name), f.type, f.size);
-  if (!rs->Open()) {
-    app().err.Log(rs->LastErrorNumber(), rs->LastError(), QStringLiteral("na_e_ur1"),
-                  QStringLiteral("TmpRs991"), QStringLiteral("na_e_ur1"));
-    return nullptr;
-  }
-  return rs;
+  return workingset::Novi(kLineFields, QStringLiteral("na_e_ur1"), "TmpRs991");
 }
 
 std::unique_ptr<Recordset> TmpRs992() {
-  return stockdoc::TmpRs992();
+  return workingset::Kolicine(QStringLiteral("na_e_ur1"));
 }
 
 Totals& Totals::operator+=(const Totals& o) {
@@ -291,42 +279,11 @@ bool Stavke_Ucitaj(const QString& jed, const QString& isp, qint32 rbr, Recordset
   return true;
 }
 
-QString ListSql(const ListFilter& f, QVariantList* params) {
-  stocklist::Filter sf;
-  sf.jed = f.jed;
-  sf.isp = f.isp;
-  sf.razdoblje = f.razdoblje;
-  sf.table = ZnabTable();
-  sf.prefix = QStringLiteral("ZNAB");
-  const stocklist::Query q = stocklist::Upit(sf);
-  *params = q.params;
-  return q.sql;
-}
-
 QStringList IspraveFiltera() {
-  QStringList out{QStringLiteral("<Sve>")};
-  DbConnection* c = tradedb::connection();
-  DbResult r;
-  if (c && c->query(QStringLiteral("SELECT RISP_SIF, RISP_NAZ FROM RISP WHERE RISP_VRS = 110 OR "
-                                   "RISP_VRS = 111 OR RISP_VRS = 114 ORDER BY RISP_SIF"),
-                    {}, r))
-    for (const auto& row : r.rows)
-      out << sy_util::FixLen(tradedb::text(row[0]), 3) + QStringLiteral(" - ") +
-                 tradedb::text(row[1]);
-  return out;
-}
-
-bool Postoji(Recordset& list) {
-  if (!list.IsOpen() || list.Eof() || list.Bof() || list.EditMode() == Recordset::EditAdd)
-    return false;
-  DbConnection* c = tradedb::connection();
-  const auto f = [&list](const char* name) { return list.Fields(QLatin1String(name)).Value(); };
-  return c &&
-         tradedb::firstRow(*c, QStringLiteral("ZNAB_RBR"), ZnabTable(),
-                           QStringLiteral("ZNAB_JED = ? AND ZNAB_ISP = ? AND ZNAB_RBR = ?"),
-                           {key(tradedb::text(f("ZNAB_JED")), 4),
-                            key(tradedb::text(f("ZNAB_ISP")), 3), tradedb::whole(f("ZNAB_RBR"))},
-                           nullptr) == tradedb::Found::Row;
+  return QStringList{QStringLiteral("<Sve>")} +
+         doclist::Stavke(QStringLiteral("SELECT RISP_SIF, RISP_NAZ FROM RISP WHERE RISP_VRS = 110 "
+                                        "OR RISP_VRS = 111 OR RISP_VRS = 114 ORDER BY RISP_SIF"),
+                         {}, 3);
 }
 
 bool TabliceOk() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/currency.h"
+#include "docfamily/documents/family.h"
 
 class Recordset;
 
@@ -18,6 +19,9 @@ namespace procdoc {
 
 // The right code of the procurement forms.
 inline constexpr const char* Right = "200201";
+
+// The procurement documents to the shared pieces of a document family.
+inline constexpr docfamily::Family Family{"ZNAB", "PNAB", Right};
 
 enum Mode { View = 0, Edit = 1, New = 2 };
 
@@ -79,16 +83,8 @@ bool Stavke_Ucitaj(const QString& jed, const QString& isp, qint32 rbr, Recordset
 bool BrojUlazneIspravePostoji(const QString& bpi, const QString& jed = {}, const QString& isp = {},
                               qint32 rbr = 0);
 
-// The list's query of the year's headers (stocklist::Upit over ZNAB).
-struct ListFilter {
-  QString jed, isp;
-  int razdoblje = 0;
-};
-QString ListSql(const ListFilter& f, QVariantList* params);
 // "<Sve>" and the procurement kinds (110, 111, 114), "code - name" with the code padded to 3.
 QStringList IspraveFiltera();
-// True when the list's current row is a document the table still holds.
-bool Postoji(Recordset& list);
 // The tables the procurement forms use, made sure of; false when one cannot be.
 bool TabliceOk();
 

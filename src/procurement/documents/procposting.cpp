@@ -8,8 +8,8 @@
 #include "company/recordset.h"
 #include "company/unitofwork.h"
 #include "core/appcontext.h"
+#include "docfamily/documents/doclist.h"
 #include "procurement/documents/procdocument.h"
-#include "stock/documents/stocksave.h"
 #include "trade/tradedb.h"
 
 namespace procposting {
@@ -84,7 +84,7 @@ bool Temeljnica_Obrisi(Recordset& list) {
         failure.description = list.LastError();
         return false;
       },
-      [&] { stockdoc::Lista_Osvjezi(list); });
+      [&] { doclist::Osvjezi(list); });
 }
 
 }  // namespace procposting

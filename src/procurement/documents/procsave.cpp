@@ -12,9 +12,9 @@
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "dbtools/attachments/dregattachments.h"
+#include "docfamily/documents/docsave.h"
 #include "procurement/documents/composite.h"
 #include "procurement/documents/edoclink.h"
-#include "stock/documents/stockdocument.h"
 #include "trade/documentkinds.h"
 #include "trade/pricechangerecord.h"
 #include "trade/pricelistupdate.h"
@@ -39,15 +39,15 @@ void afterCommitFailed(const QString& module, const QString& procedure, const QS
   app().err.Log(0, why, module, procedure, module, true);
 }
 
+using docsave::Values;
 using tradedb::key;
-using Values = QVector<QPair<QString, QVariant>>;
 
 QVariant day(const QDate& d) {
-  return QDateTime(d.isValid() ? d : EmptyDate(), QTime(0, 0));
+  return docsave::Dan(d);
 }
 
 QVariant money(Currency c) {
-  return QVariant::fromValue(c);
+  return docsave::Iznos(c);
 }
 
 Currency amount(const QVariant& v) {
@@ -78,27 +78,13 @@ struct Line {
 };
 
 std::vector<Line> workingLines(Recordset& lines) {
-  std::vector<std::pair<int, int>> order;  // position, row
-  const int poz = lines.FieldIndex(QStringLiteral("PNAB_POZ"));
-  for (int i = 0; i < lines.VisibleRowCount(); ++i)
-    order.emplace_back(tradedb::whole(lines.ValueAt(i, poz)), i);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Line> out;
-  for (const auto& [position, row] : order) {
+  for (int row : docsave::PoPozicijama(lines, QStringLiteral("PNAB_POZ"))) {
     Line l;
     for (int f = 0; f < lines.Fields().Count(); ++f) {
       const QString name = lines.Fields(f).Name();
       if (name.compare(QLatin1String("PNAB_POZ"), Qt::CaseInsensitive) == 0) continue;
-      QVariant v = lines.ValueAt(row, f);
-      const int type = lines.Fields(f).Type();
-      if (type == AdoType::VarWChar || type == AdoType::LongVarWChar)
-        v = tradedb::text(v);
-      else if (type == AdoType::Date)
-        v = day(tradedb::date(v));
-      else if (!v.isValid() || v.isNull())
-        v = 0;
-      l.values << qMakePair(name, v);
+      l.values << qMakePair(name, docsave::Vrijednost(lines, row, f));
     }
     l.vp = tradedb::text(l.get("PNAB_VP")).trimmed().toUpper();
     l.art = tradedb::text(l.get("PNAB_ART"));
@@ -148,7 +134,6 @@ class Save {
     if (!Vrsta_Ucitaj(h.isp, &kind_, &why)) return fail(why);
     pnab_ = procdoc::PnabTable();
     zdok_ = tradedb::yearTable("ZDOK");
-    pdok_ = tradedb::yearTable("PDOK");
     psas_ = tradedb::yearTable("PSAS");
     if (pnab_.isEmpty()) return fail(QStringLiteral("Poslovna godina nije zadana."));
     QDate earlier = h.dat;
@@ -157,41 +142,30 @@ class Save {
       if (!docnumbers::Lock(c_, {zdok_, QStringLiteral("ZDOK_"), h.jed, h.isp}, &why))
         return fail(why);
       const DocSeries series{procdoc::ZnabTable(), QStringLiteral("ZNAB_"), h.jed, h.isp, 999999};
-      qint32 used = 0;
-      const docnumbers::Taken taken = docnumbers::Take(
-          c_, series, h.rbr,
-          [&](qint32 n) {
-            h.rbr = n;
-            switch (stockKeyHeld(n)) {
-              case Held::Yes:
-                return docnumbers::Insert::Taken;
-              case Held::Failed:
-                return docnumbers::Insert::Failed;
-              case Held::No:
-                break;
-            }
-            return writeHeader(true) ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
-          },
-          &used, &why);
-      if (taken != docnumbers::Taken::Ok) {
-        failure.final = taken == docnumbers::Taken::NoneFree;
-        return fail(why);
-      }
-      h.rbr = used;
+      // A number whose stock document key is held counts as taken.
+      if (!docsave::NoviBroj(
+              c_, series, &h.rbr,
+              [&](qint32 n) {
+                return kind_.nokur ? docsave::Zauzet::Ne
+                                   : docsave::KljucZalihe(c_, h.jed, h.isp, n, true);
+              },
+              [&] { return writeHeader(true); }, failure))
+        return false;
     } else {
       const QDate stored = tradedb::date(p_.list->Fields(QStringLiteral("ZNAB_DAT")).Value());
       stored_ = stored;
       if (!IsEmptyDate(stored) && (!earlier.isValid() || stored < earlier)) earlier = stored;
       if (!writeHeader(false)) return false;
     }
-    key_ = {key(h.jed, 4), key(h.isp, 3), h.rbr};
+    key_ = docsave::Kljuc(h.jed, h.isp, h.rbr);
     lines_ = workingLines(*p_.lines);
     if (app().session.settings.DCFG_TRG_ZIAKUA == 1) merge(lines_);
     if (!writeLines()) return false;
 
     if (!kind_.nokur) {
       if (!stockDocument()) return false;
-      if (!sy_utrg::PjedDatumObracunaNV(h.jed, earlier, Veza(h.jed, h.isp, h.rbr), &why) ||
+      if (!sy_utrg::PjedDatumObracunaNV(h.jed, earlier, docfamily::Veza(h.jed, h.isp, h.rbr),
+                                        &why) ||
           !sy_utrg::CjenikIzNabave_Azuriraj(h.jed, h.isp, h.rbr, false, &why) ||
           (composite_ && !sy_utrg::CjenikIzSastava_Azuriraj(h.jed, h.isp, h.rbr, false, &why)) ||
           !sy_utrg::ZapisnikPromjeneCijenaAuto(h.jed, h.isp, h.rbr, h.dat, &why))
@@ -210,8 +184,6 @@ class Save {
   }
 
  private:
-  enum class Held { Yes, No, Failed };
-
   bool fail(const QString& why) {
     if (failure_->description.isEmpty()) failure_->description = why;
     return false;
@@ -232,53 +204,9 @@ class Save {
            fail(why);
   }
 
-  // A new document's number is free only when no stock document or stray stock line of another
-  // source holds its key.
-  Held stockKeyHeld(qint32 n) {
-    if (kind_.nokur) return Held::No;
-    switch (tradedb::firstRow(c_, QStringLiteral("1"), zdok_,
-                              QStringLiteral("ZDOK_JED = ? AND ZDOK_ISP = ? AND ZDOK_RBR = ?"),
-                              {key(p_.header.jed, 4), key(p_.header.isp, 3), n}, nullptr)) {
-      case tradedb::Found::Row:
-        return Held::Yes;
-      case tradedb::Found::Failed:
-        fail(c_.lastError());
-        return Held::Failed;
-      case tradedb::Found::NoRow:
-        break;
-    }
-    switch (stockdoc::StavkePodKljucem(c_, p_.header.jed, p_.header.isp, n)) {
-      case stockdoc::Stavke::Postoje:
-        return Held::Yes;
-      case stockdoc::Stavke::Greska:
-        fail(c_.lastError());
-        return Held::Failed;
-      case stockdoc::Stavke::Nema:
-        break;
-    }
-    return Held::No;
-  }
-
-  bool set(const QString& field, const QVariant& v) {
-    Recordset& list = *p_.list;
-    if (list.Fields(field).SetValue(v)) return true;
-    return fail(field + QStringLiteral(": ") + list.LastError());
-  }
-
+  // The header row through the list's header set.
   bool writeHeader(bool adding) {
-    Recordset& list = *p_.list;
     const Zaglavlje& h = p_.header;
-    if (adding) {
-      if (!list.AddNew()) return fail(list.LastError());
-      sy_util::RsSetDefaults(list);
-    } else if (list.Eof() || list.Bof() ||
-               !tradedb::sameCode(tradedb::text(list.Fields(QStringLiteral("ZNAB_JED")).Value()),
-                                  h.jed) ||
-               !tradedb::sameCode(tradedb::text(list.Fields(QStringLiteral("ZNAB_ISP")).Value()),
-                                  h.isp) ||
-               tradedb::whole(list.Fields(QStringLiteral("ZNAB_RBR")).Value()) != h.rbr) {
-      return fail(QStringLiteral("Isprava više nije tekući redak popisa isprava."));
-    }
     const QDateTime now = QDateTime::currentDateTime();
     Values values = {{"ZNAB_JED", h.jed},
                      {"ZNAB_ISP", h.isp},
@@ -296,47 +224,16 @@ class Save {
                      {"ZNAB_EDOK_ISSUEDATE", day(h.edokDatum)},
                      {"ZNAB_TIMESTAMP", now.toString(QStringLiteral("yyyyMMdd'T'HHmmss"))}};
     values += h.ostalo;
-    bool ok = true;
-    for (const auto& [name, v] : values) ok = ok && set(name, v);
-    if (ok && list.Update()) return true;
-    if (ok) fail(list.LastError());
-    list.CancelUpdate();
-    return false;
+    QString why;
+    return docsave::ZaglavljePopisa(*p_.list, procdoc::Family, adding, h.jed, h.isp, h.rbr, values,
+                                    &why) ||
+           fail(why);
   }
 
-  // Rows of one key rewritten in place: stored rows reused in their order, missing ones added,
-  // surplus ones deleted.
   bool rewrite(const QString& table, const QString& p, const QVariantList& k,
                const QVector<Values>& rows) {
-    DbResult old;
-    if (!c_.query(QStringLiteral("SELECT AUTOID FROM %1 WHERE %2JED = ? AND %2ISP = ? AND %2RBR = "
-                                 "? ORDER BY %2POZ, AUTOID")
-                      .arg(table, p),
-                  k, old))
-      return fail(c_.lastError());
-    std::unique_ptr<tradedb::RowInserter> insert;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-      if (i < old.rows.size()) {
-        QStringList sets;
-        QVariantList params;
-        for (const auto& [name, v] : rows[i]) {
-          sets << name + QStringLiteral(" = ?");
-          params << v;
-        }
-        params << old.rows[i][0];
-        if (!c_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
-                         .arg(table, sets.join(QLatin1Char(','))),
-                     params))
-          return fail(c_.lastError());
-      } else {
-        if (!insert) insert = std::make_unique<tradedb::RowInserter>(c_, table);
-        if (!insert->insert(rows[i])) return fail(insert->lastError());
-      }
-    }
-    for (qsizetype i = rows.size(); i < old.rows.size(); ++i)
-      if (!c_.exec(QStringLiteral("DELETE FROM %1 WHERE AUTOID = ?").arg(table), {old.rows[i][0]}))
-        return fail(c_.lastError());
-    return true;
+    QString why;
+    return docsave::Prepisi(c_, table, p, k, rows, &why) || fail(why);
   }
 
   bool components(const Line& l, std::vector<composite::Sastavnica>* out) {
@@ -454,67 +351,11 @@ class Save {
     return v;
   }
 
-  // The stored lines of a stock document as the price-list stock counted them.
-  bool storedStock(const QVariantList& k, std::vector<sy_utrg::StavkaZalihe>* out) {
-    DbResult stored;
-    if (!c_.query(QStringLiteral("SELECT PDOK_JED, PDOK_ART, PDOK_VP, PDOK_XX, PDOK_KOL FROM %1 "
-                                 "WHERE PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ?")
-                      .arg(pdok_),
-                  k, stored))
-      return fail(c_.lastError());
-    for (const auto& s : stored.rows)
-      out->push_back({tradedb::text(s[0]), tradedb::text(s[1]), tradedb::text(s[2]),
-                      tradedb::whole(s[3]), tradedb::num(s[4])});
-    return true;
-  }
-
-  static std::vector<sy_utrg::StavkaZalihe> moved(const QVector<Values>& rows) {
-    std::vector<sy_utrg::StavkaZalihe> out;
-    for (const Values& r : rows) {
-      sy_utrg::StavkaZalihe s;
-      for (const auto& [n, v] : r) {
-        if (n == QLatin1String("PDOK_JED")) s.jed = tradedb::text(v);
-        if (n == QLatin1String("PDOK_ART")) s.art = tradedb::text(v);
-        if (n == QLatin1String("PDOK_VP")) s.vp = tradedb::text(v);
-        if (n == QLatin1String("PDOK_XX")) s.smjer = tradedb::whole(v);
-        if (n == QLatin1String("PDOK_KOL")) s.kol = tradedb::num(v);
-      }
-      out.push_back(s);
-    }
-    return out;
-  }
-
-  // Header of a stock document: the stored one of the key rewritten, or a new one.
-  bool stockHeader(const QVariantList& k, const Values& values) {
-    QVector<QVariant> row;
-    const tradedb::Found f = tradedb::firstRow(
-        c_, QStringLiteral("AUTOID"), zdok_,
-        QStringLiteral("ZDOK_JED = ? AND ZDOK_ISP = ? AND ZDOK_RBR = ?"), k, &row);
-    if (f == tradedb::Found::Failed) return fail(c_.lastError());
-    if (f == tradedb::Found::NoRow) {
-      tradedb::RowInserter insert(c_, zdok_);
-      return insert.insert(values) || fail(insert.lastError());
-    }
-    QStringList sets;
-    QVariantList params;
-    for (const auto& [name, v] : values) {
-      sets << name + QStringLiteral(" = ?");
-      params << v;
-    }
-    params << row[0];
-    return c_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
-                       .arg(zdok_, sets.join(QLatin1Char(','))),
-                   params) ||
-           fail(c_.lastError());
-  }
-
-  // Rewrites a stock document's lines and moves the price-list stock by what changed.
-  bool stockLines(const QVariantList& k, const QVector<Values>& rows) {
-    std::vector<sy_utrg::StavkaZalihe> before;
-    if (!storedStock(k, &before) || !rewrite(pdok_, QStringLiteral("PDOK_"), k, rows)) return false;
+  // The stock document's header and lines of a key, and the stock they move.
+  bool writeStock(const QVariantList& k, const Values& header, const QVector<Values>& rows) {
     QString why;
-    return sy_utrg::CjenikZaliha_Azuriraj(c_, sy_utrg::PromjeneZalihe(before, moved(rows)), 1,
-                                          &why) ||
+    return (docsave::ZaglavljeZalihe(c_, k, header, &why) &&
+            docsave::StavkeZalihe(c_, k, rows, &why)) ||
            fail(why);
   }
 
@@ -547,7 +388,6 @@ class Save {
                            {"ZDOK_MPVSP", money({})},
                            {"ZDOK_STA", 1},
                            {"ZDOK_USR", tradedb::user()}};
-    if (!stockHeader(key_, header)) return false;
     QVector<Values> rows;
     for (const Line& l : lines_) {
       if (ownStockLine(l.vp)) {
@@ -558,14 +398,14 @@ class Save {
         for (const composite::Sastavnica& k : parts) rows << componentLine(int(rows.size()) + 1, k);
       }
     }
-    return stockLines(key_, rows);
+    return writeStock(key_, header, rows);
   }
 
   // The automatic transfer document of the kind: the lines expanded by their normatives,
   // under the transfer unit and kind with the document's number.
   bool transferDocument(const QDate& earlier) {
     const Zaglavlje& h = p_.header;
-    const QVariantList k = {key(kind_.ijed, 4), key(kind_.iisp, 3), h.rbr};
+    const QVariantList k = docsave::Kljuc(kind_.ijed, kind_.iisp, h.rbr);
     if (!docnumbers::Lock(c_, {zdok_, QStringLiteral("ZDOK_"), kind_.ijed, kind_.iisp}, nullptr))
       return fail(c_.lastError());
     const Values header = {{"ZDOK_JED", kind_.ijed},
@@ -588,7 +428,6 @@ class Save {
                            {"ZDOK_MPVSP", money({})},
                            {"ZDOK_STA", 1},
                            {"ZDOK_USR", tradedb::user()}};
-    if (!stockHeader(k, header)) return false;
     QVector<Values> rows;
     for (const Line& l : lines_) {
       if (!ownStockLine(l.vp)) continue;
@@ -612,8 +451,9 @@ class Save {
       }
     }
     QString why;
-    return stockLines(k, rows) &&
-           (sy_utrg::PjedDatumObracunaNV(kind_.ijed, earlier, Veza(h.jed, h.isp, h.rbr), &why) ||
+    return writeStock(k, header, rows) &&
+           (sy_utrg::PjedDatumObracunaNV(kind_.ijed, earlier, docfamily::Veza(h.jed, h.isp, h.rbr),
+                                         &why) ||
             fail(why));
   }
 
@@ -621,26 +461,14 @@ class Save {
   Pohrana& p_;
   unitofwork::Failure* failure_ = nullptr;
   Vrsta kind_;
-  QString pnab_, zdok_, pdok_, psas_;
+  QString pnab_, zdok_, psas_;
   QVariantList key_;
   std::vector<Line> lines_;
   bool composite_ = false;
   QDate stored_;
 };
 
-// The list read again, on the row of that AUTOID when it is still there.
-void requeryAt(Recordset& list, const QVariant& id) {
-  list.CancelUpdate();
-  if (!list.Requery()) return;
-  if (id.isValid()) list.Find(QStringLiteral("AUTOID = ") + QString::number(id.toLongLong()));
-  if (list.Eof() && list.RecordCount() > 0) list.MoveLast();
-}
-
 }  // namespace
-
-QString Veza(const QString& jed, const QString& isp, qint32 rbr) {
-  return jed.trimmed() + QLatin1Char('/') + isp.trimmed() + QLatin1Char('/') + QString::number(rbr);
-}
 
 bool Vrsta_Ucitaj(const QString& isp, Vrsta* v, QString* error) {
   *v = Vrsta();
@@ -681,25 +509,18 @@ bool Vrsta_Ucitaj(const QString& isp, Vrsta* v, QString* error) {
 }
 
 bool Pohrani(Pohrana& p) {
-  DbConnection* c = tradedb::connection();
-  if (!c || !p.lines || !p.list) return false;
-  const qint32 typed = p.header.rbr;
-  const QVariant id = p.list->Eof() || p.list->Bof()
-                          ? QVariant()
-                          : p.list->Fields(QStringLiteral("AUTOID")).Value();
-  const bool stored = unitofwork::Run(
-      *c, QStringLiteral("na_e_ur1"), QStringLiteral("Pohrani"),
-      [&](unitofwork::Failure& failure) {
-        p.header.rbr = typed;
-        Save save(*c, p);
-        if (!save.run(failure)) return false;
-        if (!p.uz) return true;
-        QString why;
-        if (p.uz(*c, p.header, &why, &failure.final)) return true;
-        failure.description = why;
-        return false;
-      },
-      [&] { requeryAt(*p.list, id); });
+  if (!p.lines || !p.list) return false;
+  const bool stored =
+      docsave::Pohrani(*p.list, procdoc::Family, QStringLiteral("na_e_ur1"), p.mode == procdoc::New,
+                       &p.header.rbr, [&](DbConnection& c, unitofwork::Failure& failure) {
+                         Save save(c, p);
+                         if (!save.run(failure)) return false;
+                         if (!p.uz) return true;
+                         QString why;
+                         if (p.uz(c, p.header, &why, &failure.final)) return true;
+                         failure.description = why;
+                         return false;
+                       });
   if (!stored) return false;
   const Zaglavlje& h = p.header;
   QString why;
@@ -712,61 +533,33 @@ bool Pohrani(Pohrana& p) {
   if (!h.edokBroj.trimmed().isEmpty() &&
       !EDok_Povezi(h.jed, h.isp, h.rbr, h.edokBroj, h.edokDatum, &why))
     afterCommitFailed(QStringLiteral("na_e_ur1"), QStringLiteral("Pohrani"), why);
-  if (p.mode == procdoc::New && app().session.settings.ISPSORTDESC == 1)
-    p.list->SetSort(QStringLiteral("ZNAB_RBR DESC"));
   return true;
 }
 
 bool Obrisi(Recordset& list) {
-  DbConnection* c = tradedb::connection();
-  if (!c || list.Eof() || list.Bof()) return false;
+  if (list.Eof() || list.Bof()) return false;
   const auto f = [&](const char* name) { return list.Fields(QLatin1String(name)).Value(); };
   const QString jed = tradedb::text(f("ZNAB_JED")).trimmed();
   const QString isp = tradedb::text(f("ZNAB_ISP")).trimmed();
   const qint32 rbr = tradedb::whole(f("ZNAB_RBR"));
   const QDate dat = tradedb::date(f("ZNAB_DAT"));
-  const QVariant id = f("AUTOID");
-  const QString pdok = tradedb::yearTable("PDOK"), zdok = tradedb::yearTable("ZDOK");
   const QString pnab = procdoc::PnabTable(), psas = tradedb::yearTable("PSAS");
   const QString dregId = procdoc::DregId(jed, isp, rbr);
-  const bool deleted = unitofwork::Run(
-      *c, QStringLiteral("na_e_ur0"), QStringLiteral("Obrisi"),
-      [&](unitofwork::Failure& failure) {
+  const bool deleted = docsave::Obrisi(
+      list, QStringLiteral("na_e_ur0"), [&](DbConnection& c, unitofwork::Failure& failure) {
         const auto fail = [&](const QString& why) {
           failure.description = why;
           return false;
         };
         const auto exec = [&](const QString& sql, const QVariantList& params) {
-          return c->exec(sql, params) || fail(c->lastError());
+          return c.exec(sql, params) || fail(c.lastError());
         };
         QString why;
         Vrsta kind;
         if (!Vrsta_Ucitaj(isp, &kind, &why)) return fail(why);
         // A stock document deleted with the stock its lines moved given back.
         const auto stockDocument = [&](const QString& j, const QString& i) {
-          const QVariantList k = {key(j, 4), key(i, 3), rbr};
-          DbResult stored;
-          if (!c->query(QStringLiteral("SELECT PDOK_JED, PDOK_ART, PDOK_VP, PDOK_XX, PDOK_KOL "
-                                       "FROM %1 WHERE PDOK_JED = ? AND PDOK_ISP = ? AND "
-                                       "PDOK_RBR = ?")
-                            .arg(pdok),
-                        k, stored))
-            return fail(c->lastError());
-          std::vector<sy_utrg::StavkaZalihe> before;
-          for (const auto& s : stored.rows)
-            before.push_back({tradedb::text(s[0]), tradedb::text(s[1]), tradedb::text(s[2]),
-                              tradedb::whole(s[3]), tradedb::num(s[4])});
-          QString reason;
-          if (!sy_utrg::CjenikZaliha_Azuriraj(*c, sy_utrg::PromjeneZalihe(before, {}), 1, &reason))
-            return fail(reason);
-          return exec(QStringLiteral("DELETE FROM %1 WHERE PDOK_JED = ? AND PDOK_ISP = ? AND "
-                                     "PDOK_RBR = ?")
-                          .arg(pdok),
-                      k) &&
-                 exec(QStringLiteral("DELETE FROM %1 WHERE ZDOK_JED = ? AND ZDOK_ISP = ? AND "
-                                     "ZDOK_RBR = ?")
-                          .arg(zdok),
-                      k);
+          return docsave::ObrisiZalihu(c, docsave::Kljuc(j, i, rbr), true, &why) || fail(why);
         };
         if (kind.apre && !stockDocument(kind.ijed, kind.iisp)) return false;
         if (!stockDocument(jed, isp)) return false;
@@ -774,7 +567,7 @@ bool Obrisi(Recordset& list) {
         // document goes, under whatever record kind and number it was filed.
         if (!sy_utrg::ZapisnikPromjeneCijenaAuto(jed, isp, rbr, dat, &why)) return fail(why);
         if (!sy_utrg::NarudzbaDobavljacu_Ponisti(jed, isp, rbr, dat, &why)) return fail(why);
-        const QVariantList k = {key(jed, 4), key(isp, 3), rbr};
+        const QVariantList k = docsave::Kljuc(jed, isp, rbr);
         if (!exec(QStringLiteral("DELETE FROM %1 WHERE PSAS_JED = ? AND PSAS_ISP = ? AND "
                                  "PSAS_RBR = ?")
                       .arg(psas),
@@ -791,14 +584,14 @@ bool Obrisi(Recordset& list) {
                                   QLatin1String(procdoc::DregTip), dregId, &why))
           return fail(why);
         if (!list.Delete()) return fail(list.LastError());
-        if (dat.isValid() && !sy_utrg::PjedDatumObracunaNV(jed, dat, Veza(jed, isp, rbr), &why))
+        if (dat.isValid() &&
+            !sy_utrg::PjedDatumObracunaNV(jed, dat, docfamily::Veza(jed, isp, rbr), &why))
           return fail(why);
         if (kind.apre && dat.isValid() &&
-            !sy_utrg::PjedDatumObracunaNV(kind.ijed, dat, Veza(jed, isp, rbr), &why))
+            !sy_utrg::PjedDatumObracunaNV(kind.ijed, dat, docfamily::Veza(jed, isp, rbr), &why))
           return fail(why);
         return true;
-      },
-      [&] { requeryAt(list, id); });
+      });
   if (!deleted) return false;
   QString why;
   if (SeparateRegistry() &&

@@ -97,7 +97,4 @@ bool Isprava_Kloniraj(Recordset& list, int target, qint32* number = nullptr);
 // work. True when stored.
 bool CjenikIzIsprave(Recordset& list);
 
-// "unit/kind/number" of the cost-of-goods mark.
-QString Veza(const QString& jed, const QString& isp, qint32 rbr);
-
 }  // namespace procsave

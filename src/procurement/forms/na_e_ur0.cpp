@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "codes/sy_util_guards.h"
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
@@ -18,8 +17,6 @@
 #include "procurement/forms/na_e_ur1.h"
 #include "procurement/forms/na_e_ur9.h"
 #include "procurement/forms/na_i_otkblok.h"
-#include "stock/documents/stocklist.h"
-#include "stock/documents/stocksave.h"
 #include "trade/tradedb.h"
 #include "ui/dialogs/sy_superadmin.h"
 #include "ui/formparts.h"
@@ -31,29 +28,18 @@
 
 using form_parts::Named;
 
-namespace {
-const QString kAll = QStringLiteral("<Sve>");
-}
+using doclist::Guard;
 
-na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
-  SetPageDownConfirms(false);
-  setObjectName(QStringLiteral("na_e_ur0"));
+na_e_ur0::na_e_ur0(QWidget* parent)
+    : DocListForm(procdoc::Family, QStringLiteral("na_e_ur0"), parent) {
   setWindowTitle(QStringLiteral("Kalkulacije"));
   auto* box = new QVBoxLayout(this);
   auto* filters = new QFormLayout;
-  cbox_filter_jed = Named<QComboBox>(this, "cbox_filter_jed");
-  cbox_filter_isp = Named<QComboBox>(this, "cbox_filter_isp");
-  cbox_filter_raz = Named<QComboBox>(this, "cbox_filter_raz");
   filters->addRow(QStringLiteral("Jedinica:"), cbox_filter_jed);
   filters->addRow(QStringLiteral("Isprava:"), cbox_filter_isp);
   filters->addRow(QStringLiteral("Razdoblje:"), cbox_filter_raz);
   box->addLayout(filters);
-  for (QComboBox* c : {cbox_filter_jed, cbox_filter_isp, cbox_filter_raz}) {
-    CtrlArray.Add(c);
-    connect(c, &QComboBox::activated, this, &na_e_ur0::Lista_Ucitaj);
-  }
   auto* row = new QHBoxLayout;
-  TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
   row->addWidget(TDBGrid1, 1);
   auto* buttons = new QVBoxLayout;
   const auto button = [&](const char* name, const char* caption) {
@@ -120,7 +106,6 @@ na_e_ur0::na_e_ur0(QWidget* parent) : SyFormDialog(parent) {
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
           [this] { PopUpMenu1->PopupMenu(this); });
-  list_ = std::make_unique<Recordset>();
   sy_util::FormSize(this, 11600, 8200, 1);
   sy_util::FormCenterTop(this);
   sy_cont::FormStyle(this);
@@ -136,9 +121,7 @@ void na_e_ur0::Form_Init() {
     return;
   }
   na_e_ur0 form(QApplication::activeWindow());
-  form.cbox_filter_jed->addItems(stocklist::JediniceFiltera());
-  form.cbox_filter_isp->addItems(procdoc::IspraveFiltera());
-  form.cbox_filter_raz->addItems(stocklist::RazdobljaFiltera());
+  form.fillFilters(procdoc::IspraveFiltera());
   const QString amount = QStringLiteral("###,###,##0.00;;#;#");
   QVector<SyGridColumn> cols = {
       {QStringLiteral("JED."), QStringLiteral("ZNAB_JED"), 600},
@@ -163,133 +146,57 @@ void na_e_ur0::Form_Init() {
   form.TDBGrid1->setRecordset(form.list_.get());
   form.TDBGrid1->setColumns(cols);
   form.TDBGrid1->setLayoutKey(QStringLiteral("ZNAB"), procdoc::ZnabTable());
-  form.defaultFilters();
+  form.defaultFilters(QStringLiteral("KAL"));
   form.exec();
 }
 
-void na_e_ur0::defaultFilters() {
-  DbConnection* c = tradedb::connection();
-  QVector<QVariant> row;
-  if (!c ||
-      tradedb::firstRow(*c, QStringLiteral("DOBR_DEFJED, DOBR_DEFISP"), QStringLiteral("DOBR"),
-                        QStringLiteral("DOBR_SIF = 'KAL'"), {}, &row) != tradedb::Found::Row)
-    return;
-  const auto select = [](QComboBox* box, const QString& code, int width) {
-    if (code.trimmed().isEmpty()) return;
-    for (int i = 0; i < box->count(); ++i)
-      if (box->itemText(i).left(width).trimmed().compare(code.trimmed(), Qt::CaseInsensitive) ==
-          0) {
-        box->setCurrentIndex(i);
-        return;
-      }
-  };
-  select(cbox_filter_jed, tradedb::text(row[0]), 4);
-  select(cbox_filter_isp, tradedb::text(row[1]), 3);
-}
-
-void na_e_ur0::firstActivation() {
-  loaded_ = true;
-  Lista_Ucitaj();
-}
-
-QString na_e_ur0::filterCode(const QComboBox* box, int width) const {
-  const QString t = box->currentText();
-  return box->count() == 0 || t == kAll ? QString() : t.left(width).trimmed();
-}
-
-void na_e_ur0::Lista_Ucitaj() {
-  if (!loaded_) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QVariantList params;
-  const QString sql =
-      procdoc::ListSql({filterCode(cbox_filter_jed, 4), filterCode(cbox_filter_isp, 3),
-                        cbox_filter_raz->currentIndex()},
-                       &params);
-  if (list_->IsOpen()) list_->Close();
-  if (app().dbCompany && list_->Open(sql, *app().dbCompany, params) && list_->RecordCount() > 0) {
-    if (app().session.settings.ISPSORTDESC == 1)
-      list_->MoveFirst();
-    else
-      list_->MoveLast();
-  }
-  TDBGrid1->setRecordset(list_.get());
-  TDBGrid1->setFocus();
-  QApplication::restoreOverrideCursor();
-}
-
 void na_e_ur0::Isprava_Add() {
-  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), QString())) return;
+  if (!guards({Guard::WriteRight})) return;
   na_e_ur1 form(this);
   form.Isprava_Add(*list_, filterCode(cbox_filter_jed, 4), filterCode(cbox_filter_isp, 3));
 }
 
 void na_e_ur0::Isprava_Edit() {
-  Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
-  const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
-  if (sy_util::CheckProknjizeno(tradedb::text(f("ZNAB_FIN")))) return;
-  if (sy_util::CheckSlogZakljucan(qint16(tradedb::whole(f("ZNAB_STA"))))) return;
-  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR")))) return;
-  if (!sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1)) return;
+  if (!guards(
+          {Guard::Exists, Guard::NotPosted, Guard::NotLocked, Guard::OwnerWrite, Guard::InPeriod}))
+    return;
   na_e_ur1 form(this);
-  form.Isprava_Edit(l);
+  form.Isprava_Edit(*list_);
 }
 
 void na_e_ur0::Isprava_View() {
-  if (!procdoc::Postoji(*list_)) return;
+  if (!Postoji()) return;
   na_e_ur1 form(this);
   form.Isprava_View(*list_);
 }
 
 void na_e_ur0::Isprava_Del() {
-  Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
-  const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
-  if (sy_util::CheckProknjizeno(tradedb::text(f("ZNAB_FIN")))) return;
-  if (sy_util::CheckSlogZakljucan(qint16(tradedb::whole(f("ZNAB_STA"))))) return;
-  if (!sy_util::CheckPravoBrisanje(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR"))))
+  if (!guards(
+          {Guard::Exists, Guard::NotPosted, Guard::NotLocked, Guard::OwnerDelete, Guard::InPeriod}))
     return;
-  if (!sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1)) return;
   if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati kalkulaciju?"),
                        SyLibClsMsg::YesNo + SyLibClsMsg::Information,
                        app().appTitle) != SyLibClsMsg::Yes)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  procsave::Obrisi(l);
+  procsave::Obrisi(*list_);
   QApplication::restoreOverrideCursor();
   TDBGrid1->setFocus();
 }
 
 void na_e_ur0::Isprava_Stanje(int state) {
-  Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
-  QVector<RsBookmark> rows;
-  for (int r : TDBGrid1->selectedRowList()) rows << l.BookmarkAt(r);
-  const RsBookmark current = l.Bookmark();
-  if (rows.isEmpty()) rows << current;
+  if (!Postoji()) return;
   // Every row is checked on its own: a selection does not pass on the current row's rights.
-  for (RsBookmark b : rows) {
-    if (!l.SetBookmark(b)) continue;
-    const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
-    if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR"))))
-      continue;
-    if (state == 0 && (sy_util::CheckProknjizeno(tradedb::text(f("ZNAB_FIN"))) ||
-                       !sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1) ||
-                       !sy_util::CheckPravoOtkljucavanje()))
-      continue;
-    if (!l.Fields(QStringLiteral("ZNAB_STA")).SetValue(state) || !l.Update()) {
-      app().err.Log(l.LastErrorNumber(), l.LastError(), QStringLiteral("na_e_ur0"),
-                    QStringLiteral("Isprava_Stanje"), QStringLiteral("na_e_ur0"));
-      l.CancelUpdate();
-    }
-  }
-  l.SetBookmark(current);
-  TDBGrid1->viewport()->update();
+  forEachSelected([&] {
+    if (state == 0
+            ? guards({Guard::OwnerWrite, Guard::NotPosted, Guard::InPeriod, Guard::UnlockRight})
+            : guards({Guard::OwnerWrite}))
+      setState(state);
+  });
 }
 
 void na_e_ur0::Isprava_Kloniraj(int target) {
-  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), QString())) return;
-  if (!procdoc::Postoji(*list_)) return;
+  if (!guards({Guard::WriteRight, Guard::Exists})) return;
   const QString question =
       target == 0
           ? QStringLiteral("Jeste li sigurni da želite klonirati ispravu u TEKUĆU poslovnu godinu?")
@@ -305,27 +212,19 @@ void na_e_ur0::Isprava_Kloniraj(int target) {
 }
 
 void na_e_ur0::Isprava_AzurDcij() {
-  Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
-  const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
-  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right), tradedb::text(f("ZNAB_USR")))) return;
-  if (sy_util::CheckSlogZakljucan(qint16(tradedb::whole(f("ZNAB_STA"))))) return;
-  if (!sy_util::CheckDatumRazdoblje(tradedb::date(f("ZNAB_DAT")), -1)) return;
+  if (!guards({Guard::Exists, Guard::OwnerWrite, Guard::NotLocked, Guard::InPeriod})) return;
   if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite ažurirati cijene u cjeniku?"),
                        SyLibClsMsg::YesNo + SyLibClsMsg::Information,
                        app().appTitle) != SyLibClsMsg::Yes)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  procsave::CjenikIzIsprave(l);
+  procsave::CjenikIzIsprave(*list_);
   QApplication::restoreOverrideCursor();
 }
 
 void na_e_ur0::Isprava_Napomena(bool correction) {
   Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
-  if (!sy_util::CheckPravoUpis(QLatin1String(procdoc::Right),
-                               tradedb::text(l.Fields(QStringLiteral("ZNAB_USR")).Value())))
-    return;
+  if (!guards({Guard::Exists, Guard::OwnerWrite})) return;
   if (correction && !sy_admin::sy_superadmin_login()) return;
   na_e_ur9 form(this);
   if (correction)
@@ -338,7 +237,7 @@ void na_e_ur0::Isprava_Napomena(bool correction) {
 
 void na_e_ur0::Isprava_OtkupniBlok() {
   Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
+  if (!Postoji()) return;
   const auto f = [&l](const char* name) { return l.Fields(QLatin1String(name)).Value(); };
   const int rbr = int(tradedb::whole(f("ZNAB_RBR")));
   na_i_otkblok::Form_Init(tradedb::text(f("ZNAB_JED")).trimmed(),

@@ -1,12 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "ui/syformdialog.h"
+#include "docfamily/forms/doclistform.h"
 
-class QComboBox;
 class QPushButton;
-class Recordset;
-class SyGrid;
 class syLibClsPopUpMenu;
 
 // The list of the year's procurement documents ("kalkulacije"), narrowed by unit, kind and
@@ -15,7 +12,7 @@ class syLibClsPopUpMenu;
 // refreshes the list. Esc and Shift+F10 close. The commands that open forms of other parts of the
 // program (print, labels, posting, derived documents) are enabled only when the program has
 // those forms.
-class na_e_ur0 : public SyFormDialog {
+class na_e_ur0 : public DocListForm {
   Q_OBJECT
  public:
   explicit na_e_ur0(QWidget* parent = nullptr);
@@ -56,13 +53,7 @@ class na_e_ur0 : public SyFormDialog {
   // ("na_k_kal_kal"), a re-charge ("na_k_kal_pre"), an invoice ("na_k_nab_rac") or an Intrastat
   // document ("na_k_nab_intrastat").
   void Isprava_Izvedena(const char* form);
-  void Lista_Ucitaj();
-  Recordset& List() { return *list_; }
 
-  QComboBox* cbox_filter_jed;
-  QComboBox* cbox_filter_isp;
-  QComboBox* cbox_filter_raz;
-  SyGrid* TDBGrid1;
   QPushButton* cmdb_isprava_add;
   QPushButton* cmdb_isprava_edit;
   QPushButton* cmdb_isprava_view;
@@ -84,20 +75,13 @@ class na_e_ur0 : public SyFormDialog {
   syLibClsPopUpMenu* PopUpMenu1;
 
  protected:
-  void Confirm() override {}
-  void firstActivation() override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  QString filterCode(const QComboBox* box, int width) const;
-  void defaultFilters();
   // The pop-up menu, and the commands of forms the program lacks disabled.
   void setUpCommands();
   void PopUpMenu1_ItemClick(const QString& key);
   // The checks the posting commands share; false when the command stops. button is disabled
   // for good when the postings go into another company's database.
   bool finChecks(QPushButton* button);
-
-  bool loaded_ = false;
-  std::unique_ptr<Recordset> list_;
 };

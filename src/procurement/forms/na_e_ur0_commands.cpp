@@ -9,7 +9,6 @@
 #include "procurement/documents/proclabels.h"
 #include "procurement/documents/procposting.h"
 #include "procurement/forms/na_e_ur0.h"
-#include "stock/documents/stocksave.h"
 #include "trade/tradedb.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
@@ -135,14 +134,14 @@ void na_e_ur0::PopUpMenu1_ItemClick(const QString& key) {
       {"prezaduzenje", [this] { Isprava_Izvedena("na_k_kal_pre"); }},
       {"racun", [this] { Isprava_Izvedena("na_k_nab_rac"); }},
       {"intrastat", [this] { Isprava_Izvedena("na_k_nab_intrastat"); }},
-      {"refresh", [this] { stockdoc::Lista_Osvjezi(*list_); }}};
+      {"refresh", [this] { Lista_Osvjezi(); }}};
   const auto it = commands.constFind(key);
   if (it != commands.constEnd()) (*it)();
 }
 
 void na_e_ur0::Isprava_Print() {
   Recordset& l = *list_;
-  if (!procdoc::Postoji(l) || !has("na_i_kal")) return;
+  if (!Postoji() || !has("na_i_kal")) return;
   const Current d = current(l);
   run("na_i_kal", {d.jed, d.isp, d.rbr, d.rbr});
   if (app().session.settings.DCFG_TRG_PRINTLOCK == 1) Isprava_Stanje(1);
@@ -150,7 +149,7 @@ void na_e_ur0::Isprava_Print() {
 
 void na_e_ur0::Isprava_Etikete(bool deklaracija, bool programske) {
   Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
+  if (!Postoji()) return;
   const Current d = current(l);
   if (!programske) {
     run(deklaracija ? "rk_i_edek" : "rk_i_ecij", {QStringLiteral("ZNAB"), d.jed, d.isp, d.rbr});
@@ -168,18 +167,18 @@ void na_e_ur0::Isprava_Etikete(bool deklaracija, bool programske) {
 
 void na_e_ur0::Isprava_AddFin() {
   Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
+  if (!Postoji()) return;
   const Current d = current(l);
   if (!sy_util::CheckPravoUpis(QLatin1String(kFinRight), d.usr)) return;
   if (!sy_util::CheckDatumRazdoblje(d.dat, -1)) return;
   if (!has("na_k_nab_fin")) return;
   run("na_k_nab_fin", {object(&l), d.jed, d.isp, d.rbr, d.dat, false});
-  stockdoc::Lista_Osvjezi(l);
+  Lista_Osvjezi();
 }
 
 bool na_e_ur0::finChecks(QPushButton* button) {
   Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return false;
+  if (!Postoji()) return false;
   const Current d = current(l);
   if (!sy_util::CheckPravoUpis(QLatin1String(kFinRight), d.usr)) return false;
   if (!sy_util::CheckDatumRazdoblje(d.dat, -1)) return false;
@@ -220,7 +219,7 @@ void na_e_ur0::Isprava_DelFin() {
 
 void na_e_ur0::Isprava_Izvedena(const char* form) {
   Recordset& l = *list_;
-  if (!procdoc::Postoji(l)) return;
+  if (!Postoji()) return;
   const Current d = current(l);
   const QByteArray name(form);
   const bool intrastat = name == "na_k_nab_intrastat";
@@ -228,7 +227,7 @@ void na_e_ur0::Isprava_Izvedena(const char* form) {
   if (!has(form)) return;
   if (name == "na_k_kal_kal" || name == "na_k_kal_pre") {
     run(form, {d.jed, d.isp, d.rbr, d.rbr, d.dat, d.dat});
-    stockdoc::Lista_Osvjezi(l);
+    Lista_Osvjezi();
     if (app().session.settings.ISPSORTDESC == 1) l.SetSort(QStringLiteral("ZNAB_RBR DESC"));
   } else {
     run(form, {object(&l), d.jed, d.isp, d.rbr, d.dat});

@@ -35,9 +35,8 @@ using form_parts::Named;
 using procforms::Number;
 using procforms::Text;
 
-na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
-  SetPageDownConfirms(false);
-  setObjectName(QStringLiteral("na_e_ur1"));
+na_e_ur1::na_e_ur1(QWidget* parent)
+    : DocHeaderForm(QStringLiteral("na_e_ur1"), SyLibClsMsg::Question, parent) {
   auto* box = new QVBoxLayout(this);
   Toolbar1 = Named<QToolBar>(this, "Toolbar1");
   QAction* ok = Toolbar1->addAction(QStringLiteral("&Pohrani"));
@@ -66,13 +65,12 @@ na_e_ur1::na_e_ur1(QWidget* parent) : SyFormDialog(parent) {
 
   tdbn_pjed_tip = Number(this, "tdbn_pjed_tip", "#####0");
   tdbn_risp_tip = Number(this, "tdbn_risp_tip", "#####0");
-  chkb_update = Named<QCheckBox>(this, "chkb_update");
-  chkb_update->setText(QStringLiteral("update"));
   chkb_kal_chpzu = Named<QCheckBox>(this, "chkb_kal_chpzu");
   chkb_kal_chanv = Named<QCheckBox>(this, "chkb_kal_chanv");
-  for (QWidget* w : {(QWidget*)tdbn_pjed_tip, (QWidget*)tdbn_risp_tip, (QWidget*)chkb_update,
-                     (QWidget*)chkb_kal_chpzu, (QWidget*)chkb_kal_chanv})
+  for (QWidget* w : {(QWidget*)tdbn_pjed_tip, (QWidget*)tdbn_risp_tip, (QWidget*)chkb_kal_chpzu,
+                     (QWidget*)chkb_kal_chanv})
     w->hide();
+  setKeyFields(tdbt_znab_jed, tdbt_znab_isp, tdbn_znab_rbr, tdbd_znab_dat);
   buildLines();
   box->addWidget(TDBGrid1->parentWidget(), 1);
 
@@ -174,14 +172,8 @@ void na_e_ur1::loadAttachments() {
                   QStringLiteral("na_e_ur1"));
 }
 
-void na_e_ur1::PopUpMenuPoz_ItemClick(const QString& key) {
-  if (key == QLatin1String("add"))
-    Stavka_Add();
-  else if (key == QLatin1String("edit"))
-    Stavka_Edit();
-  else if (key == QLatin1String("del"))
-    Stavka_Del();
-  else if (key == QLatin1String("obrulpdv"))
+void na_e_ur1::lineMenu(const QString& key) {
+  if (key == QLatin1String("obrulpdv"))
     ObracunUlaznogPdv();
   else if (key == QLatin1String("copypoz"))
     sy_util::GridToClipboard(TDBGrid1, lines_.get());
@@ -203,9 +195,7 @@ void na_e_ur1::Isprava_View(Recordset& list) {
 }
 
 void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const QString& filterIsp) {
-  mode_ = mode;
-  list_ = &list;
-  preparing_ = true;
+  beginOpen(mode, list);
   clearHeader();
   const bool onRow = list.IsOpen() && list.RecordCount() > 0 && !list.Eof() && !list.Bof();
   if (mode == procdoc::New) {
@@ -227,33 +217,21 @@ void na_e_ur1::open(int mode, Recordset& list, const QString& filterJed, const Q
     loadAttachments();
   }
   Prilozi->SetReadOnly(mode == procdoc::View);
-  for (QWidget* w : {(QWidget*)tdbt_znab_jed, (QWidget*)tdbt_znab_isp, (QWidget*)tdbn_znab_rbr})
-    w->setEnabled(mode == procdoc::New);
   postavke_ = procheader::Postavke_Ucitaj();
   chkb_kal_chpzu->setChecked(postavke_.chpzu);
   chkb_kal_chanv->setChecked(postavke_.chanv);
   pdv_.totalMode = postavke_.chanv;
   showTotals();
   const bool view = mode == procdoc::View;
-  for (QPushButton* b :
-       {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_del, cmdb_poz_obrulpdv, cmdb_znab_szt})
-    b->setEnabled(!view);
+  for (QPushButton* b : {cmdb_poz_obrulpdv, cmdb_znab_szt}) b->setEnabled(!view);
+  finishOpen(false);
   const int greyed = view ? syLibClsPopUpMenu::Greyed : 0;
-  PopUpMenuPoz->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu stavku [F9]"), 0,
-                        greyed);
-  PopUpMenuPoz->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu stavku [F4]"), 0,
-                        greyed);
-  PopUpMenuPoz->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu stavku [F8]"), 0,
-                        greyed);
   PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenuPoz->AddItem(QStringLiteral("obrulpdv"),
                         QStringLiteral("&Obračunaj ulazni PDV na temelju pozicija"), 0, greyed);
   PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenuPoz->AddItem(QStringLiteral("copypoz"), QStringLiteral("&Kopiraj stavke u međuspremnik"),
                         0, greyed);
-  chkb_update->setChecked(false);
-  preparing_ = false;
-  closing_ = false;
   exec();
 }
 
@@ -357,41 +335,4 @@ procline::Zaglavlje na_e_ur1::Zaglavlje() const {
   h.kik = tdbt_znab_kik->value().toString().trimmed();
   h.smjer = int(tdbn_risp_tip->toDouble());
   return h;
-}
-
-void na_e_ur1::changed() {
-  if (!preparing_ && mode_ != procdoc::View) chkb_update->setChecked(true);
-}
-
-void na_e_ur1::Isprava_Izlaz() {
-  if (mode_ != procdoc::View && chkb_update->isChecked()) {
-    const int answer = app().msg.MsgBox(
-        QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?"),
-        SyLibClsMsg::YesNo + SyLibClsMsg::Question, app().appTitle);
-    if (answer == SyLibClsMsg::Yes) {
-      if (Pohrani()) accept();
-      return;
-    }
-  }
-  chkb_update->setChecked(false);
-  closing_ = true;
-  SyFormDialog::Cancel();
-}
-
-void na_e_ur1::firstActivation() {
-  if (lines_->RecordCount() > 0)
-    TDBGrid1->setFocus();
-  else
-    tdbd_znab_dat->setFocus();
-}
-
-void na_e_ur1::keyPressEvent(QKeyEvent* e) {
-  const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
-  const int code = sy_keys::KeyCode(e->key());
-  if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier) && shift == 0)
-    return Stavka_Add();
-  if (shift == 0 && code == sy_keys::F9) return Stavka_Add();
-  if (shift == 0 && code == sy_keys::F4) return Stavka_Edit();
-  if (shift == 0 && code == sy_keys::F8) return Stavka_Del();
-  SyFormDialog::keyPressEvent(e);
 }

@@ -2,12 +2,12 @@
 #include <QVector>
 #include <memory>
 
+#include "docfamily/forms/docheaderform.h"
 #include "procurement/documents/procdocument.h"
 #include "procurement/documents/procheader.h"
 #include "procurement/documents/procline.h"
 #include "procurement/reckoning/depcosts.h"
 #include "procurement/reckoning/vatsummary.h"
-#include "ui/syformdialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,18 +16,16 @@ class QTabWidget;
 class QToolBar;
 class DregPanel;
 class Recordset;
-class SyGrid;
 class TdbDate;
 class TdbNumber;
 class TdbText;
-class syLibClsPopUpMenu;
 
 // The entry form of one procurement document: the header on its tabs (the document and the
 // supplier with the VAT summary of the supplier's invoice; the currency and the dependent
 // costs), the lines grid with its commands and the totals of the lines. The lines are entered
 // by the line editor into the form's working line set. Esc and Shift+F10 leave, asking first
 // when anything was changed.
-class na_e_ur1 : public SyFormDialog {
+class na_e_ur1 : public DocHeaderForm {
   Q_OBJECT
  public:
   explicit na_e_ur1(QWidget* parent = nullptr);
@@ -39,23 +37,14 @@ class na_e_ur1 : public SyFormDialog {
   void Isprava_Edit(Recordset& list);
   void Isprava_View(Recordset& list);
 
-  // The save of the document; refuses while no save is built for it.
-  bool Pohrani();
-  void Isprava_Izlaz();
-  bool Zaglavlje_Provjeri();
-  void Stavka_Add();
-  void Stavka_Edit();
-  void Stavka_Del();
+  // The save of the document (Shift+F2): the checks, then procsave::Pohrani.
+  bool Pohrani() override;
   void ObracunUlaznogPdv();
-  void PopUpMenuPoz_ItemClick(const QString& key);
   void AzuriranjePozicija();
   // Lines added to or taken from the working set by another dialog: the totals follow.
   void addTotals(const procdoc::Totals& delta);
 
   procline::Zaglavlje Zaglavlje() const;
-  int Mode() const { return mode_; }
-  Recordset& Lines() { return *lines_; }
-  Recordset& Quantities() { return *quantities_; }
   // The attachment list of the tab "&Prilozi".
   Recordset& Attachments() { return *dreg_; }
   // A new, empty attachment list; none, with the error shown, when it cannot be made.
@@ -102,29 +91,25 @@ class na_e_ur1 : public SyFormDialog {
   QPushButton* cmdb_znab_szt;
   TdbNumber* tdbn_pjed_tip;
   TdbNumber* tdbn_risp_tip;
-  QCheckBox* chkb_update;
   QCheckBox* chkb_kal_chpzu;
   QCheckBox* chkb_kal_chanv;
-  SyGrid* TDBGrid1;
-  QPushButton* cmdb_poz_add;
-  QPushButton* cmdb_poz_edit;
-  QPushButton* cmdb_poz_del;
   QPushButton* cmdb_poz_obrulpdv;
   QVector<TdbNumber*> uk;  // by procdoc::Total: tdbn_uk_bfvv ... tdbn_uk_vsp
   TdbNumber* tdbn_uk_nfvv;
-  syLibClsPopUpMenu* PopUpMenuPoz;
   // The tab "&Prilozi": TDBGrid_DReg with its commands.
   DregPanel* Prilozi;
 
  protected:
-  // Shift+F2 saves.
-  void Confirm() override { Pohrani(); }
-  void Cancel() override { Isprava_Izlaz(); }
   void LookUp(QWidget* ctrl) override;
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
-  void firstActivation() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
+  qint32 sljedeciBroj(const QString& jed, const QString& isp) override;
+  bool brojPostoji(const QString& jed, const QString& isp, qint32 rbr) override;
+  QString brojPostojiPoruka() const override;
+  bool Stavka_Otvori(int how) override;
+  void lineDeleting() override;
+  void lineDeleted() override;
+  void lineMenu(const QString& key) override;
 
  private:
   QWidget* buildBasicTab();
@@ -137,13 +122,11 @@ class na_e_ur1 : public SyFormDialog {
   void clearHeader();
   void loadAttachments();
   void Zaglavlje_Prikazi();
-  void changed();
   void jedChanged();
   void ispChanged();
   void parChanged();
   void valChanged();
   void komChanged();
-  void proposeNumber();
   void fieldLeft(QObject* w);
   void showTotals();
   void readPdv();
@@ -152,20 +135,14 @@ class na_e_ur1 : public SyFormDialog {
   void readCosts();
   void showCosts();
   void costChanged(QObject* w);
-  void stavka(bool adding);
 
-  int mode_ = procdoc::New;
-  Recordset* list_ = nullptr;
-  std::unique_ptr<Recordset> lines_;
-  std::unique_ptr<Recordset> quantities_;
   std::unique_ptr<Recordset> dreg_;
   // The stored attachments could not be read: the save leaves the registry alone.
   bool dregUnread_ = false;
   procdoc::Totals totals_;
+  procdoc::Totals deleting_;  // the amounts of the line being deleted
   vatsummary::PdvRekap pdv_;
   depcosts::ZavisniTroskovi costs_;
   procheader::Postavke postavke_;
-  bool preparing_ = false;
   bool rules_ = false;  // a rule is writing fields: its own change handlers stay quiet
-  bool closing_ = false;
 };

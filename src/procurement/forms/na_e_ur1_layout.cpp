@@ -11,7 +11,6 @@
 #include "procurement/forms/procforms.h"
 #include "ui/formparts.h"
 #include "ui/sygrid.h"
-#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -202,28 +201,14 @@ QWidget* na_e_ur1::buildPaymentTab() {
 void na_e_ur1::buildLines() {
   auto* frame = Named<QWidget>(this, "Frame_pozicije");
   auto* v = new QVBoxLayout(frame);
-  auto* row = new QHBoxLayout;
-  TDBGrid1 = Named<SyGrid>(frame, "TDBGrid1");
-  row->addWidget(TDBGrid1, 1);
-  auto* buttons = new QVBoxLayout;
-  const auto button = [&](const char* name, const char* caption) {
-    auto* b = Named<QPushButton>(frame, name);
-    b->setText(QString::fromUtf8(caption));
-    buttons->addWidget(b);
-    return b;
-  };
-  cmdb_poz_add = button("cmdb_poz_add", "&Dodaj [F9]");
-  cmdb_poz_edit = button("cmdb_poz_edit", "&Ispravi [F4]");
-  cmdb_poz_del = button("cmdb_poz_del", "&Obriši [F8]");
-  cmdb_poz_obrulpdv = button("cmdb_poz_obrulpdv", "Obrač. ulazni PDV na temelju pozicija");
-  buttons->addStretch(1);
-  row->addLayout(buttons);
-  v->addLayout(row, 1);
-  connect(cmdb_poz_add, &QPushButton::clicked, this, &na_e_ur1::Stavka_Add);
-  connect(cmdb_poz_edit, &QPushButton::clicked, this, &na_e_ur1::Stavka_Edit);
-  connect(cmdb_poz_del, &QPushButton::clicked, this, &na_e_ur1::Stavka_Del);
+  QList<QPushButton*> made;
+  v->addLayout(
+      linesRow(frame,
+               {{"cmdb_poz_obrulpdv", QStringLiteral("Obrač. ulazni PDV na temelju pozicija")}},
+               &made),
+      1);
+  cmdb_poz_obrulpdv = made[0];
   connect(cmdb_poz_obrulpdv, &QPushButton::clicked, this, &na_e_ur1::ObracunUlaznogPdv);
-  connect(TDBGrid1, &SyGrid::doubleClicked, this, &na_e_ur1::Stavka_Edit);
 
   const std::pair<const char*, const char*> sums[procdoc::TotalCount] = {
       {"tdbn_uk_bfvv", "Br.fakt.vr. u valuti:"},
@@ -300,9 +285,4 @@ void na_e_ur1::gridColumns() {
   if (s.DCFG_TRG_ADDKAT == 1) cols.move(20, 3);
   TDBGrid1->setColumns(cols);
   TDBGrid1->setLayoutKey(QStringLiteral("PNAB"), procdoc::PnabTable());
-  PopUpMenuPoz = new syLibClsPopUpMenu(this);
-  connect(PopUpMenuPoz, &syLibClsPopUpMenu::ItemClick, this, &na_e_ur1::PopUpMenuPoz_ItemClick);
-  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this] { PopUpMenuPoz->PopupMenu(this); });
 }

@@ -37,8 +37,16 @@ bool oddYear(const QDate& d, const QDate& doc) {
 
 }  // namespace
 
-void na_e_ur1::proposeNumber() {
-  tdbn_znab_rbr->setValue(procdoc::SljedeciBroj(textOf(tdbt_znab_jed), textOf(tdbt_znab_isp)));
+qint32 na_e_ur1::sljedeciBroj(const QString& jed, const QString& isp) {
+  return procdoc::SljedeciBroj(jed, isp);
+}
+
+bool na_e_ur1::brojPostoji(const QString& jed, const QString& isp, qint32 rbr) {
+  return procdoc::BrojPostoji(jed, isp, rbr);
+}
+
+QString na_e_ur1::brojPostojiPoruka() const {
+  return QStringLiteral("Broj kalkulacije postoji.");
 }
 
 void na_e_ur1::jedChanged() {
@@ -117,15 +125,6 @@ void na_e_ur1::komChanged() {
 
 void na_e_ur1::fieldLeft(QObject* w) {
   if (preparing_ || closing_ || !isVisible()) return;
-  if (w == tdbn_znab_rbr && mode_ == procdoc::New) {
-    const qint32 n = qint32(tdbn_znab_rbr->toDouble());
-    if (n != 0 && procdoc::BrojPostoji(textOf(tdbt_znab_jed), textOf(tdbt_znab_isp), n)) {
-      codelookup::warn(QStringLiteral("Broj kalkulacije postoji."));
-      proposeNumber();
-      tdbn_znab_rbr->setFocus();
-    }
-    return;
-  }
   if (w == tdbt_znab_par) {
     const procheader::Dobavljac d = procheader::Dobavljac_Ucitaj(textOf(tdbt_znab_par));
     if (d.found && d.akt) {
@@ -245,66 +244,22 @@ void na_e_ur1::addTotals(const procdoc::Totals& delta) {
   showTotals();
 }
 
-bool na_e_ur1::Zaglavlje_Provjeri() {
-  const auto focus = [](QWidget* w) {
-    if (w->isEnabled()) w->setFocus();
-    return false;
-  };
-  if (!sy_util::CheckSifJedinica(textOf(tdbt_znab_jed), -1)) return focus(tdbt_znab_jed);
-  if (!sy_util::CheckSifIsprava(textOf(tdbt_znab_isp), 0)) return focus(tdbt_znab_isp);
-  if (tdbn_znab_rbr->toDouble() <= 0) {
-    codelookup::warn(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."));
-    return focus(tdbn_znab_rbr);
-  }
-  if (tdbd_znab_dat->isNull()) {
-    codelookup::warn(QStringLiteral("Obvezan je ispravan unos datuma isprave."));
-    return focus(tdbd_znab_dat);
-  }
-  return true;
-}
-
-void na_e_ur1::stavka(bool adding) {
-  if (mode_ == procdoc::View) return;
-  if (!adding && (lines_->RecordCount() == 0 || lines_->Eof() || lines_->Bof())) return;
-  if (!Zaglavlje_Provjeri()) return;
+bool na_e_ur1::Stavka_Otvori(int how) {
   const std::optional<int> tip = procdoc::JedinicaTip(textOf(tdbt_znab_jed));
   na_e_ur2 form(this);
   const na_e_ur2::Dokument doc{Zaglavlje(), tip, quantities_.get(), chkb_kal_chpzu->isChecked()};
   const std::optional<procdoc::Totals> delta =
-      adding ? form.Stavka_Add(*lines_, doc) : form.Stavka_Edit(*lines_, doc);
-  if (delta) {
-    addTotals(*delta);
-    chkb_update->setChecked(true);
-  }
-  TDBGrid1->setFocus();
+      how == 0 ? form.Stavka_Add(*lines_, doc) : form.Stavka_Edit(*lines_, doc);
+  if (delta) addTotals(*delta);
+  return delta.has_value();
 }
 
-void na_e_ur1::Stavka_Add() {
-  stavka(true);
+void na_e_ur1::lineDeleting() {
+  deleting_ = procdoc::RowAmounts(*lines_, lines_->RowOfBookmark(lines_->Bookmark()));
 }
 
-void na_e_ur1::Stavka_Edit() {
-  stavka(false);
-}
-
-void na_e_ur1::Stavka_Del() {
-  if (mode_ == procdoc::View || lines_->RecordCount() == 0 || lines_->Eof() || lines_->Bof())
-    return;
-  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati stavku?"),
-                       SyLibClsMsg::YesNo + SyLibClsMsg::Question,
-                       app().appTitle) != SyLibClsMsg::Yes)
-    return;
-  const procdoc::Totals amounts =
-      procdoc::RowAmounts(*lines_, lines_->RowOfBookmark(lines_->Bookmark()));
-  if (!lines_->Delete()) {
-    app().err.Log(lines_->LastErrorNumber(), lines_->LastError(), QStringLiteral("na_e_ur1"),
-                  QStringLiteral("Stavka_Del"), QStringLiteral("na_e_ur1"));
-    return;
-  }
-  if (!lines_->MoveNext() || lines_->Eof()) lines_->MoveLast();
-  addTotals(procdoc::Totals() - amounts);
-  chkb_update->setChecked(true);
-  TDBGrid1->setFocus();
+void na_e_ur1::lineDeleted() {
+  addTotals(procdoc::Totals() - deleting_);
 }
 
 void na_e_ur1::ObracunUlaznogPdv() {

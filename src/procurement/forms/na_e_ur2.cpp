@@ -391,11 +391,6 @@ void na_e_ur2::fieldLeft(QObject* w) {
   }
 }
 
-bool na_e_ur2::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::FocusOut) fieldLeft(watched);
-  return SyFormDialog::eventFilter(watched, e);
-}
-
 void na_e_ur2::Stavka_Rabati() {
   // A button pressed by its key leaves the field being typed in first.
   fieldLeft(QApplication::focusWidget());
@@ -474,11 +469,6 @@ bool na_e_ur2::Pohrani() {
   return true;
 }
 
-void na_e_ur2::Cancel() {
-  closing_ = true;
-  SyFormDialog::Cancel();
-}
-
 void na_e_ur2::LookUp(QWidget* ctrl) {
   const bool priced = app().session.settings.DCFG_TRG_AUUC == 1;
   const char* id = ctrl == tdbt_pnab_art   ? (priced ? "DARTDCIJ" : "DART")
@@ -491,22 +481,7 @@ void na_e_ur2::LookUp(QWidget* ctrl) {
 }
 
 void na_e_ur2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (Shift == 0 && (KeyCode == sy_keys::Return || KeyCode == sy_keys::Tab) &&
-      ctrl == tdbt_pnab_art) {
-    if (textOf(tdbt_pnab_art).trimmed().isEmpty()) {
-      if (!lookedUp_) {
-        lookedUp_ = true;
-        LookUp(ctrl);
-      }
-      KeyCode = 0;
-      return;
-    }
-    // A refused article keeps the focus in its field.
-    if (!Artikl_Pronadji() || QApplication::focusWidget() != ctrl) {
-      KeyCode = 0;
-      return;
-    }
-  }
+  if (articleKey(ctrl, KeyCode, Shift)) return;
   if (Shift == 0 && KeyCode == sy_keys::Return && ctrl == tdbt_pnab_por &&
       textOf(tdbt_pnab_por).trimmed().isEmpty()) {
     LookUp(ctrl);
@@ -514,11 +489,6 @@ void na_e_ur2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
     return;
   }
   SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
-}
-
-void na_e_ur2::firstActivation() {
-  lookedUp_ = false;
-  (adding_ ? (QWidget*)tdbt_pnab_art : (QWidget*)tdbn_pnab_kol)->setFocus();
 }
 
 void na_e_ur2::keyPressEvent(QKeyEvent* e) {

@@ -2,9 +2,9 @@
 #include <QVector>
 #include <optional>
 
+#include "docfamily/forms/doclineform.h"
 #include "procurement/documents/procline.h"
 #include "procurement/reckoning/pricechain.h"
-#include "ui/syformdialog.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ class TdbText;
 // unit's price-list row, keeps the purchase calculation while the user edits (every field left
 // runs its rule), checks the line and writes it. PgDn and Shift+F2 take the line; Esc and
 // Shift+F10 leave it as it was.
-class na_e_ur2 : public SyFormDialog {
+class na_e_ur2 : public DocLineForm {
   Q_OBJECT
  public:
   // What the editor reads of its document.
@@ -34,7 +34,7 @@ class na_e_ur2 : public SyFormDialog {
   std::optional<procdoc::Totals> Stavka_Add(Recordset& lines, const Dokument& doc);
   std::optional<procdoc::Totals> Stavka_Edit(Recordset& lines, const Dokument& doc);
 
-  bool Pohrani();
+  bool Pohrani() override;
 
   TdbNumber* tdbn_pnab_poz;
   TdbText* tdbt_pnab_art;
@@ -88,17 +88,13 @@ class na_e_ur2 : public SyFormDialog {
   QLabel* label_bfcv;
   QPushButton* cmdb_sr;
   QPushButton* cmdb_poz_kalo;
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
 
  protected:
-  void Confirm() override { Pohrani(); }
-  void Cancel() override;
   void LookUp(QWidget* ctrl) override;
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
-  void firstActivation() override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool articleEntered() override { return Artikl_Pronadji(); }
+  void fieldLeft(QObject* w) override;
 
  private:
   std::optional<procdoc::Totals> open(bool adding, Recordset& lines, const Dokument& doc);
@@ -113,14 +109,11 @@ class na_e_ur2 : public SyFormDialog {
   void Stavka_Kalo();
   void kindChanged();
   void taxChanged();
-  void fieldLeft(QObject* w);
   procline::Stavka fields() const;
   void show(const procline::Stavka& s);
   void readLine();
   void showLine();
 
-  bool adding_ = true;
-  Recordset* lines_ = nullptr;
   Dokument doc_;
   pricechain::Context ctx_;
   pricechain::LastSeen last_;
@@ -128,8 +121,5 @@ class na_e_ur2 : public SyFormDialog {
   procline::Artikl artikl_;
   procline::Cjenik snapshot_;
   double minRuc_ = 0;
-  bool loading_ = false;
-  bool closing_ = false;
-  bool lookedUp_ = false;
   std::optional<procdoc::Totals> written_;
 };

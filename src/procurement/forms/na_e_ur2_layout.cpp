@@ -25,7 +25,7 @@ const char* const kRate = "###,##0.00####";
 
 }  // namespace
 
-na_e_ur2::na_e_ur2(QWidget* parent) : SyFormDialog(parent) {
+na_e_ur2::na_e_ur2(QWidget* parent) : DocLineForm(parent) {
   SetPageDownConfirms(true);
   setObjectName(QStringLiteral("na_e_ur2"));
   auto* box = new QVBoxLayout(this);
@@ -142,10 +142,8 @@ na_e_ur2::na_e_ur2(QWidget* parent) : SyFormDialog(parent) {
                                               {"cmdb_uredu", QStringLiteral("U redu")},
                                               {"cmdb_odustani", QStringLiteral("Odustani")}});
   cmdb_poz_kalo = buttons[0];
-  cmdb_uredu = buttons[1];
-  cmdb_odustani = buttons[2];
-  connect(cmdb_uredu, &QPushButton::clicked, this, &na_e_ur2::Pohrani);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &na_e_ur2::reject);
+  setButtons(buttons[1], buttons[2]);
+  setArticleField(tdbt_pnab_art, tdbn_pnab_kol);
   connect(cmdb_sr, &QPushButton::clicked, this, &na_e_ur2::Stavka_Rabati);
   connect(cmdb_poz_kalo, &QPushButton::clicked, this, &na_e_ur2::Stavka_Kalo);
   connect(tdbt_pnab_por, &QLineEdit::textChanged, this, &na_e_ur2::taxChanged);

@@ -3,10 +3,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbnumber.h"
@@ -16,7 +14,7 @@ const char* const kRate = "###,##0.00####";
 const char* const kAmount = "###,###,##0.00";
 }  // namespace
 
-na_e_ur2_rabati::na_e_ur2_rabati(QWidget* parent) : SyFormDialog(parent) {
+na_e_ur2_rabati::na_e_ur2_rabati(QWidget* parent) : SyOkCancelDialog(parent) {
   setObjectName(QStringLiteral("na_e_ur2_rabati"));
   setWindowTitle(QStringLiteral("Unos rabata"));
 }
@@ -49,14 +47,7 @@ bool na_e_ur2_rabati::Stavka_Rabati(const procforms::Pozicija& p, discounts::Rab
   g->addWidget(new QLabel(QStringLiteral("Ukupni rabat (%, iznos):"), this), row, 0);
   g->addWidget(tdbn_poz_sr, row, 1);
   g->addWidget(tdbn_poz_ir, row++, 2);
-  const auto buttons = form_parts::ButtonRow(
-      this, box,
-      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
-  cmdb_uredu = buttons[0];
-  cmdb_odustani = buttons[1];
-  CtrlArray.Add(cmdb_uredu);
-  connect(cmdb_uredu, &QPushButton::clicked, this, &na_e_ur2_rabati::Stavka_Zapisi);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &na_e_ur2_rabati::reject);
+  OkCancelRow(box);
   sy_util::FormSize(this, 11600, 6400, 1);
   sy_util::FormTopRight(this);
   sy_cont::FormStyle(this);

@@ -3,14 +3,14 @@
 
 #include "procurement/forms/procforms.h"
 #include "procurement/reckoning/discounts.h"
-#include "ui/syformdialog.h"
+#include "ui/syokcanceldialog.h"
 
 class QPushButton;
 class TdbNumber;
 
 // "Unos rabata": the five chained discounts of a line on a copy of its figures. OK hands total
 // and parts back; Cancel leaves the line as it was.
-class na_e_ur2_rabati : public SyFormDialog {
+class na_e_ur2_rabati : public SyOkCancelDialog {
   Q_OBJECT
  public:
   explicit na_e_ur2_rabati(QWidget* parent = nullptr);
@@ -23,8 +23,6 @@ class na_e_ur2_rabati : public SyFormDialog {
   TdbNumber* tdbn_poz_ir;
   QVector<TdbNumber*> tdbn_poz_srn;  // tdbn_poz_sr1 ... sr5
   QVector<TdbNumber*> tdbn_poz_irn;  // tdbn_poz_ir1 ... ir5
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
 
  protected:
   void Confirm() override { Stavka_Zapisi(); }

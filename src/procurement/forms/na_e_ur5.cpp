@@ -2,15 +2,13 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbnumber.h"
 
-na_e_ur5::na_e_ur5(QWidget* parent) : SyFormDialog(parent) {
+na_e_ur5::na_e_ur5(QWidget* parent) : SyOkCancelDialog(parent) {
   setObjectName(QStringLiteral("na_e_ur5"));
   setWindowTitle(QStringLiteral("Unos kala"));
 }
@@ -31,14 +29,7 @@ bool na_e_ur5::Stavka_Kalo(const procforms::Pozicija& p, shrinkage::Kalo& k) {
     g->addWidget(w, row++, 1);
     CtrlArray.Add(w);
   }
-  const auto buttons = form_parts::ButtonRow(
-      this, box,
-      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
-  cmdb_uredu = buttons[0];
-  cmdb_odustani = buttons[1];
-  CtrlArray.Add(cmdb_uredu);
-  connect(cmdb_uredu, &QPushButton::clicked, this, &na_e_ur5::Stavka_Zapisi);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &na_e_ur5::reject);
+  OkCancelRow(box);
   sy_util::FormSize(this, 11600, 4600, 1);
   sy_util::FormTopRight(this);
   sy_cont::FormStyle(this);

@@ -1,14 +1,14 @@
 #pragma once
 #include "procurement/forms/procforms.h"
 #include "procurement/reckoning/shrinkage.h"
-#include "ui/syformdialog.h"
+#include "ui/syokcanceldialog.h"
 
 class QPushButton;
 class TdbNumber;
 
 // "Unos kala": the shrinkage of a line (rate, quantity, amount) on a copy of its figures; a
 // changed rate gives the quantity. OK hands the three back; Cancel leaves the line as it was.
-class na_e_ur5 : public SyFormDialog {
+class na_e_ur5 : public SyOkCancelDialog {
   Q_OBJECT
  public:
   explicit na_e_ur5(QWidget* parent = nullptr);
@@ -19,8 +19,6 @@ class na_e_ur5 : public SyFormDialog {
   TdbNumber* tdbn_poz_skalo;
   TdbNumber* tdbn_poz_kkalo;
   TdbNumber* tdbn_poz_ikalo;
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
 
  protected:
   void Confirm() override { Stavka_Zapisi(); }

@@ -23,7 +23,7 @@ const QString kModule = QStringLiteral("na_e_ur9");
 const QString kAutoId = QStringLiteral("AUTOID");
 }  // namespace
 
-na_e_ur9::na_e_ur9(QWidget* parent) : SyFormDialog(parent) {
+na_e_ur9::na_e_ur9(QWidget* parent) : SyOkCancelDialog(parent) {
   setObjectName(kModule);
   auto* box = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -41,13 +41,7 @@ na_e_ur9::na_e_ur9(QWidget* parent) : SyFormDialog(parent) {
   form->addRow(QStringLiteral("Iznos plaćanja:"), tdbn_znab_iznpla);
   form->addRow(QStringLiteral("Datum plaćanja:"), tdbd_znab_datpla);
   form->addRow(lcbox_znab_vrspla, cbox_znab_vrspla);
-  const auto buttons = form_parts::ButtonRow(
-      this, box,
-      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
-  cmdb_uredu = buttons[0];
-  cmdb_odustani = buttons[1];
-  connect(cmdb_uredu, &QPushButton::clicked, this, &na_e_ur9::Confirm);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &na_e_ur9::reject);
+  OkCancelRow(box, false);
   sy_cont::FormStyle(this);
   sy_util::FormSize(this, 11600, 4800, 1);
   sy_util::FormCenterTop(this);

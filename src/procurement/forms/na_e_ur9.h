@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/syformdialog.h"
+#include "ui/syokcanceldialog.h"
 
 class QComboBox;
 class QLabel;
@@ -12,7 +12,7 @@ class TdbText;
 // "Napomena..." / "Ispravak...": the note of the list's current procurement document, with the
 // payment when the company tracks payments, and in the correction mode also the posting mark,
 // written to that row alone. The list checks the rights before it opens the dialog.
-class na_e_ur9 : public SyFormDialog {
+class na_e_ur9 : public SyOkCancelDialog {
   Q_OBJECT
  public:
   explicit na_e_ur9(QWidget* parent = nullptr);
@@ -28,8 +28,6 @@ class na_e_ur9 : public SyFormDialog {
   TdbDate* tdbd_znab_datpla;
   QLabel* lcbox_znab_vrspla;
   QComboBox* cbox_znab_vrspla;
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
 
  protected:
   void Confirm() override;

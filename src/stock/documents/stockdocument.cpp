@@ -8,6 +8,7 @@
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "docfamily/documents/workingset.h"
 #include "trade/documentkinds.h"
 #include "trade/mobilelists.h"
 #include "trade/tradedb.h"
@@ -18,14 +19,8 @@ namespace {
 
 using tradedb::key;
 
-struct FieldDef {
-  const char* name;
-  int type;
-  int size;
-};
-
 // The working line set: the stored columns of a line and the article's displays.
-const FieldDef kLineFields[] = {
+const workingset::Polje kLineFields[] = {
     {"PDOK_POZ", AdoType::Integer, 0},    {"PDOK_DAT", AdoType::Date, 0},
     {"PDOK_TIME", AdoType::VarWChar, 8},  {"PDOK_XX", AdoType::SmallInt, 0},
     {"PDOK_VP", AdoType::VarWChar, 1},    {"PDOK_NOR", AdoType::VarWChar, 25},
@@ -50,17 +45,6 @@ const FieldDef kLineFields[] = {
     {"PDOK_TRID", AdoType::VarWChar, 40}, {"PDOK_JOB", AdoType::VarWChar, 20},
     {"PDOK_KIK", AdoType::VarWChar, 10},  {"PDOK_SKL", AdoType::VarWChar, 4},
 };
-
-std::unique_ptr<Recordset> fabricated(const std::vector<FieldDef>& fields, const char* procedure) {
-  auto rs = std::make_unique<Recordset>();
-  for (const FieldDef& f : fields) rs->Fields().Append(QLatin1String(f.name), f.type, f.size);
-  if (!rs->Open()) {
-    app().err.Log(rs->LastErrorNumber(), rs->LastError(), QStringLiteral("rk_e_is1"),
-                  QLatin1String(procedure), QStringLiteral("rk_e_is1"));
-    return nullptr;
-  }
-  return rs;
-}
 
 QVariant money(const QVariant& v) {
   return QVariant::fromValue(Currency::fromDouble(tradedb::num(v)));
@@ -92,24 +76,19 @@ qint32 highestNumber(const QString& jed, const QString& isp) {
 }  // namespace
 
 QString ZdokTable() {
-  return tradedb::yearTable("ZDOK");
+  return Family.HeaderTable();
 }
 
 QString PdokTable() {
-  return tradedb::yearTable("PDOK");
+  return Family.LineTable();
 }
 
 std::unique_ptr<Recordset> TmpRs991() {
-  return fabricated(std::vector<FieldDef>(std::begin(kLineFields), std::end(kLineFields)),
-                    "TmpRs991");
+  return workingset::Novi(kLineFields, QStringLiteral("rk_e_is1"), "TmpRs991");
 }
 
 std::unique_ptr<Recordset> TmpRs992() {
-  return fabricated({{"TMP_JED", AdoType::VarWChar, 4},
-                     {"TMP_ART", AdoType::VarWChar, 25},
-                     {"TMP_OLDKOL", AdoType::Double, 0},
-                     {"TMP_NEWKOL", AdoType::Double, 0}},
-                    "TmpRs992");
+  return workingset::Kolicine(QStringLiteral("rk_e_is1"));
 }
 
 QString MobilnaLista_Naziv(const Header& h) {
@@ -146,22 +125,6 @@ std::unique_ptr<Recordset> MobilnaLista(Recordset& lines) {
     if (!set->Update()) return nullptr;
   }
   return set;
-}
-
-Stavke StavkePodKljucem(DbConnection& c, const QString& jed, const QString& isp, qint32 rbr) {
-  const QString pdok = PdokTable();
-  if (pdok.isEmpty()) return Stavke::Greska;
-  switch (tradedb::firstRow(c, QStringLiteral("1"), pdok,
-                            QStringLiteral("PDOK_JED = ? AND PDOK_ISP = ? AND PDOK_RBR = ?"),
-                            {key(jed.trimmed(), 4), key(isp.trimmed(), 3), rbr}, nullptr)) {
-    case tradedb::Found::Row:
-      return Stavke::Postoje;
-    case tradedb::Found::NoRow:
-      return Stavke::Nema;
-    case tradedb::Found::Failed:
-      break;
-  }
-  return Stavke::Greska;
 }
 
 Header Zaglavlje_Ucitaj(Recordset& list) {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 #include "core/currency.h"
+#include "docfamily/documents/family.h"
 
-class DbConnection;
 class Recordset;
 
 // A stock document of the open business year (header ZDOK, lines PDOK of the year) as the
@@ -14,6 +14,9 @@ namespace stockdoc {
 
 // The right code of the stock documents (list, header, line forms).
 inline constexpr const char* Right = "200401";
+
+// The stock documents to the shared pieces of a document family.
+inline constexpr docfamily::Family Family{"ZDOK", "PDOK", Right};
 
 // Modes of the header form.
 enum Mode { View = 0, Edit = 1, New = 2 };
@@ -89,11 +92,6 @@ QString NazivPartnera(const QString& par);
 // The first 40 characters of the commission's and the work order's names, empty when unknown.
 QString NazivKomisije(const QString& kik);
 QString NazivRadnogNaloga(const QString& rnl);
-
-// Whether lines of the year are stored under the key (unit, kind, number): a new document does
-// not take a number whose key holds lines without their header. Failed when it cannot be read.
-enum class Stavke { Postoje, Nema, Greska };
-Stavke StavkePodKljucem(DbConnection& c, const QString& jed, const QString& isp, qint32 rbr);
 
 // The mobile list of a document's lines: its name ("Lista #unit/kind/number/year") and its
 // rows, one per working line whatever its kind (article, name, unit, EAN and catalogue number

@@ -50,7 +50,4 @@ void ObracunNakonPohrane(const Header& h);
 // document's date. True when deleted; the list has lost the row.
 bool Obrisi(Recordset& list);
 
-// The list's header set read again with the same row current (by AUTOID); failures ignored.
-void Lista_Osvjezi(Recordset& list);
-
 }  // namespace stockdoc

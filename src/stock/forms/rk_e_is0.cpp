@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "codes/sy_util_guards.h"
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
@@ -40,7 +39,6 @@ using form_parts::Named;
 namespace {
 
 const QString kModule = QStringLiteral("rk_e_is0");
-const QString kAll = QStringLiteral("<Sve>");
 const QString kAmount = QStringLiteral("###,###,##0.00;;#;#");
 
 QVariant field(Recordset& rs, const char* name) {
@@ -49,9 +47,9 @@ QVariant field(Recordset& rs, const char* name) {
 
 }  // namespace
 
-rk_e_is0::rk_e_is0(QWidget* parent) : SyFormDialog(parent) {
-  SetPageDownConfirms(false);
-  setObjectName(kModule);
+using doclist::Guard;
+
+rk_e_is0::rk_e_is0(QWidget* parent) : DocListForm(stockdoc::Family, kModule, parent) {
   setWindowTitle(QStringLiteral("Evidencija isprava robno-materijalnog knjigovodstva"));
   auto* box = new QVBoxLayout(this);
   Toolbar1 = Named<QToolBar>(this, "Toolbar1");
@@ -81,15 +79,12 @@ rk_e_is0::rk_e_is0(QWidget* parent) : SyFormDialog(parent) {
       filterBar(k == QLatin1String("tbfilter_off"));
     } else if (k == QLatin1String("tbsetup") && sy_util::CheckPravoAdmin()) {
       runForm("rk_e_set", {QStringLiteral("RKI")});
-      defaultFilters();
+      defaultFilters(QStringLiteral("RKI"));
     }
   });
   box->addWidget(Toolbar1);
 
   auto* filters = new QGridLayout;
-  cbox_filter_jed = Named<QComboBox>(this, "cbox_filter_jed");
-  cbox_filter_isp = Named<QComboBox>(this, "cbox_filter_isp");
-  cbox_filter_raz = Named<QComboBox>(this, "cbox_filter_raz");
   const std::pair<QComboBox*, const char*> combos[] = {
       {cbox_filter_jed, "Poslovna jedinica (filter):"},
       {cbox_filter_isp, "Isprava (filter):"},
@@ -99,13 +94,10 @@ rk_e_is0::rk_e_is0(QWidget* parent) : SyFormDialog(parent) {
     filters->addWidget(new QLabel(QString::fromUtf8(caption), this), 0, column);
     filters->addWidget(combo, 1, column++);
     combo->setMaxVisibleItems(30);
-    CtrlArray.Add(combo);
-    connect(combo, &QComboBox::activated, this, [this] { Lista_Upit(); });
   }
   box->addLayout(filters);
 
   auto* row = new QHBoxLayout;
-  TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   TDBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   auto* delegate = new StockGridDelegate(TDBGrid1);
@@ -151,17 +143,18 @@ rk_e_is0::rk_e_is0(QWidget* parent) : SyFormDialog(parent) {
   const auto byForm = [this](QPushButton* b, const char* form, const QVariantList& args = {}) {
     b->setEnabled(hasForm(form));
     connect(b, &QPushButton::clicked, this, [this, form, args] {
-      if (guards(Exists)) runForm(form, args);
+      if (Postoji()) runForm(form, args);
     });
   };
   byForm(cmdb_isprava_ecij, "rk_i_ecij");
   byForm(cmdb_isprava_edek, "rk_i_edek");
   // The generators get the list's recordsets as objects; the list is read again afterwards.
-  const auto generator = [this](QPushButton* b, const char* form, int need,
+  const auto generator = [this](QPushButton* b, const char* form, QVector<Guard> need,
                                 const std::function<QVariantList()>& args) {
     b->setEnabled(hasForm(form));
     connect(b, &QPushButton::clicked, this, [this, form, need, args] {
-      if (!guards(need)) return;
+      for (Guard g : need)
+        if (!guards({g})) return;
       runForm(form, args());
       Lista_Osvjezi();
     });
@@ -175,13 +168,13 @@ rk_e_is0::rk_e_is0(QWidget* parent) : SyFormDialog(parent) {
     }
     return QVariantList{jed, isp};
   };
-  generator(cmdb_isprava_isprava, "rk_k_isp_isp", Exists | OwnerWrite, [this] {
+  generator(cmdb_isprava_isprava, "rk_k_isp_isp", {Guard::Exists, Guard::OwnerWrite}, [this] {
     const stockdoc::Header h = stockdoc::Zaglavlje_Ucitaj(*list_);
     return QVariantList{h.jed, h.isp, h.rbr, h.rbr, h.dat, h.dat};
   });
-  generator(cmdb_isprava_kalo, "rk_k_isp_kalo", WriteRight,
+  generator(cmdb_isprava_kalo, "rk_k_isp_kalo", {Guard::WriteRight},
             [this, proposed] { return QVariantList{callMode_} + proposed(); });
-  generator(cmdb_isprava_povrat, "rk_k_isp_povrat", WriteRight, [this, proposed] {
+  generator(cmdb_isprava_povrat, "rk_k_isp_povrat", {Guard::WriteRight}, [this, proposed] {
     return QVariantList{callMode_} + proposed() + QVariantList{0, stockdoc::DanasUGodini()};
   });
   cmdb_isprava_print->setEnabled(hasForm("rk_i_isp"));
@@ -202,7 +195,6 @@ rk_e_is0::rk_e_is0(QWidget* parent) : SyFormDialog(parent) {
   connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
           [this] { PopUpMenu1->PopupMenu(this); });
 
-  list_ = std::make_unique<Recordset>();
   lines_ = std::make_unique<Recordset>();
   sy_util::FormSize(this, 11600, 7000, 1);
   sy_util::FormCenterTop(this);
@@ -237,9 +229,7 @@ void rk_e_is0::Form_Init(int callMode) {
 void rk_e_is0::Show(int callMode) {
   callMode_ = callMode;
   const SessionSettings& s = app().session.settings;
-  cbox_filter_jed->addItems(stocklist::JediniceFiltera());
-  cbox_filter_isp->addItems(stocklist::IspraveFiltera());
-  cbox_filter_raz->addItems(stocklist::RazdobljaFiltera());
+  fillFilters(stocklist::IspraveFiltera());
 
   QVector<SyGridColumn> cols = {
       {QStringLiteral("JED."), QStringLiteral("ZDOK_JED"), 600},
@@ -311,64 +301,8 @@ void rk_e_is0::Show(int callMode) {
   PopUpMenu1->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenu1->AddItem(QStringLiteral("refresh"), QStringLiteral("&Osvježi tabelu"));
 
-  defaultFilters();
+  defaultFilters(QStringLiteral("RKI"));
   exec();
-}
-
-void rk_e_is0::defaultFilters() {
-  Recordset dobr;
-  if (!app().dbCompany ||
-      !dobr.Open(QStringLiteral("SELECT DOBR_SIF, DOBR_DEFJED, DOBR_DEFISP FROM DOBR WHERE "
-                                "DOBR_SIF = ?"),
-                 *app().dbCompany, {QStringLiteral("RKI")}, RsLock::ReadOnly) ||
-      dobr.Eof())
-    return;
-  const auto select = [](QComboBox* box, const QString& code, int width) {
-    if (code.trimmed().isEmpty()) return;
-    for (int i = 0; i < box->count(); ++i)
-      if (box->itemText(i).left(width).trimmed().compare(code.trimmed(), Qt::CaseInsensitive) ==
-          0) {
-        box->setCurrentIndex(i);
-        return;
-      }
-  };
-  select(cbox_filter_jed, tradedb::text(field(dobr, "DOBR_DEFJED")), 4);
-  select(cbox_filter_isp, tradedb::text(field(dobr, "DOBR_DEFISP")), 3);
-  if (loaded_) Lista_Upit();
-}
-
-void rk_e_is0::firstActivation() {
-  loaded_ = true;
-  Lista_Upit();
-}
-
-QString rk_e_is0::filterCode(const QComboBox* box, int width) const {
-  const QString t = box->currentText();
-  return box->count() == 0 || t == kAll ? QString() : t.left(width).trimmed();
-}
-
-void rk_e_is0::Lista_Upit() {
-  if (!loaded_) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const stocklist::Query q =
-      stocklist::Upit({filterCode(cbox_filter_jed, 4), filterCode(cbox_filter_isp, 3),
-                       cbox_filter_raz->currentIndex()});
-  // A filter change reads the list anew.
-  if (list_->IsOpen()) list_->Close();
-  if (app().dbCompany && list_->Open(q.sql, *app().dbCompany, q.params) &&
-      list_->RecordCount() > 0) {
-    if (app().session.settings.ISPSORTDESC == 1)
-      list_->MoveFirst();
-    else
-      list_->MoveLast();
-  }
-  TDBGrid1->setRecordset(list_.get());
-  TDBGrid1->setFocus();
-  QApplication::restoreOverrideCursor();
-}
-
-void rk_e_is0::Lista_Osvjezi() {
-  stockdoc::Lista_Osvjezi(*list_);
 }
 
 bool rk_e_is0::hasForm(const char* name) const {
@@ -377,21 +311,6 @@ bool rk_e_is0::hasForm(const char* name) const {
 
 void rk_e_is0::runForm(const char* name, const QVariantList& args) {
   if (hasForm(name)) FormRegistry::Current().Run(QLatin1String(name), args);
-}
-
-bool rk_e_is0::guards(int which) {
-  Recordset& l = *list_;
-  if ((which & Exists) && !stocklist::Postoji(l)) return false;
-  const QString owner = (which & OwnerWrite) ? tradedb::text(field(l, "ZDOK_USR")) : QString();
-  if ((which & (WriteRight | OwnerWrite)) &&
-      !sy_util::CheckPravoUpis(QLatin1String(stockdoc::Right), owner))
-    return false;
-  if ((which & NotLocked) &&
-      sy_util::CheckSlogZakljucan(qint16(tradedb::whole(field(l, "ZDOK_STA")))))
-    return false;
-  if ((which & InPeriod) && !sy_util::CheckDatumRazdoblje(tradedb::date(field(l, "ZDOK_DAT")), -1))
-    return false;
-  return true;
 }
 
 void rk_e_is0::openHeader(int mode) {
@@ -415,11 +334,11 @@ void rk_e_is0::openHeader(int mode) {
 }
 
 void rk_e_is0::Isprava_Add() {
-  if (guards(WriteRight)) openHeader(stockdoc::New);
+  if (guards({Guard::WriteRight})) openHeader(stockdoc::New);
 }
 
 void rk_e_is0::Isprava_Edit(bool anyOrigin) {
-  if (!guards(Exists | OwnerWrite | NotLocked | InPeriod)) return;
+  if (!guards({Guard::Exists, Guard::OwnerWrite, Guard::NotLocked, Guard::InPeriod})) return;
   if (!anyOrigin && !tradedb::text(field(*list_, "ZDOK_BPI")).trimmed().isEmpty()) {
     app().msg.MsgBox(QStringLiteral("Ispravu nije dozvoljeno ispravljati.\r\nIsprava kreirana na "
                                     "drugom mjestu."),
@@ -430,19 +349,15 @@ void rk_e_is0::Isprava_Edit(bool anyOrigin) {
 }
 
 void rk_e_is0::Isprava_View() {
-  if (guards(Exists)) openHeader(stockdoc::View);
+  if (Postoji()) openHeader(stockdoc::View);
 }
 
 void rk_e_is0::Isprava_Clone() {
-  if (guards(Exists | WriteRight)) openHeader(-1);
+  if (guards({Guard::Exists, Guard::WriteRight})) openHeader(-1);
 }
 
 void rk_e_is0::Isprava_Del() {
-  if (!stocklist::Postoji(*list_)) return;
-  if (!sy_util::CheckPravoBrisanje(QLatin1String(stockdoc::Right),
-                                   tradedb::text(field(*list_, "ZDOK_USR"))) ||
-      !guards(NotLocked | InPeriod))
-    return;
+  if (!guards({Guard::Exists, Guard::OwnerDelete, Guard::NotLocked, Guard::InPeriod})) return;
   if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ispravu?"),
                        SyLibClsMsg::YesNo + SyLibClsMsg::Information,
                        app().appTitle) != SyLibClsMsg::Yes)
@@ -454,21 +369,23 @@ void rk_e_is0::Isprava_Del() {
 }
 
 void rk_e_is0::Isprava_Print() {
-  if (!guards(Exists) || !hasForm("rk_i_isp")) return;
+  if (!Postoji() || !hasForm("rk_i_isp")) return;
   const stockdoc::Header h = stockdoc::Zaglavlje_Ucitaj(*list_);
   runForm("rk_i_isp", {callMode_, h.jed, h.isp, h.rbr, h.rbr});
   if (app().session.settings.DCFG_TRG_PRINTLOCK != 0) Isprava_Stanje(1);
 }
 
 void rk_e_is0::Isprava_Onv() {
-  if (!hasForm("rk_o_onv") || !guards(Exists | OwnerWrite | NotLocked | InPeriod)) return;
+  if (!hasForm("rk_o_onv") ||
+      !guards({Guard::Exists, Guard::OwnerWrite, Guard::NotLocked, Guard::InPeriod}))
+    return;
   const stockdoc::Header h = stockdoc::Zaglavlje_Ucitaj(*list_);
   runForm("rk_o_onv", {1, 2, h.jed, h.isp, h.rbr, h.dat, true});
   Lista_Osvjezi();
 }
 
 void rk_e_is0::Isprava_AzurDcij() {
-  if (!guards(Exists | OwnerWrite | NotLocked | InPeriod)) return;
+  if (!guards({Guard::Exists, Guard::OwnerWrite, Guard::NotLocked, Guard::InPeriod})) return;
   if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite ažurirati cijene u cjeniku?"),
                        SyLibClsMsg::YesNo + SyLibClsMsg::Information,
                        app().appTitle) != SyLibClsMsg::Yes)
@@ -479,28 +396,18 @@ void rk_e_is0::Isprava_AzurDcij() {
 }
 
 void rk_e_is0::Isprava_Korekcija() {
-  if (!guards(Exists | OwnerWrite | NotLocked)) return;
+  if (!guards({Guard::Exists, Guard::OwnerWrite, Guard::NotLocked})) return;
   rk_e_is9 form(this);
   form.Isprava_Shift_Edit(*list_);
   TDBGrid1->setFocus();
 }
 
 void rk_e_is0::Isprava_Stanje(int state) {
-  Recordset& l = *list_;
-  if (!stocklist::Postoji(l)) return;
-  if (state == 0 && !sy_util::CheckPravoOtkljucavanje()) return;
-  QVector<RsBookmark> rows;
-  for (int r : TDBGrid1->selectedRowList()) rows << l.BookmarkAt(r);
-  const RsBookmark current = l.Bookmark();
-  if (rows.isEmpty()) rows << current;
-  for (RsBookmark b : rows) {
-    if (!l.SetBookmark(b)) continue;
-    if (!guards(OwnerWrite | (state == 0 ? InPeriod : 0))) continue;
-    QString error;
-    if (!stocklist::Stanje(l, state, &error))
-      app().err.Log(0, error, kModule, QStringLiteral("Isprava_Stanje"), kModule);
-  }
-  l.SetBookmark(current);
+  if (!Postoji() || (state == 0 && !guards({Guard::UnlockRight}))) return;
+  forEachSelected([&] {
+    if (state == 0 ? guards({Guard::OwnerWrite, Guard::InPeriod}) : guards({Guard::OwnerWrite}))
+      setState(state);
+  });
 }
 
 void rk_e_is0::PopUpMenu1_ItemClick(const QString& key) {

@@ -1,13 +1,11 @@
 #pragma once
 #include <memory>
-#include "ui/syformdialog.h"
+#include "docfamily/forms/doclistform.h"
 
-class QComboBox;
 class QProgressBar;
 class QPushButton;
 class QToolBar;
 class Recordset;
-class SyGrid;
 class syLibClsPopUpMenu;
 
 // "Evidencija isprava robno-materijalnog knjigovodstva": the headers of the year's stock
@@ -15,7 +13,7 @@ class syLibClsPopUpMenu;
 // edit (F4), view (F3), clone (F2), delete (F8), print (F5), the cost of goods (F6), the time
 // correction (Shift+F4), lock and unlock, the price-list update, labels and the generators.
 // A command whose form is not built yet is disabled. Esc and Shift+F10 close.
-class rk_e_is0 : public SyFormDialog {
+class rk_e_is0 : public DocListForm {
   Q_OBJECT
  public:
   explicit rk_e_is0(QWidget* parent = nullptr);
@@ -37,17 +35,9 @@ class rk_e_is0 : public SyFormDialog {
   void Isprava_Korekcija();
   // state 1 lock, 0 unlock: the selected rows, else the current one.
   void Isprava_Stanje(int state);
-  void Lista_Upit();
-  void Lista_Osvjezi();
   void PopUpMenu1_ItemClick(const QString& key);
 
-  Recordset& List() { return *list_; }
-
   QToolBar* Toolbar1;
-  QComboBox* cbox_filter_jed;
-  QComboBox* cbox_filter_isp;
-  QComboBox* cbox_filter_raz;
-  SyGrid* TDBGrid1;
   QProgressBar* pbar_isprava;
   QPushButton* cmdb_isprava_add;
   QPushButton* cmdb_isprava_edit;
@@ -67,23 +57,14 @@ class rk_e_is0 : public SyFormDialog {
   syLibClsPopUpMenu* PopUpMenu1;
 
  protected:
-  // A list has nothing to confirm.
-  void Confirm() override {}
-  void firstActivation() override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  enum Guard { Exists = 1, WriteRight = 2, OwnerWrite = 4, NotLocked = 8, InPeriod = 16 };
-  bool guards(int which);
   bool hasForm(const char* name) const;
   void runForm(const char* name, const QVariantList& args);
-  void defaultFilters();
   void filterBar(bool on);
-  QString filterCode(const QComboBox* box, int width) const;
   void openHeader(int mode);
 
   int callMode_ = 5;
-  bool loaded_ = false;
-  std::unique_ptr<Recordset> list_;
   std::unique_ptr<Recordset> lines_;
 };

@@ -54,9 +54,7 @@ TdbNumber* number(QWidget* parent, const char* name, const QString& format) {
 
 }  // namespace
 
-rk_e_is1::rk_e_is1(QWidget* parent) : SyFormDialog(parent) {
-  SetPageDownConfirms(false);
-  setObjectName(kModule);
+rk_e_is1::rk_e_is1(QWidget* parent) : DocHeaderForm(kModule, SyLibClsMsg::Information, parent) {
   auto* box = new QVBoxLayout(this);
   Toolbar1 = Named<QToolBar>(this, "Toolbar1");
   Toolbar1->addAction(QStringLiteral("Pohrani"))->setObjectName(QStringLiteral("tbok"));
@@ -65,7 +63,7 @@ rk_e_is1::rk_e_is1(QWidget* parent) : SyFormDialog(parent) {
     if (a->objectName() == QLatin1String("tbok"))
       Pohrani();
     else
-      Odustani();
+      Isprava_Izlaz();
   });
   box->addWidget(Toolbar1);
 
@@ -130,37 +128,21 @@ rk_e_is1::rk_e_is1(QWidget* parent) : SyFormDialog(parent) {
   tdbn_risp_par = number(this, "tdbn_risp_par", QStringLiteral("#####0"));
   tdbn_pjed_tip = number(this, "tdbn_pjed_tip", QStringLiteral("#####0"));
   tdbn_pjed_mnv = number(this, "tdbn_pjed_mnv", QStringLiteral("#####0"));
-  chkb_update = Named<QCheckBox>(this, "chkb_update");
-  chkb_update->setText(QStringLiteral("update"));
   for (QWidget* w : {(QWidget*)tdbn_risp_tip, (QWidget*)tdbn_risp_par, (QWidget*)tdbn_pjed_tip,
-                     (QWidget*)tdbn_pjed_mnv, (QWidget*)chkb_update})
+                     (QWidget*)tdbn_pjed_mnv})
     w->hide();
+  setKeyFields(tdbt_zdok_jed, tdbt_zdok_isp, tdbn_zdok_rbr, tdbd_zdok_dat);
 
-  auto* linesRow = new QHBoxLayout;
-  TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
-  TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  linesRow->addWidget(TDBGrid1, 1);
-  auto* buttons = new QVBoxLayout;
-  const auto button = [&](const char* name, const char* caption) {
-    auto* b = Named<QPushButton>(this, name);
-    b->setText(QString::fromUtf8(caption));
-    buttons->addWidget(b);
-    return b;
-  };
-  cmdb_poz_add = button("cmdb_poz_add", "&Dodaj [F9]");
-  cmdb_poz_edit = button("cmdb_poz_edit", "&Ispravi [F4]");
-  cmdb_poz_del = button("cmdb_poz_del", "&Obriši [F8]");
-  cmdb_poz_importminv = button("cmdb_poz_importminv", "&Uvezi iz mobilne liste");
-  cmdb_poz_exportminv = button("cmdb_poz_exportminv", "&Izvezi u mobilnu listu");
-  buttons->addStretch(1);
-  linesRow->addLayout(buttons);
-  box->addLayout(linesRow, 1);
-  connect(cmdb_poz_add, &QPushButton::clicked, this, &rk_e_is1::Stavka_Add);
-  connect(cmdb_poz_edit, &QPushButton::clicked, this, &rk_e_is1::Stavka_Edit);
-  connect(cmdb_poz_del, &QPushButton::clicked, this, &rk_e_is1::Stavka_Del);
+  QList<QPushButton*> mobile;
+  box->addLayout(linesRow(this,
+                          {{"cmdb_poz_importminv", QStringLiteral("&Uvezi iz mobilne liste")},
+                           {"cmdb_poz_exportminv", QStringLiteral("&Izvezi u mobilnu listu")}},
+                          &mobile),
+                 1);
+  cmdb_poz_importminv = mobile[0];
+  cmdb_poz_exportminv = mobile[1];
   connect(cmdb_poz_exportminv, &QPushButton::clicked, this, &rk_e_is1::cmdb_poz_exportminv_Click);
   connect(cmdb_poz_importminv, &QPushButton::clicked, this, &rk_e_is1::cmdb_poz_importminv_Click);
-  connect(TDBGrid1, &SyGrid::doubleClicked, this, &rk_e_is1::Stavka_Edit);
 
   auto* totals = new QHBoxLayout;
   totals->addStretch(1);
@@ -179,11 +161,6 @@ rk_e_is1::rk_e_is1(QWidget* parent) : SyFormDialog(parent) {
   pbar_poz = Named<QProgressBar>(this, "pbar_poz");
   pbar_poz->hide();
   box->addWidget(pbar_poz);
-
-  PopUpMenuPoz = new syLibClsPopUpMenu(this);
-  connect(PopUpMenuPoz, &syLibClsPopUpMenu::ItemClick, this, &rk_e_is1::PopUpMenuPoz_ItemClick);
-  connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this] { PopUpMenuPoz->PopupMenu(this); });
 
   // Change handling runs for what the user types and what the form writes.
   connect(tdbt_zdok_jed, &QLineEdit::textChanged, this, &rk_e_is1::jedChanged);
@@ -254,10 +231,8 @@ bool rk_e_is1::Isprava_Clone(int callMode, Recordset& list, Recordset& lines,
 
 bool rk_e_is1::open(int mode, int callMode, Recordset& list, Recordset&, const QString& filterJed,
                     const QString& filterIsp, bool clone) {
-  mode_ = mode;
+  beginOpen(mode, list);
   callMode_ = callMode;
-  list_ = &list;
-  preparing_ = true;
   clearHeader();
   const bool onRow = list.IsOpen() && list.RecordCount() > 0 && !list.Eof() && !list.Bof();
   if (clone || mode != stockdoc::New) {
@@ -282,21 +257,13 @@ bool rk_e_is1::open(int mode, int callMode, Recordset& list, Recordset&, const Q
                                  ? QVariant(QTime::currentTime())
                                  : QVariant());
   }
-  for (QWidget* w : {(QWidget*)tdbt_zdok_jed, (QWidget*)tdbt_zdok_isp, (QWidget*)tdbn_zdok_rbr})
-    w->setEnabled(mode == stockdoc::New);
   showTotals();
   const bool view = mode == stockdoc::View;
   Toolbar1->actions().first()->setEnabled(!view);
-  for (QPushButton* b : {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_del}) b->setEnabled(!view);
   cmdb_poz_importminv->setEnabled(!view &&
                                   FormRegistry::Current().Has(QStringLiteral("mla_b_list")));
   cmdb_poz_exportminv->setEnabled(FormRegistry::Current().Has(QStringLiteral("mla_a_list1")));
-  PopUpMenuPoz->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu stavku [F9]"), 0,
-                        view ? syLibClsPopUpMenu::Greyed : 0);
-  PopUpMenuPoz->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu stavku [F4]"), 0,
-                        view ? syLibClsPopUpMenu::Greyed : 0);
-  PopUpMenuPoz->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu stavku [F8]"), 0,
-                        view ? syLibClsPopUpMenu::Greyed : 0);
+  finishOpen(clone);
   PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenuPoz->AddItem(QStringLiteral("importminv"),
                         QStringLiteral("&Uvezi stavke iz mobilne liste"), 0,
@@ -308,8 +275,6 @@ bool rk_e_is1::open(int mode, int callMode, Recordset& list, Recordset&, const Q
   PopUpMenuPoz->AddItem(QStringLiteral("clipboard"),
                         QStringLiteral("&Kopiraj stavke u međuspremnik"), 0,
                         view ? syLibClsPopUpMenu::Greyed : 0);
-  chkb_update->setChecked(clone);
-  preparing_ = false;
   exec();
   chkb_update->setChecked(false);
   if (saved_) stockdoc::ObracunNakonPohrane(Zaglavlje());
@@ -370,10 +335,6 @@ stockdoc::Header rk_e_is1::Zaglavlje() const {
   return h;
 }
 
-void rk_e_is1::changed() {
-  if (!preparing_ && mode_ != stockdoc::View) chkb_update->setChecked(true);
-}
-
 void rk_e_is1::jedChanged() {
   const stockdoc::Jedinica j = stockdoc::JedinicaPodaci(textOf(tdbt_zdok_jed));
   tdbn_pjed_tip->setValue(j.tip);
@@ -399,8 +360,16 @@ void rk_e_is1::parChanged() {
   tdbt_zdok_npar->setValue(stockdoc::NazivPartnera(textOf(tdbt_zdok_par)));
 }
 
-void rk_e_is1::proposeNumber() {
-  tdbn_zdok_rbr->setValue(stockdoc::SljedeciBroj(textOf(tdbt_zdok_jed), textOf(tdbt_zdok_isp)));
+qint32 rk_e_is1::sljedeciBroj(const QString& jed, const QString& isp) {
+  return stockdoc::SljedeciBroj(jed, isp);
+}
+
+bool rk_e_is1::brojPostoji(const QString& jed, const QString& isp, qint32 rbr) {
+  return stockdoc::BrojPostoji(jed, isp, rbr);
+}
+
+QString rk_e_is1::brojPostojiPoruka() const {
+  return QStringLiteral("Broj isprave postoji.");
 }
 
 void rk_e_is1::showTotals() {
@@ -412,31 +381,6 @@ void rk_e_is1::showTotals() {
   tdbn_uk_vsp->setValue(QVariant::fromValue(t.vsp));
   const bool all = callMode_ == 5 || callMode_ == 6;
   for (TdbNumber* n : {tdbn_uk_vbp, tdbn_uk_vpn, tdbn_uk_vsp}) n->setVisible(all);
-}
-
-void rk_e_is1::firstActivation() {
-  if (lines_->RecordCount() > 0)
-    TDBGrid1->setFocus();
-  else
-    tdbd_zdok_dat->setFocus();
-}
-
-bool rk_e_is1::Zaglavlje_Provjera() {
-  const auto focus = [](QWidget* w) {
-    if (w->isEnabled()) w->setFocus();
-    return false;
-  };
-  if (!sy_util::CheckSifJedinica(textOf(tdbt_zdok_jed), -1)) return focus(tdbt_zdok_jed);
-  if (!sy_util::CheckSifIsprava(textOf(tdbt_zdok_isp), 0)) return focus(tdbt_zdok_isp);
-  if (tdbn_zdok_rbr->toDouble() <= 0) {
-    codelookup::warn(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."));
-    return focus(tdbn_zdok_rbr);
-  }
-  if (tdbd_zdok_dat->isNull()) {
-    codelookup::warn(QStringLiteral("Obvezan je ispravan unos datuma isprave."));
-    return focus(tdbd_zdok_dat);
-  }
-  return true;
 }
 
 bool rk_e_is1::Pohrani() {
@@ -500,20 +444,6 @@ bool rk_e_is1::Pohrani() {
   return true;
 }
 
-void rk_e_is1::Odustani() {
-  if (mode_ != stockdoc::View && chkb_update->isChecked()) {
-    if (app().msg.MsgBox(QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti "
-                                        "promjene?"),
-                         SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                         app().appTitle) == SyLibClsMsg::Yes) {
-      Pohrani();
-      return;
-    }
-  }
-  chkb_update->setChecked(false);
-  SyFormDialog::Cancel();
-}
-
 void rk_e_is1::LookUp(QWidget* ctrl) {
   const stockforms::Picker picker = stockforms::HeaderPicker(ctrl == tdbt_zdok_jed   ? "PJED"
                                                              : ctrl == tdbt_zdok_isp ? "RISP"
@@ -540,31 +470,14 @@ void rk_e_is1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
-void rk_e_is1::CtrlArray_LostFocus(QWidget* ctrl) {
-  if (ctrl != tdbn_zdok_rbr || mode_ == stockdoc::Edit || mode_ == stockdoc::View) return;
-  const qint32 n = qint32(tdbn_zdok_rbr->toDouble());
-  if (n == 0 || !stockdoc::BrojPostoji(textOf(tdbt_zdok_jed), textOf(tdbt_zdok_isp), n)) return;
-  codelookup::warn(QStringLiteral("Broj isprave postoji."));
-  proposeNumber();
-  tdbn_zdok_rbr->setFocus();
-}
-
 void rk_e_is1::keyPressEvent(QKeyEvent* e) {
   const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
-  const int code = sy_keys::KeyCode(e->key());
-  if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier) && shift == 0)
-    return Stavka_Add();
-  if (shift == sy_keys::ShiftMask && code == sy_keys::F4) return Stavka_Shift_Edit();
-  if (shift == 0 && code == sy_keys::F9) return Stavka_Add();
-  if (shift == 0 && code == sy_keys::F4) return Stavka_Edit();
-  if (shift == 0 && code == sy_keys::F8) return Stavka_Del();
-  SyFormDialog::keyPressEvent(e);
+  if (shift == sy_keys::ShiftMask && sy_keys::KeyCode(e->key()) == sy_keys::F4)
+    return Stavka_Shift_Edit();
+  DocHeaderForm::keyPressEvent(e);
 }
 
-void rk_e_is1::stavka(int how) {
-  if (mode_ == stockdoc::View) return;
-  if (how != 0 && (lines_->RecordCount() == 0 || lines_->Eof() || lines_->Bof())) return;
-  if (!Zaglavlje_Provjera()) return;
+bool rk_e_is1::Stavka_Otvori(int how) {
   rk_e_is2 form(this);
   rk_e_is2::Dokument doc{Zaglavlje(), int(tdbn_pjed_tip->toDouble()),
                          int(tdbn_pjed_mnv->toDouble()), quantities_.get()};
@@ -575,39 +488,12 @@ void rk_e_is1::stavka(int how) {
     saved = form.Stavka_Edit(callMode_, *lines_, doc);
   else
     saved = form.Stavka_Shift_Edit(callMode_, *lines_, doc);
-  if (saved) {
-    showTotals();
-    chkb_update->setChecked(true);
-  }
-  TDBGrid1->setFocus();
-}
-
-void rk_e_is1::Stavka_Add() {
-  stavka(0);
-}
-
-void rk_e_is1::Stavka_Edit() {
-  stavka(1);
+  if (saved) showTotals();
+  return saved;
 }
 
 void rk_e_is1::Stavka_Shift_Edit() {
   stavka(2);
-}
-
-void rk_e_is1::Stavka_Del() {
-  if (mode_ == stockdoc::View || lines_->RecordCount() == 0 || lines_->Eof() || lines_->Bof())
-    return;
-  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati stavku?"),
-                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                       app().appTitle) != SyLibClsMsg::Yes)
-    return;
-  if (!lines_->Delete())
-    app().err.Log(lines_->LastErrorNumber(), lines_->LastError(), kModule,
-                  QStringLiteral("Stavka_Del"), kModule);
-  if (!lines_->MoveNext() || lines_->Eof()) lines_->MoveLast();
-  showTotals();
-  chkb_update->setChecked(true);
-  TDBGrid1->setFocus();
 }
 
 void rk_e_is1::cmdb_poz_exportminv_Click() {
@@ -627,14 +513,8 @@ void rk_e_is1::cmdb_poz_importminv_Click() {
   forms.Run(QStringLiteral("mla_b_list"));
 }
 
-void rk_e_is1::PopUpMenuPoz_ItemClick(const QString& key) {
-  if (key == QLatin1String("add"))
-    Stavka_Add();
-  else if (key == QLatin1String("edit"))
-    Stavka_Edit();
-  else if (key == QLatin1String("del"))
-    Stavka_Del();
-  else if (key == QLatin1String("importminv"))
+void rk_e_is1::lineMenu(const QString& key) {
+  if (key == QLatin1String("importminv"))
     cmdb_poz_importminv_Click();
   else if (key == QLatin1String("exportminv"))
     cmdb_poz_exportminv_Click();

@@ -1,20 +1,17 @@
 #pragma once
 #include <memory>
+#include "docfamily/forms/docheaderform.h"
 #include "stock/documents/stockdocument.h"
-#include "ui/syformdialog.h"
 
-class QCheckBox;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
 class Recordset;
-class SyGrid;
 class TdbDate;
 class TdbNumber;
 class TdbText;
 class TdbTime;
-class syLibClsPopUpMenu;
 
 // The entry form of one stock document: the header above (unit, kind, number, date, time,
 // partner, commission, work order, order, description) and the line grid below, whose lines
@@ -22,7 +19,7 @@ class syLibClsPopUpMenu;
 // until Shift+F2 saves it (one unit of work) or Esc / Shift+F10 closes it, asking first when
 // anything was changed. Opened by the list on its own recordsets; the list shows what the save
 // wrote at once.
-class rk_e_is1 : public SyFormDialog {
+class rk_e_is1 : public DocHeaderForm {
   Q_OBJECT
  public:
   explicit rk_e_is1(QWidget* parent = nullptr);
@@ -38,27 +35,16 @@ class rk_e_is1 : public SyFormDialog {
                      const QString& filterIsp = {});
 
   // The save (Shift+F2): in view mode it only closes the form.
-  bool Pohrani();
-  // Closing (Esc, Shift+F10): asks whether to save a changed document.
-  void Odustani();
-  // Unit, kind, number and date before a line command.
-  bool Zaglavlje_Provjera();
-  void Stavka_Add();
-  void Stavka_Edit();
+  bool Pohrani() override;
   void Stavka_Shift_Edit();
-  void Stavka_Del();
   // The lines to a new mobile list (the editor mla_a_list1 gets the list's name and the set
   // of its rows as the Recordset object), and the picker of mobile lists for an import.
   void cmdb_poz_exportminv_Click();
   void cmdb_poz_importminv_Click();
-  void PopUpMenuPoz_ItemClick(const QString& key);
 
   // The header as the fields hold it.
   stockdoc::Header Zaglavlje() const;
-  int Mode() const { return mode_; }
   int CallMode() const { return callMode_; }
-  Recordset& Lines() { return *lines_; }
-  Recordset& Quantities() { return *quantities_; }
 
   QToolBar* Toolbar1;
   QTabWidget* TabOne_Zaglavlje;
@@ -80,11 +66,6 @@ class rk_e_is1 : public SyFormDialog {
   TdbNumber* tdbn_risp_par;
   TdbNumber* tdbn_pjed_tip;
   TdbNumber* tdbn_pjed_mnv;
-  QCheckBox* chkb_update;
-  SyGrid* TDBGrid1;
-  QPushButton* cmdb_poz_add;
-  QPushButton* cmdb_poz_edit;
-  QPushButton* cmdb_poz_del;
   QPushButton* cmdb_poz_importminv;
   QPushButton* cmdb_poz_exportminv;
   TdbNumber* tdbn_uk_kol;
@@ -93,16 +74,17 @@ class rk_e_is1 : public SyFormDialog {
   TdbNumber* tdbn_uk_vpn;
   TdbNumber* tdbn_uk_vsp;
   QProgressBar* pbar_poz;
-  syLibClsPopUpMenu* PopUpMenuPoz;
 
  protected:
-  void Confirm() override { Pohrani(); }
-  void Cancel() override { Odustani(); }
   void LookUp(QWidget* ctrl) override;
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
-  void CtrlArray_LostFocus(QWidget* ctrl) override;
-  void firstActivation() override;
   void keyPressEvent(QKeyEvent* e) override;
+  qint32 sljedeciBroj(const QString& jed, const QString& isp) override;
+  bool brojPostoji(const QString& jed, const QString& isp, qint32 rbr) override;
+  QString brojPostojiPoruka() const override;
+  bool Stavka_Otvori(int how) override;
+  void lineDeleted() override { showTotals(); }
+  void lineMenu(const QString& key) override;
 
  private:
   bool open(int mode, int callMode, Recordset& list, Recordset& lines, const QString& filterJed,
@@ -113,18 +95,10 @@ class rk_e_is1 : public SyFormDialog {
   void jedChanged();
   void ispChanged();
   void parChanged();
-  void proposeNumber();
   void showTotals();
-  void changed();
-  void stavka(int how);
   void lineColumns();
 
-  int mode_ = stockdoc::New;
   int callMode_ = 5;
-  Recordset* list_ = nullptr;
-  std::unique_ptr<Recordset> lines_;
-  std::unique_ptr<Recordset> quantities_;
-  bool preparing_ = false;
   bool saved_ = false;
   bool storedLayout_ = false;
 };

@@ -42,8 +42,7 @@ QVariant money(Currency c) {
 
 }  // namespace
 
-rk_e_is2::rk_e_is2(QWidget* parent) : SyFormDialog(parent) {
-  SetPageDownConfirms(false);
+rk_e_is2::rk_e_is2(QWidget* parent) : DocLineForm(parent) {
   setObjectName(kModule);
   auto* box = new QVBoxLayout(this);
   auto* g = new QGridLayout;
@@ -185,12 +184,10 @@ rk_e_is2::rk_e_is2(QWidget* parent) : SyFormDialog(parent) {
                                               {"cmdb_odustani", QStringLiteral("Odustani")}});
   cmdb_poz_atrib = buttons[0];
   cmdb_poz_size = buttons[1];
-  cmdb_uredu = buttons[2];
-  cmdb_odustani = buttons[3];
-  connect(cmdb_uredu, &QPushButton::clicked, this, &rk_e_is2::Pohrani);
+  setButtons(buttons[2], buttons[3]);
+  setArticleField(tdbt_pdok_art, tdbn_pdok_kol);
   connect(cmdb_poz_atrib, &QPushButton::clicked, this, &rk_e_is2::Stavka_Atributi);
   connect(cmdb_poz_size, &QPushButton::clicked, this, &rk_e_is2::Stavka_Size);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &rk_e_is2::reject);
 
   // The price chain runs when a field is left (eventFilter: the dialog sees every event of its
   // controls while it is shown).
@@ -550,11 +547,6 @@ void rk_e_is2::fieldLeft(QObject* w) {
     if (widget == w) return rule(f);
 }
 
-bool rk_e_is2::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::FocusOut) fieldLeft(watched);
-  return SyFormDialog::eventFilter(watched, e);
-}
-
 bool rk_e_is2::Pohrani() {
   // The field being edited counts as left.
   if (QWidget* f = QApplication::focusWidget()) fieldLeft(f);
@@ -580,11 +572,6 @@ bool rk_e_is2::Pohrani() {
   return true;
 }
 
-void rk_e_is2::Cancel() {
-  closing_ = true;
-  SyFormDialog::Cancel();
-}
-
 void rk_e_is2::LookUp(QWidget* ctrl) {
   const auto& h = doc_.header;
   const bool priced = app().session.settings.DCFG_TRG_AUUC == 1;
@@ -599,22 +586,7 @@ void rk_e_is2::LookUp(QWidget* ctrl) {
 }
 
 void rk_e_is2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
-  if (Shift == 0 && (KeyCode == sy_keys::Return || KeyCode == sy_keys::Tab) &&
-      ctrl == tdbt_pdok_art) {
-    if (textOf(tdbt_pdok_art).trimmed().isEmpty()) {
-      if (!lookedUp_) {
-        lookedUp_ = true;
-        LookUp(ctrl);
-      }
-      KeyCode = 0;
-      return;
-    }
-    Artikl_Ucitaj();
-    if (textOf(tdbt_pdok_art).trimmed().isEmpty() || QApplication::focusWidget() != ctrl) {
-      KeyCode = 0;
-      return;
-    }
-  }
+  if (articleKey(ctrl, KeyCode, Shift)) return;
   if (Shift == 0 && KeyCode == sy_keys::Return &&
       ((ctrl == tdbt_pdok_por && textOf(tdbt_pdok_por).trimmed().isEmpty()) ||
        (ctrl == tdbt_pdok_job && textOf(tdbt_pdok_job).trimmed().isEmpty() &&
@@ -626,9 +598,9 @@ void rk_e_is2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
-void rk_e_is2::firstActivation() {
-  lookedUp_ = false;
-  (adding_ ? (QWidget*)tdbt_pdok_art : (QWidget*)tdbn_pdok_kol)->setFocus();
+bool rk_e_is2::articleEntered() {
+  Artikl_Ucitaj();
+  return !textOf(tdbt_pdok_art).trimmed().isEmpty();
 }
 
 void rk_e_is2::Stavka_Atributi() {

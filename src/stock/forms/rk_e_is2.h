@@ -1,8 +1,8 @@
 #pragma once
 #include <QVector>
+#include "docfamily/forms/doclineform.h"
 #include "stock/documents/linecalc.h"
 #include "stock/documents/stockline.h"
-#include "ui/syformdialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,7 +16,7 @@ class TdbText;
 // the article, takes the unit's price-list defaults, keeps the price chain while the user
 // edits, checks the line and writes it; a composite article brings its components. Shift+F2
 // saves the line, Esc and Shift+F10 leave it as it was, F3 opens the price-list lookup.
-class rk_e_is2 : public SyFormDialog {
+class rk_e_is2 : public DocLineForm {
   Q_OBJECT
  public:
   // What the line form reads of its document.
@@ -35,7 +35,7 @@ class rk_e_is2 : public SyFormDialog {
   // Every value editable; a value line keeps what is typed.
   bool Stavka_Shift_Edit(int callMode, Recordset& lines, const Dokument& doc);
 
-  bool Pohrani();
+  bool Pohrani() override;
   // The article of the field, when it is not the one last loaded.
   void Artikl_Ucitaj();
   // The line's attribute and size dialogs ("Atributi [F6] >", "Veličine [F6] >").
@@ -84,8 +84,6 @@ class rk_e_is2 : public SyFormDialog {
   QLabel* label_lager_znc;
   QPushButton* cmdb_lager_art_stanje;
   QPushButton* cmdb_lager_art_kartica;
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
   QPushButton* cmdb_poz_atrib;
   QPushButton* cmdb_poz_size;
   QLabel* label_dsr;
@@ -94,13 +92,11 @@ class rk_e_is2 : public SyFormDialog {
   QLabel* label_kelmar_csp;
 
  protected:
-  void Confirm() override { Pohrani(); }
-  void Cancel() override;
   void LookUp(QWidget* ctrl) override;
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
-  void firstActivation() override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool articleEntered() override;
+  void fieldLeft(QObject* w) override;
 
  private:
   bool open(int mode, bool correction, int callMode, Recordset& lines, const Dokument& doc);
@@ -115,17 +111,11 @@ class rk_e_is2 : public SyFormDialog {
   void rule(linecalc::Field f);
   void recompute();
   void displays(const linecalc::Line& l);
-  void fieldLeft(QObject* w);
 
-  bool adding_ = true;
   int callMode_ = 1;
-  Recordset* lines_ = nullptr;
   Dokument doc_;
   linecalc::Context calc_;
   stockline::Artikl artikl_;
   QString lastLoaded_;
-  bool loading_ = false;
-  bool closing_ = false;
-  bool lookedUp_ = false;  // the article lookup opened by Enter once per activation
   bool saved_ = false;
 };

@@ -21,7 +21,7 @@ namespace {
 const QString kModule = QStringLiteral("rk_e_is9");
 }
 
-rk_e_is9::rk_e_is9(QWidget* parent) : SyFormDialog(parent) {
+rk_e_is9::rk_e_is9(QWidget* parent) : SyOkCancelDialog(parent) {
   setObjectName(kModule);
   setWindowTitle(QStringLiteral("Ispravak..."));
   auto* box = new QVBoxLayout(this);
@@ -39,13 +39,7 @@ rk_e_is9::rk_e_is9(QWidget* parent) : SyFormDialog(parent) {
   form->addRow(QStringLiteral("Oznaka:"), tdbt_zdok_advcod);
   form->addRow(QStringLiteral("Vrijeme:"), tdbt_zdok_time);
   box->addLayout(form);
-  const auto buttons = form_parts::ButtonRow(
-      this, box,
-      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
-  cmdb_uredu = buttons[0];
-  cmdb_odustani = buttons[1];
-  connect(cmdb_uredu, &QPushButton::clicked, this, &rk_e_is9::cmdStavkaUredu);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &rk_e_is9::reject);
+  OkCancelRow(box, false);
   for (QWidget* w : {(QWidget*)tdbn_zdok_advzkp, (QWidget*)tdbn_zdok_advrkp,
                      (QWidget*)tdbt_zdok_advcod, (QWidget*)tdbt_zdok_time, (QWidget*)cmdb_uredu})
     CtrlArray.Add(w);

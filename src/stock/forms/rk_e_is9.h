@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/syformdialog.h"
+#include "ui/syokcanceldialog.h"
 
 class QPushButton;
 class Recordset;
@@ -10,7 +10,7 @@ class TdbTime;
 // "Ispravak...": the document time and the corrections of the book of inventory of the list's
 // current document. A changed time goes into every line too, with the header, in one
 // transaction. PgDn and Shift+F2 confirm, Esc and Shift+F10 leave.
-class rk_e_is9 : public SyFormDialog {
+class rk_e_is9 : public SyOkCancelDialog {
   Q_OBJECT
  public:
   explicit rk_e_is9(QWidget* parent = nullptr);
@@ -23,8 +23,6 @@ class rk_e_is9 : public SyFormDialog {
   TdbNumber* tdbn_zdok_advrkp;
   TdbText* tdbt_zdok_advcod;
   TdbTime* tdbt_zdok_time;
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
 
  protected:
   void Confirm() override { cmdStavkaUredu(); }

@@ -19,8 +19,8 @@
 #include "trade/openitems.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/listcommands.h"
 #include "ui/sy_cont.h"
-#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbnumber.h"
@@ -307,12 +307,7 @@ void rk_e_lot1::Stavka_Del() {
 }
 
 void rk_e_lot1::keyPressEvent(QKeyEvent* e) {
-  const int shift = sy_keys::ShiftState(e->modifiers() & ~Qt::KeypadModifier);
-  const int code = sy_keys::KeyCode(e->key());
-  if (e->key() == Qt::Key_Plus && (e->modifiers() & Qt::KeypadModifier) && shift == 0)
-    return Stavka_Add();
-  if (shift == 0 && code == sy_keys::F9) return Stavka_Add();
-  if (shift == 0 && code == sy_keys::F4) return Stavka_Edit();
-  if (shift == 0 && code == sy_keys::F8) return Stavka_Del();
-  SyFormDialog::keyPressEvent(e);
+  if (!listcommands::RunKey(
+          e, {[this] { Stavka_Add(); }, [this] { Stavka_Edit(); }, [this] { Stavka_Del(); }, {}}))
+    SyFormDialog::keyPressEvent(e);
 }

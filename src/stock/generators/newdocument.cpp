@@ -5,6 +5,7 @@
 #include "company/dbconnection.h"
 #include "company/docnumbers.h"
 #include "company/unitofwork.h"
+#include "docfamily/documents/docsave.h"
 #include "stock/documents/stockdocument.h"
 #include "trade/pricechangerecord.h"
 #include "trade/pricelistupdate.h"
@@ -83,9 +84,9 @@ bool Isprava_Zapisi(DbConnection& c, NewDocument& d, QString* error, bool* noneF
   const docnumbers::Taken taken = docnumbers::Take(
       c, series, std::max<qint32>(d.rbr, 1),
       [&](qint32 n) {
-        const stockdoc::Stavke stray = stockdoc::StavkePodKljucem(c, jed, isp, n);
-        if (stray == stockdoc::Stavke::Greska) return docnumbers::Insert::Failed;
-        if (stray == stockdoc::Stavke::Postoje) return docnumbers::Insert::Taken;
+        const docsave::Zauzet stray = docsave::KljucZalihe(c, jed, isp, n, false);
+        if (stray == docsave::Zauzet::Greska) return docnumbers::Insert::Failed;
+        if (stray == docsave::Zauzet::Da) return docnumbers::Insert::Taken;
         if (!header.insert({{"ZDOK_JED", jed},
                             {"ZDOK_ISP", isp},
                             {"ZDOK_RBR", n},

@@ -16,6 +16,7 @@
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/formregistry.h"
+#include "ui/listcommands.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
@@ -240,15 +241,10 @@ void SettlementList::runForm(const QString& name, const QVariantList& args) {
 
 void SettlementList::PopUpMenu1_ItemClick(const QString& key) {
   if (command(key)) return;
-  if (key == QLatin1String("add"))
-    Isprava_Add();
-  else if (key == QLatin1String("edit"))
-    Isprava_Edit();
-  else if (key == QLatin1String("view"))
-    Isprava_View();
-  else if (key == QLatin1String("del"))
-    Isprava_Del();
-  else if (key == QLatin1String("print_report_art") && FormRegistry::Current().Has(kReportGoods))
+  if (listcommands::RunItem(key, {[this] { Isprava_Add(); }, [this] { Isprava_Edit(); },
+                                  [this] { Isprava_Del(); }, [this] { Isprava_View(); }}))
+    return;
+  if (key == QLatin1String("print_report_art") && FormRegistry::Current().Has(kReportGoods))
     FormRegistry::Current().Run(kReportGoods, {});
   else if (key == QLatin1String("lock") || key == QLatin1String("unlock"))
     Isprava_Lock(key == QLatin1String("lock"));

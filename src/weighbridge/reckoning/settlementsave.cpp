@@ -18,6 +18,7 @@
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
+#include "docfamily/documents/docsave.h"
 #include "weighbridge/reckoning/odvaga.h"
 
 namespace vaga_obr {
@@ -401,22 +402,16 @@ bool HeaderRow(Recordset& list, const Record& header, const QString& prefix, boo
 bool NumberAndInsert(DbConnection& c, const DocSeries& s, Record& header,
                      const std::function<bool()>& insert, unitofwork::Failure& failure) {
   const QString number = s.prefix + QStringLiteral("RBR");
-  qint32 used = 0;
-  QString why;
-  const docnumbers::Taken taken = docnumbers::Take(
-      c, s, qint32(header.value(number).toLongLong()),
-      [&](qint32 n) {
-        header.insert(number, n);
-        return insert() ? docnumbers::Insert::Done : docnumbers::Insert::Failed;
+  qint32 rbr = qint32(header.value(number).toLongLong());
+  const bool taken = docsave::NoviBroj(
+      c, s, &rbr, [](qint32) { return docsave::Zauzet::Ne; },
+      [&] {
+        header.insert(number, rbr);
+        return insert();
       },
-      &used, &why);
-  if (taken != docnumbers::Taken::Ok) {
-    failure.final = taken == docnumbers::Taken::NoneFree;
-    if (failure.description.isEmpty()) failure.description = why;
-    return false;
-  }
-  header.insert(number, used);
-  return true;
+      failure);
+  if (taken) header.insert(number, rbr);
+  return taken;
 }
 
 std::optional<QString> ZaglavljeZaStavke(const QString& unit, qint64 number, const QDate& date) {

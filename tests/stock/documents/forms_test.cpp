@@ -13,6 +13,7 @@
 #include "stockdoctestdb.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
+#include "ui/sylibfrmmsg.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -244,17 +245,66 @@ TEST_P(StockForms, TheHeaderOfANewDocument) {
       typeInto(form, "tdbt_zdok_jed", QStringLiteral("99"));
       press(form->TDBGrid1, Qt::Key_F2, Qt::ShiftModifier);
       EXPECT_TRUE(form->isVisible());
-      EXPECT_EQ(shown().size(), 1);
+      // The unknown unit is refused as the field is left, and again by the save.
+      EXPECT_EQ(shown().size(), 2);
       EXPECT_EQ(uitest::focused(), form->tdbt_zdok_jed);
 
       d->t.answers = {SyLibClsMsg::No};
-      press(form->TDBGrid1, Qt::Key_Escape);
+      key(Qt::Key_Escape);
       EXPECT_FALSE(form->isVisible());
     });
     listKey(list, Qt::Key_F9);
   });
   EXPECT_EQ(shown().size(), 1);  // the closing question
   EXPECT_EQ(d->rowCount("ZDOK2024"), 1);
+}
+
+// An unknown unit is refused as its field is left, by the program's own message box: the box
+// takes the keys typed while it shows, and the unit keeps the focus. A known unit passes, and
+// closing from the refused field asks only whether to save.
+TEST_P(StockForms, AnUnknownUnitIsRefusedAsItsFieldIsLeft) {
+  const QString unknown = QStringLiteral(
+      "Šifra poslovne jedinice ne postoji u matičnim podacima ili korisniku nije dodjeljana!");
+  openList([&](rk_e_is0* list) {
+    onModal([&](QWidget* w) {
+      auto* form = qobject_cast<rk_e_is1*>(w);
+      ASSERT_NE(form, nullptr);
+      typeInto(form, "tdbt_zdok_jed", QStringLiteral("05"));
+      key(Qt::Key_Return);
+      EXPECT_TRUE(shown().isEmpty());
+      EXPECT_EQ(uitest::focused(), form->tdbt_zdok_isp);
+
+      const SyLibClsMsg::Responder recorder = ctx().msg.responder();
+      ctx().msg.setResponder([recorder](const QString& p, int b, const QString& t) {
+        recorder(p, b, t);
+        return SyLibFrmMsg::dwMessageBox(p, b, t);
+      });
+      typeInto(form, "tdbt_zdok_jed", QStringLiteral("99"));
+      bool boxHadTheKeys = false;
+      onModal([&](QWidget* box) {
+        boxHadTheKeys = box != form && box->isAncestorOf(uitest::focused());
+        uitest::type(QStringLiteral("12"));
+        EXPECT_EQ(form->tdbt_zdok_jed->text(), QStringLiteral("99"));
+        key(Qt::Key_Escape);
+      });
+      key(Qt::Key_Return);
+      ctx().msg.setResponder(recorder);
+      EXPECT_TRUE(boxHadTheKeys);
+      EXPECT_EQ(shown(), QStringList{unknown});
+      // Offscreen, no window manager gives the form the active window back from the box.
+      uitest::showActive(form);
+      EXPECT_EQ(uitest::focused(), form->tdbt_zdok_jed);
+      EXPECT_EQ(form->tdbt_zdok_jed->text(), QStringLiteral("99"));
+
+      d->t.answers = {SyLibClsMsg::No};
+      key(Qt::Key_Escape);
+      EXPECT_FALSE(form->isVisible());
+    });
+    listKey(list, Qt::Key_F9);
+  });
+  EXPECT_EQ(shown(), QStringList{QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li "
+                                                "spremiti promjene?")});
+  EXPECT_EQ(d->rowCount("ZDOK2024"), 0);
 }
 
 // The list's settings (administrators only) open the settings of its form code; the default

@@ -26,6 +26,7 @@
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/formregistry.h"
+#include "ui/listcommands.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
@@ -393,15 +394,10 @@ void vaga_e_odvage0::Isprava_Lock(bool locked) {
 }
 
 void vaga_e_odvage0::PopUpMenu1_ItemClick(const QString& key) {
-  if (key == QLatin1String("add"))
-    Isprava_Add();
-  else if (key == QLatin1String("edit"))
-    Isprava_Edit();
-  else if (key == QLatin1String("view"))
-    Isprava_View();
-  else if (key == QLatin1String("del"))
-    Isprava_Del();
-  else if (key == QLatin1String("odvaga1") || key == QLatin1String("odvaga2"))
+  if (listcommands::RunItem(key, {[this] { Isprava_Add(); }, [this] { Isprava_Edit(); },
+                                  [this] { Isprava_Del(); }, [this] { Isprava_View(); }}))
+    return;
+  if (key == QLatin1String("odvaga1") || key == QLatin1String("odvaga2"))
     Isprava_Vaganje(key == QLatin1String("odvaga2"));
   else if (key == QLatin1String("print_vagarinka"))
     Isprava_Print();

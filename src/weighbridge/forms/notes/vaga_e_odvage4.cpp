@@ -19,7 +19,7 @@ namespace {
 const QString kModule = QStringLiteral("vaga_e_odvage4");
 }
 
-vaga_e_odvage4::vaga_e_odvage4(QWidget* parent) : SyFormDialog(parent) {
+vaga_e_odvage4::vaga_e_odvage4(QWidget* parent) : SyOkCancelDialog(parent) {
   setObjectName(kModule);
   auto* box = new QVBoxLayout(this);
   box->addWidget(form_parts::TitleBand(this, QStringLiteral("Analiza")));
@@ -39,14 +39,7 @@ vaga_e_odvage4::vaga_e_odvage4(QWidget* parent) : SyFormDialog(parent) {
   tdbn_vagadodv_anadef = number("tdbn_vagadodv_anadef", "3. Defekt (%)");
   tdbn_vagadodv_analom = number("tdbn_vagadodv_analom", "4. Lom (%)");
   tdbn_vagadodv_ananag = number("tdbn_vagadodv_ananag", "5. Nagorjela (%)");
-  const auto buttons = form_parts::ButtonRow(
-      this, box,
-      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
-  cmdb_uredu = buttons[0];
-  cmdb_odustani = buttons[1];
-  CtrlArray.Add(cmdb_uredu);
-  connect(cmdb_uredu, &QPushButton::clicked, this, &vaga_e_odvage4::Confirm);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &vaga_e_odvage4::reject);
+  OkCancelRow(box);
   sy_cont::FormStyle(this);
   sy_util::FormSize(this, 11600, 5600, 1);
   sy_util::FormCenterTop(this);

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "ui/syformdialog.h"
+#include "ui/syokcanceldialog.h"
 #include "weighbridge/reckoning/odvaga.h"
 
 class QLabel;
@@ -13,7 +13,7 @@ class TdbNumber;
 // (moisture, impurities, defective, broken and burnt grains). The save writes the note the
 // dialog was opened on, with the audit line "analiza"; a note taken by a settlement keeps its
 // values. Modal; no command of the list opens it.
-class vaga_e_odvage4 : public SyFormDialog {
+class vaga_e_odvage4 : public SyOkCancelDialog {
   Q_OBJECT
  public:
   explicit vaga_e_odvage4(QWidget* parent = nullptr);
@@ -27,8 +27,6 @@ class vaga_e_odvage4 : public SyFormDialog {
   TdbNumber* tdbn_vagadodv_anadef;
   TdbNumber* tdbn_vagadodv_analom;
   TdbNumber* tdbn_vagadodv_ananag;
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
 
  protected:
   void Confirm() override;

@@ -18,7 +18,7 @@ const QString kModule = QStringLiteral("vaga_e_odvage9");
 const QString kAutoId = QStringLiteral("AUTOID");
 }  // namespace
 
-vaga_e_odvage9::vaga_e_odvage9(QWidget* parent) : SyFormDialog(parent) {
+vaga_e_odvage9::vaga_e_odvage9(QWidget* parent) : SyOkCancelDialog(parent) {
   setObjectName(kModule);
   auto* box = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -26,14 +26,7 @@ vaga_e_odvage9::vaga_e_odvage9(QWidget* parent) : SyFormDialog(parent) {
   tdbt_setspr_srn = Named<TdbText>(this, "tdbt_setspr_srn");
   form->addRow(QStringLiteral("Radni nalog (veza):"), tdbt_setspr_srn);
   CtrlArray.Add(tdbt_setspr_srn);
-  const auto buttons = form_parts::ButtonRow(
-      this, box,
-      {{"cmdb_uredu", QStringLiteral("&U redu")}, {"cmdb_odustani", QStringLiteral("&Odustani")}});
-  cmdb_uredu = buttons[0];
-  cmdb_odustani = buttons[1];
-  CtrlArray.Add(cmdb_uredu);
-  connect(cmdb_uredu, &QPushButton::clicked, this, &vaga_e_odvage9::Confirm);
-  connect(cmdb_odustani, &QPushButton::clicked, this, &vaga_e_odvage9::reject);
+  OkCancelRow(box);
   sy_cont::FormStyle(this);
   sy_util::FormSize(this, 11600, 4560, 1);
   sy_util::FormCenterTop(this);

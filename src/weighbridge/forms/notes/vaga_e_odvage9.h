@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/syformdialog.h"
+#include "ui/syokcanceldialog.h"
 
 class QPushButton;
 class Recordset;
@@ -8,7 +8,7 @@ class TdbText;
 // "Ispravak": the linked work order (SETSPR_SRN) of a service receiving note of the business
 // year, written to the row the dialog was opened on, cut to 20 characters. Modal; nothing
 // opens it.
-class vaga_e_odvage9 : public SyFormDialog {
+class vaga_e_odvage9 : public SyOkCancelDialog {
   Q_OBJECT
  public:
   explicit vaga_e_odvage9(QWidget* parent = nullptr);
@@ -17,8 +17,6 @@ class vaga_e_odvage9 : public SyFormDialog {
   bool Isprava_Shift_Edit(Recordset& receipts);
 
   TdbText* tdbt_setspr_srn;
-  QPushButton* cmdb_uredu;
-  QPushButton* cmdb_odustani;
 
  protected:
   void Confirm() override;
