@@ -1,5 +1,6 @@
 #include "dbtools/exchange/tableimport.h"
 #include <QFileInfo>
+#include <QSet>
 #include <cmath>
 #include "company/dbvalue.h"
 #include "company/sy_util_rs.h"
@@ -13,6 +14,42 @@ namespace {
 
 bool isAutoId(const QString& name) {
   return name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0;
+}
+
+// One value of a key as the engines compare it: text without its trailing blanks and
+// regardless of letter case, amounts by their first two decimals, Null as a value of its own.
+QString keyPart(int adoType, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return QStringLiteral("N");
+  switch (adoType) {
+    case AdoType::VarWChar:
+    case AdoType::LongVarWChar:
+      return QLatin1Char('T') + dbvalue::rightTrimmed(v.toString()).toUpper();
+    case AdoType::Single:
+    case AdoType::Currency: {
+      const double d = v.toDouble();
+      if (!std::isfinite(d) || std::fabs(d) >= 9e14)
+        return QLatin1Char('R') + QString::number(d, 'g', 17);
+      const int64_t cent = 100;
+      const int64_t raw = Currency::fromDouble(d).raw();
+      return QLatin1Char('C') + QString::number(raw - ((raw % cent) + cent) % cent);
+    }
+    case AdoType::SmallInt:
+    case AdoType::Integer:
+    case AdoType::BigInt:
+    case AdoType::Boolean:
+      return QLatin1Char('I') + QString::number(v.toLongLong());
+    case AdoType::Double: {
+      const double d = v.toDouble();
+      return QLatin1Char('D') + QString::number(d == 0 ? 0.0 : d, 'g', 17);
+    }
+    case AdoType::Date:
+    case AdoType::DBTimeStamp:
+      return QLatin1Char('W') + dbvalue::dateTimeText(dbvalue::wallClock(v.toDateTime()));
+    case AdoType::LongVarBinary:
+      return QLatin1Char('B') + QString::fromLatin1(v.toByteArray().toHex());
+    default:
+      return QLatin1Char('X') + v.toString();
+  }
 }
 
 }  // namespace
@@ -50,37 +87,37 @@ QVector<int> TableImport::mapByName(const QStringList& fields) const {
   return m;
 }
 
-bool TableImport::keyExists(const QVector<QVariant>& row, const QVector<int>& keyCols,
-                            bool* exists) {
-  QStringList where;
-  QVariantList params;
+QString TableImport::keyOf(const QVector<QVariant>& row, const QVector<int>& keyCols) const {
+  QString key;
   for (const int k : keyCols) {
-    const DbColumn& c = columns_[k];
-    const QVariant& v = row[k];
-    if (!v.isValid()) {
-      where << c.name + QStringLiteral(" IS NULL");
-    } else if (c.adoType == AdoType::Single || c.adoType == AdoType::Currency) {
-      // Amounts match when they agree in their first two decimals.
-      const Currency cur =
-          dbvalue::isCurrency(v) ? v.value<Currency>() : Currency::fromDouble(v.toDouble());
-      const int64_t cent = 100;
-      int64_t raw = cur.raw();
-      int64_t lo = raw - ((raw % cent) + cent) % cent;
-      where << c.name + QStringLiteral(" >= ? AND ") + c.name + QStringLiteral(" < ?");
-      params << QVariant::fromValue(Currency::fromRaw(lo))
-             << QVariant::fromValue(Currency::fromRaw(lo + cent));
-    } else {
-      where << c.name + QStringLiteral(" = ?");
-      params << v;
-    }
+    const QString part = keyPart(columns_[k].adoType, row[k]);
+    key += QString::number(part.size()) + QLatin1Char(':') + part;
   }
-  DbResult res;
-  const QString sql = conn_.dialect().limit(
-      QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table_, where.join(QStringLiteral(" AND "))),
-      1);
-  if (!conn_.query(sql, params, res)) return false;
-  *exists = !res.rows.isEmpty();
-  return true;
+  return key;
+}
+
+bool TableImport::readKeys(const QVector<int>& keyCols, QSet<QString>* keys) {
+  QStringList names;
+  for (const int k : keyCols) names << columns_[k].name;
+  class Sink : public DbRowSink {
+   public:
+    Sink(const TableImport& t, const QVector<int>& cols, QSet<QString>* out)
+        : t_(t), cols_(cols), out_(out) {}
+    void columns(const QVector<DbColumn>&) override {}
+    bool row(const QVector<QVariant>& values) override {
+      QVector<QVariant> row(t_.columns().size());
+      for (int i = 0; i < cols_.size(); ++i) row[cols_[i]] = values.value(i);
+      out_->insert(t_.keyOf(row, cols_));
+      return true;
+    }
+
+   private:
+    const TableImport& t_;
+    const QVector<int>& cols_;
+    QSet<QString>* out_;
+  } sink(*this, keyCols, keys);
+  return conn_.queryRows(
+      QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table_), {}, sink);
 }
 
 bool TableImport::flush(QVector<QVector<QVariant>>& batch, const QVector<int>& lines,
@@ -161,11 +198,16 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     }
     hadRows = !res.rows.isEmpty();
   }
-  // The key test sees the rows added before it, so rows go in one at a time then.
+  // The table's keys are read once; the key test then also sees the rows added before it.
   const bool keyTest = hadRows && options.skipExisting && !keyCols.isEmpty();
+  QSet<QString> keys;
+  if (keyTest && !readKeys(keyCols, &keys)) {
+    r.errors << source.messageFile(
+        QStringLiteral("provjera ključa nije uspjela (%1)").arg(conn_.lastError()));
+    return r;
+  }
   const int perStatement =
-      keyTest ? 1
-              : std::max(1, std::min(100, 30000 / int(std::max<qsizetype>(1, columns_.size()))));
+      std::max(1, std::min(100, 30000 / int(std::max<qsizetype>(1, columns_.size()))));
 
   QVector<QVariant> defaults;
   for (const DbColumn& c : columns_) defaults << sy_util::TypeDefaultValue(c.adoType);
@@ -191,17 +233,12 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     if (r.errors.size() >= kMaxErrors) break;
     if (!rowOk || !r.errors.isEmpty()) continue;
     if (keyTest) {
-      bool exists = false;
-      if (!keyExists(row, keyCols, &exists)) {
-        r.errors << source.messageFile(QStringLiteral("redak %1: provjera ključa nije uspjela (%2)")
-                                           .arg(source.rowNumber())
-                                           .arg(conn_.lastError()));
-        break;
-      }
-      if (exists) {
+      const QString key = keyOf(row, keyCols);
+      if (keys.contains(key)) {
         ++r.skipped;
         continue;
       }
+      keys.insert(key);
     }
     batch << row;
     lines << source.rowNumber();

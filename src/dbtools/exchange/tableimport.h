@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 #include <QVector>
@@ -55,7 +56,10 @@ class TableImport {
   const QString& error() const { return error_; }
 
  private:
-  bool keyExists(const QVector<QVariant>& row, const QVector<int>& keyCols, bool* exists);
+  // The key of a row over the key columns, as the duplicate test compares it.
+  QString keyOf(const QVector<QVariant>& row, const QVector<int>& keyCols) const;
+  // The keys of the table's rows, read once.
+  bool readKeys(const QVector<int>& keyCols, QSet<QString>* keys);
   bool flush(QVector<QVector<QVariant>>& batch, const QVector<int>& lines, RowSource& source,
              ImportResult& r);
   DbConnection& conn_;
