@@ -122,13 +122,19 @@ TEST_P(VersionCheck, WidensSinglePrecisionQuantitiesKeepingTheRows) {
                                              &error))
         << error.toStdString();
   }
+  // The rows as the program reads them, each value as a number.
   const auto rows = [&] {
-    return d->column(
-               "SELECT DCIJ_ART || ':' || DCIJ_ZAL || ':' || DCIJ_REZ FROM DCIJ ORDER BY "
-               "DCIJ_ART") +
-           d->column(
-               "SELECT PDOK_POZ || ':' || PDOK_ART || ':' || PDOK_KOL FROM PDOK2024 ORDER "
-               "BY PDOK_POZ");
+    QStringList out;
+    for (const char* sql :
+         {"SELECT DCIJ_ART, DCIJ_ZAL, DCIJ_REZ FROM DCIJ ORDER BY DCIJ_ART",
+          "SELECT PDOK_ART, PDOK_POZ, PDOK_KOL FROM PDOK2024 ORDER BY PDOK_POZ"}) {
+      DbResult r;
+      EXPECT_TRUE(conn().query(QString::fromLatin1(sql), {}, r)) << sql;
+      for (const auto& row : r.rows)
+        out << row[0].toString() + QLatin1Char(':') + QString::number(row[1].toDouble()) +
+                   QLatin1Char(':') + QString::number(row[2].toDouble());
+    }
+    return out;
   };
   const QStringList before = rows();
   const auto large = [&] {

@@ -16,15 +16,6 @@ QDate D(int m, int d) {
   return QDate(2024, m, d);
 }
 
-class QuietView : public stock::RunView {
- public:
-  void AddLine(const QString&) override {}
-  void ReplaceLastLine(const QString&) override {}
-  void Progress(int) override {}
-  void ProcessEvents() override {}
-  void Warn(const QString&) override {}
-};
-
 // After a cost-of-goods run up to 17.12. every writer of a document dated 17.12. leaves the
 // mark on 16.12., so the run the form proposes next starts on 17.12. and values that document.
 class CostMarkTest : public StockDocTest {
@@ -48,7 +39,7 @@ class CostMarkTest : public StockDocTest {
     c.periodTo = D(12, 17);
     c.methodText = QStringLiteral("PROS");
     c.linkedDocuments = false;
-    QuietView view;
+    stock::QuietRunView view;
     stock::ObracunNV r(conn(), 2024, view);
     return r.ObracunNabavneVrijednosti(c);
   }
