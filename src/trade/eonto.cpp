@@ -2,6 +2,7 @@
 
 #include "company/dbconnection.h"
 #include "core/appcontext.h"
+#include "core/sy_secret.h"
 #include "trade/tradedb.h"
 
 namespace sy_utrg {
@@ -44,10 +45,16 @@ EOntoRezultat PartnerEOnto_Provjera(const QString& partner, EOntoKlijent* klijen
     r.identifikator = storedKind == 2 ? tradedb::text(row[2]).trimmed() : oib;
   }
   const QString user = c ? setting(*c, "SINKONTOUSERNAME") : QString();
-  const QString token = c ? setting(*c, "SINKONTOTOKEN") : QString();
+  const QString token = c ? sy_secret::Unprotect(setting(*c, "SINKONTOTOKEN")) : QString();
 
   const std::optional<QVariantList> person =
       klijent ? klijent->DohvatiPravnuOsobu(user, token, r.identifikator) : std::nullopt;
+  if (!person && klijent && !klijent->ZadnjaGreska().isEmpty()) {
+    // A service that could not be asked is no partner that was not found.
+    app().msg.MsgBox(QStringLiteral("eOnto\r\n") + klijent->ZadnjaGreska() + QStringLiteral("\r\n"),
+                     SyLibClsMsg::Exclamation, app().appTitle);
+    return r;
+  }
   if (person && !person->isEmpty() && c) {
     r.vrsta = number(person->value(0)) == 2 ? 2 : 1;
     r.aktivan = r.identifikator == person->value(r.vrsta == 2 ? 2 : 1).toString().trimmed();

@@ -27,6 +27,8 @@ class EOntoKlijent {
   // description, the service's flag, active.
   virtual std::optional<QVariantList> DohvatiLokaciju(const QString& user, const QString& token,
                                                       qint64 locationId) = 0;
+  // Why the last call failed, in Croatian; empty when it did not or the client cannot tell.
+  virtual QString ZadnjaGreska() const { return {}; }
 };
 
 // What the check found (also shown to the user).
@@ -39,7 +41,9 @@ struct EOntoRezultat {
 
 // Checks the partner with the client (nullptr: no client, as a failed call): a changed kind or
 // flag is written to the partner, the partner's locations to OTPADTLOK, and the result shown.
-// A failed call leaves the partner and the locations as they were.
+// A failed call leaves the partner and the locations as they were; when the client says why
+// the first call failed, that is shown instead of "not found". The token is kept protected
+// in the settings (a plain one of an older database is taken as it is).
 EOntoRezultat PartnerEOnto_Provjera(const QString& partner, EOntoKlijent* klijent);
 
 }  // namespace sy_utrg

@@ -1,5 +1,7 @@
 #pragma once
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include "articles/reckoning/article.h"
 #include "company/recordset.h"
 #include "schema/sy_table.h"
@@ -57,6 +59,16 @@ class ArticleDbTest : public CompanyDbTest {
     l.kol = kol;
     l.nc = l.cbp = l.cpn = l.csp = QVariant::fromValue(Currency());
     return l;
+  }
+  // A picture of one colour, width x 10, in a format of QImage ("PNG", "JPG").
+  static QByteArray picture(int width, const char* format) {
+    QImage image(width, 10, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
   }
   QString file(const QString& name, const QByteArray& content) {
     const QString path = d->t.path(name);

@@ -301,21 +301,11 @@ TEST_P(ArticleList, CodeAndTaxChangeFromTheList) {
             QStringList{"90"});
 }
 
-QByteArray png(int width) {
-  QImage image(width, 10, QImage::Format_RGB32);
-  image.fill(Qt::green);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
 // The picture window shows the article's picture of the lowest position under its code.
 TEST_P(ArticleList, PictureWindowShowsTheFirstPicture) {
   ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DIMG (DIMG_ART, DIMG_POZ, DIMG_IMG) VALUES "
                                      "('9', 2, ?), ('9', 1, ?), ('2', 1, ?)"),
-                      {png(40), png(20), png(30)}));
+                      {picture(40, "PNG"), picture(20, "PNG"), picture(30, "PNG")}));
   EXPECT_EQ(QImage::fromData(article_list::FirstPicture(conn(), QStringLiteral("9"))).width(), 20);
   EXPECT_TRUE(article_list::FirstPicture(conn(), QStringLiteral("11")).isEmpty());
   articles::RegisterForms(FormRegistry::Current());

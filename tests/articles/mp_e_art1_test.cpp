@@ -1,9 +1,16 @@
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "articles/forms/gridfooter.h"
+#include "articles/forms/mp_e_art1.h"
 #include "articles/forms/mp_e_art2.h"
 #include "articles/registerforms.h"
 #include "articletest.h"
@@ -11,6 +18,7 @@
 #include "lookup/sy_brsif.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/tdbtextmulti.h"
@@ -151,7 +159,7 @@ TEST_P(ArticleForm, ANewArticleWithPricesCodesAndANormativeIsSavedAndReopened) {
     auto* tabs = child<QTabWidget>(f, "TabOne1");
     tabs->setCurrentIndex(11);
     child<QTableWidget>(f, "TDBGrid_Cij")->setCurrentCell(1, 0);
-    click(f, "cmdb_cij_poz_del");
+    click(f, "cmdb_cij_poz_del");  // asks, and Yes
     fill(f, "tdbt_dart_por", QStringLiteral("X9"));
     click(f, "cmdb_uredu");
     EXPECT_TRUE(f->isVisible());
@@ -160,7 +168,11 @@ TEST_P(ArticleForm, ANewArticleWithPricesCodesAndANormativeIsSavedAndReopened) {
     click(f, "cmdb_uredu");
     EXPECT_FALSE(f->isVisible());
   });
+  d->t.messages.clear();
+  d->t.answers = {SyLibClsMsg::Yes};
   run("mp_e_art1.Stavka_Edit");
+  EXPECT_EQ(d->t.prompts().value(0),
+            QStringLiteral("Jeste li sigurni da želite obrisati cijenu iz cjenika?"));
   EXPECT_EQ(d->column(QStringLiteral("SELECT DCIJ_JED FROM DCIJ WHERE DCIJ_ART = '9'")),
             QStringList{"01"});
 }
@@ -213,8 +225,10 @@ TEST_P(ArticleForm, AnExistingCodeIsToldOnLeavingAndSectionsFollowTheirSwitches)
   EXPECT_EQ(d->rowCount(QStringLiteral("DART")), 2);
 }
 
-TEST_P(ArticleForm, APictureRowTakesOnlyAFileTheChooserFound) {
-  const QString picture = file(QStringLiteral("slika.jpg"), "JPEG");
+// A picture row takes a file the chooser found that is a picture, shown in the box.
+TEST_P(ArticleForm, APictureRowTakesOnlyAPictureTheChooserFound) {
+  const QString chosen = file(QStringLiteral("slika.jpg"), picture(30, "JPG"));
+  const QString notPicture = file(QStringLiteral("tekst.jpg"), "JPEG");
   QList<article::FileRow> files;
   onModal([&](QWidget* w) {
     auto* dlg = qobject_cast<mp_e_art2*>(w);
@@ -222,17 +236,172 @@ TEST_P(ArticleForm, APictureRowTakesOnlyAFileTheChooserFound) {
     EXPECT_TRUE(dlg->tdbt_dimg_put->isReadOnly());
     EXPECT_FALSE(dlg->Choose(d->t.path(QStringLiteral("nema.jpg"))));
     EXPECT_EQ(dlg->tdbt_dimg_put->text(), QString());
+    EXPECT_FALSE(dlg->Choose(notPicture));
+    EXPECT_EQ(dlg->tdbt_dimg_put->text(), QString());
     key(Qt::Key_PageDown);
     EXPECT_TRUE(dlg->isVisible());  // no file, no row
-    EXPECT_TRUE(dlg->Choose(picture));
+    EXPECT_TRUE(dlg->Choose(chosen));
+    EXPECT_FALSE(dlg->ElasticOne_Picture->pixmap().isNull());
     key(Qt::Key_PageDown);
     EXPECT_FALSE(dlg->isVisible());
   });
   mp_e_art2::Stavka_Add(1, files);
-  EXPECT_EQ(d->t.prompts(), QStringList{"Oprostite, ne mogu naći datoteku."});
+  EXPECT_EQ(d->t.prompts(), (QStringList{"Oprostite, ne mogu naći datoteku.",
+                                         "Odabrana datoteka nije slika: " + notPicture}));
+  EXPECT_TRUE(d->t.errorLog().contains(notPicture));
   ASSERT_EQ(files.size(), 1);
-  EXPECT_EQ(files[0].path, picture);
+  EXPECT_EQ(files[0].path, chosen);
   EXPECT_EQ(files[0].len, 0);
+}
+
+// "&Zalijepi sliku": nothing without a picture on the clipboard; each pasted picture gets a
+// file of its own in the program's TEMP folder, which the row then names. The dialog tells
+// the sizes pictures should keep.
+TEST_P(ArticleForm, APastedPictureKeepsAFileOfItsOwn) {
+  QList<article::FileRow> files;
+  QStringList pasted;
+  for (int width : {40, 50}) {
+    onModal([&, width](QWidget* w) {
+      auto* dlg = qobject_cast<mp_e_art2*>(w);
+      ASSERT_NE(dlg, nullptr);
+      const QList<QAction*> items = dlg->PopUpMenuImage->menu()->actions();
+      ASSERT_EQ(items.size(), 1);
+      EXPECT_EQ(items[0]->text(), QStringLiteral("&Zalijepi sliku"));
+      EXPECT_TRUE(dlg->label_napomena->text().startsWith(QStringLiteral(
+          "Optimalizacija slika:\nSlike obično zauzimaju jako puno prostora u bazi podataka, "
+          "pa bi trebalo obratiti pažnju na njihovu veličinu.\nSlike nebi smjele prelaziti "
+          "150-200 KB za bilo koji sliku.\nProsječna veličina slika trebala bi biti 50-100 "
+          "KB.\nSlike možete optimizirati pomoću popularne usluge kao što je https://")));
+      QApplication::clipboard()->setText(QStringLiteral("nije slika"));
+      dlg->PopUpMenuImage_ItemClick(QStringLiteral("paste"));
+      EXPECT_EQ(dlg->tdbt_dimg_put->text(), QString());
+      QImage image(width, 10, QImage::Format_RGB32);
+      image.fill(Qt::red);
+      QApplication::clipboard()->setImage(image);
+      dlg->PopUpMenuImage_ItemClick(QStringLiteral("paste"));
+      pasted << dlg->tdbt_dimg_put->text();
+      EXPECT_FALSE(dlg->ElasticOne_Picture->pixmap().isNull());
+      key(Qt::Key_PageDown);
+    });
+    mp_e_art2::Stavka_Add(1, files);
+  }
+  ASSERT_EQ(files.size(), 2);
+  EXPECT_EQ(files[0].path, pasted[0]);
+  EXPECT_NE(pasted[0], pasted[1]);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(pasted[i].startsWith(d->t.path(QStringLiteral("TEMP/DIMGFILE-")))) << pasted[i];
+    EXPECT_EQ(QImage(pasted[i]).width(), i == 0 ? 40 : 50);
+    EXPECT_EQ(QFile(pasted[i]).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+  }
+  EXPECT_TRUE(d->t.prompts().isEmpty());
+}
+
+// The sub-lists of a stored article: every delete asks its own question and No keeps the row;
+// the totals under the normative and price grids follow the rows; the picture grid's menu
+// runs its buttons; the "?" of the attributes explains them. The save stores what is left.
+TEST_P(ArticleForm, SubListsAskBeforeDeletingAndShowTheirTotals) {
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DART (DART_SIF, DART_NAZ, DART_JM, DART_TIP, DART_POR, DART_AKT, DART_KNORM) "
+      "VALUES ('9', 'Smjesa', 'KG', 'N', 'P25', 0, 1)")));
+  // Per line: 1,25 x 2 and 0 x 1 purchase; 0,125 x 2 = 0,25 and 0,125 x 1 = 0,12 (half to
+  // even) without tax, so 0,37 and not the 0,38 of the rounded sum.
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("INSERT INTO DNOR (DNOR_SIF, DNOR_POZ, DNOR_ART, DNOR_KOL, DNOR_NC, "
+                             "DNOR_CBP, DNOR_CPN, DNOR_CSP) VALUES ('9', 1, '7', 2, 1.25, 0.125, "
+                             "0, 1), ('9', 2, '8', 1, 0, 0.125, 0, 1)")));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_POR, DCIJ_ZAL) VALUES ('01', '9', 'P25', 5), "
+      "('02', '9', 'P25', -2.5)")));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DIMG (DIMG_ART, DIMG_POZ, DIMG_PUT, DIMG_LEN, "
+                                     "DIMG_IMG, DIMG_WEBID) VALUES ('9', 1, 'a.jpg', 4, ?, 0), "
+                                     "('9', 2, 'b.jpg', 4, ?, 0)"),
+                      {QByteArray("AAAA"), QByteArray("BBBB")}));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DWAA (DWAA_ART, DWAA_ATR, DWAA_NATR, DWAA_TERM, DWAA_NTERM) VALUES "
+      "('9', 'BOJA', 'Boja', '1', 'Crvena')")));
+  ASSERT_TRUE(d->exec(QStringLiteral(
+      "INSERT INTO DWOA (DWOA_ART, DWOA_OZN, DWOA_NOZN) VALUES ('9', 'NOVO', 'Novo')")));
+  list.Close();
+  openList();
+  ASSERT_TRUE(list.Find(QStringLiteral("DART_SIF = '9'")));
+  const int No = SyLibClsMsg::No, Yes = SyLibClsMsg::Yes;
+  d->t.answers = {No, Yes, Yes, No, Yes, No, Yes, SyLibClsMsg::Ok};
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<mp_e_art1*>(w);
+    ASSERT_NE(f, nullptr);
+    const auto footers = [](GridFooter* g, std::initializer_list<int> columns) {
+      QStringList texts;
+      for (int c : columns) texts << g->text(c);
+      return texts;
+    };
+    auto* tabs = f->TabOne1;
+    tabs->setCurrentIndex(10);
+    EXPECT_EQ(footers(f->TDBGrid_Nor_Footer, {5, 6, 7, 8}),
+              (QStringList{"3,000000", "2,50", "0,37", "3,00"}));
+    f->TDBGrid_Nor->setCurrentCell(0, 0);
+    click(f, "cmdb_nor_poz_del");  // No
+    EXPECT_EQ(f->TDBGrid_Nor->rowCount(), 2);
+    click(f, "cmdb_nor_poz_del");  // Yes
+    EXPECT_EQ(f->TDBGrid_Nor->rowCount(), 1);
+    EXPECT_EQ(footers(f->TDBGrid_Nor_Footer, {5, 6, 7, 8}),
+              (QStringList{"1,000000", "0,00", "0,12", "1,00"}));
+
+    tabs->setCurrentIndex(11);
+    EXPECT_EQ(f->TDBGrid_Cij_Footer->text(6), QStringLiteral("2,5"));
+    f->TDBGrid_Cij->setCurrentCell(1, 0);
+    click(f, "cmdb_cij_poz_del");  // Yes
+    EXPECT_EQ(f->TDBGrid_Cij->rowCount(), 1);
+    EXPECT_EQ(f->TDBGrid_Cij_Footer->text(6), QStringLiteral("5"));
+
+    tabs->setCurrentIndex(4);
+    QStringList captions;
+    for (QAction* a : f->PopUpMenuDimg->menu()->actions()) captions << a->text();
+    EXPECT_EQ(captions,
+              (QStringList{"&Dodaj novu datoteku", "&Prikaži izabranu datoteku",
+                           "&Izbriši izabranu datoteku", "&Pomakni izabranu datoteku gore",
+                           "&Pomakni izabranu datoteku dolje"}));
+    f->TDBGrid_DImg->setCurrentCell(0, 0);
+    click(f, "cmdb_dimg_poz_del");  // No
+    EXPECT_EQ(f->TDBGrid_DImg->rowCount(), 2);
+    // The menu at the right mouse button: its third item deletes.
+    onModal([](QWidget* menu) {
+      for (int i = 0; i < 3; ++i) QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    Q_EMIT f->TDBGrid_DImg->customContextMenuRequested(QPoint(5, 5));  // Yes
+    ASSERT_EQ(f->TDBGrid_DImg->rowCount(), 1);
+    EXPECT_EQ(f->TDBGrid_DImg->item(0, 1)->text(), QStringLiteral("b.jpg"));
+    f->PopUpMenuDPdf_ItemClick(QStringLiteral("dpdf_del"));  // no PDF: a beep, no question
+    f->PopUpMenuDPdf_ItemClick(QStringLiteral("dimg_del"));  // not the PDF menu's key
+
+    tabs->setCurrentIndex(12);
+    f->TDBGrid_WebAtr->setCurrentCell(0, 0);
+    click(f, "cmdb_webatr_poz_del");  // No
+    EXPECT_EQ(f->TDBGrid_WebAtr->rowCount(), 1);
+    f->TDBGrid_WebOzn->setCurrentCell(0, 0);
+    click(f, "cmdb_webozn_poz_del");  // Yes
+    EXPECT_EQ(f->TDBGrid_WebOzn->rowCount(), 0);
+
+    click(f, "cmdb_dart_vapi");
+    click(f, "cmdb_uredu");
+    EXPECT_FALSE(f->isVisible());
+  });
+  run("mp_e_art1.Stavka_Edit");
+  EXPECT_EQ(d->t.prompts(),
+            (QStringList{"Jeste li sigurni da želite obrisati poziciju?",
+                         "Jeste li sigurni da želite obrisati poziciju?",
+                         "Jeste li sigurni da želite obrisati cijenu iz cjenika?",
+                         "Jeste li sigurni da želite obrisati slog?",
+                         "Jeste li sigurni da želite obrisati slog?",
+                         "Jeste li sigurni da želite obrisati izabrani atribut?",
+                         "Jeste li sigurni da želite obrisati izabranu oznaku?",
+                         "ukoliko je unešena bilo koja vrijednost artibuta\r\nprogram neće "
+                         "dozvoliti unos stavke isprave bez unosa vrijednosti atributa."}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DNOR_ART FROM DNOR")), QStringList{"8"});
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DCIJ_JED FROM DCIJ")), QStringList{"01"});
+  EXPECT_EQ(d->column(QStringLiteral("SELECT DIMG_PUT FROM DIMG")), QStringList{"b.jpg"});
+  EXPECT_EQ(d->rowCount(QStringLiteral("DWAA")), 1);
+  EXPECT_EQ(d->rowCount(QStringLiteral("DWOA")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ArticleForm, ::testing::ValuesIn(testProviders()), providerName);

@@ -1,6 +1,7 @@
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "articles/forms/mp_e_art5.h"
@@ -8,6 +9,8 @@
 #include "articles/reckoning/webattributes.h"
 #include "articletest.h"
 #include "core/sylibclsmsg.h"
+#include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
 
@@ -69,9 +72,12 @@ class WebAttributeDialog : public ArticleDbTest {
       ASSERT_TRUE(rows.Fields().Append(QLatin1String(name), AdoType::VarWChar, size));
     ASSERT_TRUE(rows.Open());
   }
-  static QStringList shown(mp_e_art5* dlg) {
+  // The codes of the grid's rows, those ticked only when asked.
+  static QStringList shown(mp_e_art5* dlg, bool ticked = false) {
     QStringList terms;
-    for (int r = 0; r < dlg->TDBGrid1->rowCount(); ++r) terms << dlg->TDBGrid1->item(r, 4)->text();
+    const QAbstractItemModel* m = dlg->TDBGrid1->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+      if (!ticked || m->index(r, 0).data().toInt() != 0) terms << m->index(r, 4).data().toString();
     return terms;
   }
   Recordset rows;
@@ -114,17 +120,56 @@ TEST_P(WebAttributeDialog, ChoosesNarrowsChecksAndWrites) {
     auto* dlg = qobject_cast<mp_e_art5*>(w);
     ASSERT_NE(dlg, nullptr);
     EXPECT_FALSE(dlg->tdbt_dwaa_atr->isEnabled());
-    QStringList ticked;
-    for (int r = 0; r < dlg->TDBGrid1->rowCount(); ++r)
-      if (dlg->TDBGrid1->item(r, 0)->checkState() == Qt::Checked)
-        ticked << dlg->TDBGrid1->item(r, 4)->text();
-    EXPECT_EQ(ticked, (QStringList{"S2", "S1"}));
+    EXPECT_EQ(shown(dlg, true), (QStringList{"S2", "S1"}));
     dlg->Select(QStringLiteral("S2"), false);
     dlg->cmdb_uredu->click();
   });
   mp_e_art5::Stavka_Edit(QStringLiteral("7"), rows);
   ASSERT_EQ(rows.RecordCount(), 1);
   EXPECT_EQ(rows.Fields(QStringLiteral("DWAA_TERM")).Value().toString(), QStringLiteral("S1"));
+}
+
+// The filter bar of the pop-up menu narrows the values by the texts typed under the
+// captions; a value ticked while narrowed stays ticked when the bar goes; a click on the mark
+// ticks and clears.
+TEST_P(WebAttributeDialog, FilterBarNarrowsTheValues) {
+  uitest::onModal([this](QWidget* w) {
+    auto* dlg = qobject_cast<mp_e_art5*>(w);
+    ASSERT_NE(dlg, nullptr);
+    QStringList captions;
+    for (QAction* a : dlg->PopUpMenu1->menu()->actions())
+      if (!a->isSeparator()) captions << a->text();
+    EXPECT_EQ(captions,
+              (QStringList{"&Dodaj novu vrijednost", "&Ispravi označenu vrijednost",
+                           "&Obriši označenu vrijednost", "&Uključi filter", "&Isključi filter"}));
+    dlg->tdbt_dwaa_atr->setValue(QStringLiteral("SERIJA"));
+    ASSERT_EQ(shown(dlg), (QStringList{"S2", "S3", "S1"}));
+    SyGrid* grid = dlg->TDBGrid1;
+    dlg->PopUpMenu1_ItemClick(QStringLiteral("filter_on"));
+    ASSERT_TRUE(grid->filterBar());
+    uitest::typeInto(grid->filterEditor(1), QStringLiteral("zlat"));  // anywhere in the name
+    EXPECT_EQ(shown(dlg), QStringList{"S1"});
+    // A click on the mark of the row shown.
+    const QRect mark = grid->visualRect(grid->model()->index(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, mark.center());
+    EXPECT_EQ(shown(dlg, true), QStringList{"S1"});
+    EXPECT_EQ(shown(dlg), QStringList{"S1"});  // the narrowing holds over the new marks
+    grid->setFilterText(1, QString());
+    grid->setFilterText(4, QStringLiteral("s"));
+    Q_EMIT grid->FilterChange();
+    EXPECT_EQ(shown(dlg).size(), 3);
+    dlg->PopUpMenu1_ItemClick(QStringLiteral("filter_off"));
+    EXPECT_FALSE(grid->filterBar());
+    EXPECT_EQ(grid->filterEditor(4)->text(), QString());
+    EXPECT_EQ(shown(dlg), (QStringList{"S2", "S3", "S1"}));
+    EXPECT_EQ(shown(dlg, true), QStringList{"S1"});
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 0)).center());
+    EXPECT_TRUE(shown(dlg, true).isEmpty());
+    dlg->reject();
+  });
+  mp_e_art5::Stavka_Add(QStringLiteral("7"), rows);
+  EXPECT_EQ(rows.RecordCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WebAttributeDialog, ::testing::ValuesIn(testProviders()),

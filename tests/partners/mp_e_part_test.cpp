@@ -18,6 +18,7 @@
 #include "partners/registers/registers.h"
 #include "partners/reports/gdpr_part_privola.h"
 #include "partners/reports/mp_i_par.h"
+#include "partnertest.h"
 #include "report/reportdocument.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
@@ -35,24 +36,11 @@ using uitest::onModal;
 
 namespace {
 
-class PartnerForms : public CompanyDbTest {
+class PartnerForms : public PartnerDbTest {
  protected:
   void SetUp() override {
-    CompanyDbTest::SetUp();
-    ctx().CheckTableExist = 1;
-    ctx().session.user.SUSR_LOG = QStringLiteral("pero");
-    ASSERT_TRUE(mp_e_part1::Tables(db()));
+    PartnerDbTest::SetUp();
     ASSERT_TRUE(sy_table::Table107(db()) && sy_table::Table108(db()));
-    partners::RegisterForms(FormRegistry::Current());
-  }
-  void openList(const std::function<void(mp_e_part0*)>& then) {
-    onModal([then](QWidget* w) {
-      auto* list = qobject_cast<mp_e_part0*>(w);
-      ASSERT_NE(list, nullptr);
-      then(list);
-      if (list->isVisible()) QTest::keyClick(list->tdbg_part(), Qt::Key_Escape);
-    });
-    EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("mp_e_part0")).toBool());
   }
   QVariantMap stored(const QString& code) {
     return d->row(QStringLiteral("SELECT * FROM PART WHERE PART_SIF = ?"), {code});
@@ -218,6 +206,34 @@ TEST_P(PartnerForms, BadInputIsRefusedOnItsField) {
   });
   EXPECT_EQ(d->rowCount(QStringLiteral("PART")), 0);
   EXPECT_EQ(d->rowCount(QStringLiteral("DAOT")), 0);
+}
+
+// Customer profile 13 offers a seventh discount system, which is stored; choosing it leaves
+// the discount and the discount group as they were. Other profiles offer six.
+TEST_P(PartnerForms, DiscountSystemSevenForProfile13) {
+  for (const int profile : {13, 0}) {
+    ctx().session.settings.DCFG_KOR = profile;
+    openList([&](mp_e_part0* list) {
+      onModal([&](QWidget* dlg) {
+        auto* systems = child<QComboBox>(dlg, "cbox_part_rsustav");
+        ASSERT_EQ(systems->count(), profile == 13 ? 7 : 6);
+        if (profile != 13) return key(Qt::Key_Escape);
+        EXPECT_EQ(systems->itemText(6),
+                  QStringLiteral("7 - sustav posebnog cjenika za grupu partnera"));
+        systems->setCurrentIndex(1);  // groups: the discount off, the group on
+        systems->setCurrentIndex(6);
+        EXPECT_FALSE(child<QWidget>(dlg, "tdbn_part_orab")->isEnabled());
+        EXPECT_TRUE(child<QWidget>(dlg, "cbox_part_rgru")->isEnabled());
+        fill(dlg, "tdbt_part_sif", QStringLiteral("700"));
+        fill(dlg, "tdbt_part_naz", QStringLiteral("Grupa kupaca"));
+        fill(dlg, "tdbt_part_oib", kOib);
+        key(Qt::Key_PageDown);
+        EXPECT_FALSE(dlg->isVisible());
+      });
+      QTest::keyClick(list->tdbg_part(), Qt::Key_F9);
+    });
+  }
+  EXPECT_EQ(stored(QStringLiteral("700")).value(QStringLiteral("PART_RSUSTAV")).toInt(), 7);
 }
 
 // The search fills the list; F8 on a partner of a document is refused saying where; the
@@ -585,18 +601,13 @@ class RegistersStandIn : public partner_registers::Registers {
     return {QStringLiteral("eracun@zito.hr"), QString()};
   }
   void AmsCheck(const QString&, const QString&, const QString&, const QString&) override {}
-  bool EOnto(const QString& code) override {
-    calls << QStringLiteral("eOnto ") + code;
-    return true;
-  }
   QStringList calls;
 };
 
 }  // namespace
 
 // With a client the register buttons work: an entity taken over fills a new partner, its post
-// code found by the place; the VAT check gets the number typed; eOnto of a partner not stored
-// yet clears its box.
+// code found by the place; the VAT check gets the number typed.
 TEST_P(PartnerForms, OutsideRegistersThroughTheirClient) {
   ASSERT_TRUE(sy_table::Table189(db()));
   ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO DPTT (DPTT_BROJ, DPTT_NAZIV, DPTT_NASELJE, "
@@ -618,18 +629,13 @@ TEST_P(PartnerForms, OutsideRegistersThroughTheirClient) {
       child<QPushButton>(dlg, "cmdb_part_eracun_getsubjectinformation")->click();
       EXPECT_EQ(child<TdbText>(dlg, "tdbt_part_eracunemail")->text(),
                 QStringLiteral("eracun@zito.hr"));
-      child<QCheckBox>(dlg, "chkb_part_otpad_eonto_aktivan")->setChecked(true);
-      fill(dlg, "tdbt_part_sif", QStringLiteral("777"));
-      child<QPushButton>(dlg, "cmdb_part_orpad_eonto")->click();
-      EXPECT_FALSE(child<QCheckBox>(dlg, "chkb_part_otpad_eonto_aktivan")->isChecked());
       focusIn(dlg, child<TdbText>(dlg, "tdbt_part_sif"));
       key(Qt::Key_Escape);
     });
     QTest::keyClick(list->tdbg_part(), Qt::Key_F9);
   });
   EXPECT_EQ(standIn->calls,
-            (QStringList{QStringLiteral("preuzmi"), QStringLiteral("VIES HR") + kOib,
-                         QStringLiteral("eOnto 777")}));
+            (QStringList{QStringLiteral("preuzmi"), QStringLiteral("VIES HR") + kOib}));
   EXPECT_EQ(d->rowCount(QStringLiteral("PART")), 0);
 }
 

@@ -9,6 +9,8 @@
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 
+#include "partnertest.h"
+
 namespace {
 
 // Check digits worked out by hand (ISO 7064 MOD 11,10; the IBAN's mod 97).
@@ -17,13 +19,10 @@ const QString kOib2 = QStringLiteral("98765432106");
 const QString kZiro = QStringLiteral("2340009-1100012348");
 const QString kIban = QStringLiteral("HR6423400091100012348");
 
-class PartnerTest : public CompanyDbTest {
+class PartnerTest : public PartnerDbTest {
  protected:
   void SetUp() override {
-    CompanyDbTest::SetUp();
-    ctx().CheckTableExist = 1;
-    ctx().session.user.SUSR_LOG = QStringLiteral("pero");
-    ASSERT_TRUE(mp_e_part1::Tables(db()));
+    PartnerDbTest::SetUp();
     ASSERT_TRUE(sy_table::Table107(db()) && sy_table::Table108(db()) && sy_table::Table137(db()));
     ASSERT_TRUE(list.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), db()));
   }

@@ -13,6 +13,7 @@
 #include "partners/reckoning/partnerstatus.h"
 #include "partners/registerforms.h"
 #include "partners/reports/mp_i_part913.h"
+#include "partnertest.h"
 #include "report/reportdocument.h"
 #include "report/reporttools.h"
 #include "schema/sy_table.h"
@@ -30,21 +31,7 @@ using uitest::onModal;
 
 namespace {
 
-class PartnerStatusView : public CompanyDbTest {
- protected:
-  void SetUp() override {
-    CompanyDbTest::SetUp();
-    ctx().CheckTableExist = 1;
-    ctx().session.user.SUSR_LOG = QStringLiteral("pero");
-    ASSERT_TRUE(mp_e_part1::Tables(db()));
-    partners::RegisterForms(FormRegistry::Current());
-  }
-  void add(const QString& table, const QVariantMap& values) {
-    QString error;
-    ASSERT_TRUE(exchange::InsertWithDefaults(conn(), table, values, &error))
-        << table.toStdString() << ": " << error.toStdString();
-  }
-};
+class PartnerStatusView : public PartnerDbTest {};
 
 }  // namespace
 

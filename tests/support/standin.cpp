@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QUuid>
@@ -44,6 +45,35 @@ QByteArray Browse(int port, const QByteArray& target) {
   }
   ::close(fd);
   return answer.left(answer.indexOf("\r\n"));
+}
+
+QString EOntoUser() {
+  return QStringLiteral("otpad.korisnik");
+}
+
+QString EOntoToken() {
+  return QStringLiteral("tok-Š9x");
+}
+
+QJsonObject EOntoRegister() {
+  const QJsonObject craft{{QStringLiteral("identifikator"), QStringLiteral("080123456")},
+                          {QStringLiteral("vrsta"), 2},
+                          {QStringLiteral("oib"), QStringLiteral("12345678903")},
+                          {QStringLiteral("maticniBroj"), QStringLiteral("080123456")},
+                          {QStringLiteral("lokacije"), QJsonArray{41, 42}}};
+  const QJsonObject location{{QStringLiteral("naziv"), QStringLiteral("Skladište Đakovo")},
+                             {QStringLiteral("naseljeId"), 7},
+                             {QStringLiteral("opcinaGradId"), 8},
+                             {QStringLiteral("zupanijaId"), 9},
+                             {QStringLiteral("ulica"), QStringLiteral("Šumska")},
+                             {QStringLiteral("kucniBroj"), QStringLiteral("3a")},
+                             {QStringLiteral("opis"), QStringLiteral("Otkup")},
+                             {QStringLiteral("lokacijaIzSumpa"), QStringLiteral("nije broj")},
+                             {QStringLiteral("aktivan"), 1}};
+  return {{QStringLiteral("user"), EOntoUser()},
+          {QStringLiteral("token"), EOntoToken()},
+          {QStringLiteral("persons"), QJsonArray{craft}},
+          {QStringLiteral("locations"), QJsonObject{{QStringLiteral("41"), location}}}};
 }
 
 Server::Server(const QString& script, QJsonObject config, const QString& dir) : dir_(dir) {

@@ -15,10 +15,17 @@ bool MakeCertificate(const QString& dir);
 // What a browser does after a consent: one GET of a local address; the answer's status line.
 QByteArray Browse(int port, const QByteArray& target);
 
+// The waste-records service's data the tests share ("eontostandin.py"): the user name and
+// the token it accepts, and a craft of registration number "080123456" (OIB "12345678903")
+// with the locations 41, which the service describes, and 42, which it does not.
+QString EOntoUser();
+QString EOntoToken();
+QJsonObject EOntoRegister();
+
 class Server {
  public:
-  // script: "webstandin.py" or "smtpstandin.py"; config gets the certificate, key and log
-  // files of dir added.
+  // script: "webstandin.py", "smtpstandin.py" or "eontostandin.py"; config gets the certificate,
+  // key and log files of dir added.
   Server(const QString& script, QJsonObject config, const QString& dir);
   ~Server();
   Server(const Server&) = delete;

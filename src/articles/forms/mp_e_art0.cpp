@@ -201,24 +201,13 @@ CodeListForm::Names mp_e_art0::names() {
           QStringLiteral("označeni artikl"),
           QStringLiteral("novi artikl"),
           articleColumns(),
-          {{"tbfilter_off", QStringLiteral("Filter")},
-           {"tbgraph", QStringLiteral("Stanje")},
-           {"tbprint", QStringLiteral("Ispis")},
-           {"tbfirst", QStringLiteral("Početak")},
-           {"tbprevious", QStringLiteral("Prethodni")},
-           {"tbnext", QStringLiteral("Slijedeći")},
-           {"tblast", QStringLiteral("Kraj")},
-           {"tbkey", QStringLiteral("Prom.ID")},
-           {"tbexport", QStringLiteral("Export")},
-           {"tbimport", QStringLiteral("Import")},
-           {"tbhelp", QStringLiteral("Pomoć")}},
+          MasterListTools(),
           article::Right};
 }
 
 mp_e_art0::mp_e_art0(QWidget* parent) : CodeListForm(parent, names(), 11800, 8200) {
   const SessionSettings& s = app().session.settings;
   showPrices_ = s.DARTSHOWDCIJ == 1;
-  filterMode_ = app().options.FilterText;
   buildFilters();
   buildButtons();
   // The price rows under the list, in one panel with it.
@@ -235,16 +224,11 @@ mp_e_art0::mp_e_art0(QWidget* parent) : CodeListForm(parent, names(), 11800, 820
   tdbg_dcij->setRecordset(prices_.get());
   tdbg_dcij->setVisible(showPrices_);
   tdbg_dcij->setEnabled(showPrices_);
-  ProgressBar1 = Named<QProgressBar>(this, "ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->hide();
-  layout()->addWidget(ProgressBar1);
+  addProgressBar();
   buildMenu();
 
   grid_->horizontalHeader()->setSectionsClickable(true);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &mp_e_art0::sortBy);
-  connect(grid_, &SyGrid::FilterChange, this,
-          [this] { sy_util::GridRebind(grid_, list_, filterMode_); });
 }
 
 mp_e_art0::~mp_e_art0() = default;
@@ -395,32 +379,6 @@ void mp_e_art0::PriceRowsLoad() {
     return;
   tdbg_dcij->setRecordset(fresh.get());
   prices_ = std::move(fresh);
-}
-
-void mp_e_art0::FilterBarOn() {
-  grid_->setFilterBar(true);
-  if (auto* a = toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_off")))
-    a->setObjectName(QStringLiteral("tbfilter_on"));
-  grid_->setFocus();
-}
-
-void mp_e_art0::FilterBarOff() {
-  grid_->setFilterBar(false);
-  if (auto* a = toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_on")))
-    a->setObjectName(QStringLiteral("tbfilter_off"));
-  if (list_) sy_util::GridClearFilter(grid_, list_);
-}
-
-void mp_e_art0::FilterBarToggle() {
-  filterBarFlag_ = !filterBarFlag_;
-  if (!filterBarFlag_ && list_) sy_util::GridClearFilter(grid_, list_);
-  grid_->setFilterBar(filterBarFlag_);
-}
-
-void mp_e_art0::SetFilterMode(int mode) {
-  filterMode_ = mode;
-  if (toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_on"))) FilterBarOff();
-  FilterBarOn();
 }
 
 void mp_e_art0::sortBy(int c) {

@@ -26,12 +26,7 @@ class mp_e_art0 : public CodeListForm {
 
   // Reads the list again with the filters (nothing before the first activation).
   void ListReload();
-  void FilterBarOn();
-  void FilterBarOff();
-  void FilterBarToggle();
   void PriceRowsLoad();
-  // The filter bar's texts: 1 starts with, any other contains.
-  void SetFilterMode(int mode);
   // Every field of the listed articles, for the commands that read or write whole rows.
   bool OpenWhole(Recordset& rs);
 
@@ -52,7 +47,6 @@ class mp_e_art0 : public CodeListForm {
   QRadioButton *obtn_filter_akt_da, *obtn_filter_akt_ne, *obtn_filter_akt_svi;
   QPushButton *cmdb_sta_print_art, *cmdb_sta_print_art_nor, *cmdb_sta_print_art_mat,
       *cmdb_sta_stanje, *cmdb_sta_kartica, *cmdb_sta_export_web, *cmdb_sta_ed;
-  QProgressBar* ProgressBar1;
   Recordset& prices() { return *prices_; }
 
  protected:
@@ -85,8 +79,6 @@ class mp_e_art0 : public CodeListForm {
   std::unique_ptr<Recordset> prices_ = std::make_unique<Recordset>();
   QHash<QString, QString> unitNames_;
   bool activated_ = false;
-  bool filterBarFlag_ = false;
   bool showPrices_ = false;
-  int filterMode_ = 0;
   QString lastCode_;
 };

@@ -114,16 +114,7 @@ void mp_e_art0::buildButtons() {
     if (key == QLatin1String("tbgraph"))
       a->setToolTip(QStringLiteral("Prikaži kolone stanja artikala "));
   }
-  // The filter button's menu sets how the bar's texts match.
-  if (QAction* filter = toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_off"))) {
-    auto* menu = new QMenu(this);
-    menu->addAction(QStringLiteral("Tekst sadrži ..."))->setObjectName(QStringLiteral("SADRZI"));
-    menu->addAction(QStringLiteral("Teskt počima s ..."))->setObjectName(QStringLiteral("POCIMA"));
-    filter->setMenu(menu);
-    connect(menu, &QMenu::triggered, this, [this](QAction* a) {
-      SetFilterMode(a->objectName() == QLatin1String("POCIMA") ? 1 : 0);
-    });
-  }
+  addFilterModes(QStringLiteral("Tekst sadrži ..."), QStringLiteral("Teskt počima s ..."));
 }
 
 void mp_e_art0::buildMenu() {
@@ -203,8 +194,6 @@ void mp_e_art0::PopUpMenu_Dart_ItemClick(const QString& key) {
 }
 
 void mp_e_art0::toolAction(const QString& key) {
-  if (key == QLatin1String("tbfilter_off")) return FilterBarOn();
-  if (key == QLatin1String("tbfilter_on")) return FilterBarOff();
   if (key == QLatin1String("tbprint")) {
     run(QLatin1String(kPrint));
     return;
@@ -214,23 +203,10 @@ void mp_e_art0::toolAction(const QString& key) {
   if (key == QLatin1String("tbexport") || key == QLatin1String("tbimport")) {
     // Whole rows: an export writes every field, an import may fill any.
     Recordset whole;
-    if (!OpenWhole(whole)) return;
-    if (key == QLatin1String("tbexport")) {
-      run(QStringLiteral("sy_dbexport.Form_Init"), {QStringLiteral("DART"), listArg(&whole)});
-    } else {
-      run(QStringLiteral("sy_dbimport.Form_Init"),
-          {QStringLiteral("DART"), listArg(&whole), QStringLiteral("DART_SIF"),
-           QVariant::fromValue(static_cast<QObject*>(grid_)), true});
+    if (OpenWhole(whole) && exchange(key, whole, QStringLiteral("DART_SIF")) &&
+        key == QLatin1String("tbimport"))
       ListRefresh();
-    }
-    return;
   }
-  if (!list_ || list_->RecordCount() == 0) return;
-  if (key == QLatin1String("tbfirst")) list_->MoveFirst();
-  if (key == QLatin1String("tblast")) list_->MoveLast();
-  if (key == QLatin1String("tbprevious") && (!list_->MovePrevious() || list_->Bof()))
-    list_->MoveFirst();
-  if (key == QLatin1String("tbnext") && (!list_->MoveNext() || list_->Eof())) list_->MoveLast();
 }
 
 int mp_e_art0::typeIndex() const {
@@ -356,36 +332,23 @@ void mp_e_art0::ListRefresh() {
 }
 
 void mp_e_art0::StockColumnsRecompute() {
-  if (!app().dbCompany || app().msg.MsgBox(QStringLiteral("Prikaži kolone stanja artikala?"),
-                                           SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                                           app().appTitle) != SyLibClsMsg::Yes)
-    return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  QString error;
+  if (!app().dbCompany) return;
   const int year = app().company ? app().company->CompanyGod.toInt() : 0;
-  if (!article_list::RecomputeStock(
-          app().dbCompany->Connection(), app().session.settings.DCFG_TRG_IZRZAL == 2, year,
-          [this](int p) {
-            ProgressBar1->setValue(p);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-          },
-          &error))
-    app().err.Log(0, error, kModule, QStringLiteral("StockColumnsRecompute"), QString());
-  ProgressBar1->hide();
-  // Every article, whatever the filters, with its stock and prices shown.
-  read(article_list::Filter());
-  QVector<SyGridColumn> cols = grid_->columns();
-  for (SyGridColumn& c : cols)
-    if (c.dataField == QLatin1String("DART_ZAL") || c.dataField == QLatin1String("DART_CBP") ||
-        c.dataField == QLatin1String("DART_CSP")) {
-      c.visible = true;
-      c.width = 1440;
-    }
-  grid_->setColumns(cols);
-  if (list_->RecordCount() > 0) list_->MoveFirst();
-  QApplication::restoreOverrideCursor();
+  askAndRun(
+      QStringLiteral("Prikaži kolone stanja artikala?"), QStringLiteral("StockColumnsRecompute"),
+      [year](const std::function<void(int)>& progress, QString* error) {
+        return article_list::RecomputeStock(app().dbCompany->Connection(),
+                                            app().session.settings.DCFG_TRG_IZRZAL == 2, year,
+                                            progress, error);
+      },
+      [this] {
+        // Every article, whatever the filters, with its stock and prices shown.
+        read(article_list::Filter());
+        showColumns(
+            {QStringLiteral("DART_ZAL"), QStringLiteral("DART_CBP"), QStringLiteral("DART_CSP")},
+            1440);
+        if (list_->RecordCount() > 0) list_->MoveFirst();
+      });
 }
 
 void mp_e_art0::keyPressEvent(QKeyEvent* e) {

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "articles/forms/gridfooter.h"
 #include "articles/forms/mp_e_art1_layout.h"
 #include "articles/forms/mp_e_art2.h"
 #include "articles/forms/mp_e_art3.h"
@@ -81,6 +82,8 @@ QTableWidget* grid(QWidget* parent, const char* name, const QStringList& headers
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->horizontalHeader()->setStretchLastSection(true);
+  // The rows carry their own position; a footer row lines up with the columns.
+  g->verticalHeader()->hide();
   return g;
 }
 
@@ -247,10 +250,16 @@ void mp_e_art1::build() {
       fileMove(pdf, 1);
     })->setToolTip(QStringLiteral("Pomakni stavku dolje"));
   }
-  TDBGrid_Nor = grid(this, "TDBGrid_Nor",
-                     {QStringLiteral("Poz."), QStringLiteral("Šifra"), QStringLiteral("Naziv"),
-                      QStringLiteral("JM"), QStringLiteral("Vrsta"), QStringLiteral("Količina")});
+  TDBGrid_Nor = grid(
+      this, "TDBGrid_Nor",
+      {QStringLiteral("Poz."), QStringLiteral("Šifra artikla"), QStringLiteral("Naziv artikla"),
+       QStringLiteral("JM"), QStringLiteral("V"), QStringLiteral("Količina"),
+       QStringLiteral("Nab.cijena"), QStringLiteral("Cij. bez PDV"), QStringLiteral("Cij. s PDV")});
+  // The prices of the lines are kept but not shown; their totals are there all the same.
+  for (int c = 6; c <= 8; ++c) TDBGrid_Nor->setColumnHidden(c, true);
   pages[10]->insertRow(0, TDBGrid_Nor);
+  TDBGrid_Nor_Footer = new GridFooter(TDBGrid_Nor);
+  pages[10]->insertRow(1, TDBGrid_Nor_Footer);
   button(pages[10], "cmdb_nor_poz_add", QStringLiteral("&Dodaj [F9]"), [this] { norAdd(); });
   button(pages[10], "cmdb_nor_poz_edit", QStringLiteral("&Ispravi [F4]"), [this] { norEdit(); });
   button(pages[10], "cmdb_nor_poz_del", QStringLiteral("&Obriši F8]"), [this] { norDel(); });
@@ -260,10 +269,22 @@ void mp_e_art1::build() {
             QStringLiteral("Nab.cijena"), QStringLiteral("Cijena bez poreza"),
             QStringLiteral("Cijena s porezom"), QStringLiteral("Zaliha")});
   pages[11]->addRow(TDBGrid_Cij);
+  TDBGrid_Cij_Footer = new GridFooter(TDBGrid_Cij);
+  pages[11]->addRow(TDBGrid_Cij_Footer);
   button(pages[11], "cmdb_cij_poz_add", QStringLiteral("&Dodaj [F9]"), [this] { cijAdd(); });
   button(pages[11], "cmdb_cij_poz_edit", QStringLiteral("&Ispravi [F4]"), [this] { cijEdit(); });
   button(pages[11], "cmdb_cij_poz_del", QStringLiteral("&Obriši [F8]"), [this] { cijDel(); });
   buildWeb(pages[12]);
+  buildFileMenus();
+  auto* vapi = Named<QPushButton>(this, "cmdb_dart_vapi");
+  vapi->setText(QStringLiteral("?"));
+  connect(vapi, &QPushButton::clicked, this, [] {
+    app().msg.MsgBox(QStringLiteral("ukoliko je unešena bilo koja vrijednost artibuta\r\n"
+                                    "program neće dozvoliti unos stavke isprave bez unosa "
+                                    "vrijednosti atributa."),
+                     SyLibClsMsg::Information, app().appTitle);
+  });
+  pages[8]->insertRow(1, vapi);
 
   const auto& c = app().session.settings;
   control(QStringLiteral("chkb_dart_vpn"))->setVisible(c.DCFG_TRG_VPN == 1);

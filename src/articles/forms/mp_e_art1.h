@@ -4,6 +4,7 @@
 #include "ui/syformdialog.h"
 
 class FormBinder;
+class GridFooter;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -12,6 +13,7 @@ class QTabWidget;
 class QTableWidget;
 class Recordset;
 class TdbText;
+class syLibClsPopUpMenu;
 
 // The article edit form: one article of DART with its normatives, price rows of the
 // business units, additional EAN codes and catalogue numbers, pictures and PDF files.
@@ -40,6 +42,13 @@ class mp_e_art1 : public SyFormDialog {
   QLabel* label_dart_bck = nullptr;
   QTableWidget *TDBGrid_Nor = nullptr, *TDBGrid_Cij = nullptr, *TDBGrid_DImg = nullptr,
                *TDBGrid_DPdf = nullptr, *TDBGrid_WebAtr = nullptr, *TDBGrid_WebOzn = nullptr;
+  // The totals under the normative and price grids.
+  GridFooter *TDBGrid_Nor_Footer = nullptr, *TDBGrid_Cij_Footer = nullptr;
+  // The right-click menus of the picture and PDF grids and their items: "dimg_add" ...
+  // "dimg_down" (and "dpdf_...") run the button of the same action.
+  syLibClsPopUpMenu *PopUpMenuDimg = nullptr, *PopUpMenuDPdf = nullptr;
+  void PopUpMenuDimg_ItemClick(const QString& key);
+  void PopUpMenuDPdf_ItemClick(const QString& key);
 
  protected:
   void Confirm() override { Pohrani(); }
@@ -57,6 +66,12 @@ class mp_e_art1 : public SyFormDialog {
   void Pohrani();
   QString NextArticleCode();
   void showSets();
+  void ShowNormativeTotals();
+  void ShowStockTotal();
+  // The question before a row of a sub-list goes; true on Yes.
+  bool confirmDelete(const QString& question);
+  void buildFileMenus();
+  void fileMenu(bool pdf, const QString& key);
   void applySections();
   void connectHandlers(TdbText* sif);
   void buildCombos();

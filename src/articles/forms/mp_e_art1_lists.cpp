@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "articles/forms/gridfooter.h"
 #include "articles/forms/mp_e_art1.h"
 #include "articles/forms/mp_e_art2.h"
 #include "articles/forms/mp_e_art3.h"
@@ -14,7 +15,10 @@
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "core/format.h"
+#include "core/sylibclsmsg.h"
 #include "ui/shellhelpers.h"
+#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
 #include "ui/tdbtextmulti.h"
 
@@ -41,11 +45,32 @@ void mp_e_art1::norEdit() {
   showSets();
 }
 
+bool mp_e_art1::confirmDelete(const QString& question) {
+  return app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                          app().appTitle) == SyLibClsMsg::Yes;
+}
+
 void mp_e_art1::norDel() {
   const int row = current(TDBGrid_Nor, edit_.sets.normatives.size());
-  if (row < 0) return;
+  if (row < 0 || !confirmDelete(QStringLiteral("Jeste li sigurni da želite obrisati poziciju?")))
+    return;
   edit_.sets.normatives.removeAt(row);
   showSets();
+  TDBGrid_Nor->setFocus();
+}
+
+void mp_e_art1::ShowNormativeTotals() {
+  const article::NormativeTotals t = article::TotalsOf(edit_.sets.normatives);
+  const QString money = QStringLiteral("###,###,##0.00");
+  TDBGrid_Nor_Footer->setText(5, sy_format::Format(t.kol, QStringLiteral("###,###,##0.000000")));
+  TDBGrid_Nor_Footer->setText(6, sy_format::Format(t.nc, money));
+  TDBGrid_Nor_Footer->setText(7, sy_format::Format(t.cbp, money));
+  TDBGrid_Nor_Footer->setText(8, sy_format::Format(t.csp, money));
+}
+
+void mp_e_art1::ShowStockTotal() {
+  TDBGrid_Cij_Footer->setText(6, sy_format::Format(article::StockTotal(edit_.sets.prices),
+                                                   QStringLiteral("General Number")));
 }
 
 void mp_e_art1::cijAdd() {
@@ -65,10 +90,13 @@ void mp_e_art1::cijEdit() {
 
 void mp_e_art1::cijDel() {
   const int row = current(TDBGrid_Cij, edit_.sets.prices.size());
-  if (row < 0) return;
+  if (row < 0 ||
+      !confirmDelete(QStringLiteral("Jeste li sigurni da želite obrisati cijenu iz cjenika?")))
+    return;
   edit_.sets.prices.removeAt(row);
   edit_.sets.updatePrices = true;
   showSets();
+  TDBGrid_Cij->setFocus();
 }
 
 void mp_e_art1::fileAdd(bool pdf) {
@@ -112,10 +140,58 @@ void mp_e_art1::fileView(bool pdf) {
 
 void mp_e_art1::fileDel(bool pdf) {
   QList<article::FileRow>& files = pdf ? edit_.sets.pdfs : edit_.sets.pictures;
-  const int row = current(pdf ? TDBGrid_DPdf : TDBGrid_DImg, files.size());
-  if (row < 0) return;
+  QTableWidget* g = pdf ? TDBGrid_DPdf : TDBGrid_DImg;
+  if (files.isEmpty()) {
+    QApplication::beep();
+    return;
+  }
+  const int row = current(g, files.size());
+  if (row < 0 || !confirmDelete(QStringLiteral("Jeste li sigurni da želite obrisati slog?")))
+    return;
   files.removeAt(row);
   showSets();
+  g->setFocus();
+}
+
+void mp_e_art1::buildFileMenus() {
+  for (const bool pdf : {false, true}) {
+    auto* menu = new syLibClsPopUpMenu(this);
+    const QString p = pdf ? QStringLiteral("dpdf_") : QStringLiteral("dimg_");
+    menu->AddItem(p + QStringLiteral("add"), QStringLiteral("&Dodaj novu datoteku"));
+    menu->AddItem(p + QStringLiteral("view"), QStringLiteral("&Prikaži izabranu datoteku"));
+    menu->AddItem(p + QStringLiteral("del"), QStringLiteral("&Izbriši izabranu datoteku"));
+    menu->AddItem(p + QStringLiteral("up"), QStringLiteral("&Pomakni izabranu datoteku gore"));
+    menu->AddItem(p + QStringLiteral("down"), QStringLiteral("&Pomakni izabranu datoteku dolje"));
+    QTableWidget* g = pdf ? TDBGrid_DPdf : TDBGrid_DImg;
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g, &QWidget::customContextMenuRequested, menu, [this, menu] { menu->PopupMenu(this); });
+    if (pdf) {
+      PopUpMenuDPdf = menu;
+      connect(menu, &syLibClsPopUpMenu::ItemClick, this, &mp_e_art1::PopUpMenuDPdf_ItemClick);
+    } else {
+      PopUpMenuDimg = menu;
+      connect(menu, &syLibClsPopUpMenu::ItemClick, this, &mp_e_art1::PopUpMenuDimg_ItemClick);
+    }
+  }
+}
+
+void mp_e_art1::PopUpMenuDimg_ItemClick(const QString& key) {
+  fileMenu(false, key);
+}
+
+void mp_e_art1::PopUpMenuDPdf_ItemClick(const QString& key) {
+  fileMenu(true, key);
+}
+
+void mp_e_art1::fileMenu(bool pdf, const QString& key) {
+  const QString p = pdf ? QStringLiteral("dpdf_") : QStringLiteral("dimg_");
+  if (!key.startsWith(p)) return;
+  const QString action = key.mid(p.size());
+  if (action == QLatin1String("add")) fileAdd(pdf);
+  if (action == QLatin1String("view")) fileView(pdf);
+  if (action == QLatin1String("del")) fileDel(pdf);
+  if (action == QLatin1String("up")) fileMove(pdf, -1);
+  if (action == QLatin1String("down")) fileMove(pdf, 1);
 }
 
 void mp_e_art1::fileMove(bool pdf, int by) {

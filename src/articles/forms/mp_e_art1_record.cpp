@@ -281,8 +281,12 @@ void mp_e_art1::showSets() {
     const article::NormLine& l = s.normatives[i];
     setRow(TDBGrid_Nor, i,
            {QString::number(i + 1), l.art, l.nart, l.jart, l.tart,
-            sy_format::Format(l.kol, QStringLiteral("###,###,##0.000###"))});
+            sy_format::Format(l.kol, QStringLiteral("###,###,##0.000###")),
+            sy_format::Format(l.nc, QStringLiteral("###,###,##0.00##")),
+            sy_format::Format(l.cbp, QStringLiteral("###,###,##0.00")),
+            sy_format::Format(l.csp, QStringLiteral("###,###,##0.00"))});
   }
+  ShowNormativeTotals();
   TDBGrid_Cij->setRowCount(int(s.prices.size()));
   for (int i = 0; i < s.prices.size(); ++i) {
     const article::Record& p = s.prices[i];
@@ -295,6 +299,7 @@ void mp_e_art1::showSets() {
             n("DCIJ_CBP", "###,###,##0.00##"), n("DCIJ_CSP", "###,###,##0.00"),
             n("DCIJ_ZAL", "###,###,##0.00#")});
   }
+  ShowStockTotal();
   for (const bool pdf : {false, true}) {
     const QList<article::FileRow>& files = pdf ? s.pdfs : s.pictures;
     QTableWidget* g = pdf ? TDBGrid_DPdf : TDBGrid_DImg;

@@ -106,12 +106,14 @@ void mp_e_art1::webSub(bool attributes, int action) {
   QTableWidget* g = attributes ? TDBGrid_WebAtr : TDBGrid_WebOzn;
   const int row = g->currentRow() >= 0 && g->currentRow() < rows.size() ? g->currentRow() : -1;
   if (action == 2) {
-    if (row < 0 || app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati stavku?"),
-                                    SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                                    app().appTitle) != SyLibClsMsg::Yes)
+    if (row < 0 ||
+        !confirmDelete(
+            attributes ? QStringLiteral("Jeste li sigurni da želite obrisati izabrani atribut?")
+                       : QStringLiteral("Jeste li sigurni da želite obrisati izabranu oznaku?")))
       return;
     rows.removeAt(row);
     showWeb();
+    g->setFocus();
     return;
   }
   if (action == 1 && row < 0) return;

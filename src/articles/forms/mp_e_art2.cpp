@@ -2,6 +2,8 @@
 #include "articles/forms/dialogparts.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include "articles/reckoning/lines.h"
@@ -22,6 +25,7 @@
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
+#include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -51,7 +55,34 @@ mp_e_art2::mp_e_art2(QWidget* parent) : SyFormDialog(parent) {
   tdbn_dimg_len = Named<TdbNumber>(this, "tdbn_dimg_len");
   tdbn_dimg_len->setEnabled(false);
   form->addRow(QStringLiteral("DataBinaryLen:"), tdbn_dimg_len);
+  ElasticOne_Picture = Named<QLabel>(this, "ElasticOne_Picture");
+  ElasticOne_Picture->setFrameShape(QFrame::StyledPanel);
+  ElasticOne_Picture->setAlignment(Qt::AlignCenter);
+  ElasticOne_Picture->setMinimumHeight(160);
+  ElasticOne_Picture->setAutoFillBackground(true);
+  ElasticOne_Picture->setBackgroundRole(QPalette::Window);
+  auto* caption = Named<QLabel>(this, "limage_dimg_img");
+  caption->setText(QStringLiteral("Slika:"));
+  form->addRow(caption, ElasticOne_Picture);
+  label_napomena = Named<QLabel>(this, "label_napomena");
+  label_napomena->setWordWrap(true);
+  label_napomena->setText(QStringLiteral(
+      "Optimalizacija slika:\n"
+      "Slike obično zauzimaju jako puno prostora u bazi podataka, pa bi trebalo obratiti pažnju "
+      "na njihovu veličinu.\n"
+      "Slike nebi smjele prelaziti 150-200 KB za bilo koji sliku.\n"
+      "Prosječna veličina slika trebala bi biti 50-100 KB.\n"
+      "Slike možete optimizirati pomoću popularne usluge kao što je https://squoosh.app\n"));
+  form->addRow(label_napomena);
   box->addLayout(form);
+  PopUpMenuImage = new syLibClsPopUpMenu(this);
+  PopUpMenuImage->AddItem(QStringLiteral("paste"), QStringLiteral("&Zalijepi sliku"));
+  connect(PopUpMenuImage, &syLibClsPopUpMenu::ItemClick, this,
+          &mp_e_art2::PopUpMenuImage_ItemClick);
+  ElasticOne_Picture->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ElasticOne_Picture, &QWidget::customContextMenuRequested, this, [this] {
+    if (kind_ == 1) PopUpMenuImage->PopupMenu(this);
+  });
   OkCancel(this, box, [this] { Confirm(); });
   CtrlArray.Add(tdbt_dimg_put);
   connect(browse, &QPushButton::clicked, this, [this] {
@@ -64,7 +95,7 @@ mp_e_art2::mp_e_art2(QWidget* parent) : SyFormDialog(parent) {
     if (!f.isEmpty()) Choose(f);
   });
   sy_cont::FormStyle(this);
-  sy_util::FormSize(this, 9600, 4200, 1);
+  sy_util::FormSize(this, 11600, 8200, 1);
   sy_util::FormCenterTop(this);
 }
 
@@ -74,8 +105,51 @@ bool mp_e_art2::Choose(const QString& path) {
                      path);
     return false;
   }
+  if (kind_ == 1) {
+    const QImage image(path);
+    if (image.isNull()) {
+      const QString text = QStringLiteral("Odabrana datoteka nije slika: ") + path;
+      app().err.Log(0, text, QStringLiteral("mp_e_art2"), QString(), QStringLiteral("mp_e_art2"),
+                    false);
+      app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
+      tdbt_dimg_put->setValue(QString());
+      showPicture(QImage());
+      return false;
+    }
+    showPicture(image);
+  }
   tdbt_dimg_put->setValue(QFileInfo(path).absoluteFilePath());
   return true;
+}
+
+void mp_e_art2::showPicture(const QImage& image) {
+  ElasticOne_Picture->setPixmap(
+      image.isNull()
+          ? QPixmap()
+          : QPixmap::fromImage(image.scaled(ElasticOne_Picture->size(), Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation)));
+}
+
+void mp_e_art2::PopUpMenuImage_ItemClick(const QString& key) {
+  if (key != QLatin1String("paste") || kind_ != 1) return;
+  const QImage image = QApplication::clipboard()->image();
+  if (image.isNull()) {
+    QApplication::beep();
+    return;
+  }
+  // Each pasted picture keeps a file of its own until the article's save reads it, so a
+  // second paste or the viewer's file takes nothing from it.
+  const QString folder = app().dataDir + QStringLiteral("/TEMP");
+  QDir().mkpath(folder);
+  QTemporaryFile file(folder + QStringLiteral("/DIMGFILE-XXXXXX.jpg"));
+  file.setAutoRemove(false);
+  if (!file.open() || !image.save(&file, "JPG")) {
+    app().err.Log(0, file.errorString(), QStringLiteral("mp_e_art2"),
+                  QStringLiteral("PopUpMenuImage_ItemClick"), QStringLiteral("mp_e_art2"));
+    return;
+  }
+  showPicture(image);
+  tdbt_dimg_put->setValue(QFileInfo(file.fileName()).absoluteFilePath());
 }
 
 void mp_e_art2::Stavka_Add(int kind, QList<article::FileRow>& files) {

@@ -7,20 +7,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "codes/sy_util_rights.h"
 #include "codes/sy_util_validators.h"
 #include "company/recordset.h"
+#include "company/recordsetmodel.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
+#include "ui/sy_gridutil.h"
+#include "ui/sygrid.h"
+#include "ui/sygriddelegate.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbtext.h"
 
@@ -33,6 +37,53 @@ enum Column { Sel, Name, Parent1, Parent2, Term };
 DbConnection* company() {
   return app().dbCompany ? &app().dbCompany->Connection() : nullptr;
 }
+
+// The dialog's list of values: the mark, the name, the parents as shown, the code.
+std::unique_ptr<Recordset> valueList() {
+  auto rs = std::make_unique<Recordset>();
+  rs->Fields().Append(QStringLiteral("DWAP_SEL"), AdoType::SmallInt, 0);
+  rs->Fields().Append(QStringLiteral("DWAP_NTERM"), AdoType::VarWChar, 120);
+  rs->Fields().Append(QStringLiteral("DWAP_RODTERM1"), AdoType::VarWChar, 150);
+  rs->Fields().Append(QStringLiteral("DWAP_RODTERM2"), AdoType::VarWChar, 150);
+  rs->Fields().Append(QStringLiteral("DWAP_TERM"), AdoType::VarWChar, 20);
+  rs->Open();
+  return rs;
+}
+
+// The mark column: a check box, red where the value is chosen; a click or the space bar
+// ticks or clears it. Every other column only shows.
+class MarkDelegate : public SyGridDelegate {
+ public:
+  MarkDelegate(SyGrid* grid, std::function<void(int row)> toggle)
+      : SyGridDelegate(grid), toggle_(std::move(toggle)) {}
+
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    const bool click = event->type() == QEvent::MouseButtonRelease &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool space =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    if (index.column() == Sel && (click || space)) {
+      toggle_(index.row());
+      return true;
+    }
+    return SyGridDelegate::editorEvent(event, model, option, index);
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    SyGridDelegate::initStyleOption(option, index);
+    if (index.column() != Sel) return;
+    const bool on = index.data(RecordsetModel::ValueRole).toInt() != 0;
+    option->features |= QStyleOptionViewItem::HasCheckIndicator;
+    option->checkState = on ? Qt::Checked : Qt::Unchecked;
+    option->text.clear();
+    if (on) option->backgroundBrush = QColor(255, 0, 0);
+  }
+
+ private:
+  std::function<void(int)> toggle_;
+};
 }  // namespace
 
 mp_e_art5::mp_e_art5(QWidget* parent, const QString& pvarArt, Recordset& prsTMPDWAA)
@@ -82,28 +133,34 @@ mp_e_art5::mp_e_art5(QWidget* parent, const QString& pvarArt, Recordset& prsTMPD
   auto* label = new QLabel(QStringLiteral("Vrijednosti atributa: . . . . . . . . . . "), this);
   label->setObjectName(QStringLiteral("llbox_dwaa_nterm"));
   box->addWidget(label);
-  TDBGrid1 = Named<QTableWidget>(this, "TDBGrid1");
-  TDBGrid1->setColumnCount(5);
-  TDBGrid1->setHorizontalHeaderLabels({QString(), QStringLiteral("Naziv vrijednosti"),
-                                       QStringLiteral("Roditelj(1)"), QStringLiteral("Roditelj(2)"),
-                                       QStringLiteral("Šifra vrijednosti")});
-  TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  TDBGrid1->verticalHeader()->hide();
+  TDBGrid1 = Named<SyGrid>(this, "TDBGrid1");
+  values_ = valueList();
+  TDBGrid1->setRecordset(values_.get());
+  TDBGrid1->setColumns({{QString(), QStringLiteral("DWAP_SEL"), 400},
+                        {QStringLiteral("Naziv vrijednosti"), QStringLiteral("DWAP_NTERM"), 3400},
+                        {QStringLiteral("Roditelj(1)"), QStringLiteral("DWAP_RODTERM1"), 2200},
+                        {QStringLiteral("Roditelj(2)"), QStringLiteral("DWAP_RODTERM2"), 2200},
+                        {QStringLiteral("Šifra vrijednosti"), QStringLiteral("DWAP_TERM"), 1600}});
+  TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  TDBGrid1->setItemDelegate(new MarkDelegate(TDBGrid1, [this](int row) {
+    const QString term =
+        values_->ValueAt(row, values_->FieldIndex(QStringLiteral("DWAP_TERM"))).toString();
+    Select(term, !chosen_.contains(term.trimmed()));
+  }));
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   box->addWidget(TDBGrid1, 1);
-  connect(TDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (filling_ || item->column() != Sel) return;
-    const QString term = TDBGrid1->item(item->row(), Term)->text();
-    Select(term, item->checkState() == Qt::Checked);
-  });
-  auto* menu = new syLibClsPopUpMenu(this);
-  menu->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu vrijednost"));
-  menu->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu vrijednost"));
-  menu->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu vrijednost"));
-  connect(menu, &syLibClsPopUpMenu::ItemClick, this, &mp_e_art5::PopUpMenu1_ItemClick);
+  connect(TDBGrid1, &SyGrid::FilterChange, this,
+          [this] { sy_util::GridRebind(TDBGrid1, values_.get(), 3); });
+  PopUpMenu1 = new syLibClsPopUpMenu(this);
+  PopUpMenu1->AddItem(QStringLiteral("add"), QStringLiteral("&Dodaj novu vrijednost"));
+  PopUpMenu1->AddItem(QStringLiteral("edit"), QStringLiteral("&Ispravi označenu vrijednost"));
+  PopUpMenu1->AddItem(QStringLiteral("del"), QStringLiteral("&Obriši označenu vrijednost"));
+  PopUpMenu1->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("filter_on"), QStringLiteral("&Uključi filter"));
+  PopUpMenu1->AddItem(QStringLiteral("filter_off"), QStringLiteral("&Isključi filter"));
+  connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_art5::PopUpMenu1_ItemClick);
   connect(TDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this, menu] { menu->PopupMenu(this); });
+          [this] { PopUpMenu1->PopupMenu(this); });
   auto* b = new QVBoxLayout;
   box->addLayout(b);
   const auto buttons = form_parts::ButtonRow(
@@ -165,7 +222,7 @@ void mp_e_art5::attributeChanged() {
     term->setVisible(on);
     nterm->setVisible(on);
     label->setText(on && conn ? web_attributes::ReadAttribute(*conn, parent).name : QString());
-    TDBGrid1->setColumnHidden(column, !on);
+    showParentColumn(column, on);
   };
   criterion(attribute_.parent1, attribute_.parentAttribute1, chkb_krit_rodind1, tdbt_krit_rodatr1,
             tdbt_krit_rodterm1, tdbt_krit_rodnterm1, ltdbt_krit_rodterm1, Parent1);
@@ -186,9 +243,22 @@ void mp_e_art5::parentChanged(int which) {
   showValues();
 }
 
+void mp_e_art5::showParentColumn(int column, bool on) {
+  QVector<SyGridColumn> columns = TDBGrid1->columns();
+  if (column >= columns.size() || columns[column].visible == on) return;
+  columns[column].visible = on;
+  TDBGrid1->setColumns(columns);
+}
+
+QString mp_e_art5::currentTerm() const {
+  return values_->IsOpen() && !values_->Eof() && !values_->Bof()
+             ? values_->Fields(QStringLiteral("DWAP_TERM")).Value().toString()
+             : QString();
+}
+
 void mp_e_art5::showValues() {
-  filling_ = true;
-  TDBGrid1->setRowCount(0);
+  const QString current = currentTerm();
+  auto fresh = valueList();
   DbConnection* conn = company();
   if (conn && attribute_.found) {
     const web_attributes::Under first{tdbt_krit_rodatr1->text(), chkb_krit_rodind1->isChecked()
@@ -204,23 +274,30 @@ void mp_e_art5::showValues() {
     };
     for (const web_attributes::Value& v :
          web_attributes::Values(*conn, attribute_.code, first, second)) {
-      const int row = TDBGrid1->rowCount();
-      TDBGrid1->insertRow(row);
-      auto* sel = new QTableWidgetItem;
-      sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-      const bool on = chosen_.contains(v.term.trimmed());
-      sel->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-      if (on) sel->setBackground(QColor(255, 0, 0));
-      TDBGrid1->setItem(row, Sel, sel);
-      TDBGrid1->setItem(row, Name, new QTableWidgetItem(v.name));
-      TDBGrid1->setItem(row, Parent1,
-                        new QTableWidgetItem(parent(tdbt_krit_rodatr1->text(), v.parentTerm1)));
-      TDBGrid1->setItem(row, Parent2,
-                        new QTableWidgetItem(parent(tdbt_krit_rodatr2->text(), v.parentTerm2)));
-      TDBGrid1->setItem(row, Term, new QTableWidgetItem(v.term));
+      fresh->AddNew();
+      fresh->Fields(QStringLiteral("DWAP_SEL"))
+          .SetValue(chosen_.contains(v.term.trimmed()) ? 1 : 0);
+      fresh->Fields(QStringLiteral("DWAP_NTERM")).SetValue(v.name);
+      fresh->Fields(QStringLiteral("DWAP_RODTERM1"))
+          .SetValue(parent(tdbt_krit_rodatr1->text(), v.parentTerm1));
+      fresh->Fields(QStringLiteral("DWAP_RODTERM2"))
+          .SetValue(parent(tdbt_krit_rodatr2->text(), v.parentTerm2));
+      fresh->Fields(QStringLiteral("DWAP_TERM")).SetValue(v.term);
+      fresh->Update();
     }
   }
-  filling_ = false;
+  // The filter bar's texts go on narrowing the new rows; the current value stays current.
+  if (TDBGrid1->filterBar()) fresh->SetFilter(sy_util::GridFilterText(TDBGrid1, fresh.get(), 3));
+  if (fresh->RecordCount() > 0) fresh->MoveFirst();
+  if (!current.isEmpty()) {
+    QString quoted = current.trimmed();
+    if (!fresh->Find(QStringLiteral("DWAP_TERM = '") +
+                     quoted.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')) &&
+        fresh->RecordCount() > 0)
+      fresh->MoveFirst();
+  }
+  TDBGrid1->setRecordset(fresh.get());
+  values_ = std::move(fresh);
 }
 
 void mp_e_art5::Select(const QString& term, bool on) {
@@ -233,9 +310,20 @@ void mp_e_art5::Select(const QString& term, bool on) {
 
 void mp_e_art5::PopUpMenu1_ItemClick(const QString& key) {
   if (key == QLatin1String("add") || key == QLatin1String("edit")) return valueDialog(key);
+  if (key == QLatin1String("filter_on")) {
+    TDBGrid1->setFilterBar(true);
+    if (TDBGrid1->isEnabled()) TDBGrid1->setFocus();
+    if (QLineEdit* first = TDBGrid1->filterEditor(TDBGrid1->currentColumn())) first->setFocus();
+    return;
+  }
+  if (key == QLatin1String("filter_off")) {
+    TDBGrid1->setFilterBar(false);
+    sy_util::GridClearFilter(TDBGrid1, values_.get());
+    return;
+  }
   DbConnection* conn = company();
-  if (key != QLatin1String("del") || !conn || TDBGrid1->currentRow() < 0) return;
-  const QString term = TDBGrid1->item(TDBGrid1->currentRow(), Term)->text();
+  const QString term = currentTerm();
+  if (key != QLatin1String("del") || !conn || term.isEmpty()) return;
   if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati stavku?"),
                        SyLibClsMsg::YesNo, app().appTitle) != SyLibClsMsg::Yes)
     return;
@@ -249,7 +337,7 @@ void mp_e_art5::PopUpMenu1_ItemClick(const QString& key) {
 void mp_e_art5::valueDialog(const QString& key) {
   if (!app().dbCompany || !attribute_.found) return;
   const bool adding = key == QLatin1String("add");
-  if (!adding && TDBGrid1->currentRow() < 0) return;
+  if (!adding && currentTerm().isEmpty()) return;
   // The value dialog writes through a list of the attribute's values.
   Recordset values;
   if (!values.Open(QStringLiteral("SELECT * FROM DWAP WHERE DWAP_ATR = ? ORDER BY DWAP_NTERM, "
@@ -275,7 +363,7 @@ void mp_e_art5::valueDialog(const QString& key) {
   if (adding) {
     mp_e_wat2::Stavka_Add(a, values);
   } else {
-    QString term = TDBGrid1->item(TDBGrid1->currentRow(), Term)->text().trimmed();
+    QString term = currentTerm().trimmed();
     values.MoveFirst();
     if (!values.Find(QStringLiteral("DWAP_TERM = '") +
                      term.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')))

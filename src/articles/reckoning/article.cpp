@@ -10,10 +10,12 @@
 #include "codes/sy_util_lookups.h"
 #include "codes/sy_util_rights.h"
 #include "codes/sy_util_validators.h"
+#include "company/currencyvalue.h"
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
 #include "core/appcontext.h"
+#include "core/format.h"
 #include "core/sy_util_text.h"
 #include "core/sylibclsmsg.h"
 #include "trade/linechecks.h"
@@ -120,6 +122,26 @@ const QStringList& PriceColumns() {
 float NormativeSum(const QList<NormLine>& lines) {
   float sum = 0;
   for (const NormLine& l : lines) sum += l.kol;
+  return sum;
+}
+
+NormativeTotals TotalsOf(const QList<NormLine>& lines) {
+  NormativeTotals t;
+  t.kol = NormativeSum(lines);
+  const auto value = [](const QVariant& price, float kol) {
+    return Currency::fromDouble(Round(dbvalue::toCurrency(price) * double(kol), 2));
+  };
+  for (const NormLine& l : lines) {
+    t.nc += value(l.nc, l.kol);
+    t.cbp += value(l.cbp, l.kol);
+    t.csp += value(l.csp, l.kol);
+  }
+  return t;
+}
+
+float StockTotal(const QList<Record>& prices) {
+  float sum = 0;
+  for (const Record& p : prices) sum += p.value(QStringLiteral("DCIJ_ZAL")).toFloat();
   return sum;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include "core/currency.h"
 
 class DbConnection;
 class Recordset;
@@ -65,6 +66,16 @@ struct Sets {
 
 // The share of the normative as a single-precision sum, as the check adds it.
 float NormativeSum(const QList<NormLine>& lines);
+
+// The totals under the normative grid: the quantities (NormativeSum) and, for each price, the
+// value of the lines: price times quantity rounded to two decimals (half to even) per line.
+struct NormativeTotals {
+  float kol = 0;
+  Currency nc, cbp, csp;
+};
+NormativeTotals TotalsOf(const QList<NormLine>& lines);
+// The stock of the price rows (DCIJ_ZAL) as a single-precision sum.
+float StockTotal(const QList<Record>& prices);
 
 // The catalogue numbers shown in the English description: the main one, then the
 // additional ones, one per line.

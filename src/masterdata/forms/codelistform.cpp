@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -14,7 +16,9 @@
 #include "masterdata/reckoning/codelist.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/formregistry.h"
 #include "ui/sy_cont.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
@@ -32,10 +36,15 @@ CodeListForm::CodeListForm(QWidget* parent, Names names, int width, int height)
   for (const auto& [key, caption] : names_.tools)
     toolbar_->addAction(caption)->setObjectName(QLatin1String(key));
   connect(toolbar_, &QToolBar::actionTriggered, this, [this](QAction* a) {
-    if (a->objectName() == QLatin1String("tbclose"))
+    const QString key = a->objectName();
+    if (key == QLatin1String("tbclose"))
       reject();
-    else
-      toolAction(a->objectName());
+    else if (key == QLatin1String("tbfilter_off"))
+      FilterBarOn();
+    else if (key == QLatin1String("tbfilter_on"))
+      FilterBarOff();
+    else if (!moveByTool(key))
+      toolAction(key);
   });
   box->addWidget(toolbar_);
 
@@ -69,6 +78,9 @@ CodeListForm::CodeListForm(QWidget* parent, Names names, int width, int height)
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &CodeListForm::PopUpMenu1_ItemClick);
   connect(grid_, &QWidget::customContextMenuRequested, this,
           [this] { PopUpMenu1->PopupMenu(this); });
+  filterMode_ = app().options.FilterText;
+  connect(grid_, &SyGrid::FilterChange, this,
+          [this] { sy_util::GridRebind(grid_, list_, filterMode_); });
 
   sy_cont::FormStyle(this);
   sy_util::FormSize(this, width, height, 0);
@@ -111,6 +123,123 @@ void CodeListForm::Stavka_Del() {
       break;
   }
   grid_->setFocus();
+}
+
+QVector<std::pair<const char*, QString>> CodeListForm::MasterListTools() {
+  return {{"tbfilter_off", QStringLiteral("Filter")},  {"tbgraph", QStringLiteral("Stanje")},
+          {"tbprint", QStringLiteral("Ispis")},        {"tbfirst", QStringLiteral("Početak")},
+          {"tbprevious", QStringLiteral("Prethodni")}, {"tbnext", QStringLiteral("Slijedeći")},
+          {"tblast", QStringLiteral("Kraj")},          {"tbkey", QStringLiteral("Prom.ID")},
+          {"tbexport", QStringLiteral("Export")},      {"tbimport", QStringLiteral("Import")},
+          {"tbhelp", QStringLiteral("Pomoć")}};
+}
+
+void CodeListForm::addProgressBar() {
+  ProgressBar1 = Named<QProgressBar>(this, "ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->hide();
+  layout()->addWidget(ProgressBar1);
+}
+
+bool CodeListForm::askAndRun(const QString& question, const QString& proc, const Work& work,
+                             const std::function<void()>& then) {
+  if (app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) !=
+      SyLibClsMsg::Yes)
+    return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  QString error;
+  if (!work(
+          [this](int percent) {
+            if (percent == ProgressBar1->value()) return;
+            ProgressBar1->setValue(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+          },
+          &error))
+    app().err.Log(0, error, names_.module, proc, names_.module);
+  ProgressBar1->hide();
+  if (then) then();
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
+void CodeListForm::showColumns(const QStringList& fields, double width) {
+  QVector<SyGridColumn> columns = grid_->columns();
+  for (SyGridColumn& c : columns)
+    if (fields.contains(c.dataField, Qt::CaseInsensitive)) {
+      c.visible = true;
+      if (width > 0) c.width = width;
+    }
+  grid_->setColumns(columns);
+}
+
+void CodeListForm::addFilterModes(const QString& contains, const QString& beginsWith) {
+  QAction* filter = toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_off"));
+  if (!filter) return;
+  auto* menu = new QMenu(this);
+  menu->addAction(contains)->setObjectName(QStringLiteral("SADRZI"));
+  menu->addAction(beginsWith)->setObjectName(QStringLiteral("POCIMA"));
+  filter->setMenu(menu);
+  connect(menu, &QMenu::triggered, this, [this](QAction* a) {
+    SetFilterMode(a->objectName() == QLatin1String("POCIMA") ? 1 : 0);
+  });
+}
+
+void CodeListForm::FilterBarOn() {
+  if (auto* a = toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_off")))
+    a->setObjectName(QStringLiteral("tbfilter_on"));
+  filterBarSwitched(true);
+  grid_->setFilterBar(true);
+  if (grid_->isEnabled()) grid_->setFocus();
+}
+
+void CodeListForm::FilterBarOff() {
+  if (auto* a = toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_on")))
+    a->setObjectName(QStringLiteral("tbfilter_off"));
+  grid_->setFilterBar(false);
+  if (list_) sy_util::GridClearFilter(grid_, list_);
+  filterBarSwitched(false);
+}
+
+void CodeListForm::FilterBarToggle() {
+  filterBarFlag_ = !filterBarFlag_;
+  if (!filterBarFlag_ && list_) sy_util::GridClearFilter(grid_, list_);
+  grid_->setFilterBar(filterBarFlag_);
+}
+
+void CodeListForm::SetFilterMode(int mode) {
+  filterMode_ = mode;
+  if (toolbar_->findChild<QAction*>(QStringLiteral("tbfilter_on"))) FilterBarOff();
+  FilterBarOn();
+}
+
+bool CodeListForm::moveByTool(const QString& key) {
+  const bool move = key == QLatin1String("tbfirst") || key == QLatin1String("tbprevious") ||
+                    key == QLatin1String("tbnext") || key == QLatin1String("tblast");
+  if (!move || !list_ || !list_->IsOpen() || list_->RecordCount() == 0) return move;
+  if (key == QLatin1String("tbfirst")) list_->MoveFirst();
+  if (key == QLatin1String("tblast")) list_->MoveLast();
+  if (key == QLatin1String("tbprevious") && (!list_->MovePrevious() || list_->Bof()))
+    list_->MoveFirst();
+  if (key == QLatin1String("tbnext") && (!list_->MoveNext() || list_->Eof())) list_->MoveLast();
+  return true;
+}
+
+bool CodeListForm::exchange(const QString& key, Recordset& whole, const QString& keyField) {
+  const QVariant rows = QVariant::fromValue(static_cast<QObject*>(&whole));
+  FormRegistry& forms = FormRegistry::Current();
+  if (key == QLatin1String("tbexport") && forms.Has(QStringLiteral("sy_dbexport.Form_Init"))) {
+    forms.Run(QStringLiteral("sy_dbexport.Form_Init"), {names_.table, rows});
+    return true;
+  }
+  if (key == QLatin1String("tbimport") && forms.Has(QStringLiteral("sy_dbimport.Form_Init"))) {
+    forms.Run(
+        QStringLiteral("sy_dbimport.Form_Init"),
+        {names_.table, rows, keyField, QVariant::fromValue(static_cast<QObject*>(grid_)), true});
+    return true;
+  }
+  return false;
 }
 
 void CodeListForm::PopUpMenu1_ItemClick(const QString& key) {

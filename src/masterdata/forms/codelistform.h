@@ -11,6 +11,7 @@
 #include "ui/sygridcolumn.h"
 
 class DbConnection;
+class QProgressBar;
 class QPushButton;
 class QToolBar;
 class SyGrid;
@@ -36,6 +37,18 @@ class CodeListForm : public SyFormDialog {
   QPushButton* cmdb_ispravi;
   QPushButton* cmdb_obrisi;
   syLibClsPopUpMenu* PopUpMenu1;
+  QProgressBar* ProgressBar1 = nullptr;  // a long command's progress (addProgressBar)
+
+  // The grid's filter bar. The toolbar's "Filter" button turns it on and off (its key
+  // becomes "tbfilter_on" while the bar shows); its texts narrow the rows on the client,
+  // matched anywhere (mode 0) or from the start (mode 1). A mode chosen from the button's
+  // drop-down starts the bar afresh. Shift+F7 toggles the bar by a state of its own and
+  // leaves the button as it is.
+  void FilterBarOn();
+  void FilterBarOff();
+  void FilterBarToggle();
+  void SetFilterMode(int mode);
+  int FilterMode() const { return filterMode_; }
 
  protected:
   struct Names {
@@ -54,8 +67,32 @@ class CodeListForm : public SyFormDialog {
   };
   CodeListForm(QWidget* parent, Names names, int width, int height);
 
-  // A toolbar button other than "Zatvori".
+  // A toolbar button other than "Zatvori", the filter button and the move buttons.
   virtual void toolAction(const QString& key) {}
+  // What the list does besides when the toolbar turns the filter bar on or off.
+  virtual void filterBarSwitched(bool on) {}
+  // The drop-down of the toolbar's "tbfilter_off" button: the captions of its two modes.
+  void addFilterModes(const QString& contains, const QString& beginsWith);
+  // The toolbar's move buttons "tbfirst", "tbprevious", "tbnext" and "tblast" (the previous
+  // of the first row is the first, the next of the last the last); false for another key.
+  bool moveByTool(const QString& key);
+  // The toolbar of the article and partner lists after "Zatvori": filter, status columns,
+  // print, the four moves, code change, export, import and help.
+  static QVector<std::pair<const char*, QString>> MasterListTools();
+  // ProgressBar1 under the grid, hidden.
+  void addProgressBar();
+  // A command over every row that asks first (Yes/No); then the work with the hourglass and
+  // the progress bar showing its share done, a failure logged under proc, and what follows
+  // (the list read again) before the pointer comes back. False when the user said No.
+  using Work = std::function<bool(const std::function<void(int)>& progress, QString* error)>;
+  bool askAndRun(const QString& question, const QString& proc, const Work& work,
+                 const std::function<void()>& then);
+  // The grid's columns of these fields shown, at that width (twips) when it is not 0.
+  void showColumns(const QStringList& fields, double width = 0);
+  // The XML export ("tbexport") or import ("tbimport") wizard of the database tools over
+  // whole rows of the list's table; an import skips rows whose key field is stored. False
+  // when the wizard is not there.
+  bool exchange(const QString& key, Recordset& whole, const QString& keyField);
   // What the delete of a row also does in its transaction; none by default.
   virtual std::function<bool(DbConnection&)> alsoOnDelete() { return {}; }
 
@@ -69,6 +106,8 @@ class CodeListForm : public SyFormDialog {
   QToolBar* toolbar_;
   Recordset* list_ = nullptr;
   const Names names_;
+  int filterMode_ = 0;
+  bool filterBarFlag_ = false;  // Shift+F7's own state
 
  private:
   void PopUpMenu1_ItemClick(const QString& key);

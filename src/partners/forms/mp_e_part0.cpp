@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -14,6 +15,7 @@
 #include "codes/sy_admin.h"
 #include "codes/sy_util_rights.h"
 #include "company/recordset.h"
+#include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "partners/forms/mp_e_part71.h"
@@ -23,11 +25,14 @@
 #include "partners/forms/mp_e_part91.h"
 #include "partners/forms/mp_e_part92.h"
 #include "partners/forms/mp_e_part98.h"
+#include "partners/reckoning/balances.h"
 #include "partners/reckoning/partner.h"
 #include "partners/reports/gdpr_part_privola.h"
 #include "partners/reports/mp_i_par.h"
+#include "schema/sy_util_settings.h"
 #include "ui/dialogs/sy_superadmin.h"
 #include "ui/formparts.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
@@ -38,6 +43,8 @@ using form_parts::Named;
 namespace {
 
 const QString kModule = QStringLiteral("mp_e_part0");
+const QStringList kBalanceColumns = {"PART_PSDUG", "PART_PSPOT", "PART_DUG",
+                                     "PART_POT",   "PART_SDUG",  "PART_SPOT"};
 
 }  // namespace
 
@@ -59,6 +66,12 @@ CodeListForm::Names mp_e_part0::names() {
       column("PTT", "PART_PTT", 700),
       column("Mjesto", "PART_MJE", 2000),
       column("Ulica i kućni broj", "PART_ULI", 2500),
+      column("P.stanje(Dug)", "PART_PSDUG", 1400, false),
+      column("P.stanje(Pot)", "PART_PSPOT", 1400, false),
+      column("Promet(Dug)", "PART_DUG", 1400, false),
+      column("Promet(Pot)", "PART_POT", 1400, false),
+      column("Saldo(Dug)", "PART_SDUG", 1400, false),
+      column("Saldo(Pot)", "PART_SPOT", 1400, false),
       column("OIB", "PART_OIB", 1400, drz != 2 && drz != 3),
       column(drz == 2 || drz == 3 ? "JIB" : "MB/JMBG", "PART_MBR", 1600),
       column("PDV broj", "PART_PDVID", 1600, drz != 2 && drz != 3),
@@ -73,7 +86,9 @@ CodeListForm::Names mp_e_part0::names() {
       column("Žiro-račun", "PART_ZRN", 2200, s.DCFG_NZP_IBAN != 1),
       column("Kreditni limit", "PART_IKRL", 1400),
   };
-  columns.last().numberFormat = QLatin1String(money);
+  for (SyGridColumn& c : columns)
+    if (c.dataField == QLatin1String("PART_IKRL") || kBalanceColumns.contains(c.dataField))
+      c.numberFormat = QLatin1String(money);
   return {kModule,
           QStringLiteral("Partneri"),
           QStringLiteral("PART"),
@@ -82,7 +97,7 @@ CodeListForm::Names mp_e_part0::names() {
           QStringLiteral("označenog partnera"),
           QStringLiteral("novog partnera"),
           columns,
-          {{"tbkey", QStringLiteral("Prom.ID")}, {"tbprint", QStringLiteral("Ispis")}}};
+          MasterListTools()};
 }
 
 mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, names(), 15000, 9000) {
@@ -137,10 +152,31 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
                       QStringLiteral("&Izvoz podataka o partnerima za web"));
   PopUpMenu1->AddItem(QStringLiteral("print"), QStringLiteral("&Ispiši listu partnera [F5]"));
   PopUpMenu1->AddItem(QStringLiteral("gdpr"), QStringLiteral("&GDPR-privola"));
+  PopUpMenu1->AddItem(QString(), QString(), syLibClsPopUpMenu::Separator);
+  PopUpMenu1->AddItem(QStringLiteral("copy"), QStringLiteral("&Kopiraj stavke u međuspremnik"));
   connect(PopUpMenu1, &syLibClsPopUpMenu::ItemClick, this, &mp_e_part0::PopUpMenu1_ItemClick);
   addCommandButtons();
-  if (auto* tbkey = toolbar_->findChild<QAction*>(QStringLiteral("tbkey")))
-    tbkey->setToolTip(QStringLiteral("Promjeni šifru partnera"));
+  const struct {
+    const char* key;
+    const char* tip;
+  } tips[] = {{"tbclose", "Zatvori tabelu partnera"},
+              {"tbfilter_off", "Uključi/isključi traku za filtriranje podataka"},
+              {"tbgraph", "Prikaži kolone financijskog stanja partnera"},
+              {"tbprint", "Ispiši listu partnera"},
+              {"tbfirst", "Prvi..."},
+              {"tbprevious", "Prethodni..."},
+              {"tbnext", "Slijedeći..."},
+              {"tblast", "Zadnji..."},
+              {"tbkey", "Promjeni šifru partnera"},
+              {"tbexport", "Izvezi partnere u XML datoteku"},
+              {"tbimport", "Uvezi partnere iz XML datoteke"}};
+  for (const auto& t : tips)
+    if (auto* a = toolbar_->findChild<QAction*>(QLatin1String(t.key)))
+      a->setToolTip(QString::fromUtf8(t.tip));
+  // The program has no help file.
+  if (auto* help = toolbar_->findChild<QAction*>(QStringLiteral("tbhelp"))) help->setEnabled(false);
+  addFilterModes(QStringLiteral("Tekst sadrži ..."), QStringLiteral("Tekst počima s ..."));
+  addProgressBar();
 }
 
 // The list's further commands under its add, edit and delete buttons, each as its menu item.
@@ -178,6 +214,63 @@ void mp_e_part0::addCommandButtons() {
 void mp_e_part0::toolAction(const QString& key) {
   if (key == QLatin1String("tbkey")) PopUpMenu1_ItemClick(QStringLiteral("edit_sif"));
   if (key == QLatin1String("tbprint")) PopUpMenu1_ItemClick(QStringLiteral("print"));
+  if (key == QLatin1String("tbgraph")) ShowBalances();
+  if ((key == QLatin1String("tbexport") || key == QLatin1String("tbimport")) && app().dbCompany &&
+      list_) {
+    // Whole rows of the partners listed: an export writes every field, an import may fill any.
+    QVariantList params;
+    const QString sql = partner::ListSql(app().dbCompany->Connection(), search_, partner::Columns(),
+                                         app().session.settings.DCFG_TRG_TIPSIFPAR,
+                                         app().session.settings.TRGOTPAD, &params);
+    Recordset whole;
+    if (!whole.Open(sql, *app().dbCompany, params)) {
+      app().err.Log(whole.LastErrorNumber(), whole.LastError(), kModule, QStringLiteral("Export"),
+                    kModule);
+      return;
+    }
+    const QString code = currentCode();
+    if (exchange(key, whole, QStringLiteral("PART_SIF")) && key == QLatin1String("tbimport"))
+      reload(code);
+  }
+}
+
+void mp_e_part0::filterBarSwitched(bool on) {
+  // The bar narrows every partner of the kind and activity: the name filter steps aside.
+  if (on) {
+    tdbt_krit_npar->clear();
+    Search();
+    tdbt_krit_npar->setEnabled(false);
+  } else {
+    tdbt_krit_npar->setEnabled(true);
+    tdbt_krit_npar->setFocus();
+  }
+}
+
+QString mp_e_part0::currentCode() const {
+  return hasRow() ? list_->Fields(QStringLiteral("PART_SIF")).Value().toString() : QString();
+}
+
+void mp_e_part0::ShowBalances() {
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db || !list_) return;
+  const int year = app().company ? app().company->CompanyGod.toInt() : 0;
+  askAndRun(
+      QStringLiteral("Prikaži kolone financijskog stanja partnera?"),
+      QStringLiteral("ShowBalances"),
+      [db, year](const std::function<void(int)>& progress, QString* error) {
+        return partner_balances::Refresh(db->Connection(), year, sy_util::FkonSufiks(), progress,
+                                         error);
+      },
+      [this] {
+        // Every partner, whatever the kind and activity; the name filter again when it holds
+        // a text.
+        search_ = partner::Search();
+        search_.active = 2;
+        reload(QString());
+        if (!tdbt_krit_npar->text().trimmed().isEmpty()) Search();
+        showColumns(kBalanceColumns);
+        if (list_->RecordCount() > 0) list_->MoveFirst();
+      });
 }
 
 void mp_e_part0::Form_Init() {
@@ -302,9 +395,9 @@ void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
       mp_e_part72::Form_Init(*list_);
     return setFocusToGrid();
   }
+  if (key == QLatin1String("copy")) return sy_util::GridToClipboard(grid_, list_);
   if (key == QLatin1String("import_xls") || key == QLatin1String("eracun_import")) {
-    const QString code =
-        hasRow() ? list_->Fields(QStringLiteral("PART_SIF")).Value().toString() : QString();
+    const QString code = currentCode();
     const bool shown =
         key == QLatin1String("import_xls") ? mp_e_part74::Form_Init() : mp_e_part73::Form_Init();
     if (shown && !search_.nothing) reload(code);
@@ -331,5 +424,6 @@ void mp_e_part0::keyPressEvent(QKeyEvent* e) {
     return PopUpMenu1_ItemClick(QStringLiteral("print"));
   if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier)
     return PopUpMenu1_ItemClick(QStringLiteral("stpp"));
+  if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::ShiftModifier) return FilterBarToggle();
   CodeListFormOf<mp_e_part1>::keyPressEvent(e);
 }

@@ -22,6 +22,9 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
   void Stavka_Edit() override;
   void Stavka_Del() override;
   void Stavka_Clone();
+  // The balance command: the six balance columns of every partner from the journal, then
+  // shown over every partner (or those of the name filter, when it holds a text).
+  void ShowBalances();
 
   SyGrid* tdbg_part() const { return grid_; }
   TdbText* tdbt_krit_npar;
@@ -33,12 +36,15 @@ class mp_e_part0 : public CodeListFormOf<mp_e_part1> {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void toolAction(const QString& key) override;
+  void filterBarSwitched(bool on) override;
   void firstActivation() override;
 
  private:
   static Names names();
   // The list read again by the last search, on the partner of the code.
   void reload(const QString& code);
+  // The current partner's code, empty without one.
+  QString currentCode() const;
   void added(mp_e_part1& dlg, bool saved);
   partner::Search search_;
   void PopUpMenu1_ItemClick(const QString& key);

@@ -26,6 +26,7 @@
 #include "partners/registers/registers.h"
 #include "schema/sy_table.h"
 #include "schema/sy_tabledef.h"
+#include "services/eonto/eontoclient.h"
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -457,11 +458,17 @@ void mp_e_part1::BusinessRegister() {
 }
 
 void mp_e_part1::EOnto() {
-  auto r = partner_registers::Current().registers;
   SyLibClsDataBase* db = app().dbCompany;
   const QString code = tdbt_part_sif->text().trimmed();
-  if (!r || !db || code.isEmpty()) return;
-  r->EOnto(code);
+  if (!db || code.isEmpty()) return;
+  // Without its address or credentials the service is not asked at all.
+  const QString missing = eonto::MissingSetting(db->Connection());
+  if (!missing.isEmpty()) {
+    app().msg.MsgBox(missing, SyLibClsMsg::Exclamation, app().appTitle);
+    return;
+  }
+  eonto::Client client(eonto::ReadSettings(db->Connection()));
+  sy_utrg::PartnerEOnto_Provjera(code, &client);
   const DbFirstRow row = QueryFirstRow(
       db->Connection(),
       QStringLiteral(

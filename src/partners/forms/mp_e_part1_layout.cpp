@@ -178,11 +178,15 @@ void mp_e_part1::buildMore() {
   };
   number("tdbn_part_bdan", "PART_BDAN", QStringLiteral("Broj dana za plaćanje:"), nullptr);
   auto* val = addText(form, "tdbt_part_val", "PART_VAL", QStringLiteral("Valuta:"));
-  addItems(form, "cbox_part_rsustav", "PART_RSUSTAV", QStringLiteral("Rabatni sustav:"),
-           numbered({"1 - sustav rabatne stope", "2 - sustav rabatnih grupa",
-                     "3 - sustav posebnog cjenika", "4 - sustav posebnih cijena",
-                     "5 - sustav posebnih rabata", "6 - sustav posebnih cijena i rabata"},
-                    1),
+  choices::Choices systems =
+      numbered({"1 - sustav rabatne stope", "2 - sustav rabatnih grupa",
+                "3 - sustav posebnog cjenika", "4 - sustav posebnih cijena",
+                "5 - sustav posebnih rabata", "6 - sustav posebnih cijena i rabata"},
+               1);
+  // Customer profile 13 keeps special price lists per partner group as well.
+  if (app().session.settings.DCFG_KOR == 13)
+    systems.append({7, QStringLiteral("7 - sustav posebnog cjenika za grupu partnera")});
+  addItems(form, "cbox_part_rsustav", "PART_RSUSTAV", QStringLiteral("Rabatni sustav:"), systems,
            false);
   number("tdbn_part_orab", "PART_ORAB", QStringLiteral("Odobreni rabat kupcu:"), "##0.00");
   choices::Choices groups;
@@ -511,8 +515,8 @@ void mp_e_part1::applySettings() {
         ->setText(QStringLiteral("Dozvoljene šifre partnera:") + lo + QLatin1Char('-') + hi);
   // The outside registers answer through their clients; without one the buttons stay off.
   const bool registers = partner_registers::Current().registers != nullptr;
-  for (QPushButton* b : {cmdb_part_pdvid, cmdb_sudreg_api, cmdb_part_orpad_eonto,
-                         cmdb_part_eracun_getsubjectinformation, cmdb_part_eracun_ams_check})
+  for (QPushButton* b : {cmdb_part_pdvid, cmdb_sudreg_api, cmdb_part_eracun_getsubjectinformation,
+                         cmdb_part_eracun_ams_check})
     b->setEnabled(registers);
   connect(cmdb_sudreg_api, &QPushButton::clicked, this, &mp_e_part1::BusinessRegister);
   connect(cmdb_part_pdvid, &QPushButton::clicked, this, [this] {

@@ -515,6 +515,14 @@ Removal Remove(Recordset& list, QString* message) {
   return Removal::Removed;
 }
 
+QStringList Columns() {
+  QStringList known;
+  for (const sy_table::TableDef& def : sy_table::Definitions())
+    if (qstrcmp(def.code, "PART") == 0)
+      for (const sy_table::ColumnDef& c : def.columns) known << QLatin1String(c.name);
+  return known;
+}
+
 QString ListSql(DbConnection& conn, const Search& s, const QStringList& columns, int codeType,
                 int trgOtpad, QVariantList* params) {
   QStringList where;
@@ -552,10 +560,7 @@ QString ListSql(DbConnection& conn, const Search& s, const QStringList& columns,
   QStringList read = {QStringLiteral("AUTOID"), QStringLiteral("PART_SIF"),
                       QStringLiteral("PART_USR")};
   // Only columns of the partner table: a stored grid layout names them, and it is no SQL.
-  QStringList known;
-  for (const sy_table::TableDef& def : sy_table::Definitions())
-    if (qstrcmp(def.code, "PART") == 0)
-      for (const sy_table::ColumnDef& c : def.columns) known << QLatin1String(c.name);
+  const QStringList known = Columns();
   for (const QString& c : columns)
     if (known.contains(c, Qt::CaseInsensitive) && !read.contains(c, Qt::CaseInsensitive))
       read << c.toUpper();

@@ -123,5 +123,7 @@ struct Search {
 // partners opens fast; the dialog reads the whole row of the partner it opens.
 QString ListSql(DbConnection& conn, const Search& s, const QStringList& columns, int codeType,
                 int trgOtpad, QVariantList* params);
+// Every column of the partner table, for the commands that read or write whole rows.
+QStringList Columns();
 
 }  // namespace partner

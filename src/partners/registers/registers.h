@@ -8,9 +8,10 @@
 class DbConnection;
 
 // The outside registers the partner dialog reaches: the business register, the EU VAT-number
-// check, the e-invoice services and the waste register. Their protocols belong to clients of
-// their own; the dialog talks to them only through this interface, and its buttons stay
-// disabled while the program has no client.
+// check and the e-invoice services. Their protocols belong to clients of their own; the dialog
+// talks to them only through this interface, and its buttons stay disabled while the program
+// has no client. The waste register has its client (services/eonto), which the dialog uses
+// through the check of sy_utrg.
 namespace partner_registers {
 
 class Registers {
@@ -27,8 +28,6 @@ class Registers {
   // The address book of the e-invoice services; the client shows its answer.
   virtual void AmsCheck(const QString& code, const QString& name, const QString& oib,
                         const QString& unit) = 0;
-  // The waste register's check of the partner; it stores what it finds in the partner's row.
-  virtual bool EOnto(const QString& code) = 0;
 };
 
 // The clients of this run; none until a real client exists (tests put stand-ins here).
