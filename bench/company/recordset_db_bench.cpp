@@ -1,7 +1,8 @@
 // Opening 100,000 rows of 40 fields and writing 10,000 new rows through AddNew/Update, on
 // SQLite and PostgreSQL, each against the least work its engine allows for the same rows:
 // a columnar reader straight over sqlite3 or libpq (single-row mode), and one prepared
-// INSERT bound and run per row. The ratios are printed after the runs.
+// INSERT bound and run per row (on PostgreSQL sent in libpq's pipeline mode, answered at
+// one sync point). The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -429,9 +430,10 @@ void BM_PreparedInsert_sqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_PreparedInsert_sqlite)->Unit(benchmark::kMillisecond);
 
-// The yardstick of writing on PostgreSQL: PQprepare once, then PQexecPrepared per row with
-// the values as text, each new AUTOID read back, in one transaction.
-void BM_PreparedInsert_postgresql(benchmark::State& state) {
+// The yardstick of writing on PostgreSQL: PQprepare once, then in libpq's pipeline mode one
+// PQsendQueryPrepared per row with the values as text, in one transaction; after the sync
+// point every result is read and each new AUTOID taken.
+void BM_PipelinedInsert_postgresql(benchmark::State& state) {
   BenchDb& b = benchDb(true);
   if (!ready(state, b, true)) return;
   static const NativeRows rows;
@@ -441,34 +443,41 @@ void BM_PreparedInsert_postgresql(benchmark::State& state) {
   std::vector<const char*> values(rs_bench::kFields);
   std::vector<int> lengths(rs_bench::kFields);
   int64_t ids = 0;
+  const char* error = nullptr;
   for (auto _ : state) {
     PQclear(PQexec(c, "BEGIN"));
+    PQenterPipelineMode(c);
     for (int r = 0; r < kNew; ++r) {
       for (int f = 0; f < rs_bench::kFields; ++f) {
         const std::string& t = rows.text[size_t(r * rs_bench::kFields + f)];
         values[size_t(f)] = t.c_str();
         lengths[size_t(f)] = int(t.size());
       }
-      PGresult* res =
-          PQexecPrepared(c, "ins", rs_bench::kFields, values.data(), lengths.data(), nullptr, 0);
-      if (PQresultStatus(res) != PGRES_TUPLES_OK) {
-        state.SkipWithError(PQresultErrorMessage(res));
-        PQclear(res);
-        PQfinish(c);
-        return;
-      }
-      ids += std::atoll(PQgetvalue(res, 0, 0));
-      PQclear(res);
+      PQsendQueryPrepared(c, "ins", rs_bench::kFields, values.data(), lengths.data(), nullptr, 0);
     }
+    PQpipelineSync(c);
+    for (int r = 0; r < kNew; ++r) {
+      PGresult* res = PQgetResult(c);
+      if (PQresultStatus(res) == PGRES_TUPLES_OK)
+        ids += std::atoll(PQgetvalue(res, 0, 0));
+      else
+        error = "a pipelined insert failed";
+      PQclear(res);
+      PQclear(PQgetResult(c));  // the end of that statement's results
+    }
+    PQclear(PQgetResult(c));  // the sync point
+    PQexitPipelineMode(c);
     PQclear(PQexec(c, "COMMIT"));
+    if (error) break;
     state.PauseTiming();
     PQclear(PQexec(c, "DELETE FROM BENCHW"));
     state.ResumeTiming();
   }
+  if (error) state.SkipWithError(error);
   benchmark::DoNotOptimize(ids);
   PQfinish(c);
 }
-BENCHMARK(BM_PreparedInsert_postgresql)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelinedInsert_postgresql)->Unit(benchmark::kMillisecond);
 
 const bool checks =
     benchsupport::Ratio("recordset open, SQLite, 100,000 x 40", "BM_Open/sqlite",
@@ -478,6 +487,6 @@ const bool checks =
     benchsupport::Ratio("AddNew/Update, SQLite, 10,000 rows", "BM_AddNewUpdate/sqlite",
                         "BM_PreparedInsert_sqlite", 1.5) &&
     benchsupport::Ratio("AddNew/Update, PostgreSQL, 10,000 rows", "BM_AddNewUpdate/postgresql",
-                        "BM_PreparedInsert_postgresql", 1.3);
+                        "BM_PipelinedInsert_postgresql", 1.3);
 
 }  // namespace

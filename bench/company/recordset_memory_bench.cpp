@@ -1,6 +1,8 @@
 // In-memory work on 100,000 rows of 40 fields (Filter, Sort and Find), and sorts of a
 // million rows.
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <vector>
 #include "benchsupport.h"
 #include "company/recordset.h"
 #include "rs_benchdata.h"
@@ -82,8 +84,27 @@ void BM_SortMillion(benchmark::State& state, const char* sort) {
 BENCHMARK_CAPTURE(BM_SortMillion, text, "T01")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SortMillion, number, "N01")->Unit(benchmark::kMillisecond);
 
-const bool checks = benchsupport::Ratio("text sort over numeric sort, 1,000,000 rows",
-                                        "BM_SortMillion/text", "BM_SortMillion/number", 3);
+// The yardstick of the number sort: std::sort of the same million values, copied in the rows'
+// order each time.
+void BM_StdSortMillion(benchmark::State& state) {
+  Recordset& rs = million();
+  const int field = rs.FieldIndex(QStringLiteral("N01"));
+  std::vector<int32_t> values;
+  values.reserve(size_t(rs.VisibleRowCount()));
+  for (int i = 0; i < rs.VisibleRowCount(); ++i) values.push_back(rs.ValueAt(i, field).toInt());
+  for (auto _ : state) {
+    std::vector<int32_t> v = values;
+    std::sort(v.begin(), v.end());
+    benchmark::DoNotOptimize(v.data());
+  }
+}
+BENCHMARK(BM_StdSortMillion)->Unit(benchmark::kMillisecond);
+
+const bool checks =
+    benchsupport::Ratio("text sort over numeric sort, 1,000,000 rows", "BM_SortMillion/text",
+                        "BM_SortMillion/number", 3) &&
+    benchsupport::Ratio("numeric sort over std::sort of the same values, 1,000,000 rows",
+                        "BM_SortMillion/number", "BM_StdSortMillion", 1.5);
 
 void BM_FindMissing(benchmark::State& state) {
   Recordset& rs = rows();

@@ -135,16 +135,14 @@ void BM_PartnerListSortAndFilter(benchmark::State& state) {
 }
 BENCHMARK(BM_PartnerListSortAndFilter)->Unit(benchmark::kMillisecond);
 
-// The partner picker over the caller's recordset: the browser opens, the name is typed into
-// the filter bar key by key (each key filters the list, and the window is drawn), the partner
-// is chosen and the caller's field filled. Counters: the opening up to the first key, each
-// key's time (the median and the slowest), and the process's peak memory.
+// The partner picker as a form opens it: the caller's recordset is read, the browser opens,
+// the name is typed into the filter bar key by key (each key filters the list, and the window
+// is drawn), the partner is chosen and the caller's field filled. Counters: the opening up to
+// the first key, the list's reading included, each key's time (the median and the slowest),
+// and the process's peak memory.
 void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
   PartnerCompany& c = company();
   if (!c.ok) return state.SkipWithError("no company");
-  Recordset rs;
-  if (!rs.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), c.db.Connection()))
-    return state.SkipWithError("open");
   QWidget form;
   auto* field = new QLineEdit(&form);
   field->setObjectName(QStringLiteral("txt_part_sif"));
@@ -152,9 +150,12 @@ void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
   const QString name = QStringLiteral("Đakovačka grupa 1998");
   std::vector<double> opens, keys, slowest;
   for (auto _ : state) {
-    rs.SetFilter(QString());
     field->clear();
     QElapsedTimer clock;
+    clock.start();
+    Recordset rs;
+    if (!rs.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), c.db.Connection()))
+      return state.SkipWithError("open");
     QTimer::singleShot(0, [&] {
       opens.push_back(double(clock.nsecsElapsed()) / 1e6);
       sy_brsif* b = sy_brsif::Current();
@@ -175,7 +176,6 @@ void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
       QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
       QCoreApplication::sendEvent(b->TDBGrid1, &enter);
     });
-    clock.start();
     sy_brsif::LookUpSif(QStringLiteral("PART"), &rs, &form,
                         {{QStringLiteral("txt_part_sif"), QStringLiteral("PART_SIF")}}, false, 0, 0,
                         QString());

@@ -89,6 +89,6 @@ BENCHMARK(BM_ProcurementSaveOf100LinesPostgreSQL)->Unit(benchmark::kMillisecond)
 const bool checks = benchsupport::Limit("procurement: save of a 100-line note, SQLite",
                                         "BM_ProcurementSaveOf100LinesSQLite", "", 150, " ms") &&
                     benchsupport::Limit("procurement: save of a 100-line note, PostgreSQL",
-                                        "BM_ProcurementSaveOf100LinesPostgreSQL", "", 400, " ms");
+                                        "BM_ProcurementSaveOf100LinesPostgreSQL", "", 40, " ms");
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include "benchsupport.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "schema/sy_table.h"
@@ -91,6 +92,9 @@ void BM_SaveOf100LineDocumentPostgreSQL(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveOf100LineDocumentSQLite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveOf100LineDocumentPostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+const bool checks = benchsupport::Limit("stock: save of a 100-line document, PostgreSQL",
+                                        "BM_SaveOf100LineDocumentPostgreSQL", "", 40, " ms");
 
 // The list as the stock document list opens it: the query of the year with no filter into the
 // list recordset, bound to the grid with its columns and painted once.

@@ -348,6 +348,8 @@ void PgConnection::close() {
   if (!conn_) return;
   PQfinish(conn_);
   conn_ = nullptr;
+  later_.clear();
+  pipelining_ = false;
   baseColumns_.clear();
   statements_.clear();
   keptCount_ = 0;
@@ -616,6 +618,7 @@ void PgConnection::forget(const QString& sql, const std::shared_ptr<Statement>& 
   auto& list = *it;
   const auto at = std::find(list.begin(), list.end(), st);
   if (at == list.end()) return;
+  if (lastStatement_ == st) lastStatement_.reset();
   deallocate(st->name);
   list.erase(at);
   --keptCount_;
@@ -623,6 +626,7 @@ void PgConnection::forget(const QString& sql, const std::shared_ptr<Statement>& 
 }
 
 void PgConnection::forgetAll() {
+  lastStatement_.reset();
   if (statements_.isEmpty()) return;
   if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
     for (const auto& list : std::as_const(statements_))
@@ -637,15 +641,25 @@ void PgConnection::forgetAll() {
 
 std::shared_ptr<PgConnection::Statement> PgConnection::statement(const QString& sql,
                                                                  const PgParams& p, bool wantsId) {
+  // A run of the same statement (the rows of a document) finds it without hashing its text.
+  if (lastStatement_ && sql.constData() == lastSql_.constData() && sql.size() == lastSql_.size() &&
+      lastStatement_->wantsId == wantsId && lastStatement_->types == p.types) {
+    lastStatement_->lastUse = ++uses_;
+    return lastStatement_;
+  }
   // One text may be kept for several sets of parameter types: the server plans a statement
   // for the types it was given.
   if (const auto kept = statements_.constFind(sql); kept != statements_.constEnd()) {
     for (const auto& st : *kept) {
       if (st->wantsId != wantsId || st->types != p.types) continue;
       st->lastUse = ++uses_;
+      lastSql_ = sql;
+      lastStatement_ = st;
       return st;
     }
   }
+  // Preparing waits for the server: the writes sent on are answered first.
+  if (!settle()) return nullptr;
   int count = 0;
   QString numbered = numberParameters(sql, &count);
   if (count < 0) {
@@ -695,6 +709,8 @@ std::shared_ptr<PgConnection::Statement> PgConnection::statement(const QString& 
   st->lastUse = ++uses_;
   statements_[sql].push_back(st);
   ++keptCount_;
+  lastSql_ = sql;
+  lastStatement_ = st;
   return st;
 }
 
@@ -746,6 +762,7 @@ pg_result* PgConnection::run(const QString& sql, const QVariantList& params) {
 
 pg_result* PgConnection::run(const QString& sql, const PgParams& p, bool wantsId, bool* returning) {
   if (returning) *returning = false;
+  if (!settle()) return nullptr;
   if (!kept(sql)) {
     // Statements that change tables run once, unnamed.
     int count = 0;
@@ -806,6 +823,8 @@ QVector<QVector<QString>> PgConnection::rowsOf(const QString& sql, const QVarian
 
 bool PgConnection::control(const char* statement) {
   if (!isOpen()) return fail(notOpen, -1);
+  // A rollback goes ahead whatever the writes sent on answered.
+  if (!settle() && qstrcmp(statement, "ROLLBACK") != 0) return false;
   pg_result* r = PQexec(conn_, statement);
   const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
   if (!ok) {
@@ -904,7 +923,7 @@ bool PgConnection::query(const QString& sql, const QVariantList& params, DbResul
 // because the connection is busy while the rows stream.
 bool PgConnection::queryRows(const QString& sql, const QVariantList& params, DbRowSink& sink) {
   PgParams p;
-  if (!paramsOf(params, p)) return false;
+  if (!paramsOf(params, p) || !settle()) return false;
   for (int attempt = 0;; ++attempt) {
     const auto st = statement(sql, p, false);
     if (!st) return false;
@@ -997,6 +1016,8 @@ bool PgConnection::exec(const QString& sql, const PgParams& params, qint64* rows
                         qint64* newAutoId) {
   if (rowsAffected) *rowsAffected = 0;
   if (newAutoId) *newAutoId = 0;
+  if (!rowsAffected && !newAutoId && transactionDepth() > 0 && kept(sql))
+    return sendLater(sql, params, {});
   const bool insert = dbvalue::startsWithKeyword(sql, "INSERT");
   bool returning = false;
   pg_result* r = run(sql, params, newAutoId && insert, &returning);
@@ -1012,6 +1033,91 @@ bool PgConnection::exec(const QString& sql, const PgParams& params, qint64* rows
     forgetAll();
   }
   return true;
+}
+
+bool PgConnection::execLater(const QString& sql, const QVariantList& params,
+                             dblater::Answer answer) {
+  if (transactionDepth() == 0 || !kept(sql)) return dblater::ExecNow(*this, sql, params, answer);
+  PgParams p;
+  return paramsOf(params, p) && sendLater(sql, p, std::move(answer));
+}
+
+bool PgConnection::execParamsLater(const QString& sql, const DbParam* params, int count,
+                                   dblater::Answer answer) {
+  if (transactionDepth() == 0 || !kept(sql))
+    return dblater::ExecParamsNow(*this, sql, params, count, answer);
+  PgParams p;
+  return paramsOf(params, count, p) && sendLater(sql, p, std::move(answer));
+}
+
+// The statement goes into libpq's pipeline: libpq sends what it holds once it has 64 kB of
+// it, and the server works through the statements while more are built here. Their answers
+// are read in settle(), in the order sent.
+bool PgConnection::sendLater(const QString& sql, const PgParams& p, dblater::Answer answer) {
+  const bool wantsId = answer && dbvalue::startsWithKeyword(sql, "INSERT");
+  const auto st = statement(sql, p, wantsId);
+  if (!st) return false;
+  if (!pipelining_) {
+    if (!PQenterPipelineMode(conn_)) return fail(message(PQerrorMessage(conn_)), -1);
+    pipelining_ = true;
+  }
+  if (!PQsendQueryPrepared(conn_, st->name.constData(), int(p.types.size()), p.values.data(),
+                           p.lengths.data(), p.formats.data(), 0)) {
+    const QString why = message(PQerrorMessage(conn_));
+    settle();
+    return fail(why, -1);
+  }
+  later_.push_back({std::move(answer), st->returning});
+  // A long run is answered in parts, so that its answers never pile up.
+  constexpr size_t kAnswersAtMost = 4096;
+  return later_.size() < kAnswersAtMost || settle();
+}
+
+bool PgConnection::settle() {
+  if (!pipelining_) return true;
+  const std::vector<Later> waiting = std::exchange(later_, {});
+  pipelining_ = false;
+  bool ok = true;
+  // The first failure is the one that counts: the server skips every statement after it.
+  const auto failed = [&](pg_result* r) {
+    if (ok) failFromResult(r);
+    ok = false;
+  };
+  // Each statement's results end with a null, and the sync point ends them all. libpq may
+  // keep the single-row mode of the read before the pipeline for its first statement, whose
+  // rows then come one result each: a statement's answer is whole at its null.
+  size_t at = 0;
+  qint64 rows = 0, id = 0;
+  bool synced = false;
+  if (PQpipelineSync(conn_)) {
+    while (at <= waiting.size()) {
+      pg_result* r = PQgetResult(conn_);
+      if (!r) {
+        if (ok && at < waiting.size() && waiting[at].answer) waiting[at].answer(rows, id);
+        ++at;
+        rows = id = 0;
+        if (PQstatus(conn_) != CONNECTION_OK) break;
+        continue;
+      }
+      const ExecStatusType status = PQresultStatus(r);
+      if (status == PGRES_PIPELINE_SYNC) {
+        PQclear(r);
+        synced = true;
+        break;
+      }
+      if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) {
+        if (status != PGRES_SINGLE_TUPLE) rows = QByteArray(PQcmdTuples(r)).toLongLong();
+        const int n = PQntuples(r);
+        if (at < waiting.size() && waiting[at].returning && n > 0)
+          id = QByteArray(PQgetvalue(r, n - 1, 0)).toLongLong();
+      } else if (status != PGRES_PIPELINE_ABORTED) {
+        failed(r);
+      }
+      PQclear(r);
+    }
+  }
+  if (!synced || !PQexitPipelineMode(conn_)) failed(nullptr);
+  return ok;
 }
 
 QStringList PgConnection::tables() {

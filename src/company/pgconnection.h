@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "company/dbconnectionbase.h"
+#include "company/dblater.h"
 #include "company/pgdialect.h"
 
 struct pg_conn;
@@ -14,7 +15,7 @@ struct pg_result;
 // server once, kept by their text and parameter types for the connection's life, and run by
 // name; a statement that changes tables drops them all, and one that the server no longer
 // takes (a table changed by another connection) is prepared again.
-class PgConnection : public DbConnectionBase {
+class PgConnection : public DbConnectionBase, public dblater::Pipeline {
  public:
   struct Params {
     QString host;  // a host name, "host:port", or a socket folder (also "folder:port")
@@ -52,6 +53,11 @@ class PgConnection : public DbConnectionBase {
             qint64* newAutoId = nullptr) override;
   bool execParams(const QString& sql, const DbParam* params, int count,
                   qint64* rowsAffected = nullptr, qint64* newAutoId = nullptr) override;
+  bool execLater(const QString& sql, const QVariantList& params, dblater::Answer answer) override;
+  bool execParamsLater(const QString& sql, const DbParam* params, int count,
+                       dblater::Answer answer) override;
+  bool settle() override;
+  bool sendsLater() override { return true; }
   QStringList tables() override;
   QVector<DbColumn> tableColumns(const QString& table) override;
   QVector<DbIndex> tableIndexes(const QString& table) override;
@@ -90,6 +96,8 @@ class PgConnection : public DbConnectionBase {
   bool paramsOf(const QVariantList& params, PgParams& p);
   bool paramsOf(const DbParam* params, int count, PgParams& p);
   bool exec(const QString& sql, const PgParams& params, qint64* rowsAffected, qint64* newAutoId);
+  // Sends a kept statement into the pipeline (entered when not yet) without waiting.
+  bool sendLater(const QString& sql, const PgParams& p, dblater::Answer answer);
   // The kept statement of that text for those parameter types, prepared now when new;
   // wantsId: an INSERT whose new AUTOID the caller asks for.
   std::shared_ptr<Statement> statement(const QString& sql, const PgParams& p, bool wantsId);
@@ -120,4 +128,14 @@ class PgConnection : public DbConnectionBase {
   QByteArrayList unused_;  // names to deallocate once the transaction allows it
   uint64_t uses_ = 0;
   uint64_t names_ = 0;
+  // The statement found last, by its text's data: a run of rows asks for the same one.
+  QString lastSql_;
+  std::shared_ptr<Statement> lastStatement_;
+  // The writes sent in the pipeline whose answers are still to be read, in order.
+  struct Later {
+    dblater::Answer answer;
+    bool returning = false;  // the result holds the new AUTOID
+  };
+  std::vector<Later> later_;
+  bool pipelining_ = false;
 };

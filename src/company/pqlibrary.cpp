@@ -80,6 +80,18 @@ int PQsendQueryPrepared(PGconn* conn, const char* stmtName, int nParams,
   auto f = PQ_TARGET(PQsendQueryPrepared);
   return f ? f(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat) : 0;
 }
+int PQenterPipelineMode(PGconn* conn) {
+  auto f = PQ_TARGET(PQenterPipelineMode);
+  return f ? f(conn) : 0;
+}
+int PQexitPipelineMode(PGconn* conn) {
+  auto f = PQ_TARGET(PQexitPipelineMode);
+  return f ? f(conn) : 0;
+}
+int PQpipelineSync(PGconn* conn) {
+  auto f = PQ_TARGET(PQpipelineSync);
+  return f ? f(conn) : 0;
+}
 int PQsetSingleRowMode(PGconn* conn) {
   auto f = PQ_TARGET(PQsetSingleRowMode);
   return f ? f(conn) : 0;

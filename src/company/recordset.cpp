@@ -24,6 +24,17 @@ class Recordset::Sink : public DbRowSink {
   QString error;
 };
 
+namespace {
+// New rows whose INSERT went on without waiting get their AUTOID before anything reads them.
+void settle(const std::shared_ptr<RsWriter>& writer) {
+  if (writer && writer->awaiting()) writer->settle();
+}
+// Reading one field waits only when it is the AUTOID.
+void settle(const std::shared_ptr<RsWriter>& writer, int field) {
+  if (writer && writer->awaiting() && field == writer->autoIdField()) writer->settle();
+}
+}  // namespace
+
 // --- fields ---
 
 QString RsField::Name() const {
@@ -226,6 +237,11 @@ std::unique_ptr<Recordset> Recordset::Clone(RsLock lock) {
   }
   c->store_ = store_;
   c->sharers_ = sharers_;
+  // One writer for the rows: a clone reads the AUTOIDs the other's new rows await.
+  if (conn_) {
+    writer();
+    c->writer_ = writer_;
+  }
   sharers_->push_back(c.get());
   c->appended_ = appended_;
   c->conn_ = conn_;
@@ -250,6 +266,7 @@ RsWriter* Recordset::writer() const {
 // --- the visible rows ---
 
 void Recordset::rebuildView(bool keepCurrent) {
+  settle(writer_);
   const RsBookmark current =
       keepCurrent && hasCurrent() && editMode_ != EditAdd ? view_[size_t(pos_)] + 1 : 0;
   view_.clear();
@@ -329,6 +346,7 @@ bool Recordset::Find(const QString& criteria, int skipRows, SearchDirection dire
   QString error;
   const auto f = RsFilter::parse(criteria, *store_, error);
   if (!f) return fail(ErrFilter, error);
+  settle(writer_);
   const qsizetype n = qsizetype(view_.size());
   qsizetype from = pos_;
   if (start) {
@@ -475,6 +493,7 @@ QVariant Recordset::ValueAt(int row, int field) const {
   if (!IsOpen() || row < 0 || row >= int(view_.size()) || field < 0 ||
       field >= store_->fieldCount())
     return QVariant();
+  settle(writer_, field);
   return store_->value(view_[size_t(row)], field);
 }
 
@@ -527,6 +546,7 @@ QVariant Recordset::fieldValue(int index) const {
     fail(ErrNoCurrent, kNoCurrent);
     return QVariant();
   }
+  settle(writer_, index);
   if (editMode_ == EditAdd) return store_->value(addRow_, index);
   if (editMode_ != EditNone && editSet_[size_t(index)]) return edit_[size_t(index)];
   return store_->value(view_[size_t(pos_)], index);
@@ -534,6 +554,7 @@ QVariant Recordset::fieldValue(int index) const {
 
 QVariant Recordset::originalValue(int index) const {
   if (index < 0 || !hasCurrent() || editMode_ == EditAdd) return QVariant();
+  settle(writer_, index);
   return store_->value(view_[size_t(pos_)], index);
 }
 
@@ -609,7 +630,7 @@ bool Recordset::Update() {
   }
   const uint32_t row = adding ? addRow_ : view_[size_t(pos_)];
   if (conn_) {
-    const bool ok = adding ? writer()->insert(*store_, row, editSet_)
+    const bool ok = adding ? writer()->insert(store_, row, editSet_)
                            : writer()->update(*store_, row, edit_, editSet_);
     if (!ok) return fail(writer()->conflict() ? ErrChanged : ErrDatabase, writer()->error());
   } else if (!adding) {
@@ -635,6 +656,7 @@ bool Recordset::ReadRow(qint64 autoId) {
   if (!finishEdit()) return false;
   if (!writer()->problem().isEmpty()) return fail(ErrNotUpdatable, writer()->problem());
   const int id = writer()->autoIdField();
+  settle(writer_);
   uint32_t row = store_->rowCount();
   for (uint32_t r = 0; r < store_->rowCount(); ++r)
     if (!store_->isDeleted(r) && !store_->isNull(r, id) && store_->intAt(r, id) == autoId) {
@@ -711,6 +733,7 @@ void Recordset::forEachSharer(F f) {
 }
 
 void Recordset::storeRowAdded(uint32_t row) {
+  if (filter_) settle(writer_);
   if (filter_ && !filter_->matches(*store_, row)) return;
   const qsizetype n = qsizetype(view_.size());
   Q_EMIT aboutToInsertRow(int(n));

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include "company/recordset.h"
 #include "company/recordstore.h"
+#include "company/rswriter.h"
 #include "core/currency.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool Recordset::Save(const QString& path) {
   clearError();
   if (!IsOpen()) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa nije otvoren."));
   if (!finishEdit()) return false;
+  if (writer_ && writer_->awaiting()) writer_->settle();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return fail(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include "company/rscompare.h"
@@ -223,6 +224,7 @@ struct Column {
   std::string keyPool;
   std::vector<uint32_t> keyAt, keyLen;
   std::vector<char> complete;
+  bool allComplete = true;  // every key covers its whole text
   const RecordStore* store = nullptr;
   const std::vector<uint32_t>* rows = nullptr;
   int field = 0;
@@ -311,6 +313,7 @@ Column extract(const RecordStore& store, const Key& key, const std::vector<uint3
     case RecordStore::Kind::Text:
       if (c.fast) {
         c.keyAt.resize(n);
+        c.keyPool.reserve(n * 16);
         c.keyLen.resize(n);
         c.complete.resize(n);
       } else {
@@ -337,6 +340,7 @@ Column extract(const RecordStore& store, const Key& key, const std::vector<uint3
         if (c.fast) {
           const size_t start = c.keyPool.size();
           c.complete[i] = c.null[i] || fast->append(store.utf8At(r, key.field), c.keyPool);
+          c.allComplete = c.allComplete && c.complete[i];
           c.keyAt[i] = uint32_t(start);
           c.keyLen[i] = uint32_t(c.keyPool.size() - start);
         } else {
@@ -361,8 +365,67 @@ Column extract(const RecordStore& store, const Key& key, const std::vector<uint3
 struct Entry {
   uint64_t prefix, prefix2;
   uint32_t index;
-  uint8_t rank;  // Null before values, after them when descending
+  uint8_t rank;      // Null before values, after them when descending
+  uint8_t shortKey;  // texts: 1 + the length of a key of at most 16 bytes, else 0
 };
+
+// Sorts 64-bit numbers by their bytes, least significant first; a byte that all of them share
+// costs no pass.
+void radixSort(std::vector<uint64_t>& v) {
+  std::array<std::array<uint32_t, 256>, 8> counts{};
+  for (const uint64_t x : v)
+    for (int b = 0; b < 8; ++b) ++counts[size_t(b)][(x >> (8 * b)) & 0xFF];
+  std::vector<uint64_t> out(v.size());
+  for (int b = 0; b < 8; ++b) {
+    auto& c = counts[size_t(b)];
+    if (std::any_of(c.begin(), c.end(), [&](uint32_t n) { return n == v.size(); })) continue;
+    uint32_t at = 0;
+    for (uint32_t& n : c) at += std::exchange(n, at);
+    for (const uint64_t x : v) out[c[(x >> (8 * b)) & 0xFF]++] = x;
+    v.swap(out);
+  }
+}
+
+// One key of whole numbers whose values span less than 2^32: each row's rank and its number
+// packed into one 64-bit number, so the sort moves plain numbers and rows of equal values keep
+// their order. False, rows untouched, where the values span more.
+bool sortWhole(const RecordStore& store, const Key& key, std::vector<uint32_t>& rows) {
+  switch (store.kind(key.field)) {
+    case RecordStore::Kind::Int32:
+    case RecordStore::Kind::Int64:
+    case RecordStore::Kind::Bool:
+    case RecordStore::Kind::Currency:
+    case RecordStore::Kind::DateTime:
+      break;
+    default:
+      return false;
+  }
+  int64_t low = std::numeric_limits<int64_t>::max(), high = std::numeric_limits<int64_t>::min();
+  for (const uint32_t r : rows)
+    if (!store.isNull(r, key.field)) {
+      const int64_t v = store.intAt(r, key.field);
+      low = std::min(low, v);
+      high = std::max(high, v);
+    }
+  // Null comes before the values, after them when descending.
+  const uint64_t span = low > high ? 0 : uint64_t(high) - uint64_t(low);
+  if (span >= 0xFFFFFFFFull) return false;
+  std::vector<uint64_t> packed(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const uint32_t r = rows[i];
+    uint64_t rank;
+    if (store.isNull(r, key.field))
+      rank = key.descending ? span + 1 : 0;
+    else if (key.descending)
+      rank = uint64_t(high) - uint64_t(store.intAt(r, key.field));
+    else
+      rank = uint64_t(store.intAt(r, key.field)) - uint64_t(low) + 1;
+    packed[i] = rank << 32 | r;
+  }
+  radixSort(packed);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = uint32_t(packed[i]);
+  return true;
+}
 
 }  // namespace
 
@@ -371,6 +434,7 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
     std::sort(rows.begin(), rows.end());
     return;
   }
+  if (keys.size() == 1 && sortWhole(store, keys.front(), rows)) return;
   std::vector<Column> cols;
   cols.reserve(keys.size());
   for (const Key& k : keys) cols.push_back(extract(store, k, rows));
@@ -380,16 +444,20 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
   for (size_t i = 0; i < rows.size(); ++i) {
     const bool null = first.null[i];
     const uint64_t p = first.prefix(i), p2 = first.prefix(i, 1);
+    const bool shortKey = !first.keyLen.empty() && first.keyLen[i] <= 16;
     entries[i] = {first.descending ? ~p : p, first.descending ? ~p2 : p2, uint32_t(i),
-                  uint8_t(null != first.descending ? 0 : 1)};
+                  uint8_t(null != first.descending ? 0 : 1),
+                  uint8_t(shortKey ? first.keyLen[i] + 1 : 0)};
   }
+  // Rows come in their stored order (as the view lists them): their places then order them.
+  const bool inOrder = std::is_sorted(rows.begin(), rows.end());
   // The other keys, and the order read for rows equal in all of them.
   const auto rest = [&](uint32_t a, uint32_t b) {
     for (size_t k = 1; k < cols.size(); ++k) {
       const int r = cols[k].compare(a, b);
       if (r != 0) return cols[k].descending ? r > 0 : r < 0;
     }
-    return rows[a] < rows[b];
+    return inOrder ? a < b : rows[a] < rows[b];
   };
   const bool text = first.kind == RecordStore::Kind::Text && first.fast;
   std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
@@ -402,7 +470,9 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
     }
     // Texts: the prefixes decide where they differ within both keys, or when neither key
     // is cut short; past them the keys, and the collator where a key is cut short.
-    const bool whole = first.complete[a.index] && first.complete[b.index];
+    // Where every key is whole, the comparison reads nothing outside the two entries until
+    // their prefixes tie.
+    const bool whole = first.allComplete || (first.complete[a.index] && first.complete[b.index]);
     if (a.prefix != b.prefix || a.prefix2 != b.prefix2) {
       const uint32_t at = a.prefix != b.prefix
                               ? uint32_t(__builtin_clzll(a.prefix ^ b.prefix) / 8)
@@ -411,8 +481,13 @@ void apply(const RecordStore& store, const std::vector<Key>& keys, std::vector<u
         return a.prefix != b.prefix ? a.prefix < b.prefix : a.prefix2 < b.prefix2;
     }
     if (a.rank == (first.descending ? 0 : 1)) {
-      const int r = first.compareTexts(a.index, b.index, whole ? 16 : 0);
-      if (r != 0) return first.descending ? r > 0 : r < 0;
+      if (whole && a.shortKey && b.shortKey) {
+        // Whole keys of at most 16 bytes whose prefixes tie differ in their length alone.
+        if (a.shortKey != b.shortKey) return (a.shortKey < b.shortKey) != first.descending;
+      } else {
+        const int r = first.compareTexts(a.index, b.index, whole ? 16 : 0);
+        if (r != 0) return first.descending ? r > 0 : r < 0;
+      }
     }
     return rest(a.index, b.index);
   });

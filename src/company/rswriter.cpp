@@ -1,4 +1,5 @@
 #include "company/rswriter.h"
+#include "company/dblater.h"
 #include "company/dbvalue.h"
 
 namespace {
@@ -89,7 +90,17 @@ bool RsWriter::lockAndCompare(const RecordStore& store, uint32_t row) {
   return true;
 }
 
-bool RsWriter::insert(RecordStore& store, uint32_t row, const std::vector<char>& set) {
+bool RsWriter::settle() {
+  if (*awaiting_ == 0) return true;
+  const bool ok = dblater::Settle(conn_);
+  // Every answer is in now; a write that failed gets none.
+  *awaiting_ = 0;
+  return ok;
+}
+
+bool RsWriter::insert(const std::shared_ptr<RecordStore>& shared, uint32_t row,
+                      const std::vector<char>& set) {
+  RecordStore& store = *shared;
   error_.clear();
   conflict_ = false;
   if (set != insertSet_ || insertSql_.isEmpty()) {
@@ -113,6 +124,25 @@ bool RsWriter::insert(RecordStore& store, uint32_t row, const std::vector<char>&
     params_.emplace_back();
     typed = store.paramAt(row, fields_[i], params_.back(), dateTexts_[i].data()) && typed;
   }
+  // Inside the caller's transaction the row goes on without waiting for the database; its
+  // AUTOID reaches the row with the answer, and the store waits for it where it is read.
+  if (typed && conn_.transactionDepth() > 0 && dblater::SendsLater(conn_)) {
+    ++*awaiting_;
+    const std::weak_ptr<RecordStore> weak = shared;
+    if (!dblater::ExecParamsLater(
+            conn_, insertSql_, params_.data(), int(params_.size()),
+            [weak, row, idField = autoIdField_, awaiting = awaiting_](qint64, qint64 newId) {
+              if (*awaiting > 0) --*awaiting;
+              const auto s = weak.lock();
+              QVariant id;
+              QString error;
+              if (s && newId > 0 && s->coerce(idField, newId, id, error, false))
+                s->setValue(row, idField, id);
+            }))
+      return dbFail();
+    trimWritten(store, row, set);
+    return true;
+  }
   DbTransaction tx(conn_);
   if (!tx.ok()) return dbFail();
   qint64 newId = 0;
@@ -132,18 +162,24 @@ bool RsWriter::insert(RecordStore& store, uint32_t row, const std::vector<char>&
     return false;
   }
   if (!tx.commit()) return dbFail();
-  for (const int f : fields_)
-    if (set[size_t(f)] && store.kind(f) == RecordStore::Kind::Text) store.trimText(row, f);
+  trimWritten(store, row, set);
   QVariant id;
   store.coerce(autoIdField_, newId, id, error_, false);
   store.setValue(row, autoIdField_, id);
   return true;
 }
 
+void RsWriter::trimWritten(RecordStore& store, uint32_t row, const std::vector<char>& set) const {
+  for (const int f : fields_)
+    if (set[size_t(f)] && store.kind(f) == RecordStore::Kind::Text) store.trimText(row, f);
+}
+
 bool RsWriter::update(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
                       const std::vector<char>& set) {
   error_.clear();
   conflict_ = false;
+  // The row is found by its AUTOID, which a new row may still await.
+  if (!settle()) return dbFail();
   QVariantList params;
   for (const int f : fields_)
     if (set[size_t(f)]) params << values[size_t(f)];
@@ -173,6 +209,7 @@ bool RsWriter::update(RecordStore& store, uint32_t row, const std::vector<QVaria
 bool RsWriter::remove(RecordStore& store, uint32_t row) {
   error_.clear();
   conflict_ = false;
+  if (!settle()) return dbFail();
   DbTransaction tx(conn_);
   if (!tx.ok()) return dbFail();
   if (!lockAndCompare(store, row)) return false;

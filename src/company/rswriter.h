@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <vector>
 #include "company/recordstore.h"
 
@@ -18,7 +19,11 @@ class RsWriter {
   // values/set: the edit buffer by field, already of the fields' types. After the write
   // the store row holds what the database stored; on a failed update it is left as it was.
   // insert: the new row's values are in the store already; set says which fields.
-  bool insert(RecordStore& store, uint32_t row, const std::vector<char>& set);
+  // Inside the caller's transaction the row may go on before the database answered
+  // (dblater.h): its AUTOID then reaches the store row with the answer, by settle() at the
+  // latest.
+  bool insert(const std::shared_ptr<RecordStore>& store, uint32_t row,
+              const std::vector<char>& set);
   bool update(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
               const std::vector<char>& set);
   bool remove(RecordStore& store, uint32_t row);
@@ -27,12 +32,18 @@ class RsWriter {
   // or the query failed.
   bool read(RecordStore& store, uint32_t row, qint64 autoId);
   int autoIdField() const { return autoIdField_; }
+  // New rows whose AUTOID is still to come; settle() waits for them (false when the writes
+  // failed: those rows keep a Null AUTOID).
+  bool awaiting() const { return *awaiting_ > 0; }
+  bool settle();
 
   const QString& error() const { return error_; }
   bool conflict() const { return conflict_; }  // the last failure was another user's change
 
  private:
   bool dbFail();
+  // Drops the trailing blanks of the texts written, as the databases store them.
+  void trimWritten(RecordStore& store, uint32_t row, const std::vector<char>& set) const;
   bool lockAndCompare(const RecordStore& store, uint32_t row);
   static void apply(RecordStore& store, uint32_t row, const std::vector<QVariant>& values,
                     const std::vector<char>& set);
@@ -57,4 +68,6 @@ class RsWriter {
   std::vector<std::array<char, 24>> dateTexts_;
   QString error_;
   bool conflict_ = false;
+  // Shared with the answers still to come, which may outlive the writer.
+  std::shared_ptr<int> awaiting_ = std::make_shared<int>(0);
 };

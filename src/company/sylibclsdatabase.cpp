@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include "company/dbconnectionbase.h"
+#include "company/dblater.h"
 #include "company/dbvalue.h"
 #include "company/pgconnection.h"
 #include "company/sqliteconnection.h"
@@ -58,7 +59,7 @@ class ClosedConnection : public DbConnectionBase {
 // The object's Connection: one object for the object's whole life, as the ADO connection
 // was, handing every call to the engine of the last Connection_Open. Recordsets keep a
 // reference to it, so a reopen (or a failed one) never leaves them a dangling engine.
-class DatabaseLink : public DbConnection {
+class DatabaseLink : public DbConnection, public dblater::Pipeline {
  public:
   explicit DatabaseLink(const SyLibClsDataBase& owner) : closed_(owner) {}
   // Replaces the engine (closing the one before); nullptr leaves the closed stand-in.
@@ -85,6 +86,15 @@ class DatabaseLink : public DbConnection {
                   qint64* id) override {
     return now().execParams(sql, params, count, rows, id);
   }
+  bool execLater(const QString& sql, const QVariantList& params, dblater::Answer answer) override {
+    return dblater::ExecLater(now(), sql, params, std::move(answer));
+  }
+  bool execParamsLater(const QString& sql, const DbParam* params, int count,
+                       dblater::Answer answer) override {
+    return dblater::ExecParamsLater(now(), sql, params, count, std::move(answer));
+  }
+  bool settle() override { return dblater::Settle(now()); }
+  bool sendsLater() override { return dblater::SendsLater(now()); }
   bool begin() override { return now().begin(); }
   bool commit() override { return now().commit(); }
   bool rollback() override { return now().rollback(); }

@@ -4,6 +4,7 @@
 #include <QSet>
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "trade/changebatch.h"
 #include "trade/tradedb.h"
 
 namespace sy_utrg {
@@ -102,7 +103,10 @@ class Line {
 
 class PriceList {
  public:
-  PriceList(DbConnection& c, QString* error) : c_(c), error_(error) {}
+  PriceList(DbConnection& c, QString* error) : c_(c), error_(error), batch_(c) {}
+
+  // The rows written so far are in once this returns: the lines wait for the database once.
+  bool finish() { return batch_.finish(error_); }
 
   // Writes the line's prices into the row of the unit and article.
   bool apply(const Member& m, const Line& l, const QString& unit, bool force) {
@@ -209,10 +213,10 @@ class PriceList {
             ? QString()
             : QStringLiteral("UPDATE DCIJ SET %1 WHERE DCIJ_JED = ? AND DCIJ_ART = ? AND %2")
                   .arg(sets.join(QStringLiteral(", ")), rule);
-    return tradedb::changeOrInsert(
-        c_, update, params + key + ruleParams, QStringLiteral("DCIJ"),
+    return batch_.add(
+        update, params + key + ruleParams, QStringLiteral("DCIJ"),
         QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"), key,
-        [&](Values* row, QString*) {
+        [created](Values* row, QString*) {
           *row = created;
           return true;
         },
@@ -221,6 +225,7 @@ class PriceList {
 
   DbConnection& c_;
   QString* error_;
+  tradedb::ChangeBatch batch_;
 };
 
 bool lines(DbConnection& c, const Member& m, const QString& jed, const QString& isp, qint32 broj,
@@ -273,6 +278,7 @@ bool update(const Member& m, const QString& jed, const QString& isp, qint32 broj
                    {l.text("NEW_POR"), tradedb::key(l.text("ART"), 25)}))
       return false;
   }
+  if (!list.finish()) return false;
   if (m.composites && app().session.settings.TRGPROCIJSLOART == 2) {
     QSet<QString> done;
     for (int i = 0; i < r.rows.size(); ++i) {
@@ -293,7 +299,7 @@ bool update(const Member& m, const QString& jed, const QString& isp, qint32 broj
                    {kik, tradedb::key(l.text("ART"), 25), kik}))
       return false;
   }
-  return true;
+  return list.finish();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "codes/sy_util_lookups.h"
 #include "company/recordset.h"
 #include "core/format.h"
+#include "trade/changebatch.h"
 #include "trade/documentkinds.h"
 #include "trade/stockqueries.h"
 #include "trade/tradedb.h"
@@ -47,9 +48,9 @@ bool taxOf(DbConnection& c, const QString& art, QString* por, float* stp, QStrin
 }
 
 // The stock of one price-list row moved by a known amount (add) or set to a value, in one
-// statement; a missing row is made with the article's tax.
-bool writeStock(DbConnection& c, const QString& jed, const QString& art, bool add, double value,
-                QString* error) {
+// statement; a missing row is made with the article's tax. The update goes out in the batch.
+bool writeStock(DbConnection& c, tradedb::ChangeBatch& batch, const QString& jed,
+                const QString& art, bool add, double value, QString* error) {
   const QVariantList key = {tradedb::key(jed, 4), tradedb::key(art, 25)};
   QString update;
   QVariantList params = {value, tradedb::stamp()};
@@ -65,10 +66,9 @@ bool writeStock(DbConnection& c, const QString& jed, const QString& art, bool ad
         "AND DCIJ_ART = ? AND (DCIJ_ZAL IS NULL OR DCIJ_ZAL <> ?)");
     params << value;
   }
-  return tradedb::changeOrInsert(
-      c, update, params, QStringLiteral("DCIJ"), QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
-      key,
-      [&](QVector<QPair<QString, QVariant>>* row, QString* why) {
+  return batch.add(
+      update, params, QStringLiteral("DCIJ"), QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"), key,
+      [&c, jed, art, value](QVector<QPair<QString, QVariant>>* row, QString* why) {
         QString por;
         float stp = 0;
         if (!taxOf(c, art, &por, &stp, why)) return false;
@@ -105,14 +105,16 @@ std::vector<PromjenaZalihe> PromjeneZalihe(const std::vector<StavkaZalihe>& star
 bool CjenikZaliha_Azuriraj(DbConnection& c, const std::vector<PromjenaZalihe>& promjene, int smjer,
                            QString* error) {
   const int sign = tradedb::sign(smjer);
+  // The articles of a document wait for the database once.
+  tradedb::ChangeBatch batch(c);
   for (const PromjenaZalihe& p : promjene) {
     if (p.art.trimmed().isEmpty() || p.staraKol == p.novaKol) continue;
     // Both stock and change have three decimals, so rounding the change here and the sum
     // in SQL gives the sum rounded once.
     const double delta = Round(sign * (p.novaKol - p.staraKol), 3);
-    if (!writeStock(c, p.jed, p.art, true, delta, error)) return false;
+    if (!writeStock(c, batch, p.jed, p.art, true, delta, error)) return false;
   }
-  return true;
+  return batch.finish(error);
 }
 
 bool CjenikZaliha_Azuriraj(const std::vector<PromjenaZalihe>& promjene, int smjer, QString* error) {
@@ -150,7 +152,8 @@ bool CjenikZalihaIzPrometa_Azuriraj(Recordset& stavke, QString* error) {
     const QString a = tradedb::text(stavke.ValueAt(r, art));
     double stock = 0;
     if (!ZalihaArtiklaIzPrometa(*c, j, a, &stock, error)) return false;
-    if (!writeStock(*c, j, a, false, stock, error)) return false;
+    tradedb::ChangeBatch one(*c);
+    if (!writeStock(*c, one, j, a, false, stock, error) || !one.finish(error)) return false;
   }
   return true;
 }

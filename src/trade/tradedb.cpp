@@ -1,4 +1,5 @@
 #include "trade/tradedb.h"
+#include "trade/changebatch.h"
 
 #include <QDateTime>
 #include "codes/codelookup.h"
@@ -155,15 +156,19 @@ bool RowInserter::insert(const QVector<QPair<QString, QVariant>>& values, bool i
   return true;
 }
 
+namespace {
+
+// changeOrInsert; updated: the update already ran once and changed nothing.
 bool changeOrInsert(DbConnection& c, const QString& update, const QVariantList& updateParams,
                     const QString& table, const QString& keyCondition,
-                    const QVariantList& keyParams, const RowValues& values, QString* error) {
+                    const QVariantList& keyParams, const RowValues& values, QString* error,
+                    bool updated) {
   auto fail = [&](const QString& why) {
     if (error) *error = why;
     return false;
   };
   for (int attempt = 0; attempt < 3; ++attempt) {
-    if (!update.isEmpty()) {
+    if (!update.isEmpty() && !(updated && attempt == 0)) {
       qint64 rows = 0;
       if (!c.exec(update, updateParams, &rows)) return fail(c.lastError());
       if (rows > 0) return true;
@@ -186,6 +191,22 @@ bool changeOrInsert(DbConnection& c, const QString& update, const QVariantList& 
     if (inserted) return true;
   }
   return fail(QStringLiteral("Redak tabele %1 nije zapisan.").arg(table));
+}
+
+}  // namespace
+
+bool changeOrInsert(DbConnection& c, const QString& update, const QVariantList& updateParams,
+                    const QString& table, const QString& keyCondition,
+                    const QVariantList& keyParams, const RowValues& values, QString* error) {
+  return changeOrInsert(c, update, updateParams, table, keyCondition, keyParams, values, error,
+                        false);
+}
+
+bool insertOrChange(DbConnection& c, const QString& update, const QVariantList& updateParams,
+                    const QString& table, const QString& keyCondition,
+                    const QVariantList& keyParams, const RowValues& values, QString* error) {
+  return changeOrInsert(c, update, updateParams, table, keyCondition, keyParams, values, error,
+                        true);
 }
 
 }  // namespace tradedb

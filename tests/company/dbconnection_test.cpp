@@ -2,7 +2,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include "company/dblater.h"
 #include "company/pgconnection.h"
+#include "company/recordset.h"
 #include "core/currency.h"
 #include "support/db/testdatabase.h"
 
@@ -329,6 +331,60 @@ TEST_P(DbTest, NestedTransactionsCommitOrRollBackAsAWhole) {
   EXPECT_EQ(d->rowCount("TT"), 2);
   EXPECT_FALSE(c.commit());
   EXPECT_FALSE(c.rollback());
+}
+
+// Writes inside a transaction may go on before the engine answers (PostgreSQL sends them in one
+// pipeline): their answers come by settle() or the commit, and a refused one fails the
+// transaction with its own error, the rows around it not stored.
+TEST_P(DbTest, WritesOfATransactionAnswerLaterAndARefusedOneFailsIt) {
+  ASSERT_TRUE(d->table(QStringLiteral("PL"),
+                       {{"AUTOID", AdoType::Integer, 0, 0}, {"PL_K", AdoType::Integer, 0, 0}},
+                       {{"PL1", "PL_K", true, true}}));
+  DbConnection& c = conn();
+  const QString insert = QStringLiteral("INSERT INTO PL (PL_K) VALUES (?)");
+  ASSERT_TRUE(c.exec(insert, {-5}));
+  std::vector<qint64> ids(3, 0);
+  qint64 changed = -1;
+  {
+    DbTransaction tx(c);
+    ASSERT_TRUE(tx.ok());
+    // A read row by row just before: its way of reading does not reach the writes after it.
+    Recordset before;
+    ASSERT_TRUE(before.Open(QStringLiteral("SELECT PL_K FROM PL"), c));
+    for (int k = 0; k < 3; ++k)
+      ASSERT_TRUE(
+          dblater::ExecLater(c, insert, {k + 1}, [&ids, k](qint64, qint64 id) { ids[k] = id; }));
+    ASSERT_TRUE(dblater::ExecLater(c,
+                                   QStringLiteral("UPDATE PL SET PL_K = PL_K + 10 WHERE PL_K >= ?"),
+                                   {2}, [&changed](qint64 rows, qint64) { changed = rows; }));
+    ASSERT_TRUE(dblater::Settle(c)) << c.lastError().toStdString();
+    EXPECT_EQ(changed, 2);
+    ASSERT_TRUE(c.exec(insert, {4}));
+    ASSERT_TRUE(tx.commit()) << c.lastError().toStdString();
+  }
+  QStringList byKey;
+  for (const qint64 id : ids) byKey << QString::number(id);
+  EXPECT_EQ(d->column("SELECT AUTOID FROM PL WHERE PL_K > 0 AND PL_K <> 4 ORDER BY PL_K"), byKey);
+
+  // 1 is taken: the row between two good ones is refused. SQLite refuses it at once and runs the
+  // next; on the server the rows after it are skipped and get no answer.
+  const bool server = d->isServer();
+  for (const bool settleFirst : {false, true}) {
+    int answered = 0;
+    {
+      DbTransaction tx(c);
+      ASSERT_TRUE(tx.ok());
+      EXPECT_TRUE(dblater::ExecLater(c, insert, {20}, [&answered](qint64, qint64) { ++answered; }));
+      EXPECT_EQ(dblater::ExecLater(c, insert, {1}, [&answered](qint64, qint64) { ++answered; }),
+                server);
+      EXPECT_TRUE(dblater::ExecLater(c, insert, {21}, [&answered](qint64, qint64) { ++answered; }));
+      if (settleFirst) EXPECT_EQ(dblater::Settle(c), !server);
+      EXPECT_FALSE(tx.commit());
+    }
+    EXPECT_TRUE(c.dialect().isUniqueViolation(c.lastErrorNumber())) << c.lastError().toStdString();
+    EXPECT_EQ(answered, server ? 1 : 2);
+    EXPECT_EQ(d->rowCount(QStringLiteral("PL")), 5);
+  }
 }
 
 TEST_P(DbTest, BadStatementsFailWithAnError) {

@@ -148,6 +148,43 @@ TEST_P(RecordsetDb, WritesJoinTheCallersTransaction) {
   EXPECT_EQ(stored(), (std::map<QString, QString>{{"A", "Alfa potvrđena"}, {"B", "Beta"}}));
 }
 
+// New rows written inside the caller's transaction get the AUTOID the database gave them,
+// whether it is read at once, used to write the row again, or first read after the commit.
+TEST_P(RecordsetDb, NewRowsInATransactionGetTheirAutoId) {
+  Recordset rs;
+  ASSERT_TRUE(rs.Open("SELECT * FROM RST WHERE 1 = 0", db()));
+  const auto clone = rs.Clone();
+  ASSERT_TRUE(clone->SetFilter("AUTOID > 0"));
+  const auto add = [&rs](const char* sif) {
+    return rs.AddNew() && rs.Fields("SIF").SetValue(sif) && rs.Update();
+  };
+  {
+    DbTransaction tx(conn());
+    ASSERT_TRUE(tx.ok());
+    ASSERT_TRUE(add("X"));
+    ASSERT_TRUE(add("Y"));
+    const QVariant y = rs.Fields("AUTOID").Value();
+    ASSERT_TRUE(add("Z"));
+    ASSERT_TRUE(rs.Fields("NAZ").SetValue("Zeta"));
+    ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+    ASSERT_TRUE(add("W"));
+    ASSERT_TRUE(tx.commit()) << conn().lastError().toStdString();
+    EXPECT_EQ(d->column("SELECT AUTOID FROM RST WHERE SIF = 'Y'"), QStringList{y.toString()});
+  }
+  EXPECT_EQ(stored()["Z"], "Zeta");
+  DbResult r;
+  ASSERT_TRUE(conn().query("SELECT SIF, AUTOID FROM RST WHERE SIF IN ('W', 'X', 'Y', 'Z')", {}, r));
+  std::map<QString, qint64> ids;
+  for (const auto& row : r.rows) ids[row[0].toString()] = row[1].toLongLong();
+  ASSERT_EQ(ids.size(), 4u);
+  ASSERT_EQ(rs.RecordCount(), 4);
+  for (int i = 0; i < rs.VisibleRowCount(); ++i)
+    EXPECT_EQ(rs.ValueAt(i, rs.FieldIndex("AUTOID")).toLongLong(),
+              ids[rs.ValueAt(i, rs.FieldIndex("SIF")).toString()]);
+  // The clone's filter on AUTOID took every new row.
+  EXPECT_EQ(clone->RecordCount(), 4);
+}
+
 TEST_P(RecordsetDb, WhatCannotBeWrittenIsRefused) {
   Recordset ro;
   ASSERT_TRUE(ro.Open("SELECT * FROM RST", db(), {}, RsLock::ReadOnly));

@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
 #include <numeric>
+#include <optional>
 #include "company/rscompare.h"
 #include "rs_fixture.h"
 
@@ -239,6 +240,38 @@ TEST(RecordsetMemory, TextSortFollowsTheCollator) {
     const QString& b = values[size_t(byText[i])];
     if (!a.isNull() && !b.isNull() && rs_compare::textOrder(a, b) == 0)
       EXPECT_GT(byText[i - 1], byText[i]) << a.toStdString() << " / " << b.toStdString();
+  }
+}
+
+// Whole numbers: Null first (last when descending), equal values in read order, both where the
+// values lie close together and where they span more than 32 bits.
+TEST(RecordsetMemory, WholeNumberSortsKeepNullsAndTiesInPlace) {
+  const std::optional<qint64> close[] = {5, {}, -3, 5, 7, {}, -3, 0};
+  const std::optional<qint64> far[] = {5000000000000, {}, -4000000000000, 5000000000000, 7, {}};
+  for (const auto& values : {std::vector(std::begin(close), std::end(close)),
+                             std::vector(std::begin(far), std::end(far))}) {
+    Recordset rs;
+    ASSERT_TRUE(rs.Fields().Append("ID", AdoType::Integer));
+    ASSERT_TRUE(rs.Fields().Append("N", AdoType::BigInt));
+    ASSERT_TRUE(rs.Open());
+    for (size_t i = 0; i < values.size(); ++i) {
+      ASSERT_TRUE(rs.AddNew());
+      rs.Fields("ID").SetValue(int(i));
+      if (values[i]) ASSERT_TRUE(rs.Fields("N").SetValue(*values[i]));
+      ASSERT_TRUE(rs.Update());
+    }
+    for (const bool descending : {false, true}) {
+      std::vector<int> order(values.size());
+      std::iota(order.begin(), order.end(), 0);
+      std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto& x = values[size_t(a)];
+        const auto& y = values[size_t(b)];
+        if (!x || !y) return descending ? !y && x : !x && y;
+        return descending ? *x > *y : *x < *y;
+      });
+      ASSERT_TRUE(rs.SetSort(descending ? "N DESC" : "N"));
+      EXPECT_EQ(ids(rs), order) << values.size() << (descending ? " DESC" : "");
+    }
   }
 }
 

@@ -61,7 +61,7 @@ class Backup : public CompanyDbTest {
               const QString& pgDump = dbbackup::PgDumpProgram()) {
     return dbbackup::Backup({&db()}, folder, target, zip, pgDump, error);
   }
-  // A new database restored from the backup as the README tells.
+  // A new database restored from the backup as docs/administration.md tells.
   void restore(const QString& file, bool zip, SyLibClsDataBase& restored) {
     QString dump = file;
     const QString into = d->t.path("vraceno");
@@ -101,7 +101,7 @@ class Backup : public CompanyDbTest {
 
 }  // namespace
 
-// A backup, packed or not, restored into a new folder (or database) as the README says,
+// A backup, packed or not, restored into a new folder (or database) as docs/administration.md says,
 // gives the same rows.
 TEST_P(Backup, RestoredIntoANewFolderGivesTheSameRows) {
   const QStringList original = everything(db());

@@ -63,7 +63,14 @@ TEST_P(PriceListStock, MovesByTheSignedChange) {
 }
 
 TEST_P(PriceListStock, CreatesAMissingRow) {
-  ASSERT_TRUE(move({{"01", "B", 0, 2.5}, {"01", "NEMA", 1, 3}, {"02", "A", 0, 4}}, 2));
+  // Inside a save the updates go out together; the rows they missed are made after them.
+  {
+    DbTransaction tx(d->conn());
+    ASSERT_TRUE(tx.ok());
+    ASSERT_TRUE(
+        move({{"01", "B", 0, 2.5}, {"01", "A", 0, 1}, {"01", "NEMA", 1, 3}, {"02", "A", 0, 4}}, 2));
+    ASSERT_TRUE(tx.commit()) << d->conn().lastError().toStdString();
+  }
   const QVariantMap b = row("01", "B");
   EXPECT_DOUBLE_EQ(b["DCIJ_ZAL"].toDouble(), -2.5);
   EXPECT_EQ(b["DCIJ_POR"], "PN");
@@ -76,7 +83,7 @@ TEST_P(PriceListStock, CreatesAMissingRow) {
   EXPECT_EQ(missing["DCIJ_POR"], "");
   EXPECT_FLOAT_EQ(missing["DCIJ_STP"].toFloat(), 0);
   EXPECT_DOUBLE_EQ(row("02", "A")["DCIJ_ZAL"].toDouble(), -4);
-  EXPECT_DOUBLE_EQ(stock("A"), 10);
+  EXPECT_DOUBLE_EQ(stock("A"), 9);
 
   // No direction: a missing row is still made, with stock 0.
   ASSERT_TRUE(move({{"03", "A", 0, 4}}, 5));

@@ -333,7 +333,9 @@ bool RunOnList(Recordset& list, const QString& module, const QString& procedure,
         return ok;
       },
       [&] { RequeryAt(list, id); });
-  if (!done && error) *error = lastFailure;
+  // A work that went through can still fail at its commit (a write that waited for its answer
+  // until then): the connection says why.
+  if (!done && error) *error = lastFailure.isEmpty() ? c->lastError() : lastFailure;
   return done;
 }
 
