@@ -292,6 +292,37 @@ TEST_P(Import, FileWithoutKeyFieldChangesNothing) {
   EXPECT_EQ(rows(), QStringList{"A'B"});
 }
 
+// A row the database refuses (a unique index the key test was not asked to keep) is told with
+// the file and the lines of its write, on both engines, and nothing of the file is written.
+TEST_P(Import, ARefusedWriteNamesItsLinesAndLeavesTheTable) {
+  ASSERT_TRUE(d->exec(QStringLiteral("CREATE UNIQUE INDEX TEXC_SIF ON TEXC (X_SIF)")));
+  QByteArray text = "X_SIF\tX_NAZ\r\n";
+  for (int i = 0; i < 250; ++i)
+    text += (i == 120 ? QByteArray("A'B") : "N" + QByteArray::number(i)) + "\tnovi\r\n";
+  const QString p = path("odbijeni.txt");
+  ASSERT_TRUE(WriteFile(p, text));
+  const ImportResult r = run(p, {{QStringLiteral("X_SIF")}, /*skipExisting=*/false});
+  ASSERT_FALSE(r.ok);
+  ASSERT_EQ(r.errors.size(), 1);
+  EXPECT_TRUE(r.errors.first().startsWith(
+      QStringLiteral("Datoteka \"odbijeni.txt\": redci 102 do 201: baza podataka je odbila upis")))
+      << r.errors.first().toStdString();
+  EXPECT_EQ(r.added, 0);
+  EXPECT_EQ(rows(), QStringList{"A'B"});
+
+  // Inside a caller's transaction the refusal is told too, and the caller's rollback leaves
+  // the table as it was.
+  {
+    DbTransaction outer(conn());
+    const ImportResult nested = run(p, {{QStringLiteral("X_SIF")}, false});
+    ASSERT_FALSE(nested.ok);
+    ASSERT_EQ(nested.errors.size(), 1);
+    EXPECT_TRUE(nested.errors.first().startsWith(QStringLiteral("Datoteka \"odbijeni.txt\": ")));
+    EXPECT_TRUE(nested.errors.first().contains(QStringLiteral("baza podataka je odbila upis")));
+  }
+  EXPECT_EQ(rows(), QStringList{"A'B"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Import, ::testing::ValuesIn(testProviders()), providerName);
 
 // A file that is no well-formed XML is told in Croatian with its name and line; the parser's

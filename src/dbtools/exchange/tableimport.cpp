@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <cmath>
+#include "company/dblater.h"
 #include "company/dbvalue.h"
 #include "company/sy_util_rs.h"
 #include "core/currency.h"
@@ -121,7 +122,7 @@ bool TableImport::readKeys(const QVector<int>& keyCols, QSet<QString>* keys) {
 }
 
 bool TableImport::flush(QVector<QVector<QVariant>>& batch, const QVector<int>& lines,
-                        RowSource& source, ImportResult& r) {
+                        RowSource& source, bool waitEach, ImportResult& r) {
   if (batch.isEmpty()) return true;
   QStringList names;
   for (const DbColumn& c : columns_) names << c.name;
@@ -136,7 +137,9 @@ bool TableImport::flush(QVector<QVector<QVariant>>& batch, const QVector<int>& l
   const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                           .arg(table_, names.join(u','),
                                QStringList(QVector<QString>(batch.size(), one)).join(u','));
-  if (!conn_.exec(sql, params)) {
+  qint64 written = 0;
+  if (!conn_.exec(sql, params, waitEach ? &written : nullptr)) {
+    if (!waitEach) return false;
     const QString rows =
         lines.size() == 1 ? QStringLiteral("redak %1").arg(lines.first())
                           : QStringLiteral("redci %1 do %2").arg(lines.first()).arg(lines.last());
@@ -151,7 +154,20 @@ bool TableImport::flush(QVector<QVector<QVariant>>& batch, const QVector<int>& l
 
 ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
                               const std::function<void(int)>& progress) {
+  // A server may take the writes without waiting for each: a refused one then shows only at
+  // the end, so the import, rolled back, goes again waiting for each write to name its lines.
+  bool refused = false;
+  const ImportResult r = runOnce(source, options, progress, !dblater::SendsLater(conn_), &refused);
+  // Inside a caller's transaction the refusal has spoilt it: no second pass then.
+  if (!refused || conn_.transactionDepth() > 0) return r;
+  return runOnce(source, options, progress, true, &refused);
+}
+
+ImportResult TableImport::runOnce(RowSource& source, const ImportOptions& options,
+                                  const std::function<void(int)>& progress, bool waitEach,
+                                  bool* refused) {
   ImportResult r;
+  *refused = false;
   if (table_.isEmpty()) {
     r.errors << error_;
     return r;
@@ -183,7 +199,9 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     r.errors << conn_.lastError();
     return r;
   }
-  if (options.replaceAll && !conn_.exec(QStringLiteral("DELETE FROM %1").arg(table_))) {
+  qint64 emptied = 0;
+  if (options.replaceAll &&
+      !conn_.exec(QStringLiteral("DELETE FROM %1").arg(table_), {}, &emptied)) {
     r.errors
         << QStringLiteral("Tabela %1 se ne može isprazniti: %2").arg(table_, conn_.lastError());
     return r;
@@ -243,7 +261,10 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     batch << row;
     lines << source.rowNumber();
     if (batch.size() >= perStatement) {
-      if (!flush(batch, lines, source, r)) break;
+      if (!flush(batch, lines, source, waitEach, r)) {
+        *refused = !waitEach;
+        break;
+      }
       lines.clear();
     }
     if (progress) {
@@ -252,7 +273,12 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     }
   }
   if (!source.error().isEmpty()) r.errors << source.error();
-  if (r.errors.isEmpty()) flush(batch, lines, source, r);
+  if (r.errors.isEmpty() && !*refused)
+    *refused = !flush(batch, lines, source, waitEach, r) && !waitEach;
+  if (r.errors.isEmpty() && !*refused && !waitEach) *refused = !dblater::Settle(conn_);
+  if (*refused)
+    r.errors << source.messageFile(
+        QStringLiteral("baza podataka je odbila upis (%1)").arg(conn_.lastError()));
   if (!r.errors.isEmpty()) {
     r.added = 0;
     r.skipped = 0;
