@@ -17,15 +17,6 @@ static const bool prepared = (PrepareProcess(), true);
 constexpr int kLines = 1000000;
 constexpr int kArticles = 10000;
 
-class View : public stock::RunView {
- public:
-  void AddLine(const QString&) override {}
-  void ReplaceLastLine(const QString&) override {}
-  void Progress(int) override {}
-  void ProcessEvents() override {}
-  void Warn(const QString&) override {}
-};
-
 bool exec(TestCompanyDb& d, const QString& sql, const QVariantList& params = {}) {
   if (d.conn().exec(sql, params)) return true;
   fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(d.conn().lastError()));
@@ -96,7 +87,7 @@ void rebuild(benchmark::State& state, const std::string& provider) {
   for (auto _ : state) {
     state.PauseTiming();
     exec(*d, QStringLiteral("UPDATE DCIJ SET DCIJ_ZAL = 99"));
-    View view;
+    stock::QuietRunView view;
     stock::yearend::StockRebuild run(d->conn(), 2024, view);
     state.ResumeTiming();
     const bool ok = run.Zalihe_Azuriraj({}, {});
@@ -116,7 +107,7 @@ void closing(benchmark::State& state, const std::string& provider) {
   if (!d) return;
   for (auto _ : state) {
     state.PauseTiming();
-    View view;
+    stock::QuietRunView view;
     stock::yearend::YearClosing run(d->conn(), 2024, view);
     stock::yearend::ClosingCriteria k;
     k.unit = QStringLiteral("P1");

@@ -140,12 +140,12 @@ OpenResult OpenCompany(const QString& listDir, const QString& name,
     company.CloseFirma();
     return OpenResult::Failed;
   }
-  company.GetFirma(folder, name);
-
+  // The database first: a folder whose database cannot be opened gets no company file.
   if (!db.Connection_OpenExisting()) {
     failWith(QStringLiteral("OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"), db, false, false);
     return OpenResult::Failed;
   }
+  company.GetFirma(folder, name);
 
   if (!login || !login()) {
     company.CloseFirma();

@@ -202,6 +202,8 @@ class PgCells : public DbCells {
     return true;
   }
   QVariant value(int col) const override {
+    // Null stays Null: libpq gives it as an empty text.
+    if (PQgetisnull(r_, 0, col)) return QVariant();
     return valueOf(PQgetvalue(r_, 0, col), PQgetlength(r_, 0, col), oids_[col],
                    columns_[col].adoType);
   }

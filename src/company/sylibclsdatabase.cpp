@@ -612,7 +612,9 @@ QString SyLibClsDataBase::DatabaseTable_NewStructure2024(
     const DbFieldDef* o = findField(xadbOldTableStructure, n.name);
     QString code = QStringLiteral("N");
     if (o) {
-      if (o->type != n.type)
+      // A quantity made before quantities were held in double precision loses digits: a type
+      // difference, so the repair widens it.
+      if (o->type != n.type || (n.wide && !o->wide))
         code = QStringLiteral("T");
       else if (o->size != n.size)
         code = QStringLiteral("S");

@@ -17,11 +17,6 @@ namespace {
 
 constexpr const char* AmountFormat = "###,###,##0.00;;#;#";
 
-double toDouble(const QVariant& v) {
-  if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toDouble();
-  return v.toDouble();
-}
-
 bool isMarkField(const Recordset& rs) {
   return rs.FieldIndex(QStringLiteral("SLOG_SEL")) >= 0;
 }
@@ -130,7 +125,7 @@ bool Refresh(Recordset& rs, const QString& keyField) {
       key + QLatin1String(" = ") +
       RsFilter::Literal(type == AdoType::VarWChar || type == AdoType::LongVarWChar
                             ? QVariant(value.toString())
-                            : QVariant(toDouble(value)),
+                            : QVariant(value.toDouble()),
                         type);
   if (!rs.Find(criteria)) rs.MoveFirst();
   return true;
@@ -139,10 +134,8 @@ bool Refresh(Recordset& rs, const QString& keyField) {
 qint64 StoredColour(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return -1;
   bool ok = false;
-  const double d = value.metaType() == QMetaType::fromType<Currency>()
-                       ? toDouble(value)
-                       : value.toString().toDouble(&ok);
-  if (value.metaType() != QMetaType::fromType<Currency>() && !ok) return -1;
+  const double d = value.toDouble(&ok);
+  if (!ok) return -1;
   const qint64 c = qint64(d);
   return c == 0 || c == 0x80000005 ? -1 : c;
 }
@@ -156,17 +149,17 @@ QString DartDcijCellText(const GridColumn& column, const QVariant& value,
       (f == QLatin1String("DCIJ_REZ") && settings.Number(QStringLiteral("TRGVREZCIJ")) == 1) ||
       (f == QLatin1String("DCIJ_NAR") && settings.Number(QStringLiteral("TRGVNARCIJ")) == 1);
   if (quantity) {
-    if (value.isValid() && !value.isNull() && toDouble(value) == 0) return QString();
+    if (value.isValid() && !value.isNull() && value.toDouble() == 0) return QString();
     return column.Text(value);
   }
   if (column.caption == QStringLiteral("Marža")) {
-    const double nc = toDouble(rowValue(QStringLiteral("DCIJ_NC")));
+    const double nc = rowValue(QStringLiteral("DCIJ_NC")).toDouble();
     if (nc == 0) return QString();
-    const double cbp = toDouble(rowValue(QStringLiteral("DCIJ_CBP")));
+    const double cbp = rowValue(QStringLiteral("DCIJ_CBP")).toDouble();
     return sy_format::Format(Round((cbp - nc) * 100 / nc, 2), QString::fromLatin1(AmountFormat));
   }
   if (column.caption == QLatin1String("MPC-5%")) {
-    const double csp = toDouble(rowValue(QStringLiteral("DCIJ_CSP")));
+    const double csp = rowValue(QStringLiteral("DCIJ_CSP")).toDouble();
     return sy_format::Format(Round(csp * 0.95, 2), QString::fromLatin1(AmountFormat));
   }
   return column.Text(value);
@@ -236,12 +229,12 @@ std::unique_ptr<Recordset> FkonBalances(DbConnection& conn, const QString& year,
     if (!rs->Find(QStringLiteral("FKON_SIF = ") + RsFilter::Literal(account, AdoType::VarWChar)))
       continue;
     const Currency dug =
-        Currency::fromDouble(toDouble(totals.Fields(QStringLiteral("DUG")).Value()));
+        Currency::fromDouble(totals.Fields(QStringLiteral("DUG")).Value().toDouble());
     const Currency pot =
-        Currency::fromDouble(toDouble(totals.Fields(QStringLiteral("POT")).Value()));
+        Currency::fromDouble(totals.Fields(QStringLiteral("POT")).Value().toDouble());
     auto add = [&](const char* field, Currency v) {
       RsField f = rs->Fields(QString::fromLatin1(field));
-      return f.SetValue(QVariant::fromValue(Currency::fromDouble(toDouble(f.Value())) + v));
+      return f.SetValue(QVariant::fromValue(Currency::fromDouble(f.Value().toDouble()) + v));
     };
     if (!add("FKON_DUG", dug) || !add("FKON_POT", pot) || !add("FKON_SAL", dug - pot) ||
         !rs->Update()) {

@@ -121,6 +121,7 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
   QString error;
   int errorNumber = 0;
   bool made = false;
+  sy_table_init::HeldReports fillerReports;
   {
     DbTransaction tx(c);
     made = tx.ok() && db.DatabaseTable_Create(table, fields, indexes, def.fillFactor);
@@ -145,6 +146,7 @@ bool runDefinition(const TableDef& def, SyLibClsDataBase& db, const QString& nam
     }
   }
   // Reported after the rollback, so that no lock outlives the message.
+  fillerReports.Release();
   if (!error.isEmpty()) return fail(def, errorNumber, error);
   // For these a table that exists counts, whoever made it (another workstation meanwhile).
   if (!made && (def.variants & Existence)) made = db.DatabaseTable_Exist(table);

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "schema/sy_tabledef.h"
 
@@ -11,6 +13,27 @@ class SyLibClsDataBase;
 // the program writes, are replaced whole. On any failure the transaction is rolled back, so
 // the table keeps its old rows, and the failure is logged and shown; the result is then false.
 namespace sy_table_init {
+
+// A filler run inside its caller's transaction (a table made together with its initial rows)
+// would show its failure while that transaction still holds its locks. While a hold lives,
+// the fillers' failure reports wait; Release (or the end of the hold) shows them, once the
+// caller's transaction has ended. Holds nest: an inner one hands its reports to the outer.
+class HeldReports {
+ public:
+  HeldReports();
+  ~HeldReports();
+  HeldReports(const HeldReports&) = delete;
+  HeldReports& operator=(const HeldReports&) = delete;
+  void Release();
+
+ private:
+  friend void Report(std::function<void()> show);
+  HeldReports* outer_;
+  std::vector<std::function<void()>> reports_;
+};
+// Shows a filler's failure now, or when the hold ends.
+void Report(std::function<void()> show);
+
 // An initial-row filler: fills its code table on the given database; true on success.
 using Filler = sy_table::Filler;
 

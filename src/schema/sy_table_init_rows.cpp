@@ -5,6 +5,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/currency.h"
+#include "schema/sy_table_init.h"
 
 namespace sy_table_init {
 namespace {
@@ -130,8 +131,39 @@ DbConnection* ConnectionOf(SyLibClsDataBase& db) {
   return c.isOpen() ? &c : nullptr;
 }
 
+namespace {
+HeldReports* currentHold = nullptr;
+}  // namespace
+
+HeldReports::HeldReports() : outer_(currentHold) {
+  currentHold = this;
+}
+
+HeldReports::~HeldReports() {
+  Release();
+  currentHold = outer_;
+}
+
+void HeldReports::Release() {
+  std::vector<std::function<void()>> reports;
+  reports.swap(reports_);
+  for (auto& show : reports) {
+    if (outer_)
+      outer_->reports_.push_back(std::move(show));
+    else
+      show();
+  }
+}
+
+void Report(std::function<void()> show) {
+  if (currentHold)
+    currentHold->reports_.push_back(std::move(show));
+  else
+    show();
+}
+
 bool Fail(const QString& proc, const QString& what, int number) {
-  app().err.Log(number, what, kModule, proc, kModule, true);
+  Report([=] { app().err.Log(number, what, kModule, proc, kModule, true); });
   return false;
 }
 

@@ -127,8 +127,9 @@ void ReportInitFile(const QString& path, const InitFileContent& content) {
           QStringLiteral(" ima nepotpun redak ") + QString::number(content.line) + QLatin1Char('!');
       break;
   }
-  app().msg.MsgBox(QStringLiteral("Init datoteka:") + path + why, SyLibClsMsg::Exclamation,
-                   app().appTitle);
+  Report([text = QStringLiteral("Init datoteka:") + path + why] {
+    app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
+  });
 }
 
 namespace {

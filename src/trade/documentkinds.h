@@ -13,7 +13,7 @@ QString PisNaziv(int redniBroj);         // plural title, "PONUDE" ...
 // Kinds of line (PDOK_VP) of a stock document: the save writes lines of the kinds R, M, G, A,
 // S, P and V; every one of them but S carries stock (a composite article S moves stock through
 // its component lines P). The one definition that the save, the delete and the copies of
-// stock documents share.
+// stock documents and the stock update share.
 bool VrstaStavkeZapisuje(const QString& vp);
 bool VrstaStavkeNaZalihi(const QString& vp);
 

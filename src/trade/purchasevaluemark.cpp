@@ -43,6 +43,14 @@ OznakaObracunaNV PjedOznakaObracunaNV(const QString& jedinica) {
 
 bool PjedDatumObracunaNV(const QString& jedinica, const QDate& datum, const QString& veza,
                          QString* error) {
+  // A document on the mark's own day was not there when the run valued that day.
+  return run(QStringLiteral("UPDATE PJED SET PJED_ONV = ?, PJED_ONV2 = ? WHERE PJED_SIF = ? AND "
+                            "PJED_ONV >= ?"),
+             {day(datum.addDays(-1)), veza, tradedb::key(jedinica, 4), day(datum)}, nullptr, error);
+}
+
+bool PjedDatumObracunaNV_Najvise(const QString& jedinica, const QDate& datum, const QString& veza,
+                                 QString* error) {
   return run(QStringLiteral("UPDATE PJED SET PJED_ONV = ?, PJED_ONV2 = ? WHERE PJED_SIF = ? AND "
                             "PJED_ONV > ?"),
              {day(datum), veza, tradedb::key(jedinica, 4), day(datum)}, nullptr, error);

@@ -15,11 +15,17 @@ struct OznakaObracunaNV {
 };
 OznakaObracunaNV PjedOznakaObracunaNV(const QString& jedinica);
 
-// A stock-moving document of that date was saved: the mark moves back to the date (with the
-// document's reference) when it is later; an empty mark stays empty. One conditional
-// statement, so two saves never undo each other. False only when the database refused it.
+// A stock-moving document of that date was saved, deleted or made by a tool: when the date is
+// on or before the mark, the mark moves back to the day before it (with the document's
+// reference), so the next run, which starts the day after the mark, values the document; an
+// empty mark stays empty. Every document writer calls this one. One conditional statement,
+// so two saves never undo each other. False only when the database refused it.
 bool PjedDatumObracunaNV(const QString& jedinica, const QDate& datum, const QString& veza,
                          QString* error = nullptr);
+// The purchase-value run's own lowering: the mark becomes the date (with the reference) when
+// it is later; an empty mark stays empty.
+bool PjedDatumObracunaNV_Najvise(const QString& jedinica, const QDate& datum, const QString& veza,
+                                 QString* error = nullptr);
 // The end of a purchase-value run over the whole unit: the mark becomes the run's end date
 // only when it is still what the run read at its start. A save that moved it meanwhile makes
 // the run's values stale, so the mark keeps that save's date and the answer is false.

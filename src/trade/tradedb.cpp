@@ -79,7 +79,6 @@ QString user() {
 
 double num(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return 0;
-  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>().toDouble();
   bool ok = false;
   const double d = v.toDouble(&ok);
   return ok ? d : 0;

@@ -129,7 +129,7 @@ void FormBinder::Load(const Values& v) {
         static_cast<TdbNumber*>(b.w.data())->setValue(value.toLongLong());
         break;
       case Kind::Amount:
-        static_cast<TdbNumber*>(b.w.data())->setValue(value.value<Currency>().toDouble());
+        static_cast<TdbNumber*>(b.w.data())->setValue(value.toDouble());
         break;
       case Kind::Text:
         static_cast<TdbText*>(b.w.data())->setValue(value.toString());

@@ -90,10 +90,6 @@ bool TdbNumber::parse(const QString& text, QVariant& out) const {
 
 QVariant TdbNumber::normalized(const QVariant& v) const {
   if (v.isNull() || !v.isValid()) return QVariant();
-  if (v.metaType() == QMetaType::fromType<Currency>()) {
-    const double d = v.value<Currency>().toDouble();
-    return decimals_ == 0 ? QVariant(qlonglong(Round(d))) : QVariant(d);
-  }
   bool ok = false;
   const double d = v.toDouble(&ok);
   if (!ok) return QVariant();

@@ -217,6 +217,10 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
   EXPECT_EQ(fileBytes(junk + QStringLiteral("/KVDAT.db")), QByteArray(4096, 'x'));
   EXPECT_EQ(QFileInfo(empty + QStringLiteral("/KVDAT.db")).size(), 0);
   EXPECT_FALSE(QFileInfo::exists(missing + QStringLiteral("/KVDAT.db")));
+  // The database is checked before the company file is written.
+  for (const QString& folder : {junk, empty, missing, noTables})
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Details.stf")))
+        << folder.toStdString();
   EXPECT_EQ(fileBytes(t.path("Recents.dat")), recents);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "app/forms/sy_opt_logic.h"
@@ -84,6 +85,20 @@ TEST(OptLogic, SaveWritesTheFileAndAppliesTheToolbar) {
   EXPECT_EQ(back.Ispis_Spacing, 150);
   EXPECT_EQ(back.Email_Server_Password, QStringLiteral("tajna"));
   EXPECT_EQ(FromOptions(back), FromOptions(t.ctx.options));
+}
+
+// Options.dat that cannot be written (a folder holds its name) is told in Croatian.
+TEST(OptLogic, AFailedSaveIsToldInCroatian) {
+  TestContext t;
+  FakeMainWindow main(t.ctx);
+  sy_util::UcitajOpcije();
+  ASSERT_TRUE(QDir().mkpath(sy_util::OptionsFile()));
+  EXPECT_FALSE(Save(FromOptions(t.ctx.options)));
+  const QString text =
+      QStringLiteral("Korisničke postavke nisu zapisane u datoteku ") + sy_util::OptionsFile();
+  EXPECT_EQ(t.prompts(), QStringList{text + QStringLiteral(".\nProvjerite smije li se pisati u "
+                                                           "tu mapu.")});
+  EXPECT_TRUE(t.errorLog().contains(text));
 }
 
 }  // namespace

@@ -144,11 +144,24 @@ TEST_P(OptsysDb, ScfgWriteInsertsInUpperCaseAndUpdates) {
   EXPECT_EQ(d->rowCount(QStringLiteral("SCFG")), 1);
 }
 
+// A refused write is told in Croatian once the transaction is rolled back; the engine's own
+// text goes to the error log.
 TEST_P(OptsysDb, AFailedWriteChangesNothing) {
   ASSERT_TRUE(db().DatabaseTable_Delete(QStringLiteral("DCFG")));
+  int openWhenShown = -1;
+  QString shown;
+  ctx().msg.setResponder([&](const QString& prompt, int, const QString&) {
+    openWhenShown = d->conn().transactionDepth();
+    shown = prompt;
+    return 0;
+  });
   EXPECT_FALSE(Write(db(), FromSession()));
   EXPECT_EQ(d->rowCount(QStringLiteral("SCFG")), 0);
-  EXPECT_EQ(d->t.messages.size(), 1u);
+  EXPECT_EQ(openWhenShown, 0);
+  EXPECT_EQ(shown, QStringLiteral("Postavke nisu spremljene u bazu podataka.\n\nOpis greške "
+                                  "zapisan je u dnevnik grešaka (ERRORLOG.TXT)."));
+  EXPECT_TRUE(d->t.errorLog().contains(QStringLiteral("DCFG"), Qt::CaseInsensitive))
+      << d->t.errorLog().toStdString();
 }
 
 TEST(OptsysLogic, ToSessionTakesEveryValue) {

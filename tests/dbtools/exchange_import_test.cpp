@@ -9,6 +9,7 @@
 #include "dbtools/exchange/tableimport.h"
 #include "exchangefiles.h"
 #include "support/db/testdatabase.h"
+#include "support/testcontext.h"
 
 using namespace exchange;
 using exchangefiles::WriteFile;
@@ -247,6 +248,29 @@ TEST_P(Import, KeyTestSkipsRowsAlreadyPresentAndBindsTheValues) {
             QStringList{"I2"});
 }
 
+// A key of a date, a whole number and a text: each part compares as the engine compares it,
+// an empty date matches a Null one, and a repeat within the file is skipped too.
+TEST_P(Import, KeyOfADateANumberAndATextMatchesAsTheEngineCompares) {
+  const QVariant march = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+  ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO TEXC (X_SIF, X_DAT, X_BR) VALUES ('K1', ?, 7), "
+                                     "('K2', NULL, 8)"),
+                      {march}));
+  const QString p = path("slozeni.txt");
+  ASSERT_TRUE(WriteFile(p,
+                        "X_DAT\tX_BR\tX_SIF\tX_NAZ\r\n"
+                        "01.03.2024\t7\tk1 \tpostoji\r\n"
+                        "\t8\tK2\tpostoji bez datuma\r\n"
+                        "01.03.2024\t8\tK1\tnovi\r\n"
+                        "02.03.2024\t7\tK1\tnovi\r\n"
+                        "01.03.2024\t8\tK1\tponovljeni\r\n"));
+  const ImportResult r =
+      run(p, {{QStringLiteral("X_DAT"), QStringLiteral("X_BR"), QStringLiteral("X_SIF")}});
+  ASSERT_TRUE(r.ok) << r.errors.join(u'\n').toStdString();
+  EXPECT_EQ(r.added, 2);
+  EXPECT_EQ(r.skipped, 3);
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM TEXC WHERE X_NAZ = 'novi'")).toInt(), 2);
+}
+
 TEST_P(Import, EmptyOrEmptiedTableTakesEveryRowAndAutoIdIsNeverWritten) {
   const QString p = path("sve.txt");
   ASSERT_TRUE(WriteFile(p, "AUTOID\tX_SIF\tNEPOZNATO\r\n999\tN1\tx\r\n998\tN1\ty\r\n"));
@@ -268,7 +292,102 @@ TEST_P(Import, FileWithoutKeyFieldChangesNothing) {
   EXPECT_EQ(rows(), QStringList{"A'B"});
 }
 
+// A row the database refuses (a unique index the key test was not asked to keep) is told with
+// the file and the lines of its write, on both engines, and nothing of the file is written.
+TEST_P(Import, ARefusedWriteNamesItsLinesAndLeavesTheTable) {
+  ASSERT_TRUE(d->exec(QStringLiteral("CREATE UNIQUE INDEX TEXC_SIF ON TEXC (X_SIF)")));
+  QByteArray text = "X_SIF\tX_NAZ\r\n";
+  for (int i = 0; i < 250; ++i)
+    text += (i == 120 ? QByteArray("A'B") : "N" + QByteArray::number(i)) + "\tnovi\r\n";
+  const QString p = path("odbijeni.txt");
+  ASSERT_TRUE(WriteFile(p, text));
+  const ImportResult r = run(p, {{QStringLiteral("X_SIF")}, /*skipExisting=*/false});
+  ASSERT_FALSE(r.ok);
+  ASSERT_EQ(r.errors.size(), 1);
+  EXPECT_TRUE(r.errors.first().startsWith(
+      QStringLiteral("Datoteka \"odbijeni.txt\": redci 102 do 201: baza podataka je odbila upis")))
+      << r.errors.first().toStdString();
+  EXPECT_EQ(r.added, 0);
+  EXPECT_EQ(rows(), QStringList{"A'B"});
+
+  // Inside a caller's transaction the refusal is told too, and the caller's rollback leaves
+  // the table as it was.
+  {
+    DbTransaction outer(conn());
+    const ImportResult nested = run(p, {{QStringLiteral("X_SIF")}, false});
+    ASSERT_FALSE(nested.ok);
+    ASSERT_EQ(nested.errors.size(), 1);
+    EXPECT_TRUE(nested.errors.first().startsWith(QStringLiteral("Datoteka \"odbijeni.txt\": ")));
+    EXPECT_TRUE(nested.errors.first().contains(QStringLiteral("baza podataka je odbila upis")));
+  }
+  EXPECT_EQ(rows(), QStringList{"A'B"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Import, ::testing::ValuesIn(testProviders()), providerName);
+
+// A file that is no well-formed XML is told in Croatian with its name and line; the parser's
+// own words go to the error log only.
+TEST(XmlFaults, ToldWithFileAndLineTheParsersWordsLogged) {
+  TestContext t;
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    const char* message;
+  };
+  const QByteArray sheet =
+      "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>X_SIF</t></is></c></row>\n"
+      "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>&#0;</t></is></c></row>";
+  const Case cases[] = {
+      {"nula.xml",
+       "<?xml version=\"1.0\"?>\n<xml xmlns:rs=\"urn:schemas-microsoft-com:rowset\" "
+       "xmlns:z=\"#RowsetSchema\">\n<rs:data>\n<z:row X_SIF=\"&#0;\"/>\n</rs:data></xml>",
+       "Datoteka \"nula.xml\": XML nije ispravan (redak 4)"},
+      {"nula.xlsx", {}, "Datoteka \"nula.xlsx\": XML nije ispravan (redak 2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString p = t.path(QString::fromLatin1(c.file));
+    ASSERT_TRUE(c.bytes.isEmpty() ? WriteXlsx(p, QString::fromUtf8(sheet)) : WriteFile(p, c.bytes));
+    auto src = OpenSource(p);
+    QVector<QVariant> row;
+    if (src->open())
+      while (src->next(row)) {
+      }
+    EXPECT_EQ(src->error().toStdString(), c.message);
+    EXPECT_TRUE(src->detail().contains(QStringLiteral("xmlParseCharRef")))
+        << src->detail().toStdString();
+    LogDetail(*src, QStringLiteral("sy_dbimport"));
+    EXPECT_TRUE(t.errorLog().contains(src->detail())) << t.errorLog().toStdString();
+  }
+}
+
+// Cell references of a workbook: letters A to Z up to the sheet's last column XFD; anything
+// else, however long or crafted to wrap, is refused.
+TEST(CellReferences, LettersAToZUpToTheLastColumn) {
+  struct Case {
+    const char* ref;
+    int column;
+  };
+  const Case cases[] = {
+      {"A1", 0},
+      {"c7", 2},
+      {"Z9", 25},
+      {"AA1", 26},
+      {"XFD1048576", 16383},
+      {"XFE1", -1},
+      {"AAAA1", -1},
+      {"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ1", -1},
+      {"MWLQKWW1", -1},  // 2^32 + 1 columns: wraps to "A" in 32 bits
+      {"\xc5\xbd"
+       "2",
+       -1},  // "Ž2"
+      {"1", -1},
+      {"", -1},
+      {"A1B", -1},
+      {"A-1", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CellColumn(QString::fromUtf8(c.ref)), c.column) << c.ref;
+}
 
 // A million rows: the last one holds letters in a number column; nothing stays written.
 TEST(ImportLarge, MillionRowsWithABadLastRowLeaveTheTableEmpty) {

@@ -1,9 +1,12 @@
 #include "dbtools/version/versioncheck.h"
 #include <QMap>
 #include <QRegularExpression>
+#include <utility>
 #include "company/recordset.h"
+#include "dbtools/exchange/tableimport.h"
 #include "dbtools/structure/tablecheck.h"
 #include "schema/sy_catalogue.h"
+#include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 
 using versioncheck::Verdict;
@@ -81,6 +84,77 @@ TEST_P(VersionCheck, StampsAnAgreeingCompanyAndTicksWhatDiffers) {
   ASSERT_TRUE(catalogue->SetFilter(""));
   ASSERT_EQ(run(*catalogue), Verdict::Agrees) << log.join("\n").toStdString();
   EXPECT_EQ(version(), tablecheck::ProgramVersion());
+}
+
+// Tables made before quantities were held in double precision: the check ticks them as a type
+// difference, the repair widens the quantities and keeps every row, and a quantity of tens
+// of millions to three decimals then keeps its digits.
+TEST_P(VersionCheck, WidensSinglePrecisionQuantitiesKeepingTheRows) {
+  auto catalogue = sy_table_init::TableList(2);
+  for (const char* name : {"DCIJ", "PDOK2024"}) {
+    ASSERT_TRUE(catalogue->SetFilter(QStringLiteral("TMP_NAZTAB = '%1'").arg(name)));
+    ASSERT_FALSE(catalogue->Eof()) << name;
+    QString table;
+    DbTableStruct fields;
+    DbIndexStruct indexes;
+    ASSERT_TRUE(sy_table::DefinitionByCode(db(), catalogue->Fields("TMP_SIFTAB").Value().toString(),
+                                           name, table, fields, indexes));
+    int narrowed = 0;
+    for (DbFieldDef& f : fields) narrowed += std::exchange(f.wide, false) ? 1 : 0;
+    ASSERT_GT(narrowed, 0) << name;
+    ASSERT_TRUE(db().DatabaseTable_Delete(table));
+    ASSERT_TRUE(db().DatabaseTable_Create(table, fields, indexes)) << name;
+  }
+  ASSERT_TRUE(catalogue->SetFilter(""));
+  for (int i = 1; i <= 3; ++i) {
+    ASSERT_TRUE(
+        d->exec("INSERT INTO DCIJ (DCIJ_JED, DCIJ_ART, DCIJ_ZAL, DCIJ_REZ) VALUES "
+                "('01', ?, ?, 2.5)",
+                {QStringLiteral("A%1").arg(i), 1234.5 * i}));
+    QString error;
+    ASSERT_TRUE(exchange::InsertWithDefaults(conn(), "PDOK2024",
+                                             {{"PDOK_JED", "01"},
+                                              {"PDOK_ISP", "PRI"},
+                                              {"PDOK_RBR", 1},
+                                              {"PDOK_POZ", i},
+                                              {"PDOK_ART", QStringLiteral("A%1").arg(i)},
+                                              {"PDOK_KOL", 0.125 * i}},
+                                             &error))
+        << error.toStdString();
+  }
+  // The rows as the program reads them, each value as a number.
+  const auto rows = [&] {
+    QStringList out;
+    for (const char* sql :
+         {"SELECT DCIJ_ART, DCIJ_ZAL, DCIJ_REZ FROM DCIJ ORDER BY DCIJ_ART",
+          "SELECT PDOK_ART, PDOK_POZ, PDOK_KOL FROM PDOK2024 ORDER BY PDOK_POZ"}) {
+      DbResult r;
+      EXPECT_TRUE(conn().query(QString::fromLatin1(sql), {}, r)) << sql;
+      for (const auto& row : r.rows)
+        out << row[0].toString() + QLatin1Char(':') + QString::number(row[1].toDouble()) +
+                   QLatin1Char(':') + QString::number(row[2].toDouble());
+    }
+    return out;
+  };
+  const QStringList before = rows();
+  const auto large = [&] {
+    EXPECT_TRUE(d->exec("UPDATE DCIJ SET DCIJ_ZAL = 12345678.125 WHERE DCIJ_ART = 'A3'"));
+    return d->scalar("SELECT DCIJ_ZAL FROM DCIJ WHERE DCIJ_ART = 'A3'").toDouble();
+  };
+  ASSERT_NE(large(), 12345678.125);  // single precision, as made the old way
+  ASSERT_TRUE(d->exec("UPDATE DCIJ SET DCIJ_ZAL = 3703.5 WHERE DCIJ_ART = 'A3'"));
+
+  ASSERT_EQ(run(*catalogue), Verdict::Differs) << log.join("\n").toStdString();
+  const QMap<QString, QString> expected = {{"DCIJ", "T"}, {"PDOK2024", "T"}};
+  EXPECT_EQ(ticked(*catalogue), expected);
+
+  ASSERT_TRUE(catalogue->SetFilter("TMP_SELTAB = 1"));
+  ASSERT_TRUE(tablecheck::CheckSelectedTables(*catalogue, {}));
+  EXPECT_TRUE(d->t.messages.empty()) << d->t.prompts().join(" | ").toStdString();
+  ASSERT_TRUE(catalogue->SetFilter(""));
+  ASSERT_EQ(run(*catalogue), Verdict::Agrees) << log.join("\n").toStdString();
+  EXPECT_EQ(rows(), before);
+  EXPECT_EQ(large(), 12345678.125);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VersionCheck, ::testing::ValuesIn(testProviders()), providerName);

@@ -151,7 +151,7 @@ TEST_P(ProcSaveTest, SaveEditDeleteMoveStockAndPriceList) {
   EXPECT_EQ(stock("01", "A6"), 55.0);  // 40 + 10 + 5
   EXPECT_EQ(stock("01", "A7"), 10.0);  // a new price-list row
   EXPECT_EQ(stock("01", "U1"), 0.0);
-  EXPECT_EQ(mark(), QDate(2024, 3, 5));
+  EXPECT_EQ(mark(), QDate(2024, 3, 4));
   // The price list takes the document as its last receipt.
   EXPECT_EQ(
       d->scalar("SELECT DCIJ_RBR FROM DCIJ WHERE DCIJ_JED = '01' AND DCIJ_ART = 'A6'").toInt(), 1);
@@ -178,13 +178,13 @@ TEST_P(ProcSaveTest, SaveEditDeleteMoveStockAndPriceList) {
   EXPECT_EQ(stockLines("01", "KAL"), (QStringList{"A6:7", "A6:5", "A7:10"}));
   EXPECT_EQ(stock("01", "A6"), 52.0);
   EXPECT_EQ(stock("01", "A7"), 10.0);
-  EXPECT_EQ(mark(), QDate(2024, 3, 5));
+  EXPECT_EQ(mark(), QDate(2024, 3, 4));
 
   // Delete: nothing of the document stays and the stock is back where it was.
   ASSERT_TRUE(list().Requery());
   list().MoveFirst();
   ASSERT_TRUE(procsave::Obrisi(list())) << shown().join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(footprint(), "0 0 0 0 0 40 0 2024-03-05");
+  EXPECT_EQ(footprint(), "0 0 0 0 0 40 0 2024-03-04");
   EXPECT_EQ(list().RecordCount(), 0);
 }
 
@@ -419,7 +419,7 @@ TEST_P(ProcSaveTest, FormsSaveAndDelete) {
     press(listForm->TDBGrid1, Qt::Key_Escape);
   });
   na_e_ur0::Form_Init();
-  EXPECT_EQ(footprint(), "0 0 0 0 0 40 0 2024-03-05");
+  EXPECT_EQ(footprint(), "0 0 0 0 0 40 0 2024-03-04");
 }
 
 // Two workstations (two processes) save 200 receiving notes each, all typed as number 1:

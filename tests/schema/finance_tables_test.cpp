@@ -96,10 +96,10 @@ TEST_P(SchemaTest, FinanceTablesUnderTheTableCheckSwitch) {
   EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Nije uspjelo kreiranje tabele!")});
 }
 
-// Columns of a few tables as they come out of the database, cell by cell as the Parts give
-// them: the journal header, the label table without AUTOID, and the sending group in which
-// the fiscalisation header differs from the e-report headers.
-TEST_P(SchemaTest, FinanceColumnsAsThePartsGiveThem) {
+// Columns of a few tables as they come out of the database, cell by cell as their definitions
+// give them: the journal header, the label table without AUTOID, and the sending group in
+// which the fiscalisation header differs from the e-report headers.
+TEST_P(SchemaTest, FinanceColumnsAsDefined) {
   ctx().CheckTableExist = 1;
   struct Column {
     const char* name;

@@ -418,11 +418,18 @@ TEST_P(PayrollFillersTest, UnitsCopyTheBusinessUnitsOrNothing) {
   EXPECT_TRUE(errorLog().contains(QStringLiteral("InitTOSJ")));
 
   // A failed filler fails its definition and leaves no table behind: the next run makes it
-  // again, with its rows.
+  // again, with its rows. Its message comes after the table's transaction is rolled back.
   db().DatabaseTable_Delete(QStringLiteral("ODTJED"));
   ctx().CheckTableExist = 1;
+  std::vector<int> openWhenShown;
+  ctx().msg.setResponder([&](const QString&, int, const QString&) {
+    openWhenShown.push_back(db().Connection().transactionDepth());
+    return 0;
+  });
   EXPECT_FALSE(sy_table::TableByNumber(db(), 300, QString()));
   EXPECT_FALSE(db().DatabaseTable_Exist(QStringLiteral("ODTJED")));
+  ASSERT_FALSE(openWhenShown.empty());
+  for (int depth : openWhenShown) EXPECT_EQ(depth, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PayrollFillersTest, ::testing::ValuesIn(schemaProviders()),

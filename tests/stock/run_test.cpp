@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include "stock/forms/rk_o_onv_logic.h"
 #include "stock/valuation/headertotals.h"
 #include "stock/valuation/obracunnv.h"
 #include "stock/valuation/valuationmark.h"
@@ -188,31 +189,53 @@ TEST_P(RunTest, BrokenOffRunRepeatedGivesTheUninterruptedResult) {
   EXPECT_EQ(mark().value("PJED_ONV").toDate(), D(12, 31));
 }
 
-TEST_P(RunTest, DocumentSavedDuringTheRunKeepsTheMarkAtItsDate) {
-  d->unit(QStringLiteral("P1"), QDateTime(D(1, 31), QTime(0, 0)));
+// A document saved by another workstation while a run values the period: dated inside the
+// period or on its last day, the mark stays before its date, so the run proposed next starts
+// on that day and values it; dated after the period, it is the next run's anyway.
+TEST_P(RunTest, DocumentSavedDuringTheRunIsValuedByTheNextRun) {
+  d->unit(QStringLiteral("P1"));
   d->kind(QStringLiteral("IZL"), 2);
   d->fillLedger(12, 25);
-  bool saved = false;
-  view.onProgress = [&](int p) {
-    if (p < 50 || saved) return;
-    saved = true;
-    // Another workstation saves an issue of an article the run has passed already.
-    DbTransaction tx(conn());
-    d->line("P1", "IZL", 999, 1, D(6, 15), 2, "A00", 1);
-    d->header("P1", "IZL", 999, D(6, 15));
-    ASSERT_TRUE(
-        sy_utrg::PjedDatumObracunaNV(QStringLiteral("P1"), D(6, 15), QStringLiteral("P1/IZL/999")));
-    ASSERT_TRUE(tx.commit());
+  struct Case {
+    QDate saved;
+    QDate markAfter;
+    const char* reference;
   };
-  ASSERT_EQ(run(unitRun("PROS", D(2, 1))), RunEnd::Completed);
-  ASSERT_TRUE(saved);
-  QVariantMap m = mark();
-  EXPECT_EQ(m.value("PJED_ONV").toDate(), D(6, 15));
-  EXPECT_EQ(m.value("PJED_ONV2").toString(), QStringLiteral("P1/IZL/999"));
+  const Case cases[] = {{D(6, 15), D(6, 14), "P1/IZL/999"},
+                        {D(9, 30), D(9, 29), "P1/IZL/999"},
+                        {D(10, 15), D(9, 30), ""}};
+  for (const Case& c : cases) {
+    const QString at = c.saved.toString(Qt::ISODate);
+    d->exec(QStringLiteral("DELETE FROM PDOK2024 WHERE PDOK_RBR = 999"));
+    d->exec(QStringLiteral("DELETE FROM ZDOK2024 WHERE ZDOK_RBR = 999"));
+    d->exec(QStringLiteral("UPDATE PJED SET PJED_ONV = ?, PJED_ONV2 = NULL"),
+            {QDateTime(D(1, 31), QTime(0, 0))});
+    qint64 id = 0;
+    view.onProgress = [&](int p) {
+      if (p < 50 || id) return;
+      // Another workstation saves an issue of an article the run has passed already.
+      DbTransaction tx(conn());
+      id = d->line("P1", "IZL", 999, 1, c.saved, 2, "A00", 1);
+      d->header("P1", "IZL", 999, c.saved);
+      ASSERT_TRUE(sy_utrg::PjedDatumObracunaNV(QStringLiteral("P1"), c.saved,
+                                               QStringLiteral("P1/IZL/999")));
+      ASSERT_TRUE(tx.commit());
+    };
+    ASSERT_EQ(run(unitRun("PROS", D(2, 1), D(9, 30))), RunEnd::Completed) << at.toStdString();
+    view.onProgress = nullptr;
+    ASSERT_NE(id, 0) << at.toStdString();
+    const QVariantMap m = mark();
+    EXPECT_EQ(m.value("PJED_ONV").toDate(), c.markAfter) << at.toStdString();
+    EXPECT_EQ(m.value("PJED_ONV2").toString(), QString::fromLatin1(c.reference))
+        << at.toStdString();
+    EXPECT_EQ(d->pv(id), QStringLiteral("0/0")) << at.toStdString();
 
-  view.onProgress = nullptr;
-  ASSERT_EQ(run(unitRun("PROS", D(6, 16))), RunEnd::Completed);
-  EXPECT_EQ(mark().value("PJED_ONV").toDate(), D(12, 31));
+    const rk_o_onv_logic::Period next =
+        rk_o_onv_logic::ProposePeriod(c.markAfter, D(12, 31), D(1, 1), D(12, 31), 2024);
+    ASSERT_EQ(run(unitRun("PROS", next.from, next.to)), RunEnd::Completed) << at.toStdString();
+    EXPECT_EQ(d->pv(id), QStringLiteral("1.3/1.3")) << at.toStdString();
+    EXPECT_EQ(mark().value("PJED_ONV").toDate(), D(12, 31)) << at.toStdString();
+  }
 }
 
 TEST_P(RunTest, DocumentCallValuesItsArticlesInItsUnitOnly) {

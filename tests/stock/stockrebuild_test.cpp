@@ -73,55 +73,65 @@ class RebuildTest : public StockTest {
 }  // namespace
 
 // The price-list stock a save moves, line by line, is what the rebuild gives back after the
-// price list was spoilt.
+// price list was spoilt: the line's kind decides, whatever the article's kind (a service or a
+// value article on a stock-carrying line moves stock, a composite line S moves none).
 TEST_P(RebuildTest, GivesBackTheStockTheSavesMoved) {
+  article("U1", "U");
+  article("V1", "V");
+  article("S1", "S");
   struct L {
     const char* unit;
     const char* kind;
     int dir;
     const char* art;
+    const char* vp;
     double kol;
   };
-  const L lines[] = {{"P1", "ULZ", 1, "A", 10.5}, {"P1", "IZL", 2, "A", 3.25},
-                     {"P1", "ULZ", 1, "B", 4},    {"P2", "ULZ", 1, "A", 7},
-                     {"P2", "IZL", 2, "A", 9},    {"P1", "IZL", 3, "B", 1.001}};
+  const L lines[] = {{"P1", "ULZ", 1, "A", "R", 10.5}, {"P1", "IZL", 2, "A", "M", 3.25},
+                     {"P1", "ULZ", 1, "B", "G", 4},    {"P2", "ULZ", 1, "A", "A", 7},
+                     {"P2", "IZL", 2, "A", "R", 9},    {"P1", "IZL", 3, "B", "R", 1.001},
+                     {"P1", "ULZ", 1, "U1", "R", 3},   {"P1", "ULZ", 1, "V1", "V", 2.5},
+                     {"P1", "IZL", 2, "S1", "S", 1},   {"P1", "IZL", 2, "C", "P", 2}};
   int number = 0;
   for (const L& l : lines) {
     ++number;
-    d->line(l.unit, l.kind, number, 1, D(1, number), l.dir, l.art, l.kol);
+    d->line(l.unit, l.kind, number, 1, D(1, number), l.dir, l.art, l.kol, "0", "0",
+            {{"PDOK_VP", QString::fromLatin1(l.vp)}});
     QString why;
     ASSERT_TRUE(sy_utrg::CjenikZaliha_Azuriraj(
-        conn(), sy_utrg::PromjeneZalihe({}, {{l.unit, l.art, "R", l.dir, l.kol}}), 1, &why))
+        conn(), sy_utrg::PromjeneZalihe({}, {{l.unit, l.art, l.vp, l.dir, l.kol}}), 1, &why))
         << why.toStdString();
   }
-  const double saved[] = {zal("P1", "A"), zal("P1", "B"), zal("P2", "A")};
-  EXPECT_DOUBLE_EQ(saved[0], 7.25);
-  EXPECT_DOUBLE_EQ(saved[2], -2);
+  struct Saved {
+    const char* unit;
+    const char* art;
+    double zal;
+  };
+  const Saved saved[] = {{"P1", "A", 7.25}, {"P1", "B", 2.999}, {"P2", "A", -2},
+                         {"P1", "U1", 3},   {"P1", "V1", 2.5},  {"P1", "C", -2}};
+  for (const Saved& s : saved) ASSERT_DOUBLE_EQ(zal(s.unit, s.art), s.zal) << s.unit << s.art;
   ASSERT_TRUE(d->exec(QStringLiteral("UPDATE DCIJ SET DCIJ_ZAL = 99")));
 
   ASSERT_TRUE(run({}));
-  EXPECT_DOUBLE_EQ(zal("P1", "A"), saved[0]);
-  EXPECT_DOUBLE_EQ(zal("P1", "B"), saved[1]);
-  EXPECT_DOUBLE_EQ(zal("P2", "A"), saved[2]);
+  for (const Saved& s : saved) EXPECT_DOUBLE_EQ(zal(s.unit, s.art), s.zal) << s.unit << s.art;
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DCIJ WHERE DCIJ_ART = 'S1'")).toInt(),
+            0);
   EXPECT_EQ(view.lines.first(), QStringLiteral("Početak ažuriranja zaliha."));
   EXPECT_EQ(view.lines.last(), QStringLiteral("Ažuriranje zaliha završeno."));
 }
 
-TEST_P(RebuildTest, NewRowsKindsAndRowsWithoutLines) {
+TEST_P(RebuildTest, NewRowsAndRowsWithoutLines) {
   article("A", "R");
-  article("U1", "U");
-  article("V1", "V");
+  article("S1", "S");
   d->line("P1", "ULZ", 1, 1, D(1, 5), 1, "A", 10, "2.5000", "25",
           {{"PDOK_CSP", CurV("3.75")}, {"PDOK_POR", QStringLiteral("25")}, {"PDOK_STP", 25}});
   d->line("P1", "ULZ", 2, 1, D(2, 5), 1, "A", 2, "2.7500", "5.5",
           {{"PDOK_CSP", CurV("4.00")}, {"PDOK_POR", QStringLiteral("25")}, {"PDOK_STP", 25}});
   d->line("P1", "IZL", 1, 1, D(3, 5), 2, "A", 5);
   d->line("P1", "IZL", 2, 1, D(3, 6), 2, "OUT", 4);  // only outputs, not in DART
-  d->line("P1", "ULZ", 3, 1, D(3, 7), 1, "U1", 3);   // a service
-  // A value line's quantity is counted by the save, but a value article keeps no stock.
-  d->line("P1", "ULZ", 4, 1, D(3, 8), 1, "V1", 3);
-  price("P1", "U1", 5);
-  price("P1", "V1", 3);
+  // A composite line moves no stock: its components' lines do.
+  d->line("P1", "IZL", 3, 1, D(3, 7), 2, "S1", 3, "0", "0", {{"PDOK_VP", QStringLiteral("S")}});
+  price("P1", "S1", 5);
   price("P1", "IDLE", 8);  // no line in the year
   price("P2", "IDLE", 6);  // a unit without any line
 
@@ -137,11 +147,10 @@ TEST_P(RebuildTest, NewRowsKindsAndRowsWithoutLines) {
   EXPECT_EQ(out.value("DCIJ_ISP").toString().trimmed(), QString());
   EXPECT_EQ(out.value("DCIJ_RBR").toInt(), 0);
   EXPECT_EQ(out.value("DCIJ_DAT").toDate(), EmptyDate());
-  EXPECT_EQ(zal("P1", "U1"), 0);
-  EXPECT_EQ(zal("P1", "V1"), 0);
+  EXPECT_EQ(zal("P1", "S1"), 0);
   EXPECT_EQ(zal("P1", "IDLE"), 0);
   EXPECT_EQ(zal("P2", "IDLE"), 0);
-  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DCIJ")).toInt(), 6);
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DCIJ")).toInt(), 5);
 }
 
 TEST_P(RebuildTest, OneArticleLeavesTheOthersAndTheirQuantities) {

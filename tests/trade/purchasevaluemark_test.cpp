@@ -30,14 +30,23 @@ class PurchaseValueMark : public TradeTest {
 INSTANTIATE_TEST_SUITE_P(Engines, PurchaseValueMark, ::testing::ValuesIn(testProviders()),
                          providerName);
 
+// A document on or before the mark takes it back to the day before its date, so the next
+// run, which starts the day after the mark, values it; a later one leaves it.
 TEST_P(PurchaseValueMark, SavesMoveTheMarkBackOnly) {
-  EXPECT_TRUE(PjedDatumObracunaNV("01", may(31), "01/KAL/7"));
-  EXPECT_TRUE(PjedDatumObracunaNV("01", QDate(2024, 6, 3), "01/KAL/8"));
+  EXPECT_TRUE(PjedDatumObracunaNV("01", QDate(2024, 6, 1), "01/KAL/8"));
   EXPECT_EQ(onv("01"), may(31));
   EXPECT_EQ(onv2("01"), "");
+  EXPECT_TRUE(PjedDatumObracunaNV("01", may(31), "01/KAL/7"));
+  EXPECT_EQ(onv("01"), may(30));
+  EXPECT_EQ(onv2("01"), "01/KAL/7");
   EXPECT_TRUE(PjedDatumObracunaNV("01", may(12), "01/KAL/9"));
-  EXPECT_EQ(onv("01"), may(12));
+  EXPECT_EQ(onv("01"), may(11));
   EXPECT_EQ(onv2("01"), "01/KAL/9");
+  // The run's own lowering goes to the date itself, and only from a later mark.
+  EXPECT_TRUE(PjedDatumObracunaNV_Najvise("01", may(11), "01/KAL/1"));
+  EXPECT_EQ(onv2("01"), "01/KAL/9");
+  EXPECT_TRUE(PjedDatumObracunaNV_Najvise("01", may(5), "01/KAL/1"));
+  EXPECT_EQ(onv("01"), may(5));
   // Never calculated: saves leave it empty.
   EXPECT_TRUE(PjedDatumObracunaNV("02", may(1), "02/KAL/1"));
   EXPECT_TRUE(d->scalar("SELECT PJED_ONV FROM PJED WHERE PJED_SIF = '02'").isNull());
@@ -57,7 +66,7 @@ TEST_P(PurchaseValueMark, ARunDeclaresItsEndOnlyWhenNoSaveMovedTheMark) {
   QString error;
   EXPECT_FALSE(PjedDatumObracunaNV_Obracun("01", QDate(2024, 7, 31), "", start, &error));
   EXPECT_TRUE(error.isEmpty());
-  EXPECT_EQ(onv("01"), may(12));
+  EXPECT_EQ(onv("01"), may(11));
   EXPECT_EQ(onv2("01"), "01/KAL/9");
 
   // A unit never calculated gets its first mark from a run.

@@ -223,9 +223,12 @@ bool Save(const Values& v) {
   if (a.options.CurDir.isEmpty()) a.options.CurDir = a.dataDir;
   sy_util::ToolbarMdiVisible(a.options.Tbar == 1 ? 1 : 0);
   if (sy_util::ZapisiOpcije(a.options)) return true;
-  a.err.Log(
-      0, QStringLiteral("Korisničke postavke nisu zapisane u datoteku ") + sy_util::OptionsFile(),
-      QStringLiteral("sy_opt"), QStringLiteral("cmdURedu_Click"), QStringLiteral("sy_opt"), true);
+  const QString text =
+      QStringLiteral("Korisničke postavke nisu zapisane u datoteku ") + sy_util::OptionsFile();
+  a.err.Log(0, text, QStringLiteral("sy_opt"), QStringLiteral("cmdURedu_Click"),
+            QStringLiteral("sy_opt"), false);
+  a.msg.MsgBox(text + QStringLiteral(".\nProvjerite smije li se pisati u tu mapu."),
+               SyLibClsMsg::Exclamation, a.appTitle);
   return false;
 }
 

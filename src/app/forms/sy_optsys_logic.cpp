@@ -42,12 +42,6 @@ int num(const Values& v, const char* name) {
   return v.value(QLatin1String(name)).toInt();
 }
 
-bool fail(DbConnection& c) {
-  app().err.Log(c.lastErrorNumber(), c.lastError(), kModule, QStringLiteral("cmdURedu_Click"),
-                kModule, true);
-  return false;
-}
-
 }  // namespace
 
 const QStringList& ScfgWriteOrder() {
@@ -194,24 +188,48 @@ bool ScfgWrite(DbConnection& conn, const QString& key, const QString& value) {
 
 bool Write(SyLibClsDataBase& db, const Values& v) {
   DbConnection& c = db.Connection();
-  DbTransaction tx(c);
-  if (!tx.ok()) return fail(c);
-  for (const QString& key : ScfgWriteOrder())
-    if (!ScfgWrite(c, key, ScfgText(key, v))) return fail(c);
-  const DbFirstRow count = QueryFirstRow(c, QStringLiteral("SELECT COUNT(*) FROM DCFG"));
-  if (!count.found()) return fail(c);
-  if (count.value(0).toLongLong() == 0 && !sy_table_init::InitDCFG(db)) return false;
-  QStringList sets;
-  QVariantList params;
-  for (const QString& col : DcfgWriteOrder()) {
-    sets << col + QStringLiteral(" = ?");
-    params << v.value(col);
+  // Reported after the rollback, so no lock outlives the message; the engine's own text goes
+  // to the error log only.
+  sy_table_init::HeldReports fillerReports;
+  bool filled = true;
+  QString error;
+  int number = 0;
+  {
+    DbTransaction tx(c);
+    const auto write = [&] {
+      if (!tx.ok()) return false;
+      for (const QString& key : ScfgWriteOrder())
+        if (!ScfgWrite(c, key, ScfgText(key, v))) return false;
+      const DbFirstRow count = QueryFirstRow(c, QStringLiteral("SELECT COUNT(*) FROM DCFG"));
+      if (!count.found()) return false;
+      if (count.value(0).toLongLong() == 0 && !sy_table_init::InitDCFG(db)) {
+        filled = false;  // the filler has its own report
+        return false;
+      }
+      QStringList sets;
+      QVariantList params;
+      for (const QString& col : DcfgWriteOrder()) {
+        sets << col + QStringLiteral(" = ?");
+        params << v.value(col);
+      }
+      // The settings table holds a single row.
+      return c.exec(QStringLiteral("UPDATE DCFG SET ") + sets.join(QStringLiteral(", ")), params) &&
+             tx.commit();
+    };
+    if (!write() && filled) {
+      error = c.lastError();
+      number = c.lastErrorNumber();
+      if (error.isEmpty()) error = QStringLiteral("Upis postavki nije uspio.");
+    }
   }
-  // The settings table holds a single row.
-  if (!c.exec(QStringLiteral("UPDATE DCFG SET ") + sets.join(QStringLiteral(", ")), params))
-    return fail(c);
-  if (!tx.commit()) return fail(c);
-  return true;
+  fillerReports.Release();
+  if (!filled) return false;
+  if (error.isEmpty()) return true;
+  app().err.Log(number, error, kModule, QStringLiteral("cmdURedu_Click"), kModule, false);
+  app().msg.MsgBox(QStringLiteral("Postavke nisu spremljene u bazu podataka.\n\nOpis greške "
+                                  "zapisan je u dnevnik grešaka (ERRORLOG.TXT)."),
+                   SyLibClsMsg::Exclamation, app().appTitle);
+  return false;
 }
 
 void ToSession(const Values& v) {

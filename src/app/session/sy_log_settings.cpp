@@ -101,10 +101,7 @@ bool dcfgValue(const DcfgField& f, const QVariant& stored, QVariant* out) {
   // A switch may sit in a column of another numeric type (DCFG_SER_VNS is currency).
   bool ok = false;
   qlonglong n = 0;
-  if (stored.userType() == qMetaTypeId<Currency>()) {
-    n = qlonglong(Round(stored.value<Currency>().toDouble()));
-    ok = true;
-  } else {
+  {
     const double d = stored.toDouble(&ok);
     if (ok && std::isfinite(d) && std::abs(d) < 1e15)
       n = qlonglong(Round(d));

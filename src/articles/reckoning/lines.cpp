@@ -22,11 +22,6 @@ double roundEven(double v, int n) {
   return std::nearbyint(v * f) / f;
 }
 
-// A stored amount: the currency type or a plain number.
-double amount(const QVariant& v) {
-  return v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>().toDouble() : v.toDouble();
-}
-
 Currency money(double v) {
   return Currency::fromDouble(v);
 }
@@ -115,11 +110,11 @@ bool CompositePrice(DbConnection& conn, const QString& code, const QString& unit
     if (!p.found()) continue;
     // Quantity times price, kept in the currency type without rounding between lines.
     const double kol = double(l.value(1).toFloat());
-    out->bfc = out->bfc + money(amount(p.value(0)) * kol);
-    out->nfc = out->nfc + money(amount(p.value(1)) * kol);
-    out->nc = out->nc + money(amount(p.value(2)) * kol);
-    out->cbp = out->cbp + money(amount(p.value(3)) * kol);
-    out->cpn = out->cpn + money(amount(p.value(4)) * kol);
+    out->bfc = out->bfc + money(p.value(0).toDouble() * kol);
+    out->nfc = out->nfc + money(p.value(1).toDouble() * kol);
+    out->nc = out->nc + money(p.value(2).toDouble() * kol);
+    out->cbp = out->cbp + money(p.value(3).toDouble() * kol);
+    out->cpn = out->cpn + money(p.value(4).toDouble() * kol);
   }
   out->csp = PriceWithTax(out->cbp, stp, out->cpn);
   return true;
@@ -146,7 +141,7 @@ bool CheckPriceRow(const article::Record& row, const QList<article::Record>& lis
     return told("tdbt_dcij_por");
   for (const char* f : {"DCIJ_BFC", "DCIJ_NFC", "DCIJ_NC", "DCIJ_CBP", "DCIJ_CPN", "DCIJ_CSP",
                         "DCIJ_NC2", "DCIJ_CBP2", "DCIJ_CSP2"})
-    if (amount(row.value(QLatin1String(f))) < 0) {
+    if (row.value(QLatin1String(f)).toDouble() < 0) {
       *refusal = {QStringLiteral("Cijena ne može biti negativna!"), SyLibClsMsg::Exclamation,
                   QStringLiteral("tdbn_") + QString::fromLatin1(f).toLower(), -1};
       return false;

@@ -241,7 +241,7 @@ bool AdoXmlSource::readSchema() {
       return true;
     }
   }
-  if (!xml_.error().isEmpty()) return fail(messageFile(xml_.error()));
+  if (!xml_.error().isEmpty()) return fail(messageFile(xml_.error()), xml_.detail());
   return fail(messageFile(QStringLiteral("XML nije izvoz skupa zapisa (nema rs:data)")));
 }
 
@@ -317,7 +317,7 @@ bool AdoXmlSource::next(QVector<QVariant>& values) {
     return ok;
   }
   done_ = true;
-  if (!xml_.error().isEmpty()) return fail(messageFile(xml_.error()));
+  if (!xml_.error().isEmpty()) return fail(messageFile(xml_.error()), xml_.detail());
   return false;
 }
 

@@ -239,8 +239,7 @@ bool writeXlsx(Recordset& rs, const ExportOptions& options, const QString& path,
           break;
         }
         case AdoType::Currency:
-          ok = worksheet_write_number(sheet, row, col, v.value<Currency>().toDouble(), nullptr) ==
-               LXW_NO_ERROR;
+          ok = worksheet_write_number(sheet, row, col, v.toDouble(), nullptr) == LXW_NO_ERROR;
           break;
         case AdoType::Single:
           ok = worksheet_write_number(sheet, row, col, floatText(v, types[i]).toDouble(),

@@ -1,5 +1,6 @@
 #include "dbtools/exchange/rowsource.h"
 #include <QFileInfo>
+#include "core/appcontext.h"
 #include "dbtools/exchange/adoxml.h"
 #include "dbtools/exchange/textsource.h"
 #include "dbtools/exchange/xlssource.h"
@@ -21,10 +22,37 @@ QString RowSource::messageFile(const QString& what) const {
   return QStringLiteral("Datoteka \"%1\": %2").arg(QFileInfo(path_).fileName(), what);
 }
 
+void LogDetail(const RowSource& source, const QString& module) {
+  if (source.detail().isEmpty()) return;
+  app().err.Log(0, source.messageFile(source.detail()), module, QStringLiteral("Uvoz"), module,
+                false);
+}
+
 QString ColumnLetters(int index) {
   QString s;
   for (int n = index + 1; n > 0; n = (n - 1) / 26) s.prepend(QChar(u'A' + (n - 1) % 26));
   return s;
+}
+
+int CellColumn(QStringView ref) {
+  int col = 0;
+  qsizetype i = 0;
+  for (; i < ref.size(); ++i) {
+    const char16_t c = ref[i].unicode();
+    int letter = 0;
+    if (c >= u'A' && c <= u'Z')
+      letter = c - u'A' + 1;
+    else if (c >= u'a' && c <= u'z')
+      letter = c - u'a' + 1;
+    else
+      break;
+    col = col * 26 + letter;
+    if (col > kLastSheetColumn + 1) return -1;
+  }
+  if (i == 0) return -1;
+  for (qsizetype j = i; j < ref.size(); ++j)
+    if (ref[j] < u'0' || ref[j] > u'9') return -1;
+  return col - 1;
 }
 
 QString CellText(const QVariant& v) {

@@ -46,6 +46,9 @@ class RowSource {
   // ADO type codes of the fields when the file carries them (our XML), else empty.
   const QVector<int>& fieldTypes() const { return types_; }
   const QString& error() const { return error_; }
+  // A library's own text of what stopped the read (the XML parser's), for the error log;
+  // empty when there is none.
+  const QString& detail() const { return detail_; }
   // The file's row of the last row read (the field names are row 1 in text and sheets).
   int rowNumber() const { return row_; }
 
@@ -57,14 +60,22 @@ class RowSource {
  protected:
   bool fail(const QString& message) {
     error_ = message;
+    detail_.clear();
     return false;
   }
   bool failAt(int column, const QString& what) { return fail(messageAt(row_, column, what)); }
+  // A failure told to the user in message, with the library's own text beside it.
+  bool fail(const QString& message, const QString& detail) {
+    fail(message);
+    detail_ = detail;
+    return false;
+  }
 
   QString path_;
   QStringList fields_;
   QVector<int> types_;
   QString error_;
+  QString detail_;
   int row_ = 0;
 };
 
@@ -76,7 +87,17 @@ std::unique_ptr<RowSource> OpenSource(const QString& path, const SourceOptions& 
 // reads back as a double and gives its digits without decimals; Null gives an empty text.
 QString CellText(const QVariant& v);
 
+// Writes a source's detail() to the error log under the module's name (nothing when empty).
+void LogDetail(const RowSource& source, const QString& module);
+
 // Spreadsheet column letters of a 0-based index: 0 "A", 25 "Z", 26 "AA".
 QString ColumnLetters(int index);
+
+// The last column a sheet has: XFD.
+inline constexpr int kLastSheetColumn = 16383;
+// The 0-based column of a cell reference ("C7" -> 2): letters A to Z (either case), then only
+// digits. -1 for a reference without letters, with any other character, or past the sheet's
+// last column (however long: the count stops there).
+int CellColumn(QStringView ref);
 
 }  // namespace exchange

@@ -19,19 +19,27 @@ int safexml_read(void* ctx, char* buffer, int len) {
   return n;
 }
 
+namespace {
+// "(redak N)" when the line is known.
+QString atLine(int line) {
+  return line > 0 ? QStringLiteral(" (redak %1)").arg(line) : QString();
+}
+}  // namespace
+
 void safexml_error(void* arg, const char* msg, int, void* locator) {
   auto* self = static_cast<SafeXmlReader*>(arg);
   if (!self->error_.isEmpty()) return;
-  const int line = locator ? xmlTextReaderLocatorLineNumber(locator) : 0;
+  // The parser's own line is where it stopped; the locator's is that of the last node made.
+  int line = self->line();
+  if (line <= 0 && locator) line = xmlTextReaderLocatorLineNumber(locator);
+  // The user gets what is wrong and where; the parser's own words are kept for the log.
+  self->detail_ = QString::fromUtf8(msg).trimmed() + atLine(line);
   if (std::strstr(msg, "ntity") || std::strstr(msg, "DOCTYPE")) {
     self->error_ =
-        QStringLiteral("XML s deklaracijom DOCTYPE ili entitetima nije dopušten (redak %1)")
-            .arg(line);
+        QStringLiteral("XML s deklaracijom DOCTYPE ili entitetima nije dopušten") + atLine(line);
     return;
   }
-  self->error_ = QStringLiteral("XML nije ispravan (redak %1): %2")
-                     .arg(line)
-                     .arg(QString::fromUtf8(msg).trimmed());
+  self->error_ = QStringLiteral("XML nije ispravan") + atLine(line);
 }
 
 namespace {
@@ -56,6 +64,7 @@ bool SafeXmlReader::start(void* reader) {
   if (reader_) xmlFreeTextReader(R(reader_));
   reader_ = reader;
   error_.clear();
+  detail_.clear();
   inputFailed_ = false;
   if (!reader_) {
     error_ = QStringLiteral("XML se ne može čitati");
@@ -83,15 +92,15 @@ bool SafeXmlReader::read() {
     const int type = xmlTextReaderNodeType(R(reader_));
     if (type == XML_READER_TYPE_DOCUMENT_TYPE || type == XML_READER_TYPE_ENTITY_REFERENCE ||
         type == XML_READER_TYPE_ENTITY) {
-      error_ = QStringLiteral("XML s deklaracijom DOCTYPE ili entitetima nije dopušten (redak %1)")
-                   .arg(line());
+      error_ = QStringLiteral("XML s deklaracijom DOCTYPE ili entitetima nije dopušten") +
+               atLine(line());
       return false;
     }
     return true;
   }
   if (rc < 0 && error_.isEmpty())
     error_ = inputFailed_ ? QStringLiteral("datoteka se ne može pročitati do kraja")
-                          : QStringLiteral("XML nije ispravan (redak %1)").arg(line());
+                          : QStringLiteral("XML nije ispravan") + atLine(line());
   if (inputFailed_ && rc <= 0 && !error_.startsWith(QLatin1String("datoteka")))
     error_ = QStringLiteral("datoteka se ne može pročitati do kraja");
   return false;

@@ -46,7 +46,10 @@ class SafeXmlReader {
   // The text content of the current element up to its end (the reader then stands on
   // its end); empty for an empty element.
   bool readElementText(QString* out);
+  // What is wrong, in Croatian, with the line when it is known.
   const QString& error() const { return error_; }
+  // The parser's own text of the error, for the error log; empty when it gave none.
+  const QString& detail() const { return detail_; }
   int line() const;
 
  private:
@@ -55,6 +58,7 @@ class SafeXmlReader {
   QByteArray memory_;
   Input input_;
   QString error_;
+  QString detail_;
   bool inputFailed_ = false;
 
   friend int safexml_read(void* ctx, char* buffer, int len);

@@ -1,6 +1,8 @@
 #include "dbtools/exchange/tableimport.h"
 #include <QFileInfo>
+#include <QSet>
 #include <cmath>
+#include "company/dblater.h"
 #include "company/dbvalue.h"
 #include "company/sy_util_rs.h"
 #include "core/currency.h"
@@ -13,6 +15,42 @@ namespace {
 
 bool isAutoId(const QString& name) {
   return name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0;
+}
+
+// One value of a key as the engines compare it: text without its trailing blanks and
+// regardless of letter case, amounts by their first two decimals, Null as a value of its own.
+QString keyPart(int adoType, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return QStringLiteral("N");
+  switch (adoType) {
+    case AdoType::VarWChar:
+    case AdoType::LongVarWChar:
+      return QLatin1Char('T') + dbvalue::rightTrimmed(v.toString()).toUpper();
+    case AdoType::Single:
+    case AdoType::Currency: {
+      const double d = v.toDouble();
+      if (!std::isfinite(d) || std::fabs(d) >= 9e14)
+        return QLatin1Char('R') + QString::number(d, 'g', 17);
+      const int64_t cent = 100;
+      const int64_t raw = Currency::fromDouble(d).raw();
+      return QLatin1Char('C') + QString::number(raw - ((raw % cent) + cent) % cent);
+    }
+    case AdoType::SmallInt:
+    case AdoType::Integer:
+    case AdoType::BigInt:
+    case AdoType::Boolean:
+      return QLatin1Char('I') + QString::number(v.toLongLong());
+    case AdoType::Double: {
+      const double d = v.toDouble();
+      return QLatin1Char('D') + QString::number(d == 0 ? 0.0 : d, 'g', 17);
+    }
+    case AdoType::Date:
+    case AdoType::DBTimeStamp:
+      return QLatin1Char('W') + dbvalue::dateTimeText(dbvalue::wallClock(v.toDateTime()));
+    case AdoType::LongVarBinary:
+      return QLatin1Char('B') + QString::fromLatin1(v.toByteArray().toHex());
+    default:
+      return QLatin1Char('X') + v.toString();
+  }
 }
 
 }  // namespace
@@ -50,41 +88,41 @@ QVector<int> TableImport::mapByName(const QStringList& fields) const {
   return m;
 }
 
-bool TableImport::keyExists(const QVector<QVariant>& row, const QVector<int>& keyCols,
-                            bool* exists) {
-  QStringList where;
-  QVariantList params;
+QString TableImport::keyOf(const QVector<QVariant>& row, const QVector<int>& keyCols) const {
+  QString key;
   for (const int k : keyCols) {
-    const DbColumn& c = columns_[k];
-    const QVariant& v = row[k];
-    if (!v.isValid()) {
-      where << c.name + QStringLiteral(" IS NULL");
-    } else if (c.adoType == AdoType::Single || c.adoType == AdoType::Currency) {
-      // Amounts match when they agree in their first two decimals.
-      const Currency cur =
-          dbvalue::isCurrency(v) ? v.value<Currency>() : Currency::fromDouble(v.toDouble());
-      const int64_t cent = 100;
-      int64_t raw = cur.raw();
-      int64_t lo = raw - ((raw % cent) + cent) % cent;
-      where << c.name + QStringLiteral(" >= ? AND ") + c.name + QStringLiteral(" < ?");
-      params << QVariant::fromValue(Currency::fromRaw(lo))
-             << QVariant::fromValue(Currency::fromRaw(lo + cent));
-    } else {
-      where << c.name + QStringLiteral(" = ?");
-      params << v;
-    }
+    const QString part = keyPart(columns_[k].adoType, row[k]);
+    key += QString::number(part.size()) + QLatin1Char(':') + part;
   }
-  DbResult res;
-  const QString sql = conn_.dialect().limit(
-      QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table_, where.join(QStringLiteral(" AND "))),
-      1);
-  if (!conn_.query(sql, params, res)) return false;
-  *exists = !res.rows.isEmpty();
-  return true;
+  return key;
+}
+
+bool TableImport::readKeys(const QVector<int>& keyCols, QSet<QString>* keys) {
+  QStringList names;
+  for (const int k : keyCols) names << columns_[k].name;
+  class Sink : public DbRowSink {
+   public:
+    Sink(const TableImport& t, const QVector<int>& cols, QSet<QString>* out)
+        : t_(t), cols_(cols), out_(out) {}
+    void columns(const QVector<DbColumn>&) override {}
+    bool row(const QVector<QVariant>& values) override {
+      QVector<QVariant> row(t_.columns().size());
+      for (int i = 0; i < cols_.size(); ++i) row[cols_[i]] = values.value(i);
+      out_->insert(t_.keyOf(row, cols_));
+      return true;
+    }
+
+   private:
+    const TableImport& t_;
+    const QVector<int>& cols_;
+    QSet<QString>* out_;
+  } sink(*this, keyCols, keys);
+  return conn_.queryRows(
+      QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table_), {}, sink);
 }
 
 bool TableImport::flush(QVector<QVector<QVariant>>& batch, const QVector<int>& lines,
-                        RowSource& source, ImportResult& r) {
+                        RowSource& source, bool waitEach, ImportResult& r) {
   if (batch.isEmpty()) return true;
   QStringList names;
   for (const DbColumn& c : columns_) names << c.name;
@@ -99,7 +137,9 @@ bool TableImport::flush(QVector<QVector<QVariant>>& batch, const QVector<int>& l
   const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                           .arg(table_, names.join(u','),
                                QStringList(QVector<QString>(batch.size(), one)).join(u','));
-  if (!conn_.exec(sql, params)) {
+  qint64 written = 0;
+  if (!conn_.exec(sql, params, waitEach ? &written : nullptr)) {
+    if (!waitEach) return false;
     const QString rows =
         lines.size() == 1 ? QStringLiteral("redak %1").arg(lines.first())
                           : QStringLiteral("redci %1 do %2").arg(lines.first()).arg(lines.last());
@@ -114,7 +154,20 @@ bool TableImport::flush(QVector<QVector<QVariant>>& batch, const QVector<int>& l
 
 ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
                               const std::function<void(int)>& progress) {
+  // A server may take the writes without waiting for each: a refused one then shows only at
+  // the end, so the import, rolled back, goes again waiting for each write to name its lines.
+  bool refused = false;
+  const ImportResult r = runOnce(source, options, progress, !dblater::SendsLater(conn_), &refused);
+  // Inside a caller's transaction the refusal has spoilt it: no second pass then.
+  if (!refused || conn_.transactionDepth() > 0) return r;
+  return runOnce(source, options, progress, true, &refused);
+}
+
+ImportResult TableImport::runOnce(RowSource& source, const ImportOptions& options,
+                                  const std::function<void(int)>& progress, bool waitEach,
+                                  bool* refused) {
   ImportResult r;
+  *refused = false;
   if (table_.isEmpty()) {
     r.errors << error_;
     return r;
@@ -146,7 +199,9 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     r.errors << conn_.lastError();
     return r;
   }
-  if (options.replaceAll && !conn_.exec(QStringLiteral("DELETE FROM %1").arg(table_))) {
+  qint64 emptied = 0;
+  if (options.replaceAll &&
+      !conn_.exec(QStringLiteral("DELETE FROM %1").arg(table_), {}, &emptied)) {
     r.errors
         << QStringLiteral("Tabela %1 se ne može isprazniti: %2").arg(table_, conn_.lastError());
     return r;
@@ -161,11 +216,16 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     }
     hadRows = !res.rows.isEmpty();
   }
-  // The key test sees the rows added before it, so rows go in one at a time then.
+  // The table's keys are read once; the key test then also sees the rows added before it.
   const bool keyTest = hadRows && options.skipExisting && !keyCols.isEmpty();
+  QSet<QString> keys;
+  if (keyTest && !readKeys(keyCols, &keys)) {
+    r.errors << source.messageFile(
+        QStringLiteral("provjera ključa nije uspjela (%1)").arg(conn_.lastError()));
+    return r;
+  }
   const int perStatement =
-      keyTest ? 1
-              : std::max(1, std::min(100, 30000 / int(std::max<qsizetype>(1, columns_.size()))));
+      std::max(1, std::min(100, 30000 / int(std::max<qsizetype>(1, columns_.size()))));
 
   QVector<QVariant> defaults;
   for (const DbColumn& c : columns_) defaults << sy_util::TypeDefaultValue(c.adoType);
@@ -191,22 +251,20 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     if (r.errors.size() >= kMaxErrors) break;
     if (!rowOk || !r.errors.isEmpty()) continue;
     if (keyTest) {
-      bool exists = false;
-      if (!keyExists(row, keyCols, &exists)) {
-        r.errors << source.messageFile(QStringLiteral("redak %1: provjera ključa nije uspjela (%2)")
-                                           .arg(source.rowNumber())
-                                           .arg(conn_.lastError()));
-        break;
-      }
-      if (exists) {
+      const QString key = keyOf(row, keyCols);
+      if (keys.contains(key)) {
         ++r.skipped;
         continue;
       }
+      keys.insert(key);
     }
     batch << row;
     lines << source.rowNumber();
     if (batch.size() >= perStatement) {
-      if (!flush(batch, lines, source, r)) break;
+      if (!flush(batch, lines, source, waitEach, r)) {
+        *refused = !waitEach;
+        break;
+      }
       lines.clear();
     }
     if (progress) {
@@ -215,7 +273,12 @@ ImportResult TableImport::run(RowSource& source, const ImportOptions& options,
     }
   }
   if (!source.error().isEmpty()) r.errors << source.error();
-  if (r.errors.isEmpty()) flush(batch, lines, source, r);
+  if (r.errors.isEmpty() && !*refused)
+    *refused = !flush(batch, lines, source, waitEach, r) && !waitEach;
+  if (r.errors.isEmpty() && !*refused && !waitEach) *refused = !dblater::Settle(conn_);
+  if (*refused)
+    r.errors << source.messageFile(
+        QStringLiteral("baza podataka je odbila upis (%1)").arg(conn_.lastError()));
   if (!r.errors.isEmpty()) {
     r.added = 0;
     r.skipped = 0;

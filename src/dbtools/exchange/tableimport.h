@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 #include <QVector>
@@ -55,9 +56,17 @@ class TableImport {
   const QString& error() const { return error_; }
 
  private:
-  bool keyExists(const QVector<QVariant>& row, const QVector<int>& keyCols, bool* exists);
+  // The key of a row over the key columns, as the duplicate test compares it.
+  QString keyOf(const QVector<QVariant>& row, const QVector<int>& keyCols) const;
+  // The keys of the table's rows, read once.
+  bool readKeys(const QVector<int>& keyCols, QSet<QString>* keys);
+  // One pass over the file. waitEach: each write waits for the engine, so a refused one is
+  // told with its lines; else a refused write sets *refused and is told without them.
+  ImportResult runOnce(RowSource& source, const ImportOptions& options,
+                       const std::function<void(int)>& progress, bool waitEach, bool* refused);
+  // Writes the batch; false when it was refused (with its lines in errors when waitEach).
   bool flush(QVector<QVector<QVariant>>& batch, const QVector<int>& lines, RowSource& source,
-             ImportResult& r);
+             bool waitEach, ImportResult& r);
   DbConnection& conn_;
   QString table_;
   QVector<DbColumn> columns_;

@@ -63,8 +63,8 @@ bool ConvertToColumn(const QVariant& in, const DbColumn& col, QVariant* out, QSt
   const bool isText = inType == QMetaType::QString;
   const bool isDate = inType == QMetaType::QDateTime;
   const bool isBool = inType == QMetaType::Bool;
-  const bool isNumber = !isText && !isDate && !isBool && in.canConvert<double>() &&
-                        inType != QMetaType::QByteArray && !dbvalue::isCurrency(in);
+  const bool isNumber =
+      !isText && !isDate && !isBool && in.canConvert<double>() && inType != QMetaType::QByteArray;
   switch (col.adoType) {
     case AdoType::VarWChar:
     case AdoType::LongVarWChar: {
@@ -97,8 +97,6 @@ bool ConvertToColumn(const QVariant& in, const DbColumn& col, QVariant* out, QSt
       double d = 0;
       if (isBool)
         d = in.toBool() ? 1 : 0;
-      else if (dbvalue::isCurrency(in))
-        d = in.value<Currency>().toDouble();
       else if (isText ? !parseNumber(in.toString(), &d) : !isNumber) {
         *what = QStringLiteral("\"%1\" nije broj").arg(shortText(in.toString()));
         return false;
@@ -124,9 +122,7 @@ bool ConvertToColumn(const QVariant& in, const DbColumn& col, QVariant* out, QSt
     case AdoType::Single:
     case AdoType::Double: {
       double d = 0;
-      if (dbvalue::isCurrency(in))
-        d = in.value<Currency>().toDouble();
-      else if (isText ? !parseNumber(in.toString(), &d) : !isNumber) {
+      if (isText ? !parseNumber(in.toString(), &d) : !isNumber) {
         *what = QStringLiteral("\"%1\" nije broj").arg(shortText(in.toString()));
         return false;
       } else if (!isText)

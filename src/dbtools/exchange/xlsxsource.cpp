@@ -11,17 +11,10 @@ namespace {
 
 constexpr qint64 kMaxPartBytes = qint64(512) << 20;
 
-// Column index of a cell reference ("C7" -> 2); -1 when it has no letters.
-int columnOf(const QString& ref) {
-  int col = 0, i = 0;
-  for (; i < ref.size() && ref[i].isLetter(); ++i)
-    col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-  return i == 0 ? -1 : col - 1;
-}
-
+// The row of a cell reference whose column CellColumn read.
 int rowOf(const QString& ref) {
-  int i = 0;
-  while (i < ref.size() && ref[i].isLetter()) ++i;
+  qsizetype i = 0;
+  while (i < ref.size() && (ref[i] < u'0' || ref[i] > u'9')) ++i;
   return QStringView(ref).mid(i).toInt();
 }
 
@@ -111,7 +104,7 @@ bool XlsxSource::readSheetName(QString* sheetPath) {
       x.attribute("r:id", &rid);
       break;
     }
-  if (!x.error().isEmpty()) return fail(messageFile(x.error()));
+  if (!x.error().isEmpty()) return fail(messageFile(x.error()), x.detail());
   if (rid.isEmpty()) return fail(messageFile(QStringLiteral("radna knjiga nema listova")));
   if (!zip_.readAll(QStringLiteral("xl/_rels/workbook.xml.rels"), bytes, kMaxPartBytes))
     return fail(messageFile(zip_.error()));
@@ -125,7 +118,7 @@ bool XlsxSource::readSheetName(QString* sheetPath) {
       break;
     }
   }
-  if (!x.error().isEmpty()) return fail(messageFile(x.error()));
+  if (!x.error().isEmpty()) return fail(messageFile(x.error()), x.detail());
   if (target.isEmpty()) return fail(messageFile(QStringLiteral("list radne knjige nije pronađen")));
   *sheetPath =
       target.startsWith(u'/') ? target.mid(1) : QDir::cleanPath(QStringLiteral("xl/") + target);
@@ -169,7 +162,7 @@ bool XlsxSource::readSharedStrings() {
       }
     }
   }
-  if (!x.error().isEmpty()) return fail(messageFile(x.error()));
+  if (!x.error().isEmpty()) return fail(messageFile(x.error()), x.detail());
   return true;
 }
 
@@ -202,7 +195,7 @@ bool XlsxSource::readStyles() {
       inXfs = false;
     }
   }
-  if (!x.error().isEmpty()) return fail(messageFile(x.error()));
+  if (!x.error().isEmpty()) return fail(messageFile(x.error()), x.detail());
   return true;
 }
 
@@ -255,7 +248,8 @@ bool XlsxSource::readRow(QVector<QVariant>& cells, bool* got) {
     if (!xml_.read()) {
       sheetDone_ = true;
       if (!xml_.error().isEmpty() || !zip_.error().isEmpty())
-        return fail(messageFile(zip_.error().isEmpty() ? xml_.error() : zip_.error()));
+        return zip_.error().isEmpty() ? fail(messageFile(xml_.error()), xml_.detail())
+                                      : fail(messageFile(zip_.error()));
       return true;
     }
     const int t = xml_.nodeType();
@@ -279,8 +273,9 @@ bool XlsxSource::readRow(QVector<QVariant>& cells, bool* got) {
       xml_.attribute("r", &ref);
       xml_.attribute("t", &type);
       xml_.attribute("s", &style);
-      const int col = ref.isEmpty() ? nextCol : columnOf(ref);
-      if (col < 0 || col > 16383) return failAt(nextCol, QStringLiteral("neispravna ćelija"));
+      const int col = ref.isEmpty() ? nextCol : CellColumn(ref);
+      if (col < 0 || col > kLastSheetColumn)
+        return failAt(nextCol, QStringLiteral("neispravna ćelija \"%1\"").arg(ref.left(20)));
       nextCol = col + 1;
       bool hasV = false, hasF = false;
       if (!xml_.isEmptyElement()) {
@@ -291,12 +286,12 @@ bool XlsxSource::readRow(QVector<QVariant>& cells, bool* got) {
           if (et != SafeXmlReader::Element) continue;
           if (xml_.nameIs("v")) {
             hasV = true;
-            if (!xml_.readElementText(&v)) return fail(messageFile(xml_.error()));
+            if (!xml_.readElementText(&v)) return fail(messageFile(xml_.error()), xml_.detail());
           } else if (xml_.nameIs("f")) {
             hasF = true;
           } else if (xml_.nameIs("t")) {
             QString s;
-            if (!xml_.readElementText(&s)) return fail(messageFile(xml_.error()));
+            if (!xml_.readElementText(&s)) return fail(messageFile(xml_.error()), xml_.detail());
             inl += s;
           } else if (xml_.nameIs("rPh") && !xml_.isEmptyElement()) {
             QString skip;
@@ -312,7 +307,7 @@ bool XlsxSource::readRow(QVector<QVariant>& cells, bool* got) {
       cells[col] = value;
       any = true;
     }
-    if (!xml_.error().isEmpty()) return fail(messageFile(xml_.error()));
+    if (!xml_.error().isEmpty()) return fail(messageFile(xml_.error()), xml_.detail());
     if (any) {
       *got = true;
       return true;
@@ -329,13 +324,14 @@ bool XlsxSource::checkMerged() {
       xml_.attribute("ref", &ref);
       const QString first = ref.section(u':', 0, 0);
       row_ = rowOf(first);
-      return failAt(columnOf(first), QStringLiteral("spojene ćelije %1 nisu podržane; razdvojite "
-                                                    "ih i upišite vrijednost u svaki redak")
-                                         .arg(ref));
+      return failAt(CellColumn(first), QStringLiteral("spojene ćelije %1 nisu podržane; razdvojite "
+                                                      "ih i upišite vrijednost u svaki redak")
+                                           .arg(ref));
     }
   }
   if (!xml_.error().isEmpty() || !zip_.error().isEmpty())
-    return fail(messageFile(zip_.error().isEmpty() ? xml_.error() : zip_.error()));
+    return zip_.error().isEmpty() ? fail(messageFile(xml_.error()), xml_.detail())
+                                  : fail(messageFile(zip_.error()));
   return true;
 }
 

@@ -176,6 +176,7 @@ bool LoadWorkList(const QString& path, Recordset& work, QString* error) {
   auto src = exchange::OpenSource(path, o);
   if (!src->open()) {
     *error = src->error();
+    exchange::LogDetail(*src, QStringLiteral("sy_dbimport_atr31"));
     return false;
   }
   QVector<QVariant> row;
@@ -197,6 +198,7 @@ bool LoadWorkList(const QString& path, Recordset& work, QString* error) {
   }
   if (!src->error().isEmpty()) {
     *error = src->error();
+    exchange::LogDetail(*src, QStringLiteral("sy_dbimport_atr31"));
     return false;
   }
   if (work.VisibleRowCount() > 0) work.MoveFirst();

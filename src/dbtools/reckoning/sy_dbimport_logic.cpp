@@ -4,6 +4,10 @@
 #include "core/format.h"
 #include "core/sy_util_text.h"
 
+namespace {
+const QString kModule = QStringLiteral("sy_dbimport");
+}  // namespace
+
 sy_dbimport_logic::sy_dbimport_logic(DbConnection& conn, const QString& p_tablename,
                                      const QString& p_key, bool p_uniquekey)
     : conn_(conn),
@@ -33,6 +37,7 @@ bool sy_dbimport_logic::LoadPreview() {
   auto src = exchange::OpenSource(FileName, {codePage});
   if (!src->open()) {
     error_ = src->error();
+    exchange::LogDetail(*src, kModule);
     return false;
   }
   FileFields = src->fields();
@@ -40,6 +45,7 @@ bool sy_dbimport_logic::LoadPreview() {
   QVector<QVariant> row;
   while (PreviewRows.size() < kPreviewRows && src->next(row)) PreviewRows << row;
   error_ = src->error();
+  exchange::LogDetail(*src, kModule);
   return error_.isEmpty();
 }
 
@@ -62,6 +68,7 @@ QString sy_dbimport_logic::Run(const std::function<void(int)>& progress) {
   o.replaceAll = DeleteFirst;
   if (Mapping.size() == FileFields.size() && !FileFields.isEmpty()) o.mapping = Mapping;
   result_ = import_.run(*src, o, progress);
+  exchange::LogDetail(*src, kModule);
   if (result_.noKeyField)
     return QStringLiteral("Greška - ulazna datoteka ne može se iportirati u tabelu");
   if (!result_.ok) {

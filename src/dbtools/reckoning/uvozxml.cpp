@@ -28,6 +28,7 @@ bool UvozXmlUTabeluDatoteka(const QString& path, Recordset& rs, QString* error) 
   exchange::ImportOptions o;
   o.skipExisting = false;
   const exchange::ImportResult r = imp.run(source, o);
+  exchange::LogDetail(source, QStringLiteral("sy_util"));
   if (!r.ok) {
     *error = r.errors.join(QStringLiteral("\r\n"));
     return false;

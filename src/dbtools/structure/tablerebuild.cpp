@@ -98,8 +98,6 @@ QString misfit(const QVariant& v, const DbFieldDef& to) {
     if (!number.match(t).hasMatch())
       return QStringLiteral("ima vrijednost \"%1\" koja nije broj").arg(v.toString().left(40));
     d = t.toDouble();
-  } else if (dbvalue::isCurrency(v)) {
-    d = v.value<Currency>().toDouble();
   } else {
     bool ok = false;
     d = v.toDouble(&ok);

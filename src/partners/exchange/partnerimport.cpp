@@ -21,19 +21,25 @@ bool fail(QString* error, const QString& text) {
 
 const QString kCode = QStringLiteral("PART_SIF");
 
+// A sheet that could not be read: its message for the user, the reader's own text to the log.
+bool failed(const exchange::RowSource& src, QString* error) {
+  exchange::LogDetail(src, QStringLiteral("mp_e_part"));
+  return fail(error, src.error());
+}
+
 }  // namespace
 
 bool ReadEracunSheet(const QString& path, QVector<EracunRow>* rows, QString* error) {
   exchange::SourceOptions o;
   o.minColumns = 5;
   auto src = exchange::OpenSource(path, o);
-  if (!src->open()) return fail(error, src->error());
+  if (!src->open()) return failed(*src, error);
   rows->clear();
   QVector<QVariant> row;
   while (src->next(row))
     *rows << EracunRow{exchange::CellText(row.value(1)), exchange::CellText(row.value(2)),
                        exchange::CellText(row.value(3)), exchange::CellText(row.value(4))};
-  return src->error().isEmpty() || fail(error, src->error());
+  return src->error().isEmpty() || failed(*src, error);
 }
 
 bool ImportEracun(DbConnection& conn, const QVector<EracunRow>& rows, EracunResult* result,
@@ -83,7 +89,7 @@ bool ReadSheet(const QString& path, int columns, QVector<QVector<QVariant>>* row
   exchange::SourceOptions o;
   o.minColumns = columns;
   auto src = exchange::OpenSource(path, o);
-  if (!src->open()) return fail(error, src->error());
+  if (!src->open()) return failed(*src, error);
   if (src->fields().size() > columns)
     return fail(error, src->messageFile(
                            QStringLiteral("list ima %1 stupaca, a definicija polja za import %2")
@@ -102,7 +108,7 @@ bool ReadSheet(const QString& path, int columns, QVector<QVector<QVariant>>* row
     row.resize(columns);
     *rows << row;
   }
-  return src->error().isEmpty() || fail(error, src->error());
+  return src->error().isEmpty() || failed(*src, error);
 }
 
 namespace {

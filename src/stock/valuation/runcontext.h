@@ -41,6 +41,16 @@ class RunView {
   virtual void Warn(const QString& text) = 0;
 };
 
+// A run nobody watches: its lines, progress and warnings go nowhere.
+class QuietRunView : public RunView {
+ public:
+  void AddLine(const QString&) override {}
+  void ReplaceLastLine(const QString&) override {}
+  void Progress(int) override {}
+  void ProcessEvents() override {}
+  void Warn(const QString&) override {}
+};
+
 // A table of the business year: the code and the four digits; empty for a year that is not one.
 QString YearTable(const char* code, int year);
 

@@ -10,9 +10,9 @@ RunMark::RunMark(int callMode, const QString& unit, const QDate& periodTo, const
 
 bool RunMark::Begin() {
   if (callMode_ == 2) return true;
-  // The claim lies a day past the end, so a save dated on the end day moves it back too.
+  // A save dated on the end day moves the claim back too.
   claimed_.postoji = true;
-  claimed_.onv = periodTo_.addDays(1);
+  claimed_.onv = periodTo_;
   claimed_.onv2 = QStringLiteral("OBRAČUN ") + app().session.user.SUSR_LOG.trimmed() +
                   QLatin1Char(' ') +
                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
@@ -32,7 +32,7 @@ bool RunMark::Finish(bool completed) {
   declared_ = false;
   QString error;
   if (callMode_ == 2)
-    return !completed || sy_utrg::PjedDatumObracunaNV(unit_, periodTo_, reference_, &error);
+    return !completed || sy_utrg::PjedDatumObracunaNV_Najvise(unit_, periodTo_, reference_, &error);
   if (!claimedOk_) {
     // The claim did not take (the unit is missing, or saves kept moving the mark): declare
     // only over what the run read at its start.
@@ -44,8 +44,8 @@ bool RunMark::Finish(bool completed) {
     declared_ = sy_utrg::PjedDatumObracunaNV_Obracun(unit_, periodTo_, QString(), claimed_, &error);
     return error.isEmpty();
   }
-  return sy_utrg::PjedDatumObracunaNV(unit_, before_.onv.isValid() ? before_.onv : EmptyDate(),
-                                      before_.onv2, &error);
+  return sy_utrg::PjedDatumObracunaNV_Najvise(
+      unit_, before_.onv.isValid() ? before_.onv : EmptyDate(), before_.onv2, &error);
 }
 
 }  // namespace stock

@@ -6,13 +6,14 @@
 // The date up to which a business unit's purchase values are calculated (PJED_ONV), as the
 // cost-of-goods run moves it with the trade library's conditional statements.
 //
-// A save of a stock-moving document moves the mark back to its date only when the mark is
-// later, so a save made during a run over the whole unit, of a document dated after the mark
-// the run started from, would leave no trace. The run therefore first claims its period: it
-// moves the mark a day past its end date, with a reference of its own. Every save of the
-// period then moves it back to the save's date, and the run's end sets its own date only when
-// nothing moved the mark meanwhile. A run that is broken off or fails moves the mark back to
-// where it was (or leaves the earlier date of a save).
+// A save of a stock-moving document dated on or before the mark moves it back to the day
+// before its date, so a save made during a run over the whole unit, of a document dated after
+// the mark the run started from, would leave no trace. The run therefore first claims its
+// period: it sets the mark to its end date, with a reference of its own. Every save dated
+// inside the period (its end day included) then moves it back before the save's date, and the
+// run's end sets its own date only when nothing moved the mark meanwhile, so the next run
+// values that document. A run that is broken off or fails moves the mark back to where it was
+// (or leaves the earlier date of a save).
 namespace stock {
 
 class RunMark {

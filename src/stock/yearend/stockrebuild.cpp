@@ -5,6 +5,7 @@
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "core/sy_util_text.h"
+#include "trade/documentkinds.h"
 #include "trade/reservations.h"
 #include "trade/tradedb.h"
 
@@ -39,12 +40,15 @@ QVariant money(const QVariant& v) {
 }
 
 // The year's lines of one unit summed per article in one pass, in article and date order.
+// Only the kinds of line that a save moves stock by are counted, so the rebuilt stock is the
+// sum of what the saves moved.
 class LedgerSink : public DbRowSink {
  public:
   explicit LedgerSink(RunLog& log) : log_(log) {}
   QVector<ArticleSum> sums;
   void columns(const QVector<DbColumn>&) override {}
   bool row(const DbCells& c) override {
+    if (!sy_utrg::VrstaStavkeNaZalihi(tradedb::text(c.value(12)))) return log_.Step();
     QByteArray raw;
     const char* data = nullptr;
     qsizetype size = 0;
@@ -140,9 +144,8 @@ bool StockRebuild::loadKinds() {
   return true;
 }
 
-// Goods, finished products, material and packaging keep stock, and so does an article
-// missing from the article table. A value article keeps none: the rebuild sets it to 0 even
-// though a save counts a value line's quantity, so a stray quantity on such a line is undone.
+// Goods, finished products, material and packaging are reserved and ordered, and so is an
+// article missing from the article table.
 bool StockRebuild::isStockKind(const QString& article) const {
   const auto it = kinds_.constFind(Key(article));
   if (it == kinds_.constEnd() || it->isEmpty()) return true;
@@ -191,7 +194,7 @@ bool StockRebuild::Zalihe_Azuriraj(const RebuildCriteria& c, const RebuildSettin
     return finish();
   }
   if (c.stock) {
-    if (!loadKinds()) return finish();
+    if ((s.reserved || s.ordered) && !loadKinds()) return finish();
     log_.view.AddLine(QStringLiteral("Ažuriranje zaliha u toku..."));
     bool ok = true;
     const QStringList list = units(c, &ok);
@@ -249,7 +252,7 @@ bool StockRebuild::rebuildUnit(const QString& unit, const RebuildCriteria& c) {
   LedgerSink sink(log_);
   if (!conn.queryRows(QStringLiteral("SELECT PDOK_ART, PDOK_ISP, PDOK_RBR, PDOK_DAT, PDOK_XX, "
                                      "PDOK_POR, PDOK_STP, PDOK_KOL, PDOK_NC, PDOK_CBP, PDOK_CPN, "
-                                     "PDOK_CSP FROM ") +
+                                     "PDOK_CSP, PDOK_VP FROM ") +
                           pdok + where +
                           QStringLiteral(" ORDER BY PDOK_JED, PDOK_ART, PDOK_DAT, PDOK_XX, AUTOID"),
                       params, sink)) {
@@ -300,7 +303,6 @@ bool StockRebuild::rebuildUnit(const QString& unit, const RebuildCriteria& c) {
   for (const ArticleSum& s : sink.sums) {
     if (!log_.Poll()) return true;
     auto it = price.find(Key(s.art));
-    const bool stockKind = isStockKind(s.art);
     QVector<QPair<QString, QVariant>> set;
     QString rowPor;
     QDate rowDat;
@@ -308,14 +310,13 @@ bool StockRebuild::rebuildUnit(const QString& unit, const RebuildCriteria& c) {
       it->seen = true;
       rowPor = it->por;
       rowDat = it->dat;
-      const double target = stockKind ? s.qty : 0;
-      if (Milli(it->zal) != Milli(target)) set.append({QStringLiteral("DCIJ_ZAL"), target});
-      if (stockKind && rowPor.isEmpty() && rowPor != s.in.por.trimmed()) {
+      if (Milli(it->zal) != Milli(s.qty)) set.append({QStringLiteral("DCIJ_ZAL"), s.qty});
+      if (rowPor.isEmpty() && rowPor != s.in.por.trimmed()) {
         set.append({QStringLiteral("DCIJ_POR"), s.in.por});
         set.append({QStringLiteral("DCIJ_STP"), float(s.in.stp)});
         rowPor = s.in.por.trimmed();
       }
-    } else if (stockKind) {
+    } else {
       const QVariant dat =
           s.in.dat.isValid() ? QVariant(QDateTime(s.in.dat, QTime(0, 0))) : zeroDate();
       if (!inserter.insert({{QStringLiteral("DCIJ_JED"), unit},
@@ -333,8 +334,6 @@ bool StockRebuild::rebuildUnit(const QString& unit, const RebuildCriteria& c) {
                             {QStringLiteral("DCIJ_TIMESTAMP"), stamp}}))
         return log_.Fail(QLatin1String(kProc), inserter.lastError());
       continue;  // a new row already carries the last input's prices
-    } else {
-      continue;  // a service or a composite article never gets a row here
     }
     if (c.prices) {
       if (s.in.stp == 0 && rowPor != s.in.por.trimmed()) {

@@ -101,8 +101,7 @@ class Block {
     return s_.Fields(QStringLiteral("VAGAZOBR_") + column).Value();
   }
   QVariant v(const char* column) const { return v(QLatin1String(column)); }
-  // Money columns hold a Currency, which does not convert to a number by itself.
-  double num(const QString& column) const { return toCurrency(v(column)).toDouble(); }
+  double num(const QString& column) const { return v(column).toDouble(); }
   double num(const char* column) const { return num(QLatin1String(column)); }
   QString text(const char* column) const { return v(column).toString().trimmed(); }
   QString fmt(const char* column, const QString& pattern) const {

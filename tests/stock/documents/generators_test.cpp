@@ -87,7 +87,7 @@ TEST_P(StockGenerators, ReturnOfAReceiptRestoresStockAndValue) {
   EXPECT_EQ(d->scalar("SELECT ZDOK_NV FROM ZDOK2024 WHERE ZDOK_ISP = 'STU'").value<Currency>(),
             money("12"));
   EXPECT_EQ(d->stock("A1"), 100);  // 10 - 4 + 100 - 6
-  EXPECT_EQ(d->mark(), D(3, 20));
+  EXPECT_EQ(d->mark(), D(3, 19));
   EXPECT_EQ(d->rowCount("PDOK2024"), 7);  // the stray line stays as it was
 
   // A second run the same day finds nothing left to return.
@@ -113,7 +113,7 @@ TEST_P(StockGenerators, ReturnRefusesNegativeStockAndStopsWhenBroken) {
 }
 
 // Shrinkage of an input: rate 10 on 250 units worth 500.00 gives 25 units at 2.00; an output
-// kind takes them off the stock, the mark moves back to the document's date, and the line
+// kind takes them off the stock, the mark moves back before the document's date, and the line
 // keeps the period, the movement and the base. Only the chosen direction counts.
 TEST_P(StockGenerators, ShrinkageOfAnInputLowersStockAndValue) {
   ASSERT_TRUE(d->exec("UPDATE DART SET DART_KALO = 10 WHERE DART_SIF = 'A1'"));
@@ -143,7 +143,7 @@ TEST_P(StockGenerators, ShrinkageOfAnInputLowersStockAndValue) {
             money("2"));
   EXPECT_EQ(d->scalar("SELECT PDOK_V02 FROM PDOK2024 WHERE PDOK_RBR = 2").toDouble(), 250);
   EXPECT_EQ(d->stock("A1"), 195);  // 250 - 30 - 25
-  EXPECT_EQ(d->mark(), D(6, 30));
+  EXPECT_EQ(d->mark(), D(6, 29));
   EXPECT_EQ(d->scalar("SELECT ZDOK_NV FROM ZDOK2024 WHERE ZDOK_RBR = 2").value<Currency>(),
             money("50"));
 
@@ -201,7 +201,7 @@ TEST_P(StockGenerators, CopyTakesEightLotsAndAFreeKey) {
       "Kupac d.o.o.");
   EXPECT_EQ(d->stock("A1"), 0);
   EXPECT_EQ(d->stock("A2"), 0);
-  EXPECT_EQ(d->mark(), D(5, 5));
+  EXPECT_EQ(d->mark(), D(5, 4));
 
   ASSERT_TRUE(d->exec("UPDATE RISP SET RISP_NOKUR = 1 WHERE RISP_SIF = 'STU'"));
   EXPECT_EQ(Kopija_Kreiraj(sources[0], {"01", "STU", 1, D(5, 5), "10:00:00"}, &used, "t"),

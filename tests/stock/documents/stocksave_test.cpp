@@ -151,18 +151,18 @@ TEST_P(StockDocTest, AFailureInTheMiddleOfTheSaveLeavesNothing) {
   EXPECT_EQ(d->rowCount("ZDOK2024"), 2);
   EXPECT_EQ(d->rowCount("PDOK2024"), 2);
   EXPECT_EQ(d->stock("A1"), 20);
-  EXPECT_EQ(d->mark(), D(3, 5));
+  EXPECT_EQ(d->mark(), D(3, 4));
 }
 
-// The cost-of-goods mark goes back to the document's date; an edit that moves the document
-// later takes it back to the earlier of the stored and the new date; a delete to the date of
-// the deleted document.
+// The cost-of-goods mark goes back to the day before the document's date; an edit that moves
+// the document later takes it back before the earlier of the stored and the new date; a
+// delete before the date of the deleted document.
 TEST_P(StockDocTest, TheCostOfGoodsMarkGoesBackToTheEarlierDate) {
   auto lines = TmpRs991();
   line(*lines, 1, "R", "A1", 1);
   ASSERT_TRUE(d->setMark(D(6, 30)));
   ASSERT_EQ(save(header("01", "PRI", 1, D(5, 10)), *lines), 1);
-  EXPECT_EQ(d->mark(), D(5, 10));
+  EXPECT_EQ(d->mark(), D(5, 9));
   EXPECT_EQ(d->scalar("SELECT PJED_ONV2 FROM PJED WHERE PJED_SIF = '01'").toString(), "01/PRI/1");
 
   ASSERT_TRUE(d->setMark(D(6, 30)));
@@ -173,12 +173,12 @@ TEST_P(StockDocTest, TheCostOfGoodsMarkGoesBackToTheEarlierDate) {
   h.dat = D(5, 20);
   Pohrana p{Edit, h, lines.get(), &l};
   ASSERT_TRUE(Pohrani(p));
-  EXPECT_EQ(d->mark(), D(5, 10));
+  EXPECT_EQ(d->mark(), D(5, 9));
   EXPECT_EQ(d->scalar("SELECT PDOK_DAT FROM PDOK2024").toDateTime().date(), D(5, 20));
 
   ASSERT_TRUE(d->setMark(D(6, 30)));
   ASSERT_TRUE(Obrisi(l));
-  EXPECT_EQ(d->mark(), D(5, 20));
+  EXPECT_EQ(d->mark(), D(5, 19));
   // A unit without a mark keeps none.
   ASSERT_TRUE(d->exec("UPDATE PJED SET PJED_ONV = ? WHERE PJED_SIF = '01'",
                       {QDateTime(QDate(1899, 12, 30), QTime(0, 0))}));
