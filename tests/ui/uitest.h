@@ -40,7 +40,7 @@ inline bool showActive(QWidget* w) {
 // which a loaded machine can deliver late: wait for them before reporting no focus.
 inline QWidget* focused() {
   if (!QApplication::focusWidget())
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
   return QApplication::focusWidget();
 }
 
