@@ -19,7 +19,8 @@ enum ColumnFlag : unsigned {
 // Alignments: -1 the grid's default, 0 left, 1 right, 2 centre.
 struct ColumnDef {
   const char* layout;
-  const char* caption;  // "{VALUTA}" stands for the domestic currency label
+  const char* caption;  // "{NAME}" stands for the text of the setting NAME ("{VALUTA}": the
+                        // domestic currency label)
   const char* field;    // empty: an unbound column
   short width;          // twips
   signed char align;
@@ -32,15 +33,17 @@ struct ColumnDef {
 };
 
 enum class Prop : unsigned char {
-  Caption,    // value: the caption
-  Width,      // value: twips
-  Format,     // value: the format
-  Hide,       // hidden when the condition holds
-  ShowIf,     // visible exactly when the condition holds (runs whatever it gives)
-  Wrap,       // the cells wrap their text
-  MoveAfter,  // value: the field after which the column is shown
-  BackColor,  // value: the setting that holds the colour
-  CellTips,   // grid: cell tips on (no target)
+  Caption,     // value: the caption
+  Width,       // value: twips
+  Format,      // value: the format
+  Hide,        // hidden when the condition holds
+  ShowIf,      // visible exactly when the condition holds (runs whatever it gives)
+  Wrap,        // the cells wrap their text
+  MoveAfter,   // value: the field after which the column is shown
+  BackColor,   // value: the setting that holds the colour
+  CellTips,    // grid: cell tips on (no target)
+  Field,       // value: the field the column shows
+  ShowIfText,  // visible exactly when the setting named by value holds a text
 };
 
 // A change that a condition on the settings makes to one column (found by its field, or by
