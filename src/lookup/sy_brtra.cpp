@@ -98,8 +98,6 @@ void sy_brtra::opening() {
   TDBGrid1->setItemDelegate(new sy_brsif_delegate(TDBGrid1, &layout_, &settings_));
   TDBGrid1->setShowGrid(true);
   TDBGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(211, 211, 211); }"));
-  TDBGrid1->verticalHeader()->setDefaultSectionSize(
-      sy_twips::ToPixels(app().options.TDBGRID_ROWHEIGHT, sy_twips::ScreenScale(this)));
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   TDBGrid1->horizontalHeader()->setSortIndicatorShown(false);
   connect(TDBGrid1, &QWidget::customContextMenuRequested, this, [this] { menu_->PopupMenu(this); });

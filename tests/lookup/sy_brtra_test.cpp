@@ -253,7 +253,7 @@ TEST_P(Picker, HeaderClicksToggleTheOrder) {
     const int dug = p->Layout().ColumnOfField("FOST_DUG");
     Q_EMIT h->sectionClicked(dug);
     EXPECT_EQ(rs->Sort(), "FOST_DUG ASC");
-    EXPECT_EQ(rs->Fields("FOST_RAC").Value().toString(), "R-2/2024");
+    EXPECT_EQ(rs->ValueAt(0, rs->FieldIndex("FOST_RAC")).toString(), "R-2/2024");
     EXPECT_EQ(p->Layout().columns[dug].backColor, 0xE1E1E1);
     Q_EMIT h->sectionClicked(dug);
     EXPECT_EQ(rs->Sort(), "FOST_DUG DESC");
@@ -282,7 +282,8 @@ TEST_P(Picker, HeaderClicksToggleTheOrder) {
 // Marks on a list read from a table go into the table at once: one row, every row the
 // filter shows (hidden rows keep theirs), and the box of the marking column (-1 stored as 1).
 TEST_P(Picker, MarksAreSavedInTheTable) {
-  ASSERT_TRUE(d->table("ZOTP2024", {{"ZOTP_JED", AdoType::VarWChar, 4},
+  ASSERT_TRUE(d->table("ZOTP2024", {{"AUTOID", AdoType::Integer, 0, 0},
+                                    {"ZOTP_JED", AdoType::VarWChar, 4},
                                     {"ZOTP_RBR", AdoType::Integer},
                                     {"ZOTP_PAR", AdoType::VarWChar, 10},
                                     {"SLOG_SEL", AdoType::SmallInt}}));
@@ -348,7 +349,8 @@ TEST_P(Picker, CorrectionOnlyOnPayments) {
       ASSERT_NE(e, nullptr);
       EXPECT_EQ(e->tdbt_work_rac->text(), "R-2/2024");
       opened = true;
-      uitest::key(Qt::Key_Escape);
+      EXPECT_EQ(QApplication::focusWidget(), e->tdbt_work_rac);
+      QTest::keyClick(e->tdbt_work_rac, Qt::Key_Escape);
     });
     p->PopUpMenu1_ItemClick("fostxxxx_fost_rac_edit");
     press(p, "IDCANCEL");
