@@ -231,9 +231,12 @@ GridLayout GridLayout::Build(const QString& id, const LayoutSettings& settings, 
   g.rowStyle = def->flags & RowStyle;
   g.editable = def->flags & Editable;
   g.filterBeginsWith = def->flags & FilterBeginsWith;
+  g.lastRow = def->flags & LastRow;
   g.caption = text(def->caption);
   g.captionColor = def->captionColor;
   g.formCaption = text(def->formCaption);
+  for (const AliasDef& a : Aliases())
+    if (id == QLatin1String(a.id) && a.formCaption) g.formCaption = text(a.formCaption);
   return g;
 }
 

@@ -52,6 +52,7 @@ class GridLayout {
   bool cellTips = false;
   bool editable = false;
   bool filterBeginsWith = false;
+  bool lastRow = false;  // the list opens on its last row
   QString caption;
   qint64 captionColor = -1;
   QString formCaption;

@@ -64,6 +64,7 @@ enum LayoutFlag : unsigned {
   RowStyle = 1u << 0,          // rows coloured by the row-style hook
   Editable = 1u << 1,          // the grid accepts cell edits
   FilterBeginsWith = 1u << 2,  // the filter bar starts in "begins with" mode
+  LastRow = 1u << 3,           // the list opens on its last row
 };
 
 struct LayoutDef {
@@ -81,6 +82,7 @@ struct LayoutDef {
 struct AliasDef {
   const char* id;
   const char* layout;
+  const char* formCaption = nullptr;  // the id's own window title, nullptr: the layout's
 };
 
 // What a command of the browser does for the lists named (ids or layout names, separated

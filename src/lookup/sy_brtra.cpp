@@ -114,8 +114,7 @@ void sy_brtra::opening() {
                                                : layout_.formCaption);
   TDBGrid1->setColumns(sy_brsif_grid::ToGrid(layout_.columns));
   sy_brsif_grid::ShowInOrder(TDBGrid1, layout_);
-  // "ZPOSXXXX" opens on its last row.
-  if (layout_.name == QLatin1String("ZPOSXXXX") && hasRows(list_)) list_->MoveLast();
+  if (layout_.lastRow && hasRows(list_)) list_->MoveLast();
   for (int i = 0; i < TDBGrid1->columnCount(); ++i) TDBGrid1->setFilterText(i, QString());
   filterMode_ = app().options.FilterText;
   filterOn();
