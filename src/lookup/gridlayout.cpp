@@ -228,6 +228,7 @@ GridLayout GridLayout::Build(const QString& id, const LayoutSettings& settings, 
   for (int i = 0; i < counted; ++i) g.width += g.columns[i].width;
   g.width += def->margin;
   g.rows = def->rows;
+  g.rowHeight = def->rowHeight;
   g.rowStyle = def->flags & RowStyle;
   g.editable = def->flags & Editable;
   g.filterBeginsWith = def->flags & FilterBeginsWith;

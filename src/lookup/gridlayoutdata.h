@@ -76,6 +76,7 @@ struct LayoutDef {
   const char* caption = nullptr;      // grid caption
   int captionColor = -1;              // 0x00BBGGRR, -1 none
   const char* formCaption = nullptr;  // the window title a transaction picker layout gives
+  short rowHeight = 0;                // twips; 0: the grid's own
 };
 
 // A list id whose layout carries another name.

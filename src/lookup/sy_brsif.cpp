@@ -238,6 +238,9 @@ void sy_brsif::goToCallersValue() {
 }
 
 void sy_brsif::applyLayout() {
+  if (layout_.rowHeight > 0)
+    TDBGrid1->verticalHeader()->setDefaultSectionSize(
+        sy_twips::ToPixels(layout_.rowHeight, sy_twips::ScreenScale(this)));
   TDBGrid1->setColumns(sy_brsif_grid::ToGrid(layout_.columns));
   sy_brsif_grid::ShowInOrder(TDBGrid1, layout_);
   TDBGrid1->setWordWrap(

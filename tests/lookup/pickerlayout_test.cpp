@@ -313,3 +313,84 @@ TEST(PickerLayouts, OnlyThePointOfSaleListOpensOnItsLastRow) {
   EXPECT_FALSE(GridLayout::Build("ZPROXXXX", LayoutSettings()).lastRow);
   EXPECT_FALSE(GridLayout::Build("ZRNLXXXX", LayoutSettings()).lastRow);
 }
+
+// The browser's further code lists: what shows, how high the grid is in twips (its rows at the
+// browser's 380 twips or at the list's own row height), and the settings that switch columns.
+TEST(BrowserLayouts, ShownColumnsAndHeights) {
+  struct Case {
+    const char* id;
+    Settings settings;
+    const char* fields;
+    int height;
+  };
+  const Case cases[] = {
+      {"FANA", {}, "FANA_SIF FANA_NAZ", 7600},
+      {"OJED", {}, "OJED_SIF OJED_NAZ OJED_ADR", 6080},
+      {"PDVOXXXX",
+       {},
+       "PDVO_RBR PDVO_OD PDVO_DO PDVO_P_4 PDVO_P_5 PDVO_P_6 PDVO_OBR PDVO_NAP",
+       4940},
+      {"FOST", {}, "FOST_RAC FOST_DVO FOST_VAL FOST_DUG FOST_POT FOST_VPR", 4560},
+      {"MLJERCPT", {}, "MLJERCPT_SIF MLJERCPT_ART", 3800},
+      {"DREL", {{"DCFG_PN_RELACIJA", 2}}, "DREL_SIF DREL_NAZ DREL_ZEM DREL_UDA", 7600},
+      {"DREL", {{"DCFG_PN_RELACIJA", 1}}, "DREL_SIF DREL_OD DREL_DO DREL_ZEM DREL_UDA", 7600},
+      {"PDOKJOB", {}, "PDOK_JOB", 7600},
+      {"DEPOZDOKREG", {}, "DEPOZDOK_REG -", 7600},
+      {"GDPRAOOP", {}, "GDPRAOOP_NAZOBR", 3800},
+      {"TOSJ", {}, "TOSJ_SIF TOSJ_NAZ TOSJ_ULI TOSJ_MJE", 6080},
+      {"JOPPDT71", {}, "JOPPDT71_SIF JOPPDT71_NAZ", 5200},
+      {"JOPPDT8", {}, "JOPPDT8_SIF JOPPDT8_NAZ", 5200},
+      {"JOPPDTNPR", {}, "JOPPDTNPR_SIF JOPPDTNPR_NAZ", 7500},
+      {"JOPPDTSPO", {}, "JOPPDTSPO_SIF JOPPDTSPO_NAZ", 3800},
+  };
+  for (const Case& c : cases) {
+    const GridLayout g = GridLayout::Build(c.id, settings(c.settings));
+    QStringList shown;
+    for (const GridColumn& col : g.columns)
+      if (col.visible && col.width > 0) shown << (col.field.isEmpty() ? "-" : col.field);
+    EXPECT_EQ(shown.join(u' '), QString::fromUtf8(c.fields)) << c.id;
+    EXPECT_EQ(g.rows * (g.rowHeight > 0 ? g.rowHeight : 380), c.height) << c.id;
+  }
+  // The long JOPPD descriptions wrap onto further lines of their row; the short ones do not.
+  for (const char* id : {"JOPPDTSPO", "JOPPDT71", "JOPPDTNPR", "JOPPDT8"})
+    EXPECT_TRUE(GridLayout::Build(id, LayoutSettings()).columns[1].wrap) << id;
+  EXPECT_FALSE(GridLayout::Build("JOPPDTPIZ", LayoutSettings()).columns[1].wrap);
+  // Marking columns show as check boxes.
+  EXPECT_TRUE(GridLayout::Build("DBRK", LayoutSettings()).columns[6].checkBox);
+  EXPECT_TRUE(GridLayout::Build("GSTS", LayoutSettings()).columns[3].checkBox);
+}
+
+TEST(BrowserLayouts, CellTexts) {
+  struct Case {
+    const char* id;
+    const char* field;
+    QVariant value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"PDVOXXXX", "PDVO_OBR", 1, "DA"},
+      {"PDVOXXXX", "PDVO_OBR", 0, ""},
+      {"PDVOXXXX", "PDVO_P_4", 1234.5, "1.234,50"},
+      {"ZPZOXXXX", "ZPZO_OBR", 1, "DA"},
+      {"DBRK", "DBRK_AKT", 1, "N"},
+      {"ODTGRU", "ODTGRU_NIZ", 1, "D"},
+      {"ODTGRU", "ODTGRU_NIZ", 0, ""},
+      {"ODTKPD", "ODTKPD_AKT", 1, "DA"},
+      {"ODTKPD", "ODTKPD_AKT", 0, ""},
+      {"ODTDOP", "ODTDOP_STO", 0, ""},
+      {"ODTDOP", "ODTDOP_STO", QVariant(), ""},
+      {"ODTNIO", "ODTNIO_IZN", 12.34, "12,3"},
+      {"ODTOLA", "ODTOLA_KFC", 0.125, "0,125"},
+      {"DSTR", "DSTR_CSR", -8, "-8,00"},
+      {"TOSA", "TOSA_ST1", 0, ""},
+      {"TOSA", "TOSA_ST1", 25, "25,00"},
+      {"DKST", "DKST_ST1", 0, ""},
+  };
+  for (const Case& c : cases) {
+    const GridLayout g = GridLayout::Build(c.id, LayoutSettings());
+    const int i = g.ColumnOfField(c.field);
+    ASSERT_GE(i, 0) << c.id << " " << c.field;
+    EXPECT_EQ(g.columns[i].Text(c.value), QString::fromUtf8(c.shown)) << c.id << " " << c.field;
+  }
+  EXPECT_EQ(GridLayout::Build("TOSA", LayoutSettings()).columns[2].align, 1);
+}
