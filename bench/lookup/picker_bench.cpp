@@ -109,10 +109,9 @@ void BM_PickerOpenAndFilter(benchmark::State& state) {
 }
 BENCHMARK(BM_PickerOpenAndFilter)->Unit(benchmark::kMillisecond);
 
-const bool checks =
-    benchsupport::Limit("picker: opening on the open items", "BM_PickerOpenAndFilter", "open_ms",
-                        500, " ms") &&
-    benchsupport::Limit("picker: slowest key typed into the filter", "BM_PickerOpenAndFilter",
-                        "slowest_key_ms", 100, " ms");
+const bool checks = benchsupport::Limit("picker: opening on the open items",
+                                        "BM_PickerOpenAndFilter", "open_ms", 500, " ms") &&
+                    benchsupport::Limit("picker: slowest key typed into the filter",
+                                        "BM_PickerOpenAndFilter", "slowest_key_ms", 100, " ms");
 
 }  // namespace
