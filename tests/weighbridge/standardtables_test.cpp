@@ -1,5 +1,6 @@
 #include "weighbridge/reckoning/standardtables.h"
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace {
 
