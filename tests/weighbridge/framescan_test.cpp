@@ -76,7 +76,7 @@ TEST(FrameScan, AChunkEndingAnywhereGivesOnlyCompleteFrames) {
 TEST(FrameScan, AFrameAfterALongBrokenOneSurvivesAnyCut) {
   for (const auto& t : kTypes) {
     const QByteArray stream = indicator::kLeadIn + t.frame("11111") + "\x02" +
-                              QByteArray(110, 'x') + t.frame("12340") + t.frame("9");
+                              QByteArray(140, 'x') + t.frame("12340") + t.frame("9");
     const QStringList whole = displays(t.rule, {stream});
     EXPECT_TRUE(whole.contains(QStringLiteral("9"))) << t.name;
     for (qsizetype k = 0; k <= stream.size(); ++k)
