@@ -52,12 +52,13 @@ QSize decoration(QWidget* w) {
   return {qMax(e.width(), 8), qMax(e.height(), 34)};
 }
 
-// The window moved into the free part of the screen where it reaches out of it.
-void keepInside(QWidget* form) {
+// The window moved into the free part of the screen where it reaches out of it, its frame
+// taken as extra.
+void keepInside(QWidget* form, QSize extra) {
   const QScreen* s = form->screen();
   if (!s) return;
   const QRect free = s->availableGeometry();
-  const QSize outer = form->size() + frameExtra(form);
+  const QSize outer = form->size() + extra;
   const int x = qBound(free.left(), form->x(), qMax(free.left(), free.right() + 1 - outer.width()));
   const int y = qBound(free.top(), form->y(), qMax(free.top(), free.bottom() + 1 - outer.height()));
   if (x != form->x() || y != form->y()) form->move(x, y);
@@ -71,7 +72,7 @@ void FitToScreen(QWidget* form) {
   const QSize room = s->availableGeometry().size() - decoration(form);
   if (form->width() > room.width() || form->height() > room.height())
     form->resize(qMin(form->width(), room.width()), qMin(form->height(), room.height()));
-  keepInside(form);
+  keepInside(form, decoration(form));
 }
 
 namespace {
@@ -157,7 +158,7 @@ void place(QWidget* form, QPointF (*where)(QSizeF, QSizeF)) {
   FitToScreen(form);
   const QPointF p = where(ScreenSizeTw(form), FormSizeTw(form));
   MoveFormTw(form, p.x(), p.y());
-  keepInside(form);
+  keepInside(form, frameExtra(form));
 }
 }  // namespace
 

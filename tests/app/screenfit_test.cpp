@@ -1,4 +1,5 @@
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QPushButton>
@@ -204,7 +205,10 @@ class WindowWatch : public QObject {
   // Shift+F2 on each page of a form with pages reaches its save: the save tells a refusal
   // (the form is new and empty) or closes the form.
   void trySaveKeys(QPointer<QWidget> w) {
-    if (!qobject_cast<SyFormDialog*>(w.data())) return;
+    const bool saves = w->findChild<QPushButton*>(QStringLiteral("cmdb_uredu")) ||
+                       w->findChild<QPushButton*>(QStringLiteral("cmdUredu")) ||
+                       w->findChild<QAction*>(QStringLiteral("tbok"));
+    if (!qobject_cast<SyFormDialog*>(w.data()) || !saves) return;
     for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
       for (int i = 0; i < tabs->count() && w && w->isVisible(); ++i) {
         QWidget* field = nullptr;
@@ -252,15 +256,16 @@ std::vector<std::string> registeredNames() {
   return names;
 }
 
-// A scale "01/1" with two partners and an unloading place, and one weighing note of this year
-// on it, so the notes list can add and the weighing dialogs have a note to weigh. The notes of
-// the scale are left open in notes; returns the note's AUTOID.
+// A business unit "01" with its scale "1", two partners and an unloading place, and one weighing
+// note of this year on it, so the notes list can add and the weighing dialogs have a note to weigh.
+// The notes of the scale are left open in notes; returns the note's AUTOID.
 qint64 addWeighingNote(Recordset& notes) {
   SyLibClsDataBase& db = *app().dbCompany;
   EXPECT_TRUE(vaga_odv::Tables(db) && sy_table::Table003(db));
   DbConnection& c = db.Connection();
   for (const char* sql :
-       {"INSERT INTO VAGADVAG (VAGADVAG_JED, VAGADVAG_SIF, VAGADVAG_NAZ) VALUES ('01', '1', "
+       {"INSERT INTO PJED (PJED_SIF, PJED_NAZ) VALUES ('01', 'Silos')",
+        "INSERT INTO VAGADVAG (VAGADVAG_JED, VAGADVAG_SIF, VAGADVAG_NAZ) VALUES ('01', '1', "
         "'Vaga')",
         "INSERT INTO PART (PART_SIF, PART_NAZ, PART_OIB, PART_AKT) VALUES "
         "('100', 'OPG Horvat', '12345678901', 0), ('200', 'Žitar d.o.o.', '', 0)",
@@ -276,7 +281,10 @@ qint64 addWeighingNote(Recordset& notes) {
                            {"VAGADODV_DAT", today},
                            {"VAGADODV_VRI", QDateTime(QDate(1899, 12, 30), QTime(7, 15))},
                            {"VAGADODV_ART", "1"},
-                           {"VAGADODV_ROD", today.year()}};
+                           {"VAGADODV_ROD", today.year()},
+                           {"VAGADODV_REG1TRA", "OS-123-AB"},
+                           {"VAGADODV_REG2TRA", "OS-456-CD"},
+                           {"VAGADODV_VOZTRA", "Ivan Horvat"}};
   for (const char* role : {"VLA", "ISP", "PRI", "TRA"}) {
     note.insert(QStringLiteral("VAGADODV_PAR") + QLatin1String(role),
                 role[0] == 'P' ? "200" : "100");
@@ -289,20 +297,48 @@ qint64 addWeighingNote(Recordset& notes) {
   return notes.Fields(QStringLiteral("AUTOID")).Value().toLongLong();
 }
 
-// The arguments a form that needs a caller's context is opened with here.
-QVariantList argumentsOf(const QString& name, Recordset& notes) {
-  if (name.startsWith(QLatin1String("vaga_e_odvage2.")) ||
-      name.startsWith(QLatin1String("vaga_e_odvage3."))) {
-    const qint64 id = addWeighingNote(notes);
-    return {QVariant::fromValue<QObject*>(&notes), id, QVariant()};
+// The arguments a form that needs a caller's context is opened with here; rows holds what
+// the form works on.
+QVariantList argumentsOf(const QString& name, Recordset& rows) {
+  const auto one = [&name](const char* form) { return name.startsWith(QLatin1String(form)); };
+  if (one("vaga_e_odvage2.") || one("vaga_e_odvage3.")) {
+    const qint64 id = addWeighingNote(rows);
+    return {QVariant::fromValue<QObject*>(&rows), id, QVariant()};
   }
+  if (one("mp_e_part71.") || one("mp_e_part72.") || one("mp_e_part91.")) {
+    // A partner list on its one partner.
+    SyLibClsDataBase& db = *app().dbCompany;
+    EXPECT_TRUE(db.Connection().exec(QStringLiteral(
+        "INSERT INTO PART (PART_SIF, PART_NAZ, PART_AKT) VALUES ('100', 'OPG Horvat', 0)")));
+    EXPECT_TRUE(rows.Open(QStringLiteral("SELECT * FROM PART"), db))
+        << rows.LastError().toStdString();
+    return {QVariant::fromValue<QObject*>(&rows)};
+  }
+  // The print-form and document-kind settings of the weighing notes.
+  if (name == QLatin1String("mp_e_obr") || name == QLatin1String("rk_e_set"))
+    return {QStringLiteral("VAGAODV")};
   return {};
 }
 
-// What opens no window of its own without a caller's context, and why.
+// What opens no window of its own here, and why.
 const std::map<std::string, const char*> kNoWindow = {
     {"mnuPomoc_SupportTeamViewer", "starts an outside program"},
     {"mnuPomoc_SupportAnyDesk", "starts an outside program"},
+    {"mnuPomoc_History", "shows the history file in the system's text viewer"},
+    {"mp_e_art5.Stavka_Add", "needs its caller's working rows of an article"},
+    {"mp_e_art5.Stavka_Edit", "needs its caller's working rows of an article"},
+    {"mp_e_art6.Stavka_Add", "needs its caller's working rows of an article"},
+    {"mp_e_art6.Stavka_Edit", "needs its caller's working rows of an article"},
+    {"mp_e_art92.Form_Init", "needs its caller's articles"},
+    {"mp_e_cij94.Form_Init", "needs its caller's price rows joined with their articles"},
+    {"mla_a_list1", "needs its caller's line set"},
+    {"sy_dbexport.Form_Init", "needs its caller's rows"},
+    // The edit of a list's current row is the dialog of its add, checked under that name.
+    {"list:mp_e_art1.Stavka_Edit", "an edit"},
+    {"list:mp_e_art1.Stavka_DartDcij_Edit", "an edit"},
+    {"list:mp_e_dsif1.Stavka_Edit", "an edit"},
+    {"list:mp_e_jmj1.Stavka_BrSif_Edit", "an edit"},
+    {"list:mp_e_part1.Stavka_Edit", "an edit"},
 };
 
 class RegisteredFormFits : public ShellFixture,
@@ -320,10 +356,16 @@ TEST_P(RegisteredFormFits, OnASmallScreenWithItsButtonsInReach) {
   const QString name = QString::fromStdString(GetParam());
   WindowWatch watch(t, w);
   Recordset list;
-  Recordset notes;
-  // The notes list adds on its first scale.
-  if (name == QLatin1String("vaga_e_odvage0")) addWeighingNote(notes);
-  const QVariantList args = argumentsOf(name, notes);
+  Recordset rows;
+  // The notes and settlement lists add in the unit of the first scale.
+  if (name == QLatin1String("vaga_e_odvage0") || name.startsWith(QLatin1String("vaga_e_obr")))
+    addWeighingNote(rows);
+  // The password change is for a user of the company's own.
+  if (name == QLatin1String("sy_cpass")) {
+    addUser(QStringLiteral("ana"), QStringLiteral("tajna"));
+    app().session.user.SUSR_LOG = QStringLiteral("ana");
+  }
+  const QVariantList args = argumentsOf(name, rows);
   watch.run([&] {
     if (name.startsWith(QLatin1String("list:"))) {
       const auto* dialog = w->Registry().ListDialogOf(name.mid(5));
