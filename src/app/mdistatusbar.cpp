@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include "app/shellpictures.h"
@@ -86,10 +87,15 @@ MdiStatusBar::MdiStatusBar(QObject* pictures, QWidget* parent)
 }
 
 void MdiStatusBar::SetPanelText(const QString& key, const QString& text) {
-  if (QLabel* l = text_.value(key)) {
-    l->setText(text);
-    l->setToolTip(text);
-  }
+  QLabel* l = text_.value(key);
+  if (!l) return;
+  l->setText(text);
+  // The question marks stand for a company, year or period not chosen yet: they are shown
+  // dimmed and say so, rather than look like letters the screen could not draw.
+  static const QRegularExpression placeholder(QStringLiteral("^\\[\\?+(-\\?+)?\\]$"));
+  const bool none = placeholder.match(text).hasMatch();
+  l->setForegroundRole(none ? QPalette::PlaceholderText : QPalette::WindowText);
+  l->setToolTip(none ? QStringLiteral("Nije otvorena nijedna firma.") : text);
 }
 
 QString MdiStatusBar::PanelText(const QString& key) const {

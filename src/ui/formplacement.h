@@ -33,6 +33,11 @@ void FormCenter(QWidget* form);
 // bar included, so its buttons stay on the screen; its layout's minimum still holds. The
 // placements below do it first; a dialog does it again when it is first shown.
 void FitToScreen(QWidget* form);
+// A form whose controls need more room than the free part of the screen gets its body in a
+// scroll area, while the row or column of buttons that ends its layout stays in view, so
+// its OK and Cancel are always reachable. Call it once the form is laid out, before it is
+// first shown; a form that fits is left as it is. True when the body was put in a scroll area.
+bool ScrollOverTallBody(QWidget* form);
 // Width and height in twips; fixed not 0 sets the size. With 0 the form only
 // grows, and leaves the maximised state only when it grows.
 void FormSize(QWidget* form, int width, int height, int fixed);

@@ -35,6 +35,12 @@ const FormRegistry::ListDialog* FormRegistry::ListDialogOf(const QString& name) 
   return it == listDialogs_.constEnd() || !*it ? nullptr : &*it;
 }
 
+QStringList FormRegistry::ListDialogNames() const {
+  QStringList names = listDialogs_.keys();
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 FormRegistry& FormRegistry::Current() {
   return app().Get<FormRegistry>();
 }

@@ -33,6 +33,7 @@ class FormRegistry {
   void AddListDialog(const QString& name, void (*addOnOwnList)());
   // nullptr when no dialog of that name is registered.
   const ListDialog* ListDialogOf(const QString& name) const;
+  QStringList ListDialogNames() const;
 
   // The registry of the running program.
   static FormRegistry& Current();

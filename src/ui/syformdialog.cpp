@@ -17,6 +17,11 @@ void SyFormDialog::reject() {
   Cancel();
 }
 
+void SyFormDialog::setVisible(bool visible) {
+  if (visible && !shown_) sy_util::ScrollOverTallBody(this);
+  QDialog::setVisible(visible);
+}
+
 void SyFormDialog::Cancel() {
   QDialog::reject();
 }

@@ -14,6 +14,8 @@ class SyFormDialog : public QDialog, public sy_ctrla_events {
   ~SyFormDialog() override;
 
   void reject() override;
+  // Before the first show, a body taller than the screen goes into a scroll area.
+  void setVisible(bool visible) override;
 
  protected:
   virtual void Confirm() = 0;

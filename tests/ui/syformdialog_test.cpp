@@ -1,7 +1,14 @@
 #include "ui/syformdialog.h"
 #include <QComboBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include "support/testcontext.h"
+#include "ui/formparts.h"
 #include "ui/tdbtext.h"
 #include "uitest.h"
 
@@ -108,4 +115,73 @@ TEST(FormDialog, PageDownOnAListConfirmsWithItsItem) {
   QTest::keyClick(f.list, Qt::Key_PageDown);
   EXPECT_EQ(f.log, QStringList{"confirm"});
   EXPECT_EQ(f.list->currentText(), QStringLiteral("A"));
+}
+
+namespace {
+
+// A form of many fields under a tool bar, with its buttons below, as tall as rows makes it.
+class TallForm : public SyFormDialog {
+ public:
+  explicit TallForm(int rows) {
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(new QToolBar(this));
+    auto* form = new QFormLayout;
+    for (int i = 0; i < rows; ++i) {
+      auto* t = new TdbText(this);
+      t->setObjectName(QStringLiteral("field%1").arg(i));
+      form->addRow(QStringLiteral("Polje %1:").arg(i), t);
+      CtrlArray.Add(t);
+      fields << t;
+    }
+    lay->addLayout(form);
+    ok = form_parts::ButtonRow(this, lay, {{"cmdb_uredu", QStringLiteral("U redu")}}).front();
+  }
+  QList<TdbText*> fields;
+  QPushButton* ok;
+  int confirmed = 0;
+
+ protected:
+  void Confirm() override { ++confirmed; }
+};
+
+QScrollArea* scrollOf(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (auto* s = qobject_cast<QScrollArea*>(p)) return s;
+  return nullptr;
+}
+
+}  // namespace
+
+// A form taller than the screen scrolls its fields and keeps its tool bar and buttons in view;
+// the keys still reach it from a field below the fold, and moving there scrolls to it. A form
+// that fits keeps its layout.
+TEST(FormDialog, ATallFormScrollsItsBodyAndKeepsItsButtonsInView) {
+  TestContext t;
+  TallForm small(3);
+  ASSERT_TRUE(uitest::showActive(&small));
+  EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
+
+  TallForm tall(80);
+  ASSERT_GT(tall.sizeHint().height(), 1400);
+  ASSERT_TRUE(uitest::showActive(&tall));
+  const QRect screen = tall.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(tall.frameGeometry())) << tall.height();
+  EXPECT_EQ(scrollOf(tall.ok), nullptr);
+  EXPECT_EQ(scrollOf(tall.findChild<QToolBar*>()), nullptr);
+  EXPECT_TRUE(tall.rect().contains(QRect(tall.ok->mapTo(&tall, QPoint()), tall.ok->size())));
+  QScrollArea* scroll = scrollOf(tall.fields.last());
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+
+  // Enter from field to field down to the last: the area follows the focus.
+  tall.fields.first()->setFocus();
+  for (int i = 1; i < tall.fields.size(); ++i) uitest::key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), tall.fields.last());
+  EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+  const QRect last(tall.fields.last()->mapTo(scroll->viewport(), QPoint()),
+                   tall.fields.last()->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(last));
+  uitest::key(Qt::Key_F2, Qt::ShiftModifier);
+  uitest::key(Qt::Key_PageDown);
+  EXPECT_EQ(tall.confirmed, 2);
 }

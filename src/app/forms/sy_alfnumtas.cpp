@@ -118,6 +118,8 @@ sy_alfnumtas::sy_alfnumtas(const QString& p_cap, const QString& p_old_alfnum,
   refreshShift();
   if (const QScreen* s = screen()) resize(s->availableGeometry().width(), sizeHint().height());
   sy_util::FormCenterBottom(this);
+  // As wide as the screen, it is moved to leave room for the window's frame.
+  sy_util::FitToScreen(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 

@@ -131,9 +131,10 @@ void sy_syslog::Toolbar1_ButtonClick(const QString& key) {
   } else if (key == QLatin1String("tblast")) {
     rs->MoveLast();
   } else if (key == QLatin1String("tbexport")) {
-    if (const auto* dialog = FormRegistry::Current().ListDialogOf(kExport))
-      (*dialog)(*rs,
-                QStringLiteral("SIKR") + (app().company ? app().company->CompanyGod : QString()));
+    // The export wizard is registered as a form: the file name, then the records.
+    FormRegistry::Current().Run(
+        kExport, {QStringLiteral("SIKR") + (app().company ? app().company->CompanyGod : QString()),
+                  QVariant::fromValue<QObject*>(rs)});
   }
   TDBGrid1->viewport()->update();
 }

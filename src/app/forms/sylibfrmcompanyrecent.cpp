@@ -133,10 +133,10 @@ SyLibFrmCompanyRecent::SyLibFrmCompanyRecent(const QString& strPath, QWidget* pa
        {QStringLiteral("Firma"), QStringLiteral("TMP_RECENT_NAZ"), 3000},
        {QStringLiteral("Izvor podataka"), QStringLiteral("TMP_RECENT_DATASOURCE"), 3000},
        {QStringLiteral("Putanja"), QStringLiteral("TMP_RECENT_PATH"), 3000},
-       {QStringLiteral("Provider"), QStringLiteral("TMP_RECENT_PROVIDER"), 2200},
+       {QStringLiteral("Vrsta baze podataka"), QStringLiteral("TMP_RECENT_PROVIDER"), 2200},
        {QStringLiteral("InitCatalog"), QStringLiteral("TMP_RECENT_INITCATALOG"), 1500},
-       {QStringLiteral("Username"), QStringLiteral("TMP_RECENT_USERNAME"), 1200},
-       {QStringLiteral("Password"), QStringLiteral("TMP_RECENT_PASSWORD"), 1200},
+       {QStringLiteral("Korisničko ime"), QStringLiteral("TMP_RECENT_USERNAME"), 1200},
+       {QStringLiteral("Lozinka"), QStringLiteral("TMP_RECENT_PASSWORD"), 1200},
        {QStringLiteral("Arhiva"), QStringLiteral("TMP_RECENT_ARHIVA"), 700},
        {QStringLiteral("Def."), QStringLiteral("TMP_RECENT_DEF"), 600}});
   tdbg_recent->setItemDelegateForColumn(4, new ShownAs(false, this));

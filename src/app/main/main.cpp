@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 #include "app/maintavir.h"
+#include "app/qttranslation.h"
 #include "app/sy_mtavir.h"
 #include "core/appcontext.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   QApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("korvena"));
   QApplication::setApplicationVersion(QStringLiteral(KORVENA_VERSION));
+  qt_translation::Install(a);
 
   const bool timed = qEnvironmentVariableIntValue("KORVENA_QUIT_WHEN_READY") == 1;
   if (timed) {

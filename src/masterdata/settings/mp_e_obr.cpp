@@ -83,7 +83,8 @@ void mp_e_obr::layoutPage() {
   tdbn_dobr_fontsize->setDisplayFormat(QStringLiteral("##0.0"));
   form->addRow(QStringLiteral("Veličina fonta:"), tdbn_dobr_fontsize);
   bind(tdbn_dobr_fontsize, "DOBR_FONTSIZE");
-  addCheck(form, "chkb_dobr_nasdokskr", "DOBR_NASDOKSKR", QStringLiteral("Nasdokskr:"));
+  addCheck(form, "chkb_dobr_nasdokskr", "DOBR_NASDOKSKR", QStringLiteral("Nasdokskr:"))
+      ->setToolTip(QStringLiteral("Skraćeni naslov dokumenta: bez okvira i bez internog broja"));
   addCheck(form, "chkb_dobr_codzaknj", "DOBR_CODZAKNJ",
            QStringLiteral("Ispiši kod za automatsko knjiženje:"));
   addCheck(form, "chkb_dobr_codzapla", "DOBR_CODZAPLA",

@@ -108,8 +108,11 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
   filters->addWidget(new QLabel(QStringLiteral("Naziv partnera (filter):")));
   tdbt_krit_npar = Named<TdbText>(this, "tdbt_krit_npar");
   filters->addWidget(tdbt_krit_npar, 1);
-  filters->addWidget(new QLabel(QStringLiteral("&Vrsta partnera (filter):")));
+  auto* kindLabel = new QLabel(QStringLiteral("&Vrsta partnera (filter):"));
+  filters->addWidget(kindLabel);
   cbox_krit_vrs = Named<QComboBox>(this, "cbox_krit_vrs");
+  // Alt+V reaches the list through its caption.
+  kindLabel->setBuddy(cbox_krit_vrs);
   cbox_krit_vrs->addItems(app().session.settings.TRGOTPAD == 1
                               ? QStringList{QStringLiteral("<Svi>"),
                                             QStringLiteral("1 - Pravne osobe"),
