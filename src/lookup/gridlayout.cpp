@@ -6,6 +6,7 @@
 #include "lookup/layoutsettings.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 using namespace gridlayout_data;
 
@@ -57,7 +58,11 @@ QVector<GridValueItem> valueItems(const char* pairs, DbConnection* db) {
 
 GridColumn column(const ColumnDef& d, const LayoutSettings& s, DbConnection* db) {
   GridColumn c;
-  c.caption = text(d.caption).replace(QLatin1String("{VALUTA}"), s.Text(QStringLiteral("VALUTA")));
+  c.caption = text(d.caption);
+  static const QRegularExpression setting(QStringLiteral("\\{([A-Za-z0-9_]+)\\}"));
+  for (QRegularExpressionMatch m = setting.match(c.caption); m.hasMatch();
+       m = setting.match(c.caption))
+    c.caption.replace(m.captured(0), s.Text(m.captured(1)).trimmed());
   c.field = text(d.field);
   c.width = d.width;
   c.align = d.align;
@@ -95,6 +100,10 @@ void applyRules(GridLayout& g, const LayoutSettings& s, bool afterSaved) {
       c.visible = condition;
       continue;
     }
+    if (r.prop == Prop::ShowIfText) {
+      c.visible = condition && !s.Text(text(r.value)).trimmed().isEmpty();
+      continue;
+    }
     if (!condition) continue;
     switch (r.prop) {
       case Prop::Caption:
@@ -117,6 +126,9 @@ void applyRules(GridLayout& g, const LayoutSettings& s, bool afterSaved) {
         break;
       case Prop::BackColor:
         c.backColor = colourSetting(s, r.value);
+        break;
+      case Prop::Field:
+        c.field = text(r.value);
         break;
       default:
         break;
@@ -216,12 +228,16 @@ GridLayout GridLayout::Build(const QString& id, const LayoutSettings& settings, 
   for (int i = 0; i < counted; ++i) g.width += g.columns[i].width;
   g.width += def->margin;
   g.rows = def->rows;
+  g.rowHeight = def->rowHeight;
   g.rowStyle = def->flags & RowStyle;
   g.editable = def->flags & Editable;
   g.filterBeginsWith = def->flags & FilterBeginsWith;
+  g.lastRow = def->flags & LastRow;
   g.caption = text(def->caption);
   g.captionColor = def->captionColor;
   g.formCaption = text(def->formCaption);
+  for (const AliasDef& a : Aliases())
+    if (id == QLatin1String(a.id) && a.formCaption) g.formCaption = text(a.formCaption);
   return g;
 }
 

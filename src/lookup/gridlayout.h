@@ -48,10 +48,12 @@ class GridLayout {
   QVector<GridColumn> columns;
   int width = 0;  // twips, without the grid's record selectors; 0 for no layout
   int rows = 20;
+  int rowHeight = 0;      // twips; 0: the grid's own
   bool rowStyle = false;  // rows take the colour of the row-style hook
   bool cellTips = false;
   bool editable = false;
   bool filterBeginsWith = false;
+  bool lastRow = false;  // the list opens on its last row
   QString caption;
   qint64 captionColor = -1;
   QString formCaption;

@@ -19,7 +19,8 @@ enum ColumnFlag : unsigned {
 // Alignments: -1 the grid's default, 0 left, 1 right, 2 centre.
 struct ColumnDef {
   const char* layout;
-  const char* caption;  // "{VALUTA}" stands for the domestic currency label
+  const char* caption;  // "{NAME}" stands for the text of the setting NAME ("{VALUTA}": the
+                        // domestic currency label)
   const char* field;    // empty: an unbound column
   short width;          // twips
   signed char align;
@@ -32,15 +33,17 @@ struct ColumnDef {
 };
 
 enum class Prop : unsigned char {
-  Caption,    // value: the caption
-  Width,      // value: twips
-  Format,     // value: the format
-  Hide,       // hidden when the condition holds
-  ShowIf,     // visible exactly when the condition holds (runs whatever it gives)
-  Wrap,       // the cells wrap their text
-  MoveAfter,  // value: the field after which the column is shown
-  BackColor,  // value: the setting that holds the colour
-  CellTips,   // grid: cell tips on (no target)
+  Caption,     // value: the caption
+  Width,       // value: twips
+  Format,      // value: the format
+  Hide,        // hidden when the condition holds
+  ShowIf,      // visible exactly when the condition holds (runs whatever it gives)
+  Wrap,        // the cells wrap their text
+  MoveAfter,   // value: the field after which the column is shown
+  BackColor,   // value: the setting that holds the colour
+  CellTips,    // grid: cell tips on (no target)
+  Field,       // value: the field the column shows
+  ShowIfText,  // visible exactly when the setting named by value holds a text
 };
 
 // A change that a condition on the settings makes to one column (found by its field, or by
@@ -61,6 +64,7 @@ enum LayoutFlag : unsigned {
   RowStyle = 1u << 0,          // rows coloured by the row-style hook
   Editable = 1u << 1,          // the grid accepts cell edits
   FilterBeginsWith = 1u << 2,  // the filter bar starts in "begins with" mode
+  LastRow = 1u << 3,           // the list opens on its last row
 };
 
 struct LayoutDef {
@@ -72,12 +76,14 @@ struct LayoutDef {
   const char* caption = nullptr;      // grid caption
   int captionColor = -1;              // 0x00BBGGRR, -1 none
   const char* formCaption = nullptr;  // the window title a transaction picker layout gives
+  short rowHeight = 0;                // twips; 0: the grid's own
 };
 
 // A list id whose layout carries another name.
 struct AliasDef {
   const char* id;
   const char* layout;
+  const char* formCaption = nullptr;  // the id's own window title, nullptr: the layout's
 };
 
 // What a command of the browser does for the lists named (ids or layout names, separated

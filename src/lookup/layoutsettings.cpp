@@ -13,6 +13,7 @@ LayoutSettings LayoutSettings::FromSession() {
   for (const auto& f : session_catalogue::DcfgFields())
     s.Set(QString::fromUtf8(f.name), session_catalogue::Get(session.settings, euro, f.target));
   s.Set(QStringLiteral("SUSR_NNC"), session.user.SUSR_NNC);
+  s.Set(QStringLiteral("SUSR_TYP"), session.user.SUSR_TYP);
   // The domestic currency: the company's own label outside Croatia, else the euro from 2023.
   const int drz = euro.DCFG_DRZ;
   const bool ownLabel = drz == 2 || drz == 4 || drz == 5 || drz == 6;

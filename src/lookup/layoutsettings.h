@@ -4,8 +4,8 @@
 #include <QVariant>
 
 // The settings that the lookup layouts and the lookup browser read, by name: company
-// settings (DCFG_ fields, SCFG keys), the logged-in user's flags (SUSR_ fields) and VALUTA,
-// the domestic currency label of the price captions. A name never set reads as 0 or empty.
+// settings (DCFG_ fields, SCFG keys), the logged-in user's flags and type (SUSR_ fields) and
+// VALUTA, the domestic currency label of the price captions. A name never set reads as 0 or empty.
 class LayoutSettings {
  public:
   // The settings of the open company and the logged-in user (app().session).

@@ -57,16 +57,17 @@ bool SetControlValue(QWidget* control, const QVariant& value) {
   return true;
 }
 
-void FillControls(QWidget* form, const LookupFields& fields, Recordset& list) {
+void FillControls(QWidget* form, const LookupFields& fields, Recordset& list, bool exactNames) {
   if (!form || fields.isEmpty() || !list.IsOpen() || list.Eof() || list.Bof()) return;
-  const bool byIndex = fields.front().index >= 0;
+  const bool byIndex = !exactNames && fields.front().index >= 0;
+  const Qt::CaseSensitivity names = exactNames ? Qt::CaseSensitive : Qt::CaseInsensitive;
   for (QWidget* control : form->findChildren<QWidget*>()) {
     if (control->objectName().isEmpty()) continue;
     const QVariant ownIndex = control->property("Index");
     for (const LookupField& f : fields) {
-      if (control->objectName().compare(f.control, Qt::CaseInsensitive) != 0) continue;
+      if (f.control.isEmpty() || control->objectName().compare(f.control, names) != 0) continue;
       if (byIndex && ownIndex.isValid() && ownIndex.toInt() != f.index) continue;
-      const int field = list.FieldIndex(f.field);
+      const int field = f.field.isEmpty() ? -1 : list.FieldIndex(f.field);
       if (field < 0) continue;
       SetControlValue(control, list.Fields(field).Value());
     }

@@ -27,7 +27,9 @@ bool SetControlValue(QWidget* control, const QVariant& value);
 // control whose name equals an entry's control name (letter case ignored) takes the entry's
 // field; when the first entry names an index, members of control arrays match on it too.
 // A later entry for the same control wins; a field the list lacks, or no current row, fills
-// nothing for that entry.
-void FillControls(QWidget* form, const LookupFields& fields, Recordset& list);
+// nothing for that entry. exactNames (the transaction picker): names compare with their
+// letter case and indexes are not read, so every member of a control array takes the value.
+void FillControls(QWidget* form, const LookupFields& fields, Recordset& list,
+                  bool exactNames = false);
 
 }  // namespace lookupfield

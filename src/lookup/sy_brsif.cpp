@@ -156,7 +156,7 @@ void sy_brsif::opening() {
   TDBGrid1->setColumns({SyGridColumn(QString(), QString()), SyGridColumn(QString(), QString())});
   TDBGrid1->setRecordset(list_);
   TDBGrid1->setAllowUpdate(false);
-  TDBGrid1->setItemDelegate(new sy_brsif_delegate(this));
+  TDBGrid1->setItemDelegate(new sy_brsif_delegate(TDBGrid1, &layout_, &settings_));
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   TDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
   connect(TDBGrid1, &QWidget::customContextMenuRequested, this, [this] { menu_->PopupMenu(this); });
@@ -238,6 +238,9 @@ void sy_brsif::goToCallersValue() {
 }
 
 void sy_brsif::applyLayout() {
+  if (layout_.rowHeight > 0)
+    TDBGrid1->verticalHeader()->setDefaultSectionSize(
+        sy_twips::ToPixels(layout_.rowHeight, sy_twips::ScreenScale(this)));
   TDBGrid1->setColumns(sy_brsif_grid::ToGrid(layout_.columns));
   sy_brsif_grid::ShowInOrder(TDBGrid1, layout_);
   TDBGrid1->setWordWrap(

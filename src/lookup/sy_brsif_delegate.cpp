@@ -1,7 +1,7 @@
 #include "lookup/sy_brsif_delegate.h"
 
 #include "company/recordsetmodel.h"
-#include "lookup/sy_brsif.h"
+#include "lookup/gridlayout.h"
 #include "lookup/sy_brsif_logic.h"
 #include "ui/sy_color.h"
 #include "ui/sygrid.h"
@@ -27,16 +27,17 @@ Qt::Alignment alignment(int code) {
 
 }  // namespace
 
-sy_brsif_delegate::sy_brsif_delegate(sy_brsif* browser)
-    : SyGridDelegate(browser->TDBGrid1), browser_(browser) {}
+sy_brsif_delegate::sy_brsif_delegate(SyGrid* grid, const GridLayout* layout,
+                                     const LayoutSettings* settings)
+    : SyGridDelegate(grid), layout_(layout), settings_(settings) {}
 
 const GridColumn* sy_brsif_delegate::column(const QModelIndex& index) const {
-  const QVector<GridColumn>& cols = browser_->Layout().columns;
+  const QVector<GridColumn>& cols = layout_->columns;
   return index.column() >= 0 && index.column() < cols.size() ? &cols[index.column()] : nullptr;
 }
 
 QVariant sy_brsif_delegate::rowValue(const QModelIndex& index, const QString& field) const {
-  const int c = browser_->Layout().ColumnOfField(field);
+  const int c = layout_->ColumnOfField(field);
   return c < 0 ? QVariant() : index.siblingAtColumn(c).data(RecordsetModel::ValueRole);
 }
 
@@ -51,11 +52,11 @@ void sy_brsif_delegate::initStyleOption(QStyleOptionViewItem* option,
   SyGridDelegate::initStyleOption(option, index);
   const GridColumn* c = column(index);
   if (!c) return;
-  const GridLayout& layout = browser_->Layout();
+  const GridLayout& layout = *layout_;
   const QVariant value = index.data(RecordsetModel::ValueRole);
   if (c->FormatEvent() && layout.id == QLatin1String("DARTDCIJ")) {
     option->text = sy_brsif_logic::DartDcijCellText(
-        *c, value, [&](const QString& f) { return rowValue(index, f); }, browser_->Settings());
+        *c, value, [&](const QString& f) { return rowValue(index, f); }, *settings_);
   } else {
     option->text = c->Text(value);
   }
@@ -89,7 +90,7 @@ bool sy_brsif_delegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     return SyGridDelegate::helpEvent(event, view, option, index);
   const GridColumn* c = column(index);
   // Only the catalogue-number text shows its whole content as a tip.
-  if (browser_->Layout().cellTips && c &&
+  if (layout_->cellTips && c &&
       c->field.compare(QLatin1String("DART_TXTEU"), Qt::CaseInsensitive) == 0) {
     const QString text = index.data(RecordsetModel::ValueRole).toString();
     if (!text.isEmpty()) {

@@ -1,16 +1,20 @@
 #pragma once
 #include "ui/sygriddelegate.h"
 
-class sy_brsif;
+class GridLayout;
+class LayoutSettings;
+class SyGrid;
 struct GridColumn;
 
-// The cells of the lookup browser's grid: value items, check boxes, colour patches, back
-// colours, red negatives, wrapped text, the rows coloured by the article's colour, the cells
-// that a list computes, and the tips of the catalogue-number text.
+// The cells of a grid laid out by the layout engine (the lookup browser's and the
+// transaction picker's): value items, check boxes, colour patches, back colours, red
+// negatives, wrapped text, the rows coloured by the article's colour, the cells that a list
+// computes, and the tips of the catalogue-number text. The layout and settings are the
+// window's and outlive the delegate.
 class sy_brsif_delegate : public SyGridDelegate {
   Q_OBJECT
  public:
-  explicit sy_brsif_delegate(sy_brsif* browser);
+  sy_brsif_delegate(SyGrid* grid, const GridLayout* layout, const LayoutSettings* settings);
 
   // How a cell is drawn: its text, colours, alignment and check box.
   QStyleOptionViewItem Style(const QModelIndex& index) const;
@@ -25,5 +29,6 @@ class sy_brsif_delegate : public SyGridDelegate {
   const GridColumn* column(const QModelIndex& index) const;
   QVariant rowValue(const QModelIndex& index, const QString& field) const;
 
-  sy_brsif* browser_;
+  const GridLayout* layout_;
+  const LayoutSettings* settings_;
 };

@@ -94,8 +94,14 @@ void GoToValue(Recordset& rs, const QString& field, const QString& value) {
 }
 
 bool Mark(Recordset& rs, bool marked) {
-  if (!rs.IsOpen() || rs.RecordCount() == 0 || !isMarkField(rs)) return false;
-  if (!rs.Fields(QStringLiteral("SLOG_SEL")).SetValue(marked ? 1 : 0)) {
+  return StoreTick(rs, marked ? 1 : 0);
+}
+
+bool StoreTick(Recordset& rs, const QVariant& value) {
+  if (!rs.IsOpen() || rs.RecordCount() == 0 || rs.Eof() || rs.Bof() || !isMarkField(rs))
+    return false;
+  const QVariant stored = value.isValid() && value.toInt() == -1 ? QVariant(1) : value;
+  if (!rs.Fields(QStringLiteral("SLOG_SEL")).SetValue(stored)) {
     rs.CancelUpdate();
     return false;
   }

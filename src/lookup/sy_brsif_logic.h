@@ -42,6 +42,9 @@ void GoToValue(Recordset& rs, const QString& field, const QString& value);
 // SLOG_SEL of the current row, or of every row (the current row staying), set and saved.
 bool Mark(Recordset& rs, bool marked);
 bool MarkAll(Recordset& rs, bool marked);
+// SLOG_SEL of the current row set to the value a ticked or cleared check box gives, and
+// saved: the grid's -1 of a ticked box is stored as 1, any other value as given.
+bool StoreTick(Recordset& rs, const QVariant& value);
 
 // Runs the list's query again and makes the row that was current current again, found by
 // AUTOID when the list has it, else by the key field given; the first row when it is gone.

@@ -25,6 +25,7 @@ TEST(RokovnikLogic, WeeksAndHeadings) {
   EXPECT_EQ(DayHeading(1, QDate(2025, 3, 17)), QStringLiteral("Pon\n17.03.2025"));
   EXPECT_EQ(DayHeading(4, QDate(2025, 3, 17)), QStringLiteral("Čet\n20.03.2025"));
   EXPECT_EQ(DayHeading(7, QDate(2025, 3, 17)), QStringLiteral("Ned\n23.03.2025"));
+  for (int k : {-1, 0, 8, 14}) EXPECT_EQ(DayHeading(k, QDate(2025, 3, 17)), QString()) << k;
 }
 
 TEST(RokovnikLogic, TableNamesOnlyFromIdentifiers) {

@@ -178,6 +178,28 @@ TEST_F(RokovnikForm, SettingsTakeEffectWhenTheirDialogCloses) {
   EXPECT_TRUE(f.t.messages.empty()) << f.t.prompts().join(QLatin1Char('\n')).toStdString();
 }
 
+// The grid has its eight columns from the first reset on, so the view never asks the heading
+// of a day past Sunday; a section past the last column has none.
+TEST_F(RokovnikForm, TheFirstWeekShowsOnlyItsOwnColumns) {
+  sy_rokovnik form;
+  QAbstractItemModel* m = form.TDBGridRokovnik->model();
+  int widest = 0;
+  QObject::connect(m, &QAbstractItemModel::modelReset,
+                   [&] { widest = qMax(widest, m->columnCount()); });
+  form.show();
+  ASSERT_TRUE(form.OpenDiary());
+  form.BuildWeek(QDate(2025, 3, 19));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(widest, 8);
+  ASSERT_EQ(m->columnCount(), 8);
+  for (int section = 0; section < 16; ++section)
+    EXPECT_EQ(m->headerData(section, Qt::Horizontal).toString(),
+              logic::DayHeading(section, QDate(2025, 3, 17)))
+        << section;
+  EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Ned\n23.03.2025"));
+  EXPECT_EQ(m->headerData(8, Qt::Horizontal).toString(), QString());
+}
+
 TEST_F(RokovnikForm, ALoginThatMakesNoTableNameIsTold) {
   f.t.ctx.session.user.SUSR_LOG = QStringLiteral("ana.kovac");
   EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("sy_rokovnik")).toBool());

@@ -11,6 +11,8 @@
 #include "procurement/forms/na_e_ur0.h"
 #include "procurement/forms/na_e_ur1.h"
 #include "procurement/forms/na_e_ur2.h"
+#include "stock/forms/rk_e_atr.h"
+#include "stock/forms/rk_e_size.h"
 #include "trade/tradedb.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
@@ -141,6 +143,132 @@ TEST_P(ProcTest, NegativeStockOfAnEditedDocument) {
   EXPECT_EQ(procline::Pohrani_Provjera(h, s, a, *lines, quantities.get(), false, 0),
             procline::Polje::Kol);
   EXPECT_EQ(shown().value(0).contains("ide u minus - negativna zaliha nije dozvoljena!"), true);
+}
+
+// With consignment trade and the header's commission tab on, a line's article must carry
+// the document's commission code, none when the document has none.
+TEST_P(ProcTest, ArticleCommissionMustMatchTheDocuments) {
+  ctx().session.settings.DCFG_TRG_KOMISIJA = 1;
+  ctx().session.settings.DCFG_TRG_PROMCIJUL = 2;
+  ASSERT_TRUE(d->exec("UPDATE DART SET DART_KOMKPR = 'KP1' WHERE DART_SIF = 'A1'"));
+  auto lines = procdoc::TmpRs991();
+  procline::Artikl a;
+  struct Case {
+    const char* art;
+    const char* kik;
+    bool tab;
+    bool refused;
+  };
+  const Case cases[] = {{"A1", "KP1", true, false}, {"A1", "KP2", true, true},
+                        {"A1", "", true, true},     {"A2", "KP1", true, true},
+                        {"A2", "", true, false},    {"A1", "KP2", false, false}};
+  for (const Case& c : cases) {
+    procline::Zaglavlje h{
+        "01", "KOM", "1", {}, c.kik, 1, QDate(d->company.CompanyGod.toInt(), 3, 1), 1};
+    h.komisija = c.tab;
+    procline::Stavka s;
+    s.l.art = c.art;
+    s.l.vp = "R";
+    s.por = c.art == QLatin1String("A1") ? "P25" : "P13";
+    s.l.stp = c.art == QLatin1String("A1") ? 25 : 13;
+    s.l.kol = 1;
+    s.l.bfc = 10;
+    const auto refused = procline::Pohrani_Provjera(h, s, a, *lines, nullptr, true, 0);
+    const QStringList messages = shown();
+    if (c.refused) {
+      EXPECT_EQ(refused, procline::Polje::Art) << c.art << " " << c.kik;
+      EXPECT_EQ(messages, QStringList{QStringLiteral(
+                              "Šifra komisije koja je dodjeljena/nedodjeljena artiklu nije "
+                              "jednaka šifri komisije na ispravi!")});
+    } else {
+      EXPECT_FALSE(refused) << c.art << " " << c.kik << " " << messages.join('|').toStdString();
+    }
+  }
+}
+
+// An article with sizes and attributes gets them through the editor's buttons; the sizes sum
+// into the quantity, and an edit that changes nothing keeps both.
+TEST_P(ProcTest, SizesAndAttributesOfALine) {
+  ctx().session.settings.DCFG_TRG_SIZE = 1;
+  ctx().session.settings.DCFG_TRG_ATRIB = 1;
+  ctx().session.settings.DCFG_TRG_A01 = QStringLiteral("Boja");
+  ctx().session.settings.DCFG_TRG_PROMCIJUL = 2;
+  ASSERT_TRUE(
+      d->exec("UPDATE DART SET DART_VSPI = 1, DART_VAPI = 1, DART_EDT1 = '1', "
+              "DART_V01 = 'S', DART_V02 = 'M' WHERE DART_SIF = 'A1'"));
+  na_e_ur1 form;
+  const auto rowOf = [&form](const char* f) {
+    Recordset& l = form.Lines();
+    return l.ValueAt(0, l.FieldIndex(QLatin1String(f)));
+  };
+  onModal([&](QWidget* w) {
+    onModal([&](QWidget* dlg) {
+      auto* line = qobject_cast<na_e_ur2*>(dlg);
+      ASSERT_NE(line, nullptr);
+      typeInto(dlg, "tdbt_pnab_art", QStringLiteral("A1"));
+      key(Qt::Key_Return);
+      EXPECT_TRUE(line->cmdb_poz_size->isVisible());
+      EXPECT_TRUE(line->cmdb_poz_atrib->isEnabled());
+      onModal([&](QWidget* sw) {
+        auto* f = qobject_cast<rk_e_size*>(sw);
+        ASSERT_NE(f, nullptr);
+        for (int i = 0; i < 4; ++i) f->Velicina_Klik(0, 1);
+        for (int i = 0; i < 6; ++i) f->Velicina_Klik(1, 1);
+        f->cmdb_uredu->click();
+      });
+      line->cmdb_poz_size->click();
+      EXPECT_DOUBLE_EQ(line->tdbn_pnab_kol->toDouble(), 10);
+      onModal([&](QWidget* aw) {
+        auto* f = qobject_cast<rk_e_atr*>(aw);
+        ASSERT_NE(f, nullptr);
+        f->tdbt_a[0]->setValue(QStringLiteral("plava"));
+        f->cmdb_uredu->click();
+      });
+      line->cmdb_poz_atrib->click();
+      typeInto(dlg, "tdbn_pnab_bfc", QStringLiteral("5"));
+      key(Qt::Key_Return);
+      key(Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_FALSE(dlg->isVisible()) << shown().join('|').toStdString();
+    });
+    press(form.TDBGrid1, Qt::Key_F9);
+    ASSERT_EQ(form.Lines().RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(rowOf("PNAB_KOL").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(rowOf("PNAB_V01").toDouble(), 4);
+    EXPECT_DOUBLE_EQ(rowOf("PNAB_V02").toDouble(), 6);
+    EXPECT_EQ(rowOf("PNAB_A01").toString().trimmed(), QStringLiteral("plava"));
+    form.Lines().MoveFirst();
+    onModal([&](QWidget* dlg) {
+      key(Qt::Key_F2, Qt::ShiftModifier);
+      EXPECT_FALSE(dlg->isVisible()) << shown().join('|').toStdString();
+    });
+    press(form.TDBGrid1, Qt::Key_F4);
+    EXPECT_DOUBLE_EQ(rowOf("PNAB_V02").toDouble(), 6);
+    EXPECT_EQ(rowOf("PNAB_A01").toString().trimmed(), QStringLiteral("plava"));
+    form.close();
+  });
+  form.Isprava_Add(list(), "01", "KAL");
+}
+
+// With batches kept, the first attribute carries the batch padded to 20 and the quantity in
+// thousandths, and typed attributes are dropped; without a TRID it stays empty.
+TEST_P(ProcTest, BatchGoesIntoTheFirstAttribute) {
+  ctx().session.settings.TRGLOT = 1;
+  auto lines = procdoc::TmpRs991();
+  procline::Stavka s;
+  s.l.art = "A1";
+  s.l.kol = 12.5;
+  s.job = "A1";
+  s.trid = "01/KAL/1";
+  s.a[1] = "plava";
+  ASSERT_TRUE(procline::Upisi(*lines, s, true, {}));
+  s.trid.clear();
+  ASSERT_TRUE(procline::Upisi(*lines, s, true, {}));
+  const auto at = [&](int row, const char* f) {
+    return lines->ValueAt(row, lines->FieldIndex(QLatin1String(f))).toString();
+  };
+  EXPECT_EQ(at(0, "PNAB_A01"), QStringLiteral("A1") + QString(18, ' ') + "12500");
+  EXPECT_EQ(at(0, "PNAB_A02").trimmed(), QString());
+  EXPECT_EQ(at(1, "PNAB_A01").trimmed(), QString());
 }
 
 // Each check of the line editor refuses its bad input with its own message and keeps the

@@ -36,7 +36,11 @@ inline bool showActive(QWidget* w) {
   return QTest::qWaitForWindowActive(w);
 }
 
+// A window that has just closed hands the focus back through queued activation events,
+// which a loaded machine can deliver late: wait for them before reporting no focus.
 inline QWidget* focused() {
+  if (!QApplication::focusWidget())
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
   return QApplication::focusWidget();
 }
 

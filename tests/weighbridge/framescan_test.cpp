@@ -71,6 +71,20 @@ TEST(FrameScan, AChunkEndingAnywhereGivesOnlyCompleteFrames) {
   }
 }
 
+// A frame start that never ended, longer than a frame, is followed by a whole frame: cut
+// anywhere, the bytes give what they give when they arrive at once.
+TEST(FrameScan, AFrameAfterALongBrokenOneSurvivesAnyCut) {
+  for (const auto& t : kTypes) {
+    const QByteArray stream = indicator::kLeadIn + t.frame("11111") + "\x02" +
+                              QByteArray(140, 'x') + t.frame("12340") + t.frame("9");
+    const QStringList whole = displays(t.rule, {stream});
+    EXPECT_TRUE(whole.contains(QStringLiteral("9"))) << t.name;
+    for (qsizetype k = 0; k <= stream.size(); ++k)
+      EXPECT_EQ(displays(t.rule, {stream.first(k), stream.sliced(k)}), whole)
+          << t.name << " cut at " << k;
+  }
+}
+
 TEST(FrameScan, NoiseIsDroppedAndTheFramesAroundItStay) {
   using indicator::kInd100;
   using indicator::kMj100;

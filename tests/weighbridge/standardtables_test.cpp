@@ -1,5 +1,6 @@
 #include "weighbridge/reckoning/standardtables.h"
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace {
 
@@ -225,6 +226,16 @@ TEST(StandardTables, PriceTableRefusesMalformedItems) {
     EXPECT_FALSE(ReadPriceTable(QString::fromLatin1(c.text), QString(), 2025, t, error)) << c.text;
     EXPECT_EQ(error, c.message) << c.text;
     EXPECT_TRUE(t.ranges.empty() && t.classes.empty()) << c.text;
+  }
+  // Items past what the column holds are refused as the packer refuses them; 38 still read.
+  for (int count : {38, 39}) {
+    PriceTable t;
+    QString error;
+    const QString text = QStringList(count, QStringLiteral("10-12     0000015000")).join(u';');
+    EXPECT_EQ(ReadPriceTable(text, QString(), 2025, t, error), count == 38) << count;
+    EXPECT_EQ(error, count == 38 ? QString()
+                                 : QStringLiteral("Tablica otkupnih cijena ne stane u 800 znakova: "
+                                                  "najviše 38 stavki."));
   }
 
   // A price of 1000 fits the class layout only.

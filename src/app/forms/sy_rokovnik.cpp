@@ -53,8 +53,7 @@ class RokovnikModel : public RecordsetModel {
   }
 
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole)
-      return section == 0 ? QString() : logic::DayHeading(section, monday);
+    if (o == Qt::Horizontal && role == Qt::DisplayRole) return logic::DayHeading(section, monday);
     return RecordsetModel::headerData(section, o, role);
   }
 };
@@ -152,11 +151,13 @@ void sy_rokovnik::BuildWeek(const QDate& date) {
   auto week = logic::BuildWeek(*app().dbCompany, diary_.table, monday_);
   if (!week) return;
   model_->monday = monday_;
-  model_->setRecordset(week.get());
+  // The columns before the recordset: a model without columns shows every field of the grid,
+  // and the view would ask the headings of days that do not exist.
   model_->setColumns({QStringLiteral("TMP_SAT"), QStringLiteral("TMP_DAY1"),
                       QStringLiteral("TMP_DAY2"), QStringLiteral("TMP_DAY3"),
                       QStringLiteral("TMP_DAY4"), QStringLiteral("TMP_DAY5"),
                       QStringLiteral("TMP_DAY6"), QStringLiteral("TMP_DAY7")});
+  model_->setRecordset(week.get());
   week_ = std::move(week);
   TDBGridRokovnik->verticalHeader()->setDefaultSectionSize(
       sy_twips::ToPixels(this, diary_.settings.rowHeight));

@@ -69,6 +69,7 @@ int WeekNumber(const QDate& date) {
 }
 
 QString DayHeading(int k, const QDate& monday) {
+  if (k < 1 || k > 7) return QString();
   return QString::fromUtf8(kDays[k - 1]) + QLatin1Char('\n') + dmy(monday.addDays(k - 1));
 }
 

@@ -39,7 +39,8 @@ bool Open(SyLibClsDataBase& db, const QString& login, Diary* diary, QString* err
 // Weeks start on Monday; week 1 is the week of 1 January.
 QDate WeekMonday(const QDate& date);
 int WeekNumber(const QDate& date);
-// "Pon", a line break and the date "dd.mm.yyyy" of day k (1 Monday ... 7 Sunday).
+// "Pon", a line break and the date "dd.mm.yyyy" of day k (1 Monday ... 7 Sunday); empty for
+// any other k.
 QString DayHeading(int k, const QDate& monday);
 // "Tjedan:12 / 17.03.2025 - 23.03.2025" of the week built from date.
 QString WeekLabel(const QDate& date);

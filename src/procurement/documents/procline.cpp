@@ -1,6 +1,7 @@
 #include "procurement/documents/procline.h"
 
 #include <QTime>
+#include <cmath>
 
 #include "codes/codelookup.h"
 #include "codes/sy_util_lookups.h"
@@ -197,7 +198,15 @@ bool Upisi(Recordset& lines, const Stavka& s, bool adding, const Cjenik& snapsho
   setL("PNAB_CSP", money(l.csp));
   setL("PNAB_VSP", money(l.vsp));
   setL("PNAB_DSR", float(s.dsr));
-  for (int i = 0; i < 8; ++i) set(column("PNAB_A", i + 1), s.a[size_t(i)].left(32));
+  std::array<QString, 8> a = s.a;
+  if (settings().TRGLOT == 1) {
+    // With batches the first attribute carries the batch and the quantity in thousandths.
+    a = {};
+    if (!s.trid.trimmed().isEmpty() && !s.job.trimmed().isEmpty())
+      a[0] = s.job.leftJustified(20, QLatin1Char(' '), true) +
+             QString::number(qint64(std::trunc(Round(l.kol * 1000, 6))));
+  }
+  for (int i = 0; i < 8; ++i) set(column("PNAB_A", i + 1), a[size_t(i)].left(32));
   for (int i = 0; i < 10; ++i) set(column("PNAB_V", i + 1), float(s.v[size_t(i)]));
   setL("PNAB_TRID", s.trid.left(40));
   setL("PNAB_JOB", s.job.left(20));
@@ -349,6 +358,19 @@ double KolicinaArtiklaUIspravi(const Recordset& lines, const QString& art) {
   return q;
 }
 
+namespace {
+// The article's commission code as stored now; empty for a missing article.
+QString KomisijaArtikla(const QString& code) {
+  DbConnection* c = tradedb::connection();
+  QVector<QVariant> row;
+  if (!c || tradedb::firstRow(*c, QStringLiteral("DART_KOMKPR"), QStringLiteral("DART"),
+                              QStringLiteral("DART_SIF = ?"), {key(code, 25)},
+                              &row) != tradedb::Found::Row)
+    return QString();
+  return tradedb::text(row.value(0)).trimmed();
+}
+}  // namespace
+
 std::optional<Polje> Pohrani_Provjera(const Zaglavlje& h, const Stavka& s, const Artikl& art,
                                       Recordset& lines, const Recordset* quantities, bool adding,
                                       double minRuc) {
@@ -415,6 +437,12 @@ std::optional<Polje> Pohrani_Provjera(const Zaglavlje& h, const Stavka& s, const
   if (set.DCFG_TRG_ZUIAUPI == 1 &&
       !sy_utrg::KontrolaIstogArtikla(code, lines, QStringLiteral("PNAB_ART"), adding ? 2 : 1))
     return Polje::None;
+  if (set.DCFG_TRG_KOMISIJA == 1 && h.komisija && KomisijaArtikla(code) != h.kik.trimmed()) {
+    codelookup::warn(
+        QStringLiteral("Šifra komisije koja je dodjeljena/nedodjeljena artiklu nije jednaka "
+                       "šifri komisije na ispravi!"));
+    return Polje::Art;
+  }
   if (!s.kpdart.trimmed().isEmpty() && !sy_util::CheckSifKpd(s.kpdart.trimmed(), 1, code))
     return Polje::Kpd;
   return std::nullopt;

@@ -47,6 +47,7 @@ struct Zaglavlje {
   int smjer = 0;  // RISP_TIP
   double tec = 0;
   double szt = 0;
+  bool komisija = false;  // the header's commission tab is switched on
 };
 
 Stavka Procitaj(const Recordset& lines, int row);

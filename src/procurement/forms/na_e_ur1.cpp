@@ -333,6 +333,7 @@ procline::Zaglavlje na_e_ur1::Zaglavlje() const {
   h.tec = tdbn_znab_tec->toDouble();
   h.szt = tdbn_znab_szt->toDouble();
   h.kik = tdbt_znab_kik->value().toString().trimmed();
+  h.komisija = TabOne_Zaglavlje->isTabVisible(2);
   h.smjer = int(tdbn_risp_tip->toDouble());
   return h;
 }

@@ -18,6 +18,8 @@
 #include "procurement/forms/na_e_ur2_rabati.h"
 #include "procurement/forms/na_e_ur5.h"
 #include "procurement/forms/procforms.h"
+#include "stock/forms/rk_e_atr.h"
+#include "stock/forms/rk_e_size.h"
 #include "trade/stockqueries.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -146,6 +148,8 @@ procline::Stavka na_e_ur2::fields() const {
   s.skalo = tdbn_pnab_skalo->toDouble();
   s.kkalo = tdbn_pnab_kkalo->toDouble();
   s.ikalo = tdbn_pnab_ikalo->toDouble();
+  for (int i = 0; i < 8; ++i) s.a[size_t(i)] = textOf(tdbt_pnab_a[i]);
+  for (int i = 0; i < 10; ++i) s.v[size_t(i)] = tdbn_pnab_v[i]->toDouble();
   return s;
 }
 
@@ -167,6 +171,8 @@ void na_e_ur2::show(const procline::Stavka& s) {
   tdbn_pnab_skalo->setValue(s.skalo);
   tdbn_pnab_kkalo->setValue(s.kkalo);
   tdbn_pnab_ikalo->setValue(s.ikalo);
+  for (int i = 0; i < 8; ++i) tdbt_pnab_a[i]->setValue(s.a[size_t(i)]);
+  for (int i = 0; i < 10; ++i) tdbn_pnab_v[i]->setValue(s.v[size_t(i)]);
   line_ = s.l;
   showLine();
   loading_ = was;
@@ -251,6 +257,12 @@ void na_e_ur2::kindChanged() {
 
 void na_e_ur2::ArtiklOznake_Postavi(const procline::Artikl& a, bool found) {
   const SessionSettings& s = app().session.settings;
+  const bool attributes = found && a.vapi && s.DCFG_TRG_ATRIB == 1;
+  const bool sizes = found && a.vspi && s.DCFG_TRG_SIZE == 1;
+  cmdb_poz_atrib->setVisible(attributes);
+  cmdb_poz_atrib->setEnabled(attributes);
+  cmdb_poz_size->setVisible(sizes);
+  cmdb_poz_size->setEnabled(sizes);
   tdbn_pnab_cpn->setReadOnly(found && !(a.vpn && s.DCFG_TRG_VPN == 1));
   const bool packages = s.DCFG_TRG_PAKIRANJE == 1 || s.DCFG_TRG_KOMADI == 1;
   const bool pak = found && a.pak != 0 && packages;
@@ -469,6 +481,39 @@ bool na_e_ur2::Pohrani() {
   return true;
 }
 
+void na_e_ur2::CjenikLookUp() {
+  const stockforms::Picker p = procforms::Lookup("DARTDCIJ", doc_.header.jed);
+  if (!p.list) return;
+  tdbt_pnab_art->setFocus();
+  stockforms::Pick(p, this, tdbt_pnab_art);
+}
+
+void na_e_ur2::Stavka_Atributi() {
+  QStringList values;
+  for (TdbText* a : tdbt_pnab_a) values << textOf(a);
+  if (!rk_e_atr::Stavka_Atributi(doc_.header.jed, float(tdbn_pnab_poz->toDouble()),
+                                 textOf(tdbt_pnab_art).trimmed(), textOf(tdbt_pnab_nart),
+                                 textOf(tdbt_pnab_jart), textOf(tdbt_pnab_tart),
+                                 float(tdbn_pnab_kol->toDouble()), values))
+    return;
+  for (int i = 0; i < tdbt_pnab_a.size(); ++i) tdbt_pnab_a[i]->setValue(values.value(i));
+}
+
+void na_e_ur2::Stavka_Size() {
+  fieldLeft(QApplication::focusWidget());
+  std::array<double, 10> sizes{};
+  for (int i = 0; i < 10; ++i) sizes[size_t(i)] = tdbn_pnab_v[i]->toDouble();
+  double kol = tdbn_pnab_kol->toDouble();
+  if (rk_e_size::Stavka_Size(doc_.header.jed, float(tdbn_pnab_poz->toDouble()),
+                             textOf(tdbt_pnab_art).trimmed(), textOf(tdbt_pnab_nart),
+                             textOf(tdbt_pnab_jart), textOf(tdbt_pnab_tart), kol, sizes)) {
+    for (int i = 0; i < 10; ++i) tdbn_pnab_v[i]->setValue(sizes[size_t(i)]);
+    tdbn_pnab_kol->setValue(kol);
+    fieldLeft(tdbn_pnab_kol);
+  }
+  if (tdbn_pnab_kol->isEnabled()) tdbn_pnab_kol->setFocus();
+}
+
 void na_e_ur2::LookUp(QWidget* ctrl) {
   const bool priced = app().session.settings.DCFG_TRG_AUUC == 1;
   const char* id = ctrl == tdbt_pnab_art   ? (priced ? "DARTDCIJ" : "DART")
@@ -494,14 +539,13 @@ void na_e_ur2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
 void na_e_ur2::keyPressEvent(QKeyEvent* e) {
   const int shift = sy_keys::ShiftState(e->modifiers());
   const int code = sy_keys::KeyCode(e->key());
-  if (shift == 0 && code == sy_keys::F3) {
-    const stockforms::Picker p = procforms::Lookup("DARTDCIJ", doc_.header.jed);
-    if (p.list) {
-      tdbt_pnab_art->setFocus();
-      stockforms::Pick(p, this, tdbt_pnab_art);
-    }
+  if (shift == 0 && code == sy_keys::F3) return CjenikLookUp();
+  if (shift == 0 && code == sy_keys::F6) {
+    if (cmdb_poz_kalo->isEnabled()) return Stavka_Kalo();
+    const SessionSettings& s = app().session.settings;
+    if (s.DCFG_TRG_ATRIB == 1) Stavka_Atributi();
+    if (s.DCFG_TRG_SIZE == 1) Stavka_Size();
     return;
   }
-  if (shift == 0 && code == sy_keys::F6 && cmdb_poz_kalo->isEnabled()) return Stavka_Kalo();
   SyFormDialog::keyPressEvent(e);
 }

@@ -88,6 +88,15 @@ class na_e_ur2 : public DocLineForm {
   QLabel* label_bfcv;
   QPushButton* cmdb_sr;
   QPushButton* cmdb_poz_kalo;
+  QPushButton* cmdb_poz_atrib;
+  QPushButton* cmdb_poz_size;
+  QPushButton* cmdb_poz_dartdcij;
+  QPushButton* cmdb_nart_mtxt;
+  QPushButton* cmdb_lager_art_stanje;
+  QPushButton* cmdb_lager_art_kartica;
+  // Hidden: the attributes and sizes dialogs edit them.
+  QVector<TdbText*> tdbt_pnab_a;    // tdbt_pnab_a01 ... a08
+  QVector<TdbNumber*> tdbn_pnab_v;  // tdbn_pnab_v01 ... v10
 
  protected:
   void LookUp(QWidget* ctrl) override;
@@ -107,6 +116,9 @@ class na_e_ur2 : public DocLineForm {
   void ArtiklOznake_Postavi(const procline::Artikl& a, bool found);
   void Stavka_Rabati();
   void Stavka_Kalo();
+  void Stavka_Atributi();
+  void Stavka_Size();
+  void CjenikLookUp();
   void kindChanged();
   void taxChanged();
   procline::Stavka fields() const;

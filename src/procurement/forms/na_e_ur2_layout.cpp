@@ -12,6 +12,8 @@
 #include "procurement/forms/procforms.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/formregistry.h"
+#include "ui/rk_e_mtxt.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -96,7 +98,24 @@ na_e_ur2::na_e_ur2(QWidget* parent) : DocLineForm(parent) {
     ++r;
   };
   row(QStringLiteral("Pozicija:"), {tdbn_pnab_poz, tdbt_pnab_tart, tdbt_pnab_trid, tdbt_pnab_job});
-  row(QStringLiteral("Artikl:"), {tdbt_pnab_art, tdbt_pnab_nart, tdbt_pnab_jart, tdbt_pnab_kart});
+  cmdb_poz_dartdcij = form_parts::Named<QPushButton>(this, "cmdb_poz_dartdcij");
+  cmdb_poz_dartdcij->setText(QStringLiteral("Cjenik"));
+  cmdb_nart_mtxt = form_parts::Named<QPushButton>(this, "cmdb_nart_mtxt");
+  cmdb_nart_mtxt->setText(QStringLiteral("..."));
+  row(QStringLiteral("Artikl:"), {tdbt_pnab_art, tdbt_pnab_nart, tdbt_pnab_jart, tdbt_pnab_kart,
+                                  cmdb_nart_mtxt, cmdb_poz_dartdcij});
+  for (int i = 1; i <= 8; ++i) {
+    tdbt_pnab_a << Text(
+        this, QStringLiteral("tdbt_pnab_a%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1(), 32);
+    tdbt_pnab_a.back()->hide();
+    tdbt_pnab_a.back()->setEnabled(false);
+  }
+  for (int i = 1; i <= 10; ++i) {
+    tdbn_pnab_v << Number(
+        this, QStringLiteral("tdbn_pnab_v%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1(), kQty);
+    tdbn_pnab_v.back()->hide();
+    tdbn_pnab_v.back()->setEnabled(false);
+  }
   row(QStringLiteral("Pak. / Kol:"),
       {tdbn_pnab_part, tdbn_pnab_pak, tdbn_pnab_kol, tdbt_pnab_kpdart});
   g->addWidget(label_bfcv, r, 0);
@@ -135,14 +154,43 @@ na_e_ur2::na_e_ur2(QWidget* parent) : DocLineForm(parent) {
     pg->addWidget(w, pr++, 1);
     w->setEnabled(false);
   }
+  cmdb_lager_art_stanje = form_parts::Named<QPushButton>(panel, "cmdb_lager_art_stanje");
+  cmdb_lager_art_stanje->setText(QStringLiteral("Stanje artikla"));
+  cmdb_lager_art_kartica = form_parts::Named<QPushButton>(panel, "cmdb_lager_art_kartica");
+  cmdb_lager_art_kartica->setText(QStringLiteral("Kartica artikla"));
+  pg->addWidget(cmdb_lager_art_stanje, pr, 0);
+  pg->addWidget(cmdb_lager_art_kartica, pr, 1);
   box->addWidget(panel);
 
   const auto buttons = form_parts::ButtonRow(this, box,
-                                             {{"cmdb_poz_kalo", QStringLiteral("Kalo [F6] >")},
+                                             {{"cmdb_poz_atrib", QStringLiteral("Atributi [F6] >")},
+                                              {"cmdb_poz_size", QStringLiteral("Veličine [F6] >")},
+                                              {"cmdb_poz_kalo", QStringLiteral("Kalo [F6] >")},
                                               {"cmdb_uredu", QStringLiteral("U redu")},
                                               {"cmdb_odustani", QStringLiteral("Odustani")}});
-  cmdb_poz_kalo = buttons[0];
-  setButtons(buttons[1], buttons[2]);
+  cmdb_poz_atrib = buttons[0];
+  cmdb_poz_size = buttons[1];
+  cmdb_poz_kalo = buttons[2];
+  setButtons(buttons[3], buttons[4]);
+  for (QPushButton* b : {cmdb_poz_atrib, cmdb_poz_size}) {
+    b->hide();
+    b->setEnabled(false);
+  }
+  connect(cmdb_poz_atrib, &QPushButton::clicked, this, &na_e_ur2::Stavka_Atributi);
+  connect(cmdb_poz_size, &QPushButton::clicked, this, &na_e_ur2::Stavka_Size);
+  connect(cmdb_poz_dartdcij, &QPushButton::clicked, this, &na_e_ur2::CjenikLookUp);
+  connect(cmdb_nart_mtxt, &QPushButton::clicked, this, [this] {
+    rk_e_mtxt editor(this);
+    editor.Isprava_Mtxt_Edit(tdbt_pnab_nart);
+  });
+  connect(cmdb_lager_art_stanje, &QPushButton::clicked, this, [this] {
+    FormRegistry::Current().Run(QStringLiteral("mp_e_art91"),
+                                {tdbt_pnab_art->value().toString().trimmed()});
+  });
+  connect(cmdb_lager_art_kartica, &QPushButton::clicked, this, [this] {
+    FormRegistry::Current().Run(QStringLiteral("rk_p_aka"),
+                                {0, doc_.header.jed, tdbt_pnab_art->value().toString().trimmed()});
+  });
   setArticleField(tdbt_pnab_art, tdbn_pnab_kol);
   connect(cmdb_sr, &QPushButton::clicked, this, &na_e_ur2::Stavka_Rabati);
   connect(cmdb_poz_kalo, &QPushButton::clicked, this, &na_e_ur2::Stavka_Kalo);

@@ -237,6 +237,42 @@ int SljedecaPozicija(Recordset& lines) {
   return tradedb::whole(lines.ValueAt(n - 1, lines.FieldIndex(QStringLiteral("PDOK_POZ")))) + 1;
 }
 
+std::unique_ptr<Recordset> Kretanja(const stockdoc::Header& h, const Recordset& lines) {
+  auto rs = std::make_unique<Recordset>();
+  const std::tuple<const char*, int, int> fields[] = {
+      {"PDOK_JED", AdoType::VarWChar, 4},   {"PDOK_ISP", AdoType::VarWChar, 3},
+      {"PDOK_RBR", AdoType::Integer, 0},    {"PDOK_DAT", AdoType::Date, 0},
+      {"PDOK_PAR", AdoType::VarWChar, 10},  {"PDOK_XX", AdoType::SmallInt, 0},
+      {"PDOK_POZ", AdoType::Integer, 0},    {"PDOK_ART", AdoType::VarWChar, 25},
+      {"PDOK_TRID", AdoType::VarWChar, 40}, {"PDOK_JOB", AdoType::VarWChar, 20},
+      {"PDOK_KOL", AdoType::Single, 0},     {"PDOK_USR", AdoType::VarWChar, 20}};
+  for (const auto& [name, type, size] : fields)
+    rs->Fields().Append(QLatin1String(name), type, size);
+  if (!rs->Open()) return nullptr;
+  const auto line = [&](int row, const char* f) {
+    return lines.ValueAt(row, lines.FieldIndex(QLatin1String(f)));
+  };
+  for (int i = 0; i < lines.VisibleRowCount(); ++i) {
+    if (!rs->AddNew()) break;
+    const QVariant values[] = {h.jed,
+                               h.isp,
+                               int(h.rbr),
+                               h.dat,
+                               h.par,
+                               h.smjer,
+                               line(i, "PDOK_POZ"),
+                               line(i, "PDOK_ART"),
+                               line(i, "PDOK_TRID"),
+                               line(i, "PDOK_JOB"),
+                               line(i, "PDOK_KOL"),
+                               app().session.user.SUSR_LOG};
+    for (int f = 0; f < int(std::size(fields)); ++f)
+      rs->Fields(QLatin1String(std::get<0>(fields[f]))).SetValue(values[f]);
+    rs->Update();
+  }
+  return rs;
+}
+
 QString NoviTrid(const stockdoc::Header& h, const Recordset& lines, const QString& tridField) {
   const int field = lines.FieldIndex(tridField);
   const auto held = [&](const QString& id) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include "core/currency.h"
 #include "stock/documents/linecalc.h"
@@ -74,6 +75,11 @@ int SljedecaPozicija(Recordset& lines);
 // tridField: the working set's column of the transaction ids (none: no line is looked at).
 QString NoviTrid(const stockdoc::Header& h, const Recordset& lines,
                  const QString& tridField = QStringLiteral("PDOK_TRID"));
+
+// The working lines as the stock movements of the document (PDOK_JED, _ISP, _RBR, _DAT, _PAR,
+// _XX, _POZ, _ART, _TRID, _JOB, _KOL, _USR), in memory, for the lists of what is still on
+// stock that count the document's own lines in place of its stored ones.
+std::unique_ptr<Recordset> Kretanja(const stockdoc::Header& h, const Recordset& lines);
 
 // The fields a refused line puts the focus on.
 enum class Polje { Art, Por, Kol, Job };

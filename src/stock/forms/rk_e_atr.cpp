@@ -11,7 +11,7 @@
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
-#include "lookup/sy_brsif.h"
+#include "lookup/sy_brtra.h"
 #include "trade/openitems.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -19,7 +19,6 @@
 #include "ui/sy_keys.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
-#include "ui/twips.h"
 
 using form_parts::Named;
 
@@ -117,10 +116,7 @@ void rk_e_atr::Atribut_Odabir(int n) {
   TdbText* field = tdbt_a[n - 1];
   if (field->isEnabled()) field->setFocus();
   QApplication::restoreOverrideCursor();
-  const QPoint at = field->mapToGlobal(QPoint(0, field->height()));
-  sy_brsif::LookUpSif(QStringLiteral("ROATXXXX"), rs.get(), this, pairs, false,
-                      float(sy_twips::FromPixels(field, at.x())),
-                      float(sy_twips::FromPixels(field, at.y())), QString());
+  sy_brtra::LookUpTra(QStringLiteral("ROATXXXX"), rs.get(), this, pairs);
 }
 
 void rk_e_atr::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {

@@ -12,11 +12,15 @@
 #include <QVBoxLayout>
 
 #include "codes/codelookup.h"
+#include "codes/sy_tmprs.h"
 #include "codes/sy_util_validators.h"
 #include "company/recordset.h"
+#include "company/sylibclscompany.h"
 #include "core/appcontext.h"
+#include "lookup/sy_brtra.h"
 #include "stock/forms/stockforms.h"
 #include "trade/linechecks.h"
+#include "trade/openitems.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/formregistry.h"
@@ -573,6 +577,7 @@ bool rk_e_is2::Pohrani() {
 }
 
 void rk_e_is2::LookUp(QWidget* ctrl) {
+  if (ctrl == tdbt_pdok_trid) return OtvoreneStavke_LookUp();
   const auto& h = doc_.header;
   const bool priced = app().session.settings.DCFG_TRG_AUUC == 1;
   const char* id = ctrl == tdbt_pdok_art   ? (priced ? "DARTDCIJ" : "DART")
@@ -583,6 +588,29 @@ void rk_e_is2::LookUp(QWidget* ctrl) {
   if (!p.list) return;
   if (ctrl->isEnabled()) ctrl->setFocus();
   stockforms::Pick(p, this, ctrl);
+}
+
+void rk_e_is2::OtvoreneStavke_LookUp() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto open = sy_tmprs::TmpRsROST();
+  if (open && !open->IsOpen() && !open->Open()) open.reset();
+  const auto& h = doc_.header;
+  auto own = stockline::Kretanja(h, *lines_);
+  // Up to the end of the booking period.
+  const QString rdo = app().company ? app().company->CompanyRDo : QString();
+  const QDate limit(rdo.mid(6, 4).toInt(), rdo.mid(3, 2).toInt(), rdo.left(2).toInt());
+  if (open)
+    sy_utrg::OtvoreneStavkeRost(*open, h.jed, textOf(tdbt_pdok_art), limit, QString(), 1, h.jed,
+                                h.isp, h.rbr, own.get());
+  if (tdbt_pdok_trid->isEnabled()) tdbt_pdok_trid->setFocus();
+  QApplication::restoreOverrideCursor();
+  if (open)
+    sy_brtra::LookUpTra(QStringLiteral("ROSTXXXX"), open.get(), this,
+                        {{tdbt_pdok_trid->objectName(), QStringLiteral("ROST_TRID")},
+                         {tdbn_pdok_kol->objectName(), QStringLiteral("ROST_SKOL")},
+                         {tdbn_pdok_nc->objectName(), QStringLiteral("ROST_NC")}});
+  // Chosen or not, the value follows the quantity and the price.
+  rule(Field::Nc);
 }
 
 void rk_e_is2::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {

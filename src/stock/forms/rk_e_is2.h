@@ -41,6 +41,10 @@ class rk_e_is2 : public DocLineForm {
   // The line's attribute and size dialogs ("Atributi [F6] >", "Veličine [F6] >").
   void Stavka_Atributi();
   void Stavka_Size();
+  // F2 in the transaction id: the article's open receipts per transaction id, this
+  // document's lines counted in place of its stored ones; the choice gives the line its
+  // transaction id, quantity and purchase price.
+  void OtvoreneStavke_LookUp();
 
   TdbNumber* tdbn_pdok_poz;
   TdbText* tdbt_pdok_art;

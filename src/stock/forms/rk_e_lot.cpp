@@ -14,7 +14,7 @@
 #include "company/sy_util_rs.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
-#include "lookup/sy_brsif.h"
+#include "lookup/sy_brtra.h"
 #include "stock/documents/lotslots.h"
 #include "trade/openitems.h"
 #include "ui/formparts.h"
@@ -25,7 +25,6 @@
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
-#include "ui/twips.h"
 
 using form_parts::Named;
 
@@ -170,12 +169,9 @@ void rk_e_lot2::LookUp(QWidget* ctrl) {
   tdbt_tmp_lot->setFocus();
   QApplication::restoreOverrideCursor();
   if (!stock) return;
-  const QPoint at = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(QStringLiteral("LOSTXXXX"), stock.get(), this,
+  sy_brtra::LookUpTra(QStringLiteral("LOSTXXXX"), stock.get(), this,
                       {{tdbt_tmp_lot->objectName(), QStringLiteral("LOST_LOT")},
-                       {tdbn_tmp_kol->objectName(), QStringLiteral("LOST_SKOL")}},
-                      false, float(sy_twips::FromPixels(ctrl, at.x())),
-                      float(sy_twips::FromPixels(ctrl, at.y())), QString());
+                       {tdbn_tmp_kol->objectName(), QStringLiteral("LOST_SKOL")}});
 }
 
 void rk_e_lot1::Stavka_Lot(const LotKontekst& k, const QString& naz, const QString& jm,

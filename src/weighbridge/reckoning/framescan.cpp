@@ -51,8 +51,15 @@ FrameScan ScanInd100(const ScanState& state, QByteArrayView chunk) {
       out.frames.append(all.sliced(start, cr - start + 1).toByteArray());
     pos = cr + 1;
   }
-  // STX and a body that already ran too long: no CR can make it a frame any more.
-  if (all.size() - pos <= 1 + kMaxLine) out.state.tail = all.sliced(pos).toByteArray();
+  // STX and a body that already ran too long: no CR can make it a frame any more, but a later
+  // STX in it starts a frame afresh, which the next chunk may end.
+  QByteArrayView rest = all.sliced(pos);
+  if (rest.size() > 1 + kMaxLine) {
+    const qsizetype last = rest.lastIndexOf(kStx);
+    rest = last > 0 ? rest.sliced(last) : QByteArrayView();
+    if (rest.size() > 1 + kMaxLine) rest = {};
+  }
+  out.state.tail = rest.toByteArray();
   return out;
 }
 

@@ -129,6 +129,13 @@ QString classFieldsError(int index) {
       .arg(index);
 }
 
+QString priceTextTooLong(PriceLayout layout) {
+  const int width = layout == PriceLayout::Moisture ? kMoistureItem : kClassItem;
+  return QStringLiteral("Tablica otkupnih cijena ne stane u %1 znakova: najviše %2 stavki.")
+      .arg(kPriceTextSize)
+      .arg((kPriceTextSize + 1) / (width + 1));
+}
+
 Currency priceFromDigits(const QString& digits) {
   return Currency::fromRaw(digits.toLongLong() * (Currency::Scale / 100));
 }
@@ -236,6 +243,11 @@ bool ReadPriceTable(const QString& text, const QString& goodsCode, int year, Pri
   error.clear();
   PriceTable table;
   table.layout = PriceLayoutFor(text, goodsCode, year);
+  // A text the column could not hold is none the packer wrote.
+  if (rightTrimmed(text).size() > kPriceTextSize) {
+    error = priceTextTooLong(table.layout);
+    return false;
+  }
   const QStringList items = itemsOf(text);
   const int width = table.layout == PriceLayout::Moisture ? kMoistureItem : kClassItem;
   for (int i = 0; i < items.size(); ++i) {
@@ -331,9 +343,7 @@ bool PackPriceTable(const PriceTable& table, QString& out, QString& error, int* 
   }
   const QString text = items.join(QLatin1Char(';'));
   if (text.size() > kPriceTextSize) {
-    error = QStringLiteral("Tablica otkupnih cijena ne stane u %1 znakova: najviše %2 stavki.")
-                .arg(kPriceTextSize)
-                .arg((kPriceTextSize + 1) / ((moisture ? kMoistureItem : kClassItem) + 1));
+    error = priceTextTooLong(table.layout);
     return false;
   }
   out = text;

@@ -566,4 +566,43 @@ TEST_P(StockForms, TheArticleLookupOfTheLineForm) {
   EXPECT_TRUE(lines->Fields("PDOK_TRID").Value().toString().startsWith("01/PRI/1/20240301/"));
 }
 
+// F2 in the transaction id offers the article's open receipts in the transaction picker; the
+// choice gives the line its transaction id, the open quantity and the purchase price, and the
+// value follows. The document's own lines count in place of its stored ones.
+TEST_P(StockForms, TheTransactionPickerOfTheLineForm) {
+  settings().DCFG_FIN_UKAL = 1;
+  auto in = stockdoc::TmpRs991();
+  line(*in, 1, "R", "A1", 10, "2");
+  ASSERT_EQ(save(header("01", "PRI", 1, QDate(2024, 3, 1)), *in), 1);
+  ASSERT_TRUE(d->exec("UPDATE PDOK2024 SET PDOK_TRID = 'T-1'"));
+  auto lines = stockdoc::TmpRs991();
+  line(*lines, 1, "R", "A1", 3);
+  lines->Fields("PDOK_TRID").SetValue("T-1");
+  lines->Update();
+  rk_e_is2::Dokument doc{header("01", "IZD", 1, QDate(2024, 3, 2)), 4, 1, nullptr};
+  doc.header.smjer = 2;
+  rk_e_is2 form;
+  onModal([&](QWidget*) {
+    typeInto(&form, "tdbt_pdok_art", QStringLiteral("A1"));
+    key(Qt::Key_Return);
+    onModal([](QWidget* picker) {
+      ASSERT_EQ(picker->objectName(), QStringLiteral("sy_brtra"));
+      EXPECT_EQ(picker->windowTitle(), QStringLiteral("Otvoreni ulazi"));
+      auto* grid = child<SyGrid>(picker, "TDBGrid1");
+      ASSERT_EQ(grid->recordset()->VisibleRowCount(), 1);
+      EXPECT_EQ(grid->recordset()->Fields("ROST_SKOL").Value().toDouble(), 7);
+      key(Qt::Key_Return);
+    });
+    press(form.tdbt_pdok_trid, Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.tdbt_pdok_trid->text() == "T-1"; }));
+    EXPECT_EQ(form.tdbn_pdok_kol->toDouble(), 7);
+    EXPECT_EQ(form.tdbn_pdok_nc->toCurrency(), money("2"));
+    EXPECT_EQ(form.tdbn_pdok_nv->toCurrency(), money("14"));
+    press(form.tdbn_pdok_kol, Qt::Key_F2, Qt::ShiftModifier);
+  });
+  EXPECT_TRUE(form.Stavka_Add(4, *lines, doc));
+  ASSERT_EQ(lines->RecordCount(), 2);
+  EXPECT_EQ(lines->Fields("PDOK_TRID").Value().toString(), "T-1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StockForms, ::testing::ValuesIn(testProviders()), providerName);

@@ -152,7 +152,7 @@ TEST_P(LineDialogs, AttributePickFillsTheNamedFields) {
     auto* f = qobject_cast<rk_e_atr*>(w);
     ASSERT_NE(f, nullptr);
     onModal([](QWidget* browser) {
-      ASSERT_EQ(browser->objectName(), QStringLiteral("sy_brsif"));
+      ASSERT_EQ(browser->objectName(), QStringLiteral("sy_brtra"));
       auto* grid = uitest::child<SyGrid>(browser, "TDBGrid1");
       ASSERT_GE(grid->recordset()->VisibleRowCount(), 1);
       grid->setCurrentIndex(grid->model()->index(0, 0));
@@ -182,7 +182,7 @@ TEST_P(LineDialogs, TheLotLookupOffersOpenLots) {
     auto* entry = qobject_cast<rk_e_lot2*>(w);
     ASSERT_NE(entry, nullptr);
     onModal([](QWidget* browser) {
-      ASSERT_EQ(browser->objectName(), QStringLiteral("sy_brsif"));
+      ASSERT_EQ(browser->objectName(), QStringLiteral("sy_brtra"));
       auto* grid = uitest::child<SyGrid>(browser, "TDBGrid1");
       ASSERT_EQ(grid->recordset()->VisibleRowCount(), 1);
       grid->setCurrentIndex(grid->model()->index(0, 0));
