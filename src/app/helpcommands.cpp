@@ -7,6 +7,7 @@
 #include "core/sy_util_options.h"
 #include "core/sy_util_programs.h"
 #include "ui/dialogs/sy_anima.h"
+#include "ui/sytextviewdialog.h"
 
 namespace help_commands {
 
@@ -57,9 +58,9 @@ bool ShowHistory() {
         SyLibClsMsg::Exclamation);
     return false;
   }
-  if (sy_util::StartTextViewer(file)) return true;
-  app().msg.MsgBox(QStringLiteral("Preglednik teksta nije pokrenut za datoteku \"") + file +
-                       QStringLiteral("\"."),
+  if (sy_util::ShowTextFile(file, QStringLiteral("Povijest verzija programa"))) return true;
+  app().msg.MsgBox(QStringLiteral("Datoteka povijesti verzija \"") + file +
+                       QStringLiteral("\" ne može se pročitati."),
                    SyLibClsMsg::Exclamation);
   return false;
 }

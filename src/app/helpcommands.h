@@ -18,7 +18,8 @@ bool StartSupport(Support kind);
 
 // The version history "KVSulva.TXT" of the program's files.
 QString HistoryFile();
-// Shows it in the text viewer; a missing file or viewer is reported by message.
+// Shows it in the text viewer, or in the program's own text window when there is no viewer;
+// a missing file is reported by message.
 bool ShowHistory();
 
 }  // namespace help_commands

@@ -173,7 +173,12 @@ void maintavir::RefreshMenus() {
 
 void maintavir::ShowSideMenu() {
   if (!shell_company::IsCompanyOpen()) {
-    if (side_) side_->CloseFromCode();
+    // The closed menu is deleted later, after the event; let go of it now, so a company
+    // opened before then gets a menu of its own instead of the one on its way out.
+    if (sy_menu_tavir* closing = side_.data()) {
+      side_.clear();
+      closing->CloseFromCode();
+    }
     return;
   }
   if (!side_) {

@@ -14,7 +14,8 @@ class ReportFileDialog {
   QString Filter;
   int FilterIndex = 1;  // 1-based, in and out
 
-  // Shows the dialog; false when the user cancelled (FileName is then left as it was).
+  // Shows the dialog; false when the user cancelled (FileName is then left as it was). A
+  // chosen name without the chosen type's suffix gets it ("lista" as PDF is "lista.pdf").
   bool ShowSave(QWidget* parent = nullptr);
 
   // Answers in place of the dialog (tests): set FileName and FilterIndex, return false to cancel.
@@ -22,4 +23,10 @@ class ReportFileDialog {
 
   // "Adobe PDF Files (*.pdf)|*.pdf|Rich Text Format (*.rtf)|*.rtf" as Qt name filters.
   static QStringList nameFilters(const QString& filter);
+  // The name with the suffix of the filter's type number `index` (1-based) when it ends in
+  // none of that type's suffixes; a type of any file ("*.*") adds nothing.
+  static QString withTypeSuffix(const QString& name, const QString& filter, int index);
+
+ private:
+  bool showDialog(QWidget* parent);
 };

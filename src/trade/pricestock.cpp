@@ -83,6 +83,47 @@ bool writeStock(DbConnection& c, tradedb::ChangeBatch& batch, const QString& jed
       error);
 }
 
+// The article's stock summary (DART_ZAL, the sum over the units that the article list shows)
+// moved by the same change as its price-list rows, so the list needs no recount after a save.
+// Relative, as the rows are, so saves running at the same time all count.
+bool moveSummary(DbConnection& c, const QVector<QPair<QString, double>>& changes, QString* error) {
+  const QString sql = QStringLiteral("UPDATE DART SET DART_ZAL = %1 WHERE DART_SIF = ?")
+                          .arg(c.dialect().round(QStringLiteral("COALESCE(DART_ZAL, 0) + ?"), 3));
+  for (const auto& [art, delta] : changes) {
+    if (Round(delta, 3) == 0) continue;
+    if (!c.exec(sql, {Round(delta, 3), tradedb::key(art, 25)})) return fail(error, c.lastError());
+  }
+  return true;
+}
+
+// The stock a price-list row holds now (0 without the row).
+bool rowStock(DbConnection& c, const QString& jed, const QString& art, double* stock,
+              QString* error) {
+  QVector<QVariant> row;
+  switch (tradedb::firstRow(c, QStringLiteral("DCIJ_ZAL"), QStringLiteral("DCIJ"),
+                            QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
+                            {tradedb::key(jed, 4), tradedb::key(art, 25)}, &row)) {
+    case tradedb::Found::Failed:
+      return fail(error, c.lastError());
+    case tradedb::Found::NoRow:
+      *stock = 0;
+      return true;
+    case tradedb::Found::Row:
+      *stock = Round(tradedb::num(row[0]), 3);
+      return true;
+  }
+  return true;
+}
+
+void addChange(QVector<QPair<QString, double>>& changes, const QString& art, double delta) {
+  for (auto& [code, sum] : changes)
+    if (tradedb::sameCode(code, art)) {
+      sum += delta;
+      return;
+    }
+  changes.append({art, delta});
+}
+
 }  // namespace
 
 std::vector<PromjenaZalihe> PromjeneZalihe(const std::vector<StavkaZalihe>& stare,
@@ -107,14 +148,21 @@ bool CjenikZaliha_Azuriraj(DbConnection& c, const std::vector<PromjenaZalihe>& p
   const int sign = tradedb::sign(smjer);
   // The articles of a document wait for the database once.
   tradedb::ChangeBatch batch(c);
+  QVector<QPair<QString, double>> summary;
   for (const PromjenaZalihe& p : promjene) {
     if (p.art.trimmed().isEmpty() || p.staraKol == p.novaKol) continue;
     // Both stock and change have three decimals, so rounding the change here and the sum
     // in SQL gives the sum rounded once.
     const double delta = Round(sign * (p.novaKol - p.staraKol), 3);
     if (!writeStock(c, batch, p.jed, p.art, true, delta, error)) return false;
+    addChange(summary, p.art, delta);
   }
-  return batch.finish(error);
+  // The summaries after the rows, in the order of their codes, so that saves running at the
+  // same time take their locks in one order.
+  std::sort(summary.begin(), summary.end(), [](const auto& a, const auto& b) {
+    return a.first.trimmed().compare(b.first.trimmed(), Qt::CaseInsensitive) < 0;
+  });
+  return batch.finish(error) && moveSummary(c, summary, error);
 }
 
 bool CjenikZaliha_Azuriraj(const std::vector<PromjenaZalihe>& promjene, int smjer, QString* error) {
@@ -150,10 +198,13 @@ bool CjenikZalihaIzPrometa_Azuriraj(Recordset& stavke, QString* error) {
     if (kind.size() != 1 || !kinds.contains(kind)) continue;
     const QString j = tradedb::text(stavke.ValueAt(r, jed));
     const QString a = tradedb::text(stavke.ValueAt(r, art));
-    double stock = 0;
-    if (!ZalihaArtiklaIzPrometa(*c, j, a, &stock, error)) return false;
+    double stock = 0, before = 0;
+    if (!ZalihaArtiklaIzPrometa(*c, j, a, &stock, error) || !rowStock(*c, j, a, &before, error))
+      return false;
     tradedb::ChangeBatch one(*c);
-    if (!writeStock(*c, one, j, a, false, stock, error) || !one.finish(error)) return false;
+    if (!writeStock(*c, one, j, a, false, stock, error) || !one.finish(error) ||
+        !moveSummary(*c, {{a, stock - before}}, error))
+      return false;
   }
   return true;
 }

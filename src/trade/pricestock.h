@@ -37,7 +37,8 @@ std::vector<PromjenaZalihe> PromjeneZalihe(const std::vector<StavkaZalihe>& star
 // 3 decimals, with one statement per article, so that saves running at the same time all
 // count. An article without a price-list row in the unit gets one (with its tax code and
 // rate, every price 0), also when its stock works out to 0. An article code that is empty
-// or a quantity that did not change is passed over. Writes inside the caller's transaction;
+// or a quantity that did not change is passed over. The article's stock summary (DART_ZAL,
+// summed over the units) moves by the same change. Writes inside the caller's transaction;
 // false, with the reason, on the first statement the database refuses: the save must then
 // be rolled back.
 bool CjenikZaliha_Azuriraj(DbConnection& c, const std::vector<PromjenaZalihe>& promjene, int smjer,
@@ -51,7 +52,8 @@ bool CjenikZaliha_Azuriraj(Recordset& promjene, int smjer, QString* error = null
 
 // Sets the price-list stock of the articles of stock lines (PDOK_JED, PDOK_ART, PDOK_VP;
 // kinds M, R, A, G and P) to their stock summed from the year's stock ledger. A row that
-// already holds it is left alone, timestamp included.
+// already holds it is left alone, timestamp included; the article's summary moves by what
+// the row moved.
 bool CjenikZalihaIzPrometa_Azuriraj(Recordset& stavke, QString* error = nullptr);
 
 }  // namespace sy_utrg

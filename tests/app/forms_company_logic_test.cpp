@@ -9,6 +9,7 @@
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "app/session/companydatabase.h"
 #include "company/recordset.h"
+#include "company/sqliteconnection.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/sy_util_iban.h"
@@ -74,18 +75,18 @@ TEST(CompanyCreate, ChecksOfTheSteps) {
 
   n.path = t.dataDir();
   n.folder = QStringLiteral("SYSTEM");
-  EXPECT_EQ(company_create::CheckStep3(n),
+  EXPECT_EQ(company_create::CheckStep3(n, t.dataDir()),
             QStringLiteral("Naziv foldera SYSTEM i INSTALL su rezervirani?"));
   n.folder = QStringLiteral("Postojeća");
-  EXPECT_EQ(company_create::CheckStep3(n),
+  EXPECT_EQ(company_create::CheckStep3(n, t.dataDir()),
             QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?"));
   n.folder = QStringLiteral("Nova");
-  EXPECT_EQ(company_create::CheckStep3(n),
+  EXPECT_EQ(company_create::CheckStep3(n, t.dataDir()),
             QStringLiteral("Za bazu podataka na poslužitelju upišite poslužitelj i naziv baze "
                            "podataka. Molimo vas pokušajte ponovo?"));
   n.server_ = QStringLiteral("localhost");
   n.catalog = QStringLiteral("nova");
-  EXPECT_EQ(company_create::CheckStep3(n), QString());
+  EXPECT_EQ(company_create::CheckStep3(n, t.dataDir()), QString());
 }
 
 // Names and folders that would change the company list or land outside the chosen folder
@@ -147,7 +148,7 @@ TEST(CompanyCreate, NamesAndFoldersThatAreNoPlainNames) {
     n.server = c.server;
     n.server_ = QStringLiteral("localhost");
     n.catalog = QStringLiteral("nova");
-    const QString refusal = company_create::CheckStep3(n);
+    const QString refusal = company_create::CheckStep3(n, t.dataDir());
     EXPECT_EQ(!refusal.isEmpty(), c.refused) << c.folder.toStdString();
     if (c.folder.size() == 300)
       EXPECT_TRUE(refusal.startsWith("Naziv foldera je predug"));
@@ -157,7 +158,7 @@ TEST(CompanyCreate, NamesAndFoldersThatAreNoPlainNames) {
   // The whole path of the database must fit the list.
   company_create::NewCompany deep = newCompany(companies + "/" + QString(100, 'd'), "Nova");
   deep.folder = QString(20, QLatin1Char('f'));
-  EXPECT_TRUE(company_create::CheckStep3(deep).startsWith("Naziv foldera je predug"));
+  EXPECT_TRUE(company_create::CheckStep3(deep, t.dataDir()).startsWith("Naziv foldera je predug"));
 
   // Create checks again: "../../x" makes nothing outside the chosen folder, and no entry.
   company_create::NewCompany escape = newCompany(companies, QStringLiteral("Bijeg"));
@@ -354,6 +355,59 @@ TEST(CompanyCreate, AServerDatabaseThatCannotBeMadeLeavesNothing) {
   EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("SILOS"))));
   EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("Details.stf"))));
   EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("Recents.dat"))));
+}
+
+// A creation that was stopped leaves a folder with a database without its settings row and no
+// list entry. A retry with the same folder asks before replacing it; No leaves it as it was.
+// A whole database that the list does not name, and a listed company, are refused.
+TEST(CompanyCreate, ARetryAsksBeforeReplacingWhatAStoppedCreationLeft) {
+  TestContext t;
+  const QString companies = t.path(QStringLiteral("firme"));
+  const QString folder = companies + QStringLiteral("/ZITAR");
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/IN")));
+  {
+    QString error;
+    ASSERT_TRUE(SqliteConnection::createFile(folder + QStringLiteral("/KVDAT.db"), &error))
+        << error.toStdString();
+    SqliteConnection half;
+    ASSERT_TRUE(half.open(folder + QStringLiteral("/KVDAT.db")));
+    ASSERT_TRUE(half.exec(QStringLiteral("CREATE TABLE SUSR (AUTOID INTEGER PRIMARY KEY)")));
+  }
+  company_create::NewCompany c = newCompany(companies, QStringLiteral("Žitar d.o.o."));
+  c.folder = QStringLiteral("ZITAR");
+  EXPECT_EQ(company_create::FolderOf(c, t.dataDir()), company_create::FolderState::Leftover);
+  EXPECT_EQ(company_create::CheckStep3(c, t.dataDir()), QString());
+
+  const QString question =
+      QStringLiteral("Folder ") + folder +
+      QStringLiteral(
+          " postoji, a u njemu nema dovršene firme (kreiranje je prekinuto?).\n"
+          "Želite li ga obrisati sa svim sadržajem i na njegovom mjestu kreirati "
+          "novu firmu?");
+  t.answers = {SyLibClsMsg::No};
+  EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
+  EXPECT_EQ(t.prompts(), QStringList{question});
+  EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/IN")).isDir());
+  EXPECT_FALSE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), c.naz));
+
+  t.messages.clear();
+  t.answers = {SyLibClsMsg::Yes};
+  ASSERT_EQ(company_create::Create(c, t.dataDir()), c.naz);
+  EXPECT_EQ(t.prompts(), QStringList{question});
+  EXPECT_TRUE(SyLibClsCompany().Company_Recent_Naz_Found(t.dataDir(), c.naz));
+  EXPECT_EQ(company_create::FolderOf(c, t.dataDir()), company_create::FolderState::Listed);
+
+  // The same folder is never offered again: listed here, whole for a list that lacks it.
+  t.messages.clear();
+  EXPECT_EQ(company_create::Create(c, t.dataDir()), QString());
+  EXPECT_EQ(t.prompts(), QStringList{"Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?"});
+  const QString otherList = t.path(QStringLiteral("drugi"));
+  ASSERT_TRUE(QDir().mkdir(otherList));
+  EXPECT_EQ(company_create::FolderOf(c, otherList), company_create::FolderState::Whole);
+  EXPECT_TRUE(company_create::CheckStep3(c, otherList)
+                  .startsWith(QStringLiteral("U folderu ") + folder +
+                              QStringLiteral(" je baza podataka firme")));
+  EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/KVDAT.db")).isFile());
 }
 
 TEST(CompanyRecent, ListFiltersSearchAndSave) {

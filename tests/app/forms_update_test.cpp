@@ -25,7 +25,7 @@ QByteArray read(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The window checks on activation and replaces the program file on "&Update"; the running
+// The window checks on activation and replaces the program file on "&Ažuriraj"; the running
 // version is the build's, so the server's 9.0.0 is newer.
 TEST(UpdateForm, CheckOnActivationThenUpdate) {
   TestContext t;
@@ -57,6 +57,7 @@ TEST(UpdateForm, CheckOnActivationThenUpdate) {
       QByteArray(reinterpret_cast<const char*>(pk), crypto_sign_PUBLICKEYBYTES).toBase64());
   w.settings.programFile = program;
   EXPECT_FALSE(w.cmdb_update->isEnabled());
+  EXPECT_EQ(w.cmdb_update->text(), QStringLiteral("&Ažuriraj"));
   w.QDialog::show();
   w.activateWindow();
   EXPECT_TRUE(QTest::qWaitFor(
@@ -76,13 +77,16 @@ TEST(UpdateForm, CheckOnActivationThenUpdate) {
   EXPECT_EQ(read(program), fresh);
   EXPECT_TRUE(t.messages.empty());
 
-  // A server that is not there: the reason on the label, "&Update" as it was.
+  // A server that is not there: the reason on the label in Croatian only, the network
+  // library's words in the error log, "&Ažuriraj" as it was.
   w.settings.server.base = QStringLiteral("https://127.0.0.1:1");
   w.cmdb_update->setEnabled(true);
   w.Provjera();
-  EXPECT_TRUE(w.label_update_msg->text().startsWith(
-      QStringLiteral("Greška kod otvaranje konekcije: Veza s poslužiteljem nije uspostavljena.")))
-      << w.label_update_msg->text();
+  EXPECT_EQ(
+      w.label_update_msg->text(),
+      QStringLiteral("Greška kod otvaranje konekcije: Veza s poslužiteljem nije uspostavljena."));
+  EXPECT_TRUE(t.errorLog().contains(QStringLiteral("Veza s poslužiteljem nije uspostavljena. [")))
+      << t.errorLog().toStdString();
   EXPECT_TRUE(w.cmdb_update->isEnabled());
   QTest::keyClick(&w, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());

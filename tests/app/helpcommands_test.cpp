@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QThread>
 
 #include "app/helpcommands.h"
@@ -10,6 +14,7 @@
 #include "core/sy_util_programs.h"
 #include "support/qtprint.h"
 #include "support/testcontext.h"
+#include "ui/sytextviewdialog.h"
 
 namespace {
 
@@ -80,6 +85,34 @@ TEST_F(HelpCommands, VersionHistoryInTheTextViewer) {
   EXPECT_TRUE(help_commands::ShowHistory());
   EXPECT_EQ(ran(viewer), help_commands::HistoryFile());
   qunsetenv("KORVENA_TEXT_VIEWER");
+}
+
+// Without a viewer the history opens, read-only, in the program's own window.
+TEST_F(HelpCommands, VersionHistoryWithoutAViewer) {
+  qputenv("KORVENA_TEXT_VIEWER", t.path(QStringLiteral("nema-preglednika")).toLocal8Bit());
+  t.ctx.systemDir = t.path(QStringLiteral("system"));
+  QDir().mkpath(t.ctx.systemDir);
+  QFile f(help_commands::HistoryFile());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Korvena - povijest verzija\n1.0.0\n- Prva verzija: vaga, obračuni.\n");
+  f.close();
+  EXPECT_TRUE(help_commands::ShowHistory());
+  qunsetenv("KORVENA_TEXT_VIEWER");
+  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join('|').toStdString();
+  SyTextViewDialog* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<SyTextViewDialog*>(w); d && d->isVisible()) shown = d;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->windowTitle(), QStringLiteral("Povijest verzija programa"));
+  EXPECT_TRUE(shown->txt_view->isReadOnly());
+  EXPECT_TRUE(
+      shown->txt_view->toPlainText().contains(QStringLiteral("Prva verzija: vaga, obračuni.")));
+  shown->cmdb_zatvori->click();
+  EXPECT_TRUE(QTest::qWaitFor([] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<SyTextViewDialog*>(w)) return false;
+    return true;
+  }));
 }
 
 }  // namespace

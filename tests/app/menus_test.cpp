@@ -210,6 +210,26 @@ TEST_F(MenuTest, ClosingTheSideMenuTurnsItOffForLaterRuns) {
   EXPECT_FALSE(w->SideMenu()->isVisible());
 }
 
+TEST_F(MenuTest, SideMenuIsThereAfterEveryReopening) {
+  addCompany(QStringLiteral("Firma"), true);
+  maintavir* w = start([](maintavir& m) {
+    m.Registry().Add(QStringLiteral("SyLibFrmCompanyRecent"),
+                     [](const QVariantList&) { return QVariant("Firma"); });
+  });
+  ASSERT_TRUE(companyOpen());
+  for (int round = 1; round <= 3; ++round) {
+    t.answers = {SyLibClsMsg::Ok};
+    select([w] { w->mnuFirma_Izbor(); });
+    ASSERT_TRUE(companyOpen()) << "round " << round;
+    // The menu closed with the company is deleted once the events run.
+    QTest::qWait(10);
+    ASSERT_NE(w->SideMenu(), nullptr) << "round " << round;
+    EXPECT_TRUE(w->SideMenu()->isVisible()) << "round " << round;
+    EXPECT_EQ(w->dockWidgetArea(w->SideMenu()), Qt::LeftDockWidgetArea);
+  }
+  EXPECT_EQ(w->findChildren<sy_menu_tavir*>().size(), 1);
+}
+
 TEST_F(MenuTest, EveryEntryNamesItsCommandOnce) {
   // The tables hold each entry once by name (control arrays by index), so menus are
   // found by objectName.

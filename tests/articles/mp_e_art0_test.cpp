@@ -13,8 +13,10 @@
 #include "articles/registerforms.h"
 #include "articletest.h"
 #include "codes/sy_admin.h"
+#include "company/dbconnection.h"
 #include "core/currency.h"
 #include "core/sylibclsmsg.h"
+#include "trade/pricestock.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
 #include "ui/uitest.h"
@@ -249,6 +251,33 @@ TEST_P(ArticleList, StockColumnsFollowTheLedgerOrThePriceRows) {
 
 // The code change and the tax-group change from the list, each after the administrator
 // password: the list follows the renamed article; an unknown tax group is refused.
+// A document save moves the price-list stock and, in the same unit of work, the stock column
+// of the list: the list opened after it shows the stock with no recount.
+TEST_P(ArticleList, TheStockColumnShowsWhatASaveMoved) {
+  {
+    DbTransaction tx(conn());
+    QString error;
+    ASSERT_TRUE(
+        sy_utrg::CjenikZaliha_Azuriraj(conn(), {{"01", "9", 0, 7.5}, {"02", "9", 0, 2}}, 1, &error))
+        << error.toStdString();
+    ASSERT_TRUE(tx.commit());
+  }
+  articles::RegisterForms(FormRegistry::Current());
+  bool seen = false;
+  onModal([&](QWidget* w) {
+    auto* form = qobject_cast<mp_e_art0*>(w);
+    ASSERT_NE(form, nullptr);
+    Recordset* rs = form->tdbg_dart()->recordset();
+    ASSERT_NE(rs, nullptr);
+    ASSERT_TRUE(rs->Find(QStringLiteral("DART_SIF = '9'")));
+    EXPECT_DOUBLE_EQ(rs->Fields(QStringLiteral("DART_ZAL")).Value().toDouble(), 9.5);
+    seen = true;
+    QTest::keyClick(form->tdbg_dart(), Qt::Key_Escape);
+  });
+  EXPECT_TRUE(FormRegistry::Current().Run(QStringLiteral("mp_e_art0")).toBool());
+  EXPECT_TRUE(seen);
+}
+
 TEST_P(ArticleList, CodeAndTaxChangeFromTheList) {
   ASSERT_TRUE(
       d->exec(QStringLiteral("INSERT INTO DPOR (DPOR_SIF, DPOR_NAZ, DPOR_SP1, DPOR_SP2) "

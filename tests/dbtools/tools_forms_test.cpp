@@ -282,8 +282,13 @@ TEST_P(ToolForms, VersionCheckHandsTheDifferencesToTheStructureTool) {
 // box, writes the backup and remembers it; a failure says so.
 TEST_P(ToolForms, BackupDialogWritesAndRemembersTheBackup) {
   QString written;
+  // A company with a date but no backup file has had no backup: no date is shown.
+  d->company.CompanyBckDate = QStringLiteral("01.02.2024");
+  d->company.CompanyBckFile.clear();
   open<sy_dbbck>("sy_dbbck", {}, [&](sy_dbbck* f) {
     EXPECT_EQ(f->windowTitle(), "Kreiranje sigurnosne kopije (backup)");
+    EXPECT_TRUE(f->Label_details_bckdate->text().isEmpty());
+    EXPECT_TRUE(f->label_details_bckfile->text().isEmpty());
     const QString proposed = f->tdbt_bck_file->text();
     EXPECT_TRUE(proposed.startsWith(dbbackup::ProgramBackupFolder() + "MOJAFIRMA_"))
         << proposed.toStdString();

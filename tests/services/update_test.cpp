@@ -131,7 +131,9 @@ class UpdateServer : public ::testing::Test {
   }
 
   UpdateClient client() {
-    return UpdateClient(settings(), [this](const QString& s) { shown << s; });
+    return UpdateClient(
+        settings(), [this](const QString& s) { shown << s; },
+        [this](const QString& s) { logged << s; });
   }
   QByteArray program() {
     QFile f(program_);
@@ -143,7 +145,7 @@ class UpdateServer : public ::testing::Test {
   }
 
   TestContext t;
-  QStringList shown;
+  QStringList shown, logged;
   QString root_, program_;
   std::unique_ptr<standin::Server> server_;
   unsigned char pk_[crypto_sign_PUBLICKEYBYTES];
@@ -158,10 +160,11 @@ TEST_F(UpdateServer, CheckFindsANewerVersion) {
   UpdateClient c = client();
   EXPECT_TRUE(c.Check({1, 9, 99}));
   EXPECT_TRUE(c.Connected());
-  EXPECT_EQ(shown, QStringList({"Otvaranje konekcije u toku...", "Otvaranje konekcije u toku...",
-                                "Konekcija uspješno otvorena.", "Download datoteke u toku...",
-                                "Download datoteke version.txt završen.", "Konekcija zatvorena.",
-                                "1.10.0", "Nova verzija programa 1.10.0 je dostupna!"}));
+  EXPECT_EQ(shown,
+            QStringList({"Otvaranje konekcije u toku...", "Otvaranje konekcije u toku...",
+                         "Konekcija uspješno otvorena.", "Preuzimanje datoteke u toku...",
+                         "Preuzimanje datoteke version.txt završeno.", "Konekcija zatvorena.",
+                         "1.10.0", "Nova verzija programa 1.10.0 je dostupna!"}));
 }
 
 TEST_F(UpdateServer, CheckOutcomes) {
@@ -192,7 +195,7 @@ TEST_F(UpdateServer, CheckOutcomes) {
        {1, 2, 3},
        false,
        "Najnovija verzija programa 1.2.3 već je instalirana na računalu!",
-       "Greška: Remote datoteka ne postoji - /nostrel/ftp/update/version.txt"},
+       "Greška: na poslužitelju nema datoteke /nostrel/ftp/update/version.txt"},
       {"1.x.0",
        {1, 2, 3},
        false,
@@ -240,15 +243,23 @@ TEST_F(UpdateServer, ServerFailuresAreShown) {
         shown.contains("Greška: Poslužitelj je odbio prijavu (korisničko ime ili lozinka)."));
   }
   {
-    // A certificate that is not trusted: the connection is refused, not taken.
+    // A certificate that is not trusted: the connection is refused, not taken. The label
+    // says it in Croatian only; the network library's words go to the log.
     shown.clear();
+    logged.clear();
     update::Settings s = settings();
     s.server.caFile.clear();
-    UpdateClient u(s, [this](const QString& m) { shown << m; });
+    UpdateClient u(
+        s, [this](const QString& m) { shown << m; }, [this](const QString& m) { logged << m; });
     EXPECT_FALSE(u.Check({1, 0, 0}));
     EXPECT_FALSE(u.Connected());
-    EXPECT_TRUE(shown.last().startsWith("Greška kod otvaranje konekcije: Certifikat poslužitelja"))
-        << shown.last().toStdString();
+    EXPECT_EQ(shown.last(),
+              "Greška kod otvaranje konekcije: Certifikat poslužitelja nije provjeren; veza je "
+              "prekinuta.");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(
+        logged[0].startsWith("Certifikat poslužitelja nije provjeren; veza je prekinuta. ["))
+        << logged[0].toStdString();
   }
   {
     shown.clear();
@@ -270,10 +281,10 @@ TEST_F(UpdateServer, DownloadReplacesTheProgramFile) {
   EXPECT_TRUE(QFile::permissions(program_) & QFileDevice::ExeOwner);
   EXPECT_TRUE(QFile::permissions(program_) & QFileDevice::ExeGroup);
   EXPECT_EQ(programFolder(), QStringList{"korvena"});
-  EXPECT_EQ(
-      shown.mid(0, 5),
-      QStringList({"Otvaranje konekcije u toku...", "Konekcija uspješno otvorena.", "korvena.EXE",
-                   "Download korvena.EXE u toku...", "Download datoteke korvena.EXE završen."}));
+  EXPECT_EQ(shown.mid(0, 5),
+            QStringList({"Otvaranje konekcije u toku...", "Konekcija uspješno otvorena.",
+                         "korvena.EXE", "Preuzimanje datoteke korvena.EXE u toku...",
+                         "Preuzimanje datoteke korvena.EXE završeno."}));
   EXPECT_EQ(shown.last(),
             "Instalirana je nova verzija programa 1.10.2\n1. Izađite i ponovno pokrenite "
             "program.\n2. Nakon pokretanja programa potrebno je izvršiti usklađenje baze podataka "
@@ -288,7 +299,8 @@ TEST_F(UpdateServer, FailedDownloadsLeaveTheOldProgram) {
     const char* message;
   };
   const Case cases[] = {
-      {"no file", [] {}, "Greška: FTP server - Datoteka nije pronađena"},
+      {"no file", [] {},
+       "Greška: na poslužitelju nema datoteke programa /nostrel/ftp/update/korvena.EXE"},
       {"bad signature",
        [&] {
          serve("korvena.EXE", fresh);
@@ -328,8 +340,8 @@ TEST_F(UpdateServer, FailedDownloadsLeaveTheOldProgram) {
   UpdateClient u(s, [this](const QString& m) { shown << m; });
   EXPECT_FALSE(u.Download());
   EXPECT_EQ(shown.last(),
-            "Greška: Javni ključ za provjeru potpisa nije postavljen ili nije ispravan. Program "
-            "nije zamijenjen.");
+            "Greška: Javni ključ za provjeru potpisa nije postavljen ili nije ispravan (ključ "
+            "Update_PublicKey u odjeljku [UPDATE] datoteke Options.dat). Program nije zamijenjen.");
   EXPECT_EQ(program(), "old program");
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -88,6 +89,7 @@ TEST_P(CostForm, FromTheMenuOneUnitThenAll) {
     EXPECT_EQ(texts(f->lbox_proc).last(), QStringLiteral("Kraj obračuna."));
     EXPECT_TRUE(f->lbox_proc->item(0)->text().startsWith(QLatin1Char('[')));
     EXPECT_EQ(f->cmdb_proc_cancel->text(), QStringLiteral("&Novi obračun"));
+    EXPECT_EQ(f->pbar_proc->value(), 100);
     EXPECT_EQ(d->pv(outs[0]), QStringLiteral("2/8"));
     EXPECT_EQ(d->pv(outs[1]), QStringLiteral("0/0"));
 
@@ -130,6 +132,7 @@ TEST_P(CostForm, ClosingIsRefusedWhileTheRunWorksAndEscBreaksItOff) {
     EXPECT_FALSE(f->running());
     EXPECT_FALSE(texts(f->lbox_proc).contains(QStringLiteral("Kraj obračuna.")));
     EXPECT_EQ(f->cmdb_proc_cancel->text(), QStringLiteral("&Novi obračun"));
+    EXPECT_EQ(f->pbar_proc->value(), 0);
     f->close();
   });
   EXPECT_TRUE(open({5, 0, QString(), QString(), 0, 0, 0}));

@@ -22,6 +22,10 @@ class PriceListStock : public TradeTest {
     return d->row("SELECT * FROM DCIJ WHERE DCIJ_JED = ? AND DCIJ_ART = ?", {jed, art});
   }
   double stock(const char* art) { return row("01", art)["DCIJ_ZAL"].toDouble(); }
+  // The article's stock summed over the units, as the article list shows it.
+  double summary(const char* art) {
+    return d->scalar("SELECT DART_ZAL FROM DART WHERE DART_SIF = ?", {art}).toDouble();
+  }
   bool move(std::vector<PromjenaZalihe> changes, int direction) {
     QString error;
     const bool ok = CjenikZaliha_Azuriraj(changes, direction, &error);
@@ -164,6 +168,16 @@ TEST_P(PriceListStock, ConcurrentSavesMakeEachRowOnce) {
   EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM DCIJ WHERE DCIJ_ZAL = 2").toInt(), n);
 }
 
+// The article's summary moves with its rows in every unit, by the signed change.
+TEST_P(PriceListStock, TheArticleSummaryMovesWithItsRows) {
+  ASSERT_TRUE(move({{"01", "B", 0, 4}, {"02", "B", 0, 1.5}, {"01", "A", 5, 5}}, 1));
+  EXPECT_DOUBLE_EQ(summary("B"), 5.5);
+  EXPECT_DOUBLE_EQ(summary("A"), 0);
+  ASSERT_TRUE(move({{"02", "B", 0, 2.25}}, 2));
+  EXPECT_DOUBLE_EQ(summary("B"), 3.25);
+  EXPECT_DOUBLE_EQ(row("02", "B")["DCIJ_ZAL"].toDouble(), -0.75);
+}
+
 TEST_P(PriceListStock, SetFromTheLedger) {
   const QDate day(2024, 3, 1);
   ASSERT_TRUE(d->ledger("PRI", 1, day, 1, "A", 10));
@@ -176,6 +190,9 @@ TEST_P(PriceListStock, SetFromTheLedger) {
   EXPECT_EQ(row("01", "A")["DCIJ_TIMESTAMP"], "STARO");  // already 10
   EXPECT_DOUBLE_EQ(stock("B"), 5.25);
   EXPECT_EQ(row("01", "B")["DCIJ_POR"], "PN");
+  // The articles' summaries move by what the rows moved.
+  EXPECT_DOUBLE_EQ(summary("B"), 5.25);
+  EXPECT_DOUBLE_EQ(summary("A"), 0);
 
   // A service line is not the price list's business.
   ASSERT_TRUE(d->ledger("PRI", 2, day, 1, "A", 1, {{"PDOK_VP", "U"}}));

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/appcontext.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -22,9 +23,9 @@ sy_update::sy_update(QWidget* parent) : SyFormDialog(parent), settings(update::R
   label_update_msg->setWordWrap(true);
   label_update_msg->setAlignment(Qt::AlignCenter);
   box->addWidget(label_update_msg, 1);
-  const auto buttons = form_parts::ButtonRow(
-      this, box,
-      {{"cmdb_update", QStringLiteral("&Update")}, {"cmdb_odustani", QStringLiteral("&Zatvori")}});
+  const auto buttons = form_parts::ButtonRow(this, box,
+                                             {{"cmdb_update", QStringLiteral("&Ažuriraj")},
+                                              {"cmdb_odustani", QStringLiteral("&Zatvori")}});
   cmdb_update = buttons[0];
   cmdb_odustani = buttons[1];
   cmdb_update->setEnabled(false);
@@ -55,10 +56,19 @@ void sy_update::show(const QString& text) {
   label_update_msg->repaint();
 }
 
+std::unique_ptr<update::UpdateClient> sy_update::newClient() {
+  return std::make_unique<update::UpdateClient>(
+      settings, [this](const QString& t) { show(t); },
+      [](const QString& detail) {
+        app().err.Log(0, detail, QStringLiteral("sy_update"), QStringLiteral("Provjera"),
+                      QStringLiteral("sy_update"), false);
+      });
+}
+
 void sy_update::Provjera() {
   if (busy_) return;
   busy_ = true;
-  client_ = std::make_unique<update::UpdateClient>(settings, [this](const QString& t) { show(t); });
+  client_ = newClient();
   const bool newer = client_->Check(update::RunningVersion());
   if (client_->Connected()) cmdb_update->setEnabled(newer);
   busy_ = false;
@@ -68,9 +78,7 @@ void sy_update::cmdb_update_Click() {
   if (busy_) return;
   busy_ = true;
   cmdb_update->setEnabled(false);
-  if (!client_)
-    client_ =
-        std::make_unique<update::UpdateClient>(settings, [this](const QString& t) { show(t); });
+  if (!client_) client_ = newClient();
   client_->Download();
   busy_ = false;
 }

@@ -7,8 +7,9 @@ class QLabel;
 class QPushButton;
 
 // "Informacija o novoj verziji programa...": asks the update server for the current version on
-// every activation and, on "&Update", puts the signed program file in place of the running
-// one. Every step is shown on the label; there are no message boxes.
+// every activation and, on "&Ažuriraj", puts the signed program file in place of the running
+// one. Every step is shown on the label in Croatian (what the network library said goes to
+// the error log); there are no message boxes.
 class sy_update : public SyFormDialog {
   Q_OBJECT
  public:
@@ -17,7 +18,7 @@ class sy_update : public SyFormDialog {
   // Shows the window without blocking the caller.
   static void Form_Init();
 
-  // The version check; "&Update" follows its result.
+  // The version check; "&Ažuriraj" follows its result.
   void Provjera();
   void cmdb_update_Click();
 
@@ -34,6 +35,7 @@ class sy_update : public SyFormDialog {
 
  private:
   void show(const QString& text);
+  std::unique_ptr<update::UpdateClient> newClient();
 
   std::unique_ptr<update::UpdateClient> client_;
   bool busy_ = false;

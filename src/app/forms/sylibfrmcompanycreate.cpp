@@ -304,7 +304,7 @@ void SyLibFrmCompanyCreate::cmdNaprijed_Click() {
       return;
     }
   } else if (step_ == 3) {
-    const QString refusal = company_create::CheckStep3(input());
+    const QString refusal = company_create::CheckStep3(input(), listFolder_);
     if (!refusal.isEmpty()) {
       a.msg.MsgBox(refusal, SyLibClsMsg::RetryCancel + SyLibClsMsg::Exclamation, kTitle);
       return;

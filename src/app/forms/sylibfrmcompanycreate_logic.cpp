@@ -8,6 +8,7 @@
 #include "app/companyopening.h"
 #include "app/forms/sylibfrmcompanyrecent_logic.h"
 #include "app/session/companydatabase.h"
+#include "company/sqliteconnection.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -216,7 +217,32 @@ QString FullPath(const QString& path, const QString& folder) {
   return p + folder;
 }
 
-QString CheckStep3(const NewCompany& c) {
+FolderState FolderOf(const NewCompany& c, const QString& listFolder) {
+  const QString folder = FullPath(c.path, c.folder);
+  const QFileInfo here(folder);
+  // A file in its place is no folder: making the folder then fails and says so.
+  if (!here.isDir()) return FolderState::Free;
+  const QString canonical = here.canonicalFilePath();
+  SyLibClsCompany list;
+  list.ReadRecentFile(listFolder);
+  for (int i = 1; i <= list.RecentCount(); ++i) {
+    const QString path = list.CompanyRecentPath.value(i).trimmed();
+    if (!path.isEmpty() && QFileInfo(path).canonicalFilePath() == canonical)
+      return FolderState::Listed;
+  }
+  // A whole database has its settings row: the build writes it last.
+  const QString file = QDir(folder).filePath(company_recent::DatabaseFileName());
+  if (QFileInfo(file).isFile()) {
+    SqliteConnection db;
+    DbResult rows;
+    if (db.open(file) && db.query(QStringLiteral("SELECT COUNT(*) FROM DCFG"), {}, rows) &&
+        !rows.rows.isEmpty() && rows.rows.front().value(0).toLongLong() > 0)
+      return FolderState::Whole;
+  }
+  return FolderState::Leftover;
+}
+
+QString CheckStep3(const NewCompany& c, const QString& listFolder) {
   const QString& f = c.folder;
   if (f.trimmed().isEmpty() || f != f.trimmed() || f == QLatin1String(".") ||
       f == QLatin1String("..") || f.contains(QLatin1Char('/')) || f.contains(QLatin1Char('\\')) ||
@@ -237,8 +263,19 @@ QString CheckStep3(const NewCompany& c) {
         .arg(MaxPathLength);
   if (c.folder == QLatin1String("SYSTEM") || c.folder == QLatin1String("INSTALL"))
     return QStringLiteral("Naziv foldera SYSTEM i INSTALL su rezervirani?");
-  if (QFileInfo(FullPath(c.path, c.folder)).isDir())
-    return QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?");
+  switch (FolderOf(c, listFolder)) {
+    case FolderState::Listed:
+      return QStringLiteral("Firma s tim nazivom postoji. Molimo vas pokušajte ponovo?");
+    case FolderState::Whole:
+      return QStringLiteral(
+                 "U folderu %1 je baza podataka firme koja nije na popisu. Dodajte je na popis "
+                 "(\"&Dodaj novu konekciju\") ili upišite drugi naziv foldera. Molimo vas "
+                 "pokušajte ponovo?")
+          .arg(FullPath(c.path, c.folder));
+    case FolderState::Free:
+    case FolderState::Leftover:
+      break;
+  }
   if (c.server && (c.server_.trimmed().isEmpty() || c.catalog.trimmed().isEmpty()))
     return QStringLiteral(
         "Za bazu podataka na poslužitelju upišite poslužitelj i naziv baze podataka. Molimo vas "
@@ -331,6 +368,22 @@ bool openServerDatabase(SyLibClsDataBase& db, bool* made) {
   return false;
 }
 
+// A folder that a stopped creation left is replaced only when the user wants it.
+bool replaceLeftover(const QString& folder) {
+  const int answer = app().msg.MsgBox(
+      QStringLiteral("Folder %1 postoji, a u njemu nema dovršene firme (kreiranje je "
+                     "prekinuto?).\nŽelite li ga obrisati sa svim sadržajem i na njegovom "
+                     "mjestu kreirati novu firmu?")
+          .arg(folder),
+      SyLibClsMsg::YesNo + SyLibClsMsg::Question, QStringLiteral("Kreiranje nove firme"));
+  if (answer != SyLibClsMsg::Yes) return false;
+  if (QDir(folder).removeRecursively()) return true;
+  fail(QStringLiteral("Folder %1 nije moguće obrisati.\nProvjerite imate li pravo pisanja u "
+                      "njega i je li neka datoteka u njemu otvorena.")
+           .arg(folder));
+  return false;
+}
+
 }  // namespace
 
 QString Create(const NewCompany& c, const QString& listFolder) {
@@ -338,8 +391,9 @@ QString Create(const NewCompany& c, const QString& listFolder) {
   if (name != Step1::Ok) return fail(Step1Message(name));
   if (!QFileInfo(c.path).isDir())
     return fail(QStringLiteral("Putanja ne postoji: %1\nOdaberite postojeći folder.").arg(c.path));
-  if (const QString refusal = CheckStep3(c); !refusal.isEmpty()) return fail(refusal);
+  if (const QString refusal = CheckStep3(c, listFolder); !refusal.isEmpty()) return fail(refusal);
   const QString folder = FullPath(c.path, c.folder);
+  if (FolderOf(c, listFolder) == FolderState::Leftover && !replaceLeftover(folder)) return {};
 
   SyLibClsCompany co;
   co.CompanyPath = folder;
@@ -381,7 +435,8 @@ QString Create(const NewCompany& c, const QString& listFolder) {
       QDate(today.year(), 1, 1).toString(QStringLiteral("dd.MM.yyyy"));
   co.CompanyGodRDo = co.CompanyRDo =
       QDate(today.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy"));
-  co.CompanyBckDate = today.toString(QStringLiteral("dd.MM.yyyy"));
+  // No backup yet: the date of the last one stays empty until one is made.
+  co.CompanyBckDate.clear();
 
   // The database is set up from the entry as the opening of the company will set it up.
   co.AddRecentFile();

@@ -51,11 +51,21 @@ inline constexpr int MaxFieldLength = 40;
 // The longest company folder with its database file: what the company list keeps of a path.
 inline constexpr int MaxPathLength = 125;
 
+// What stands in the company folder's place before the creation.
+enum class FolderState {
+  Free,      // nothing
+  Listed,    // a company of the list (listFolder's "Recents.dat") lives there
+  Whole,     // a company database with its settings row, though the list does not name it
+  Leftover,  // anything else: what a creation that was stopped left behind
+};
+FolderState FolderOf(const NewCompany& c, const QString& listFolder);
+
 // The refusal of the database step, or an empty text: a folder name that is no plain name
 // of one folder inside the chosen path (empty or blank, "." or "..", with "/" or "\", with
 // a control character, blanks around it, too long for the file system or the list),
-// reserved names, a folder that exists.
-QString CheckStep3(const NewCompany& c);
+// reserved names, the folder of a company (listed or whole). A leftover passes: the creation
+// offers to replace it.
+QString CheckStep3(const NewCompany& c, const QString& listFolder);
 
 // The server proposed for a server database.
 QString DefaultServer();
@@ -68,6 +78,8 @@ QString DefaultServer();
 // does not have is created when the user answers Yes to the question. The company's name,
 // or an empty text (after showing why, unless the user declined) when it could not be
 // made; then nothing of it is left: no folder, no database it created, no log line, no entry.
+// A leftover folder is replaced only when the user answers Yes to the question; otherwise
+// nothing is made and it stays as it was.
 QString Create(const NewCompany& c, const QString& listFolder);
 
 }  // namespace company_create

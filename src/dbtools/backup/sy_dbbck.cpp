@@ -94,7 +94,8 @@ sy_dbbck::sy_dbbck(QWidget* parent) : SyFormDialog(parent) {
   const SyLibClsDataBase* db = app().dbCompany;
   defaultName_ = dbbackup::DefaultFileName(co ? co->CompanyPath : QString(), db && db->IsServer(),
                                            QDateTime::currentDateTime());
-  if (co) {
+  // A date without a backup file is no backup (older companies were made with one).
+  if (co && !co->CompanyBckFile.trimmed().isEmpty()) {
     Label_details_bckdate->setText(co->CompanyBckDate);
     label_details_bckfile->setText(co->CompanyBckFile);
   }

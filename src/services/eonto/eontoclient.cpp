@@ -77,7 +77,7 @@ std::optional<QJsonObject> Client::call(const QString& path, const QString& user
   const net::Result r =
       net::Post(base + path, headers, QJsonDocument(body).toJson(QJsonDocument::Compact), s_.caFile,
                 &answer, s_.timeout);
-  if (!r.ok) return fail(r.error);
+  if (!r.ok) return fail(r.withDetail());
   QJsonParseError parse{};
   const QJsonDocument doc = QJsonDocument::fromJson(answer, &parse);
   const QString said = doc.isObject()

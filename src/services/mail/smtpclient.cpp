@@ -67,7 +67,7 @@ SendResult SmtpSend(const SmtpAccount& a, const Message& m) {
   }
   const net::Result r = h.Perform();
   curl_slist_free_all(rcpt);
-  return {r.ok, r.code, r.error};
+  return {r.ok, r.code, r.withDetail()};
 }
 
 }  // namespace mail

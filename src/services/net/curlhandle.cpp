@@ -74,12 +74,14 @@ Result CurlHandle::Perform() {
   if (!r.ok) {
     if (sink_) sink_->clear();
     r.notFound = rc == CURLE_REMOTE_FILE_NOT_FOUND || rc == CURLE_FTP_COULDNT_RETR_FILE;
-    r.error = ErrorText(int(rc), QString::fromLocal8Bit(errbuf_).trimmed());
+    r.error = ErrorText(int(rc));
+    r.detail = QString::fromLocal8Bit(errbuf_).trimmed();
+    if (r.detail.isEmpty()) r.detail = QString::fromLatin1(curl_easy_strerror(rc));
   }
   return r;
 }
 
-QString ErrorText(int code, const QString& detail) {
+QString ErrorText(int code) {
   QString text;
   switch (code) {
     case CURLE_URL_MALFORMAT:
@@ -137,10 +139,8 @@ QString ErrorText(int code, const QString& detail) {
       text = QStringLiteral("Primljeni podaci nisu mogli biti spremljeni.");
       break;
     default:
-      text = QStringLiteral("Greška mrežnog prijenosa: ") +
-             QString::fromLatin1(curl_easy_strerror(CURLcode(code))) + QLatin1Char('.');
+      text = QStringLiteral("Greška mrežnog prijenosa (kod %1).").arg(code);
   }
-  if (!detail.isEmpty()) text += QStringLiteral(" [") + detail + QLatin1Char(']');
   return text;
 }
 

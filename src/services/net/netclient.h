@@ -26,6 +26,11 @@ struct Result {
   long status = 0;        // the server's last reply code (HTTP status, FTP reply)
   bool notFound = false;  // the remote file does not exist
   QString error;          // what went wrong, in Croatian
+  QString detail;         // the network library's own words on it, for the log
+  // The error with the library's words in brackets, where both are wanted together.
+  QString withDetail() const {
+    return detail.isEmpty() ? error : error + QStringLiteral(" [") + detail + QLatin1Char(']');
+  }
 };
 
 // Connects (TLS and, for FTP, the login included) and closes the connection again.
@@ -42,7 +47,7 @@ using Headers = QList<QPair<QByteArray, QByteArray>>;
 Result Post(const QString& url, const Headers& headers, const QByteArray& body,
             const QString& caFile, QByteArray* answer, int timeout = 60);
 
-// The Croatian description of a libcurl code; detail (libcurl's own text) is added in brackets.
-QString ErrorText(int code, const QString& detail = QString());
+// The Croatian description of a libcurl code (libcurl's own text goes to Result::detail).
+QString ErrorText(int code);
 
 }  // namespace net

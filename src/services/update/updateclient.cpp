@@ -80,7 +80,9 @@ bool VerifySignature(const QByteArray& data, const QByteArray& signature, const 
   }
   const QByteArray key = QByteArray::fromBase64(publicKey.trimmed().toLatin1());
   if (publicKey.trimmed().isEmpty() || key.size() != crypto_sign_PUBLICKEYBYTES) {
-    *error = QStringLiteral("Javni ključ za provjeru potpisa nije postavljen ili nije ispravan.");
+    *error = QStringLiteral(
+        "Javni ključ za provjeru potpisa nije postavljen ili nije ispravan (ključ "
+        "Update_PublicKey u odjeljku [UPDATE] datoteke Options.dat).");
     return false;
   }
   QByteArray sig = signature;
@@ -131,8 +133,13 @@ Settings ReadSettings() {
   return s;
 }
 
-UpdateClient::UpdateClient(Settings settings, Status status)
-    : s_(std::move(settings)), status_(std::move(status)) {}
+UpdateClient::UpdateClient(Settings settings, Status status, Log log)
+    : s_(std::move(settings)), status_(std::move(status)), log_(std::move(log)) {}
+
+QString UpdateClient::failure(const net::Result& r) {
+  if (log_ && !r.detail.isEmpty()) log_(r.withDetail());
+  return r.error;
+}
 
 QString UpdateClient::RemoteName() const {
   return QFileInfo(s_.programFile).completeBaseName() + QStringLiteral(".EXE");
@@ -142,7 +149,7 @@ bool UpdateClient::open() {
   show(QStringLiteral("Otvaranje konekcije u toku..."));
   const net::Result r = net::Connect(s_.server);
   if (!r.ok) {
-    show(QStringLiteral("Greška kod otvaranje konekcije: ") + r.error);
+    show(QStringLiteral("Greška kod otvaranje konekcije: ") + failure(r));
     return false;
   }
   show(QStringLiteral("Konekcija uspješno otvorena."));
@@ -158,14 +165,14 @@ bool UpdateClient::Check(const Version& running) {
   QByteArray body;
   const net::Result exists = net::Exists(s_.server, remote);
   if (!exists.ok && exists.notFound) {
-    show(QStringLiteral("Greška: Remote datoteka ne postoji - ") + remote);
+    show(QStringLiteral("Greška: na poslužitelju nema datoteke ") + remote);
   } else {
-    show(QStringLiteral("Download datoteke u toku..."));
+    show(QStringLiteral("Preuzimanje datoteke u toku..."));
     net::Result r = exists.ok ? net::Get(s_.server, remote, &body, kMaxVersionFile) : exists;
     if (r.ok)
-      show(QStringLiteral("Download datoteke ") + kVersionFile + QStringLiteral(" završen."));
+      show(QStringLiteral("Preuzimanje datoteke ") + kVersionFile + QStringLiteral(" završeno."));
     else
-      show(QStringLiteral("Greška: ") + r.error);
+      show(QStringLiteral("Greška: ") + failure(r));
   }
   show(QStringLiteral("Konekcija zatvorena."));
 
@@ -196,21 +203,21 @@ bool UpdateClient::Download() {
   const QString remote = s_.folder + name;
   const net::Result exists = net::Exists(s_.server, remote);
   if (!exists.ok && exists.notFound) {
-    show(QStringLiteral("Greška: FTP server - Datoteka nije pronađena"));
+    show(QStringLiteral("Greška: na poslužitelju nema datoteke programa ") + remote);
     return false;
   }
   QString error;
   QByteArray program, signature;
-  show(QStringLiteral("Download ") + name + QStringLiteral(" u toku..."));
+  show(QStringLiteral("Preuzimanje datoteke ") + name + QStringLiteral(" u toku..."));
   net::Result r = exists.ok ? net::Get(s_.server, remote, &program, kMaxProgramFile) : exists;
   if (r.ok) {
-    show(QStringLiteral("Download datoteke ") + name + QStringLiteral(" završen."));
+    show(QStringLiteral("Preuzimanje datoteke ") + name + QStringLiteral(" završeno."));
     r = net::Get(s_.server, remote + QStringLiteral(".sig"), &signature, 4096);
     if (!r.ok && r.notFound)
       r.error = QStringLiteral("Na poslužitelju nema potpisa datoteke (") + name +
                 QStringLiteral(".sig).");
   }
-  if (!r.ok) error = r.error;
+  if (!r.ok) error = failure(r);
   // A file whose signature does not verify never reaches the program folder.
   if (error.isEmpty() && VerifySignature(program, signature, s_.publicKey, &error))
     ReplaceFile(s_.programFile, program, &error);

@@ -54,7 +54,10 @@ Settings ReadSettings();
 class UpdateClient {
  public:
   using Status = std::function<void(const QString&)>;
-  UpdateClient(Settings settings, Status status);
+  // log takes what the network library said of a failure, for the error log; the label
+  // gets the Croatian text only.
+  using Log = std::function<void(const QString&)>;
+  UpdateClient(Settings settings, Status status, Log log = {});
 
   // The version check; true when the server holds a newer version than running.
   bool Check(const Version& running);
@@ -72,9 +75,12 @@ class UpdateClient {
  private:
   bool open();
   void show(const QString& text) { status_(text); }
+  // The failure's text for the label; the library's own words go to the log.
+  QString failure(const net::Result& r);
 
   Settings s_;
   Status status_;
+  Log log_;
   std::optional<Version> serverVersion_;
   bool connected_ = false;
 };

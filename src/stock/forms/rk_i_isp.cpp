@@ -49,6 +49,9 @@ rk_i_isp::rk_i_isp(const QString& jed, const QString& isp, float from, float to,
   setObjectName(kModule);
   setWindowTitle(QStringLiteral("Isprave prometa robnog knjigovodstva - ispis"));
   addPrintButtons(true);
+  // The spreadsheet of the lines is a working file kept for "Export": written, and offered,
+  // only when the workstation asks for it, so a plain preview leaves nothing in TEMP.
+  createXls = app().options.Ispis_CreateXls == 1;
   connect(this, &ReportWindow::toolbarClicked, this, &rk_i_isp::onToolbar);
 
   options_ = new QWidget(this);
@@ -229,9 +232,9 @@ void rk_i_isp::cmdb_uredu_Click() {
   stockprint::Options o = stockprint::FromSession(layout, cbox_krit_idc->currentIndex());
   o.location = chkb_krit_ispis_art_lok->isChecked();
   o.skipZero = chkb_krit_ispis_kol_nula->isChecked();
-  QDir().mkpath(QFileInfo(SheetPath()).absolutePath());
   ReportSheet sheet;
   const bool withSheet =
+      createXls && QDir().mkpath(QFileInfo(SheetPath()).absolutePath()) &&
       sheet.create(SheetPath(), QStringLiteral("IZV200461"), stockprint::SideColumns());
   const SyLibClsCompany none;
   building_ = true;

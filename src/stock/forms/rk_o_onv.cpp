@@ -249,7 +249,8 @@ stock::RunEnd rk_o_onv::runUnit() {
   cmdb_proc_cancel->setEnabled(true);
   run_ = std::make_unique<stock::ObracunNV>(app().dbCompany->Connection(), businessYear(), *this);
   const stock::RunEnd end = run_->ObracunNabavneVrijednosti(c);
-  pbar_proc->setValue(0);
+  // The bar tells how the run ended: full when it came to its end, empty when it did not.
+  pbar_proc->setValue(end == stock::RunEnd::Completed ? 100 : 0);
   cmdb_proc_cancel->setText(QStringLiteral("&Novi obračun"));
   cmdb_proc_cancel->setEnabled(true);
   cmdb_proc_cancel->setFocus();

@@ -490,9 +490,7 @@ void vaga_i_report::exportXls() {
   cdlg_vsp.Filter = QStringLiteral("Excel Files (*.xlsx)|*.xlsx");
   cdlg_vsp.FilterIndex = 1;
   if (!cdlg_vsp.ShowSave(this)) return;
-  QString target = QDir(cdlg_vsp.InitDir).absoluteFilePath(cdlg_vsp.FileName);
-  if (!target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-    target += QStringLiteral(".xlsx");
+  const QString target = QDir(cdlg_vsp.InitDir).absoluteFilePath(cdlg_vsp.FileName);
   if (QFile::exists(target)) QFile::remove(target);
   if (!QFile::copy(source, target))
     exclaim(QStringLiteral("Datoteku nije moguće zapisati: ") + target);

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "stock/registerforms.h"
 #include "stock/reports/stockdocprint.h"
 #include "stockdoctestdb.h"
+#include "support/viewerstub.h"
 #include "ui/formregistry.h"
 #include "ui/tdbnumber.h"
 #include "ui/uitest.h"
@@ -141,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, StockPrint, ::testing::ValuesIn(testProviders(
 TEST_P(StockPrint, ThroughTheForm) {
   stock::RegisterForms(FormRegistry::Current());
   ctx().dataDir = dir.path();
+  ctx().options.Ispis_CreateXls = 1;
   onModal([&](QWidget* w) {
     auto* f = qobject_cast<rk_i_isp*>(w);
     ASSERT_NE(f, nullptr);
@@ -162,4 +165,32 @@ TEST_P(StockPrint, ThroughTheForm) {
   const QString sheet =
       QString::fromUtf8(runTool("unzip", {"-p", rk_i_isp::SheetPath(), "xl/sharedStrings.xml"}));
   EXPECT_TRUE(sheet.contains("Artikl A2"));
+}
+
+// Without the spreadsheet option a preview writes nothing; the PDF saved from it under a name
+// typed without its suffix gets ".pdf" and is the only file left in TEMP.
+TEST_P(StockPrint, PreviewLeavesOnlyTheSavedPdf) {
+  stock::RegisterForms(FormRegistry::Current());
+  ctx().dataDir = dir.path();
+  ctx().options.Ispis_CreateXls = 0;
+  onModal([&](QWidget* w) {
+    auto* f = qobject_cast<rk_i_isp*>(w);
+    ASSERT_NE(f, nullptr);
+    f->pdfViewer = writeViewerStub(dir.path());
+    f->cmdb_uredu_Click();
+    ASSERT_TRUE(f->vsp->isVisible());
+    EXPECT_FALSE(f->button(QStringLiteral("tbxls"))->isEnabled());
+    f->cdlg_vsp.responder = [](ReportFileDialog& d) {
+      d.FileName = QStringLiteral("primka");
+      d.FilterIndex = 1;
+      return true;
+    };
+    f->button(QStringLiteral("tbpdf"))->trigger();
+    f->close();
+  });
+  FormRegistry::Current().Run("rk_i_isp", {5, "05", "PRI", 1, 1});
+  const QString pdf = QDir(dir.path()).filePath("TEMP/primka.pdf");
+  EXPECT_EQ(QDir(dir.filePath("TEMP")).entryList(QDir::Files), QStringList{"primka.pdf"});
+  EXPECT_TRUE(pdfText(pdf).contains("Artikl A2"));
+  EXPECT_EQ(viewerArgs(dir.path()), QStringList{pdf});
 }

@@ -255,3 +255,33 @@ TEST_P(StockDocTest, StrayLinesKeepTheirKeyFromANewDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StockDocTest, ::testing::ValuesIn(testProviders()), providerName);
+
+// The stock column of the article list (DART_ZAL, the stock summed over the units) moves in the
+// same save as the price-list rows, so it is right without a recount; a delete takes back what
+// its save moved.
+TEST_P(StockDocTest, TheArticleListStockFollowsEverySave) {
+  const auto summary = [&](const char* art) {
+    return d->scalar("SELECT DART_ZAL FROM DART WHERE DART_SIF = ?", {art}).toDouble();
+  };
+  auto receipt = TmpRs991();
+  line(*receipt, 1, "R", "A1", 10, "2");
+  line(*receipt, 2, "R", "A2", 1.25, "3");
+  ASSERT_EQ(save(header("01", "PRI", 1, D(3, 10)), *receipt), 1);
+  auto other = TmpRs991();
+  line(*other, 1, "R", "A1", 2.5, "2");
+  ASSERT_EQ(save(header("05", "PRI", 1, D(3, 10)), *other), 1);
+  auto issue = TmpRs991();
+  line(*issue, 1, "R", "A1", 4);
+  ASSERT_EQ(save(header("01", "IZD", 1, D(3, 11)), *issue), 1);
+  EXPECT_DOUBLE_EQ(summary("A1"), 8.5);
+  EXPECT_DOUBLE_EQ(summary("A1"), d->stock("A1", "01") + d->stock("A1", "05"));
+  EXPECT_DOUBLE_EQ(summary("A2"), 1.25);
+  EXPECT_DOUBLE_EQ(summary("V1"), 0);
+
+  Recordset& l = list();
+  l.Requery();
+  ASSERT_TRUE(l.Find("ZDOK_ISP = 'IZD'"));
+  ASSERT_TRUE(Obrisi(l));
+  EXPECT_DOUBLE_EQ(summary("A1"), 12.5);
+  EXPECT_TRUE(shown().isEmpty());
+}
