@@ -5,6 +5,7 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "core/sy_secret.h"
 
 namespace shell_company {
 
@@ -136,6 +137,16 @@ OpenResult OpenCompany(const QString& listDir, const QString& name,
     a.msg.MsgBox(QStringLiteral("Folder firme ne postoji!\n") + folder +
                      QStringLiteral("\nProvjerite putanju firme \"") + name +
                      QStringLiteral("\" u popisu firmi."),
+                 SyLibClsMsg::Exclamation, a.appTitle);
+    company.CloseFirma();
+    return OpenResult::Failed;
+  }
+  // A password this installation cannot open is never sent as it stands.
+  if (db.IsServer() && sy_secret::IsProtected(db.DatabasePass)) {
+    a.msg.MsgBox(QStringLiteral("Lozinku za poslužitelj firme \"") + name +
+                     QStringLiteral("\" nije moguće pročitati na ovoj radnoj stanici: zaštićena "
+                                    "je ključem instalacije na kojoj je upisana.\nUpišite je "
+                                    "ponovno u popisu firmi (\"Izbor firme...\")."),
                  SyLibClsMsg::Exclamation, a.appTitle);
     company.CloseFirma();
     return OpenResult::Failed;

@@ -136,6 +136,12 @@ std::vector<TopMenu> buildMainMenu() {
                   member(
                       cmd("mnuMaticniPodaci_Firma_Menu", "Postavke za eRačune", "sy_firma_eracun"),
                       3),
+                  member(cmd("mnuMaticniPodaci_Firma_Menu", "Izvoz ključa tajni tvrtke",
+                             "sy_firma_kljuc_izvoz"),
+                         4),
+                  member(cmd("mnuMaticniPodaci_Firma_Menu", "Uvoz ključa tajni tvrtke",
+                             "sy_firma_kljuc_uvoz"),
+                         5),
               }),
       }));
 

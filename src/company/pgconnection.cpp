@@ -8,6 +8,7 @@
 #include <vector>
 #include "company/dbvalue.h"
 #include "company/pqlibrary.h"
+#include "core/appcontext.h"
 
 namespace {
 
@@ -432,21 +433,23 @@ bool PgConnection::open(const Params& p) {
   }
   k.push_back(nullptr);
   v.push_back(nullptr);
+  // The server's and the library's own texts go to the error log; the user reads Croatian.
+  const auto failOpen = [&](const QString& what, const QString& engineText, int number) {
+    return fail(app().err.EngineFailure(what, engineText, QStringLiteral("PgConnection")), number);
+  };
+  const QString noConnection =
+      QStringLiteral("Veza s bazom podataka %1 na poslužitelju (PostgreSQL) nije uspjela.")
+          .arg(p.database);
   QString missing;
   if (!pq_library::Load(&missing))
-    return fail(
-        QStringLiteral("Veza s bazom podataka %1 na poslužitelju (PostgreSQL) nije uspjela: %2")
-            .arg(p.database, missing),
-        -1);
+    return failOpen(noConnection + QStringLiteral(" Biblioteka libpq nije instalirana."), missing,
+                    -1);
   // expand_dbname 0: the database name is a name, never read as connection text.
   conn_ = PQconnectdbParams(k.data(), v.data(), 0);
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
     const QString why = conn_ ? message(PQerrorMessage(conn_)) : QStringLiteral("out of memory");
     close();
-    return fail(
-        QStringLiteral("Veza s bazom podataka %1 na poslužitelju (PostgreSQL) nije uspjela: %2")
-            .arg(p.database, why),
-        -1);
+    return failOpen(noConnection, why, -1);
   }
   if (!p.companyDatabase) return true;
   bool ok = false;
@@ -455,20 +458,22 @@ bool PgConnection::open(const Params& p) {
     ok = exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
     if (!ok) {
       const QString why = lastError();
+      const int number = lastErrorNumber();
       close();
-      return fail(QStringLiteral(
-                      "Baza podataka %1 na poslužitelju (PostgreSQL) nema proširenje citext i nije "
-                      "ga moguće dodati (CREATE EXTENSION citext, kao vlasnik baze): %2")
-                      .arg(p.database, why),
-                  lastErrorNumber());
+      return failOpen(
+          QStringLiteral("Baza podataka %1 na poslužitelju (PostgreSQL) nema proširenje "
+                         "citext i nije ga moguće dodati (CREATE EXTENSION citext, "
+                         "kao vlasnik baze).")
+              .arg(p.database),
+          why, number);
     }
   }
   if (!ok) {
     const QString why = lastError();
     close();
-    return fail(QStringLiteral("Baza podataka %1 na poslužitelju (PostgreSQL) nije čitljiva: %2")
-                    .arg(p.database, why),
-                -1);
+    return failOpen(QStringLiteral("Baza podataka %1 na poslužitelju (PostgreSQL) nije čitljiva.")
+                        .arg(p.database),
+                    why, -1);
   }
   return true;
 }

@@ -89,10 +89,10 @@ QString recentsFile(const QString& folder) {
 // --- Details.stf
 
 QString SyLibClsCompany::readSecret(const QString& stored) {
-  if (!sy_secret::IsProtected(stored)) return stored;
-  const QString plain = sy_secret::Unprotect(stored);
-  // A value this installation cannot open stays as stored: a rewrite then keeps it intact.
-  if (plain.isEmpty()) return stored;
+  QString plain;
+  // A value this installation cannot open stays as stored: a rewrite then keeps it intact,
+  // and the opening of the company refuses it (shell_company::OpenCompany).
+  if (!sy_secret::IsProtected(stored) || !sy_secret::Unprotect(stored, &plain)) return stored;
   storedSecrets_.insert(plain, stored);
   return plain;
 }

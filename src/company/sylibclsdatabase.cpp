@@ -362,9 +362,14 @@ bool SyLibClsDataBase::ServerDatabase_Create() {
   if (!openMaintenance(c)) return false;
   // The name is checked above and quoted, as a statement cannot bind an identifier.
   if (c.exec(QStringLiteral("CREATE DATABASE ") + quotedName(DatabaseInitCatalog))) return true;
+  // The server's text to the log; the wizard shows what failed in Croatian.
+  const QString why = app().err.EngineFailure(
+      QStringLiteral("Poslužitelj (PostgreSQL) nije kreirao bazu podataka \"%1\".")
+          .arg(DatabaseInitCatalog),
+      c.lastError(), QStringLiteral("SyLibClsDataBase"));
   if (c.lastErrorNumber() == PgConnection::StateNumber("42501"))
-    return raise(c.lastError(), ErrNoCreateRight);
-  return raise(c.lastError(), c.lastErrorNumber());
+    return raise(why, ErrNoCreateRight);
+  return raise(why, c.lastErrorNumber());
 }
 
 bool SyLibClsDataBase::ServerDatabase_Drop() {

@@ -31,6 +31,12 @@ int crypto_pwhash_str_alg(char out[crypto_pwhash_STRBYTES], const char* const pa
   auto f = SODIUM_TARGET(crypto_pwhash_str_alg);
   return f ? f(out, passwd, passwdlen, opslimit, memlimit, alg) : -1;
 }
+int crypto_pwhash(unsigned char* const out, unsigned long long outlen, const char* const passwd,
+                  unsigned long long passwdlen, const unsigned char* const salt,
+                  unsigned long long opslimit, size_t memlimit, int alg) {
+  auto f = SODIUM_TARGET(crypto_pwhash);
+  return f ? f(out, outlen, passwd, passwdlen, salt, opslimit, memlimit, alg) : -1;
+}
 int crypto_pwhash_str_verify(const char str[crypto_pwhash_STRBYTES], const char* const passwd,
                              unsigned long long passwdlen) {
   auto f = SODIUM_TARGET(crypto_pwhash_str_verify);

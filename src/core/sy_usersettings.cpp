@@ -38,8 +38,9 @@ bool SaveSetting(const QString& appName, const QString& section, const QString& 
                    [&](IniFile& ini) { ini.setValue(sectionName(appName, section), key, value); });
 }
 
-QString GetSecretSetting(const QString& appName, const QString& section, const QString& key) {
-  return sy_secret::Unprotect(GetSetting(appName, section, key));
+bool GetSecretSetting(const QString& appName, const QString& section, const QString& key,
+                      QString* value, QString* why) {
+  return sy_secret::Unprotect(GetSetting(appName, section, key), value, why);
 }
 
 bool SaveSecretSetting(const QString& appName, const QString& section, const QString& key,

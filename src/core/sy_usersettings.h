@@ -15,8 +15,9 @@ bool SaveSetting(const QString& appName, const QString& section, const QString& 
                  const QString& value);
 
 // Secrets are stored protected with the installation key; a plain value found in the file
-// is read as it is.
-QString GetSecretSetting(const QString& appName, const QString& section, const QString& key);
+// is read as it is. False with the reason when it cannot be read here (value left empty).
+bool GetSecretSetting(const QString& appName, const QString& section, const QString& key,
+                      QString* value, QString* why);
 bool SaveSecretSetting(const QString& appName, const QString& section, const QString& key,
                        const QString& value);
 

@@ -172,7 +172,11 @@ WorkstationOptions UcitajOpcije(const QString& file) {
   if (o.Bcx_f <= 0) o.Bcx_f = 2;
   if (o.Bcx_fld != 0 && o.Bcx_fld != 1) o.Bcx_fld = 0;
   o.Email_User_Signature.replace(QLatin1Char('|'), QLatin1Char('\n'));
-  o.Email_Server_Password = sy_secret::Unprotect(o.Email_Server_Password);
+  const QString stored = o.Email_Server_Password;
+  if (!sy_secret::Unprotect(stored, &o.Email_Server_Password, &o.Email_Server_PasswordUnreadable))
+    o.Email_Server_PasswordUnreadable =
+        QStringLiteral("Lozinku poslužitelja e-pošte nije moguće pročitati. ") +
+        o.Email_Server_PasswordUnreadable;
   return o;
 }
 
@@ -195,7 +199,10 @@ bool ZapisiOpcije(const WorkstationOptions& options) {
       if (is(k, "Email_User_Signature")) text = signature;
       if (is(k, "Email_Server_Password")) {
         // Without the installation key the old stored value stays: never a plain password.
-        if (!passwordOk) continue;
+        // So does one that could not be read here while no new one is typed.
+        if (!passwordOk || (options.Email_Server_Password.isEmpty() &&
+                            !options.Email_Server_PasswordUnreadable.isEmpty()))
+          continue;
         text = password;
       }
       ini.setValue(QLatin1String(k.section), QString::fromLatin1(k.name).toUpper(), text);

@@ -30,6 +30,24 @@ const char* const kFull[] = {"database or disk is full", "No space left on devic
                              "could not extend file", nullptr};
 const char* const kReadOnly[] = {"attempt to write a readonly database", nullptr};
 const char* const kDiskError[] = {"disk I/O error", "unable to open database file", nullptr};
+// A phrase "a|b" needs both parts. The role before the database: both "do not exist".
+const char* const kLogin[] = {"password authentication failed", "no password supplied",
+                              "role \"|\" does not exist", "authentication failed", nullptr};
+const char* const kNoDatabase[] = {"database \"|\" does not exist", nullptr};
+const char* const kNoRight[] = {"permission denied for", "permission denied to", nullptr};
+const char* const kUnreachable[] = {"Connection refused",
+                                    "could not translate host name",
+                                    "Name or service not known",
+                                    "Temporary failure in name resolution",
+                                    "No route to host",
+                                    "Network is unreachable",
+                                    "timeout expired",
+                                    "could not connect to server",
+                                    nullptr};
+const char* const kTls[] = {"SSL", "certificate", nullptr};
+const char* const kSlots[] = {"too many clients", "remaining connection slots", nullptr};
+const char* const kLost[] = {"server closed the connection unexpectedly", "terminating connection",
+                             "no connection to the server", nullptr};
 const KnownFailure kKnown[] = {
     {kBusy,
      "Baza podataka je zauzeta: druga radna stanica upravo sprema podatke.\n"
@@ -47,16 +65,53 @@ const KnownFailure kKnown[] = {
     {kDiskError,
      "Datoteka baze podataka se ne može čitati ni pisati.\n"
      "Provjerite je li disk dostupan i imate li pravo pristupa datoteci."},
+    {kLogin,
+     "Poslužitelj baze podataka odbio je prijavu: korisničko ime ili lozinka nisu ispravni.\n"
+     "Provjerite ih u podacima za vezu firme i pokušajte ponovo."},
+    {kNoDatabase,
+     "Baza podataka ne postoji na poslužitelju.\n"
+     "Provjerite naziv baze podataka u podacima za vezu firme."},
+    {kNoRight,
+     "Korisnik nema pravo na ovu radnju u bazi podataka.\n"
+     "Neka administrator poslužitelja korisniku dodijeli potrebno pravo."},
+    {kUnreachable,
+     "Poslužitelj baze podataka nije dostupan.\n"
+     "Provjerite adresu i port poslužitelja, mrežnu vezu i radi li poslužitelj."},
+    {kTls,
+     "Sigurna veza (TLS) s poslužiteljem baze podataka nije uspostavljena.\n"
+     "Provjerite način TLS veze i certifikat poslužitelja u podacima za vezu firme."},
+    {kSlots,
+     "Poslužitelj baze podataka trenutno ne prima nove veze.\n"
+     "Pokušajte ponovo za nekoliko minuta ili se obratite administratoru poslužitelja."},
+    {kLost,
+     "Veza s poslužiteljem baze podataka je prekinuta.\n"
+     "Provjerite mrežnu vezu i pokušajte ponovo."},
 };
+
+bool matches(const QString& description, const char* phrase) {
+  for (const QString& part : QString::fromUtf8(phrase).split(QLatin1Char('|')))
+    if (!description.contains(part, Qt::CaseInsensitive)) return false;
+  return true;
+}
 }  // namespace
 
 QString SyLibClsErrorHandler::UserText(const QString& description) {
   for (const KnownFailure& k : kKnown)
     for (const char* const* p = k.phrases; *p; ++p)
-      if (description.contains(QLatin1String(*p), Qt::CaseInsensitive))
+      if (matches(description, *p))
         return QString::fromUtf8(k.text) +
                QStringLiteral("\n\nOpis greške zapisan je u dnevnik grešaka (ERRORLOG.TXT).");
   return {};
+}
+
+QString SyLibClsErrorHandler::EngineFailure(const QString& what, const QString& engineText,
+                                            const QString& source) {
+  Log(-1, what + QStringLiteral(": ") + engineText, source, source, source, false);
+  const QString known = UserText(engineText);
+  return what + QLatin1Char('\n') +
+         (known.isEmpty()
+              ? QStringLiteral("Opis greške zapisan je u dnevnik grešaka (ERRORLOG.TXT).")
+              : known);
 }
 
 void SyLibClsErrorHandler::Create(const QString& vNewLogFile) {

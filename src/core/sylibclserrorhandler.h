@@ -20,6 +20,10 @@ class SyLibClsErrorHandler {
   // What a user is told, in Croatian, of a failure the user can act on: what happened and
   // what to do. Empty for any other failure.
   static QString UserText(const QString& description);
+  // What a user is shown of an engine's failure: the Croatian text of what failed, then what
+  // to do when it is a failure the user can act on. The engine's own (English) text goes to
+  // the log only, so the message stays Croatian and short.
+  QString EngineFailure(const QString& what, const QString& engineText, const QString& source);
 
  private:
   void WriteLogLine(const QString& text);

@@ -86,6 +86,8 @@ struct WorkstationOptions {
   qint16 Email_Server_Port = 25;
   QString Email_Server_Username;
   QString Email_Server_Password;  // plain in memory; stored protected
+  // Why the stored password cannot be read here (it is then empty and stays stored).
+  QString Email_Server_PasswordUnreadable;
   qint16 Email_Server_Aut = 0;
   qint16 Email_Server_Ssl = 0;
 };

@@ -4,6 +4,7 @@
 #include "masterdata/company/sy_firma.h"
 #include "masterdata/company/sy_firma_eracun.h"
 #include "masterdata/company/sy_firma_fiskalizacija.h"
+#include "masterdata/company/sy_firma_kljuc.h"
 #include "masterdata/forms/mp_e_dsif1.h"
 #include "masterdata/forms/mp_e_irk0.h"
 #include "masterdata/forms/mp_e_irk1.h"
@@ -52,6 +53,8 @@ void RegisterForms(FormRegistry& forms) {
   list("sy_firma", &sy_firma::Form_Init);
   list("sy_firma_fiskalizacija", &sy_firma_fiskalizacija::Form_Init);
   list("sy_firma_eracun", &sy_firma_eracun::Form_Init);
+  list("sy_firma_kljuc_izvoz", &sy_firma_kljuc::Izvoz_Init);
+  list("sy_firma_kljuc_uvoz", &sy_firma_kljuc::Uvoz_Init);
   // The settings of a document form, for the code its caller passes.
   const auto byCode = [&forms](const char* name, void (*formInit)(const QString&)) {
     forms.Add(QLatin1String(name), [formInit](const QVariantList& args) {

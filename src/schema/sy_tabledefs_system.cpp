@@ -2264,7 +2264,7 @@ constexpr ColumnDef kFANS_164[] = {
 
 constexpr IndexDef kFANS_164Ix[] = {{"FANS_ANA+FANS_SIF", true, true}};
 
-// The file passwords are kept in the protected form of the installation key, which needs
+// The file passwords are kept in the protected form of the company key, which needs
 // more room than the passwords themselves.
 constexpr ColumnDef kCERT_165[] = {
     {"AUTOID", AdoType::Integer, 0, false},

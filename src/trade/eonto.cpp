@@ -45,7 +45,14 @@ EOntoRezultat PartnerEOnto_Provjera(const QString& partner, EOntoKlijent* klijen
     r.identifikator = storedKind == 2 ? tradedb::text(row[2]).trimmed() : oib;
   }
   const QString user = c ? setting(*c, "SINKONTOUSERNAME") : QString();
-  const QString token = c ? sy_secret::Unprotect(setting(*c, "SINKONTOTOKEN")) : QString();
+  QString token, unreadable;
+  if (c && !sy_secret::Unprotect(setting(*c, "SINKONTOTOKEN"), &token, &unreadable)) {
+    // Never a call with an empty token: the user learns what to do.
+    app().msg.MsgBox(
+        QStringLiteral("eOnto\r\nToken servisa eOnto nije moguće pročitati.\r\n") + unreadable,
+        SyLibClsMsg::Exclamation, app().appTitle);
+    return r;
+  }
 
   const std::optional<QVariantList> person =
       klijent ? klijent->DohvatiPravnuOsobu(user, token, r.identifikator) : std::nullopt;

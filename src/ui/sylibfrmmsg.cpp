@@ -17,6 +17,9 @@ const int kGap = 120;
 const int kIconSize = 480;
 const int kButtonWidth = 1440;
 const int kButtonHeight = 415;
+// The widest text line: longer lines wrap at word boundaries, so a long message stays a box
+// that fits the smallest screen rather than a strip across it.
+const int kMaxTextWidth = 9600;
 
 struct Caption {
   const char* text;
@@ -213,9 +216,17 @@ void SyLibFrmMsg::prepare(const QString& Prompt, int Buttons, const QString& Tit
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
   lbText->setText(text);
-  const QSize textPx = QFontMetrics(lbText->font()).size(Qt::TextExpandTabs, text);
   const double scale = sy_twips::ScreenScale(this);
   const auto px = [scale](double twips) { return sy_twips::ToPixels(twips, scale); };
+  const QFontMetrics metrics(lbText->font());
+  QSize textPx = metrics.size(Qt::TextExpandTabs, text);
+  const int widest = px(kMaxTextWidth);
+  lbText->setWordWrap(textPx.width() > widest);
+  if (textPx.width() > widest)
+    textPx =
+        metrics
+            .boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap | Qt::TextExpandTabs, text)
+            .size();
   layout_ = LayoutMsgBox(Buttons, Title, programName(),
                          qRound(sy_twips::FromPixels(textPx.width(), scale)),
                          qRound(sy_twips::FromPixels(textPx.height(), scale)));

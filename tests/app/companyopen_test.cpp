@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -13,6 +15,8 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "shellfixture.h"
+#include "support/pgrefusingserver.h"
+#include "ui/sylibfrmmsg.h"
 #include "ui/uitest.h"
 
 namespace {
@@ -338,4 +342,39 @@ TEST(CompanyOpeningLogic, YearWarning) {
         shell_company::YearWarning(c.god, c.from, c.to, QDate::fromString(c.today, "dd.MM.yyyy")),
         c.warn)
         << c.god << " " << c.from;
+}
+
+// The server refusing the password: the box says so in Croatian, no wider than a small
+// screen; the server's own text is in the error log only.
+TEST(CompanyOpeningLogic, WrongServerPasswordIsToldInCroatianInABoxThatFits) {
+  TestContext t;
+  PasswordRefusingServer refusing;
+  SyLibClsDataBase db;
+  db.DatabaseProvider = QStringLiteral("MSSQL");
+  db.DatabaseDataSource = QStringLiteral("127.0.0.1:%1").arg(refusing.port);
+  db.DatabaseInitCatalog = QStringLiteral("silos_dakovo_2026_glavna_baza");
+  db.DatabaseUser = QStringLiteral("knjigovodstvo_silos_dakovo");
+  db.DatabasePass = QStringLiteral("pogresna-lozinka");
+  ASSERT_FALSE(db.Connection_OpenExisting());
+  const QString shown = shell_company::OpenFailureMessage(
+      QStringLiteral("OTVARANJE BAZE PODATAKA NIJE USPJELO!!!"), db);
+  EXPECT_TRUE(shown.contains(QStringLiteral("korisničko ime ili lozinka nisu ispravni")))
+      << shown.toStdString();
+  for (const char* english : {"password", "authentication", "FATAL", "failed", "connection to"})
+    EXPECT_FALSE(shown.contains(QLatin1String(english), Qt::CaseInsensitive)) << english;
+  EXPECT_TRUE(t.errorLog().contains(QStringLiteral("password authentication failed")));
+
+  SyLibFrmMsg box;
+  box.prepare(shown, SyLibClsMsg::Exclamation, QStringLiteral("Korvena"));
+  EXPECT_LT(box.width(), 1366);
+  EXPECT_LT(box.sizeHint().width(), 1366);
+  // A long line of any message wraps rather than widening the box.
+  const QString longLine = QStringLiteral("Veza s bazom podataka nije uspjela ").repeated(12);
+  SyLibFrmMsg wide;
+  wide.prepare(longLine, SyLibClsMsg::Exclamation, QStringLiteral("Korvena"));
+  EXPECT_LT(wide.width(), 1366);
+  auto* label = wide.findChild<QLabel*>(QStringLiteral("lbText"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), longLine);
+  EXPECT_GT(label->height(), 2 * QFontMetrics(label->font()).height());
 }

@@ -10,82 +10,10 @@
 #include <functional>
 #include <thread>
 #include "support/db/testdatabase.h"
+#include "support/pgrefusingserver.h"
 #include "support/testcontext.h"
 
 namespace {
-
-// A stand-in PostgreSQL server on 127.0.0.1 that asks for a password and refuses it.
-class PasswordRefusingServer {
- public:
-  PasswordRefusingServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || listen(fd_, 4) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-      ADD_FAILURE() << "cannot listen on 127.0.0.1";
-    port = ntohs(a.sin_port);
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~PasswordRefusingServer() {
-    shutdown(fd_, SHUT_RDWR);
-    close(fd_);
-    thread_.join();
-  }
-  int port = 0;
-  std::atomic<int> passwords{0};
-
- private:
-  static bool readAll(int c, char* buf, size_t n) {
-    while (n) {
-      const ssize_t r = read(c, buf, n);
-      if (r <= 0) return false;
-      buf += r;
-      n -= size_t(r);
-    }
-    return true;
-  }
-  static uint32_t be32(const char* p) {
-    return uint32_t(uint8_t(p[0])) << 24 | uint32_t(uint8_t(p[1])) << 16 |
-           uint32_t(uint8_t(p[2])) << 8 | uint8_t(p[3]);
-  }
-  void serve() {
-    for (;;) {
-      const int c = accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      handle(c);
-      close(c);
-    }
-  }
-  void handle(int c) {
-    char head[8];
-    for (;;) {  // SSL and GSS requests are declined; then comes the startup message
-      if (!readAll(c, head, 8)) return;
-      std::string rest(be32(head) - 8, '\0');
-      if (!readAll(c, rest.data(), rest.size())) return;
-      const uint32_t code = be32(head + 4);
-      if (code != 80877103 && code != 80877104) break;
-      if (write(c, "N", 1) != 1) return;
-    }
-    const char cleartext[] = {'R', 0, 0, 0, 8, 0, 0, 0, 3};
-    if (write(c, cleartext, sizeof cleartext) != ssize_t(sizeof cleartext)) return;
-    char type[5];
-    if (!readAll(c, type, 5) || type[0] != 'p') return;
-    std::string password(be32(type + 1) - 4, '\0');
-    if (!readAll(c, password.data(), password.size())) return;
-    ++passwords;
-    std::string fields(
-        "SFATAL\0VFATAL\0C28P01\0Mpassword authentication failed for user \"kv\"\0\0", 69);
-    std::string msg = "E" + std::string(4, '\0') + fields;
-    const uint32_t n = uint32_t(fields.size() + 4);
-    msg[1] = char(n >> 24), msg[2] = char(n >> 16), msg[3] = char(n >> 8), msg[4] = char(n);
-    if (write(c, msg.data(), msg.size()) != ssize_t(msg.size())) return;
-  }
-  int fd_ = -1;
-  std::thread thread_;
-};
 
 int closedPort() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -229,7 +157,9 @@ TEST(DatabaseOpen, FileWithoutPermissionFailsWithAnError) {
   }
 }
 
+// The user reads in Croatian what failed and what to do; the server's own text is in the log.
 TEST(DatabaseOpen, ServerFailuresAreReported) {
+  TestContext t;
   PasswordRefusingServer refusing;
   TestPgDatabase pg;
   const QString server = pg.host() + ":" + pg.port();
@@ -237,14 +167,19 @@ TEST(DatabaseOpen, ServerFailuresAreReported) {
     const char* what;
     QString host, database, user, password;
     const char* says;
+    const char* logged;
     bool needsServer;
   };
   const Case cases[] = {
-      {"no server", "127.0.0.1:" + QString::number(closedPort()), "kv", "kv", "pw", "", false},
+      {"no server", "127.0.0.1:" + QString::number(closedPort()), "kv", "kv", "pw",
+       "Poslužitelj baze podataka nije dostupan.", "Connection refused", false},
       {"wrong password", "127.0.0.1:" + QString::number(refusing.port), "kv", "kv", "wrong-pass",
+       "odbio je prijavu: korisničko ime ili lozinka nisu ispravni",
        "password authentication failed", false},
-      {"missing database", server, "kv_no_such_database", pg.user(), "", "does not exist", true},
-      {"unknown login", server, pg.name(), "kv_no_such_role", "", "kv_no_such_role", true},
+      {"missing database", server, "kv_no_such_database", pg.user(), "",
+       "Baza podataka ne postoji na poslužitelju.", "does not exist", true},
+      {"unknown login", server, pg.name(), "kv_no_such_role", "",
+       "odbio je prijavu: korisničko ime ili lozinka nisu ispravni", "kv_no_such_role", true},
   };
   for (const auto& c : cases) {
     if (c.needsServer && !pg.ok()) continue;
@@ -257,8 +192,16 @@ TEST(DatabaseOpen, ServerFailuresAreReported) {
     db.DatabaseUser = c.user;
     db.DatabasePass = c.password;
     EXPECT_FALSE(db.Connection_Open()) << c.what;
-    EXPECT_TRUE(db.lastError().contains(c.says)) << c.what << ": " << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().startsWith("Veza s bazom podataka " + c.database +
+                                          " na poslužitelju (PostgreSQL) nije uspjela.\n"))
+        << c.what << ": " << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().contains(QString::fromUtf8(c.says)))
+        << c.what << ": " << db.lastError().toStdString();
+    EXPECT_FALSE(db.lastError().contains(c.logged)) << c.what;
+    EXPECT_FALSE(db.lastError().contains("FATAL")) << c.what;
+    EXPECT_TRUE(t.errorLog().contains(c.logged)) << c.what;
     EXPECT_FALSE(db.lastError().contains("wrong-pass")) << c.what;
+    EXPECT_FALSE(t.errorLog().contains("wrong-pass")) << c.what;
     EXPECT_TRUE(db.Connection().dialect().isServer());
     expectClosedAfterFailure(db, errors, c.what);
   }

@@ -183,16 +183,31 @@ TEST(WorkstationOptions, ProtectedPasswordNeedsThisInstallationsKey) {
   QString stored;
   ASSERT_TRUE(sy_secret::Protect("lozinka", &stored));
   EXPECT_TRUE(sy_secret::IsProtected(stored));
-  EXPECT_EQ(sy_secret::Unprotect(stored), "lozinka");
+  EXPECT_EQ(Revealed(stored), "lozinka");
   QString again;
   ASSERT_TRUE(sy_secret::Protect("lozinka", &again));
   EXPECT_NE(stored, again);                                          // a fresh nonce each time
   EXPECT_EQ(QFile::permissions(t.path("korvena.key")) & 0x0077, 0);  // owner only
 
-  TestContext other;  // another installation: another key
-  EXPECT_EQ(sy_secret::Unprotect(stored), "");
-  EXPECT_EQ(sy_secret::Unprotect("KVS1:bm90IGEgYm94"), "");
-  EXPECT_EQ(sy_secret::Unprotect("plain"), "plain");
+  TestContext other;  // another installation: another key, and a refusal rather than ""
+  for (const QString& unreadable : {stored, QStringLiteral("KVS1:bm90IGEgYm94")}) {
+    QString plain = QStringLiteral("x"), why;
+    EXPECT_FALSE(sy_secret::Unprotect(unreadable, &plain, &why));
+    EXPECT_TRUE(plain.isEmpty());
+    EXPECT_TRUE(why.contains(QStringLiteral("upišite ga ponovno"))) << why.toStdString();
+  }
+  EXPECT_EQ(Revealed("plain"), "plain");
+
+  // A stored mail password that cannot be read here is not taken as empty: the options say
+  // why, and writing them back keeps it as stored.
+  ASSERT_TRUE(ChangeIni(OptionsFile(), [&](IniFile& ini) {
+    ini.setValue("EMAIL", "EMAIL_SERVER_PASSWORD", stored);
+  }));
+  const WorkstationOptions read = UcitajOpcije(OptionsFile());
+  EXPECT_TRUE(read.Email_Server_Password.isEmpty());
+  EXPECT_TRUE(read.Email_Server_PasswordUnreadable.contains(QStringLiteral("e-pošte")));
+  ASSERT_TRUE(ZapisiOpcije(read));
+  EXPECT_EQ(ReadIni("EMAIL", "EMAIL_SERVER_PASSWORD", OptionsFile()), stored);
   ASSERT_TRUE(sy_secret::Protect("", &stored));
   EXPECT_EQ(stored, "");
 }

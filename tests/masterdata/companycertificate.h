@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QString>
+#include "masterdata/company/certblock.h"
 
 // A PKCS#12 file made with the openssl program, as a certification authority hands it out: a
 // self-signed certificate of the subject with its private key, under the password. The
@@ -28,4 +29,12 @@ inline QString MakeCertificate(const QString& dir, const QString& name, const QS
            exportArgs))
     return QString();
   return p12;
+}
+
+// The certificate password of a CERT block as the services read it, or "<nečitljivo: reason>".
+inline QString fileKey(DbConnection& conn, const QString& prefix) {
+  QString password, why;
+  return cert_block::FileKey(conn, prefix, &password, &why)
+             ? password
+             : QStringLiteral("<nečitljivo: %1>").arg(why);
 }

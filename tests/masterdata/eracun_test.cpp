@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "codelistformtest.h"
+#include "company/companysecret.h"
 #include "companycertificate.h"
 #include "masterdata/company/certblock.h"
 #include "masterdata/company/eracun.h"
@@ -72,18 +73,18 @@ TEST_P(EInvoiceSettings, FormKeepsAccountsWithTheirSecretsProtected) {
   EXPECT_EQ(scfg(QStringLiteral("FIRMAEPOSLOVANJE")), QStringLiteral("0"));
   EXPECT_EQ(ctx().session.settings.FIRMAMOJERACUN, 1);
   EXPECT_EQ(ctx().session.settings.FIRMAFINAERACUN, 1);
-  // Secrets: not in clear, read back through the installation key.
+  // Secrets: not in clear, read back through the company key.
   const QString pass = scfg(QStringLiteral("FIRMAMOJERACUNPASS"));
   const QString apiKey = scfg(QStringLiteral("FIRMAEPOSLOVANJEAPIK"));
-  EXPECT_TRUE(pass.startsWith(QStringLiteral("KVS1:")));
-  EXPECT_TRUE(apiKey.startsWith(QStringLiteral("KVS1:")));
-  EXPECT_EQ(settings_row::Reveal(pass), QStringLiteral("moja-Šifra"));
-  EXPECT_EQ(settings_row::Reveal(apiKey), QStringLiteral("api-123"));
+  EXPECT_TRUE(pass.startsWith(QStringLiteral("KVC1:")));
+  EXPECT_TRUE(apiKey.startsWith(QStringLiteral("KVC1:")));
+  EXPECT_EQ(Revealed(pass), QStringLiteral("moja-Šifra"));
+  EXPECT_EQ(Revealed(apiKey), QStringLiteral("api-123"));
   const QVariantMap cert = d->row(QStringLiteral("SELECT * FROM CERT"));
   EXPECT_EQ(cert["CERT_FINA_STORE"].toInt(), 0);
   EXPECT_EQ(cert["CERT_FINA_FILENAME"].toString(), p12);
-  EXPECT_TRUE(cert["CERT_FINA_FILEKEY"].toString().startsWith(QStringLiteral("KVS1:")));
-  EXPECT_EQ(cert_block::FileKey(conn(), QStringLiteral("CERT_FINA_")), kCertPassword);
+  EXPECT_TRUE(cert["CERT_FINA_FILEKEY"].toString().startsWith(QStringLiteral("KVC1:")));
+  EXPECT_EQ(fileKey(conn(), QStringLiteral("CERT_FINA_")), kCertPassword);
   // The service finds the certificate by the file's subject when none was given.
   EXPECT_EQ(scfg(QStringLiteral("FIRMAFINAERACUNSCERT")), QStringLiteral("Silos Đakovo eRačun"));
 
@@ -132,12 +133,15 @@ TEST_P(EInvoiceSettings, RefusalsWriteNothing) {
     EXPECT_EQ(r.refusal.text, c.refusal);
     EXPECT_EQ(r.refusal.field, QLatin1String(c.field));
   }
-  EXPECT_EQ(d->rowCount(QStringLiteral("SCFG")), 1);
+  // The company key's id aside: it is made with the key at the first secret protected.
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM SCFG WHERE SCFG_SIFRA <> ?"),
+                      {QLatin1String(company_secret::kIdKey)})
+                .toInt(),
+            1);
   EXPECT_EQ(d->row(QStringLiteral("SELECT * FROM CERT")), before);
 
   // A plain password of an older database is still read, and kept protected by the next save.
-  EXPECT_EQ(settings_row::Reveal(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS"))),
-            QStringLiteral("stara"));
+  EXPECT_EQ(Revealed(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS"))), QStringLiteral("stara"));
   ASSERT_EQ(eracun::Save(conn(), {}, {}).status, codelist::Result::Saved);
   // An address left empty is not made, so the service keeps its own.
   EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM SCFG WHERE SCFG_SIFRA = "
@@ -145,9 +149,8 @@ TEST_P(EInvoiceSettings, RefusalsWriteNothing) {
                 .toInt(),
             0);
   EXPECT_EQ(scfg(QStringLiteral("FIRMAMOJERACUN")), QStringLiteral("0"));
-  EXPECT_TRUE(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS")).startsWith(QStringLiteral("KVS1:")));
-  EXPECT_EQ(settings_row::Reveal(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS"))),
-            QStringLiteral("stara"));
+  EXPECT_TRUE(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS")).startsWith(QStringLiteral("KVC1:")));
+  EXPECT_EQ(Revealed(scfg(QStringLiteral("FIRMAEPOSLOVANJEPASS"))), QStringLiteral("stara"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EInvoiceSettings, ::testing::ValuesIn(testProviders()),

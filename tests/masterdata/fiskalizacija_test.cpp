@@ -56,11 +56,11 @@ TEST_P(FiscalSettings, CertificateFileIsReadAndItsPasswordKeptProtected) {
   EXPECT_EQ(c["CERT_FPC_HASPRIVATEKEY"].toInt(), 1);
   EXPECT_EQ(c["CERT_FPC_VALIDTODATE"].toDate(), QDate::currentDate().addDays(400));
   EXPECT_FALSE(c["CERT_FPC_SERIALNUMBER"].toString().isEmpty());
-  // Not in clear in the row; the services get it back through the installation key.
+  // Not in clear in the row; the services get it back through the company key.
   const QString stored = c["CERT_FPC_FILEKEY"].toString();
-  EXPECT_TRUE(stored.startsWith(QStringLiteral("KVS1:")));
+  EXPECT_TRUE(stored.startsWith(QStringLiteral("KVC1:")));
   EXPECT_FALSE(stored.contains(QStringLiteral("pšenica")));
-  EXPECT_EQ(cert_block::FileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
+  EXPECT_EQ(fileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
   // Receipts fiscalised: a Croatian fiscal register numbering by year.
   const QVariantMap s = dcfg();
   EXPECT_EQ(s["DCFG_FIS_FIS"].toInt(), 1);
@@ -124,10 +124,10 @@ TEST_P(FiscalSettings, PlainPasswordOfAnOlderRowIsStillReadAndProtectedOnSave) {
   ASSERT_TRUE(d->exec(QStringLiteral("UPDATE CERT SET CERT_FPC_STORE = 1, CERT_FPC_FILENAME = ?, "
                                      "CERT_FPC_FILEKEY = ?, CERT_FPC_SUBJECT = 'FISKAL 1'"),
                       {p12, kPassword}));
-  EXPECT_EQ(cert_block::FileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
+  EXPECT_EQ(fileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
   ASSERT_EQ(save(p12, std::nullopt).status, codelist::Result::Saved);
-  EXPECT_TRUE(cert()["CERT_FPC_FILEKEY"].toString().startsWith(QStringLiteral("KVS1:")));
-  EXPECT_EQ(cert_block::FileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
+  EXPECT_TRUE(cert()["CERT_FPC_FILEKEY"].toString().startsWith(QStringLiteral("KVC1:")));
+  EXPECT_EQ(fileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
 }
 
 TEST_P(FiscalSettings, CertificateOfAStoreIsKeptWhenNoFileIsChosen) {
@@ -159,7 +159,7 @@ TEST_P(FiscalSettings, FormTakesTheCertificateThroughItsControls) {
   });
   EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Lozinka certifikata nije ispravna!")});
   const QString stored = cert()["CERT_FPC_FILEKEY"].toString();
-  EXPECT_EQ(cert_block::FileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
+  EXPECT_EQ(fileKey(conn(), QStringLiteral("CERT_FPC_")), kPassword);
   EXPECT_EQ(dcfg()["DCFG_FIS_CIS_PURL"].toString(), fiskalizacija::ProductionAddress());
 
   // Opened again: the certificate is shown, the password box is empty; left untouched it

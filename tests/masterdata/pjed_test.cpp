@@ -134,16 +134,16 @@ TEST_P(BusinessUnitsTest, FtpPasswordsAreKeptProtected) {
             codelist::Result::Saved);
   const QString upload = secret(pjed::FtpPasswordKey(QStringLiteral("0001"), true));
   EXPECT_TRUE(sy_secret::IsProtected(upload));
-  EXPECT_EQ(sy_secret::Unprotect(upload), QStringLiteral("tajna"));
+  EXPECT_EQ(Revealed(upload), QStringLiteral("tajna"));
   EXPECT_TRUE(stored("0001")["PJED_FTP_UL_PASSWORD"].toString().isEmpty());
 
   ASSERT_TRUE(d->exec(QStringLiteral("UPDATE PJED SET PJED_FTP_DL_PASSWORD = 'stara'")));
   ASSERT_TRUE(list.Requery());
   ASSERT_EQ(pjed::Save(list, unit("0001"), false).status, codelist::Result::Saved);
-  EXPECT_EQ(sy_secret::Unprotect(secret(pjed::FtpPasswordKey(QStringLiteral("0001"), false))),
+  EXPECT_EQ(Revealed(secret(pjed::FtpPasswordKey(QStringLiteral("0001"), false))),
             QStringLiteral("stara"));
   EXPECT_TRUE(stored("0001")["PJED_FTP_DL_PASSWORD"].toString().isEmpty());
-  EXPECT_EQ(sy_secret::Unprotect(secret(pjed::FtpPasswordKey(QStringLiteral("0001"), true))),
+  EXPECT_EQ(Revealed(secret(pjed::FtpPasswordKey(QStringLiteral("0001"), true))),
             QStringLiteral("tajna"));  // not typed again: kept
 
   ASSERT_TRUE(d->exec(QStringLiteral("UPDATE DCFG SET DCFG_TRG_MAL_DEFJED = ''")));

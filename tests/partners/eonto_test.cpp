@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "company/companysecret.h"
 #include "core/sy_secret.h"
 #include "core/sy_util_options.h"
 #include "partners/forms/mp_e_part1.h"
@@ -39,8 +40,8 @@ class PartnerEOnto : public PartnerDbTest {
     server_ = std::make_unique<standin::Server>(QStringLiteral("eontostandin.py"),
                                                 standin::EOntoRegister(), d->t.dataDir());
     ASSERT_TRUE(server_->ok());
-    QString token;
-    ASSERT_TRUE(sy_secret::Protect(kToken, &token));
+    QString token, why;
+    ASSERT_TRUE(company_secret::Protect(conn(), kToken, &token, &why)) << why.toStdString();
     setting("EONTOURL", server_->Url());
     setting("SINKONTOUSERNAME", kUser);
     setting("SINKONTOTOKEN", token);
@@ -132,10 +133,12 @@ TEST_P(PartnerEOnto, MissingSettingsAndARefusalStoreNothing) {
        QStringLiteral("Korisničko ime ili token servisa eOnto nisu upisani u postavkama tvrtke "
                       "(SINKONTOUSERNAME, SINKONTOTOKEN)."),
        false},
-      // Protected with a key this workstation does not hold.
-      {"SINKONTOTOKEN", QStringLiteral("KVS1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"),
-       QStringLiteral("Token servisa eOnto zaštićen je ključem kojeg ova radna stanica nema.\r\n"
-                      "Prenesite ključ tvrtke na ovu radnu stanicu ili ponovno upišite token."),
+      // Protected with a company key this workstation does not hold.
+      {"SINKONTOTOKEN",
+       QStringLiteral(
+           "KVC1:0123456789abcdef0123456789abcdef:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"),
+       QStringLiteral("Token servisa eOnto nije moguće pročitati.\r\n") +
+           sy_secret::MissingCompanyKeyText(),
        false},
       // An older database keeps the token plain: taken as it is, but this one is wrong.
       {"SINKONTOTOKEN", QStringLiteral("stari-token"),
@@ -143,8 +146,8 @@ TEST_P(PartnerEOnto, MissingSettingsAndARefusalStoreNothing) {
                       "token).\r\n"),
        true},
   };
-  QString token;
-  ASSERT_TRUE(sy_secret::Protect(kToken, &token));
+  QString token, why;
+  ASSERT_TRUE(company_secret::Protect(conn(), kToken, &token, &why)) << why.toStdString();
   for (const Case& c : cases) {
     d->t.messages.clear();
     const qsizetype before = server_->Log().size();

@@ -199,8 +199,12 @@ TEST_P(PartnerTest, SaveWritesThePartnerWithItsListsAndReadsThemBack) {
   const QString password = stored.value("PART_WEBPAS").toString();
   EXPECT_TRUE(sy_secret::IsProtected(password));
   EXPECT_FALSE(password.contains(QStringLiteral("tajna")));
-  EXPECT_EQ(partner::WebPassword(password), QStringLiteral("tajna-šifra"));
-  EXPECT_EQ(partner::WebPassword(QStringLiteral("stara")), QStringLiteral("stara"));
+  for (const auto& [kept, shown] : {std::pair{password, QStringLiteral("tajna-šifra")},
+                                    std::pair{QStringLiteral("stara"), QStringLiteral("stara")}}) {
+    QString plain, why;
+    EXPECT_TRUE(partner::WebPassword(kept, &plain, &why)) << why.toStdString();
+    EXPECT_EQ(plain, shown);
+  }
 
   partner::Lists back;
   QString error;

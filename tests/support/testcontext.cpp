@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QUuid>
+#include "core/sy_secret.h"
 
 TestContext::TestContext() : scope_(ctx) {
   ctx.dataDir = dir_.path();
@@ -29,6 +30,12 @@ QStringList TestContext::prompts() const {
 QString TestContext::errorLog() const {
   QFile f(ctx.err.LogFile);
   return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+QString Revealed(const QString& stored) {
+  QString plain, why;
+  return sy_secret::Unprotect(stored, &plain, &why) ? plain
+                                                    : QStringLiteral("<nečitljivo: %1>").arg(why);
 }
 
 QString testPgParams() {

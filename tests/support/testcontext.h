@@ -35,6 +35,10 @@ class TestContext {
   AppContextScope scope_;
 };
 
+// The plain text of a stored secret as this workstation reads it, or "<nečitljivo: reason>"
+// so that a comparison shows why it failed.
+QString Revealed(const QString& stored);
+
 // Connection parameters of the throwaway PostgreSQL server the test command starts,
 // or an empty text when none was started ($KORVENA_TEST_PG).
 QString testPgParams();

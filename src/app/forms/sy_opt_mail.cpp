@@ -1,4 +1,5 @@
 #include "app/forms/sy_opt_mail.h"
+#include "core/appcontext.h"
 #include "core/sy_util_options.h"
 #include "services/mail/smtpclient.h"
 
@@ -29,6 +30,9 @@ SmtpOutcome SmtpTest(sy_opt_logic::Values& values) {
   a.username = text(values, "Email_Server_Username");
   a.password = text(values, "Email_Server_Password");
   a.authenticate = number(values, "Email_Server_Aut") != 0;
+  if (a.authenticate && a.password.isEmpty() &&
+      !app().options.Email_Server_PasswordUnreadable.isEmpty())
+    return {false, app().options.Email_Server_PasswordUnreadable};
   a.ssl = number(values, "Email_Server_Ssl") == 1;
   a.caFile = sy_util::CitajOpciju(QStringLiteral("Tls_CaFile"));
 
@@ -49,6 +53,7 @@ AuthOutcome GoogleAuthorise(const QString& clientId, const QString& clientSecret
   const mail::GoogleTokens stored = mail::LoadGoogleTokens();
   const QString id = clientId.trimmed().isEmpty() ? stored.clientId : clientId.trimmed();
   const QString secret = clientSecret.isEmpty() ? stored.clientSecret : clientSecret;
+  if (clientSecret.isEmpty() && !stored.unreadable.isEmpty()) return {false, stored.unreadable};
   if (id.isEmpty() || secret.isEmpty())
     return {false, QStringLiteral("Upišite Client ID i Client secret Google OAuth 2.0 klijenta "
                                   "ove instalacije.")};
@@ -72,6 +77,10 @@ AuthOutcome GoogleAuthorise(const QString& clientId, const QString& clientSecret
 GmailOutcome GmailTest(const QString& address) {
   GmailOutcome out;
   out.tokens = mail::LoadGoogleTokens();
+  if (!out.tokens.unreadable.isEmpty()) {
+    out.problem = out.tokens.unreadable;
+    return out;
+  }
   const mail::Message m{QString(),
                         address.trimmed(),
                         {address.trimmed()},

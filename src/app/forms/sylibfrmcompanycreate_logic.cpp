@@ -355,8 +355,8 @@ bool openServerDatabase(SyLibClsDataBase& db, bool* made) {
       fail(QStringLiteral("Poslužitelj (PostgreSQL) nije dopustio kreiranje baze podataka "
                           "\"%1\": korisnik %2 nema pravo kreiranja baza podataka (CREATEDB).\n"
                           "Neka administrator poslužitelja kreira bazu podataka ili korisniku "
-                          "dodijeli to pravo, pa pokušajte ponovo.\n(%3)")
-               .arg(db.DatabaseInitCatalog, db.DatabaseUser, db.lastError()));
+                          "dodijeli to pravo, pa pokušajte ponovo.")
+               .arg(db.DatabaseInitCatalog, db.DatabaseUser));
     else
       fail(QStringLiteral("Baza podataka %1 nije kreirana:\n%2")
                .arg(serverText(db), db.lastError()));

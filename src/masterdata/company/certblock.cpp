@@ -1,7 +1,6 @@
 #include "masterdata/company/certblock.h"
 
 #include "core/sy_certificate.h"
-#include "core/sy_secret.h"
 
 namespace cert_block {
 
@@ -31,15 +30,19 @@ void putData(const QString& prefix, const sy_certificate::Info* info, Values* c)
 
 }  // namespace
 
-std::optional<codelist::Refusal> Columns(const Values& stored, const QString& prefix,
-                                         const Choice& choice, Values* columns,
-                                         std::optional<int> fixedStore) {
+std::optional<codelist::Refusal> Columns(DbConnection& conn, const Values& stored,
+                                         const QString& prefix, const Choice& choice,
+                                         Values* columns, std::optional<int> fixedStore) {
   Values c;
   const QString file = choice.file.trimmed();
   const QString storedFile = stored.value(col(prefix, "FILENAME")).toString().trimmed();
   const QString storedKey = stored.value(col(prefix, "FILEKEY")).toString().trimmed();
   const int storedStore = stored.value(col(prefix, "STORE")).toInt();
-  const QString password = choice.password ? *choice.password : settings_row::Reveal(storedKey);
+  QString password, unreadable;
+  if (choice.password)
+    password = *choice.password;
+  else if (!settings_row::Reveal(storedKey, &password, &unreadable))
+    password.clear();
 
   if (file.isEmpty()) {
     if (fixedStore || storedStore == kFile || !storedFile.isEmpty()) {
@@ -57,6 +60,10 @@ std::optional<codelist::Refusal> Columns(const Values& stored, const QString& pr
   const bool unchanged = file == storedFile && !choice.password &&
                          !stored.value(col(prefix, "SUBJECT")).toString().trimmed().isEmpty();
   if (!unchanged) {
+    // A file read again needs its password: one this workstation cannot read is asked for.
+    if (!unreadable.isEmpty())
+      return codelist::Exclaim(unreadable + QStringLiteral("\nIli upišite lozinku certifikata."),
+                               col(prefix, "FILEKEY"));
     sy_certificate::Info info;
     const sy_certificate::Status s = sy_certificate::ReadPkcs12(file, password, &info);
     if (s != sy_certificate::Status::Ok)
@@ -65,13 +72,10 @@ std::optional<codelist::Refusal> Columns(const Values& stored, const QString& pr
           col(prefix, s == sy_certificate::Status::WrongPassword ? "FILEKEY" : "FILENAME"));
     putData(prefix, &info, &c);
   }
-  if (!unchanged || !sy_secret::IsProtected(storedKey)) {
-    QString key;
-    if (!settings_row::Protect(password, &key))
-      return codelist::Exclaim(
-          QStringLiteral("Lozinku certifikata nije moguće zaštititi: ključ instalacije nije "
-                         "dostupan."),
-          col(prefix, "FILEKEY"));
+  if (!unchanged || settings_row::NeedsProtecting(conn, storedKey)) {
+    QString key, why;
+    if (!settings_row::Protect(conn, password, &key, &why))
+      return codelist::Exclaim(why, col(prefix, "FILEKEY"));
     c.insert(col(prefix, "FILEKEY"), key);
   }
   settings_row::CutToWidth(QStringLiteral("CERT"), c);
@@ -79,10 +83,11 @@ std::optional<codelist::Refusal> Columns(const Values& stored, const QString& pr
   return std::nullopt;
 }
 
-QString FileKey(DbConnection& conn, const QString& prefix, QString* error) {
+bool FileKey(DbConnection& conn, const QString& prefix, QString* password, QString* why) {
   Values row;
-  if (!settings_row::FirstRow(conn, QStringLiteral("CERT"), &row, error)) return QString();
-  return settings_row::Reveal(row.value(col(prefix, "FILEKEY")));
+  password->clear();
+  return settings_row::FirstRow(conn, QStringLiteral("CERT"), &row, why) &&
+         settings_row::Reveal(row.value(col(prefix, "FILEKEY")), password, why);
 }
 
 }  // namespace cert_block

@@ -9,7 +9,7 @@ class DbConnection;
 
 // One certificate of the CERT row: a block of columns named by its prefix ("CERT_FPC_",
 // "CERT_FPC20_", "CERT_FINA_"). A certificate comes from its PKCS#12 file; the file's
-// password is kept protected with the installation key, and the identifying data are copied
+// password is kept protected with the company key, and the identifying data are copied
 // from the certificate when it is chosen, for the forms to show and the services to check.
 namespace cert_block {
 
@@ -34,13 +34,15 @@ inline constexpr int kFile = 1;
 // always has (the e-invoice certificate 0), else the file mode when a file is chosen.
 // The refusal when the file is not a PKCS#12 file (on the file's field) or the password does
 // not open it (on the password's).
-std::optional<codelist::Refusal> Columns(const Values& stored, const QString& prefix,
-                                         const Choice& choice, Values* columns,
+std::optional<codelist::Refusal> Columns(DbConnection& conn, const Values& stored,
+                                         const QString& prefix, const Choice& choice,
+                                         Values* columns,
                                          std::optional<int> fixedStore = std::nullopt);
 
 // The plain password of a block's certificate file, as the services read it: the protected
-// form opened with the installation key, a plain value of an older row as it is. Empty
-// with error set when the row cannot be read.
-QString FileKey(DbConnection& conn, const QString& prefix, QString* error = nullptr);
+// form opened with the company key, a plain value of an older row as it is. False with a
+// reason when the row cannot be read or this workstation cannot open the password (the
+// service then stops; an empty password is never tried).
+bool FileKey(DbConnection& conn, const QString& prefix, QString* password, QString* why);
 
 }  // namespace cert_block

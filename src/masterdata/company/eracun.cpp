@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 
 #include "company/dbconnection.h"
-#include "core/sy_secret.h"
 #include "masterdata/company/certblock.h"
 #include "schema/sy_table.h"
 
@@ -129,11 +128,10 @@ codelist::Result Save(DbConnection& conn, const Values& form, const Typed& typed
     }
     // A secret: a typed one replaces it, an untouched one stays (protected from now on).
     const QString kept = stored.value(key).toString().trimmed();
-    if (!typed.contains(key) && (kept.isEmpty() || sy_secret::IsProtected(kept))) continue;
-    QString protectedValue;
-    if (!settings_row::Protect(typed.contains(key) ? typed.value(key) : kept, &protectedValue))
-      return codelist::Result::Fail(
-          QStringLiteral("Lozinku nije moguće zaštititi: ključ instalacije nije dostupan."));
+    if (!typed.contains(key) && !settings_row::NeedsProtecting(conn, kept)) continue;
+    QString plain = typed.value(key), protectedValue, why;
+    if (!typed.contains(key)) settings_row::Reveal(kept, &plain, &why);
+    if (!settings_row::Protect(conn, plain, &protectedValue, &why)) return refuse(why, key);
     if (protectedValue.size() > kValueWidth)
       return refuse(QStringLiteral("Upisana lozinka je preduga!"), key);
     scfg.insert(key, protectedValue);
@@ -144,7 +142,7 @@ codelist::Result Save(DbConnection& conn, const Values& form, const Typed& typed
   const cert_block::Choice choice{
       form.value(kFina + QStringLiteral("FILENAME")).toString(),
       password == typed.constEnd() ? std::nullopt : std::optional<QString>(*password)};
-  if (auto refusal = cert_block::Columns(certRow, kFina, choice, &cert, 0))
+  if (auto refusal = cert_block::Columns(conn, certRow, kFina, choice, &cert, 0))
     return codelist::Result::Refuse(*refusal);
   // The service finds the certificate by its subject: the file's, unless one is given.
   if (scfg.value(QStringLiteral("FIRMAFINAERACUNSCERT")).toString().isEmpty()) {

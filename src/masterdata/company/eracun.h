@@ -14,9 +14,10 @@ class SyLibClsDataBase;
 // "FIRMAFINAERACUN...", "FIRMAEDITEL...", and the switches of e-mail, B2B, archive and
 // Croatian letters), and the certificate file of the state service (CERT_FINA_).
 //
-// The passwords and the API key are kept in the protected form of the installation key; a
+// The passwords and the API key are kept in the protected form of the company key; a
 // service reads them with settings_row::Reveal (a plain value of an older database is
-// taken as it is). The certificate's password is read with cert_block::FileKey.
+// taken as it is; one this workstation cannot open stops the service with the reason). The
+// certificate's password is read with cert_block::FileKey.
 namespace eracun {
 
 using Values = settings_row::Values;

@@ -83,7 +83,7 @@ codelist::Result Save(DbConnection& conn, const Values& form, const Passwords& p
     Values block;
     const cert_block::Choice choice{form.value(prefix + QStringLiteral("FILENAME")).toString(),
                                     password};
-    if (auto refusal = cert_block::Columns(certRow, prefix, choice, &block))
+    if (auto refusal = cert_block::Columns(conn, certRow, prefix, choice, &block))
       return codelist::Result::Refuse(*refusal);
     cert.insert(block);
   }

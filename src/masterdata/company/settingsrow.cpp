@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "company/companysecret.h"
 #include "company/dbconnection.h"
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
@@ -120,12 +121,18 @@ bool IsWebAddress(const QString& address) {
          address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
 }
 
-bool Protect(const QString& plain, QString* stored) {
-  return sy_secret::Protect(plain, stored);
+bool Protect(DbConnection& conn, const QString& plain, QString* stored, QString* why) {
+  return company_secret::Protect(conn, plain, stored, why);
 }
 
-QString Reveal(const QVariant& stored) {
-  return sy_secret::Unprotect(stored.toString().trimmed());
+bool Reveal(const QVariant& stored, QString* plain, QString* why) {
+  return sy_secret::Unprotect(stored.toString().trimmed(), plain, why);
+}
+
+bool NeedsProtecting(DbConnection& conn, const QString& stored) {
+  if (stored.isEmpty() || company_secret::IsCurrent(conn, stored)) return false;
+  QString plain;
+  return sy_secret::Unprotect(stored, &plain);
 }
 
 void ToSession(const Values& dcfg, const Values& scfg) {

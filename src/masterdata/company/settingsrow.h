@@ -9,7 +9,7 @@ class DbConnection;
 // What the company's settings dialogs share: the single rows of DCFG and CERT and the
 // keys of SCFG, read and written by column or key names the program itself gives (each
 // checked against the table's definition), and the secrets among them kept protected with
-// the installation key.
+// the company key.
 namespace settings_row {
 
 using Values = QHash<QString, QVariant>;
@@ -36,11 +36,15 @@ bool PutScfg(DbConnection& conn, const QString& key, const QString& value);
 // An address of a web service: empty, or beginning with "https://" or "http://".
 bool IsWebAddress(const QString& address);
 
-// The protected form of a secret (empty stays empty); false when the installation key is
-// not available.
-bool Protect(const QString& plain, QString* stored);
+// The protected form of a secret with the company key (empty stays empty); false with a
+// Croatian reason when this workstation cannot protect it.
+bool Protect(DbConnection& conn, const QString& plain, QString* stored, QString* why);
 // The plain secret of a stored value; a plain value of an older database is taken as it is.
-QString Reveal(const QVariant& stored);
+// False with a Croatian reason saying what to do when it cannot be read here.
+bool Reveal(const QVariant& stored, QString* plain, QString* why);
+// True when a stored secret needs writing again with the company key: a plain value, or one
+// of an older installation key that this workstation can still read.
+bool NeedsProtecting(DbConnection& conn, const QString& stored);
 
 // Puts written DCFG columns and SCFG keys that the session keeps into the session.
 void ToSession(const Values& dcfg, const Values& scfg);

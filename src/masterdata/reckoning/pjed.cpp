@@ -5,11 +5,11 @@
 #include <QTime>
 
 #include "codes/sy_util_validators.h"
+#include "company/companysecret.h"
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "core/settings/tradesettings.h"
-#include "core/sy_secret.h"
 #include "core/sylibclsmsg.h"
 
 namespace pjed {
@@ -107,20 +107,20 @@ codelist::Result Save(Recordset& list, Record unit, bool adding) {
     unit.insert(QStringLiteral("PJED_OTPAD_OZNLOK"), mark.rightJustified(3, '0'));
 
   // The passwords to keep: one typed, else a plain one the row still holds.
+  DbConnection* conn = list.ActiveConnection();
   QStringList secrets;
   for (const char* field : kPasswords) {
     QString plain = unit.take(QLatin1String(field)).toString();
     if (plain.isEmpty() && !adding)
       plain = list.Fields(QLatin1String(field)).Value().toString().trimmed();
-    QString stored;
-    if (!plain.isEmpty() && !sy_secret::Protect(plain, &stored))
-      return codelist::Result::Fail(QStringLiteral("Lozinka se ne može zaštititi."));
+    QString stored, why = QStringLiteral("Veza s bazom podataka nije otvorena.");
+    if (!plain.isEmpty() && (!conn || !company_secret::Protect(*conn, plain, &stored, &why)))
+      return codelist::Result::Refuse(codelist::Exclaim(why, QLatin1String(field)));
     secrets << stored;
     unit.insert(QLatin1String(field), QString());
   }
 
   // The company's first unit is its default unit.
-  DbConnection* conn = list.ActiveConnection();
   bool first = false;
   if (adding && conn) {
     const DbFirstRow units = QueryFirstRow(*conn, QStringLiteral("SELECT COUNT(*) FROM PJED"));

@@ -8,7 +8,7 @@ class Recordset;
 // The reckoning of the business units (table PJED): the checks of a unit, the save of its
 // dialog, the company's default unit and the unit's FTP passwords.
 //
-// The FTP passwords are kept protected with the installation key as company settings (SCFG,
+// The FTP passwords are kept protected with the company key as company settings (SCFG,
 // one key per unit and direction): the protected form does not fit the 20 characters of the
 // unit's password columns, which are left empty. A plain password an older row still holds
 // there is moved on the next save.

@@ -182,7 +182,16 @@ void mp_e_part1::loaded() {
     // A clone starts with the lists of the partner but no vehicle: vehicle codes are unique.
     if (mode_ == 1) lists.vehicles.clear();
   }
-  tdbt_part_webpas->setText(partner::WebPassword(stored));
+  QString webPas, why;
+  unreadableWebPas_.clear();
+  tdbt_part_webpas->setPlaceholderText(QString());
+  tdbt_part_webpas->setToolTip(QString());
+  if (!partner::WebPassword(stored, &webPas, &why)) {
+    unreadableWebPas_ = stored;
+    tdbt_part_webpas->setPlaceholderText(QStringLiteral("(spremljena, nečitljiva ovdje)"));
+    tdbt_part_webpas->setToolTip(why);
+  }
+  tdbt_part_webpas->setText(webPas);
   const contracts::Numbers numbers = contracts::Read(bugo);
   tdbt_part_bugo->setText(numbers.main);
   tdbt_part_bugo_add->setText(numbers.further);
@@ -266,7 +275,8 @@ Result mp_e_part1::save(const codelist::Record& typed) {
   codelist::Record row = typed;
   row.insert(QStringLiteral("PART_BUGO"),
              contracts::Store({tdbt_part_bugo->text(), tdbt_part_bugo_add->text()}));
-  row.insert(QStringLiteral("PART_WEBPAS"), tdbt_part_webpas->text());
+  row.insert(QStringLiteral("PART_WEBPAS"),
+             tdbt_part_webpas->text().isEmpty() ? unreadableWebPas_ : tdbt_part_webpas->text());
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return Result::Fail(QStringLiteral("Baza podataka nije otvorena."));
   partner::Lists lists = listsOf();

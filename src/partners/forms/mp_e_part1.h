@@ -85,6 +85,8 @@ class mp_e_part1 : public CodeEditForm {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // The stored web password this workstation cannot open: kept unless a new one is typed.
+  QString unreadableWebPas_;
   void buildGeneral();
   void buildMore();
   void buildContacts();

@@ -5,6 +5,7 @@
 
 #include "codes/codeusage.h"
 #include "codes/sy_util_validators.h"
+#include "company/companysecret.h"
 #include "company/dbfirstrow.h"
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
@@ -319,12 +320,16 @@ Result Save(Recordset& list, Record row, const Lists& lists, bool adding) {
   const QString code = text(row, "PART_SIF");
   row.insert(QStringLiteral("PART_ZR2"), QString());
   row.insert(QStringLiteral("PART_ZR3"), QString());
+  // A password this workstation could not open comes back as stored and stays so.
   const QString plain = row.value(QStringLiteral("PART_WEBPAS")).toString();
-  if (!plain.isEmpty()) {
-    QString stored;
-    if (!sy_secret::Protect(plain, &stored))
-      return Result::Fail(QStringLiteral(
-          "Web lozinku partnera nije moguće zaštititi: ključ instalacije nije dostupan."));
+  if (!plain.isEmpty() && !sy_secret::IsProtected(plain)) {
+    QString stored, refused = QStringLiteral("Veza s bazom podataka nije otvorena.");
+    DbConnection* conn = list.ActiveConnection();
+    if (!conn || !company_secret::Protect(*conn, plain, &stored, &refused))
+      return Result::Refuse(Exclaim(refused, QStringLiteral("PART_WEBPAS")));
+    if (stored.size() > 160)
+      return Result::Refuse(
+          Exclaim(QStringLiteral("Web lozinka je preduga!"), QStringLiteral("PART_WEBPAS")));
     row.insert(QStringLiteral("PART_WEBPAS"), stored);
   }
   QString why;
@@ -417,8 +422,8 @@ bool Load(DbConnection& conn, const QString& code, Lists* lists, QString* error)
   return ok;
 }
 
-QString WebPassword(const QString& stored) {
-  return sy_secret::IsProtected(stored) ? sy_secret::Unprotect(stored) : stored;
+bool WebPassword(const QString& stored, QString* plain, QString* why) {
+  return sy_secret::Unprotect(stored, plain, why);
 }
 
 QString NextCode(DbConnection& conn, const Rules& rules, int codeType) {

@@ -72,7 +72,7 @@ Record FirstAddress(const Record& row, const Record& first);
 
 // The save, one unit of work: the partner row of the list's current row (or a new one when
 // adding, a code taken meanwhile refused), its web password protected with the
-// installation key, the stamp, then the stored bank accounts, delivery addresses, vehicles
+// company key, the stamp, then the stored bank accounts, delivery addresses, vehicles
 // and notes of the partner replaced by the lists. A row another user changed since it was
 // read is refused with the recordset's message; either all is stored or nothing.
 codelist::Result Save(Recordset& list, Record row, const Lists& lists, bool adding);
@@ -88,8 +88,8 @@ bool DeleteNote(DbConnection& conn, qint64 autoId, QString* error);
 bool Load(DbConnection& conn, const QString& code, Lists* lists, QString* error);
 
 // The web password as the dialog shows it: a protected value opened, a plain older one as it
-// is.
-QString WebPassword(const QString& stored);
+// is. False with the reason when this workstation cannot open it.
+bool WebPassword(const QString& stored, QString* plain, QString* why);
 
 // The next free partner code: the highest code within the allowed range advanced by one
 // (numeric codes by value), the lowest allowed code or "1"/"0001" when there is none.

@@ -49,10 +49,9 @@ QString MissingSetting(DbConnection& conn) {
     return QStringLiteral(
         "Korisničko ime ili token servisa eOnto nisu upisani u postavkama tvrtke "
         "(SINKONTOUSERNAME, SINKONTOTOKEN).");
-  if (sy_secret::Unprotect(token).isEmpty())
-    return QStringLiteral(
-        "Token servisa eOnto zaštićen je ključem kojeg ova radna stanica nema.\r\n"
-        "Prenesite ključ tvrtke na ovu radnu stanicu ili ponovno upišite token.");
+  QString plain, why;
+  if (!sy_secret::Unprotect(token, &plain, &why))
+    return QStringLiteral("Token servisa eOnto nije moguće pročitati.\r\n") + why;
   return QString();
 }
 

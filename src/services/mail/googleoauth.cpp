@@ -109,11 +109,13 @@ GoogleSettings ReadGoogleSettings() {
 GoogleTokens LoadGoogleTokens() {
   GoogleTokens t;
   t.clientId = sy_util::GetSetting(kApp, kSection, QStringLiteral("GOOGLE_CLIENT_ID"));
-  t.clientSecret =
-      sy_util::GetSecretSetting(kApp, kSection, QStringLiteral("GOOGLE_CLIENT_SECRET"));
-  t.userToken = sy_util::GetSecretSetting(kApp, kSection, QStringLiteral("GOOGLE_USER_TOKEN"));
-  t.refreshToken =
-      sy_util::GetSecretSetting(kApp, kSection, QStringLiteral("GOOGLE_REFRESH_TOKEN"));
+  for (const auto& [key, value] : {std::pair{"GOOGLE_CLIENT_SECRET", &t.clientSecret},
+                                   std::pair{"GOOGLE_USER_TOKEN", &t.userToken},
+                                   std::pair{"GOOGLE_REFRESH_TOKEN", &t.refreshToken}}) {
+    QString why;
+    if (!sy_util::GetSecretSetting(kApp, kSection, QLatin1String(key), value, &why))
+      t.unreadable = QStringLiteral("Google OAuth 2.0 tokene nije moguće pročitati. ") + why;
+  }
   return t;
 }
 

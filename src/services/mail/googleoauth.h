@@ -31,6 +31,8 @@ struct GoogleTokens {
   QString clientSecret;
   QString userToken;
   QString refreshToken;
+  // Why a stored secret among them cannot be read here (it is then empty).
+  QString unreadable;
 };
 GoogleTokens LoadGoogleTokens();
 // False when the store could not be written.

@@ -125,8 +125,12 @@ Settings ReadSettings() {
   Settings s;
   s.server.base = read("Update_Server", QStringLiteral("ftp://ftp.nostrel.hr"));
   s.server.username = read("Update_Username", QStringLiteral("nostrel"));
-  s.server.password =
-      sy_secret::Unprotect(read("Update_Password", QStringLiteral("hzq7406!mtvrBe$")));
+  if (!sy_secret::Unprotect(read("Update_Password", QStringLiteral("hzq7406!mtvrBe$")),
+                            &s.server.password, &s.unreadable))
+    s.unreadable = QStringLiteral(
+                       "Lozinku poslužitelja nadogradnje (Update_Password u "
+                       "Options.dat) nije moguće pročitati. ") +
+                   s.unreadable;
   s.server.caFile = sy_util::ReadIni(QStringLiteral("OPTIONS"), QStringLiteral("Tls_CaFile"), file);
   s.publicKey = read("Update_PublicKey", QString());
   s.programFile = QCoreApplication::applicationFilePath();
@@ -146,6 +150,10 @@ QString UpdateClient::RemoteName() const {
 }
 
 bool UpdateClient::open() {
+  if (!s_.unreadable.isEmpty()) {
+    show(s_.unreadable);
+    return false;
+  }
   show(QStringLiteral("Otvaranje konekcije u toku..."));
   const net::Result r = net::Connect(s_.server);
   if (!r.ok) {

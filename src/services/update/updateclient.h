@@ -44,6 +44,8 @@ struct Settings {
   QString folder = QStringLiteral("/nostrel/ftp/update/");
   QString publicKey;
   QString programFile;  // the program file the download replaces
+  // Why the stored password cannot be read here; the client then connects to nothing.
+  QString unreadable;
 };
 // The update endpoint of section UPDATE of "Options.dat" (server, account, password kept
 // protected, public key) and the CA file of the workstation; programFile is the running

@@ -497,7 +497,8 @@ bool DocumentChecks::linkSent(DbConnection& c, const QVector<QVariant>& d) {
 
 // The company database the ledger postings go to, when the settings name one (DSKFFIRMA...).
 // Its password may stand protected in the settings. Nullptr when there is none or it does
-// not open: that database is then passed over.
+// not open: that database is then passed over. A password this workstation cannot read
+// stops the check with the reason (the log's failed flag), never a try with an empty one.
 std::unique_ptr<SyLibClsDataBase> DocumentChecks::postingDatabase() {
   DbResult cfg;
   if (!log_.conn.query(QStringLiteral("SELECT SCFG_SIFRA, SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA "
@@ -510,7 +511,15 @@ std::unique_ptr<SyLibClsDataBase> DocumentChecks::postingDatabase() {
   auto db = std::make_unique<SyLibClsDataBase>();
   const QString provider = v.value(QStringLiteral("DSKFFIRMAPROVIDER")).toUpper();
   db->DatabaseUser = v.value(QStringLiteral("DSKFFIRMAUSERNAME"));
-  db->DatabasePass = sy_secret::Unprotect(v.value(QStringLiteral("DSKFFIRMAPASSWORD")));
+  QString why;
+  if (!sy_secret::Unprotect(v.value(QStringLiteral("DSKFFIRMAPASSWORD")), &db->DatabasePass,
+                            &why)) {
+    log_.Fail(QLatin1String(kProc),
+              QStringLiteral("Lozinku baze podataka za knjiženje (DSKFFIRMAPASSWORD) nije moguće "
+                             "pročitati.\n") +
+                  why);
+    return nullptr;
+  }
   const QString source = v.value(QStringLiteral("DSKFFIRMADATASOURCE"));
   if (provider == QLatin1String("MSSQL")) {
     db->DatabaseProvider = QStringLiteral("MSSQL");
@@ -609,7 +618,7 @@ bool DocumentChecks::Provjera_ZPRO() {
   if (std::unique_ptr<SyLibClsDataBase> second = postingDatabase())
     for (const auto& d : docs.rows)
       if (!linkSent(second->Connection(), d)) return false;
-  return true;
+  return !log_.failed;
 }
 
 }  // namespace datacheck

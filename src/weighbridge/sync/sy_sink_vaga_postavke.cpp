@@ -131,6 +131,10 @@ sy_sink::Settings sy_sink_vaga_postavke::values() const {
     x.catalog = tdbt_scfg_sifra_sinkvagainitcatalog[d]->text().trimmed();
     x.user = tdbt_scfg_sifra_sinkvagausername[d]->text().trimmed();
     x.password = tdbt_scfg_sifra_sinkvagapassword[d]->text();
+    if (x.password.isEmpty()) {
+      x.keptPassword = shown_.destination[size_t(d)].keptPassword;
+      x.unreadable = shown_.destination[size_t(d)].unreadable;
+    }
   }
   s.days = tdbt_scfg_sifra_sinkvagadefdana->text().trimmed();
   s.partnerDate = tdbt_scfg_sifra_sinkvagadatpart->text().trimmed();
@@ -140,8 +144,12 @@ sy_sink::Settings sy_sink_vaga_postavke::values() const {
 }
 
 void sy_sink_vaga_postavke::show(const sy_sink::Settings& s) {
+  shown_ = s;
   for (int d = 0; d < 2; ++d) {
     const sy_sink::Destination& x = s.destination[size_t(d)];
+    tdbt_scfg_sifra_sinkvagapassword[d]->setPlaceholderText(
+        x.unreadable.isEmpty() ? QString() : QStringLiteral("(spremljena, nečitljiva ovdje)"));
+    tdbt_scfg_sifra_sinkvagapassword[d]->setToolTip(x.unreadable);
     cbox_scfg_sifra_sinkvagaprovider[d]->setCurrentText(x.provider);
     tdbt_scfg_sifra_sinkvagadatasource[d]->setValue(x.dataSource);
     tdbt_scfg_sifra_sinkvagainitcatalog[d]->setValue(x.catalog);

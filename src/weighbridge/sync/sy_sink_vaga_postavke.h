@@ -38,6 +38,10 @@ class sy_sink_vaga_postavke : public SyFormDialog {
   QPushButton* cmdb_uredu = nullptr;
   QPushButton* cmdb_odustani = nullptr;
 
+ private:
+  // The settings as loaded: a stored password that cannot be read here is kept from them.
+  sy_sink::Settings shown_;
+
  protected:
   void Confirm() override;
 };

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "company/companysecret.h"
 #include "company/dbconnection.h"
 #include "company/sylibclsdatabase.h"
 #include "core/sy_secret.h"
@@ -46,7 +47,8 @@ Settings Load(DbConnection& conn) {
     x.dataSource = values.value(key(d, DataSource));
     x.catalog = values.value(key(d, Catalog));
     x.user = values.value(key(d, User));
-    x.password = sy_secret::Unprotect(values.value(key(d, Password)));
+    const QString stored = values.value(key(d, Password));
+    if (!sy_secret::Unprotect(stored, &x.password, &x.unreadable)) x.keptPassword = stored;
   }
   s.days = values.value(kDays);
   s.webGoodsOnly = values.value(kWeb) == QLatin1String("1");
@@ -59,11 +61,9 @@ bool Save(DbConnection& conn, const Settings& s, QString* error) {
   QList<std::pair<QString, QString>> rows;
   for (int d = 0; d < 2; ++d) {
     const Destination& x = s.destination[size_t(d)];
-    QString password;
-    if (!sy_secret::Protect(x.password, &password)) {
-      if (error) *error = QStringLiteral("Lozinku nije moguće zaštititi ključem instalacije.");
+    QString password = x.password.isEmpty() ? x.keptPassword : QString();
+    if (!x.password.isEmpty() && !company_secret::Protect(conn, x.password, &password, error))
       return false;
-    }
     rows << std::pair{key(d, Ind), flag(x.on)} << std::pair{key(d, Provider), x.provider}
          << std::pair{key(d, DataSource), x.dataSource} << std::pair{key(d, Catalog), x.catalog}
          << std::pair{key(d, User), x.user} << std::pair{key(d, Password), password};
@@ -112,6 +112,10 @@ void SetUp(SyLibClsDataBase& db, const Destination& d) {
 
 bool Open(SyLibClsDataBase& db, const Destination& d, QString* error) {
   SetUp(db, d);
+  if (d.password.isEmpty() && !d.unreadable.isEmpty()) {
+    if (error) *error = QStringLiteral("Lozinka baze za sinkronizaciju: ") + d.unreadable;
+    return false;
+  }
   if (d.dataSource.trimmed().isEmpty()) {
     if (error) *error = QStringLiteral("Podaci za vezu nisu upisani.");
     return false;

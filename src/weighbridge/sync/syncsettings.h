@@ -8,7 +8,7 @@ class SyLibClsDataBase;
 // The settings of the weighing synchronisation, rows of SCFG under "SINKVAGA...": two
 // destinations (the internet one and the local one), the days to copy, two shown-only
 // switches and the last day on which skipped notes still bring their partners. The
-// destinations' passwords are stored encrypted with the installation key.
+// destinations' passwords are stored encrypted with the company key.
 namespace sy_sink {
 
 // The day up to which the partners of skipped notes are still copied, as it stood.
@@ -23,6 +23,10 @@ struct Destination {
   QString catalog;
   QString user;
   QString password;
+  // A stored password this workstation cannot open: kept as stored unless one is typed, and
+  // the reason a run or test is then refused with.
+  QString keptPassword;
+  QString unreadable;
 };
 
 struct Settings {
@@ -45,7 +49,8 @@ int ChosenDestination(const Settings& s);
 // of the database layer) and not yet opened. A file destination without an account takes
 // "admin" and the installation's file-database password.
 void SetUp(SyLibClsDataBase& db, const Destination& d);
-// Opens the destination's database without creating anything; false with the reason.
+// Opens the destination's database without creating anything; false with the reason (also
+// when its stored password cannot be read here: never an empty one instead).
 bool Open(SyLibClsDataBase& db, const Destination& d, QString* error);
 
 }  // namespace sy_sink
