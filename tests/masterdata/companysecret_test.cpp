@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "company/companysecret.h"
+#include "companycertificate.h"
 #include "core/sy_secret.h"
 #include "masterdata/company/eracun.h"
 #include "support/db/testcompanydb.h"
-#include "companycertificate.h"
 
 namespace {
 
@@ -32,13 +32,13 @@ class CompanySecrets : public CompanyDbTest {
     p12 = MakeCertificate(d->t.dataDir(), QStringLiteral("fina"),
                           QStringLiteral("/C=HR/O=Silos d.o.o./CN=Silos eRačun"), kCertPassword);
     ASSERT_FALSE(p12.isEmpty());
-    const codelist::Result saved = eracun::Save(
-        conn(), {{"FIRMAFINAERACUN", 1}, {"CERT_FINA_FILENAME", p12}},
-        {{"FIRMAMOJERACUNPASS", kPass},
-         {"FIRMAEPOSLOVANJEAPIK", kApiKey},
-         {"CERT_FINA_FILEKEY", kCertPassword}});
-    ASSERT_EQ(saved.status, codelist::Result::Saved) << saved.refusal.text.toStdString()
-                                                     << saved.error.toStdString();
+    const codelist::Result saved =
+        eracun::Save(conn(), {{"FIRMAFINAERACUN", 1}, {"CERT_FINA_FILENAME", p12}},
+                     {{"FIRMAMOJERACUNPASS", kPass},
+                      {"FIRMAEPOSLOVANJEAPIK", kApiKey},
+                      {"CERT_FINA_FILEKEY", kCertPassword}});
+    ASSERT_EQ(saved.status, codelist::Result::Saved)
+        << saved.refusal.text.toStdString() << saved.error.toStdString();
     ASSERT_TRUE(company_secret::KeyId(conn(), &keyId, nullptr));
   }
 
@@ -66,7 +66,8 @@ class CompanySecrets : public CompanyDbTest {
     QString all;
     for (const QString& table : conn().tables()) {
       DbResult r;
-      EXPECT_TRUE(conn().query(QStringLiteral("SELECT * FROM ") + table, {}, r)) << table.toStdString();
+      EXPECT_TRUE(conn().query(QStringLiteral("SELECT * FROM ") + table, {}, r))
+          << table.toStdString();
       for (const auto& row : r.rows)
         for (const QVariant& v : row) all += v.toString() + QLatin1Char('\n');
     }
@@ -113,8 +114,8 @@ TEST_P(CompanySecrets, SecondWorkstationReadsThemOnlyAfterTheAdministratorBrings
     EXPECT_EQ(refusal, sy_secret::MissingCompanyKeyText()) << key;
   }
   QString password, refusal;
-  EXPECT_FALSE(cert_block::FileKey(otherDb.Connection(), QStringLiteral("CERT_FINA_"), &password,
-                                   &refusal));
+  EXPECT_FALSE(
+      cert_block::FileKey(otherDb.Connection(), QStringLiteral("CERT_FINA_"), &password, &refusal));
   EXPECT_EQ(refusal, sy_secret::MissingCompanyKeyText());
   // Nor can it protect a new one: the save stops, the stored one stays.
   const QString before = scfg(otherDb.Connection(), "FIRMAMOJERACUNPASS");
@@ -125,8 +126,8 @@ TEST_P(CompanySecrets, SecondWorkstationReadsThemOnlyAfterTheAdministratorBrings
   EXPECT_EQ(scfg(otherDb.Connection(), "FIRMAMOJERACUNPASS"), before);
 
   // The import: a wrong passphrase and a damaged file are refused and keep nothing.
-  EXPECT_FALSE(company_secret::Import(otherDb.Connection(), exported, QStringLiteral("pogrešna"),
-                                      &why));
+  EXPECT_FALSE(
+      company_secret::Import(otherDb.Connection(), exported, QStringLiteral("pogrešna"), &why));
   EXPECT_EQ(why, QStringLiteral("Lozinka izvezenog ključa nije ispravna."));
   QFile file(exported);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -140,7 +141,8 @@ TEST_P(CompanySecrets, SecondWorkstationReadsThemOnlyAfterTheAdministratorBrings
   out.close();
   EXPECT_FALSE(company_secret::Import(otherDb.Connection(), damaged, kPassphrase, &why));
   EXPECT_FALSE(sy_secret::company_key::Has(keyId));
-  EXPECT_EQ(Revealed(before), QStringLiteral("<nečitljivo: %1>").arg(sy_secret::MissingCompanyKeyText()));
+  EXPECT_EQ(Revealed(before),
+            QStringLiteral("<nečitljivo: %1>").arg(sy_secret::MissingCompanyKeyText()));
 
   ASSERT_TRUE(company_secret::Import(otherDb.Connection(), exported, kPassphrase, &why))
       << why.toStdString();

@@ -164,7 +164,7 @@ TEST_P(WeighSync, SettingsKeepPasswordsEncrypted) {
   QString error;
   ASSERT_TRUE(sy_sink::Save(conn(), s, &error)) << error.toStdString();
   ASSERT_TRUE(sy_sink::Save(conn(), s, &error)) << error.toStdString();
-  EXPECT_EQ(d->rowCount(QStringLiteral("SCFG")), 16);
+  EXPECT_EQ(d->rowCount(QStringLiteral("SCFG")), 17);  // the sync's 16 and the company key's id
   const QString stored =
       d->row(QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = 'SINKVAGAPASSWORD2'"))
           .value(QStringLiteral("SCFG_VALUE"))

@@ -76,7 +76,8 @@ void sy_firma_kljuc::Confirm() {
     field->setFocus();
   };
   QString file = tdbt_datoteka->text().trimmed();
-  if (file.isEmpty()) return refuse(QStringLiteral("Upišite ili odaberite datoteku!"), tdbt_datoteka);
+  if (file.isEmpty())
+    return refuse(QStringLiteral("Upišite ili odaberite datoteku!"), tdbt_datoteka);
   if (exporting_ && !file.endsWith(QLatin1String(".kvk"), Qt::CaseInsensitive))
     file += QStringLiteral(".kvk");
   if (exporting_ && tdbt_lozinka->text() != tdbt_lozinka2->text())
@@ -85,12 +86,12 @@ void sy_firma_kljuc::Confirm() {
   if (!db) return refuse(QStringLiteral("Firma nije otvorena."), tdbt_datoteka);
   QString why;
   const bool done =
-      exporting_
-          ? company_secret::Export(db->Connection(), file, tdbt_lozinka->text(), &why)
-          : company_secret::Import(db->Connection(), file, tdbt_lozinka->text(), &why);
+      exporting_ ? company_secret::Export(db->Connection(), file, tdbt_lozinka->text(), &why)
+                 : company_secret::Import(db->Connection(), file, tdbt_lozinka->text(), &why);
   if (!done) return refuse(why, exporting_ ? tdbt_lozinka : tdbt_datoteka);
-  app().msg.MsgBox(exporting_ ? QStringLiteral("Ključ tajni tvrtke izvezen je u datoteku\n") + file
-                              : QStringLiteral("Ključ tajni tvrtke uvezen je na ovu radnu stanicu."),
+  app().msg.MsgBox(exporting_
+                       ? QStringLiteral("Ključ tajni tvrtke izvezen je u datoteku\n") + file
+                       : QStringLiteral("Ključ tajni tvrtke uvezen je na ovu radnu stanicu."),
                    SyLibClsMsg::Information, windowTitle());
   accept();
 }

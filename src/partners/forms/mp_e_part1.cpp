@@ -95,8 +95,9 @@ QString mp_e_part1::ListSql() {
 }
 
 bool mp_e_part1::Tables(SyLibClsDataBase& db) {
+  // SCFG holds the id of the company key the web password is protected with.
   return sy_table::Table103(db) && sy_table::Table167(db) && sy_table::Table131(db) &&
-         sy_table::Table118(db) && sy_table::Table138(db);
+         sy_table::Table118(db) && sy_table::Table138(db) && sy_table::Table005(db);
 }
 
 bool mp_e_part1::Stavka_Add(Recordset& prsPART) {
