@@ -5,7 +5,7 @@ option(KORVENA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 option(KORVENA_FUZZ "Build the fuzz targets against libFuzzer (needs clang)" OFF)
 
 if(KORVENA_SANITIZE OR KORVENA_FUZZ)
-  set(korvena_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
+  set(korvena_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
                          -fno-omit-frame-pointer)
   # GCC leaves a float-to-integer conversion out of range out of "undefined"; clang has it.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -389,6 +389,16 @@ TEST(CellReferences, LettersAToZUpToTheLastColumn) {
   for (const Case& c : cases) EXPECT_EQ(CellColumn(QString::fromUtf8(c.ref)), c.column) << c.ref;
 }
 
+// Whole numbers typed into a cell give their digits; one past what a whole number holds, or
+// no number at all, gives its text without a conversion that would be undefined.
+TEST(CellTexts, WholeNumbersAsDigitsOthersAsTheirText) {
+  EXPECT_EQ(CellText(QVariant(12345678901.0)), QStringLiteral("12345678901"));
+  EXPECT_EQ(CellText(QVariant(2.5)), QStringLiteral("2.5"));
+  EXPECT_EQ(CellText(QVariant(1e21)), QStringLiteral("1e+21"));
+  EXPECT_EQ(CellText(QVariant(-1e300)), QStringLiteral("-1e+300"));
+  EXPECT_EQ(CellText(QVariant()), QString());
+}
+
 // A million rows: the last one holds letters in a number column; nothing stays written.
 TEST(ImportLarge, MillionRowsWithABadLastRowLeaveTheTableEmpty) {
   TestDatabase d("ACCESS");

@@ -1,5 +1,6 @@
 #include "dbtools/exchange/rowsource.h"
 #include <QFileInfo>
+#include <cmath>
 #include "core/appcontext.h"
 #include "dbtools/exchange/adoxml.h"
 #include "dbtools/exchange/textsource.h"
@@ -59,7 +60,8 @@ QString CellText(const QVariant& v) {
   if (!v.isValid()) return QString();
   if (v.typeId() == QMetaType::Double) {
     const double d = v.toDouble();
-    if (d == double(qint64(d))) return QString::number(qint64(d));
+    // Only a whole number within qint64 converts; past it the conversion is undefined.
+    if (std::fabs(d) < 9.2e18 && d == std::trunc(d)) return QString::number(qint64(d));
   }
   return v.toString().trimmed();
 }
