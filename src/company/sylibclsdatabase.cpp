@@ -282,13 +282,15 @@ bool SyLibClsDataBase::Connection_OpenExisting() {
       return raise(QStringLiteral("Datoteka baze podataka je prazna: %1").arg(what), -1);
     auto c = std::make_unique<SqliteConnection>();
     if (!c->open(what)) {
-      // The engine's text stays with the message: support needs it.
+      // The engine's text goes to the error log, where support reads it.
       const int code = c->lastErrorNumber() & 0xff;
-      if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
-        return raise(QStringLiteral("Datoteka nije baza podataka ili je oštećena: %1\n(%2)")
-                         .arg(what, c->lastError()),
-                     c->lastErrorNumber());
-      return raise(c->lastError(), c->lastErrorNumber());
+      const QString failure =
+          code == SQLITE_NOTADB || code == SQLITE_CORRUPT
+              ? QStringLiteral("Datoteka nije baza podataka ili je oštećena: %1").arg(what)
+              : QStringLiteral("Datoteka baze podataka se ne može otvoriti: %1").arg(what);
+      return raise(
+          app().err.EngineFailure(failure, c->lastError(), QStringLiteral("SyLibClsDataBase")),
+          c->lastErrorNumber());
     }
     linkOf(*connection_).setEngine(std::move(c));
   } else if (!openServer()) {

@@ -206,6 +206,9 @@ TEST_F(CompanyOpenTest, BadCompaniesLeaveNoCompanyOpenAndNothingChanged) {
     EXPECT_TRUE(t.messages[0].prompt.startsWith(QString::fromUtf8(c.firstLine)))
         << t.messages[0].prompt.toStdString();
     EXPECT_TRUE(t.messages[0].prompt.contains(c.detail)) << t.messages[0].prompt.toStdString();
+    // The engine's English stays in the error log.
+    EXPECT_FALSE(t.messages[0].prompt.contains(QStringLiteral("not a database")))
+        << t.messages[0].prompt.toStdString();
     EXPECT_EQ(t.messages[0].buttons, 48);
     EXPECT_EQ(w->StatusBar()->PanelText("nf"), QStringLiteral("[????????????????????]"));
     if (next == QStringLiteral("Server")) {
