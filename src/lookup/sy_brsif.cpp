@@ -453,11 +453,7 @@ void sy_brsif::sortColumn(int column, bool search) {
 void sy_brsif::filterOn() {
   filterState_ = 1;
   filterAction_->setObjectName(QStringLiteral("IDFILTER_ON"));
-  TDBGrid1->setFilterBar(true);
-  QPalette p = TDBGrid1->palette();
-  p.setColor(QPalette::Highlight, QColor(255, 255, 0));
-  p.setColor(QPalette::HighlightedText, Qt::black);
-  TDBGrid1->setPalette(p);
+  sy_brsif_grid::ShowFilterBar(TDBGrid1, List(), true);
   focusGrid();
 }
 
@@ -467,15 +463,8 @@ void sy_brsif::filterOff() {
 }
 
 void sy_brsif::toggleFilter() {
-  if (filterState_ == 0) {
-    filterState_ = 1;
-    TDBGrid1->setFilterBar(true);
-  } else {
-    filterState_ = 0;
-    TDBGrid1->setFocus();
-    TDBGrid1->setFilterBar(false);
-    sy_util::GridClearFilter(TDBGrid1, List());
-  }
+  filterState_ = filterState_ == 0 ? 1 : 0;
+  sy_brsif_grid::ShowFilterBar(TDBGrid1, List(), filterState_ == 1);
   focusGrid();
 }
 

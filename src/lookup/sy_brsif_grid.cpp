@@ -1,5 +1,6 @@
 #include "lookup/sy_brsif_grid.h"
 
+#include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
 
 #include <QHeaderView>
@@ -40,6 +41,20 @@ void ShowInOrder(SyGrid* grid, const GridLayout& layout) {
   for (int visual = 0; visual < order.size() && order[visual] < h->count(); ++visual)
     if (h->visualIndex(order[visual]) != visual)
       h->moveSection(h->visualIndex(order[visual]), visual);
+}
+
+void ShowFilterBar(SyGrid* grid, Recordset* list, bool on) {
+  if (!on) {
+    grid->setFocus();
+    grid->setFilterBar(false);
+    sy_util::GridClearFilter(grid, list);
+    return;
+  }
+  grid->setFilterBar(true);
+  QPalette p = grid->palette();
+  p.setColor(QPalette::Highlight, QColor(255, 255, 0));
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  grid->setPalette(p);
 }
 
 }  // namespace sy_brsif_grid

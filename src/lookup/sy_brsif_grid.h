@@ -4,6 +4,7 @@
 
 #include <QVector>
 
+class Recordset;
 class SyGrid;
 
 // Between the layout engine's columns and the list grid's.
@@ -16,5 +17,8 @@ QVector<SyGridColumn> ToGrid(const QVector<GridColumn>& columns);
 QVector<GridColumn> FromGrid(const QVector<SyGridColumn>& columns);
 // Puts the columns in the order the layout shows them.
 void ShowInOrder(SyGrid* grid, const GridLayout& layout);
+// Shows the filter bar, the current row highlighted in yellow, or hides it and drops its
+// filter from the list.
+void ShowFilterBar(SyGrid* grid, Recordset* list, bool on);
 
 }  // namespace sy_brsif_grid

@@ -288,21 +288,15 @@ void sy_brtra::sortColumn(int column) {
 
 void sy_brtra::filterOn() {
   filterState_ = 1;
-  TDBGrid1->setFilterBar(true);
+  sy_brsif_grid::ShowFilterBar(TDBGrid1, list_, true);
   filterAction_->setObjectName(QStringLiteral("IDFILTER_ON"));
-  QPalette p = TDBGrid1->palette();
-  p.setColor(QPalette::Highlight, QColor(255, 255, 0));
-  p.setColor(QPalette::HighlightedText, Qt::black);
-  TDBGrid1->setPalette(p);
   focusGrid();
 }
 
 void sy_brtra::filterOff() {
   filterState_ = 0;
   filterAction_->setObjectName(QStringLiteral("IDFILTER_OFF"));
-  TDBGrid1->setFocus();
-  TDBGrid1->setFilterBar(false);
-  sy_util::GridClearFilter(TDBGrid1, list_);
+  sy_brsif_grid::ShowFilterBar(TDBGrid1, list_, false);
   TDBGrid1->viewport()->update();
 }
 
