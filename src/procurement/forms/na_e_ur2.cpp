@@ -489,28 +489,19 @@ void na_e_ur2::CjenikLookUp() {
 }
 
 void na_e_ur2::Stavka_Atributi() {
-  QStringList values;
-  for (TdbText* a : tdbt_pnab_a) values << textOf(a);
-  if (!rk_e_atr::Stavka_Atributi(doc_.header.jed, float(tdbn_pnab_poz->toDouble()),
-                                 textOf(tdbt_pnab_art).trimmed(), textOf(tdbt_pnab_nart),
-                                 textOf(tdbt_pnab_jart), textOf(tdbt_pnab_tart),
-                                 float(tdbn_pnab_kol->toDouble()), values))
-    return;
-  for (int i = 0; i < tdbt_pnab_a.size(); ++i) tdbt_pnab_a[i]->setValue(values.value(i));
+  rk_e_atr::Stavka_Atributi(doc_.header.jed, float(tdbn_pnab_poz->toDouble()),
+                            textOf(tdbt_pnab_art).trimmed(), textOf(tdbt_pnab_nart),
+                            textOf(tdbt_pnab_jart), textOf(tdbt_pnab_tart),
+                            float(tdbn_pnab_kol->toDouble()), tdbt_pnab_a);
 }
 
 void na_e_ur2::Stavka_Size() {
   fieldLeft(QApplication::focusWidget());
-  std::array<double, 10> sizes{};
-  for (int i = 0; i < 10; ++i) sizes[size_t(i)] = tdbn_pnab_v[i]->toDouble();
-  double kol = tdbn_pnab_kol->toDouble();
   if (rk_e_size::Stavka_Size(doc_.header.jed, float(tdbn_pnab_poz->toDouble()),
                              textOf(tdbt_pnab_art).trimmed(), textOf(tdbt_pnab_nart),
-                             textOf(tdbt_pnab_jart), textOf(tdbt_pnab_tart), kol, sizes)) {
-    for (int i = 0; i < 10; ++i) tdbn_pnab_v[i]->setValue(sizes[size_t(i)]);
-    tdbn_pnab_kol->setValue(kol);
+                             textOf(tdbt_pnab_jart), textOf(tdbt_pnab_tart), tdbn_pnab_kol,
+                             tdbn_pnab_v))
     fieldLeft(tdbn_pnab_kol);
-  }
   if (tdbn_pnab_kol->isEnabled()) tdbn_pnab_kol->setFocus();
 }
 

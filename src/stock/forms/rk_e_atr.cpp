@@ -39,6 +39,16 @@ bool rk_e_atr::Stavka_Atributi(const QString& jed, float poz, const QString& art
   return true;
 }
 
+bool rk_e_atr::Stavka_Atributi(const QString& jed, float poz, const QString& art,
+                               const QString& naz, const QString& jm, const QString& tip, float kol,
+                               const QVector<TdbText*>& fields) {
+  QStringList values;
+  for (const TdbText* f : fields) values << f->value().toString();
+  if (!Stavka_Atributi(jed, poz, art, naz, jm, tip, kol, values)) return false;
+  for (int i = 0; i < fields.size(); ++i) fields[i]->setValue(values.value(i));
+  return true;
+}
+
 rk_e_atr::rk_e_atr(const QString& jed, float poz, const QString& art, const QString& naz,
                    const QString& jm, const QString& tip, float kol, const QStringList& values,
                    QWidget* parent)

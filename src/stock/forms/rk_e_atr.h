@@ -17,6 +17,10 @@ class rk_e_atr : public SyFormDialog {
   static bool Stavka_Atributi(const QString& jed, float poz, const QString& art, const QString& naz,
                               const QString& jm, const QString& tip, float kol,
                               QStringList& values);
+  // The same on a line form's attribute fields, changed in place when confirmed.
+  static bool Stavka_Atributi(const QString& jed, float poz, const QString& art, const QString& naz,
+                              const QString& jm, const QString& tip, float kol,
+                              const QVector<TdbText*>& fields);
 
   rk_e_atr(const QString& jed, float poz, const QString& art, const QString& naz, const QString& jm,
            const QString& tip, float kol, const QStringList& values, QWidget* parent = nullptr);

@@ -632,28 +632,16 @@ bool rk_e_is2::articleEntered() {
 }
 
 void rk_e_is2::Stavka_Atributi() {
-  QStringList values;
-  for (TdbText* a : tdbt_pdok_a) values << textOf(a);
-  if (!rk_e_atr::Stavka_Atributi(doc_.header.jed, float(tdbn_pdok_poz->toDouble()),
-                                 textOf(tdbt_pdok_art), QString(), QString(),
-                                 textOf(tdbt_pdok_tart), float(tdbn_pdok_kol->toDouble()), values))
-    return;
-  for (int i = 0; i < tdbt_pdok_a.size(); ++i) tdbt_pdok_a[i]->setValue(values.value(i));
+  rk_e_atr::Stavka_Atributi(doc_.header.jed, float(tdbn_pdok_poz->toDouble()),
+                            textOf(tdbt_pdok_art), QString(), QString(), textOf(tdbt_pdok_tart),
+                            float(tdbn_pdok_kol->toDouble()), tdbt_pdok_a);
 }
 
 void rk_e_is2::Stavka_Size() {
-  std::array<double, 10> sizes{};
-  for (int i = 0; i < 10 && i < tdbn_pdok_v.size(); ++i)
-    sizes[size_t(i)] = tdbn_pdok_v[i]->toDouble();
-  double kol = tdbn_pdok_kol->toDouble();
   if (rk_e_size::Stavka_Size(doc_.header.jed, float(tdbn_pdok_poz->toDouble()),
                              textOf(tdbt_pdok_art), QString(), QString(), textOf(tdbt_pdok_tart),
-                             kol, sizes)) {
-    for (int i = 0; i < 10 && i < tdbn_pdok_v.size(); ++i)
-      tdbn_pdok_v[i]->setValue(sizes[size_t(i)]);
-    tdbn_pdok_kol->setValue(kol);
+                             tdbn_pdok_kol, tdbn_pdok_v))
     rule(Field::Kol);
-  }
   tdbn_pdok_kol->setFocus();
 }
 

@@ -40,6 +40,18 @@ bool rk_e_size::Stavka_Size(const QString& jed, float poz, const QString& art, c
   return true;
 }
 
+bool rk_e_size::Stavka_Size(const QString& jed, float poz, const QString& art, const QString& naz,
+                            const QString& jm, const QString& tip, TdbNumber* kol,
+                            const QVector<TdbNumber*>& fields) {
+  std::array<double, 10> sizes{};
+  for (int i = 0; i < 10 && i < fields.size(); ++i) sizes[size_t(i)] = fields[i]->toDouble();
+  double total = kol->toDouble();
+  if (!Stavka_Size(jed, poz, art, naz, jm, tip, total, sizes)) return false;
+  for (int i = 0; i < 10 && i < fields.size(); ++i) fields[i]->setValue(sizes[size_t(i)]);
+  kol->setValue(total);
+  return true;
+}
+
 rk_e_size::rk_e_size(const QString& jed, float poz, const QString& art, const QString& naz,
                      const QString& jm, const QString& tip, double kol,
                      const std::array<double, 10>& sizes, QWidget* parent)

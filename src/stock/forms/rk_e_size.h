@@ -17,6 +17,10 @@ class rk_e_size : public SyFormDialog {
   static bool Stavka_Size(const QString& jed, float poz, const QString& art, const QString& naz,
                           const QString& jm, const QString& tip, double& kol,
                           std::array<double, 10>& sizes);
+  // The same on a line form's quantity and size fields, changed in place when confirmed.
+  static bool Stavka_Size(const QString& jed, float poz, const QString& art, const QString& naz,
+                          const QString& jm, const QString& tip, TdbNumber* kol,
+                          const QVector<TdbNumber*>& fields);
 
   rk_e_size(const QString& jed, float poz, const QString& art, const QString& naz,
             const QString& jm, const QString& tip, double kol, const std::array<double, 10>& sizes,
