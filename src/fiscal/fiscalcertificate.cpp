@@ -28,7 +28,7 @@ bool FiscalCertificate::Load(const QString& path, const QString& password, const
   if (s != sy_certificate::Status::Ok)
     return fail(why, QStringLiteral("Certifikat \"") + name + QStringLiteral("\": ") +
                          sy_certificate::StatusText(s));
-  const QString holder = info.subjectName.isEmpty() ? name : info.subjectName;
+  const QString holder = info.subject.isEmpty() ? name : info.subject;
   if (!info.hasPrivateKey)
     return fail(why, QStringLiteral("Certifikat \"") + holder +
                          QStringLiteral("\" nema privatni ključ i ne može potpisivati poruke."));

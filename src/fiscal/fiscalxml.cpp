@@ -208,15 +208,15 @@ bool SignEnveloped(xmlDoc* doc, xmlNode* element, const char* idName, const char
   if (id.isEmpty() || !RegisterId(doc, element, idName, idNs))
     return fail(why, QStringLiteral("the element to sign has no ID"));
   const bool sha1 = digest == Digest::Sha1;
-  xmlNode* sig =
-      xmlSecTmplSignatureCreate(doc, xmlSecTransformExclC14NId,
-                                sha1 ? xmlSecTransformRsaSha1Id : xmlSecTransformRsaSha256Id, nullptr);
+  xmlNode* sig = xmlSecTmplSignatureCreate(
+      doc, xmlSecTransformExclC14NId, sha1 ? xmlSecTransformRsaSha1Id : xmlSecTransformRsaSha256Id,
+      nullptr);
   if (!sig) return fail(why, QStringLiteral("no signature template"));
   xmlAddChild(element, sig);
   const QByteArray uri = "#" + id.toUtf8();
-  xmlNode* ref = xmlSecTmplSignatureAddReference(
-      sig, sha1 ? xmlSecTransformSha1Id : xmlSecTransformSha256Id, nullptr, X(uri.constData()),
-      nullptr);
+  xmlNode* ref =
+      xmlSecTmplSignatureAddReference(sig, sha1 ? xmlSecTransformSha1Id : xmlSecTransformSha256Id,
+                                      nullptr, X(uri.constData()), nullptr);
   xmlNode* keyInfo = xmlSecTmplSignatureEnsureKeyInfo(sig, nullptr);
   xmlNode* x509 = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
   if (!ref || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId) ||
@@ -226,8 +226,8 @@ bool SignEnveloped(xmlDoc* doc, xmlNode* element, const char* idName, const char
   return SignTemplate(sig, cert, why);
 }
 
-bool VerifyEnveloped(xmlDoc* doc, xmlNode* element, const char* idName,
-                     const QString& certPemFile, QString* why) {
+bool VerifyEnveloped(xmlDoc* doc, xmlNode* element, const char* idName, const QString& certPemFile,
+                     QString* why) {
   if (!ready()) return fail(why, QStringLiteral("xmlsec could not be initialised"));
   const QString id = Attribute(element, idName);
   if (id.isEmpty() || !RegisterId(doc, element, idName, nullptr))
@@ -254,7 +254,8 @@ bool VerifyEnveloped(xmlDoc* doc, xmlNode* element, const char* idName,
   bool covers = false;
   const xmlSecSize n = xmlSecPtrListGetSize(&ctx->signedInfoReferences);
   for (xmlSecSize i = 0; i < n; ++i) {
-    auto* r = static_cast<xmlSecDSigReferenceCtx*>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
+    auto* r =
+        static_cast<xmlSecDSigReferenceCtx*>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
     if (r && r->uri && want == reinterpret_cast<const char*>(r->uri)) covers = true;
   }
   if (!covers) return fail(why, QStringLiteral("the signature does not cover the answer"));

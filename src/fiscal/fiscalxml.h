@@ -55,7 +55,7 @@ bool RegisterId(xmlDoc* doc, xmlNode* element, const char* idName, const char* i
 // Checks the signature in `element` against the public key of the PEM certificate file: it
 // must reference the element itself by its ID attribute, point nowhere outside the
 // document, and verify. False with a reason for the log.
-bool VerifyEnveloped(xmlDoc* doc, xmlNode* element, const char* idName,
-                     const QString& certPemFile, QString* why);
+bool VerifyEnveloped(xmlDoc* doc, xmlNode* element, const char* idName, const QString& certPemFile,
+                     QString* why);
 
 }  // namespace fiscal_xml

@@ -66,9 +66,8 @@ QString CisKomponenta::ZastitniKodIzracunCertifikatDatoteka(
 
 FiskalOdgovor CisKomponenta::post(const QByteArray& envelope) {
   FiskalOdgovor o;
-  const net::Result r =
-      net::Post(p_.url, {{"Content-Type", "text/xml; charset=utf-8"}}, envelope, p_.caFile,
-                &o.tekst, p_.timeout);
+  const net::Result r = net::Post(p_.url, {{"Content-Type", "text/xml; charset=utf-8"}}, envelope,
+                                  p_.caFile, &o.tekst, p_.timeout);
   o.httpStatus = r.status;
   if (r.ok) {
     o.ishod = FiskalIshod::Prihvaceno;
@@ -122,9 +121,9 @@ void CisKomponenta::check(FiskalOdgovor* o, const QString& answerName, const QSt
 }
 
 FiskalOdgovor CisKomponenta::PosaljiSoapPorukuCertifikatDatoteka(const QByteArray& request,
-                                                                  const FiscalCertificate& cert,
-                                                                  const QString& answerName,
-                                                                  const QString& messageId) {
+                                                                 const FiscalCertificate& cert,
+                                                                 const QString& answerName,
+                                                                 const QString& messageId) {
   fiscal_xml::Doc doc = fiscal_xml::Parse(request, 16 * fiscal_xml::kMaxReply);
   if (!doc)
     return notSent(QStringLiteral("Zahtjev nije ispravan XML i nije poslan."),
@@ -169,8 +168,7 @@ FiskalOdgovor CisKomponenta::PosaljiEcho(const QString& text) {
 }
 
 FiskalOdgovor CisKomponenta::PosaljiIzvjesce(const QByteArray& signedReport,
-                                             const QString& answerName,
-                                             const QString& messageId) {
+                                             const QString& answerName, const QString& messageId) {
   FiskalOdgovor o = post(signedReport);
   if (o.ishod != FiskalIshod::Prihvaceno) return o;
   check(&o, answerName, messageId, true);

@@ -17,10 +17,10 @@ enum class FiskalIshod {
 
 struct FiskalOdgovor {
   FiskalIshod ishod = FiskalIshod::NijePoslano;
-  QByteArray tekst;    // the reply as it came; empty when none came
+  QByteArray tekst;  // the reply as it came; empty when none came
   long httpStatus = 0;
-  QString razlog;      // Croatian, for the user; empty when accepted
-  QString detalj;      // English, for the error log
+  QString razlog;  // Croatian, for the user; empty when accepted
+  QString detalj;  // English, for the error log
 };
 
 // The fiscal component through which the client gets message identifiers and protective
@@ -34,8 +34,7 @@ class FiskalKomponenta {
   virtual QString GenerirajUuid() = 0;
   // The protective code with the certificate of the file read by the client.
   virtual QString ZastitniKodIzracunCertifikatDatoteka(const FiscalCertificate& cert,
-                                                       const QString& oib,
-                                                       const QString& dateTime,
+                                                       const QString& oib, const QString& dateTime,
                                                        const QString& number,
                                                        const QString& premises,
                                                        const QString& device,
@@ -85,7 +84,8 @@ class CisKomponenta : public FiskalKomponenta {
   // Posts the envelope; the outcome of the transfer, the reply not yet judged.
   FiskalOdgovor post(const QByteArray& envelope);
   // Judges a reply that came: the answer element, its signature and its message id.
-  void check(FiskalOdgovor* o, const QString& answerName, const QString& messageId, bool signedAnswer);
+  void check(FiskalOdgovor* o, const QString& answerName, const QString& messageId,
+             bool signedAnswer);
   CisPostavke p_;
 };
 

@@ -70,45 +70,53 @@ QString WsSecurity_CreateEnvelope(const QString& body, const FiscalCertificate& 
   const QString bodyId = QStringLiteral("id-") + NewGuid();
   const QString token = QStringLiteral("id-") + NewGuid();
   const QString timestamp =
-      QStringLiteral("      <wsu:Timestamp xmlns:wsu=\"%1\" wsu:Id=\"%2\">\r\n"
-                     "        <wsu:Created>%3</wsu:Created>\r\n"
-                     "        <wsu:Expires>%4</wsu:Expires>\r\n"
-                     "      </wsu:Timestamp>\r\n")
+      QStringLiteral(
+          "      <wsu:Timestamp xmlns:wsu=\"%1\" wsu:Id=\"%2\">\r\n"
+          "        <wsu:Created>%3</wsu:Created>\r\n"
+          "        <wsu:Expires>%4</wsu:Expires>\r\n"
+          "      </wsu:Timestamp>\r\n")
           .arg(QLatin1String(kWsu), ts, stamp(now.addSecs(-60)), stamp(now.addSecs(3600)));
   const QString signedInfo =
       QStringLiteral(
           "        <SignedInfo>\r\n"
           "          <CanonicalizationMethod Algorithm=\"http://www.w3.org/2001/10/xml-exc-c14n#\" "
           "/>\r\n"
-          "          <SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\" />\r\n") +
+          "          <SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\" "
+          "/>\r\n") +
       reference(ts) + reference(bodyId) + QStringLiteral("        </SignedInfo>\r\n");
   const QString text =
-      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                     "<soap-env:Envelope xmlns:soap-env=\"http://schemas.xmlsoap.org/soap/envelope/\">\r\n"
-                     "  <soap-env:Header>\r\n"
-                     "    <wsse:Security xmlns:wsse=\"%1\">\r\n"
-                     "      <Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\r\n") .arg(QLatin1String(kWsse)) +
+      QStringLiteral(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+          "<soap-env:Envelope xmlns:soap-env=\"http://schemas.xmlsoap.org/soap/envelope/\">\r\n"
+          "  <soap-env:Header>\r\n"
+          "    <wsse:Security xmlns:wsse=\"%1\">\r\n"
+          "      <Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\r\n")
+          .arg(QLatin1String(kWsse)) +
       signedInfo +
-      QStringLiteral("        <SignatureValue></SignatureValue>\r\n"
-                     "        <KeyInfo>\r\n"
-                     "          <wsse:SecurityTokenReference>\r\n"
-                     "            <wsse:Reference ValueType=\"%1\" URI=\"#%2\" />\r\n"
-                     "          </wsse:SecurityTokenReference>\r\n"
-                     "        </KeyInfo>\r\n"
-                     "      </Signature>\r\n"
-                     "      <wsse:BinarySecurityToken Id=\"%2\" ValueType=\"%1\" EncodingType=\"%3\">%4</wsse:BinarySecurityToken>\r\n")
+      QStringLiteral(
+          "        <SignatureValue></SignatureValue>\r\n"
+          "        <KeyInfo>\r\n"
+          "          <wsse:SecurityTokenReference>\r\n"
+          "            <wsse:Reference ValueType=\"%1\" URI=\"#%2\" />\r\n"
+          "          </wsse:SecurityTokenReference>\r\n"
+          "        </KeyInfo>\r\n"
+          "      </Signature>\r\n"
+          "      <wsse:BinarySecurityToken Id=\"%2\" ValueType=\"%1\" "
+          "EncodingType=\"%3\">%4</wsse:BinarySecurityToken>\r\n")
           .arg(QLatin1String(kX509v3), token, QLatin1String(kBase64Binary),
                cert.info().x509Base64) +
       timestamp +
-      QStringLiteral("    </wsse:Security>\r\n"
-                     "  </soap-env:Header>\r\n"
-                     "  <soap-env:Body xmlns:ns2=\"%1\" ns2:Id=\"%2\">\r\n"
-                     "    ")
+      QStringLiteral(
+          "    </wsse:Security>\r\n"
+          "  </soap-env:Header>\r\n"
+          "  <soap-env:Body xmlns:ns2=\"%1\" ns2:Id=\"%2\">\r\n"
+          "    ")
           .arg(QLatin1String(kWsu), bodyId) +
       body +
-      QStringLiteral("\r\n"
-                     "  </soap-env:Body>\r\n"
-                     "</soap-env:Envelope>\r\n");
+      QStringLiteral(
+          "\r\n"
+          "  </soap-env:Body>\r\n"
+          "</soap-env:Envelope>\r\n");
 
   // The digests are of the canonical forms, so the envelope is signed as parsed.
   fiscal_xml::Doc doc = fiscal_xml::Parse(text.toUtf8(), 16 * fiscal_xml::kMaxReply);
@@ -133,9 +141,8 @@ QString Sha1Base64(const QString& text) {
 }
 
 QString HmacSha1Base64(const QString& text, const QString& keyBase64) {
-  return QString::fromLatin1(QMessageAuthenticationCode::hash(text.toUtf8(),
-                                                             DecodeBase64(keyBase64),
-                                                             QCryptographicHash::Sha1)
+  return QString::fromLatin1(QMessageAuthenticationCode::hash(
+                                 text.toUtf8(), DecodeBase64(keyBase64), QCryptographicHash::Sha1)
                                  .toBase64());
 }
 

@@ -59,9 +59,8 @@ const QString kCertMissing = QStringLiteral(
 }  // namespace
 
 SyLibFiskalizacija::SyLibFiskalizacija(DbConnection* conn)
-    : SyLibFiskalizacija(cis_postavke::Procitaj(conn), [](const CisPostavke& p) {
-        return std::make_unique<CisKomponenta>(p);
-      }) {
+    : SyLibFiskalizacija(cis_postavke::Procitaj(conn),
+                         [](const CisPostavke& p) { return std::make_unique<CisKomponenta>(p); }) {
   if (conn) Fiskalizacija_Cert_Read(*conn);
 }
 
@@ -134,9 +133,11 @@ bool SyLibFiskalizacija::Fiskalizacija_Cert_Load(const QString& file, const QStr
 }
 
 QString SyLibFiskalizacija::zaglavlje(const QDateTime& now) const {
-  return tag(2, QStringLiteral("<tns:Zaglavlje>")) + line(4, "tns:IdPoruke", Fiskalizacija_Sys_Uuid) +
+  return tag(2, QStringLiteral("<tns:Zaglavlje>")) +
+         line(4, "tns:IdPoruke", Fiskalizacija_Sys_Uuid) +
          line(4, "tns:DatumVrijeme",
-              date(now.date()) + QLatin1Char('T') + now.time().toString(QStringLiteral("HH:mm:ss"))) +
+              date(now.date()) + QLatin1Char('T') +
+                  now.time().toString(QStringLiteral("HH:mm:ss"))) +
          tag(2, QStringLiteral("</tns:Zaglavlje>"));
 }
 
@@ -228,7 +229,8 @@ QString SyLibFiskalizacija::NapojnicaZahtjevTekst(const QDateTime& now) const {
 
 QString SyLibFiskalizacija::PromijeniNacPlacZahtjevTekst(const QDateTime& now) const {
   return racunTijelo(QStringLiteral("tns:PromijeniNacPlacZahtjev"), now, 30) +
-         line(4, "tns:PromijenjeniNacinPlac", Fiskalizacija_PromijeniNacPlac_PromijenjeniNacinPlac) +
+         line(4, "tns:PromijenjeniNacinPlac",
+              Fiskalizacija_PromijeniNacPlac_PromijenjeniNacinPlac) +
          tag(2, QStringLiteral("</tns:Racun>")) + QStringLiteral("</tns:PromijeniNacPlacZahtjev>") +
          kCrLf;
 }
@@ -364,7 +366,8 @@ bool SyLibFiskalizacija::Fiskalizacija_Cis_PromijeniNacPlacZahtjev() {
 
 bool SyLibFiskalizacija::Fiskalizacija_Cis_PoslovniProstorZahtjev() {
   return zahtjev(&SyLibFiskalizacija::PoslovniProstorZahtjevTekst,
-                 QStringLiteral("PoslovniProstorZahtjev"), QStringLiteral("PoslovniProstorOdgovor"));
+                 QStringLiteral("PoslovniProstorZahtjev"),
+                 QStringLiteral("PoslovniProstorOdgovor"));
 }
 
 bool SyLibFiskalizacija::Fiskalizacija_Cis_EchoZahtjev(const QString& text) {
@@ -385,8 +388,8 @@ namespace {
 // The first "tns:SifraPoruke" as written in the reply (prefix included).
 QString sifraPoruke(const QByteArray& reply) {
   const fiscal_xml::Doc doc = fiscal_xml::Parse(reply);
-  return doc ? fiscal_xml::Text(fiscal_xml::FindQualified(xmlDocGetRootElement(doc.get()), "tns",
-                                                          "SifraPoruke"))
+  return doc ? fiscal_xml::Text(
+                   fiscal_xml::FindQualified(xmlDocGetRootElement(doc.get()), "tns", "SifraPoruke"))
              : QString();
 }
 

@@ -13,8 +13,10 @@ constexpr const char* kFisNs = "http://www.porezna-uprava.gov.hr/fin/2024/types/
 constexpr const char* kEizNs = "http://www.porezna-uprava.gov.hr/fin/2024/types/eIzvjestavanje";
 constexpr const char* kSoapNs = "http://schemas.xmlsoap.org/soap/envelope/";
 
+// A column the recordset lacks reads as Null, written as the empty text.
 QVariant field(Recordset* rs, const char* name) {
-  return rs ? rs->Fields(QLatin1String(name)).Value() : QVariant();
+  const QString n = QLatin1String(name);
+  return rs && rs->FieldIndex(n) >= 0 ? rs->Fields(n).Value() : QVariant();
 }
 
 QString number(const QVariant& v, const char* pattern) {
@@ -27,11 +29,16 @@ QString number(const QVariant& v, const char* pattern) {
 class Lines {
  public:
   explicit Lines(const char* prefix) : p_(QLatin1String(prefix)) {}
-  void open(int indent, const QString& name) { raw(indent, QLatin1Char('<') + p_ + QLatin1Char(':') + name + QLatin1Char('>')); }
-  void close(int indent, const QString& name) { raw(indent, QStringLiteral("</") + p_ + QLatin1Char(':') + name + QLatin1Char('>')); }
+  void open(int indent, const QString& name) {
+    raw(indent, QLatin1Char('<') + p_ + QLatin1Char(':') + name + QLatin1Char('>'));
+  }
+  void close(int indent, const QString& name) {
+    raw(indent, QStringLiteral("</") + p_ + QLatin1Char(':') + name + QLatin1Char('>'));
+  }
   void value(int indent, const QString& name, const QString& v) {
     const QString e = p_ + QLatin1Char(':') + name;
-    raw(indent, QLatin1Char('<') + e + QLatin1Char('>') + fiscal_xml::Escape(v) + QStringLiteral("</") + e + QLatin1Char('>'));
+    raw(indent, QLatin1Char('<') + e + QLatin1Char('>') + fiscal_xml::Escape(v) +
+                    QStringLiteral("</") + e + QLatin1Char('>'));
   }
   void text(int indent, const QString& name, Recordset* rs, const char* column) {
     value(indent, name, field(rs, column).toString());
@@ -45,7 +52,9 @@ class Lines {
   void date(int indent, const QString& name, Recordset* rs, const char* column) {
     value(indent, name, field(rs, column).toDate().toString(QStringLiteral("yyyy-MM-dd")));
   }
-  void raw(int indent, const QString& text) { out += QString(indent, QLatin1Char(' ')) + text + kCrLf; }
+  void raw(int indent, const QString& text) {
+    out += QString(indent, QLatin1Char(' ')) + text + kCrLf;
+  }
   QString out;
 
  private:
@@ -67,8 +76,8 @@ QStringList fourFields(const QByteArray& reply, const char* prefix) {
   QStringList out;
   const fiscal_xml::Doc doc = fiscal_xml::Parse(reply);
   for (const char* name : {"datumVrijemeSlanja", "idZahtjeva", "prihvacenZahtjev", "greska"})
-    out << (doc ? fiscal_xml::Text(fiscal_xml::FindQualified(xmlDocGetRootElement(doc.get()),
-                                                             prefix, name))
+    out << (doc ? fiscal_xml::Text(
+                      fiscal_xml::FindQualified(xmlDocGetRootElement(doc.get()), prefix, name))
                 : QString());
   return out;
 }
@@ -124,7 +133,8 @@ QString SyLibFiskalizacija::IzvjesceTekst(Izvjesce kind, const QDateTime& now) c
     l.text(8, QStringLiteral("vrstaDokumenta"), zag, "ZAG_VRSTADOKUMENTA");
     l.text(8, eRacun ? QStringLiteral("valutaERacuna") : QStringLiteral("valutaRacuna"), zag,
            "ZAG_VALUTAERACUNA");
-    if (eRacun) l.date(8, QStringLiteral("datumDospijecaPlacanja"), zag, "ZAG_DATUMDOSPIJECAPLACANJA");
+    if (eRacun)
+      l.date(8, QStringLiteral("datumDospijecaPlacanja"), zag, "ZAG_DATUMDOSPIJECAPLACANJA");
     l.text(8, QStringLiteral("vrstaPoslovnogProcesa"), zag, "ZAG_VRSTAPOSLOVNOGPROCESA");
     l.open(8, QStringLiteral("Izdavatelj"));
     l.text(10, QStringLiteral("ime"), zag, "ZAG_IZDAVATELJ_IME");
@@ -164,20 +174,23 @@ QString SyLibFiskalizacija::IzvjesceTekst(Izvjesce kind, const QDateTime& now) c
     const QString item = eRacun ? QStringLiteral("StavkaERacuna") : QStringLiteral("StavkaRacuna");
     eachRow(poz, [&] {
       l.open(8, item);
-      l.value(10, QStringLiteral("kolicina"), number(field(poz, "POZ_KOLICINA"), "###########0.000"));
+      l.value(10, QStringLiteral("kolicina"),
+              number(field(poz, "POZ_KOLICINA"), "###########0.000"));
       l.text(10, QStringLiteral("jedinicaMjere"), poz, "POZ_JEDINICAMJERE");
       if (eRacun) l.amount(10, QStringLiteral("neto"), poz, "POZ_ARTIKLNETOCIJENA");
       l.value(10, QStringLiteral("artiklNetoCijena"),
               number(field(poz, "POZ_ARTIKLNETOCIJENA"), "###########0.000000"));
       if (eRacun) {
         l.value(10, QStringLiteral("artiklOsnovnaKolicina"), QStringLiteral("1.000"));
-        l.text(10, QStringLiteral("artiklJedinicaMjereZaOsnovnuKolicinu"), poz, "POZ_JEDINICAMJERE");
+        l.text(10, QStringLiteral("artiklJedinicaMjereZaOsnovnuKolicinu"), poz,
+               "POZ_JEDINICAMJERE");
       }
       l.text(10, QStringLiteral("artiklKategorijaPdv"), poz, "POZ_ARTIKLKATEGORIJAPDV");
       l.rate(10, QStringLiteral("artiklStopaPdv"), poz, "POZ_ARTIKLSTOPAPDV");
       l.text(10, QStringLiteral("artiklNaziv"), poz, "POZ_ARTIKLNAZIV");
       l.open(10, QStringLiteral("ArtiklIdentifikatorKlasifikacija"));
-      l.text(12, QStringLiteral("identifikatorKlasifikacije"), poz, "POZ_IDENTIFIKATORKLASIFIKACIJE");
+      l.text(12, QStringLiteral("identifikatorKlasifikacije"), poz,
+             "POZ_IDENTIFIKATORKLASIFIKACIJE");
       l.text(12, QStringLiteral("identifikatorSheme"), poz, "POZ_IDENTIFIKATORSHEME");
       l.value(12, QStringLiteral("verzijaSheme"), QStringLiteral("1"));
       l.close(10, QStringLiteral("ArtiklIdentifikatorKlasifikacija"));
@@ -192,7 +205,8 @@ QString SyLibFiskalizacija::IzvjesceTekst(Izvjesce kind, const QDateTime& now) c
       l.open(6, QStringLiteral("Naplata"));
       l.text(8, QStringLiteral("brojDokumenta"), rs, "NAPLATA_BROJDOKUMENTA");
       l.date(8, QStringLiteral("datumIzdavanja"), rs, "NAPLATA_DATUMIZDAVANJA");
-      l.text(8, QStringLiteral("oibPorezniBrojIzdavatelja"), rs, "NAPLATA_OIBPOREZNIBROJIZDAVATELJA");
+      l.text(8, QStringLiteral("oibPorezniBrojIzdavatelja"), rs,
+             "NAPLATA_OIBPOREZNIBROJIZDAVATELJA");
       l.text(8, QStringLiteral("oibPorezniBrojPrimatelja"), rs, "NAPLATA_OIBPOREZNIBROJPRIMATELJA");
       l.date(8, QStringLiteral("datumNaplate"), rs, "NAPLATA_DATUMNAPLATE");
       l.amount(8, QStringLiteral("naplaceniIznos"), rs, "NAPLATA_NAPLACENIIZNOS");
@@ -206,8 +220,10 @@ QString SyLibFiskalizacija::IzvjesceTekst(Izvjesce kind, const QDateTime& now) c
       l.open(6, QStringLiteral("Odbijanje"));
       l.text(8, QStringLiteral("brojDokumenta"), rs, "ODBIJANJE_BROJDOKUMENTA");
       l.date(8, QStringLiteral("datumIzdavanja"), rs, "ODBIJANJE_DATUMIZDAVANJA");
-      l.text(8, QStringLiteral("oibPorezniBrojIzdavatelja"), rs, "ODBIJANJE_OIBPOREZNIBROJIZDAVATELJA");
-      l.text(8, QStringLiteral("oibPorezniBrojPrimatelja"), rs, "ODBIJANJE_OIBPOREZNIBROJPRIMATELJA");
+      l.text(8, QStringLiteral("oibPorezniBrojIzdavatelja"), rs,
+             "ODBIJANJE_OIBPOREZNIBROJIZDAVATELJA");
+      l.text(8, QStringLiteral("oibPorezniBrojPrimatelja"), rs,
+             "ODBIJANJE_OIBPOREZNIBROJPRIMATELJA");
       l.date(8, QStringLiteral("datumOdbijanja"), rs, "ODBIJANJE_DATUMODBIJANJA");
       l.text(8, QStringLiteral("vrstaRazlogaOdbijanja"), rs, "ODBIJANJE_VRSTARAZLOGAODBIJANJA");
       l.text(8, QStringLiteral("razlogOdbijanja"), rs, "ODBIJANJE_RAZLOGODBIJANJA");
@@ -242,9 +258,9 @@ bool SyLibFiskalizacija::izvjesce(Izvjesce kind) {
   xmlNode* element =
       doc ? fiscal_xml::Find(xmlDocGetRootElement(doc.get()), r.ns, r.request) : nullptr;
   QString why;
-  if (!element || !fiscal_xml::SignEnveloped(doc.get(), element, "id", r.ns,
-                                             Fiskalizacija_Cert_Apl_Certificate,
-                                             fiscal_xml::Digest::Sha256, &why)) {
+  if (!element ||
+      !fiscal_xml::SignEnveloped(doc.get(), element, "id", r.ns, Fiskalizacija_Cert_Apl_Certificate,
+                                 fiscal_xml::Digest::Sha256, &why)) {
     FiskalOdgovor o;
     o.razlog = QStringLiteral("Izvješće nije moguće potpisati pa nije poslano.");
     o.detalj = element ? why : QStringLiteral("the report does not parse");
@@ -258,8 +274,10 @@ bool SyLibFiskalizacija::izvjesce(Izvjesce kind) {
   saveCopy(QLatin1String(r.answer), o.tekst);
   finish(o);
   if (o.ishod == FiskalIshod::Odbijeno) {
-    Fiskalizacija_Cis_HttpWebRequest_Status = comp->DohvatiSifruGreske(o.tekst, QLatin1String(r.answer));
-    Fiskalizacija_Cis_HttpWebRequest_StatusText = comp->DohvatiPorukuGreske(o.tekst, QLatin1String(r.answer));
+    Fiskalizacija_Cis_HttpWebRequest_Status =
+        comp->DohvatiSifruGreske(o.tekst, QLatin1String(r.answer));
+    Fiskalizacija_Cis_HttpWebRequest_StatusText =
+        comp->DohvatiPorukuGreske(o.tekst, QLatin1String(r.answer));
   }
   return o.ishod == FiskalIshod::Prihvaceno;
 }
@@ -277,10 +295,12 @@ bool SyLibFiskalizacija::Fiskalizacija_Cis_EvidentirajIsporukuZaKojuNijeIzdanERa
   return izvjesce(Izvjesce::Isporuka);
 }
 
-QStringList SyLibFiskalizacija::Fiskalizacija_Cis_EvidentirajERacunOdgovor(const QByteArray& reply) {
+QStringList SyLibFiskalizacija::Fiskalizacija_Cis_EvidentirajERacunOdgovor(
+    const QByteArray& reply) {
   return fourFields(reply, "fis");
 }
-QStringList SyLibFiskalizacija::Fiskalizacija_Cis_EvidentirajNaplatuOdgovor(const QByteArray& reply) {
+QStringList SyLibFiskalizacija::Fiskalizacija_Cis_EvidentirajNaplatuOdgovor(
+    const QByteArray& reply) {
   return fourFields(reply, "eizv");
 }
 // Answered in the same form as the other reports of the eIzvjestavanje family.
