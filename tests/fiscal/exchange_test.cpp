@@ -29,6 +29,24 @@ QByteArray run(const QString& program, const QStringList& args, const QByteArray
   return p.readAllStandardOutput();
 }
 
+// `xmlsec1 --verify` of the text with the certificate's key; ids: pairs of attribute and
+// element names that carry the referenced ids.
+bool xmlsecVerifies(const QString& dir, const QString& text, const QString& cert,
+                    const QList<QPair<const char*, const char*>>& ids) {
+  const QString file = QDir(dir).filePath(QStringLiteral("verify.xml"));
+  QFile f(file);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  f.write(text.toUtf8());
+  f.close();
+  QStringList args{QStringLiteral("--verify"), QStringLiteral("--enabled-reference-uris"),
+                   QStringLiteral("same-doc"), QStringLiteral("--pubkey-cert-pem"), cert};
+  for (const auto& [attribute, element] : ids)
+    args << QStringLiteral("--id-attr:") + QLatin1String(attribute) << QLatin1String(element);
+  int rc = -1;
+  run(QStringLiteral("xmlsec1"), args << file, {}, &rc);
+  return rc == 0;
+}
+
 class FiscalExchange : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -142,6 +160,11 @@ TEST_F(FiscalExchange, AcceptedReceiptIsSignedCheckedAndCopied) {
   EXPECT_TRUE(seen[QStringLiteral("body")].toString().contains(
       QStringLiteral("<tns:OibPrimateljaRacuna>98765432106</tns:OibPrimateljaRacuna>")));
   EXPECT_FALSE(seen[QStringLiteral("body")].toString().contains(kPassword));
+  const QString sent = seen[QStringLiteral("body")].toString();
+  EXPECT_TRUE(xmlsecVerifies(t.dataDir(), sent, client_->cert, {{"Id", "RacunZahtjev"}}));
+  EXPECT_FALSE(xmlsecVerifies(
+      t.dataDir(), QString(sent).replace(QStringLiteral(">-12.50<"), QStringLiteral(">12.50<")),
+      client_->cert, {{"Id", "RacunZahtjev"}}));
 
   const QDir tmp(t.path(QStringLiteral("TMP")));
   const QStringList requests = tmp.entryList({QStringLiteral("RacunZahtjev*.xml")});
@@ -319,6 +342,9 @@ TEST_F(FiscalExchange, ReportsAreSignedAndTheirAnswersChecked) {
     const QJsonObject seen = last();
     EXPECT_EQ(seen[QStringLiteral("request")].toString(), QLatin1String(k.name));
     EXPECT_TRUE(seen[QStringLiteral("signature")].toBool()) << k.name;
+    EXPECT_TRUE(xmlsecVerifies(t.dataDir(), seen[QStringLiteral("body")].toString(), client_->cert,
+                               {{"id", k.name}}))
+        << k.name;
     const QStringList fields = k.reader(c->Fiskalizacija_Cis_HttpWebRequest_ResponseText);
     EXPECT_EQ(fields.value(1), c->Fiskalizacija_Sys_Uuid) << k.name;
     EXPECT_EQ(fields.value(2), QStringLiteral("true")) << k.name;
@@ -379,18 +405,7 @@ TEST_F(FiscalExchange, WsSecurityEnvelopeVerifiesWithXmlsec) {
   EXPECT_FALSE(envelope.contains(QStringLiteral("<SignatureValue></SignatureValue>")));
 
   auto verify = [&](const QString& text) {
-    const QString file = t.path(QStringLiteral("envelope.xml"));
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-    f.close();
-    int rc = -1;
-    run(QStringLiteral("xmlsec1"),
-        {QStringLiteral("--verify"), QStringLiteral("--pubkey-cert-pem"), client_->cert,
-         QStringLiteral("--id-attr:Id"), QStringLiteral("Timestamp"),
-         QStringLiteral("--id-attr:Id"), QStringLiteral("Body"), file},
-        {}, &rc);
-    return rc == 0;
+    return xmlsecVerifies(t.dataDir(), text, client_->cert, {{"Id", "Timestamp"}, {"Id", "Body"}});
   };
   EXPECT_TRUE(verify(envelope));
   QString altered = envelope;

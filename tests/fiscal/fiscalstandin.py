@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Stand-in of the tax authority's fiscalisation service for the tests.
 
-It checks every request the way the service would: the XML signature with xmlsec1 against the
-client's certificate, and for a receipt the protective code recomputed with the openssl
-command line from the request's own fields. The last part of the address says how to answer:
+It checks every request the way the service would: the XML signature with xmlsec against the
+client's certificate, and for a receipt the protective code recomputed from the request's own
+fields (RSA-SHA1 with the client's key, then MD5); its answers it signs with its own key. The last part of the address says how to answer:
   /jir        a signed answer (a JIR for a receipt, a message code for the others)
   /error      a signed answer with an error code and message
   /silent     nothing until well after the client's time-out
@@ -15,18 +15,26 @@ Configuration (a JSON file, the only argument): cert, key (TLS), log, client_cer
 client_key (the client's PEM files), service_cert, service_key (its own signing pair),
 silence (seconds). Prints "PORT <n>" once it listens; logs one JSON line per request.
 """
+import hashlib
 import http.server
 import json
 import os
 import re
 import ssl
-import subprocess
 import sys
-import tempfile
 import threading
 import time
 import uuid
-import xml.etree.ElementTree as ET
+
+# Debian's python-xmlsec belongs to the system's interpreter, which may not be the first one
+# on the path.
+try:
+    import xmlsec
+    from lxml import etree
+except ImportError:
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
+    raise
 
 cfg = json.load(open(sys.argv[1], encoding="utf-8"))
 lock = threading.Lock()
@@ -35,6 +43,12 @@ FIS = "http://www.porezna-uprava.gov.hr/fin/2024/types/eFiskalizacija"
 EIZ = "http://www.porezna-uprava.gov.hr/fin/2024/types/eIzvjestavanje"
 SOAP = "http://schemas.xmlsoap.org/soap/envelope/"
 DSIG = "http://www.w3.org/2000/09/xmldsig#"
+PARSER = etree.XMLParser(resolve_entities=False, no_network=True)
+FORMAT = xmlsec.constants.KeyDataFormatPem
+CLIENT_CERT = xmlsec.Key.from_file(cfg["client_cert"], xmlsec.constants.KeyDataFormatCertPem)
+CLIENT_KEY = xmlsec.Key.from_file(cfg["client_key"], FORMAT)
+SERVICE_KEY = xmlsec.Key.from_file(cfg["service_key"], FORMAT)
+SERVICE_KEY.load_cert_from_file(cfg["service_cert"], FORMAT)
 
 
 def log(entry):
@@ -42,41 +56,40 @@ def log(entry):
         f.write(json.dumps(entry) + "\n")
 
 
-def run(args, data=None):
-    return subprocess.run(args, input=data, capture_output=True)
-
-
-def verify(xml, node):
-    """xmlsec1 --verify of the document with the client's certificate; the signature must
+def verify(request):
+    """The enveloped signature of the request, checked with the client's certificate; it must
     reference the request element itself."""
-    with tempfile.NamedTemporaryFile(suffix=".xml", delete=False) as f:
-        f.write(xml)
+    xmlsec.tree.add_ids(request, ["Id", "id"])
+    sig = xmlsec.tree.find_child(request, xmlsec.constants.NodeSignature)
+    if sig is None:
+        return False
+    own = request.get("Id") or next((v for k, v in request.attrib.items() if k.endswith("}id")), "")
+    uris = [r.get("URI") for r in sig.iter("{%s}Reference" % DSIG)]
+    if uris != ["#" + own]:
+        return False
+    ctx = xmlsec.SignatureContext()
+    ctx.key = CLIENT_CERT
     try:
-        r = run(["xmlsec1", "--verify", "--enabled-reference-uris", "same-doc",
-                 "--pubkey-cert-pem", cfg["client_cert"], "--id-attr:Id", node,
-                 "--id-attr:id", node, f.name])
-    finally:
-        os.unlink(f.name)
-    return r.returncode == 0
+        ctx.verify(sig)
+        return True
+    except xmlsec.Error:
+        return False
 
 
-def sign(xml, node):
-    with tempfile.TemporaryDirectory() as d:
-        src, out = os.path.join(d, "t.xml"), os.path.join(d, "o.xml")
-        open(src, "wb").write(xml.encode("utf-8"))
-        r = run(["xmlsec1", "--sign", "--privkey-pem",
-                 cfg["service_key"] + "," + cfg["service_cert"], "--id-attr:Id", node,
-                 "--output", out, src])
-        if r.returncode != 0:
-            raise RuntimeError(r.stderr.decode())
-        return open(out, "rb").read()
+def sign(xml):
+    root = etree.fromstring(xml.encode("utf-8"), PARSER)
+    xmlsec.tree.add_ids(root, ["Id"])
+    ctx = xmlsec.SignatureContext()
+    ctx.key = SERVICE_KEY
+    ctx.sign(xmlsec.tree.find_node(root, xmlsec.constants.NodeSignature))
+    return etree.tostring(root, encoding="utf-8", xml_declaration=True)
 
 
 def zki(fields):
-    text = "".join(fields).encode("utf-8")
-    sig = run(["openssl", "dgst", "-sha1", "-sign", cfg["client_key"]], text).stdout
-    out = run(["openssl", "dgst", "-md5", "-r"], sig).stdout.decode()
-    return out.split()[0]
+    ctx = xmlsec.SignatureContext()
+    ctx.key = CLIENT_KEY
+    sig = ctx.sign_binary("".join(fields).encode("utf-8"), xmlsec.constants.TransformRsaSha1)
+    return hashlib.md5(sig).hexdigest()
 
 
 def signature_template(ref):
@@ -114,7 +127,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         mode = self.path.rstrip("/").rsplit("/", 1)[-1]
         entry = {"path": self.path, "mode": mode, "body": body.decode("utf-8", "replace")}
         try:
-            root = ET.fromstring(body)
+            root = etree.fromstring(body, PARSER)
             request = root.find("{%s}Body" % SOAP)[0]
         except Exception:
             entry["request"] = None
@@ -130,7 +143,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                             '</soapenv:Body></soapenv:Envelope>'
                             % (SOAP, F73, esc(request.text or ""))).encode())
             return
-        entry["signature"] = verify(body, ns + ":" + name)
+        entry["signature"] = verify(request)
         sig = request.find("{%s}Signature" % DSIG)
         cert = sig.find(".//{%s}X509Certificate" % DSIG) if sig is not None else None
         pem = open(cfg["client_cert"]).read()
@@ -192,7 +205,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                '</soapenv:Envelope>' % (SOAP, element))
         if mode == "unsigned":
             return doc.encode("utf-8")
-        signed = sign(doc, ans_ns + ":" + answer)
+        signed = sign(doc)
         if mode == "badsig":
             signed = re.sub(rb"(Jir>|SifraPoruke>|prihvacenZahtjev>)([^<]*)<",
                             lambda m: m.group(1) + b"X" + m.group(2)[1:] + b"<", signed, 1)
