@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
 #include <xmlsec/keys.h>
 #include <xmlsec/openssl/evp.h>
 #include <xmlsec/openssl/x509.h>
@@ -35,6 +36,8 @@ bool ready() {
   static std::once_flag once;
   std::call_once(once, [] {
     xmlInitParser();
+    // Failed checks are reported by our callers; the library's own lines would only go to stderr.
+    xmlSecErrorsDefaultCallbackEnableOutput(0);
     ok = xmlSecInit() == 0 && xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) == 0 &&
          xmlSecCryptoInit() == 0;
   });

@@ -86,8 +86,8 @@ FiskalOdgovor CisKomponenta::post(const QByteArray& envelope) {
   return o;
 }
 
-void CisKomponenta::check(FiskalOdgovor* o, const QString& answerName, const QString& messageId,
-                          bool signedAnswer) {
+void CisKomponenta::Provjeri(FiskalOdgovor* o, const QString& answerName, const QString& messageId,
+                             bool signedAnswer) {
   auto bad = [o](const QString& why, const QString& detail) {
     o->ishod = FiskalIshod::NeispravanOdgovor;
     o->razlog = why;
@@ -135,7 +135,7 @@ FiskalOdgovor CisKomponenta::PosaljiSoapPorukuCertifikatDatoteka(const QByteArra
     return notSent(QStringLiteral("Zahtjev nije moguće potpisati pa nije poslan."), why);
   FiskalOdgovor o = post(kEnvelopeStart + fiscal_xml::Serialize(root) + kEnvelopeEnd);
   if (o.ishod != FiskalIshod::Prihvaceno) return o;
-  check(&o, answerName, messageId, true);
+  Provjeri(&o, answerName, messageId, true);
   if (o.ishod != FiskalIshod::Prihvaceno) return o;
   if (!answerField(o.tekst, answerName, "SifraGreske").isEmpty()) {
     o.ishod = FiskalIshod::Odbijeno;
@@ -155,7 +155,7 @@ FiskalOdgovor CisKomponenta::PosaljiEcho(const QString& text) {
   if (o.ishod != FiskalIshod::Prihvaceno) return o;
   // The service does not sign its echo; what is taken from it is only shown.
   if (p_.serviceCert.isEmpty()) {
-    check(&o, QStringLiteral("EchoResponse"), QString(), false);
+    Provjeri(&o, QStringLiteral("EchoResponse"), QString(), false);
     return o;
   }
   const fiscal_xml::Doc doc = fiscal_xml::Parse(o.tekst);
@@ -171,7 +171,7 @@ FiskalOdgovor CisKomponenta::PosaljiIzvjesce(const QByteArray& signedReport,
                                              const QString& answerName, const QString& messageId) {
   FiskalOdgovor o = post(signedReport);
   if (o.ishod != FiskalIshod::Prihvaceno) return o;
-  check(&o, answerName, messageId, true);
+  Provjeri(&o, answerName, messageId, true);
   if (o.ishod != FiskalIshod::Prihvaceno) return o;
   if (answerField(o.tekst, answerName, "prihvacenZahtjev") != QLatin1String("true")) {
     o.ishod = FiskalIshod::Odbijeno;

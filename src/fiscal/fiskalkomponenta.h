@@ -80,12 +80,15 @@ class CisKomponenta : public FiskalKomponenta {
   QString DohvatiSifruGreske(const QByteArray& reply, const QString& answerName) override;
   QString DohvatiPorukuGreske(const QByteArray& reply, const QString& answerName) override;
 
+  // Judges a reply that came (o->tekst): the answer element of that name, the service's
+  // signature over it (when signedAnswer) and its message id; o->ishod stays Prihvaceno only
+  // when all hold.
+  void Provjeri(FiskalOdgovor* o, const QString& answerName, const QString& messageId,
+                bool signedAnswer);
+
  private:
   // Posts the envelope; the outcome of the transfer, the reply not yet judged.
   FiskalOdgovor post(const QByteArray& envelope);
-  // Judges a reply that came: the answer element, its signature and its message id.
-  void check(FiskalOdgovor* o, const QString& answerName, const QString& messageId,
-             bool signedAnswer);
   CisPostavke p_;
 };
 
