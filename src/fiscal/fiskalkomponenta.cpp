@@ -152,18 +152,10 @@ FiskalOdgovor CisKomponenta::PosaljiEcho(const QString& text) {
   const QByteArray body = "<tns:EchoRequest xmlns:tns=\"" + QByteArray(kF73Ns) + "\">" +
                           fiscal_xml::Escape(text).toUtf8() + "</tns:EchoRequest>";
   FiskalOdgovor o = post(kEnvelopeStart + body + kEnvelopeEnd);
-  if (o.ishod != FiskalIshod::Prihvaceno) return o;
-  // The service does not sign its echo; what is taken from it is only shown.
-  if (p_.serviceCert.isEmpty()) {
+  // The service does not sign its echo and it carries no message id: what is checked is that
+  // it is an echo answer at all (and, as for every reply, that the settings name the service).
+  if (o.ishod == FiskalIshod::Prihvaceno)
     Provjeri(&o, QStringLiteral("EchoResponse"), QString(), false);
-    return o;
-  }
-  const fiscal_xml::Doc doc = fiscal_xml::Parse(o.tekst);
-  if (!doc || !findLocal(xmlDocGetRootElement(doc.get()), "EchoResponse")) {
-    o.ishod = FiskalIshod::NeispravanOdgovor;
-    o.razlog = QStringLiteral("Odgovor porezne uprave nije ispravan (HTTP ") +
-               QString::number(o.httpStatus) + QStringLiteral(").");
-  }
   return o;
 }
 

@@ -120,14 +120,19 @@ QString WsSecurity_CreateEnvelope(const QString& body, const FiscalCertificate& 
 
   // The digests are of the canonical forms, so the envelope is signed as parsed.
   fiscal_xml::Doc doc = fiscal_xml::Parse(text.toUtf8(), 16 * fiscal_xml::kMaxReply);
-  if (!doc) return fail(why, QStringLiteral("the body is not well-formed XML")), QString();
+  if (!doc) {
+    fail(why, QStringLiteral("the body is not well-formed XML"));
+    return QString();
+  }
   xmlNode* root = xmlDocGetRootElement(doc.get());
   xmlNode* tsNode = fiscal_xml::Find(root, kWsu, "Timestamp");
   xmlNode* bodyNode = fiscal_xml::Find(root, "http://schemas.xmlsoap.org/soap/envelope/", "Body");
   xmlNode* sig = fiscal_xml::Find(root, "http://www.w3.org/2000/09/xmldsig#", "Signature");
   if (!tsNode || !bodyNode || !sig || !fiscal_xml::RegisterId(doc.get(), tsNode, "Id", kWsu) ||
-      !fiscal_xml::RegisterId(doc.get(), bodyNode, "Id", kWsu))
-    return fail(why, QStringLiteral("the envelope lacks its signed parts")), QString();
+      !fiscal_xml::RegisterId(doc.get(), bodyNode, "Id", kWsu)) {
+    fail(why, QStringLiteral("the envelope lacks its signed parts"));
+    return QString();
+  }
   if (!fiscal_xml::SignTemplate(sig, cert, why)) return QString();
   QString out = QString::fromUtf8(fiscal_xml::SerializeDoc(doc.get()));
   out.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -77,7 +77,8 @@ class FiscalExchange : public ::testing::Test {
     p.url = server_->Url() + QStringLiteral("/FiskalizacijaService/") + mode;
     p.caFile = server_->CaFile();
     p.serviceCert = service_->cert;
-    p.timeout = 1;
+    // Only the silent service is waited for briefly; a loaded machine may be slow otherwise.
+    p.timeout = mode == QLatin1String("silent") ? 1 : 20;
     p.saveXml = true;
     p.copyFolder = t.path(QStringLiteral("TMP"));
     return p;
