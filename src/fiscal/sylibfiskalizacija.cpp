@@ -299,7 +299,9 @@ void SyLibFiskalizacija::saveCopy(const QString& name, const QByteArray& text) c
 void SyLibFiskalizacija::finish(const FiskalOdgovor& o) {
   Fiskalizacija_Cis_Ishod = o.ishod;
   Fiskalizacija_Cis_Razlog = o.razlog;
-  Fiskalizacija_Cis_HttpWebRequest_ResponseText = o.tekst;
+  // A reply that failed its checks is not handed on (its copy, when asked, is in TMP).
+  if (o.ishod == FiskalIshod::Prihvaceno || o.ishod == FiskalIshod::Odbijeno)
+    Fiskalizacija_Cis_HttpWebRequest_ResponseText = o.tekst;
   if (!o.detalj.isEmpty())
     app().err.Log(0, o.detalj, QStringLiteral("SyLibFiskalizacija"), QStringLiteral("razmjena"),
                   QStringLiteral("sy_fiskalizacija"), false);

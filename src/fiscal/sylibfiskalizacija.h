@@ -34,9 +34,9 @@ class SyLibFiskalizacija {
   // Connection
   qint16 Fiskalizacija_Cis_Fis = 1;
   QString Fiskalizacija_Cis_Url;
-  QByteArray Fiskalizacija_Cis_HttpWebRequest_ResponseText;
-  QString Fiskalizacija_Cis_HttpWebRequest_Status;      // the service's error code
-  QString Fiskalizacija_Cis_HttpWebRequest_StatusText;  // the service's error message
+  QByteArray Fiskalizacija_Cis_HttpWebRequest_ResponseText;  // the checked reply; else empty
+  QString Fiskalizacija_Cis_HttpWebRequest_Status;           // the service's error code
+  QString Fiskalizacija_Cis_HttpWebRequest_StatusText;       // the service's error message
   FiskalIshod Fiskalizacija_Cis_Ishod = FiskalIshod::NijePoslano;
   QString Fiskalizacija_Cis_Razlog;  // Croatian: why it was not accepted
 

@@ -215,8 +215,8 @@ TEST_F(FiscalExchange, EveryOtherAnswerGivesOneOutcomeAndNoJir) {
     } else {
       EXPECT_TRUE(c->Fiskalizacija_Cis_HttpWebRequest_Status.isEmpty()) << k.mode;
     }
-    if (k.ishod == FiskalIshod::BezOdgovora)
-      EXPECT_TRUE(c->Fiskalizacija_Cis_HttpWebRequest_ResponseText.isEmpty());
+    if (k.ishod != FiskalIshod::Odbijeno)
+      EXPECT_TRUE(c->Fiskalizacija_Cis_HttpWebRequest_ResponseText.isEmpty()) << k.mode;
   }
 }
 
