@@ -1,0 +1,37 @@
+#include "edoc/sylibedokument.h"
+
+#include <QFile>
+#include "company/recordset.h"
+
+SyLibEDokument::SyLibEDokument() : ERacun_racun_ppoz(std::make_shared<Recordset>()) {}
+
+QString SyLibEDokument::ERacun_PdfEncodeBase64(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return {};
+  return QString::fromLatin1(bytes.toBase64());
+}
+
+QByteArray SyLibEDokument::ERacun_PdfDecodeBase64(const QString& text) {
+  QByteArray compact;
+  compact.reserve(text.size());
+  for (const QChar ch : text) {
+    if (ch.isSpace()) continue;
+    if (ch.unicode() > 0x7f) return {};
+    compact.append(char(ch.unicode()));
+  }
+  const auto r = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+  if (!r) return {};
+  return *r;
+}
+
+QString SyLibEDokument::XmlCleanText(const QString& text) {
+  QString s = text;
+  s.remove(QLatin1Char('&'));
+  s.remove(QStringLiteral("''"));
+  s.remove(QLatin1Char('\''));
+  s.remove(QLatin1Char('<'));
+  s.remove(QLatin1Char('>'));
+  return s;
+}
