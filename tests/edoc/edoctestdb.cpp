@@ -72,6 +72,22 @@ QStringList EdocTest::shown() {
   return p;
 }
 
+QString EdocTest::write(SyLibEDokument& doc, bool creditNote, const QString& name) {
+  doc.ERacun_xmlfile_path = folder();
+  doc.ERacun_xmlfile_name = name;
+  const bool ok =
+      creditNote ? doc.ERacun_Ubl21_CreateCreditNoteXml() : doc.ERacun_Ubl21_CreateInvoiceXml();
+  EXPECT_TRUE(ok) << shown().join(QLatin1Char('\n')).toStdString();
+  return folder() + QLatin1Char('/') + name;
+}
+
+QString EdocTest::written(const std::function<void(SyLibEDokument&)>& fill, bool creditNote) {
+  SyLibEDokument doc;
+  baseInvoice(doc);
+  fill(doc);
+  return write(doc, creditNote);
+}
+
 Currency money(const char* text) {
   Currency v;
   EXPECT_TRUE(Currency::fromPlainString(QString::fromLatin1(text), v)) << text;
@@ -358,7 +374,10 @@ QString xpath(const QString& file, const char* expr) {
   if (root && root->ns) ns("u", reinterpret_cast<const char*>(root->ns->href));
   QStringList out;
   if (xmlXPathObjectPtr r = xmlXPathEvalExpression(BAD_CAST expr, ctx)) {
-    if (r->nodesetval)
+    if (r->type == XPATH_NUMBER) out << QString::number(r->floatval);
+    if (r->type == XPATH_STRING)
+      out << QString::fromUtf8(reinterpret_cast<const char*>(r->stringval));
+    if (r->type == XPATH_NODESET && r->nodesetval)
       for (int i = 0; i < r->nodesetval->nodeNr; ++i) {
         xmlChar* t = xmlNodeGetContent(r->nodesetval->nodeTab[i]);
         out << QString::fromUtf8(reinterpret_cast<const char*>(t));

@@ -24,6 +24,11 @@ class EdocTest : public EngineTest<EdocDb> {
   // The prompts shown since the last call.
   QStringList shown();
   QString folder() const { return d->t.dataDir(); }
+  // Writes the document into the test's folder under the name and returns the file's path.
+  QString write(SyLibEDokument& doc, bool creditNote = false,
+                const QString& name = QStringLiteral("t.xml"));
+  // The base invoice changed by fill, written.
+  QString written(const std::function<void(SyLibEDokument&)>& fill, bool creditNote = false);
 };
 
 // One invoice line as the invoice-line table holds it.
@@ -67,6 +72,6 @@ const std::vector<Fixture>& fixtures();
 // invoice; the fixtures change it.
 void baseInvoice(SyLibEDokument& d);
 
-// Text of every node an XPath expression selects in a file, joined by "|"; prefixes cbc, cac,
-// ext, hrextac and the document's default namespace as "u".
+// Text of every node an XPath expression selects in a file, joined by "|", or the number or
+// text it gives; prefixes cbc, cac, ext, hrextac and the document's default namespace as "u".
 QString xpath(const QString& file, const char* expr);
