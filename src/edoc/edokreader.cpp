@@ -479,6 +479,12 @@ bool EdokPopuniIzUbl(_xmlNode* element, SyLibEDokument& document, QString* fault
 }
 
 bool EdokUcitajXml(const QString& path, SyLibEDokument& document) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    loadFailed(path, -1, file.errorString(), 0, 0, 0);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) {
     loadFailed(path, -1, QStringLiteral("XML library not available"), 0, 0, 0);
@@ -486,13 +492,13 @@ bool EdokUcitajXml(const QString& path, SyLibEDokument& document) {
   }
   // No network, no DTD loading and no entity substitution: a received file reads only
   // itself.
-  xmlDocPtr doc = xmlCtxtReadFile(ctxt, QFile::encodeName(path).constData(), nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()), nullptr, nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (!doc) {
     const xmlError* e = xmlCtxtGetLastError(ctxt);
     loadFailed(path, e ? e->code : -1,
                e && e->message ? QString::fromUtf8(e->message).trimmed()
-                               : QStringLiteral("file not readable"),
+                               : QStringLiteral("not XML"),
                0, e ? e->line : 0, e ? e->int2 : 0);
     xmlFreeParserCtxt(ctxt);
     return false;

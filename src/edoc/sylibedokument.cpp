@@ -21,6 +21,7 @@ QByteArray SyLibEDokument::ERacun_PdfDecodeBase64(const QString& text) {
     if (ch.unicode() > 0x7f) return {};
     compact.append(char(ch.unicode()));
   }
+  if (compact.size() % 4 == 1) return {};  // one sextet cannot make a byte
   const auto r = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
   if (!r) return {};
   return *r;

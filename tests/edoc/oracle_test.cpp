@@ -10,7 +10,9 @@
 #include <map>
 #include <set>
 #include "company/recordset.h"
+#include "edoc/edokreader.h"
 #include "edoctestdb.h"
+#include "support/testcontext.h"
 
 namespace {
 
@@ -160,6 +162,34 @@ TEST_P(EdocTest, FixturesPassTheSchemaAndTheStandardsRules) {
     EXPECT_TRUE(fired.contains(QLatin1String("UBL-CR-001")))
         << f.file << ": the Croatian extension is always there";
   }
+}
+
+// The standard's own examples read: every line, the totals and the VAT breakdown.
+TEST(EdocReaderExamples, StandardExamplesRead) {
+  const QString dir = oracles() + QStringLiteral("/en16931/examples");
+  const QStringList files = QDir(dir).entryList({QStringLiteral("*.xml")}, QDir::Files);
+  if (files.isEmpty())
+    GTEST_SKIP() << "examples missing at " << dir.toStdString()
+                 << " (set KORVENA_ORACLES to the folder of the validation artefacts)";
+  TestContext t;
+  for (const QString& name : files) {
+    const QString path = dir + QLatin1Char('/') + name;
+    SyLibEDokument d;
+    ASSERT_TRUE(sy_util::EdokUcitajXml(path, d)) << name.toStdString();
+    EXPECT_EQ(d.ERacun_xmlfile_ublshema, QStringLiteral("Invoice"));
+    EXPECT_EQ(QString::number(d.ERacun_racun_ppoz->RecordCount()),
+              xpath(path, "count(/*/cac:InvoiceLine | /*/cac:CreditNoteLine)"))
+        << name.toStdString();
+    EXPECT_EQ(d.ERacun_racun_uk_vsp.toPlainString(),
+              QString::number(xpath(path, "/*/cac:LegalMonetaryTotal/cbc:TaxInclusiveAmount")
+                                  .toDouble()))
+        << name.toStdString();
+    EXPECT_EQ(QString::number(d.ERacun_racun_pdv_stopa.size()),
+              xpath(path, "count(/*/cac:TaxTotal/cac:TaxSubtotal)"))
+        << name.toStdString();
+    EXPECT_EQ(d.ERacun_racun_broj, xpath(path, "/*/cbc:ID")) << name.toStdString();
+  }
+  EXPECT_TRUE(t.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EdocTest, ::testing::ValuesIn(testProviders()), providerName);
