@@ -155,21 +155,21 @@ struct Column {
   int size;
 };
 const Column kLineColumns[] = {
-    {"PPOS_PRI", AdoType::VarWChar, 10},     {"PPOS_POZ", AdoType::Integer, 0},
-    {"PPOS_VP", AdoType::VarWChar, 1},       {"PPOS_ART", AdoType::VarWChar, 25},
-    {"PPOS_NART", AdoType::VarWChar, 255},   {"PPOS_OART", AdoType::LongVarWChar, 800},
-    {"PPOS_KART", AdoType::VarWChar, 40},    {"PPOS_JART", AdoType::VarWChar, 4},
-    {"PPOS_PART", AdoType::Single, 0},       {"PPOS_KPDART", AdoType::VarWChar, 10},
-    {"PPOS_POR", AdoType::VarWChar, 3},      {"PPOS_STP", AdoType::Single, 0},
-    {"PPOS_PAK", AdoType::Single, 0},        {"PPOS_KOL", AdoType::Single, 0},
-    {"PPOS_PCBP", AdoType::Currency, 0},     {"PPOS_PVBP", AdoType::Currency, 0},
-    {"PPOS_SR", AdoType::Single, 0},         {"PPOS_IR", AdoType::Currency, 0},
-    {"PPOS_CBP", AdoType::Currency, 0},      {"PPOS_VBP", AdoType::Currency, 0},
-    {"PPOS_IP", AdoType::Currency, 0},       {"PPOS_CPN", AdoType::Currency, 0},
-    {"PPOS_VPN", AdoType::Currency, 0},      {"PPOS_CSP", AdoType::Currency, 0},
-    {"PPOS_VSP", AdoType::Currency, 0},      {"PPOS_MSR", AdoType::Single, 0},
-    {"PPOS_MIR", AdoType::Currency, 0},      {"PPOS_MPVSP", AdoType::Currency, 0},
-    {"PPOS_MPIP", AdoType::Currency, 0},     {"PPOS_MPVBP", AdoType::Currency, 0},
+    {"PPOS_PRI", AdoType::VarWChar, 10},   {"PPOS_POZ", AdoType::Integer, 0},
+    {"PPOS_VP", AdoType::VarWChar, 1},     {"PPOS_ART", AdoType::VarWChar, 25},
+    {"PPOS_NART", AdoType::VarWChar, 255}, {"PPOS_OART", AdoType::LongVarWChar, 800},
+    {"PPOS_KART", AdoType::VarWChar, 40},  {"PPOS_JART", AdoType::VarWChar, 4},
+    {"PPOS_PART", AdoType::Single, 0},     {"PPOS_KPDART", AdoType::VarWChar, 10},
+    {"PPOS_POR", AdoType::VarWChar, 3},    {"PPOS_STP", AdoType::Single, 0},
+    {"PPOS_PAK", AdoType::Single, 0},      {"PPOS_KOL", AdoType::Single, 0},
+    {"PPOS_PCBP", AdoType::Currency, 0},   {"PPOS_PVBP", AdoType::Currency, 0},
+    {"PPOS_SR", AdoType::Single, 0},       {"PPOS_IR", AdoType::Currency, 0},
+    {"PPOS_CBP", AdoType::Currency, 0},    {"PPOS_VBP", AdoType::Currency, 0},
+    {"PPOS_IP", AdoType::Currency, 0},     {"PPOS_CPN", AdoType::Currency, 0},
+    {"PPOS_VPN", AdoType::Currency, 0},    {"PPOS_CSP", AdoType::Currency, 0},
+    {"PPOS_VSP", AdoType::Currency, 0},    {"PPOS_MSR", AdoType::Single, 0},
+    {"PPOS_MIR", AdoType::Currency, 0},    {"PPOS_MPVSP", AdoType::Currency, 0},
+    {"PPOS_MPIP", AdoType::Currency, 0},   {"PPOS_MPVBP", AdoType::Currency, 0},
 };
 
 std::shared_ptr<Recordset> lineRecordset() {
@@ -185,10 +185,17 @@ QVector<QVariant> lineDefaults() {
   for (const Column& c : kLineColumns) {
     switch (c.type) {
       case AdoType::VarWChar:
-      case AdoType::LongVarWChar: v << QString(); break;
-      case AdoType::Integer: v << 0; break;
-      case AdoType::Single: v << 0.0f; break;
-      default: v << QVariant::fromValue(Currency());
+      case AdoType::LongVarWChar:
+        v << QString();
+        break;
+      case AdoType::Integer:
+        v << 0;
+        break;
+      case AdoType::Single:
+        v << 0.0f;
+        break;
+      default:
+        v << QVariant::fromValue(Currency());
     }
   }
   return v;
@@ -446,8 +453,7 @@ void readRoot(const xmlNode* root, SyLibEDokument& d) {
   }
 }
 
-void loadFailed(const QString& path, int code, const QString& reason, int pos, int line,
-                int col) {
+void loadFailed(const QString& path, int code, const QString& reason, int pos, int line, int col) {
   app().msg.MsgBox(QStringLiteral("\r\nErrorCode:%1\r\nReason:%2\r\nFilePos:%3\r\nLinija:%4\r\n"
                                   "Kolona:%5\r\n\r\nUčitavanje datoteke %6 nije uspjelo!\r\n")
                        .arg(code)
@@ -496,10 +502,10 @@ bool EdokUcitajXml(const QString& path, SyLibEDokument& document) {
                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (!doc) {
     const xmlError* e = xmlCtxtGetLastError(ctxt);
-    loadFailed(path, e ? e->code : -1,
-               e && e->message ? QString::fromUtf8(e->message).trimmed()
-                               : QStringLiteral("not XML"),
-               0, e ? e->line : 0, e ? e->int2 : 0);
+    loadFailed(
+        path, e ? e->code : -1,
+        e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("not XML"), 0,
+        e ? e->line : 0, e ? e->int2 : 0);
     xmlFreeParserCtxt(ctxt);
     return false;
   }

@@ -78,8 +78,8 @@ class SyLibEDokument {
   // Buyer. ERacun_kupac_drzava is the partner's country (PART_DRZ: ISO alpha-2 or alpha-3
   // code of the country list); empty means a domestic partner.
   QString ERacun_kupac_naziv, ERacun_kupac_ulica, ERacun_kupac_posta, ERacun_kupac_mjesto,
-      ERacun_kupac_oib, ERacun_kupac_email, ERacun_kupac_ugovor, ERacun_kupac_gln,
-      ERacun_kupac_pj, ERacun_kupac_drzava;
+      ERacun_kupac_oib, ERacun_kupac_email, ERacun_kupac_ugovor, ERacun_kupac_gln, ERacun_kupac_pj,
+      ERacun_kupac_drzava;
 
   // Delivery recipient.
   QString ERacun_primatelj_naziv, ERacun_primatelj_ulica, ERacun_primatelj_posta,

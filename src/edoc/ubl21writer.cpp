@@ -4,9 +4,9 @@
 #include <QSaveFile>
 #include <map>
 #include "company/recordset.h"
+#include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "core/format.h"
-#include "company/sylibclscompany.h"
 #include "edoc/sylibedokument.h"
 #include "edoc/xmltext.h"
 #include "trade/taxsummary.h"
@@ -43,7 +43,8 @@ Currency money(const QVariant& v) {
     Currency c;
     return Currency::fromPlainString(v.toString().trimmed(), c) ? c : Currency();
   }
-  if (v.typeId() == QMetaType::Float) return Currency::fromDouble(sy_format::DecimalOfSingle(v.toFloat()));
+  if (v.typeId() == QMetaType::Float)
+    return Currency::fromDouble(sy_format::DecimalOfSingle(v.toFloat()));
   bool ok = false;
   const double d = v.toDouble(&ok);
   return ok ? Currency::fromDouble(d) : Currency();
@@ -137,8 +138,8 @@ Currency fieldMoney(Recordset& rs, const char* name) {
 QString lookup(DbConnection* c, const QString& column, const QString& table, const QString& key,
                const QString& value) {
   QVector<QVariant> row;
-  if (!c || tradedb::firstRow(*c, column, table, key + QStringLiteral(" = ?"),
-                              {value.trimmed()}, &row) != tradedb::Found::Row)
+  if (!c || tradedb::firstRow(*c, column, table, key + QStringLiteral(" = ?"), {value.trimmed()},
+                              &row) != tradedb::Found::Row)
     return {};
   return tradedb::text(row.value(0)).trimmed();
 }
@@ -199,15 +200,15 @@ void Writer::signFactor() {
   if (!rs || !rs->IsOpen() || rs->RecordCount() == 0 || !rs->MoveFirst()) return;
   const QString isp = field(*rs, "PPRO_ISP");
   QVector<QVariant> row;
-  if (c_ && tradedb::firstRow(*c_, QStringLiteral("RISP_TIP"), QStringLiteral("RISP"),
-                              QStringLiteral("RISP_SIF = ?"), {isp.trimmed()},
-                              &row) == tradedb::Found::Row &&
+  if (c_ &&
+      tradedb::firstRow(*c_, QStringLiteral("RISP_TIP"), QStringLiteral("RISP"),
+                        QStringLiteral("RISP_SIF = ?"), {isp.trimmed()},
+                        &row) == tradedb::Found::Row &&
       tradedb::whole(row.value(0)) == 4)
     factor_ = 1;
 }
 
-QString Writer::addressLine(const QString& street, const QString& post,
-                            const QString& city) const {
+QString Writer::addressLine(const QString& street, const QString& post, const QString& city) const {
   QString s = street;
   if (!street.isEmpty()) s += QStringLiteral(", ");
   return s + post + QLatin1Char(' ') + city;
@@ -220,9 +221,9 @@ QString Writer::buyerCountry() {
   if (d.isEmpty() || d == QLatin1String("HR") || d == QLatin1String("HRV"))
     return QStringLiteral("HR");
   if (d.size() == 2) return d;
-  const QString a2 = lookup(c_, QStringLiteral("DZEM_OZN"), QStringLiteral("DZEM"),
-                            QStringLiteral("DZEM_OZ3"), d)
-                         .toUpper();
+  const QString a2 =
+      lookup(c_, QStringLiteral("DZEM_OZN"), QStringLiteral("DZEM"), QStringLiteral("DZEM_OZ3"), d)
+          .toUpper();
   return a2.size() == 2 ? a2 : QStringLiteral("HR");
 }
 
@@ -607,15 +608,12 @@ void Writer::delivery() {
   if (!d_.ERacun_primatelj_gln.trimmed().isEmpty())
     x_.leaf("cbc:ID", d_.ERacun_primatelj_gln, {{"schemeID", QStringLiteral("0088")}});
   x_.open("cac:Address");
-  x_.leaf("cbc:StreetName", d_.ERacun_primatelj_ulica.trimmed().isEmpty()
-                                ? QString()
-                                : d_.ERacun_primatelj_ulica);
-  x_.leaf("cbc:CityName", d_.ERacun_primatelj_mjesto.trimmed().isEmpty()
-                              ? QString()
-                              : d_.ERacun_primatelj_mjesto);
-  x_.leaf("cbc:PostalZone", d_.ERacun_primatelj_posta.trimmed().isEmpty()
-                                ? QString()
-                                : d_.ERacun_primatelj_posta);
+  x_.leaf("cbc:StreetName",
+          d_.ERacun_primatelj_ulica.trimmed().isEmpty() ? QString() : d_.ERacun_primatelj_ulica);
+  x_.leaf("cbc:CityName",
+          d_.ERacun_primatelj_mjesto.trimmed().isEmpty() ? QString() : d_.ERacun_primatelj_mjesto);
+  x_.leaf("cbc:PostalZone",
+          d_.ERacun_primatelj_posta.trimmed().isEmpty() ? QString() : d_.ERacun_primatelj_posta);
   x_.open("cac:Country");
   x_.leaf("cbc:IdentificationCode", QStringLiteral("HR"));
   x_.close("cac:Country");

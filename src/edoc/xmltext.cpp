@@ -18,16 +18,32 @@ QString XmlText::escaped(const QString& value, bool attribute) {
     }
     if (c.isSurrogate() || u == 0xfffe || u == 0xffff) continue;
     switch (u) {
-      case '&': s += QLatin1String("&amp;"); break;
-      case '<': s += QLatin1String("&lt;"); break;
-      case '>': s += QLatin1String("&gt;"); break;
-      case '\'': s += attribute ? QLatin1String("&apos;") : QLatin1String("'"); break;
-      case '"': s += attribute ? QLatin1String("&quot;") : QLatin1String("\""); break;
+      case '&':
+        s += QLatin1String("&amp;");
+        break;
+      case '<':
+        s += QLatin1String("&lt;");
+        break;
+      case '>':
+        s += QLatin1String("&gt;");
+        break;
+      case '\'':
+        s += attribute ? QLatin1String("&apos;") : QLatin1String("'");
+        break;
+      case '"':
+        s += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
+        break;
       // A carriage return or line break written plainly would come back as a line break
       // (in an attribute as a blank): as references they read back as they were.
-      case '\r': s += QLatin1String("&#13;"); break;
-      case '\n': s += attribute ? QLatin1String("&#10;") : QLatin1String("\n"); break;
-      case '\t': s += attribute ? QLatin1String("&#9;") : QLatin1String("\t"); break;
+      case '\r':
+        s += QLatin1String("&#13;");
+        break;
+      case '\n':
+        s += attribute ? QLatin1String("&#10;") : QLatin1String("\n");
+        break;
+      case '\t':
+        s += attribute ? QLatin1String("&#9;") : QLatin1String("\t");
+        break;
       default:
         if (u < 0x20) continue;
         s += c;

@@ -33,8 +33,13 @@ EdocDb::EdocDb(const std::string& provider) : TestCompanyDb(provider) {
 
 void EdocTest::SetUp() {
   EngineTest<EdocDb>::SetUp();
+  ASSERT_TRUE(d->codeLists());
+}
+
+bool EdocDb::codeLists() {
   for (const char* code : {"DPOR", "DJMJ", "DART", "RISP", "DZEM"})
-    ASSERT_TRUE(define(db(), *d, code)) << code;
+    if (!define(db, *this, code)) return false;
+  DbConnection& c = conn();
   struct Tax {
     const char *sif, *tki, *name, *oosl;
     float sp1, sp2;
@@ -48,22 +53,23 @@ void EdocTest::SetUp() {
       {"PN4", "S", "PDV 13%", "", 13, 3},
   };
   for (const Tax& t : taxes)
-    insert(conn(), QStringLiteral("DPOR"),
+    insert(c, QStringLiteral("DPOR"),
            {{"DPOR_SIF", t.sif},
             {"DPOR_ERACUNTKI1", t.tki},
             {"DPOR_ERACUNHRTKN1", QString::fromUtf8(t.name)},
             {"DPOR_OOSL", QString::fromUtf8(t.oosl)},
             {"DPOR_SP1", t.sp1},
             {"DPOR_SP2", t.sp2}});
-  insert(conn(), QStringLiteral("DJMJ"), {{"DJMJ_SIF", "KG"}, {"DJMJ_ERACUNTIP", "KGM"}});
-  insert(conn(), QStringLiteral("DJMJ"), {{"DJMJ_SIF", "KOM"}, {"DJMJ_ERACUNTIP", ""}});
-  insert(conn(), QStringLiteral("DART"), {{"DART_SIF", "A1"}, {"DART_EAN", "4006381333931"}});
-  insert(conn(), QStringLiteral("DART"), {{"DART_SIF", "B2"}, {"DART_EAN", ""}});
-  insert(conn(), QStringLiteral("RISP"), {{"RISP_SIF", "IRA"}, {"RISP_TIP", 2}});
-  insert(conn(), QStringLiteral("RISP"), {{"RISP_SIF", "ODO"}, {"RISP_TIP", 4}});
-  insert(conn(), QStringLiteral("RISP"), {{"RISP_SIF", "POV"}, {"RISP_TIP", 2}});
-  insert(conn(), QStringLiteral("DZEM"), {{"DZEM_OZN", "HR"}, {"DZEM_OZ3", "HRV"}});
-  insert(conn(), QStringLiteral("DZEM"), {{"DZEM_OZN", "DE"}, {"DZEM_OZ3", "DEU"}});
+  insert(c, QStringLiteral("DJMJ"), {{"DJMJ_SIF", "KG"}, {"DJMJ_ERACUNTIP", "KGM"}});
+  insert(c, QStringLiteral("DJMJ"), {{"DJMJ_SIF", "KOM"}, {"DJMJ_ERACUNTIP", ""}});
+  insert(c, QStringLiteral("DART"), {{"DART_SIF", "A1"}, {"DART_EAN", "4006381333931"}});
+  insert(c, QStringLiteral("DART"), {{"DART_SIF", "B2"}, {"DART_EAN", ""}});
+  insert(c, QStringLiteral("RISP"), {{"RISP_SIF", "IRA"}, {"RISP_TIP", 2}});
+  insert(c, QStringLiteral("RISP"), {{"RISP_SIF", "ODO"}, {"RISP_TIP", 4}});
+  insert(c, QStringLiteral("RISP"), {{"RISP_SIF", "POV"}, {"RISP_TIP", 2}});
+  insert(c, QStringLiteral("DZEM"), {{"DZEM_OZN", "HR"}, {"DZEM_OZ3", "HRV"}});
+  insert(c, QStringLiteral("DZEM"), {{"DZEM_OZN", "DE"}, {"DZEM_OZ3", "DEU"}});
+  return true;
 }
 
 QStringList EdocTest::shown() {
@@ -176,8 +182,8 @@ void setPnp(SyLibEDokument& d, const QStringList& stopa, const QStringList& osno
 namespace {
 
 Line wheat(const char* por = "P25", double stp = 25) {
-  return {1, "R", "A1", "Pšenica ozima", "KG", 2.5, por, stp,
-          "100.00", "250.00", 12.5, "31.25", "218.75"};
+  return {1,        "R",      "A1", "Pšenica ozima", "KG",    2.5, por, stp,
+          "100.00", "250.00", 12.5, "31.25",         "218.75"};
 }
 Line transport(const char* por = "P13", double stp = 13) {
   return {2, "R", "B2", "Prijevoz", "USL", 1, por, stp, "100.00", "100.00", 0, "0", "100.00"};
@@ -323,10 +329,10 @@ const std::vector<Fixture>& fixtures() {
       {"inv-final22.xml", "1", false, false,
        [](SyLibEDokument& d) {
          d.ERacun_racun_rac_za_predujam = 22;
-         d.ERacun_racun_ppoz = lineRecordset(
-             {wheat(), transport(),
-              {4, "Z", "AV", "Predujam", "KOM", 1, "P25", 25, "200.00", "-200.00", 0, "0",
-               "-200.00"}});
+         d.ERacun_racun_ppoz = lineRecordset({wheat(),
+                                              transport(),
+                                              {4, "Z", "AV", "Predujam", "KOM", 1, "P25", 25,
+                                               "200.00", "-200.00", 0, "0", "-200.00"}});
          d.ERacun_racun_uk_21_vsp = money("-250.00");
        }},
       {"inv-copy.xml", "1", false, false,

@@ -16,6 +16,8 @@ class Recordset;
 class EdocDb : public TestCompanyDb {
  public:
   explicit EdocDb(const std::string& provider);
+  // Makes the five code lists with the rows the fixtures use.
+  bool codeLists();
 };
 
 class EdocTest : public EngineTest<EdocDb> {

@@ -70,15 +70,11 @@ TEST(EdocObject, Base64OfFiles) {
     QByteArray bytes;
   };
   const Case cases[] = {
-      {"QUJD", "ABC"},
-      {"QU\r\nJD\n", "ABC"},  // wrapped lines
-      {" QUI= ", "AB"},
-      {"QUJ!", {}},          // not Base64
-      {"QUJDR", {}},         // cut short
-      {"", {}},
-      {"Q\xc5\xa0JD", {}},   // a letter outside the alphabet
+      {"QUJD", "ABC"},  {"QU\r\nJD\n", "ABC"},  // wrapped lines
+      {" QUI= ", "AB"}, {"QUJ!", {}},           // not Base64
+      {"QUJDR", {}},                            // cut short
+      {"", {}},         {"Q\xc5\xa0JD", {}},    // a letter outside the alphabet
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SyLibEDokument::ERacun_PdfDecodeBase64(QString::fromUtf8(c.text)), c.bytes)
-        << c.text;
+    EXPECT_EQ(SyLibEDokument::ERacun_PdfDecodeBase64(QString::fromUtf8(c.text)), c.bytes) << c.text;
 }

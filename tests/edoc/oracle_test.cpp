@@ -19,7 +19,8 @@ namespace {
 QString oracles() {
   const QString env = qEnvironmentVariable("KORVENA_ORACLES");
   if (!env.isEmpty()) return env;
-  return QDir(QStringLiteral(KORVENA_CHECKOUT)).absoluteFilePath(QStringLiteral("../shared/oracles"));
+  return QDir(QStringLiteral(KORVENA_CHECKOUT))
+      .absoluteFilePath(QStringLiteral("../shared/oracles"));
 }
 
 // The schema's complaints about one file, empty when it is valid.
@@ -42,8 +43,8 @@ class Schema {
     xmlSchemaSetValidStructuredErrors(
         v,
         [](void* ctx, xmlErrorPtr e) {
-          *static_cast<QString*>(ctx) += QStringLiteral("line %1: %2").arg(e->line).arg(
-              QString::fromUtf8(e->message));
+          *static_cast<QString*>(ctx) +=
+              QStringLiteral("line %1: %2").arg(e->line).arg(QString::fromUtf8(e->message));
         },
         &errors);
     const int rc = xmlSchemaValidateDoc(v, doc);
@@ -154,8 +155,7 @@ TEST_P(EdocTest, FixturesPassTheSchemaAndTheStandardsRules) {
 
   for (const Fixture& f : fixtures()) {
     QStringList fatal, warnings, fired;
-    ASSERT_TRUE(failedAsserts(svrl + QLatin1Char('/') + f.file, fatal, warnings, fired))
-        << f.file;
+    ASSERT_TRUE(failedAsserts(svrl + QLatin1Char('/') + f.file, fatal, warnings, fired)) << f.file;
     EXPECT_TRUE(fatal.isEmpty()) << f.file << "\n" << fatal.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(warnings.isEmpty()) << f.file << " warnings not explained:\n"
                                     << warnings.join(QLatin1Char('\n')).toStdString();
@@ -180,9 +180,9 @@ TEST(EdocReaderExamples, StandardExamplesRead) {
     EXPECT_EQ(QString::number(d.ERacun_racun_ppoz->RecordCount()),
               xpath(path, "count(/*/cac:InvoiceLine | /*/cac:CreditNoteLine)"))
         << name.toStdString();
-    EXPECT_EQ(d.ERacun_racun_uk_vsp.toPlainString(),
-              QString::number(xpath(path, "/*/cac:LegalMonetaryTotal/cbc:TaxInclusiveAmount")
-                                  .toDouble()))
+    EXPECT_EQ(
+        d.ERacun_racun_uk_vsp.toPlainString(),
+        QString::number(xpath(path, "/*/cac:LegalMonetaryTotal/cbc:TaxInclusiveAmount").toDouble()))
         << name.toStdString();
     EXPECT_EQ(QString::number(d.ERacun_racun_pdv_stopa.size()),
               xpath(path, "count(/*/cac:TaxTotal/cac:TaxSubtotal)"))

@@ -81,11 +81,11 @@ TEST_F(Reader, HeaderPartiesNotesAndTotals) {
 }
 
 TEST_F(Reader, LinesAttachmentsAndCreditNotes) {
-  const QString embedded =
-      QStringLiteral("<cac:AdditionalDocumentReference><cac:Attachment><cbc:"
-                     "EmbeddedDocumentBinaryObject filename=\"%1\">%2</cbc:"
-                     "EmbeddedDocumentBinaryObject></cac:Attachment></cac:"
-                     "AdditionalDocumentReference>");
+  const QString embedded = QStringLiteral(
+      "<cac:AdditionalDocumentReference><cac:Attachment><cbc:"
+      "EmbeddedDocumentBinaryObject filename=\"%1\">%2</cbc:"
+      "EmbeddedDocumentBinaryObject></cac:Attachment></cac:"
+      "AdditionalDocumentReference>");
   ASSERT_TRUE(read(
       QStringLiteral(
           "<CreditNote xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2\" "
@@ -181,7 +181,8 @@ TEST_F(Reader, FaultsNeverThrow) {
       {invoiceXml(QStringLiteral("<cac:InvoiceLine><cbc:InvoicedQuantity>dva</cbc:"
                                  "InvoicedQuantity></cac:InvoiceLine>")),
        "InvoicedQuantity"},
-      {invoiceXml(QStringLiteral("<cac:TaxTotal><cbc:TaxAmount>1,5</cbc:TaxAmount></cac:TaxTotal>")),
+      {invoiceXml(
+           QStringLiteral("<cac:TaxTotal><cbc:TaxAmount>1,5</cbc:TaxAmount></cac:TaxTotal>")),
        "TaxAmount"},
       {invoiceXml(QStringLiteral("<cac:AdditionalDocumentReference><cac:Attachment><cbc:"
                                  "EmbeddedDocumentBinaryObject>QQ==</cbc:"
@@ -229,12 +230,12 @@ TEST_F(Reader, EntitiesAreNotExpanded) {
   EXPECT_EQ(d.ERacun_racun_note, QString());
   // An entity that multiplies itself is refused outright.
   t.messages.clear();
-  EXPECT_FALSE(read(QStringLiteral(
-      "<?xml version=\"1.0\"?>\n<!DOCTYPE Invoice [\n"
-      "<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">\n"
-      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n"
-      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n]>\n"
-      "<Invoice><ID>N&c;</ID></Invoice>")));
+  EXPECT_FALSE(
+      read(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE Invoice [\n"
+                          "<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">\n"
+                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n"
+                          "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n]>\n"
+                          "<Invoice><ID>N&c;</ID></Invoice>")));
   EXPECT_EQ(t.messages.size(), 1u);
   EXPECT_EQ(d.ERacun_racun_broj, QStringLiteral("N"));
 }

@@ -43,7 +43,8 @@ TEST_P(EdocWriter, HeaderPartiesAndLinesOfAnOrdinaryInvoice) {
       {"/u:Invoice/cbc:TaxPointDate", ""},
       {"//cac:OrderReference/cbc:ID", "N-7"},
       {"//cac:ContractDocumentReference/cbc:ID", "UG-1"},
-      {"//cac:AdditionalDocumentReference/cac:Attachment/cbc:EmbeddedDocumentBinaryObject/@filename",
+      {"//cac:AdditionalDocumentReference/cac:Attachment/cbc:EmbeddedDocumentBinaryObject/"
+       "@filename",
        "racun.pdf"},
       {"//cac:AccountingSupplierParty//cbc:StreetName", "Glavna 1"},
       {"//cac:AccountingSupplierParty//cac:AddressLine/cbc:Line", "Glavna 1, 31000 Osijek"},
@@ -116,8 +117,9 @@ TEST_P(EdocWriter, ReferencesFollowTheSchemaOrder) {
     d.ERacun_attfile_binary = QStringLiteral("QUJD");
     d.ERacun_racun_period_od = QStringLiteral("2024-05-01");
   });
-  EXPECT_EQ(xpath(f, "/u:Invoice/cac:*[contains(local-name(), 'Reference')]/cbc:ID | "
-                     "/u:Invoice/cac:BillingReference/cac:InvoiceDocumentReference/cbc:ID"),
+  EXPECT_EQ(xpath(f,
+                  "/u:Invoice/cac:*[contains(local-name(), 'Reference')]/cbc:ID | "
+                  "/u:Invoice/cac:BillingReference/cac:InvoiceDocumentReference/cbc:ID"),
             QStringLiteral("N-7|11-1-1|OTP-3|C-9|12-1-1|2"));
   EXPECT_EQ(xpath(f, "//cac:InvoicePeriod"), QString());  // only one date of the period
 }
@@ -146,8 +148,9 @@ TEST_P(EdocWriter, BuyerIdentificationAndCountry) {
               QLatin1String(c.endpoint));
     EXPECT_EQ(xpath(f, QByteArray(party).append("/cac:PartyIdentification/cbc:ID").constData()),
               QLatin1String(c.id));
-    EXPECT_EQ(xpath(f, QByteArray(party).append("//cac:Country/cbc:IdentificationCode").constData()),
-              QLatin1String(c.country));
+    EXPECT_EQ(
+        xpath(f, QByteArray(party).append("//cac:Country/cbc:IdentificationCode").constData()),
+        QLatin1String(c.country));
     EXPECT_EQ(xpath(f, QByteArray(party).append("/cac:PartyTaxScheme/cbc:CompanyID").constData()),
               QLatin1String(c.vat));
   }
@@ -171,7 +174,9 @@ TEST_P(EdocWriter, CroatianExtensionByVatMethodAndCategories) {
     const QString f = fixtureFile(c.fixture);
     QStringList local;
     for (const char* name : {"HRObracunPDVPoNaplati", "HRTaxTotal", "HRLegalMonetaryTotal"})
-      if (xpath(f, QByteArray("count(//hrextac:HRFISK20Data/hrextac:").append(name).append(")")
+      if (xpath(f, QByteArray("count(//hrextac:HRFISK20Data/hrextac:")
+                       .append(name)
+                       .append(")")
                        .constData()) != QLatin1String("0"))
         local << QLatin1String(name);
     EXPECT_EQ(local.join(QLatin1Char('|')), QLatin1String(c.extension)) << c.fixture;
@@ -184,7 +189,7 @@ TEST_P(EdocWriter, CroatianExtensionByVatMethodAndCategories) {
                   : reason)
         << c.fixture;
     EXPECT_EQ(xpath(f, "//cac:ClassifiedTaxCategory/cbc:TaxExemptionReason"),
-              reason.isEmpty() ? QString()
+              reason.isEmpty()                               ? QString()
               : qstrcmp(c.fixture, "inv-method0-o.xml") == 0 ? reason + QLatin1Char('|') + reason
                                                              : reason)
         << c.fixture;
@@ -231,8 +236,8 @@ TEST_P(EdocWriter, ReturnFeeAndConsumptionTax) {
     EXPECT_EQ(xpath(f, QByteArray(charge).append("/cbc:BaseAmount").constData()),
               QLatin1String(c.bases))
         << c.fixture;
-    const QStringList ids = xpath(f, "//cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:ID")
-                                .split(QLatin1Char('|'));
+    const QStringList ids =
+        xpath(f, "//cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:ID").split(QLatin1Char('|'));
     const QStringList taxable =
         xpath(f, "//cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount").split(QLatin1Char('|'));
     QStringList groups;
@@ -253,8 +258,9 @@ TEST_P(EdocWriter, ReturnFeeAndConsumptionTax) {
   EXPECT_EQ(xpath(fee, "//hrextac:HRLegalMonetaryTotal/hrextac:OutOfScopeOfVATAmount"),
             QStringLiteral("1.20"));
   const QString two = fixtureFile("inv-pnp2.xml");
-  EXPECT_EQ(xpath(two, "//hrextac:HRTaxSubtotal[hrextac:HRTaxCategory/cbc:Name='HR:PP']/"
-                       "cbc:TaxableAmount"),
+  EXPECT_EQ(xpath(two,
+                  "//hrextac:HRTaxSubtotal[hrextac:HRTaxCategory/cbc:Name='HR:PP']/"
+                  "cbc:TaxableAmount"),
             QStringLiteral("6.56|3.00"));
 }
 
@@ -365,5 +371,4 @@ TEST_P(EdocWriter, FailedSaveLeavesNoFile) {
             (QStringList{QStringLiteral("blocker")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, EdocWriter, ::testing::ValuesIn(testProviders()),
-                         providerName);
+INSTANTIATE_TEST_SUITE_P(Engines, EdocWriter, ::testing::ValuesIn(testProviders()), providerName);
