@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include "company/recordset.h"
+#include "core/sy_util_codepage.h"
 
 SyLibEDokument::SyLibEDokument() : ERacun_racun_ppoz(std::make_shared<Recordset>()) {}
 
@@ -28,11 +29,5 @@ QByteArray SyLibEDokument::ERacun_PdfDecodeBase64(const QString& text) {
 }
 
 QString SyLibEDokument::XmlCleanText(const QString& text) {
-  QString s = text;
-  s.remove(QLatin1Char('&'));
-  s.remove(QStringLiteral("''"));
-  s.remove(QLatin1Char('\''));
-  s.remove(QLatin1Char('<'));
-  s.remove(QLatin1Char('>'));
-  return s;
+  return sy_util::OcistiTekst(text);
 }

@@ -349,6 +349,11 @@ QString trimSpaces(const QString& s) {
   return s.mid(b, e - b);
 }
 
+// Blanks only count as empty.
+QString nonBlank(const QString& s) {
+  return s.trimmed().isEmpty() ? QString() : s;
+}
+
 int vatMethod() {
   return app().company ? app().company->CompanyOrac.trimmed().toInt() : 0;
 }
@@ -378,9 +383,7 @@ void Writer::extension() {
         x_.leaf("cbc:Name", elem(d_.ERacun_racun_pdv_eracunhrtkn, i));
         x_.leaf("cbc:Percent", rateText(at(d_.ERacun_racun_pdv_stopa, i)));
         if (exempt(cat)) x_.leaf("cbc:TaxExemptionReason", elem(d_.ERacun_racun_pdv_oosl, i));
-        x_.open("hrextac:HRTaxScheme");
-        x_.leaf("cbc:ID", QStringLiteral("VAT"));
-        x_.close("hrextac:HRTaxScheme");
+        x_.wrapped("hrextac:HRTaxScheme", "cbc:ID", QStringLiteral("VAT"));
         x_.close("hrextac:HRTaxCategory");
         x_.close("hrextac:HRTaxSubtotal");
       }
@@ -392,9 +395,7 @@ void Writer::extension() {
         x_.leaf("cbc:ID", QStringLiteral("O"));
         x_.leaf("cbc:Name", name);
         x_.leaf("cbc:Percent", QStringLiteral("0.00"));
-        x_.open("hrextac:HRTaxScheme");
-        x_.leaf("cbc:ID", QStringLiteral("LOC"));
-        x_.close("hrextac:HRTaxScheme");
+        x_.wrapped("hrextac:HRTaxScheme", "cbc:ID", QStringLiteral("LOC"));
         x_.close("hrextac:HRTaxCategory");
         x_.close("hrextac:HRTaxSubtotal");
       };
@@ -453,8 +454,7 @@ void Writer::header() {
     x_.close(name);
   };
   // Schema order: order, billing, despatch, contract, additional documents.
-  const bool cnSet = cn_;
-  if (cnSet ? !d_.ERacun_racun_bnar.isEmpty() : !d_.ERacun_racun_bnar.trimmed().isEmpty())
+  if (cn_ ? !d_.ERacun_racun_bnar.isEmpty() : !d_.ERacun_racun_bnar.trimmed().isEmpty())
     reference("cac:OrderReference", d_.ERacun_racun_bnar);
   // A reference needs the number of the invoice it names.
   if (!cn_ && d_.ERacun_racun_ref_ind == 1 && !d_.ERacun_racun_ref_rbr.trimmed().isEmpty()) {
@@ -466,7 +466,7 @@ void Writer::header() {
     x_.close("cac:InvoiceDocumentReference");
     x_.close("cac:BillingReference");
   }
-  if (cnSet ? !d_.ERacun_racun_botp.isEmpty() : !d_.ERacun_racun_botp.trimmed().isEmpty())
+  if (cn_ ? !d_.ERacun_racun_botp.isEmpty() : !d_.ERacun_racun_botp.trimmed().isEmpty())
     reference("cac:DespatchDocumentReference", d_.ERacun_racun_botp);
   if (!cn_ && !d_.ERacun_racun_bugo.trimmed().isEmpty())
     reference("cac:ContractDocumentReference", d_.ERacun_racun_bugo);
@@ -475,15 +475,13 @@ void Writer::header() {
   auto attachment = [&](const QString& id, const QString& name, const QString& binary) {
     x_.open("cac:AdditionalDocumentReference");
     x_.leaf("cbc:ID", id);
-    x_.open("cac:Attachment");
-    x_.leaf("cbc:EmbeddedDocumentBinaryObject", binary,
-            {{"mimeCode", QStringLiteral("application/pdf")}, {"filename", name}});
-    x_.close("cac:Attachment");
+    x_.wrapped("cac:Attachment", "cbc:EmbeddedDocumentBinaryObject", binary,
+               {{"mimeCode", QStringLiteral("application/pdf")}, {"filename", name}});
     x_.close("cac:AdditionalDocumentReference");
   };
-  if (cnSet ? !d_.ERacun_pdffile_name.isEmpty() : !d_.ERacun_pdffile_name.trimmed().isEmpty())
+  if (cn_ ? !d_.ERacun_pdffile_name.isEmpty() : !d_.ERacun_pdffile_name.trimmed().isEmpty())
     attachment(d_.ERacun_racun_broj, d_.ERacun_pdffile_name, d_.ERacun_pdffile_binary);
-  if (cnSet ? !d_.ERacun_attfile_name.isEmpty() : !d_.ERacun_attfile_name.trimmed().isEmpty())
+  if (cn_ ? !d_.ERacun_attfile_name.isEmpty() : !d_.ERacun_attfile_name.trimmed().isEmpty())
     attachment(QStringLiteral("2"), d_.ERacun_attfile_name, d_.ERacun_attfile_binary);
 }
 
@@ -492,31 +490,22 @@ void Writer::supplier() {
   x_.open("cac:AccountingSupplierParty");
   x_.open("cac:Party");
   x_.leaf("cbc:EndpointID", oib, {{"schemeID", QStringLiteral("9934")}});
-  x_.open("cac:PartyIdentification");
-  x_.leaf("cbc:ID", QStringLiteral("9934:") + oib);
-  x_.close("cac:PartyIdentification");
-  x_.open("cac:PartyName");
-  x_.leaf("cbc:Name", d_.ERacun_dobavljac_naziv);
-  x_.close("cac:PartyName");
+  x_.wrapped("cac:PartyIdentification", "cbc:ID", QStringLiteral("9934:") + oib);
+  x_.wrapped("cac:PartyName", "cbc:Name", d_.ERacun_dobavljac_naziv);
   x_.open("cac:PostalAddress");
   x_.leaf("cbc:StreetName", d_.ERacun_dobavljac_ulica());
   x_.leaf("cbc:CityName", d_.ERacun_dobavljac_mjesto);
   x_.leaf("cbc:PostalZone", d_.ERacun_dobavljac_posta);
-  x_.open("cac:AddressLine");
-  x_.leaf("cbc:Line", addressLine(d_.ERacun_dobavljac_ulica(), d_.ERacun_dobavljac_posta,
-                                  d_.ERacun_dobavljac_mjesto));
-  x_.close("cac:AddressLine");
-  x_.open("cac:Country");
-  x_.leaf("cbc:IdentificationCode", QStringLiteral("HR"));
-  x_.close("cac:Country");
+  x_.wrapped("cac:AddressLine", "cbc:Line",
+             addressLine(d_.ERacun_dobavljac_ulica(), d_.ERacun_dobavljac_posta,
+                         d_.ERacun_dobavljac_mjesto));
+  x_.wrapped("cac:Country", "cbc:IdentificationCode", QStringLiteral("HR"));
   x_.close("cac:PostalAddress");
   // A document outside VAT ("O") carries no VAT identifier of either party.
   if (feeCategory() != QLatin1String("O")) {
     x_.open("cac:PartyTaxScheme");
     x_.leaf("cbc:CompanyID", QStringLiteral("HR") + oib);
-    x_.open("cac:TaxScheme");
-    x_.leaf("cbc:ID", QStringLiteral("VAT"));
-    x_.close("cac:TaxScheme");
+    x_.wrapped("cac:TaxScheme", "cbc:ID", QStringLiteral("VAT"));
     x_.close("cac:PartyTaxScheme");
   }
   x_.open("cac:PartyLegalEntity");
@@ -551,20 +540,14 @@ void Writer::customer() {
   x_.open("cac:Party");
   if (!d_.ERacun_kupac_gln.isEmpty()) {
     x_.leaf("cbc:EndpointID", d_.ERacun_kupac_gln, {{"schemeID", QStringLiteral("0088")}});
-    x_.open("cac:PartyIdentification");
-    x_.leaf("cbc:ID", QStringLiteral("0088:") + d_.ERacun_kupac_gln);
-    x_.close("cac:PartyIdentification");
+    x_.wrapped("cac:PartyIdentification", "cbc:ID", QStringLiteral("0088:") + d_.ERacun_kupac_gln);
   } else {
     x_.leaf("cbc:EndpointID", oib, {{"schemeID", QStringLiteral("9934")}});
     QString id = QStringLiteral("9934:") + oib;
     if (!d_.ERacun_kupac_pj.isEmpty()) id += QStringLiteral("::HR99:") + d_.ERacun_kupac_pj;
-    x_.open("cac:PartyIdentification");
-    x_.leaf("cbc:ID", id);
-    x_.close("cac:PartyIdentification");
+    x_.wrapped("cac:PartyIdentification", "cbc:ID", id);
   }
-  x_.open("cac:PartyName");
-  x_.leaf("cbc:Name", d_.ERacun_kupac_naziv);
-  x_.close("cac:PartyName");
+  x_.wrapped("cac:PartyName", "cbc:Name", d_.ERacun_kupac_naziv);
   x_.open("cac:PostalAddress");
   x_.leaf("cbc:StreetName", d_.ERacun_kupac_ulica);
   x_.leaf("cbc:CityName", d_.ERacun_kupac_mjesto);
@@ -573,18 +556,14 @@ void Writer::customer() {
   x_.leaf("cbc:Line",
           addressLine(d_.ERacun_kupac_ulica, d_.ERacun_kupac_posta, d_.ERacun_kupac_mjesto));
   x_.close("cac:AddressLine");
-  x_.open("cac:Country");
-  x_.leaf("cbc:IdentificationCode", country);
-  x_.close("cac:Country");
+  x_.wrapped("cac:Country", "cbc:IdentificationCode", country);
   x_.close("cac:PostalAddress");
   if (!oib.trimmed().isEmpty() && feeCategory() != QLatin1String("O")) {
     // A foreign VAT number already starts with its country's letters.
     const bool prefixed = oib.size() > 2 && oib.at(0).isLetter() && oib.at(1).isLetter();
     x_.open("cac:PartyTaxScheme");
     x_.leaf("cbc:CompanyID", prefixed ? oib : country + oib);
-    x_.open("cac:TaxScheme");
-    x_.leaf("cbc:ID", QStringLiteral("VAT"));
-    x_.close("cac:TaxScheme");
+    x_.wrapped("cac:TaxScheme", "cbc:ID", QStringLiteral("VAT"));
     x_.close("cac:PartyTaxScheme");
   }
   x_.open("cac:PartyLegalEntity");
@@ -592,9 +571,7 @@ void Writer::customer() {
   x_.leaf("cbc:CompanyID", oib);
   x_.close("cac:PartyLegalEntity");
   if (!d_.ERacun_kupac_email.isEmpty()) {
-    x_.open("cac:Contact");
-    x_.leaf("cbc:ElectronicMail", d_.ERacun_kupac_email);
-    x_.close("cac:Contact");
+    x_.wrapped("cac:Contact", "cbc:ElectronicMail", d_.ERacun_kupac_email);
   }
   x_.close("cac:Party");
   x_.close("cac:AccountingCustomerParty");
@@ -608,22 +585,15 @@ void Writer::delivery() {
   if (!d_.ERacun_primatelj_gln.trimmed().isEmpty())
     x_.leaf("cbc:ID", d_.ERacun_primatelj_gln, {{"schemeID", QStringLiteral("0088")}});
   x_.open("cac:Address");
-  x_.leaf("cbc:StreetName",
-          d_.ERacun_primatelj_ulica.trimmed().isEmpty() ? QString() : d_.ERacun_primatelj_ulica);
-  x_.leaf("cbc:CityName",
-          d_.ERacun_primatelj_mjesto.trimmed().isEmpty() ? QString() : d_.ERacun_primatelj_mjesto);
-  x_.leaf("cbc:PostalZone",
-          d_.ERacun_primatelj_posta.trimmed().isEmpty() ? QString() : d_.ERacun_primatelj_posta);
-  x_.open("cac:Country");
-  x_.leaf("cbc:IdentificationCode", QStringLiteral("HR"));
-  x_.close("cac:Country");
+  x_.leaf("cbc:StreetName", nonBlank(d_.ERacun_primatelj_ulica));
+  x_.leaf("cbc:CityName", nonBlank(d_.ERacun_primatelj_mjesto));
+  x_.leaf("cbc:PostalZone", nonBlank(d_.ERacun_primatelj_posta));
+  x_.wrapped("cac:Country", "cbc:IdentificationCode", QStringLiteral("HR"));
   x_.close("cac:Address");
   x_.close("cac:DeliveryLocation");
   if (!d_.ERacun_primatelj_naziv.trimmed().isEmpty()) {
     x_.open("cac:DeliveryParty");
-    x_.open("cac:PartyName");
-    x_.leaf("cbc:Name", d_.ERacun_primatelj_naziv);
-    x_.close("cac:PartyName");
+    x_.wrapped("cac:PartyName", "cbc:Name", d_.ERacun_primatelj_naziv);
     x_.close("cac:DeliveryParty");
   }
   x_.close("cac:Delivery");
@@ -635,9 +605,7 @@ void Writer::payment() {
   x_.leaf("cbc:InstructionNote", cn_ ? QStringLiteral("Odobrenje") : d_.ERacun_racun_vpl);
   x_.leaf("cbc:PaymentID", d_.ERacun_racun_mpla.trimmed());
   if (!d_.ERacun_dobavljac_iban.isEmpty()) {
-    x_.open("cac:PayeeFinancialAccount");
-    x_.leaf("cbc:ID", d_.ERacun_dobavljac_iban);
-    x_.close("cac:PayeeFinancialAccount");
+    x_.wrapped("cac:PayeeFinancialAccount", "cbc:ID", d_.ERacun_dobavljac_iban);
   }
   x_.close("cac:PaymentMeans");
 }
@@ -657,9 +625,7 @@ void Writer::charges() {
     x_.leaf("cbc:Name", name);
     if (fee != QLatin1String("O")) x_.leaf("cbc:Percent", QStringLiteral("0.00"));
     x_.leaf("cbc:TaxExemptionReason", reason);
-    x_.open("cac:TaxScheme");
-    x_.leaf("cbc:ID", QStringLiteral("VAT"));
-    x_.close("cac:TaxScheme");
+    x_.wrapped("cac:TaxScheme", "cbc:ID", QStringLiteral("VAT"));
     x_.close("cac:TaxCategory");
     x_.close("cac:AllowanceCharge");
   };
@@ -689,9 +655,7 @@ void Writer::taxTotal() {
     if (!s.fee) x_.leaf("cbc:Name", s.name);
     if (s.id != QLatin1String("O")) x_.leaf("cbc:Percent", s.percent);
     if (exempt(s.id)) x_.leaf("cbc:TaxExemptionReason", s.reasons.join(QLatin1Char(' ')));
-    x_.open("cac:TaxScheme");
-    x_.leaf("cbc:ID", QStringLiteral("VAT"));
-    x_.close("cac:TaxScheme");
+    x_.wrapped("cac:TaxScheme", "cbc:ID", QStringLiteral("VAT"));
     x_.close("cac:TaxCategory");
     x_.close("cac:TaxSubtotal");
   }
@@ -776,28 +740,22 @@ void Writer::line(Recordset& rs) {
   x_.open("cac:Item");
   x_.leaf("cbc:Description", description);
   x_.leaf("cbc:Name", name);
-  x_.open("cac:SellersItemIdentification");
-  x_.leaf("cbc:ID", field(rs, "PPRO_ART"));
-  x_.close("cac:SellersItemIdentification");
+  x_.wrapped("cac:SellersItemIdentification", "cbc:ID", field(rs, "PPRO_ART"));
   if (!code.isEmpty()) {
-    x_.open("cac:StandardItemIdentification");
-    x_.leaf("cbc:ID", code, {{"schemeID", QStringLiteral("0160")}});
-    x_.close("cac:StandardItemIdentification");
+    x_.wrapped("cac:StandardItemIdentification", "cbc:ID", code,
+               {{"schemeID", QStringLiteral("0160")}});
   }
   const QString kpd = field(rs, "PPRO_KPDART");
   if (!kpd.isEmpty()) {
-    x_.open("cac:CommodityClassification");
-    x_.leaf("cbc:ItemClassificationCode", kpd, {{"listID", QStringLiteral("CG")}});
-    x_.close("cac:CommodityClassification");
+    x_.wrapped("cac:CommodityClassification", "cbc:ItemClassificationCode", kpd,
+               {{"listID", QStringLiteral("CG")}});
   }
   x_.open("cac:ClassifiedTaxCategory");
   x_.leaf("cbc:ID", g.tki);
   x_.leaf("cbc:Name", g.hrtkn);
   if (g.tki != QLatin1String("O")) x_.leaf("cbc:Percent", generalSingle(rate));
   if (exempt(g.tki)) x_.leaf("cbc:TaxExemptionReason", g.oosl);
-  x_.open("cac:TaxScheme");
-  x_.leaf("cbc:ID", QStringLiteral("VAT"));
-  x_.close("cac:TaxScheme");
+  x_.wrapped("cac:TaxScheme", "cbc:ID", QStringLiteral("VAT"));
   x_.close("cac:ClassifiedTaxCategory");
   if (fieldMoney(rs, "PPRO_VPN") != Currency()) {
     x_.open("cac:AdditionalItemProperty");

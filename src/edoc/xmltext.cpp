@@ -110,3 +110,10 @@ void XmlText::empty(const char* name) {
   out_ += name;
   out_ += " />\r\n";
 }
+
+void XmlText::wrapped(const char* outer, const char* name, const QString& value, Attrs attrs) {
+  if (value.isEmpty()) return;
+  open(outer);
+  leaf(name, value, attrs);
+  close(outer);
+}

@@ -16,6 +16,8 @@ class XmlText {
   void open(const char* name, Attrs attrs = {});
   void close(const char* name);
   void leaf(const char* name, const QString& value, Attrs attrs = {});
+  // An element holding one element with a value: left out too when the value is empty.
+  void wrapped(const char* outer, const char* name, const QString& value, Attrs attrs = {});
   // An element with no content: <name />.
   void empty(const char* name);
   // The start tag of the root with its attributes on one line.

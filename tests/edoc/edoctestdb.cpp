@@ -274,6 +274,17 @@ const std::vector<Fixture>& fixtures() {
          setVat(d, {{"PO", "0", "318.75", "0.00", "O", "NEOPOREZIVO", "Nije u sustavu PDV-a"}});
          totals(d, "318.75", "0", "318.75");
        }},
+      // Outside VAT the return fee joins the one "O" group.
+      {"inv-method0-fee.xml", "0", false, false,
+       [](SyLibEDokument& d) {
+         Line w = wheat("PO", 0);
+         w.vpn = "1.20";
+         w.cpn = "0.10";
+         d.ERacun_racun_ppoz = lineRecordset({w, transport("PO", 0)});
+         setVat(d, {{"PO", "0", "318.75", "0.00", "O", "NEOPOREZIVO", "Nije u sustavu PDV-a"}});
+         d.ERacun_racun_uk_vpn = money("1.20");
+         totals(d, "318.75", "0", "319.95");
+       }},
       {"inv-exempt-e.xml", "1", false, false,
        [](SyLibEDokument& d) {
          d.ERacun_racun_ppoz = lineRecordset({wheat(), transport("PE", 0)});

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include "edoctestdb.h"
 
 namespace {
@@ -24,7 +25,11 @@ class EdocWriter : public EdocTest {
 };
 
 TEST_P(EdocWriter, HeaderPartiesAndLinesOfAnOrdinaryInvoice) {
+  // Amounts and quantities take the point whatever the workstation's locale.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
   const QString f = written([](SyLibEDokument&) {});
+  QLocale::setDefault(before);
   struct Case {
     const char* xpath;
     const char* expected;
