@@ -188,6 +188,12 @@ Line wheat(const char* por = "P25", double stp = 25) {
 Line transport(const char* por = "P13", double stp = 13) {
   return {2, "R", "B2", "Prijevoz", "USL", 1, por, stp, "100.00", "100.00", 0, "0", "100.00"};
 }
+// Twelve returnable packages at 0.10.
+Line withFee(Line l) {
+  l.vpn = "1.20";
+  l.cpn = "0.10";
+  return l;
+}
 Line textLine() {
   return {3, "T", "", "Tekstualna stavka", "", 0, "", 0, "0", "0", 0, "0", "0"};
 }
@@ -277,10 +283,7 @@ const std::vector<Fixture>& fixtures() {
       // Outside VAT the return fee joins the one "O" group.
       {"inv-method0-fee.xml", "0", false, false,
        [](SyLibEDokument& d) {
-         Line w = wheat("PO", 0);
-         w.vpn = "1.20";
-         w.cpn = "0.10";
-         d.ERacun_racun_ppoz = lineRecordset({w, transport("PO", 0)});
+         d.ERacun_racun_ppoz = lineRecordset({withFee(wheat("PO", 0)), transport("PO", 0)});
          setVat(d, {{"PO", "0", "318.75", "0.00", "O", "NEOPOREZIVO", "Nije u sustavu PDV-a"}});
          d.ERacun_racun_uk_vpn = money("1.20");
          totals(d, "318.75", "0", "319.95");
@@ -294,10 +297,7 @@ const std::vector<Fixture>& fixtures() {
        }},
       {"inv-returnfee.xml", "1", false, false,
        [](SyLibEDokument& d) {
-         Line w = wheat();
-         w.vpn = "1.20";
-         w.cpn = "0.10";
-         d.ERacun_racun_ppoz = lineRecordset({w, transport()});
+         d.ERacun_racun_ppoz = lineRecordset({withFee(wheat()), transport()});
          d.ERacun_racun_uk_vpn = money("1.20");
          totals(d, "318.75", "67.69", "387.64");
        }},
@@ -320,10 +320,7 @@ const std::vector<Fixture>& fixtures() {
        }},
       {"inv-fees-exempt.xml", "1", true, false,
        [](SyLibEDokument& d) {
-         Line w = wheat("PN3", 28);
-         w.vpn = "1.20";
-         w.cpn = "0.10";
-         d.ERacun_racun_ppoz = lineRecordset({w, transport("PE", 0)});
+         d.ERacun_racun_ppoz = lineRecordset({withFee(wheat("PN3", 28)), transport("PE", 0)});
          setVat(d, {{"PN3", "25", "218.75", "54.69", "S", "PDV 25%", ""},
                     {"PE", "0", "100.00", "0.00", "E", "OSLOBOĐENO", "Oslobođeno prema čl. 39"}});
          setPnp(d, {"3"}, {"218.75"}, {"6.56"});

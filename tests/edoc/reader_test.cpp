@@ -127,12 +127,6 @@ TEST_F(Reader, LinesAttachmentsAndCreditNotes) {
 }
 
 TEST_F(Reader, Envelopes) {
-  struct Case {
-    const char* xml;
-    const char* shape;
-    const char* broj;
-    const char* pdf;
-  };
   const QString inv = QStringLiteral(
       "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\"><ID>%1</ID>"
       "</Invoice>");
