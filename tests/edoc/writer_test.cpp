@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::vector<Fixture>::value_type& fixture(const char* file) {
+const Fixture& fixture(const char* file) {
   for (const Fixture& f : fixtures())
     if (qstrcmp(f.file, file) == 0) return f;
   throw std::logic_error(file);
