@@ -4,6 +4,7 @@
 #include "core/appcontext.h"
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/journalpasses.h"
+#include "ledger/documents/positionrows.h"
 #include "ledger/documents/sy_ufin.h"
 #include "trade/tradedb.h"
 
@@ -153,7 +154,9 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
   const LedgerSettings& s = app().session.settings;
   const QString pdvk = ledger::Tablica("PDVK");
   // The VAT-book rows the entry wrote, with the KPI and turnover rows built from them.
-  if (tradedb::tableExists(c, pdvk)) {
+  bool exists = false;
+  if (!ledger::Postoji(c, pdvk, &exists, why)) return false;
+  if (exists) {
     DbResult rows;
     if (!c.query(QStringLiteral("SELECT AUTOID FROM %1 WHERE PDVK_TISP = ? AND PDVK_TRBR = ? AND "
                                 "COALESCE(PDVK_FIN, '') <> ''")
@@ -178,15 +181,16 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
   }
   for (const char* book : {"KPII", "KPID"}) {
     const QString table = ledger::Tablica(book);
-    if (tradedb::tableExists(c, table) &&
-        !c.exec(QStringLiteral("DELETE FROM %1 WHERE KPII_ISP = ? AND KPII_RBR = ? AND "
-                               "COALESCE(KPII_FIN, '') <> ''")
-                    .arg(table),
-                key))
+    if (!ledger::Postoji(c, table, &exists, why)) return false;
+    if (exists && !c.exec(QStringLiteral("DELETE FROM %1 WHERE KPII_ISP = ? AND KPII_RBR = ? AND "
+                                         "COALESCE(KPII_FIN, '') <> ''")
+                              .arg(table),
+                          key))
       return fail(why, c.lastError());
   }
   const QString dreg = ledger::Tablica("DREG");
-  if (app().session.settings.KVDATDREG != 1 && tradedb::tableExists(c, dreg) &&
+  if (!ledger::Postoji(c, dreg, &exists, why)) return false;
+  if (app().session.settings.KVDATDREG != 1 && exists &&
       !c.exec(QStringLiteral("DELETE FROM %1 WHERE DREG_TIP = ? AND DREG_ID = ?").arg(dreg),
               {QStringLiteral("FZGP"), ledger::IdIsprave(isp, rbr)}))
     return fail(why, c.lastError());
