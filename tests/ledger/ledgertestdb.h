@@ -8,6 +8,7 @@
 #include "core/currency.h"
 #include "ledger/documents/journalentry.h"
 #include "support/db/testcompanydb.h"
+#include "support/qtprint.h"
 
 // A company of business year 2024 (booking period the whole year) with the ledger's tables
 // made from their definitions: journal kinds TEM (journal voucher), PS (opening balance) and
@@ -40,4 +41,5 @@ class LedgerTest : public EngineTest<LedgerDb> {
 };
 
 QVariant day(int y, int m, int d);
+
 Currency money(double v);
