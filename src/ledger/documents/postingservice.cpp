@@ -153,10 +153,11 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
   const QVariantList key = {tradedb::key(isp, 3), rbr};
   const LedgerSettings& s = app().session.settings;
   const QString pdvk = ledger::Tablica("PDVK");
-  // The VAT-book rows the entry wrote, with the KPI and turnover rows built from them.
+  // The VAT-book rows the entry wrote (when the company keeps the VAT books from the ledger),
+  // with the KPI and turnover rows built from them.
   bool exists = false;
   if (!ledger::Postoji(c, pdvk, &exists, why)) return false;
-  if (exists) {
+  if (exists && s.DCFG_FIN_APDVK == 1) {
     DbResult rows;
     if (!c.query(QStringLiteral("SELECT AUTOID FROM %1 WHERE PDVK_TISP = ? AND PDVK_TRBR = ? AND "
                                 "COALESCE(PDVK_FIN, '') <> ''")
@@ -165,7 +166,8 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
       return fail(why, c.lastError());
     for (const auto& r : rows.rows) {
       const qint64 id = r[0].toLongLong();
-      if (!sy_ufin::KpiStavkeBrisi(c, id, why) || !sy_ufin::KproStavkeBrisi(c, id, why))
+      if (!sy_ufin::KpiStavkeBrisi(c, id, why) ||
+          (s.FINIRAFINKPR == 1 && !sy_ufin::KproStavkeBrisi(c, id, why)))
         return false;
     }
     if (!c.exec(QStringLiteral("DELETE FROM %1 WHERE PDVK_TISP = ? AND PDVK_TRBR = ? AND "
@@ -173,13 +175,16 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
                     .arg(pdvk),
                 key))
       return fail(why, c.lastError());
+  }
+  // The payments the entry recorded in the VAT books.
+  if (exists && s.DCFG_PDV_APRAC == 1) {
     QList<qint64> cleared;
     if (!sy_ufin::PdvkNaplateBrisiTemeljnicu(c, isp, rbr, why, &cleared)) return false;
-    if (s.DCFG_PDV_APRAC == 1)
-      for (qint64 id : cleared)
-        if (!sy_ufin::KnjigeIzPdvk(c, id, why)) return false;
+    for (qint64 id : cleared)
+      if (!sy_ufin::KnjigeIzPdvk(c, id, why)) return false;
   }
   for (const char* book : {"KPII", "KPID"}) {
+    if (s.FINAKPII != 1) break;
     const QString table = ledger::Tablica(book);
     if (!ledger::Postoji(c, table, &exists, why)) return false;
     if (exists && !c.exec(QStringLiteral("DELETE FROM %1 WHERE KPII_ISP = ? AND KPII_RBR = ? AND "
