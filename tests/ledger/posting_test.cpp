@@ -92,6 +92,8 @@ TEST_P(PostingTest, DeleteByLink) {
                                      {"PDVK_TISP", "IRA"},
                                      {"PDVK_TRBR", 1},
                                      {"PDVK_TPOZ", 1},
+                                     {"PDVK_PAR", "100"},
+                                     {"PDVK_RAC", "R-1"},
                                      {"PDVK_901I", 100.0},
                                      {"PDVK_901V", "TEM/12/2"},
                                      {"PDVK_9UKI", 100.0}}));

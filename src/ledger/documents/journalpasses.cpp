@@ -164,28 +164,31 @@ bool workOrders(DbConnection& c, Recordset& s, const Radni& r, QString* why) {
 }
 
 bool paymentPass(DbConnection& c, const QString& isp, qint32 rbr, Recordset& s, const Radni& r,
-                 Prolazi* out, QString* why) {
-  QList<qint64> cleared;
-  if (!sy_ufin::PdvkNaplateBrisiTemeljnicu(c, isp, rbr, why, &cleared)) return false;
-  QSet<qint64> refilled;
-  QSet<QString> done;
+                 const Prije& prije, Prolazi* out, QString* why) {
+  QList<sy_ufin::Racun> racuni = prije.racuni;
   for (int row : r.redoslijed) {
     const int vpr = tradedb::whole(s.ValueAt(row, s.FieldIndex(QStringLiteral("FPGP_VPR"))));
-    if (vpr < 1 || vpr > 4) continue;
-    const QString ans = text(s, row, "FPGP_ANS"), rac = text(s, row, "FPGP_RAC");
-    const QString key = ans.toUpper() + QLatin1Char('\x1f') + rac.toUpper() + QLatin1Char('\x1f') +
-                        QString::number(vpr == 1 || vpr == 3 ? 1 : 2);
-    if (done.contains(key)) continue;
-    done.insert(key);
-    qint64 id = 0;
-    QString beyond;
-    if (!sy_ufin::PdvkNaplateIzFin(c, ans, rac, vpr, why, &id, &beyond)) return false;
-    if (id) refilled.insert(id);
-    if (!beyond.isEmpty())
+    if (vpr >= 1 && vpr <= 4)
+      racuni << sy_ufin::Racun{text(s, row, "FPGP_ANS"), text(s, row, "FPGP_RAC")};
+  }
+  QList<qint64> cleared;
+  if (!sy_ufin::PdvkNaplateBrisiTemeljnicu(c, isp, rbr, why, &cleared, &racuni)) return false;
+  QList<sy_ufin::Naplata> asked;
+  for (int row : r.redoslijed) {
+    const int vpr = tradedb::whole(s.ValueAt(row, s.FieldIndex(QStringLiteral("FPGP_VPR"))));
+    if (vpr >= 1 && vpr <= 4)
+      asked << sy_ufin::Naplata{text(s, row, "FPGP_ANS"), text(s, row, "FPGP_RAC"), vpr};
+  }
+  QList<sy_ufin::Ishod> done;
+  if (!sy_ufin::PdvkNaplateIzFinSvi(c, asked, &done, why)) return false;
+  QSet<qint64> refilled;
+  for (const sy_ufin::Ishod& i : done) {
+    refilled.insert(i.id);
+    if (!i.preko.isEmpty())
       out->napomene << QStringLiteral(
-                           "Račun %1 partnera %2 ima više od 12 plaćanja; plaćanje %3 "
-                           "nije upisano u knjigu URA/IRA.")
-                           .arg(rac, ans, beyond);
+                           "Plaćanje %1 nije upisano u knjigu URA/IRA: račun već ima "
+                           "12 plaćanja.")
+                           .arg(i.preko);
   }
   // A record that lost this entry's payments and has no line of it left is rebuilt too.
   for (qint64 id : cleared)
@@ -210,7 +213,7 @@ Radni RadniRetci(Recordset& stavke) {
 }
 
 bool Stavke(DbConnection& c, const QString& isp, qint32 rbr, Recordset& s, const Radni& r,
-            QString* why) {
+            int* zapisano, QString* why) {
   const QString table = Tablica("FPGP");
   const QHash<QString, int> w = widths(c, table);
   if (w.isEmpty()) return fail(why, QStringLiteral("Tablica %1 ne postoji.").arg(table));
@@ -234,16 +237,24 @@ bool Stavke(DbConnection& c, const QString& isp, qint32 rbr, Recordset& s, const
     values << user;
     p.rows << values;
   }
-  return Uskladi(c, p, nullptr, why);
+  Zapis z;
+  if (!Uskladi(c, p, &z, why)) return false;
+  if (zapisano) *zapisano = z.updated + z.inserted + z.deleted;
+  return true;
+}
+
+bool PrijePohrane(DbConnection& c, const QString& isp, qint32 rbr, Prije* prije, QString* why) {
+  return app().session.settings.DCFG_PDV_APRAC != 1 ||
+         sy_ufin::RacuniTemeljnice(c, isp, rbr, &prije->racuni, why);
 }
 
 bool ProlaziPohrane(DbConnection& c, const QString& isp, qint32 rbr, Recordset& stavke,
-                    const Radni& r, Prolazi* out, QString* why) {
+                    const Radni& r, const Prije& prije, Prolazi* out, QString* why) {
   const LedgerSettings& s = app().session.settings;
   if (s.DCFG_FIN_APDVK == 1 && stavke.FieldIndex(QStringLiteral("PDVK_FIN")) >= 0 &&
       !pdvkPass(c, isp, rbr, stavke, r, why))
     return false;
-  if (s.DCFG_PDV_APRAC == 1 && !paymentPass(c, isp, rbr, stavke, r, out, why)) return false;
+  if (s.DCFG_PDV_APRAC == 1 && !paymentPass(c, isp, rbr, stavke, r, prije, out, why)) return false;
   if (s.FINAKPII == 1 && stavke.FieldIndex(QStringLiteral("KPII_FIN")) >= 0 &&
       (!kpiPass(c, isp, rbr, stavke, r, "KPII", "I", why) ||
        !kpiPass(c, isp, rbr, stavke, r, "KPID", "D", why)))

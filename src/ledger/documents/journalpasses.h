@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/currency.h"
+#include "ledger/documents/sy_ufin.h"
 
 class DbConnection;
 class Recordset;
@@ -21,15 +22,22 @@ struct Radni {
 Radni RadniRetci(Recordset& stavke);
 
 // The lines of the entry brought in line with the working lines.
+// *zapisano gets the line rows inserted, rewritten or deleted.
 bool Stavke(DbConnection& c, const QString& isp, qint32 rbr, Recordset& stavke, const Radni& r,
-            QString* why);
+            int* zapisano, QString* why);
 
 struct Prolazi {
   QStringList napomene;
 };
+// What the passes need to know of the entry as it was stored before the save: the invoices
+// its lines named (their payment slots may point to it).
+struct Prije {
+  QList<sy_ufin::Racun> racuni;
+};
+bool PrijePohrane(DbConnection& c, const QString& isp, qint32 rbr, Prije* prije, QString* why);
 // The VAT-book, payment-link, KPI and work-order passes as the settings switch them.
 bool ProlaziPohrane(DbConnection& c, const QString& isp, qint32 rbr, Recordset& stavke,
-                    const Radni& r, Prolazi* out, QString* why);
+                    const Radni& r, const Prije& prije, Prolazi* out, QString* why);
 
 // The refusal of an entry whose key the VAT books hold a row of that no journal line wrote,
 // and the look for such a row.

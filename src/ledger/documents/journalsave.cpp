@@ -224,9 +224,11 @@ Rezultat Pohrani(DbConnection& c, const Pohrana& p) {
         if (typed) return failed(PdvkOdbijanje(z.isp, rbr), true);
       }
     }
-    if (!Stavke(c, z.isp, rbr, *p.stavke, radni, &why)) return failed(why);
+    Prije prije;
+    if (!PrijePohrane(c, z.isp, rbr, &prije, &why)) return failed(why);
+    if (!Stavke(c, z.isp, rbr, *p.stavke, radni, &result.stavkeZapisane, &why)) return failed(why);
     Prolazi prolazi;
-    if (!ProlaziPohrane(c, z.isp, rbr, *p.stavke, radni, &prolazi, &why)) return failed(why);
+    if (!ProlaziPohrane(c, z.isp, rbr, *p.stavke, radni, prije, &prolazi, &why)) return failed(why);
     if (!registryApart && p.prilozi) {
       SyLibClsDataBase* db = dreg::RegistryDatabase();
       if (!db || !dreg::SaveDocument(*db, fzgp.mid(4), QStringLiteral("FZGP"),

@@ -37,6 +37,8 @@ struct Rezultat {
   // What the save could not carry over and told the user after the commit (a payment beyond
   // the twelfth slot of an invoice).
   QStringList napomene;
+  // Line rows the save inserted, rewrote or deleted (an unchanged re-save writes none).
+  int stavkeZapisane = 0;
 };
 
 // The save. Checks come first and show their messages; nothing waits for the user inside

@@ -176,10 +176,14 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
                 key))
       return fail(why, c.lastError());
   }
-  // The payments the entry recorded in the VAT books.
+  // The payments the entry recorded in the VAT books, in the records of the invoices its
+  // lines named.
   if (exists && s.DCFG_PDV_APRAC == 1) {
     QList<qint64> cleared;
-    if (!sy_ufin::PdvkNaplateBrisiTemeljnicu(c, isp, rbr, why, &cleared)) return false;
+    QList<sy_ufin::Racun> racuni;
+    if (!sy_ufin::RacuniTemeljnice(c, isp, rbr, &racuni, why) ||
+        !sy_ufin::PdvkNaplateBrisiTemeljnicu(c, isp, rbr, why, &cleared, &racuni))
+      return false;
     for (qint64 id : cleared)
       if (!sy_ufin::KnjigeIzPdvk(c, id, why)) return false;
   }

@@ -1,6 +1,8 @@
 #include "ledger/documents/sy_ufin.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "company/sylibclsdatabase.h"
@@ -290,26 +292,63 @@ bool KpiStavkeFinBrisi(DbConnection& c, const QString& isp, qint32 rbr, qint32 p
 }
 
 bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr, QString* why,
-                                QList<qint64>* ids) {
+                                QList<qint64>* ids, const QList<Racun>* racuni) {
   const QString pdvk = ledger::Tablica("PDVK");
   bool exists = false;
   if (!ledger::Postoji(c, pdvk, &exists, why)) return false;
-  if (!exists) return true;
+  if (!exists || (racuni && racuni->isEmpty())) return true;
   const QString prefix = ledger::IdIsprave(isp, rbr) + QLatin1Char('/');
   const int L = int(prefix.size());
-  QStringList columns = {QStringLiteral("AUTOID"), QStringLiteral("PDVK_9UKI")}, any;
+  QStringList columns = {QStringLiteral("AUTOID"), QStringLiteral("PDVK_9UKI")};
   for (int n = 1; n <= 13; ++n) columns << slot(n, 'I') << slot(n, 'V');
-  QVariantList params;
-  for (int n = 1; n <= 12; ++n) {
-    any << c.dialect().left(QStringLiteral("COALESCE(%1, '')").arg(slot(n, 'V')), L) +
-               QStringLiteral(" = ?");
-    params << prefix;
-  }
+  columns << QStringLiteral("PDVK_RAC") << QStringLiteral("PDVK_PAR");
+  const auto points = [&](const QVector<QVariant>& row) {
+    for (int n = 1; n <= 12; ++n)
+      if (tradedb::text(row[1 + 2 * n]).left(L).compare(prefix, Qt::CaseInsensitive) == 0)
+        return true;
+    return false;
+  };
   DbResult r;
-  if (!c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY AUTOID")
-                   .arg(columns.join(QLatin1Char(',')), pdvk, any.join(QStringLiteral(" OR "))),
-               params, r))
-    return fail(why, c.lastError());
+  if (racuni) {
+    // Only the records of the invoices the entry's payment lines named: a slot is filled
+    // from a line of the same partner and invoice. Read by the invoice number's index.
+    QSet<QString> wanted, numbers;
+    for (const Racun& x : *racuni) {
+      wanted.insert(x.rac.trimmed().toUpper() + QLatin1Char('\x1f') + x.ans.trimmed().toUpper());
+      numbers.insert(x.rac.trimmed());
+    }
+    const QStringList list(numbers.begin(), numbers.end());
+    for (qsizetype from = 0; from < list.size(); from += 500) {
+      const QStringList part = list.mid(from, 500);
+      QVariantList params(part.begin(), part.end());
+      DbResult some;
+      if (!c.query(QStringLiteral("SELECT %1 FROM %2 WHERE PDVK_RAC IN (%3)")
+                       .arg(columns.join(QLatin1Char(',')), pdvk,
+                            QStringList(part.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                   params, some))
+        return fail(why, c.lastError());
+      r.columns = some.columns;
+      for (const auto& row : some.rows) {
+        const QString key = tradedb::text(row[28]).trimmed().toUpper() + QLatin1Char('\x1f') +
+                            tradedb::text(row[29]).trimmed().toUpper();
+        if (wanted.contains(key) && points(row)) r.rows << row;
+      }
+    }
+    std::sort(r.rows.begin(), r.rows.end(),
+              [](const auto& a, const auto& b) { return a[0].toLongLong() < b[0].toLongLong(); });
+  } else {
+    QStringList any;
+    QVariantList params;
+    for (int n = 1; n <= 12; ++n) {
+      any << c.dialect().left(QStringLiteral("COALESCE(%1, '')").arg(slot(n, 'V')), L) +
+                 QStringLiteral(" = ?");
+      params << prefix;
+    }
+    if (!c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY AUTOID")
+                     .arg(columns.join(QLatin1Char(',')), pdvk, any.join(QStringLiteral(" OR "))),
+                 params, r))
+      return fail(why, c.lastError());
+  }
   for (const auto& row : r.rows) {
     QStringList sets;
     QVariantList values;
@@ -339,76 +378,131 @@ bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr,
   return true;
 }
 
+bool RacuniTemeljnice(DbConnection& c, const QString& isp, qint32 rbr, QList<Racun>* racuni,
+                      QString* why) {
+  DbResult r;
+  if (!c.query(QStringLiteral("SELECT DISTINCT FPGP_ANS, FPGP_RAC FROM %1 WHERE FPGP_ISP = ? AND "
+                              "FPGP_RBR = ? AND FPGP_VPR BETWEEN 1 AND 4")
+                   .arg(ledger::Tablica("FPGP")),
+               {tradedb::key(isp, 3), rbr}, r))
+    return fail(why, c.lastError());
+  for (const auto& row : r.rows) *racuni << Racun{tradedb::text(row[0]), tradedb::text(row[1])};
+  return true;
+}
+
 bool PdvkNaplateIzFin(DbConnection& c, const QString& ans, const QString& rac, int vpr,
                       QString* why, qint64* id, QString* preko) {
-  if (id) *id = 0;
+  QList<Ishod> out;
+  if (!PdvkNaplateIzFinSvi(c, {Naplata{ans, rac, vpr}}, &out, why)) return false;
+  if (id) *id = out.isEmpty() ? 0 : out.front().id;
+  if (preko) *preko = out.isEmpty() ? QString() : out.front().preko;
+  return true;
+}
+
+bool PdvkNaplateIzFinSvi(DbConnection& c, const QList<Naplata>& racuni, QList<Ishod>* out,
+                         QString* why) {
   const QString pdvk = ledger::Tablica("PDVK");
   bool exists = false;
   if (!ledger::Postoji(c, pdvk, &exists, why)) return false;
-  if (!exists) return true;
-  const int X = vpr == 1 || vpr == 3 ? 1 : 2;
+  if (!exists || racuni.isEmpty()) return true;
+  // Invoices compare as the database compares their codes: cut to the column, trimmed, in
+  // any letter case.
+  const auto key = [](int x, const QVariant& rac, const QVariant& ans) {
+    return QString::number(x) + QLatin1Char('\x1f') +
+           tradedb::text(rac).left(20).trimmed().toUpper() + QLatin1Char('\x1f') +
+           tradedb::text(ans).left(10).trimmed().toUpper();
+  };
+  QStringList order;  // the invoices in the order asked, each once
+  QSet<QString> numbers;
+  for (const Naplata& n : racuni) {
+    const QString k = key(n.vpr == 1 || n.vpr == 3 ? 1 : 2, n.rac, n.ans);
+    if (!order.contains(k)) order << k;
+    numbers.insert(n.rac.left(20).trimmed());
+  }
+  const QStringList list(numbers.begin(), numbers.end());
+  // The records of those invoice numbers, and the journal's payment lines of them, each read
+  // at once by the invoice number's index.
   QStringList columns = {QStringLiteral("AUTOID"), QStringLiteral("PDVK_PAR"),
                          QStringLiteral("PDVK_RAC"), slot(13, 'I')};
   for (int n = 1; n <= 12; ++n) columns << uno(n);
-  DbResult rec;
-  // The first record by AUTOID, so that every save refills the same one.
-  if (!c.query(c.dialect().limit(QStringLiteral("SELECT %1 FROM %2 WHERE PDVK_PAR = ? AND PDVK_RAC "
-                                                "= ? AND PDVK_X = ? ORDER BY AUTOID")
-                                     .arg(columns.join(QLatin1Char(',')), pdvk),
-                                 1),
-               {tradedb::key(ans, 10), tradedb::key(rac, 20), X}, rec))
-    return fail(why, c.lastError());
-  if (rec.rows.isEmpty()) return true;
-  const auto& r = rec.rows[0];
-  const qint64 autoId = r[0].toLongLong();
-  DbResult lines;
-  if (!c.query(
-          QStringLiteral("SELECT FPGP_ISP, FPGP_RBR, FPGP_POZ, FPGP_DAT, FPGP_DUG, FPGP_POT, "
-                         "FPGP_VPL FROM %1 WHERE FPGP_RAC = ? AND FPGP_ANS = ? AND FPGP_VPR = ? "
-                         "ORDER BY FPGP_DAT, AUTOID")
-              .arg(ledger::Tablica("FPGP")),
-          {tradedb::key(tradedb::text(r[2]), 20), tradedb::key(tradedb::text(r[1]), 10),
-           X == 1 ? 3 : 4},
-          lines))
-    return fail(why, c.lastError());
-  QStringList sets;
-  QVariantList values;
-  Currency total = money(r[3]);
-  int used = 0;
-  for (const auto& l : lines.rows) {
-    const Currency amount = money(X == 1 ? l[4] : l[5]);
-    if (amount.raw() == 0) continue;
-    const QString link = Veza(tradedb::text(l[0]), tradedb::whole(l[1]), tradedb::whole(l[2]));
-    if (used == 12) {
-      if (preko && preko->isEmpty()) *preko = link;
-      continue;
+  columns << QStringLiteral("PDVK_X");
+  QHash<QString, QVector<QVariant>> record;  // the first record by AUTOID
+  QHash<QString, QVector<QVector<QVariant>>> payments;
+  for (qsizetype from = 0; from < list.size(); from += 500) {
+    const QStringList part = list.mid(from, 500);
+    const QVariantList params(part.begin(), part.end());
+    const QString marks = QStringList(part.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    DbResult found, lines;
+    if (!c.query(QStringLiteral("SELECT %1 FROM %2 WHERE PDVK_RAC IN (%3)")
+                     .arg(columns.join(QLatin1Char(',')), pdvk, marks),
+                 params, found) ||
+        !c.query(QStringLiteral("SELECT FPGP_ISP, FPGP_RBR, FPGP_POZ, FPGP_DAT, FPGP_DUG, "
+                                "FPGP_POT, FPGP_VPL, FPGP_RAC, FPGP_ANS, FPGP_VPR, AUTOID FROM %1 "
+                                "WHERE FPGP_RAC IN (%2) AND FPGP_VPR IN (3, 4)")
+                     .arg(ledger::Tablica("FPGP"), marks),
+                 params, lines))
+      return fail(why, c.lastError());
+    for (const auto& r : found.rows) {
+      const QString k = key(tradedb::whole(r[16]), r[2], r[1]);
+      auto it = record.find(k);
+      if (it == record.end() || r[0].toLongLong() < (*it)[0].toLongLong()) record.insert(k, r);
     }
-    ++used;
-    int kind = tradedb::whole(l[6]);
-    if (kind >= 4 || kind <= 0) kind = 2;
-    sets << slot(used, 'D') + QStringLiteral(" = ?") << slot(used, 'I') + QStringLiteral(" = ?")
-         << slot(used, 'N') + QStringLiteral(" = ?") << slot(used, 'V') + QStringLiteral(" = ?");
-    values << QDateTime(tradedb::date(l[3]), QTime(0, 0)) << QVariant::fromValue(amount) << kind
-           << link.left(20);
-    total += amount;
-    if (tradedb::whole(r[3 + used]) < 0) {
-      sets << uno(used) + QStringLiteral(" = ?");
-      values << 0;
+    for (const auto& l : lines.rows)
+      payments[key(tradedb::whole(l[9]) == 3 ? 1 : 2, l[7], l[8])] << l;
+  }
+  for (const QString& k : order) {
+    const auto it = record.constFind(k);
+    if (it == record.constEnd()) continue;
+    const QVector<QVariant>& r = *it;
+    const int X = tradedb::whole(r[16]);
+    QVector<QVector<QVariant>> lines = payments.value(k);
+    // By posting date, lines of one date in the order they were stored.
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+      const QDate da = tradedb::date(a[3]), db = tradedb::date(b[3]);
+      return da != db ? da < db : a[10].toLongLong() < b[10].toLongLong();
+    });
+    const qint64 autoId = r[0].toLongLong();
+    Ishod ishod{autoId, QString()};
+    QStringList sets;
+    QVariantList values;
+    Currency total = money(r[3]);
+    int used = 0;
+    for (const auto& l : lines) {
+      const Currency amount = money(X == 1 ? l[4] : l[5]);
+      if (amount.raw() == 0) continue;
+      const QString link = Veza(tradedb::text(l[0]), tradedb::whole(l[1]), tradedb::whole(l[2]));
+      if (used == 12) {
+        if (ishod.preko.isEmpty()) ishod.preko = link;
+        continue;
+      }
+      ++used;
+      int kind = tradedb::whole(l[6]);
+      if (kind >= 4 || kind <= 0) kind = 2;
+      sets << slot(used, 'D') + QStringLiteral(" = ?") << slot(used, 'I') + QStringLiteral(" = ?")
+           << slot(used, 'N') + QStringLiteral(" = ?") << slot(used, 'V') + QStringLiteral(" = ?");
+      values << QDateTime(tradedb::date(l[3]), QTime(0, 0)) << QVariant::fromValue(amount) << kind
+             << link.left(20);
+      total += amount;
+      if (tradedb::whole(r[3 + used]) < 0) {
+        sets << uno(used) + QStringLiteral(" = ?");
+        values << 0;
+      }
     }
+    for (int n = used + 1; n <= 12; ++n) {
+      sets << slot(n, 'D') + QStringLiteral(" = ?") << slot(n, 'I') + QStringLiteral(" = ?")
+           << slot(n, 'N') + QStringLiteral(" = ?") << slot(n, 'V') + QStringLiteral(" = ?");
+      values << emptyDay() << QVariant::fromValue(Currency()) << -1 << QString();
+    }
+    sets << QStringLiteral("PDVK_9UKI = ?");
+    values << QVariant::fromValue(total) << autoId;
+    if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
+                    .arg(pdvk, sets.join(QLatin1Char(','))),
+                values) ||
+        !KnjigeIzPdvk(c, autoId, why))
+      return why && why->isEmpty() ? fail(why, c.lastError()) : false;
+    if (out) *out << ishod;
   }
-  for (int n = used + 1; n <= 12; ++n) {
-    sets << slot(n, 'D') + QStringLiteral(" = ?") << slot(n, 'I') + QStringLiteral(" = ?")
-         << slot(n, 'N') + QStringLiteral(" = ?") << slot(n, 'V') + QStringLiteral(" = ?");
-    values << emptyDay() << QVariant::fromValue(Currency()) << -1 << QString();
-  }
-  sets << QStringLiteral("PDVK_9UKI = ?");
-  values << QVariant::fromValue(total) << autoId;
-  if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
-                  .arg(pdvk, sets.join(QLatin1Char(','))),
-              values))
-    return fail(why, c.lastError());
-  if (id) *id = autoId;
-  return KnjigeIzPdvk(c, autoId, why);
+  return true;
 }
 
 bool KnjigeIzPdvk(DbConnection& c, qint64 pdvkId, QString* why) {

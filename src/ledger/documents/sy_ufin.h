@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -37,16 +38,38 @@ bool KproStavkeBrisi(DbConnection& c, qint64 pdvkId, QString* why);
 bool KpiStavkeFinBrisi(DbConnection& c, const QString& isp, qint32 rbr, qint32 poz,
                        const QString& kpi, QString* why);
 
+// An invoice of a partner as journal lines name it (FPGP_ANS, FPGP_RAC).
+struct Racun {
+  QString ans, rac;
+};
 // Clears the slots 901 to 912 of every record that point into the entry (kind, number) and
-// recomputes PDVK_9UKI. *ids gets the records changed.
+// recomputes PDVK_9UKI. *ids gets the records changed. With racuni only the records of those
+// invoices are looked at (the invoices the entry's lines named, found by the invoice number's
+// index), without, every record of the year.
 bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr, QString* why,
-                                QList<qint64>* ids = nullptr);
+                                QList<qint64>* ids = nullptr, const QList<Racun>* racuni = nullptr);
+// The invoices (kinds 1 to 4) the stored lines of an entry name.
+bool RacuniTemeljnice(DbConnection& c, const QString& isp, qint32 rbr, QList<Racun>* racuni,
+                      QString* why);
 // Refills slots 901 to 912 of the partner's invoice record (book 1 for kinds 1 and 3, else
 // 2) from the year's payment lines in date order, then rebuilds its KPI rows (DCFG_PDV_AKPII)
 // and turnover rows (FINIRAFINKPR). A 13th payment is not recorded and goes to *preko (the
 // link of the first one left out). *id the record refilled (0: none).
 bool PdvkNaplateIzFin(DbConnection& c, const QString& ans, const QString& rac, int vpr,
                       QString* why, qint64* id = nullptr, QString* preko = nullptr);
+// The same for many invoices at once, each refilled as above: their records and payment lines
+// read together. *out gets the record refilled of each invoice that has one, in the order
+// asked, and the link of a thirteenth payment left out.
+struct Naplata {
+  QString ans, rac;
+  int vpr = 0;
+};
+struct Ishod {
+  qint64 id = 0;
+  QString preko;
+};
+bool PdvkNaplateIzFinSvi(DbConnection& c, const QList<Naplata>& racuni, QList<Ishod>* out,
+                         QString* why);
 // The KPI and turnover rows of a record rebuilt as the settings say.
 bool KnjigeIzPdvk(DbConnection& c, qint64 pdvkId, QString* why);
 
