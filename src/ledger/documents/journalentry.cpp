@@ -1,4 +1,5 @@
 #include "ledger/documents/journalentry.h"
+#include "ledger/documents/positionrows.h"
 
 #include <QDateTime>
 #include <vector>
@@ -159,22 +160,10 @@ QVariant asField(Recordset& rs, int field, const QVariant& v) {
   return v;
 }
 
-Currency money(const QVariant& v) {
-  if (!v.isValid() || v.isNull()) return {};
-  if (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>())
-    return v.value<Currency>();
-  return Currency::fromDouble(tradedb::num(v));
-}
-
 int column(const DbResult& r, const QString& name) {
   for (int i = 0; i < r.columns.size(); ++i)
     if (r.columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
-}
-
-bool fail(QString* why, const QString& text) {
-  if (why) *why = text;
-  return false;
 }
 
 // Every working field the stored row has, into the current (edited) record.
@@ -293,7 +282,7 @@ bool OpcijeForme_Spremi(DbConnection& c, const QString& field, qint32 value, QSt
   QString name;
   for (const char* f : fields)
     if (field.compare(QLatin1String(f), Qt::CaseInsensitive) == 0) name = QLatin1String(f);
-  if (name.isEmpty()) return fail(why, QStringLiteral("Nepoznata opcija: ") + field);
+  if (name.isEmpty()) return Odbij(why, QStringLiteral("Nepoznata opcija: ") + field);
   QString error;
   const bool ok = tradedb::changeOrInsert(
       c, QStringLiteral("UPDATE DOBR SET %1 = ? WHERE DOBR_SIF LIKE ?").arg(name),
@@ -304,7 +293,7 @@ bool OpcijeForme_Spremi(DbConnection& c, const QString& field, qint32 value, QSt
         return true;
       },
       &error);
-  return ok || fail(why, error);
+  return ok || Odbij(why, error);
 }
 
 QString Tablica(const char* code) {
@@ -321,7 +310,7 @@ QString VezaStavke(const QString& isp, qint32 rbr, qint32 poz) {
 
 bool ZaglavljeUcitaj(DbConnection& c, const QString& isp, qint32 rbr, Zaglavlje* z, QString* why) {
   const QString fzgp = Tablica("FZGP");
-  if (fzgp.isEmpty()) return fail(why, QStringLiteral("Poslovna godina nije zadana."));
+  if (fzgp.isEmpty()) return Odbij(why, QStringLiteral("Poslovna godina nije zadana."));
   QVector<QVariant> row;
   switch (tradedb::firstRow(c,
                             QStringLiteral("FZGP_ISP, FZGP_RBR, FZGP_DAT, FZGP_TXT, FZGP_DUG, "
@@ -330,9 +319,9 @@ bool ZaglavljeUcitaj(DbConnection& c, const QString& isp, qint32 rbr, Zaglavlje*
                             fzgp, QStringLiteral("FZGP_ISP = ? AND FZGP_RBR = ?"),
                             {tradedb::key(isp, 3), rbr}, &row)) {
     case tradedb::Found::Failed:
-      return fail(why, c.lastError());
+      return Odbij(why, c.lastError());
     case tradedb::Found::NoRow:
-      return fail(why, QStringLiteral("Isprava %1 ne postoji.").arg(IdIsprave(isp, rbr)));
+      return Odbij(why, QStringLiteral("Isprava %1 ne postoji.").arg(IdIsprave(isp, rbr)));
     case tradedb::Found::Row:
       break;
   }
@@ -341,10 +330,10 @@ bool ZaglavljeUcitaj(DbConnection& c, const QString& isp, qint32 rbr, Zaglavlje*
   const QDate d = tradedb::date(row[2]);
   z->dat = IsEmptyDate(d) ? QDate() : d;
   z->txt = tradedb::text(row[3]);
-  z->dug = money(row[4]);
-  z->pot = money(row[5]);
-  z->ddug = money(row[6]);
-  z->dpot = money(row[7]);
+  z->dug = Iznos(row[4]);
+  z->pot = Iznos(row[5]);
+  z->ddug = Iznos(row[6]);
+  z->dpot = Iznos(row[7]);
   z->kanal = tradedb::text(row[8]).trimmed();
   z->sta = qint16(tradedb::whole(row[9]));
   z->usr = tradedb::text(row[10]).trimmed();
@@ -361,7 +350,7 @@ bool Ucitaj(DbConnection& c, Zaglavlje* z, Recordset& stavke, Recordset* prilozi
                               "FPGP_POZ, AUTOID")
                    .arg(Tablica("FPGP")),
                key, lines))
-    return fail(why, c.lastError());
+    return Odbij(why, c.lastError());
   static const char* const copied[] = {
       "FPGP_POZ", "FPGP_DAT",  "FPGP_VPR",  "FPGP_DVO",  "FPGP_VAL",  "FPGP_VPL",      "FPGP_DUG",
       "FPGP_POT", "FPGP_DTEC", "FPGP_DDUG", "FPGP_DPOT", "FPGP_KON",  "FPGP_ANS",      "FPGP_RAC",
@@ -404,13 +393,13 @@ bool Ucitaj(DbConnection& c, Zaglavlje* z, Recordset& stavke, Recordset* prilozi
   Nazivi nazivi(c);
   for (int i = 0; i < lines.rows.size(); ++i) {
     const auto& row = lines.rows[i];
-    if (!stavke.AddNew()) return fail(why, stavke.LastError());
+    if (!stavke.AddNew()) return Odbij(why, stavke.LastError());
     for (int f = 0; f < stavke.FieldCount(); ++f)
       stavke.Fields(f).SetValue(zeroOfType(stavke.Fields(f).Type()));
     for (const auto& [f, col] : pairs)
       if (f >= 0 && col >= 0) stavke.Fields(f).SetValue(asField(stavke, f, row[col]));
     for (int t = 0; t < 4; ++t)
-      if (sums[t] >= 0) *totals[t] += money(row[sums[t]]);
+      if (sums[t] >= 0) *totals[t] += Iznos(row[sums[t]]);
     const qint32 poz = tradedb::whole(row[pozCol]);
     const int vpr = tradedb::whole(row[vprCol]);
     if ((vpr == 1 || vpr == 2) && pdvkAt.contains(poz)) {
@@ -420,7 +409,7 @@ bool Ucitaj(DbConnection& c, Zaglavlje* z, Recordset& stavke, Recordset* prilozi
       // A slot without an amount shows no cost share.
       for (int n = 1; n <= 13; ++n) {
         const int amount = column(pdvk, QStringLiteral("PDVK_%1I").arg(900 + n));
-        if (amount >= 0 && money(pdvk.rows[r][amount]).raw() == 0)
+        if (amount >= 0 && Iznos(pdvk.rows[r][amount]).raw() == 0)
           stavke.Fields(QStringLiteral("PDVK_UNO%1").arg(n, 2, 10, QLatin1Char('0'))).SetValue(-1);
       }
     }
@@ -437,7 +426,7 @@ bool Ucitaj(DbConnection& c, Zaglavlje* z, Recordset& stavke, Recordset* prilozi
       const QString ans = tradedb::text(row[column(lines, QStringLiteral("FPGP_ANS"))]).trimmed();
       stavke.Fields(nameField).SetValue(nazivi.naziv(kon, ans));
     }
-    if (!stavke.Update()) return fail(why, stavke.LastError());
+    if (!stavke.Update()) return Odbij(why, stavke.LastError());
   }
   stavke.MoveFirst();
 

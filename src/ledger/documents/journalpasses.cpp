@@ -16,16 +16,6 @@ namespace ledger {
 
 namespace {
 
-bool fail(QString* why, const QString& text) {
-  if (why) *why = text;
-  return false;
-}
-
-Currency money(const QVariant& v) {
-  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
-  return Currency::fromDouble(tradedb::num(v));
-}
-
 // The text columns' widths of a table, to cut what the working set holds wider.
 QHash<QString, int> widths(DbConnection& c, const QString& table) {
   QHash<QString, int> w;
@@ -62,7 +52,7 @@ bool pdvkPass(DbConnection& c, const QString& isp, qint32 rbr, Recordset& s, con
               QString* why) {
   const QString table = Tablica("PDVK");
   const QHash<QString, int> w = widths(c, table);
-  if (w.isEmpty()) return fail(why, QStringLiteral("Tablica %1 ne postoji.").arg(table));
+  if (w.isEmpty()) return Odbij(why, QStringLiteral("Tablica %1 ne postoji.").arg(table));
   PoPoziciji p;
   p.table = table;
   p.where = QStringLiteral("PDVK_TISP = ? AND PDVK_TRBR = ? AND COALESCE(PDVK_FIN, '') <> ''");
@@ -114,7 +104,7 @@ bool kpiPass(DbConnection& c, const QString& isp, qint32 rbr, Recordset& s, cons
     if (!any) return true;
     SyLibClsDataBase* db = app().dbCompany;
     if (!db || !sy_table::TableByNumber(*db, qstrcmp(code, "KPID") == 0 ? 209 : 208, QString()))
-      return fail(why, QStringLiteral("Tablica %1 ne postoji.").arg(table));
+      return Odbij(why, QStringLiteral("Tablica %1 ne postoji.").arg(table));
   }
   const QHash<QString, int> w = widths(c, table);
   PoPoziciji p;
@@ -149,7 +139,7 @@ bool workOrders(DbConnection& c, Recordset& s, const Radni& r, QString* why) {
     switch (tradedb::firstRow(c, QStringLiteral("DRNL_SIF"), QStringLiteral("DRNL"),
                               QStringLiteral("DRNL_SIF = ?"), {code}, nullptr)) {
       case tradedb::Found::Failed:
-        return fail(why, c.lastError());
+        return Odbij(why, c.lastError());
       case tradedb::Found::Row:
         continue;
       case tradedb::Found::NoRow:
@@ -158,7 +148,7 @@ bool workOrders(DbConnection& c, Recordset& s, const Radni& r, QString* why) {
     if (!insert) insert = std::make_unique<tradedb::RowInserter>(c, QStringLiteral("DRNL"));
     if (!insert->insert({{QStringLiteral("DRNL_SIF"), code},
                          {QStringLiteral("DRNL_NAZ"), QStringLiteral("RADNI NALOG ") + code}}))
-      return fail(why, insert->lastError());
+      return Odbij(why, insert->lastError());
   }
   return true;
 }
@@ -208,7 +198,7 @@ Radni RadniRetci(Recordset& stavke) {
   Currency* sums[4] = {&r.dug, &r.pot, &r.ddug, &r.dpot};
   for (int row : r.redoslijed)
     for (int i = 0; i < 4; ++i)
-      if (f[i] >= 0) *sums[i] += money(stavke.ValueAt(row, f[i]));
+      if (f[i] >= 0) *sums[i] += Iznos(stavke.ValueAt(row, f[i]));
   return r;
 }
 
@@ -216,7 +206,7 @@ bool Stavke(DbConnection& c, const QString& isp, qint32 rbr, Recordset& s, const
             int* zapisano, QString* why) {
   const QString table = Tablica("FPGP");
   const QHash<QString, int> w = widths(c, table);
-  if (w.isEmpty()) return fail(why, QStringLiteral("Tablica %1 ne postoji.").arg(table));
+  if (w.isEmpty()) return Odbij(why, QStringLiteral("Tablica %1 ne postoji.").arg(table));
   PoPoziciji p;
   p.table = table;
   p.where = QStringLiteral("FPGP_ISP = ? AND FPGP_RBR = ?");

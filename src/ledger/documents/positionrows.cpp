@@ -10,21 +10,22 @@ namespace ledger {
 
 namespace {
 
-bool fail(QString* why, const QString& text) {
-  if (why) *why = text;
-  return false;
-}
-
-Currency money(const QVariant& v) {
-  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
-  return Currency::fromDouble(tradedb::num(v));
-}
-
 bool missing(const QVariant& v) {
   return !v.isValid() || v.isNull();
 }
 
 }  // namespace
+
+Currency Iznos(const QVariant& v) {
+  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
+  if (!v.isValid() || v.isNull()) return {};
+  return Currency::fromDouble(tradedb::num(v));
+}
+
+bool Odbij(QString* why, const QString& text) {
+  if (why) *why = text;
+  return false;
+}
 
 bool IstaVrijednost(int adoType, const QVariant& stored, const QVariant& written) {
   switch (adoType) {
@@ -37,7 +38,7 @@ bool IstaVrijednost(int adoType, const QVariant& stored, const QVariant& written
   if (missing(stored) || missing(written)) return false;
   switch (adoType) {
     case AdoType::Currency:
-      return money(stored) == money(written);
+      return Iznos(stored) == Iznos(written);
     case AdoType::Date:
     case AdoType::DBTimeStamp:
       return tradedb::date(stored) == tradedb::date(written);
@@ -53,7 +54,7 @@ bool IstaVrijednost(int adoType, const QVariant& stored, const QVariant& written
 bool Postoji(DbConnection& c, const QString& table, bool* exists, QString* why) {
   *exists = false;
   DbResult settled;
-  if (!c.query(QStringLiteral("SELECT 1"), {}, settled)) return fail(why, c.lastError());
+  if (!c.query(QStringLiteral("SELECT 1"), {}, settled)) return Odbij(why, c.lastError());
   *exists = tradedb::tableExists(c, table);
   return true;
 }
@@ -65,11 +66,11 @@ bool Uskladi(DbConnection& c, const PoPoziciji& p, Zapis* z, QString* why) {
   if (!c.query(QStringLiteral("SELECT AUTOID, %2 FROM %1 WHERE %3 ORDER BY %4")
                    .arg(p.table, p.columns.join(QLatin1Char(',')), p.where, p.order),
                p.whereParams, stored))
-    return fail(why, c.lastError());
+    return Odbij(why, c.lastError());
   qsizetype first = 0;  // the first stored row still in use
   if (p.deleteAllWhenFewer && !stored.rows.isEmpty() && p.rows.size() < stored.rows.size()) {
     if (!c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(p.table, p.where), p.whereParams))
-      return fail(why, c.lastError());
+      return Odbij(why, c.lastError());
     out.deleted += int(stored.rows.size());
     first = stored.rows.size();
   }
@@ -88,7 +89,7 @@ bool Uskladi(DbConnection& c, const PoPoziciji& p, Zapis* z, QString* why) {
           !c.exec(
               QStringLiteral("UPDATE %1 SET %2 = -AUTOID WHERE AUTOID = ?").arg(p.table, p.park),
               {stored.rows[first + i][0]}))
-        return fail(why, c.lastError());
+        return Odbij(why, c.lastError());
   QStringList sets;
   for (const QString& col : p.columns) sets << col + QStringLiteral(" = ?");
   const QString update =
@@ -97,25 +98,25 @@ bool Uskladi(DbConnection& c, const PoPoziciji& p, Zapis* z, QString* why) {
     if (!differs(i, {})) continue;
     QVariantList params(p.rows[i].begin(), p.rows[i].end());
     params << stored.rows[first + i][0];
-    if (!c.exec(update, params)) return fail(why, c.lastError());
+    if (!c.exec(update, params)) return Odbij(why, c.lastError());
     ++out.updated;
   }
   std::unique_ptr<tradedb::RowInserter> insert;
   for (qsizetype i = kept; i < p.rows.size(); ++i) {
     if (!insert) {
       insert = std::make_unique<tradedb::RowInserter>(c, p.table);
-      if (!insert->ok()) return fail(why, QStringLiteral("Tablica %1 ne postoji.").arg(p.table));
+      if (!insert->ok()) return Odbij(why, QStringLiteral("Tablica %1 ne postoji.").arg(p.table));
     }
     docsave::Values values = p.onInsert;
     for (int col = 0; col < p.columns.size(); ++col)
       values << qMakePair(p.columns[col], p.rows[i][col]);
-    if (!insert->insert(values)) return fail(why, insert->lastError());
+    if (!insert->insert(values)) return Odbij(why, insert->lastError());
     ++out.inserted;
   }
   for (qsizetype i = first + kept; i < stored.rows.size(); ++i) {
     if (!c.exec(QStringLiteral("DELETE FROM %1 WHERE AUTOID = ?").arg(p.table),
                 {stored.rows[i][0]}))
-      return fail(why, c.lastError());
+      return Odbij(why, c.lastError());
     ++out.deleted;
   }
   return true;

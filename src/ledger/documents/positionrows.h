@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "core/currency.h"
 #include "docfamily/documents/docsave.h"
 
 class DbConnection;
@@ -12,6 +13,12 @@ class DbConnection;
 // the working set by position: the n-th new row overwrites the n-th stored row, but only when
 // a written column differs, new rows are added at the end, surplus stored rows deleted.
 namespace ledger {
+
+// Money of a value as read or held: a Currency as it is, a number to the ten-thousandth,
+// Null 0.
+Currency Iznos(const QVariant& v);
+// The reason of a refusal into *why (when given); false.
+bool Odbij(QString* why, const QString& text);
 
 struct PoPoziciji {
   QString table;

@@ -12,16 +12,6 @@ namespace postingservice {
 
 namespace {
 
-bool fail(QString* why, const QString& text) {
-  if (why) *why = text;
-  return false;
-}
-
-Currency money(const QVariant& v) {
-  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
-  return Currency::fromDouble(tradedb::num(v));
-}
-
 QVariant valueOf(const docsave::Values& values, const char* name) {
   for (const auto& [n, v] : values)
     if (n.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return v;
@@ -46,8 +36,8 @@ bool Zapisi(DbConnection& c, const Temeljnica& t, Zapisano* out, unitofwork::Fai
   const QString isp = t.isp.trimmed();
   Zapisano z;
   for (const auto& line : t.stavke) {
-    z.dug += money(valueOf(line, "FPGP_DUG"));
-    z.pot += money(valueOf(line, "FPGP_POT"));
+    z.dug += ledger::Iznos(valueOf(line, "FPGP_DUG"));
+    z.pot += ledger::Iznos(valueOf(line, "FPGP_POT"));
   }
   z.razlika = z.dug - z.pot;
   tradedb::RowInserter header(c, fzgp);
@@ -163,7 +153,7 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
                                 "COALESCE(PDVK_FIN, '') <> ''")
                      .arg(pdvk),
                  key, rows))
-      return fail(why, c.lastError());
+      return ledger::Odbij(why, c.lastError());
     for (const auto& r : rows.rows) {
       const qint64 id = r[0].toLongLong();
       if (!sy_ufin::KpiStavkeBrisi(c, id, why) ||
@@ -174,7 +164,7 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
                                "COALESCE(PDVK_FIN, '') <> ''")
                     .arg(pdvk),
                 key))
-      return fail(why, c.lastError());
+      return ledger::Odbij(why, c.lastError());
   }
   // The payments the entry recorded in the VAT books, in the records of the invoices its
   // lines named.
@@ -195,20 +185,20 @@ bool ObrisiRetke(DbConnection& c, const QString& isp, qint32 rbr, QString* why) 
                                          "COALESCE(KPII_FIN, '') <> ''")
                               .arg(table),
                           key))
-      return fail(why, c.lastError());
+      return ledger::Odbij(why, c.lastError());
   }
   const QString dreg = ledger::Tablica("DREG");
   if (!ledger::Postoji(c, dreg, &exists, why)) return false;
   if (app().session.settings.KVDATDREG != 1 && exists &&
       !c.exec(QStringLiteral("DELETE FROM %1 WHERE DREG_TIP = ? AND DREG_ID = ?").arg(dreg),
               {QStringLiteral("FZGP"), ledger::IdIsprave(isp, rbr)}))
-    return fail(why, c.lastError());
+    return ledger::Odbij(why, c.lastError());
   for (const char* table : {"FPGP", "FZGP"}) {
     const QString prefix = QLatin1String(table) + QLatin1Char('_');
     if (!c.exec(QStringLiteral("DELETE FROM %1 WHERE %2ISP = ? AND %2RBR = ?")
                     .arg(ledger::Tablica(table), prefix),
                 key))
-      return fail(why, c.lastError());
+      return ledger::Odbij(why, c.lastError());
   }
   return true;
 }

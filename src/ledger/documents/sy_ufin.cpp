@@ -17,16 +17,6 @@ namespace sy_ufin {
 
 namespace {
 
-bool fail(QString* why, const QString& text) {
-  if (why) *why = text;
-  return false;
-}
-
-Currency money(const QVariant& v) {
-  if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
-  return Currency::fromDouble(tradedb::num(v));
-}
-
 Currency round2(double v) {
   return Currency::fromDouble(Round(v, 2));
 }
@@ -46,13 +36,13 @@ QVariant emptyDay() {
 // The year's table, made when missing (the books the journal feeds).
 bool ensure(DbConnection& c, const char* code, int number, QString* table, QString* why) {
   *table = ledger::Tablica(code);
-  if (table->isEmpty()) return fail(why, QStringLiteral("Poslovna godina nije zadana."));
+  if (table->isEmpty()) return ledger::Odbij(why, QStringLiteral("Poslovna godina nije zadana."));
   bool exists = false;
   if (!ledger::Postoji(c, *table, &exists, why)) return false;
   if (exists) return true;
   SyLibClsDataBase* db = app().dbCompany;
   if (db && &db->Connection() == &c && sy_table::TableByNumber(*db, number, QString())) return true;
-  return fail(why, QStringLiteral("Tablica %1 ne postoji.").arg(*table));
+  return ledger::Odbij(why, QStringLiteral("Tablica %1 ne postoji.").arg(*table));
 }
 
 // The record by AUTOID, columns by upper-case name.
@@ -60,8 +50,9 @@ bool record(DbConnection& c, qint64 id, QVariantMap* row, QString* why) {
   DbResult r;
   if (!c.query(QStringLiteral("SELECT * FROM %1 WHERE AUTOID = ?").arg(ledger::Tablica("PDVK")),
                {id}, r))
-    return fail(why, c.lastError());
-  if (r.rows.isEmpty()) return fail(why, QStringLiteral("Zapis knjige URA/IRA ne postoji."));
+    return ledger::Odbij(why, c.lastError());
+  if (r.rows.isEmpty())
+    return ledger::Odbij(why, QStringLiteral("Zapis knjige URA/IRA ne postoji."));
   row->clear();
   for (int i = 0; i < r.columns.size(); ++i) row->insert(r.columns[i].name.toUpper(), r.rows[0][i]);
   return true;
@@ -91,7 +82,7 @@ QString Veza(const QString& isp, qint32 rbr, qint32 poz) {
 
 KpiIznosi KpiIzSlota(const QVariantMap& p, int n) {
   KpiIznosi k;
-  const auto m = [&](const QString& name) { return money(p.value(name)); };
+  const auto m = [&](const QString& name) { return ledger::Iznos(p.value(name)); };
   const auto sum = [&](const char* pattern) {
     Currency s;
     for (const char* rate : {"05", "10", "13", "22", "23", "25"})
@@ -194,7 +185,7 @@ bool KpiStavkeIzPdvk(DbConnection& c, qint64 pdvkId, QString* why) {
   const QString user = tradedb::user();
   const auto iznos = [](Currency v) { return QVariant::fromValue(v); };
   for (int n = 1; n <= 13; ++n) {
-    if (money(p.value(slot(n, 'I'))).raw() == 0) continue;
+    if (ledger::Iznos(p.value(slot(n, 'I'))).raw() == 0) continue;
     const KpiIznosi k = KpiIzSlota(p, n);
     QVector<QVariant> row = w.whereParams.toVector();
     row << n << QDateTime(tradedb::date(p.value(slot(n, 'D'))), QTime(0, 0)) << 0 << QString()
@@ -221,7 +212,7 @@ bool KpiStavkeIzPdvk(DbConnection& c, qint64 pdvkId, QString* why) {
   return c.exec(QStringLiteral("UPDATE %1 SET PDVK_KPII = ? WHERE AUTOID = ?")
                     .arg(ledger::Tablica("PDVK")),
                 {w.rows.isEmpty() ? QString() : link.left(20), pdvkId}) ||
-         fail(why, c.lastError());
+         ledger::Odbij(why, c.lastError());
 }
 
 bool KproStavkeIzPdvk(DbConnection& c, qint64 pdvkId, QString* why) {
@@ -241,7 +232,7 @@ bool KproStavkeIzPdvk(DbConnection& c, qint64 pdvkId, QString* why) {
                           QStringLiteral("KPRO_OST"), QStringLiteral("KPRO_SUK")};
   const QString partner = tradedb::text(p.value(QStringLiteral("PDVK_NPAR")));
   for (int n = 1; n <= 13; ++n) {
-    const Currency P = money(p.value(slot(n, 'I')));
+    const Currency P = ledger::Iznos(p.value(slot(n, 'I')));
     if (P.raw() == 0) continue;
     const QString veza = tradedb::text(p.value(slot(n, 'V'))).trimmed();
     const bool cash = tradedb::whole(p.value(slot(n, 'N'))) == 1;
@@ -262,7 +253,7 @@ bool KpiStavkeBrisi(DbConnection& c, qint64 pdvkId, QString* why) {
   QVariantMap p;
   if (!ensure(c, "KPII", 208, &kpii, why) || !record(c, pdvkId, &p, why)) return false;
   return c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(kpii, kRecordRows), kpiKey(p)) ||
-         fail(why, c.lastError());
+         ledger::Odbij(why, c.lastError());
 }
 
 bool KproStavkeBrisi(DbConnection& c, qint64 pdvkId, QString* why) {
@@ -274,7 +265,7 @@ bool KproStavkeBrisi(DbConnection& c, qint64 pdvkId, QString* why) {
   if (!ledger::Postoji(c, kpro, &exists, why)) return false;
   if (!exists) return true;
   return c.exec(QStringLiteral("DELETE FROM %1 WHERE KPRO_TEM = ?").arg(kpro), {recordLink(p)}) ||
-         fail(why, c.lastError());
+         ledger::Odbij(why, c.lastError());
 }
 
 bool KpiStavkeFinBrisi(DbConnection& c, const QString& isp, qint32 rbr, qint32 poz,
@@ -288,7 +279,7 @@ bool KpiStavkeFinBrisi(DbConnection& c, const QString& isp, qint32 rbr, qint32 p
                             "AND COALESCE(KPII_FIN, '') <> ''")
                  .arg(table),
              {tradedb::key(isp, 3), rbr, poz}) ||
-         fail(why, c.lastError());
+         ledger::Odbij(why, c.lastError());
 }
 
 bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr, QString* why,
@@ -326,7 +317,7 @@ bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr,
                        .arg(columns.join(QLatin1Char(',')), pdvk,
                             QStringList(part.size(), QStringLiteral("?")).join(QLatin1Char(','))),
                    params, some))
-        return fail(why, c.lastError());
+        return ledger::Odbij(why, c.lastError());
       r.columns = some.columns;
       for (const auto& row : some.rows) {
         const QString key = tradedb::text(row[28]).trimmed().toUpper() + QLatin1Char('\x1f') +
@@ -347,7 +338,7 @@ bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr,
     if (!c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY AUTOID")
                      .arg(columns.join(QLatin1Char(',')), pdvk, any.join(QStringLiteral(" OR "))),
                  params, r))
-      return fail(why, c.lastError());
+      return ledger::Odbij(why, c.lastError());
   }
   for (const auto& row : r.rows) {
     QStringList sets;
@@ -360,11 +351,11 @@ bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr,
              << slot(n, 'N') + QStringLiteral(" = ?") << slot(n, 'V') + QStringLiteral(" = ?");
         values << emptyDay() << QVariant::fromValue(Currency()) << -1 << QString();
       } else {
-        total += money(row[2 * n]);
+        total += ledger::Iznos(row[2 * n]);
       }
     }
     total = Round(total, 2);
-    if (total != money(row[1])) {
+    if (total != ledger::Iznos(row[1])) {
       sets << QStringLiteral("PDVK_9UKI = ?");
       values << QVariant::fromValue(total);
     }
@@ -372,7 +363,7 @@ bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr,
     if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
                     .arg(pdvk, sets.join(QLatin1Char(','))),
                 values))
-      return fail(why, c.lastError());
+      return ledger::Odbij(why, c.lastError());
     if (ids) *ids << row[0].toLongLong();
   }
   return true;
@@ -385,7 +376,7 @@ bool RacuniTemeljnice(DbConnection& c, const QString& isp, qint32 rbr, QList<Rac
                               "FPGP_RBR = ? AND FPGP_VPR BETWEEN 1 AND 4")
                    .arg(ledger::Tablica("FPGP")),
                {tradedb::key(isp, 3), rbr}, r))
-    return fail(why, c.lastError());
+    return ledger::Odbij(why, c.lastError());
   for (const auto& row : r.rows) *racuni << Racun{tradedb::text(row[0]), tradedb::text(row[1])};
   return true;
 }
@@ -441,7 +432,7 @@ bool PdvkNaplateIzFinSvi(DbConnection& c, const QList<Naplata>& racuni, QList<Is
                                 "WHERE FPGP_RAC IN (%2) AND FPGP_VPR IN (3, 4)")
                      .arg(ledger::Tablica("FPGP"), marks),
                  params, lines))
-      return fail(why, c.lastError());
+      return ledger::Odbij(why, c.lastError());
     for (const auto& r : found.rows) {
       const QString k = key(tradedb::whole(r[16]), r[2], r[1]);
       auto it = record.find(k);
@@ -465,10 +456,10 @@ bool PdvkNaplateIzFinSvi(DbConnection& c, const QList<Naplata>& racuni, QList<Is
     Ishod ishod{autoId, QString()};
     QStringList sets;
     QVariantList values;
-    Currency total = money(r[3]);
+    Currency total = ledger::Iznos(r[3]);
     int used = 0;
     for (const auto& l : lines) {
-      const Currency amount = money(X == 1 ? l[4] : l[5]);
+      const Currency amount = ledger::Iznos(X == 1 ? l[4] : l[5]);
       if (amount.raw() == 0) continue;
       const QString link = Veza(tradedb::text(l[0]), tradedb::whole(l[1]), tradedb::whole(l[2]));
       if (used == 12) {
@@ -499,7 +490,7 @@ bool PdvkNaplateIzFinSvi(DbConnection& c, const QList<Naplata>& racuni, QList<Is
                     .arg(pdvk, sets.join(QLatin1Char(','))),
                 values) ||
         !KnjigeIzPdvk(c, autoId, why))
-      return why && why->isEmpty() ? fail(why, c.lastError()) : false;
+      return why && why->isEmpty() ? ledger::Odbij(why, c.lastError()) : false;
     if (out) *out << ishod;
   }
   return true;
