@@ -135,14 +135,16 @@ bool RowInserter::insert(const QVector<QPair<QString, QVariant>>& values, bool i
   if (columns_.isEmpty()) return false;
   QStringList names, marks;
   QVariantList params;
+  // The last value given for a column counts.
+  QHash<QString, qsizetype> given;
+  given.reserve(values.size());
+  for (qsizetype i = 0; i < values.size(); ++i) given.insert(values[i].first.toUpper(), i);
   for (const DbColumn& col : columns_) {
     if (col.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0) continue;
-    QVariant v = zeroOf(col);
-    for (const auto& [name, value] : values)
-      if (name.compare(col.name, Qt::CaseInsensitive) == 0) v = value;
+    const auto it = given.constFind(col.name.toUpper());
     names << col.name;
     marks << QStringLiteral("?");
-    params << v;
+    params << (it == given.constEnd() ? zeroOf(col) : values[*it].second);
   }
   QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                     .arg(table_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
