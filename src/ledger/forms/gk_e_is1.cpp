@@ -236,10 +236,6 @@ void gk_e_is1::firstActivation() {
   }
 }
 
-void gk_e_is1::LookUp(QWidget* ctrl) {
-  Q_UNUSED(ctrl);
-}
-
 bool gk_e_is1::Stavka_Otvori(int how) {
   // The line editor is its own form; until it is there a line command changes nothing.
   Q_UNUSED(how);

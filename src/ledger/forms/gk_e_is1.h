@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/currency.h"
@@ -111,6 +112,10 @@ class gk_e_is1 : public DocHeaderForm {
   bool pocetnoStanje(const QString& isp);
   void pdvkKljucevi();
   void datumPozicija(const QDate& dat);
+  void everyLine(const std::function<void(Recordset&)>& change);
+  // The entry written whole; the number used is put into tdbn_fzgp_rbr. False, with the
+  // failure shown, when nothing was stored.
+  bool spremi();
   bool datumNapusten();
   void showTotals();
   void addTotals(Currency dug, Currency pot, Currency ddug, Currency dpot);

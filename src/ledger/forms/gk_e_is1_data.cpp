@@ -57,12 +57,45 @@ bool gk_e_is1::pocetnoStanje(const QString& isp) {
   return r.found() && !r.value(0).isNull() && r.value(0).toInt() == 0;
 }
 
-void gk_e_is1::pdvkKljucevi() {}
+// Each line of the working set in turn, the current line kept.
+void gk_e_is1::everyLine(const std::function<void(Recordset&)>& change) {
+  Recordset& l = *lines_;
+  if (l.RecordCount() == 0) return;
+  const RsBookmark at = l.Bookmark();
+  for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+    change(l);
+    if (l.EditMode() != 0) l.Update();
+  }
+  l.SetBookmark(at);
+}
 
-void gk_e_is1::datumPozicija(const QDate&) {}
+void gk_e_is1::pdvkKljucevi() {
+  if (app().session.settings.DCFG_FIN_APDVK != 1 || lines_->FieldIndex(QStringLiteral("PDVK_TISP")) < 0)
+    return;
+  const QString isp = kind();
+  const qint32 rbr = number();
+  everyLine([&](Recordset& l) {
+    const int vpr = l.Fields(QStringLiteral("FPGP_VPR")).Value().toInt();
+    if (vpr != 1 && vpr != 2) return;
+    RsField tisp = l.Fields(QStringLiteral("PDVK_TISP")), trbr = l.Fields(QStringLiteral("PDVK_TRBR"));
+    if (tisp.Value().toString().trimmed() != isp || trbr.Value().toInt() != rbr) {
+      tisp.SetValue(isp);
+      trbr.SetValue(rbr);
+    }
+  });
+}
+
+void gk_e_is1::datumPozicija(const QDate& dat) {
+  const bool pdvk = lines_->FieldIndex(QStringLiteral("PDVK_DAT")) >= 0;
+  everyLine([&](Recordset& l) {
+    l.Fields(QStringLiteral("FPGP_DAT")).SetValue(dat);
+    if (pdvk) l.Fields(QStringLiteral("PDVK_DAT")).SetValue(dat);
+  });
+}
 
 void gk_e_is1::Stavke_Ucitaj() {}
 
-bool gk_e_is1::Pohrani() {
+
+bool gk_e_is1::spremi() {
   return false;
 }
