@@ -114,9 +114,8 @@ void DocHeaderForm::proposeNumber() {
 
 void DocHeaderForm::Isprava_Izlaz() {
   if (mode_ != View && chkb_update->isChecked()) {
-    const int answer = app().msg.MsgBox(
-        QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?"),
-        closeButtons_ + askStyle_, app().appTitle);
+    const int answer =
+        app().msg.MsgBox(closeQuestion_, closeButtons_ + askStyle_, app().appTitle);
     if (answer == SyLibClsMsg::Yes) {
       Pohrani();
       return;

@@ -104,7 +104,9 @@ class DocHeaderForm : public SyFormDialog {
 
   const QString module_;
   const int askStyle_;
-  // The closing question offers Cancel, which keeps the form open, when this is YesNoCancel.
+  // The closing question, and its buttons: Cancel, offered by YesNoCancel, keeps the form open.
+  QString closeQuestion_ =
+      QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?");
   int closeButtons_ = SyLibClsMsg::YesNo;
   int mode_ = New;
   Recordset* list_ = nullptr;

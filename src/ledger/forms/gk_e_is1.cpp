@@ -9,13 +9,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "codes/sy_util_guards.h"
-#include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "company/sy_util_companydate.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "dbtools/attachments/dregattachments.h"
+#include "ledger/documents/journalheader.h"
 #include "dbtools/forms/dregpanel.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -46,6 +45,32 @@ QDate todayInYear() {
                        : today.year();
   const QDate d(year, today.month(), today.day());
   return d.isValid() ? d : QDate(year, 3, 1);
+}
+
+
+// The entry of the header recordset's current row as it is stored there.
+ledger::Zaglavlje storedHeader(Recordset& h) {
+  ledger::Zaglavlje z;
+  if (!onRow(h)) return z;
+  z.isp = field(h, "FZGP_ISP").toString().trimmed();
+  z.rbr = field(h, "FZGP_RBR").toInt();
+  z.kanal = field(h, "FZGP_KANAL").toString();
+  z.sta = qint16(field(h, "FZGP_STA").toInt());
+  z.usr = field(h, "FZGP_USR").toString().trimmed();
+  z.timestamp = field(h, "FZGP_TIMESTAMP").toString();
+  return z;
+}
+
+// The mode an entry opens in, after the rights; -1 when refused.
+int allowed(ledger::Nacin wanted, Recordset& h) {
+  if (wanted != ledger::Nacin::Dodavanje && !onRow(h)) return -1;
+  const ledger::Zaglavlje z = storedHeader(h);
+  const ledger::Nacin mode = ledger::NacinOtvaranja(wanted, z.sta);
+  return ledger::PravoOtvaranja(mode, z.usr) ? int(mode) : -1;
+}
+
+const char* captionOf(int mode) {
+  return mode == gk_e_is1::View ? "Uvid u ispravu..." : "Ispravak isprave...";
 }
 
 }  // namespace
@@ -98,9 +123,10 @@ gk_e_is1::gk_e_is1(QWidget* parent)
     CtrlArray.Add(w);
   connect(tdbt_fzgp_isp, &QLineEdit::textChanged, this, &gk_e_is1::ispChanged);
 
+  closeQuestion_ = ledger::ZatvaranjePitanje();
   lines_ = radniSkup();
   if (!lines_) lines_ = std::make_unique<Recordset>();
-  dreg_ = dreg::NewTmpDreg();
+  dreg_ = ledger::TmpRs992();
   if (!dreg_) dreg_ = std::make_unique<Recordset>();
   Prilozi->Bind(dreg_.get(), QStringLiteral("FZGP"), [this] { return dregId(); });
   gridColumns();
@@ -111,39 +137,37 @@ gk_e_is1::gk_e_is1(QWidget* parent)
 
 gk_e_is1::~gk_e_is1() = default;
 
-void gk_e_is1::Isprava_Add(Recordset& prsFZGP, Recordset* prsFPGP, const QString& listFilter) {
+void gk_e_is1::Isprava_Add(Recordset& prsFZGP, Recordset*, const QString& listFilter) {
+  if (allowed(ledger::Nacin::Dodavanje, prsFZGP) < 0) return;
   gk_e_is1 f;
-  f.open(Add, prsFZGP, prsFPGP, listFilter);
+  f.open(Add, prsFZGP, listFilter);
   f.run(QStringLiteral("Dodavanje isprave..."));
 }
 
-void gk_e_is1::Isprava_Edit(Recordset& prsFZGP, Recordset* prsFPGP) {
-  if (!onRow(prsFZGP) || !sy_util::CheckPravoPristup(QString())) return;
-  // A locked entry is shown, not changed: the save would store it unlocked.
-  if (sy_util::CheckSlogZakljucan(qint16(field(prsFZGP, "FZGP_STA").toInt()))) {
-    Isprava_View(prsFZGP, prsFPGP);
-    return;
-  }
-  if (!sy_util::CheckPravoUpis(QString(), field(prsFZGP, "FZGP_USR").toString().trimmed()))
-    return;
+void gk_e_is1::Isprava_Edit(Recordset& prsFZGP, Recordset*) {
+  // A locked entry is shown, not changed.
+  const int mode = allowed(ledger::Nacin::Ispravak, prsFZGP);
+  if (mode < 0) return;
   gk_e_is1 f;
-  f.open(Edit, prsFZGP, prsFPGP, {});
-  f.run(QStringLiteral("Ispravak isprave..."));
+  f.open(mode, prsFZGP, {});
+  f.run(QString::fromUtf8(captionOf(mode)));
 }
 
-void gk_e_is1::Isprava_View(Recordset& prsFZGP, Recordset* prsFPGP) {
-  if (!onRow(prsFZGP) || !sy_util::CheckPravoPristup(QString())) return;
+void gk_e_is1::Isprava_View(Recordset& prsFZGP, Recordset*) {
+  if (allowed(ledger::Nacin::Pregled, prsFZGP) < 0) return;
   gk_e_is1 f;
-  f.open(View, prsFZGP, prsFPGP, {});
-  f.run(QStringLiteral("Uvid u ispravu..."));
+  f.open(View, prsFZGP, {});
+  f.run(QString::fromUtf8(captionOf(View)));
 }
 
-void gk_e_is1::Isprava_Clone(Recordset& prsFZGP, Recordset* prsFPGP) {
-  if (!onRow(prsFZGP)) return;
+void gk_e_is1::Isprava_Clone(Recordset& prsFZGP, Recordset*) {
+  if (!onRow(prsFZGP) || allowed(ledger::Nacin::Dodavanje, prsFZGP) < 0) return;
   gk_e_is1 f;
-  f.prepare(Add, prsFZGP, prsFPGP);
+  f.prepare(Add, prsFZGP);
   f.Zaglavlje_Prikazi();
   f.Stavke_Ucitaj();
+  // A copy is a new entry: it names no posting document, whatever the source did.
+  f.loaded_ = ledger::Zaglavlje();
   f.tdbn_fzgp_rbr->setValue(f.sljedeciBroj({}, f.kind()));
   f.tdbd_fzgp_dat->setValue(todayInYear());
   f.finishOpen(true);
@@ -156,20 +180,19 @@ int gk_e_is1::run(const QString& caption) {
   return exec();
 }
 
-void gk_e_is1::prepare(int mode, Recordset& header, Recordset* lines) {
+void gk_e_is1::prepare(int mode, Recordset& header) {
   beginOpen(mode, header);
-  fpgp_ = lines;
   origin_ = Typed;
   savedIsp_.clear();
   savedRbr_ = 0;
-  writer_ = mode == Edit ? field(header, "FZGP_USR").toString().trimmed() : QString();
+  loaded_ = mode == Add ? ledger::Zaglavlje() : storedHeader(header);
   readOptions();
   clearHeader();
   Prilozi->SetReadOnly(mode == View);
 }
 
-void gk_e_is1::open(int mode, Recordset& header, Recordset* lines, const QString& listFilter) {
-  prepare(mode, header, lines);
+void gk_e_is1::open(int mode, Recordset& header, const QString& listFilter) {
+  prepare(mode, header);
   if (mode == Add) {
     QString isp;
     if (listFilter != QLatin1String("<Sve>")) isp = listFilter.left(3).trimmed();
@@ -224,7 +247,7 @@ qint32 gk_e_is1::number() const {
 }
 
 QString gk_e_is1::dregId() const {
-  return kind() + QLatin1Char('/') + QString::number(number());
+  return ledger::IdIsprave(kind(), number());
 }
 
 void gk_e_is1::firstActivation() {

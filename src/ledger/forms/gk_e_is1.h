@@ -1,11 +1,11 @@
 #pragma once
 #include <QDate>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "core/currency.h"
 #include "docfamily/forms/docheaderform.h"
+#include "ledger/documents/journalentry.h"
 
 class QCheckBox;
 class QFrame;
@@ -33,10 +33,10 @@ class gk_e_is1 : public DocHeaderForm {
   explicit gk_e_is1(QWidget* parent = nullptr);
   ~gk_e_is1() override;
 
-  // The entries. listFilter is the kind filter of the journal-entry list ("<Sve>" for all);
-  // lines is the caller's line recordset, replaced by the entry's own stored lines when
-  // they are loaded. Edit and view check the read right, edit also the write right with
-  // the entry's writer; a locked entry opened for editing is shown in view mode.
+  // The entries. listFilter is the kind filter of the journal-entry list ("<Sve>" for all).
+  // The form reads the entry's lines itself; prsFPGP, the caller's line recordset, is taken
+  // and left alone. Each entry checks the read right, add and edit also the write right,
+  // edit with the entry's writer; a locked entry opened for editing is shown in view mode.
   static void Isprava_Add(Recordset& prsFZGP, Recordset* prsFPGP = nullptr,
                           const QString& listFilter = {});
   static void Isprava_Edit(Recordset& prsFZGP, Recordset* prsFPGP = nullptr);
@@ -48,8 +48,6 @@ class gk_e_is1 : public DocHeaderForm {
   bool Pohrani() override;
   // Kind, number, date and period before a line or attachment command.
   bool Zaglavlje_Provjera() override;
-  // The save's balance rule (DCFG_FIN_RAV): true when the entry may be saved.
-  bool Provjera_Ravnoteze();
 
   Recordset& Attachments() { return *dreg_; }
   // The kind and number the last successful save stored (empty and 0 before).
@@ -101,8 +99,8 @@ class gk_e_is1 : public DocHeaderForm {
   void gridColumns();
   void popUpMenu();
   void readOptions();
-  void open(int mode, Recordset& header, Recordset* lines, const QString& listFilter);
-  void prepare(int mode, Recordset& header, Recordset* lines);
+  void open(int mode, Recordset& header, const QString& listFilter);
+  void prepare(int mode, Recordset& header);
   void clearHeader();
   void Zaglavlje_Prikazi();
   void Stavke_Ucitaj();
@@ -112,13 +110,14 @@ class gk_e_is1 : public DocHeaderForm {
   bool pocetnoStanje(const QString& isp);
   void pdvkKljucevi();
   void datumPozicija(const QDate& dat);
-  void everyLine(const std::function<void(Recordset&)>& change);
   // The entry written whole; the number used is put into tdbn_fzgp_rbr. False, with the
-  // failure shown, when nothing was stored.
+  // refusal or failure shown, when nothing was stored.
   bool spremi();
+  void naSpremljenu();
   bool datumNapusten();
   void showTotals();
   void addTotals(Currency dug, Currency pot, Currency ddug, Currency dpot);
+  ledger::Zaglavlje zaglavlje() const;
   QString kind() const;
   qint32 number() const;
   QString dregId() const;
@@ -126,10 +125,9 @@ class gk_e_is1 : public DocHeaderForm {
   int run(const QString& caption);
 
   std::unique_ptr<Recordset> dreg_;
-  std::unique_ptr<Recordset> ownLines_;  // the entry's stored lines, once loaded
-  Recordset* fpgp_ = nullptr;            // the line table recordset
   int origin_ = Typed;
-  QString writer_;  // FZGP_USR of the entry opened for editing
+  ledger::OpcijeForme opcije_;
+  ledger::Zaglavlje loaded_;  // the entry as loaded: its link, state, writer and stamp
   QString savedIsp_;
   qint32 savedRbr_ = 0;
 };

@@ -1,48 +1,35 @@
-// What the journal-entry form reads and writes of its entry.
-#include "company/dbfirstrow.h"
+// What the journal-entry form reads and writes of its entry, through the ledger's documents.
+#include <QCheckBox>
+#include <QTabWidget>
+
 #include "company/recordset.h"
-#include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
-#include "docfamily/documents/workingset.h"
+#include "ledger/documents/journalheader.h"
+#include "ledger/documents/journalsave.h"
 #include "ledger/forms/gk_e_is1.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
 
 namespace {
 
-QString year() {
-  return app().company ? app().company->CompanyGod : QString();
+DbConnection& conn() {
+  return app().dbCompany->Connection();
 }
 
 }  // namespace
 
 std::unique_ptr<Recordset> gk_e_is1::radniSkup() {
-  static const workingset::Polje fields[] = {
-      {"FPGP_POZ", AdoType::Integer, 0},  {"FPGP_DAT", AdoType::Date, 0},
-      {"FPGP_VPR", AdoType::SmallInt, 0}, {"FPGP_KON", AdoType::VarWChar, 8},
-      {"FPGP_ANS", AdoType::VarWChar, 10}, {"FPGP_TXT", AdoType::VarWChar, 40},
-      {"FPGP_DUG", AdoType::Currency, 0}, {"FPGP_POT", AdoType::Currency, 0},
-      {"FPGP_DDUG", AdoType::Currency, 0}, {"FPGP_DPOT", AdoType::Currency, 0},
-      {"FPGP_PDV", AdoType::VarWChar, 1},  {"FPGP_KPI", AdoType::VarWChar, 1}};
-  return workingset::Novi(fields, QStringLiteral("gk_e_is1"), "TmpRs991");
+  return ledger::TmpRs991(ledger::SkupIzPostavki(app().session.settings));
 }
 
 qint32 gk_e_is1::sljedeciBroj(const QString&, const QString& isp) {
-  if (!app().dbCompany) return 0;
-  const DbFirstRow r =
-      QueryFirstRow(app().dbCompany->Connection(),
-                    QStringLiteral("SELECT MAX(FZGP_RBR) FROM FZGP") + year() +
-                        QStringLiteral(" WHERE FZGP_ISP = ?"),
-                    {isp.trimmed()});
-  return r.found() ? r.value(0).toInt() + 1 : 0;
+  return app().dbCompany ? ledger::SljedeciBroj(conn(), isp) : 0;
 }
 
 bool gk_e_is1::brojPostoji(const QString&, const QString& isp, qint32 rbr) {
-  if (!app().dbCompany) return false;
-  return QueryFirstRow(app().dbCompany->Connection(),
-                       QStringLiteral("SELECT FZGP_RBR FROM FZGP") + year() +
-                           QStringLiteral(" WHERE FZGP_ISP = ? AND FZGP_RBR = ?"),
-                       {isp.trimmed(), rbr})
-      .found();
+  return app().dbCompany && ledger::BrojPostoji(conn(), isp, rbr);
 }
 
 QString gk_e_is1::brojPostojiPoruka() const {
@@ -50,52 +37,94 @@ QString gk_e_is1::brojPostojiPoruka() const {
 }
 
 bool gk_e_is1::pocetnoStanje(const QString& isp) {
-  if (!app().dbCompany || isp.isEmpty()) return false;
-  const DbFirstRow r = QueryFirstRow(app().dbCompany->Connection(),
-                                     QStringLiteral("SELECT FISP_TIP FROM FISP WHERE FISP_SIF = ?"),
-                                     {isp});
-  return r.found() && !r.value(0).isNull() && r.value(0).toInt() == 0;
-}
-
-// Each line of the working set in turn, the current line kept.
-void gk_e_is1::everyLine(const std::function<void(Recordset&)>& change) {
-  Recordset& l = *lines_;
-  if (l.RecordCount() == 0) return;
-  const RsBookmark at = l.Bookmark();
-  for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
-    change(l);
-    if (l.EditMode() != 0) l.Update();
-  }
-  l.SetBookmark(at);
+  return app().dbCompany && !isp.isEmpty() && ledger::PocetnoStanje(conn(), isp);
 }
 
 void gk_e_is1::pdvkKljucevi() {
-  if (app().session.settings.DCFG_FIN_APDVK != 1 || lines_->FieldIndex(QStringLiteral("PDVK_TISP")) < 0)
-    return;
-  const QString isp = kind();
-  const qint32 rbr = number();
-  everyLine([&](Recordset& l) {
-    const int vpr = l.Fields(QStringLiteral("FPGP_VPR")).Value().toInt();
-    if (vpr != 1 && vpr != 2) return;
-    RsField tisp = l.Fields(QStringLiteral("PDVK_TISP")), trbr = l.Fields(QStringLiteral("PDVK_TRBR"));
-    if (tisp.Value().toString().trimmed() != isp || trbr.Value().toInt() != rbr) {
-      tisp.SetValue(isp);
-      trbr.SetValue(rbr);
-    }
-  });
+  if (app().session.settings.DCFG_FIN_APDVK == 1)
+    ledger::PdvkKljucPromijeni(*lines_, kind(), number());
 }
 
 void gk_e_is1::datumPozicija(const QDate& dat) {
-  const bool pdvk = lines_->FieldIndex(QStringLiteral("PDVK_DAT")) >= 0;
-  everyLine([&](Recordset& l) {
-    l.Fields(QStringLiteral("FPGP_DAT")).SetValue(dat);
-    if (pdvk) l.Fields(QStringLiteral("PDVK_DAT")).SetValue(dat);
-  });
+  const QString question = ledger::DatumPozicijaPitanje(opcije_, *lines_, dat);
+  if (!question.isEmpty() &&
+      app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                       app().appTitle) == SyLibClsMsg::Yes)
+    ledger::DatumPozicijaPromijeni(*lines_, dat);
 }
 
-void gk_e_is1::Stavke_Ucitaj() {}
+void gk_e_is1::readOptions() {
+  opcije_ = app().dbCompany ? ledger::OpcijeForme_Ucitaj(conn()) : ledger::OpcijeForme();
+  chkb_kvfinisp_chpzu->setChecked(opcije_.chpzu == 1);
+  chkb_kvfinisp_chkzt->setChecked(opcije_.chkzt == 1);
+  chkb_kvfinisp_chkir->setChecked(opcije_.chkir == 1);
+  chkb_kvfinisp_chpoa->setChecked(opcije_.chpoa == 1);
+  chkb_kvfinisp_chizt->setChecked(opcije_.chizt == 1);
+  tdbn_kvfinisp_chanv->setValue(opcije_.chanv);
+}
 
+void gk_e_is1::Stavke_Ucitaj() {
+  if (!app().dbCompany) return;
+  loaded_.isp = kind();
+  loaded_.rbr = number();
+  QString why;
+  if (!ledger::Ucitaj(conn(), &loaded_, *lines_, dreg_.get(), &why))
+    app().err.Log(0, why, QStringLiteral("gk_e_is1"), QStringLiteral("Stavke_Ucitaj"),
+                  QStringLiteral("gk_e_is1"));
+  lines_->MoveFirst();
+  for (const auto& [n, c] : {std::pair{tdbn_fzgp_dug, loaded_.dug}, {tdbn_fzgp_pot, loaded_.pot},
+                             {tdbn_fzgp_ddug, loaded_.ddug}, {tdbn_fzgp_dpot, loaded_.dpot}})
+    n->setValue(QVariant::fromValue(c));
+  showTotals();
+}
+
+bool gk_e_is1::Pohrani() {
+  if (mode_ == View) {
+    closing_ = true;
+    accept();
+    return true;
+  }
+  if (!spremi()) return false;
+  chkb_update->setChecked(false);
+  closing_ = true;
+  accept();
+  return true;
+}
 
 bool gk_e_is1::spremi() {
-  return false;
+  if (!app().dbCompany) return false;
+  ledger::Pohrana p;
+  p.nacin = ledger::Nacin(mode_);
+  p.izvor = ledger::Izvor(origin_);
+  p.zaglavlje = zaglavlje();
+  p.stavke = lines_.get();
+  p.prilozi = dreg_.get();
+  const ledger::Rezultat r = ledger::Pohrani(conn(), p);
+  tdbt_fzgp_isp->setValue(p.zaglavlje.isp.trimmed());
+  if (!r.ok) {
+    if (r.polje == ledger::Polje::Isp) backTo(tdbt_fzgp_isp);
+    if (r.polje == ledger::Polje::Rbr) backTo(tdbn_fzgp_rbr);
+    if (r.polje == ledger::Polje::Dat) backTo(tdbd_fzgp_dat);
+    return false;
+  }
+  // The number used, which the save may have moved upwards, and the totals stored.
+  tdbn_fzgp_rbr->setValue(r.rbr);
+  for (const auto& [n, c] : {std::pair{tdbn_fzgp_dug, r.dug}, {tdbn_fzgp_pot, r.pot},
+                             {tdbn_fzgp_ddug, r.ddug}, {tdbn_fzgp_dpot, r.dpot}})
+    n->setValue(QVariant::fromValue(c));
+  showTotals();
+  savedIsp_ = r.isp;
+  savedRbr_ = r.rbr;
+  naSpremljenu();
+  return true;
+}
+
+// The caller's header recordset is read again and stands on the stored entry.
+void gk_e_is1::naSpremljenu() {
+  Recordset& h = *list_;
+  if (!h.IsOpen() || !h.Requery()) return;
+  for (h.MoveFirst(); !h.Eof(); h.MoveNext())
+    if (h.Fields(QStringLiteral("FZGP_ISP")).Value().toString().trimmed() == savedIsp_ &&
+        h.Fields(QStringLiteral("FZGP_RBR")).Value().toInt() == savedRbr_)
+      return;
 }

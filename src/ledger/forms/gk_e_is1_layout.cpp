@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "company/dbfirstrow.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -188,25 +187,4 @@ void gk_e_is1::popUpMenu() {
   separator();
   item("savetmpfile", "&Pohrani stavke temeljnice u tmp datoteku");
   item("opentmpfile", "&Učitaj stavke temeljnice iz tmp datoteke");
-}
-
-void gk_e_is1::readOptions() {
-  for (QCheckBox* c : {chkb_kvfinisp_chpzu, chkb_kvfinisp_chkzt, chkb_kvfinisp_chkir,
-                       chkb_kvfinisp_chpoa, chkb_kvfinisp_chizt})
-    c->setChecked(false);
-  tdbn_kvfinisp_chanv->setValue(0);
-  if (!app().dbCompany) return;
-  const DbFirstRow row = QueryFirstRow(
-      app().dbCompany->Connection(),
-      QStringLiteral("SELECT DOBR_CHPZU, DOBR_CHKZT, DOBR_CHKIR, DOBR_CHPOA, DOBR_CHANV, "
-                     "DOBR_CHIZT FROM DOBR WHERE DOBR_SIF = ?"),
-      {QStringLiteral("KVFINISP")});
-  if (!row.found()) return;
-  const auto on = [&row](const char* f) { return row.value(QLatin1String(f)).toInt() == 1; };
-  chkb_kvfinisp_chpzu->setChecked(on("DOBR_CHPZU"));
-  chkb_kvfinisp_chkzt->setChecked(on("DOBR_CHKZT"));
-  chkb_kvfinisp_chkir->setChecked(on("DOBR_CHKIR"));
-  chkb_kvfinisp_chpoa->setChecked(on("DOBR_CHPOA"));
-  chkb_kvfinisp_chizt->setChecked(on("DOBR_CHIZT"));
-  tdbn_kvfinisp_chanv->setValue(row.value(QStringLiteral("DOBR_CHANV")).toDouble());
 }

@@ -7,11 +7,11 @@
 
 #include "codes/codelookup.h"
 #include "codes/sy_util_guards.h"
-#include "codes/sy_util_validators.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "ledger/documents/journalheader.h"
 #include "ledger/forms/gk_e_is1.h"
 #include "lookup/sy_brsif.h"
 #include "ui/formparts.h"
@@ -76,77 +76,47 @@ void gk_e_is1::CtrlArray_LostFocus(QWidget* ctrl) {
 }
 
 bool gk_e_is1::datumNapusten() {
-  if (tdbd_fzgp_dat->isNull()) {
+  if (tdbd_fzgp_dat->isNull() || !sy_util::CheckDatumRazdoblje(tdbd_fzgp_dat->date(), -1)) {
     tdbd_fzgp_dat->setFocus();
     return false;
   }
-  const QDate dat = tdbd_fzgp_dat->date();
-  if (!sy_util::CheckDatumRazdoblje(dat, -1)) {
-    tdbd_fzgp_dat->setFocus();
-    return false;
-  }
-  Recordset& l = *lines_;
-  if (chkb_kvfinisp_chkzt->isChecked() || l.RecordCount() == 0 || l.Eof() || l.Bof())
-    return true;
-  const QDate current = l.Fields(QStringLiteral("FPGP_DAT")).Value().toDate();
-  if (current == dat) return true;
-  if (app().msg.MsgBox(QStringLiteral("Datum zaglavlja isprave je različit od datuma pozicija!\r\n"
-                                      "Želite li izvesti promjenu datuma svih pozicija isprave?"),
-                       SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                       app().appTitle) == SyLibClsMsg::Yes)
-    datumPozicija(dat);
+  datumPozicija(tdbd_fzgp_dat->date());
   return true;
+}
+
+ledger::Zaglavlje gk_e_is1::zaglavlje() const {
+  ledger::Zaglavlje z = loaded_;
+  z.isp = kind();
+  z.rbr = number();
+  z.dat = tdbd_fzgp_dat->date();
+  z.txt = tdbt_fzgp_txt->value().toString();
+  return z;
 }
 
 bool gk_e_is1::Zaglavlje_Provjera() {
-  if (mode_ == View) return true;
-  if (!sy_util::CheckSifTemeljnica(kind())) {
-    backTo(tdbt_fzgp_isp);
-    return false;
-  }
-  if (number() <= 0) {
-    codelookup::warn(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."));
-    backTo(tdbn_fzgp_rbr);
-    return false;
-  }
-  if (tdbd_fzgp_dat->isNull()) {
-    codelookup::warn(QStringLiteral("Obvezan je ispravan unos datuma isprave."));
-    backTo(tdbd_fzgp_dat);
-    return false;
-  }
-  if (!sy_util::CheckDatumRazdoblje(tdbd_fzgp_dat->date(), -1)) {
-    backTo(tdbd_fzgp_dat);
-    return false;
-  }
-  return true;
-}
-
-bool gk_e_is1::Provjera_Ravnoteze() {
-  const Currency dug = tdbn_fzgp_dug->toCurrency(), pot = tdbn_fzgp_pot->toCurrency();
-  if (dug == pot) return true;
-  switch (app().session.settings.DCFG_FIN_RAV) {
-    case 0:  // an empty setting is "Da"
-    case 1:
-      QApplication::beep();
-      codelookup::warn(QStringLiteral("Dugovna i potražna strana moraju biti jednake!"));
-      return false;
-    case 3:
-      return app().msg.MsgBox(QStringLiteral("Dugovna i potražna strana nisu jednake!\r\n"
-                                             "Želite li nastaviti?"),
-                              SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                              app().appTitle) == SyLibClsMsg::Yes;
-    default:
+  switch (ledger::ProvjeraStavki(ledger::Nacin(mode_), zaglavlje())) {
+    case ledger::Polje::Nijedno:
       return true;
+    case ledger::Polje::Isp:
+      backTo(tdbt_fzgp_isp);
+      break;
+    case ledger::Polje::Rbr:
+      backTo(tdbn_fzgp_rbr);
+      break;
+    case ledger::Polje::Dat:
+      backTo(tdbd_fzgp_dat);
+      break;
   }
+  return false;
 }
 
 void gk_e_is1::showTotals() {
-  const Currency dug = tdbn_fzgp_dug->toCurrency(), pot = tdbn_fzgp_pot->toCurrency();
-  const Currency zero;
-  tdbn_fzgp_sdug->setValue(QVariant::fromValue(dug > pot ? dug - pot : zero));
-  tdbn_fzgp_spot->setValue(QVariant::fromValue(pot > dug ? pot - dug : zero));
-  tdbn_fzgp_sdug->setVisible(dug > pot);
-  tdbn_fzgp_spot->setVisible(pot > dug);
+  const ledger::Razlika r =
+      ledger::RazlikaSalda(tdbn_fzgp_dug->toCurrency(), tdbn_fzgp_pot->toCurrency());
+  tdbn_fzgp_sdug->setValue(QVariant::fromValue(r.dug));
+  tdbn_fzgp_spot->setValue(QVariant::fromValue(r.pot));
+  tdbn_fzgp_sdug->setVisible(r.dug > Currency());
+  tdbn_fzgp_spot->setVisible(r.pot > Currency());
 }
 
 void gk_e_is1::addTotals(Currency dug, Currency pot, Currency ddug, Currency dpot) {

@@ -21,7 +21,7 @@ using uitest::onModal;
 
 namespace {
 
-const QString kChanged = QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?");
+const QString kChanged = QStringLiteral("ISPRAVA JE MIJENJANA!\r\nŽelite li spremiti promjene?");
 
 // A key to whatever has the focus in the form, making it the active window again first.
 void keyIn(QWidget* form, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -236,22 +236,22 @@ TEST_P(GkEIs1Test, HeaderChecksRefuseWithTheirMessages) {
       EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
       EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.field));
     }
-    // A date outside the business year stops the save before anything else.
+    // A number of an entry of the kind is said as the field is left, and the next one shown.
     typeInto(f, "tdbt_fzgp_isp", QStringLiteral("TEM"));
+    f->tdbd_fzgp_dat->setValue(QDate(2024, 3, 12));
+    typeInto(f, "tdbn_fzgp_rbr", QStringLiteral("15"));
+    f->tdbt_fzgp_txt->setFocus();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Broj isprave postoji.")});
+    EXPECT_EQ(f->tdbn_fzgp_rbr->toDouble(), 17);
+
+    // A date outside the business year stops the save before anything else.
     f->tdbd_fzgp_dat->setValue(QDate(2023, 12, 31));
-    shown();
     keyIn(f, Qt::Key_F2, Qt::ShiftModifier);
     const QStringList period = shown();
     ASSERT_EQ(period.size(), 1);
     EXPECT_TRUE(period[0].startsWith(
         QStringLiteral("DATUM ISPRAVE NIJE U OKVIRU RAZDOBLJA POSLOVNE GODINE!\r\n")))
         << period[0].toStdString();
-
-    // A number of an entry of the kind is said as the field is left, and the next one shown.
-    typeInto(f, "tdbn_fzgp_rbr", QStringLiteral("15"));
-    f->tdbt_fzgp_txt->setFocus();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Broj isprave postoji.")});
-    EXPECT_EQ(f->tdbn_fzgp_rbr->toDouble(), 17);
     f->done(0);
   });
   EXPECT_EQ(d->rowCount(QStringLiteral("FZGP2024")), 2);
