@@ -114,8 +114,7 @@ void DocHeaderForm::proposeNumber() {
 
 void DocHeaderForm::Isprava_Izlaz() {
   if (mode_ != View && chkb_update->isChecked()) {
-    const int answer =
-        app().msg.MsgBox(closeQuestion_, closeButtons_ + askStyle_, app().appTitle);
+    const int answer = app().msg.MsgBox(closeQuestion_, closeButtons_ + askStyle_, app().appTitle);
     if (answer == SyLibClsMsg::Yes) {
       Pohrani();
       return;

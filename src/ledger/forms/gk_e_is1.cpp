@@ -14,8 +14,8 @@
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "dbtools/attachments/dregattachments.h"
-#include "ledger/documents/journalheader.h"
 #include "dbtools/forms/dregpanel.h"
+#include "ledger/documents/journalheader.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -46,7 +46,6 @@ QDate todayInYear() {
   const QDate d(year, today.month(), today.day());
   return d.isValid() ? d : QDate(year, 3, 1);
 }
-
 
 // The entry of the header recordset's current row as it is stored there.
 ledger::Zaglavlje storedHeader(Recordset& h) {
@@ -215,8 +214,7 @@ void gk_e_is1::clearHeader() {
   tdbt_fzgp_isp->setValue(QString());
   tdbd_fzgp_dat->setValue(QVariant());
   tdbt_fzgp_txt->setValue(QString());
-  for (TdbNumber* n : {tdbn_fzgp_rbr, tdbn_fzgp_dug, tdbn_fzgp_pot, tdbn_fzgp_ddug,
-                       tdbn_fzgp_dpot})
+  for (TdbNumber* n : {tdbn_fzgp_rbr, tdbn_fzgp_dug, tdbn_fzgp_pot, tdbn_fzgp_ddug, tdbn_fzgp_dpot})
     n->setValue(0);
   lines_->Close();
   lines_->Open();
@@ -230,8 +228,7 @@ void gk_e_is1::Zaglavlje_Prikazi() {
   const QDate dat = field(h, "FZGP_DAT").toDate();
   tdbt_fzgp_isp->setValue(field(h, "FZGP_ISP").toString().trimmed());
   tdbn_fzgp_rbr->setValue(field(h, "FZGP_RBR").toInt());
-  tdbd_fzgp_dat->setValue(dat.isValid() && dat != QDate(1899, 12, 30) ? QVariant(dat)
-                                                                        : QVariant());
+  tdbd_fzgp_dat->setValue(dat.isValid() && dat != QDate(1899, 12, 30) ? QVariant(dat) : QVariant());
   tdbt_fzgp_txt->setValue(field(h, "FZGP_TXT").toString());
   tdbn_fzgp_dug->setValue(field(h, "FZGP_DUG"));
   tdbn_fzgp_pot->setValue(field(h, "FZGP_POT"));

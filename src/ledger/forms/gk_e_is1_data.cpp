@@ -48,8 +48,8 @@ void gk_e_is1::pdvkKljucevi() {
 void gk_e_is1::datumPozicija(const QDate& dat) {
   const QString question = ledger::DatumPozicijaPitanje(opcije_, *lines_, dat);
   if (!question.isEmpty() &&
-      app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                       app().appTitle) == SyLibClsMsg::Yes)
+      app().msg.MsgBox(question, SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle) ==
+          SyLibClsMsg::Yes)
     ledger::DatumPozicijaPromijeni(*lines_, dat);
 }
 
@@ -72,8 +72,10 @@ void gk_e_is1::Stavke_Ucitaj() {
     app().err.Log(0, why, QStringLiteral("gk_e_is1"), QStringLiteral("Stavke_Ucitaj"),
                   QStringLiteral("gk_e_is1"));
   lines_->MoveFirst();
-  for (const auto& [n, c] : {std::pair{tdbn_fzgp_dug, loaded_.dug}, {tdbn_fzgp_pot, loaded_.pot},
-                             {tdbn_fzgp_ddug, loaded_.ddug}, {tdbn_fzgp_dpot, loaded_.dpot}})
+  for (const auto& [n, c] : {std::pair{tdbn_fzgp_dug, loaded_.dug},
+                             {tdbn_fzgp_pot, loaded_.pot},
+                             {tdbn_fzgp_ddug, loaded_.ddug},
+                             {tdbn_fzgp_dpot, loaded_.dpot}})
     n->setValue(QVariant::fromValue(c));
   showTotals();
 }
@@ -109,8 +111,10 @@ bool gk_e_is1::spremi() {
   }
   // The number used, which the save may have moved upwards, and the totals stored.
   tdbn_fzgp_rbr->setValue(r.rbr);
-  for (const auto& [n, c] : {std::pair{tdbn_fzgp_dug, r.dug}, {tdbn_fzgp_pot, r.pot},
-                             {tdbn_fzgp_ddug, r.ddug}, {tdbn_fzgp_dpot, r.dpot}})
+  for (const auto& [n, c] : {std::pair{tdbn_fzgp_dug, r.dug},
+                             {tdbn_fzgp_pot, r.pot},
+                             {tdbn_fzgp_ddug, r.ddug},
+                             {tdbn_fzgp_dpot, r.dpot}})
     n->setValue(QVariant::fromValue(c));
   showTotals();
   savedIsp_ = r.isp;

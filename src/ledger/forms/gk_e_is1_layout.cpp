@@ -85,8 +85,8 @@ void gk_e_is1::buildLines(QWidget* page) {
   tdbn_fzgp_dpot = numberBox(fraPozicije, "tdbn_fzgp_dpot", kAmount);
   tdbn_fzgp_sdug = numberBox(fraPozicije, "tdbn_fzgp_sdug", kAmount);
   tdbn_fzgp_spot = numberBox(fraPozicije, "tdbn_fzgp_spot", kAmount);
-  for (TdbNumber* n : {tdbn_fzgp_dug, tdbn_fzgp_pot, tdbn_fzgp_ddug, tdbn_fzgp_dpot,
-                       tdbn_fzgp_sdug, tdbn_fzgp_spot})
+  for (TdbNumber* n : {tdbn_fzgp_dug, tdbn_fzgp_pot, tdbn_fzgp_ddug, tdbn_fzgp_dpot, tdbn_fzgp_sdug,
+                       tdbn_fzgp_spot})
     n->setReadOnly(true);
   totals->addWidget(new QLabel(QStringLiteral("Duguje / Potražuje:"), fraPozicije), 0, 1);
   totals->addWidget(tdbn_fzgp_dug, 0, 2);

@@ -16,11 +16,11 @@
 #include "lookup/sy_brsif.h"
 #include "ui/formparts.h"
 #include "ui/sy_keys.h"
-#include "ui/twips.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
+#include "ui/twips.h"
 
 namespace {
 

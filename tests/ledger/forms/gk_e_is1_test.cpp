@@ -1,11 +1,13 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
 #include "company/sy_util_companydate.h"
+#include "dbtools/forms/dregpanel.h"
 #include "ledger/forms/gk_e_is1.h"
 #include "ledger/forms/registerforms.h"
 #include "ledgerformdb.h"
@@ -217,8 +219,7 @@ TEST_P(GkEIs1Test, HeaderChecksRefuseWithTheirMessages) {
       {"XYZ", "20", "12.03.2024", "Obvezan je ispravan unos šifre isprave (temeljnice).",
        "tdbt_fzgp_isp"},
       {"STA", "20", "12.03.2024", "Šifra isprave (temeljnica) nije aktivna!", "tdbt_fzgp_isp"},
-      {"TEM", "0", "12.03.2024", "Obvezan je ispravan unos rednog broja isprave.",
-       "tdbn_fzgp_rbr"},
+      {"TEM", "0", "12.03.2024", "Obvezan je ispravan unos rednog broja isprave.", "tdbn_fzgp_rbr"},
       {"TEM", "20", "", "Obvezan je ispravan unos datuma isprave.", "tdbd_fzgp_dat"},
   };
   open("Isprava_Add", list(), [&](gk_e_is1* f) {
@@ -260,7 +261,8 @@ TEST_P(GkEIs1Test, HeaderChecksRefuseWithTheirMessages) {
 // An unbalanced entry: "Da" refuses it, "Ne - upozori" asks and saves only after Yes, "Ne"
 // saves it as it is.
 TEST_P(GkEIs1Test, BalanceRuleOfTheCompany) {
-  const QString ask = QStringLiteral("Dugovna i potražna strana nisu jednake!\r\nŽelite li nastaviti?");
+  const QString ask =
+      QStringLiteral("Dugovna i potražna strana nisu jednake!\r\nŽelite li nastaviti?");
   struct Case {
     qint16 rav;
     int answer;
@@ -337,6 +339,40 @@ TEST_P(GkEIs1Test, EditKeepsThePostingLinkAndACloneEmptiesIt) {
             2);
   EXPECT_EQ(stored(15).value(QStringLiteral("FZGP_KANAL")).toString(),
             QStringLiteral("ZNAB:01/KAL/7"));
+}
+
+// A file added on the tab PRILOZI is stored with the entry under its bare name and comes back
+// with it.
+TEST_P(GkEIs1Test, AttachmentsAreSavedWithTheEntry) {
+  const QString path = d->t.path(QStringLiteral("a.pdf"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("%PDF a") == 6);
+  file.close();
+  open("Isprava_Edit", list(), [&](gk_e_is1* f) {
+    f->TabOne_Zaglavlje->setCurrentIndex(1);
+    f->Prilozi->ChooseFiles = [&](const QString&, const QString&, const QString&, const QString&) {
+      return QStringList{path};
+    };
+    onModal([](QWidget* dialog) {
+      QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdb_dreg_file")),
+                        Qt::LeftButton);
+      uitest::key(Qt::Key_F2, Qt::ShiftModifier);
+    });
+    f->Prilozi->cmdb_dreg_poz_add->click();
+    EXPECT_EQ(f->Attachments().RecordCount(), 1);
+    keyIn(f, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_FALSE(f->isVisible());
+  });
+  const QVariantMap a = d->row(QStringLiteral("SELECT * FROM DREG2024 WHERE DREG_TIP = 'FZGP'"));
+  EXPECT_EQ(a.value(QStringLiteral("DREG_ID")).toString(), QStringLiteral("TEM/15"));
+  EXPECT_EQ(a.value(QStringLiteral("DREG_FILE")).toString(), QStringLiteral("a.pdf"));
+  EXPECT_EQ(a.value(QStringLiteral("DREG_DATALEN")).toInt(), 6);
+  EXPECT_EQ(stored(15).value(QStringLiteral("FZGP_DREG")).toInt(), 1);
+  open("Isprava_View", list(), [](gk_e_is1* f) {
+    EXPECT_EQ(f->Attachments().RecordCount(), 1);
+    EXPECT_FALSE(f->Prilozi->cmdb_dreg_poz_add->isEnabled());
+    keyIn(f, Qt::Key_Escape);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GkEIs1Test, ::testing::ValuesIn(testProviders()), providerName);

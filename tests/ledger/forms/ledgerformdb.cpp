@@ -50,8 +50,9 @@ bool LedgerFormDb::prepare() {
                                    {"FZGP_STA", 0},
                                    {"FZGP_USR", "marko"},
                                    {"FZGP_KANAL", rbr == 15 ? "ZNAB:01/KAL/7" : ""}});
-  for (const auto& [rbr, poz, kon, dug, pot] :
-       {std::tuple{15, 1, "1200", 100.0, 0.0}, {15, 2, "7500", 0.0, 100.0}, {16, 1, "1200", 40.0, 0.0}})
+  for (const auto& [rbr, poz, kon, dug, pot] : {std::tuple{15, 1, "1200", 100.0, 0.0},
+                                                {15, 2, "7500", 0.0, 100.0},
+                                                {16, 1, "1200", 40.0, 0.0}})
     ok = ok && insert("FPGP2024", {{"FPGP_ISP", "TEM"},
                                    {"FPGP_RBR", rbr},
                                    {"FPGP_POZ", poz},
@@ -72,12 +73,14 @@ void LedgerFormTest::SetUp() {
 
 Recordset& LedgerFormTest::list(const char* isp, int rbr) {
   list_ = std::make_unique<Recordset>();
-  EXPECT_TRUE(list_->Open(QStringLiteral("SELECT * FROM FZGP2024 ORDER BY FZGP_ISP, FZGP_RBR"), db()))
+  EXPECT_TRUE(
+      list_->Open(QStringLiteral("SELECT * FROM FZGP2024 ORDER BY FZGP_ISP, FZGP_RBR"), db()))
       << list_->LastError().toStdString();
   list_->MoveFirst();
-  while (!list_->Eof() && !(list_->Fields(QStringLiteral("FZGP_ISP")).Value().toString().trimmed() ==
-                                QLatin1String(isp) &&
-                            list_->Fields(QStringLiteral("FZGP_RBR")).Value().toInt() == rbr))
+  while (!list_->Eof() &&
+         !(list_->Fields(QStringLiteral("FZGP_ISP")).Value().toString().trimmed() ==
+               QLatin1String(isp) &&
+           list_->Fields(QStringLiteral("FZGP_RBR")).Value().toInt() == rbr))
     list_->MoveNext();
   return *list_;
 }
