@@ -121,6 +121,10 @@ TEST_P(GkEIs1Test, OpensInAddEditAndViewMode) {
     EXPECT_TRUE(f->tdbt_fzgp_isp->isEnabled());
     EXPECT_EQ(f->Lines().RecordCount(), 0);
     EXPECT_EQ(f->Attachments().RecordCount(), 0);
+    // An opening-balance kind dates the entry 1 January; each kind proposes its next number.
+    typeInto(f, "tdbt_fzgp_isp", QStringLiteral("PS"));
+    EXPECT_EQ(f->tdbd_fzgp_dat->date(), QDate(2024, 1, 1));
+    EXPECT_EQ(f->tdbn_fzgp_rbr->toDouble(), 1);
     keyIn(f, Qt::Key_Escape);
   });
   EXPECT_EQ(shown(), QStringList());
