@@ -54,16 +54,16 @@ bool OpcijeForme_Spremi(DbConnection& c, const QString& field, qint32 value, QSt
 
 // The header of an entry as the form shows it and the save writes it.
 struct Zaglavlje {
-  QString isp;  // journal kind, 3 characters
+  QString isp{};  // journal kind, 3 characters
   qint32 rbr = 0;
-  QDate dat;  // invalid: empty
-  QString txt;
-  Currency dug, pot, ddug, dpot;  // totals of the lines
+  QDate dat{};  // invalid: empty
+  QString txt{};
+  Currency dug{}, pot{}, ddug{}, dpot{};  // totals of the lines
   // As stored when loaded (the save compares and keeps them).
-  QString kanal;  // FZGP_KANAL: the document that posted the entry
+  QString kanal{};  // FZGP_KANAL: the document that posted the entry
   qint16 sta = 0;
-  QString usr;
-  QString timestamp;
+  QString usr{};
+  QString timestamp{};
 };
 
 // The stored header of kind and number; false when there is none (or it cannot be read).

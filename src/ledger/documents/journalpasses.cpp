@@ -108,7 +108,9 @@ bool kpiPass(DbConnection& c, const QString& isp, qint32 rbr, Recordset& s, cons
   for (int row : r.redoslijed)
     any = any ||
           (text(s, row, "FPGP_KPI") == QLatin1String(mark) && !text(s, row, "KPII_FIN").isEmpty());
-  if (!tradedb::tableExists(c, table)) {
+  bool exists = false;
+  if (!Postoji(c, table, &exists, why)) return false;
+  if (!exists) {
     if (!any) return true;
     SyLibClsDataBase* db = app().dbCompany;
     if (!db || !sy_table::TableByNumber(*db, qstrcmp(code, "KPID") == 0 ? 209 : 208, QString()))

@@ -61,7 +61,9 @@ QString PdvkOdbijanje(const QString& isp, qint32 rbr) {
 bool PdvkUpisanaRucno(DbConnection& c, const QString& isp, qint32 rbr, bool* found, QString* why) {
   *found = false;
   const QString pdvk = Tablica("PDVK");
-  if (!tradedb::tableExists(c, pdvk)) return true;
+  bool exists = false;
+  if (!Postoji(c, pdvk, &exists, why)) return false;
+  if (!exists) return true;
   const tradedb::Found f = tradedb::firstRow(
       c, QStringLiteral("AUTOID"), pdvk,
       QStringLiteral("PDVK_TISP = ? AND PDVK_TRBR = ? AND COALESCE(PDVK_FIN, '') = ''"),

@@ -50,6 +50,14 @@ bool IstaVrijednost(int adoType, const QVariant& stored, const QVariant& written
   }
 }
 
+bool Postoji(DbConnection& c, const QString& table, bool* exists, QString* why) {
+  *exists = false;
+  DbResult settled;
+  if (!c.query(QStringLiteral("SELECT 1"), {}, settled)) return fail(why, c.lastError());
+  *exists = tradedb::tableExists(c, table);
+  return true;
+}
+
 bool Uskladi(DbConnection& c, const PoPoziciji& p, Zapis* z, QString* why) {
   Zapis local;
   Zapis& out = z ? *z : local;

@@ -36,6 +36,11 @@ struct Zapis {
 
 bool Uskladi(DbConnection& c, const PoPoziciji& p, Zapis* z, QString* why);
 
+// Whether the table exists, asked inside a save: a statement of the save still on its way to
+// the server (PostgreSQL sends them ahead) that failed is reported here, not taken for a
+// missing table. False, with the reason, on a failure.
+bool Postoji(DbConnection& c, const QString& table, bool* exists, QString* why);
+
 // True when a stored value equals the value a row would write, by the column's type: texts
 // as texts (a missing value is the empty text), money to the ten-thousandth, dates by day,
 // numbers by value; any other missing value differs.

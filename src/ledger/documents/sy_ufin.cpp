@@ -45,7 +45,9 @@ QVariant emptyDay() {
 bool ensure(DbConnection& c, const char* code, int number, QString* table, QString* why) {
   *table = ledger::Tablica(code);
   if (table->isEmpty()) return fail(why, QStringLiteral("Poslovna godina nije zadana."));
-  if (tradedb::tableExists(c, *table)) return true;
+  bool exists = false;
+  if (!ledger::Postoji(c, *table, &exists, why)) return false;
+  if (exists) return true;
   SyLibClsDataBase* db = app().dbCompany;
   if (db && &db->Connection() == &c && sy_table::TableByNumber(*db, number, QString())) return true;
   return fail(why, QStringLiteral("Tablica %1 ne postoji.").arg(*table));
@@ -265,8 +267,10 @@ bool KproStavkeBrisi(DbConnection& c, qint64 pdvkId, QString* why) {
   QVariantMap p;
   if (!record(c, pdvkId, &p, why)) return false;
   const QString kpro = ledger::Tablica("KPRO");
-  if (tradedb::whole(p.value(QStringLiteral("PDVK_X"))) == 1 || !tradedb::tableExists(c, kpro))
-    return true;
+  bool exists = false;
+  if (tradedb::whole(p.value(QStringLiteral("PDVK_X"))) == 1) return true;
+  if (!ledger::Postoji(c, kpro, &exists, why)) return false;
+  if (!exists) return true;
   return c.exec(QStringLiteral("DELETE FROM %1 WHERE KPRO_TEM = ?").arg(kpro), {recordLink(p)}) ||
          fail(why, c.lastError());
 }
@@ -274,7 +278,9 @@ bool KproStavkeBrisi(DbConnection& c, qint64 pdvkId, QString* why) {
 bool KpiStavkeFinBrisi(DbConnection& c, const QString& isp, qint32 rbr, qint32 poz,
                        const QString& kpi, QString* why) {
   const QString table = ledger::Tablica(kpi.trimmed() == QLatin1String("D") ? "KPID" : "KPII");
-  if (!tradedb::tableExists(c, table)) return true;
+  bool exists = false;
+  if (!ledger::Postoji(c, table, &exists, why)) return false;
+  if (!exists) return true;
   return c.exec(
              QStringLiteral("DELETE FROM %1 WHERE KPII_ISP = ? AND KPII_RBR = ? AND KPII_POZ = ? "
                             "AND COALESCE(KPII_FIN, '') <> ''")
@@ -286,7 +292,9 @@ bool KpiStavkeFinBrisi(DbConnection& c, const QString& isp, qint32 rbr, qint32 p
 bool PdvkNaplateBrisiTemeljnicu(DbConnection& c, const QString& isp, qint32 rbr, QString* why,
                                 QList<qint64>* ids) {
   const QString pdvk = ledger::Tablica("PDVK");
-  if (!tradedb::tableExists(c, pdvk)) return true;
+  bool exists = false;
+  if (!ledger::Postoji(c, pdvk, &exists, why)) return false;
+  if (!exists) return true;
   const QString prefix = ledger::IdIsprave(isp, rbr) + QLatin1Char('/');
   const int L = int(prefix.size());
   QStringList columns = {QStringLiteral("AUTOID"), QStringLiteral("PDVK_9UKI")}, any;
@@ -335,7 +343,9 @@ bool PdvkNaplateIzFin(DbConnection& c, const QString& ans, const QString& rac, i
                       QString* why, qint64* id, QString* preko) {
   if (id) *id = 0;
   const QString pdvk = ledger::Tablica("PDVK");
-  if (!tradedb::tableExists(c, pdvk)) return true;
+  bool exists = false;
+  if (!ledger::Postoji(c, pdvk, &exists, why)) return false;
+  if (!exists) return true;
   const int X = vpr == 1 || vpr == 3 ? 1 : 2;
   QStringList columns = {QStringLiteral("AUTOID"), QStringLiteral("PDVK_PAR"),
                          QStringLiteral("PDVK_RAC"), slot(13, 'I')};
