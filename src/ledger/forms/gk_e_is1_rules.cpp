@@ -1,11 +1,9 @@
 // The header rules of the journal-entry form: the kind and its picker, the number and date as
 // they are left, the totals with their difference, and the checks before a line command.
-#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "codes/codelookup.h"
 #include "codes/sy_util_guards.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
@@ -14,7 +12,6 @@
 #include "ledger/documents/journalheader.h"
 #include "ledger/forms/gk_e_is1.h"
 #include "lookup/sy_brsif.h"
-#include "ui/formparts.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
