@@ -36,8 +36,7 @@ TestCompanyDb* company(benchmark::State& state) {
         return sy_table::Table103(c.db) && listdata::FillPartners(c, rows);
       },
       "partners");
-  if (!d)
-    state.SkipWithError(state.range(0) ? "no PostgreSQL server or no company" : "no company");
+  if (!d) state.SkipWithError(state.range(0) ? "no PostgreSQL server or no company" : "no company");
   return d;
 }
 
@@ -51,10 +50,10 @@ void BM_PartnerRecordsetOpen(benchmark::State& state) {
   AppContextScope scope(d->t.ctx);
   for (auto _ : state) {
     Recordset rs;
-    const bool ok = state.range(2)
-                        ? rs.Open(kCallersQuery, d->conn())
-                        : sy_brsif::OpenList(rs, QStringLiteral("PART"), kCallersQuery, d->conn(),
-                                             {}, {{QStringLiteral("x"), QStringLiteral("PART_SIF")}});
+    const bool ok = state.range(2) ? rs.Open(kCallersQuery, d->conn())
+                                   : sy_brsif::OpenList(
+                                         rs, QStringLiteral("PART"), kCallersQuery, d->conn(), {},
+                                         {{QStringLiteral("x"), QStringLiteral("PART_SIF")}});
     if (!ok) return state.SkipWithError("open");
     // Every row: the lookup's rest read on its second connection.
     if (sy_brsif_reader* reader = sy_brsif_reader::Of(rs); reader && !reader->Finish())

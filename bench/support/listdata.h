@@ -24,6 +24,18 @@ QString PartnerCode(int i);
 // n articles: DART_SIF "A" + seven digits of i, DART_NAZ "<word> <i>", goods of tax rate 1.
 bool FillArticles(TestDatabase& d, int n);
 
+// The documents of one business year 2024, all of unit "01", n of them numbered 1 .. n, each
+// with a name that recurs every 5,000 ("OPG Horvat 4321", "Primka robe 4321"), so a typed name
+// finds a few hundred of a million. Their tables must exist.
+// Weighing notes of scale "1", weighed and analysed as a season's notes are; one in 800 open.
+bool FillNotes(TestDatabase& d, int n);
+// Purchase settlements of kind "1" of the notes' goods and parties.
+bool FillSettlements(TestDatabase& d, int n);
+// Stock documents (ZDOK) of kind "ULZ".
+bool FillStockDocuments(TestDatabase& d, int n);
+// Procurement documents (ZNAB) of kind "PRI" from partner "100".
+bool FillProcurementDocuments(TestDatabase& d, int n);
+
 // The company of one engine ("ACCESS", "MSSQL") and size for a benchmark, made once per
 // program by setUp (the tables and rows); nullptr without a server for "MSSQL" or when
 // setUp fails. A benchmark holds an AppContextScope of its context while it runs, so the

@@ -201,8 +201,7 @@ bool Recordset::OpenFirst(const QString& sql, DbConnection& conn, const QVariant
 bool Recordset::TakeRows(Recordset& other) {
   clearError();
   if (!IsOpen() || !other.IsOpen()) return fail(ErrNotAllowed, kClosed);
-  if (editMode_ != EditNone)
-    return fail(ErrNotAllowed, QStringLiteral("Zapis se upravo mijenja."));
+  if (editMode_ != EditNone) return fail(ErrNotAllowed, QStringLiteral("Zapis se upravo mijenja."));
   const QVector<DbColumn>& mine = store_->fields();
   const QVector<DbColumn>& theirs = other.store_->fields();
   bool same = mine.size() == theirs.size();

@@ -50,8 +50,8 @@ QString ShownColumnsSql(const QString& sql, const QStringList& wanted,
     any = any || !id;
   }
   if (!any) return sql;
-  return QStringLiteral("SELECT ") + columns.join(u',') + QStringLiteral(" FROM ") +
-         m.captured(1) + sql.mid(m.capturedEnd(1));
+  return QStringLiteral("SELECT ") + columns.join(u',') + QStringLiteral(" FROM ") + m.captured(1) +
+         sql.mid(m.capturedEnd(1));
 }
 
 QString FindCriteria(const QString& field, int adoType, const QString& op, const QString& text) {

@@ -21,8 +21,7 @@ sy_brsif_reader* sy_brsif_reader::Of(const Recordset& list) {
   return list.findChild<sy_brsif_reader*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-sy_brsif_reader::sy_brsif_reader(Recordset& list, std::unique_ptr<SyLibClsDataBase> db,
-                                 RsLock lock)
+sy_brsif_reader::sy_brsif_reader(Recordset& list, std::unique_ptr<SyLibClsDataBase> db, RsLock lock)
     : QObject(&list), list_(list), db_(std::move(db)), rows_(std::make_unique<Recordset>()) {
   rows_->SetStop(&stop_);
   const QString sql = list.Source();
@@ -31,7 +30,8 @@ sy_brsif_reader::sy_brsif_reader(Recordset& list, std::unique_ptr<SyLibClsDataBa
   // list's own thread, in done().
   thread_ = std::thread([this, sql, params, lock] {
     ok_ = db_->Connection_Open() && rows_->Open(sql, db_->Connection(), params, lock);
-    QMetaObject::invokeMethod(this, [this] { done(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { done(); }, Qt::QueuedConnection);
   });
 }
 

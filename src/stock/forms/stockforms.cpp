@@ -59,13 +59,13 @@ Picker HeaderPicker(const char* id, int smjer) {
     using sy_util::PartnerList;
     const sy_util::RsListSettings s = ListSettings();
     const PartnerList kind = app().session.settings.DCFG_KOR != 41 ? PartnerList::All
-                             : smjer == 1 || smjer == 3           ? PartnerList::Suppliers
-                                                                  : PartnerList::Customers;
+                             : smjer == 1 || smjer == 3            ? PartnerList::Suppliers
+                                                                   : PartnerList::Customers;
     auto list = std::make_unique<Recordset>();
-    const bool open = sy_brsif::OpenList(
-        *list, which, sy_util::RsPartneriSql(*db, s, kind), db->Connection(), {},
-        {{QString(), QStringLiteral("PART_SIF")}},
-        s.DCFG_TRG_BRSIFADD == 1 ? RsLock::Optimistic : RsLock::ReadOnly);
+    const bool open =
+        sy_brsif::OpenList(*list, which, sy_util::RsPartneriSql(*db, s, kind), db->Connection(), {},
+                           {{QString(), QStringLiteral("PART_SIF")}},
+                           s.DCFG_TRG_BRSIFADD == 1 ? RsLock::Optimistic : RsLock::ReadOnly);
     return picker(id, open ? std::move(list) : nullptr, "PART_SIF");
   }
   if (which == QLatin1String("DKPR"))
