@@ -71,14 +71,16 @@ bool narrowable(const QString& id) {
 
 // The fields a list shows or hands back: its layout's, the saved layout's and the caller's.
 QStringList shownFields(const QString& id, DbConnection& conn, const LookupFields& fields) {
-  const GridLayout layout = GridLayout::Build(id, LayoutSettings::FromSession());
+  const LayoutSettings settings = LayoutSettings::FromSession();
+  GridLayout layout = GridLayout::Build(id, settings);
+  layout.Adjust(settings);
   QStringList wanted;
   for (const GridColumn& c : layout.columns) {
-    // A column whose text or colour the list works out from other fields needs them all.
-    if (c.FormatEvent()) return {};
-    if (!c.field.isEmpty()) wanted << c.field;
+    // The price list works its cells out from other fields of the row (sy_brsif_delegate).
+    if (c.FormatEvent() && id == QLatin1String("DARTDCIJ")) return {};
+    if (!c.field.isEmpty() && c.visible && c.width > 0) wanted << c.field;
   }
-  if (layout.rowStyle) return {};
+  if (layout.rowStyle) wanted << QStringLiteral("DART_BCK");
   // A missing layout table is not asked: a failed statement would spoil a caller's transaction.
   QVector<sy_gridlayout::Row> saved;
   if (!conn.tableColumns(QStringLiteral("SFRM")).isEmpty() &&

@@ -47,6 +47,8 @@ bool sy_brsif_reader::Finish() {
     const bool ok = ok_ && list_.TakeRows(*rows_);
     rows_.reset();
     db_.reset();
+    // The list no longer waits for anything.
+    setParent(nullptr);
     Q_EMIT finished(ok);
     deleteLater();
     return ok;
