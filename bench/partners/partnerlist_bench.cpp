@@ -7,12 +7,11 @@
 
 namespace {
 
-const QStringList kColumns = {"PART_NAZ", "PART_SIF", "PART_MJE", "PART_ULI", "PART_OIB",
-                              "PART_DRZ"};
+const QStringList kColumns = {"PART_NAZ", "PART_SIF", "PART_MJE",
+                              "PART_ULI", "PART_OIB", "PART_DRZ"};
 
 const bool partnerList = listbench::Register(
-    {"PartnerList",
-     "partners",
+    {"PartnerList", "partners",
      [](TestCompanyDb& d, int rows) {
        return sy_table::Table103(d.db) && listdata::FillPartners(d, rows);
      },
@@ -21,8 +20,6 @@ const bool partnerList = listbench::Register(
        const QString sql = partner::ListSql(d.conn(), partner::Search{}, kColumns, 1, 0, &params);
        return rs.Open(sql, d.db, params);
      },
-     kColumns,
-     "grupa 99998",
-     false});
+     kColumns, "grupa 99998", false});
 
 }  // namespace

@@ -111,8 +111,8 @@ bool Register(const List& list) {
   for (const char* engine : {"0", "1"})
     for (const auto& [rows, limit] : {std::pair{"100000", 1000}, std::pair{"1000000", 1500}}) {
       const std::string what = name + "/pg:" + engine + "/rows:" + rows;
-      const std::string tag = list.title + " (" + (*engine == '1' ? "PostgreSQL" : "SQLite") +
-                              ", " + rows + ")";
+      const std::string tag =
+          list.title + " (" + (*engine == '1' ? "PostgreSQL" : "SQLite") + ", " + rows + ")";
       benchsupport::Limit((tag + ": open").c_str(), what.c_str(), "open_ms", limit, " ms");
       benchsupport::Limit((tag + ": slowest key").c_str(), what.c_str(), "slowest_key_ms", 50,
                           " ms");

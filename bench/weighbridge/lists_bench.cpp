@@ -23,18 +23,18 @@ const bool notes = listbench::Register(
      "Horvat 4321",
      true});
 
-const bool settlements = listbench::Register(
-    {"SettlementsList",
-     "settlements",
-     [](TestCompanyDb& d, int rows) {
-       return vaga_obr::Tables(d.db) && listdata::FillSettlements(d, rows);
-     },
-     [](TestCompanyDb& d, Recordset& rs) {
-       return rs.Open(vaga_obr::ListSql(false, false), d.db, {"01", "1"});
-     },
-     {"VAGAZOBR_PARNVLA", "VAGAZOBR_RBR", "VAGAZOBR_DAT", "VAGAZOBR_NART", "VAGAZOBR_ROD",
-      "VAGAZOBR_PARNPRI"},
-     "Horvat 4321",
-     true});
+const bool settlements =
+    listbench::Register({"SettlementsList",
+                         "settlements",
+                         [](TestCompanyDb& d, int rows) {
+                           return vaga_obr::Tables(d.db) && listdata::FillSettlements(d, rows);
+                         },
+                         [](TestCompanyDb& d, Recordset& rs) {
+                           return rs.Open(vaga_obr::ListSql(false, false), d.db, {"01", "1"});
+                         },
+                         {"VAGAZOBR_PARNVLA", "VAGAZOBR_RBR", "VAGAZOBR_DAT", "VAGAZOBR_NART",
+                          "VAGAZOBR_ROD", "VAGAZOBR_PARNPRI"},
+                         "Horvat 4321",
+                         true});
 
 }  // namespace
