@@ -20,7 +20,8 @@ QString FromSeries(const TestDatabase& d, int n, const QString& select) {
 
 QString Padded(const TestDatabase& d, const QString& expr, int width) {
   return d.isServer() ? QStringLiteral("lpad((%1)::text, %2, '0')").arg(expr).arg(width)
-                      : QStringLiteral("printf('%0%1d', %2)").arg(width).arg(expr);
+                      : QStringLiteral("printf('%0") + QString::number(width) +
+                            QStringLiteral("d', ") + expr + u')';
 }
 
 namespace {
