@@ -11,6 +11,7 @@
 #include "benchsupport.h"
 #include "codes/codeusage.h"
 #include "company/recordset.h"
+#include "listbench.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "ui/sygrid.h"
@@ -167,5 +168,22 @@ const bool checks = benchsupport::Limit("articles: list of 100,000 on SQLite",
                                         "ArticleListOpen/PostgreSQL", "", 1000, " ms") &&
                     benchsupport::Limit("articles: code change over 1,048,576 lines",
                                         "ArticleCodeChange", "", 5000, " ms");
+
+// The list at 100,000 and 1,000,000 articles on both engines, with a name typed into its
+// filter bar (support/listbench.h).
+const QStringList kListColumns = {"DART_NAZ", "DART_SIF", "DART_JM", "DART_TIP",
+                                  "DART_GRU", "DART_POR", "DART_AKT"};
+const bool articleList =
+    listbench::Register({"ArticleList", "articles",
+                         [](TestCompanyDb& d, int rows) {
+                           return sy_table::Table124(d.db) && listdata::FillArticles(d, rows);
+                         },
+                         [](TestCompanyDb& d, Recordset& rs) {
+                           QVariantList params;
+                           const QString sql = article_list::ListSql(d.conn().dialect(), {}, false,
+                                                                     &params, kListColumns);
+                           return rs.Open(sql, d.db, params);
+                         },
+                         kListColumns, "Kukuruz 43216", false});
 
 }  // namespace

@@ -1,126 +1,82 @@
-// The partner lookup over a million partners on SQLite (KORVENA_BENCH_PARTNERS sets another
-// number): the caller's recordset, and the browser's opening with a name typed into the
-// filter bar key by key, with the process's memory.
+// The partner lookup over 100,000 and 1,000,000 partners on SQLite and, when
+// $KORVENA_TEST_PG names a server, on PostgreSQL: the list opened as the entry forms open it
+// (the columns its layout shows), the browser's opening with a name typed into the filter bar
+// key by key, with the process's memory; and what reading every column would cost.
 #include "company/recordset.h"
-#include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "lookup/gridlayout.h"
 #include "lookup/layoutsettings.h"
 #include "lookup/sy_brsif.h"
+#include "lookup/sy_brsif_reader.h"
 #include "schema/sy_table.h"
-#include "support/testcontext.h"
 
 #include "ui/sygrid.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include "benchsupport.h"
+#include "listdata.h"
 
 namespace {
 
-int partners() {
-  static const int n = qEnvironmentVariableIsSet("KORVENA_BENCH_PARTNERS")
-                           ? qEnvironmentVariableIntValue("KORVENA_BENCH_PARTNERS")
-                           : 1000000;
-  return n;
+const char* provider(benchmark::State& state) {
+  return state.range(0) ? "MSSQL" : "ACCESS";
 }
 
-// The process's peak resident memory so far, in MB.
-double peakMb() {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith("VmHWM:"))
-      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-  return 0;
+TestCompanyDb* company(benchmark::State& state) {
+  TestCompanyDb* d = listdata::Company(
+      provider(state), int(state.range(1)),
+      [](TestCompanyDb& c, int rows) {
+        return sy_table::Table103(c.db) && listdata::FillPartners(c, rows);
+      },
+      "partners");
+  if (!d) state.SkipWithError(state.range(0) ? "no PostgreSQL server or no company" : "no company");
+  return d;
 }
 
-// One company with the partners, made once.
-struct PartnerCompany {
-  TestContext t;
-  SyLibClsCompany company;
-  SyLibClsDataBase db;
-  bool ok = false;
+const QString kCallersQuery = QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF");
 
-  PartnerCompany() {
-    db.DatabasePath = t.dataDir();
-    db.DatabaseName = QStringLiteral("KVDAT.db");
-    company.CompanyGod = QStringLiteral("2024");
-    t.ctx.company = &company;
-    t.ctx.dbCompany = &db;
-    t.ctx.CheckTableExist = 1;
-    ok = db.Connection_Open() && sy_table::Table103(db) && fill();
-  }
-
-  bool fill() {
-    static const char* first[] = {"Agro",  "Zrno", "Mlin",  "Žito",      "Polje",
-                                  "Silos", "Klas", "Sjeme", "Đakovačka", "Čvor"};
-    static const char* second[] = {"trgovina", "zadruga", "commerce", "obrt",
-                                   "farma",    "promet",  "servis",   "grupa"};
-    static const char* places[] = {"Osijek", "Vukovar",        "Vinkovci", "Đakovo",
-                                   "Našice", "Slavonski Brod", "Zagreb"};
-    DbConnection& conn = db.Connection();
-    DbTransaction tx(conn);
-    constexpr int perStatement = 250;
-    for (int start = 0; start < partners(); start += perStatement) {
-      QStringList rows;
-      QVariantList params;
-      for (int i = start; i < std::min(start + perStatement, partners()); ++i) {
-        rows << QStringLiteral("(?, ?, ?, ?, ?, ?)");
-        params << QString::number(100000 + i)
-               << QStringLiteral("%1 %2 %3 d.o.o.").arg(first[i % 10], second[(i / 10) % 8]).arg(i)
-               << QString::fromUtf8(places[i % 7]) << QStringLiteral("Ulica %1").arg(i % 300)
-               << QStringLiteral("%1").arg(10000000000LL + i * 7919LL) << 0;
-      }
-      if (!conn.exec(QStringLiteral("INSERT INTO PART (PART_SIF, PART_NAZ, PART_MJE, PART_ULI, "
-                                    "PART_OIB, PART_AKT) VALUES ") +
-                         rows.join(u','),
-                     params))
-        return false;
-    }
-    return tx.commit();
-  }
-};
-
-PartnerCompany& company() {
-  static PartnerCompany c;
-  return c;
-}
-
-// The caller's recordset, as the shared partner recordset opens it: every column when rows
-// may be added from the picker, else fourteen, read-only.
+// The whole list read with every column (as the partner lookups read it before), and as the
+// lookup reads it now (its first screen, then the rest on a second connection).
 void BM_PartnerRecordsetOpen(benchmark::State& state) {
-  PartnerCompany& c = company();
-  if (!c.ok) return state.SkipWithError("no company");
-  const QString sql = state.range(0)
-                          ? QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF")
-                          : QStringLiteral(
-                                "SELECT PART_SIF, PART_SN, PART_NAZ, PART_ULI, PART_PTT, PART_MJE, "
-                                "PART_OIB, PART_MBR, PART_ORAB, PART_BDAN, PART_TXT, PART_SDUG, "
-                                "PART_SPOT, PART_AKT FROM PART ORDER BY PART_SIF");
+  TestCompanyDb* d = company(state);
+  if (!d) return;
+  AppContextScope scope(d->t.ctx);
   for (auto _ : state) {
     Recordset rs;
-    if (!rs.Open(sql, c.db.Connection(), {},
-                 state.range(0) ? RsLock::Optimistic : RsLock::ReadOnly))
-      return state.SkipWithError("open");
-    benchmark::DoNotOptimize(rs.RecordCount());
+    const bool ok = state.range(2) ? rs.Open(kCallersQuery, d->conn())
+                                   : sy_brsif::OpenList(
+                                         rs, QStringLiteral("PART"), kCallersQuery, d->conn(), {},
+                                         {{QStringLiteral("x"), QStringLiteral("PART_SIF")}});
+    if (!ok) return state.SkipWithError("open");
+    // Every row: the lookup's rest read on its second connection.
+    if (sy_brsif_reader* reader = sy_brsif_reader::Of(rs); reader && !reader->Finish())
+      return state.SkipWithError("rest");
+    if (rs.RecordCount() != state.range(1)) return state.SkipWithError("rows");
   }
 }
-BENCHMARK(BM_PartnerRecordsetOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartnerRecordsetOpen)
+    ->ArgNames({"pg", "rows", "all_columns"})
+    ->Args({0, 1000000, 1})
+    ->Args({0, 1000000, 0})
+    ->Args({1, 1000000, 1})
+    ->Args({1, 1000000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // What the opening does to the list without the window: the layout, the sort by the first
 // column, and a name typed into the filter bar.
 void BM_PartnerListSortAndFilter(benchmark::State& state) {
-  PartnerCompany& c = company();
-  if (!c.ok) return state.SkipWithError("no company");
+  TestCompanyDb* d = company(state);
+  if (!d) return;
+  AppContextScope scope(d->t.ctx);
   Recordset rs;
-  if (!rs.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), c.db.Connection()))
+  if (!sy_brsif::OpenList(rs, QStringLiteral("PART"), kCallersQuery, d->conn(), {}, {}))
     return state.SkipWithError("open");
   for (auto _ : state) {
     rs.SetFilter(QString());
@@ -133,7 +89,10 @@ void BM_PartnerListSortAndFilter(benchmark::State& state) {
       return state.SkipWithError("not found");
   }
 }
-BENCHMARK(BM_PartnerListSortAndFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartnerListSortAndFilter)
+    ->ArgNames({"pg", "rows"})
+    ->Args({0, 1000000})
+    ->Unit(benchmark::kMillisecond);
 
 // The partner picker as a form opens it: the caller's recordset is read, the browser opens,
 // the name is typed into the filter bar key by key (each key filters the list, and the window
@@ -141,20 +100,25 @@ BENCHMARK(BM_PartnerListSortAndFilter)->Unit(benchmark::kMillisecond);
 // the first key, the list's reading included, each key's time (the median and the slowest),
 // and the process's peak memory.
 void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
-  PartnerCompany& c = company();
-  if (!c.ok) return state.SkipWithError("no company");
+  TestCompanyDb* d = company(state);
+  if (!d) return;
+  AppContextScope scope(d->t.ctx);
   QWidget form;
   auto* field = new QLineEdit(&form);
   field->setObjectName(QStringLiteral("txt_part_sif"));
   form.show();
-  const QString name = QStringLiteral("Đakovačka grupa 1998");
-  std::vector<double> opens, keys, slowest;
+  // A partner near the end of the list, far from the first screen.
+  const int wanted = int(state.range(1)) - 2;
+  const QString name = listdata::PartnerName(wanted).chopped(7);
+  const QString code = listdata::PartnerCode(wanted);
+  std::vector<double> opens, picks, keys, slowest;
   for (auto _ : state) {
     field->clear();
     QElapsedTimer clock;
     clock.start();
     Recordset rs;
-    if (!rs.Open(QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), c.db.Connection()))
+    if (!sy_brsif::OpenList(rs, QStringLiteral("PART"), kCallersQuery, d->conn(), {},
+                            {{QStringLiteral("txt_part_sif"), QStringLiteral("PART_SIF")}}))
       return state.SkipWithError("open");
     QTimer::singleShot(0, [&] {
       opens.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -172,6 +136,15 @@ void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
         worst = std::max(worst, ms);
       }
       slowest.push_back(worst);
+      // The partner shows when the rows past the first screen are in.
+      Recordset* list = b->List();
+      while (clock.elapsed() < 60000 &&
+             !(list->RecordCount() > 0 &&
+               list->Fields(QStringLiteral("PART_SIF")).Value().toString() == code)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+      }
+      picks.push_back(double(clock.nsecsElapsed()) / 1e6);
       b->TDBGrid1->setFocus();
       QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
       QCoreApplication::sendEvent(b->TDBGrid1, &enter);
@@ -179,26 +152,43 @@ void BM_PartnerLookupOpenAndFind(benchmark::State& state) {
     sy_brsif::LookUpSif(QStringLiteral("PART"), &rs, &form,
                         {{QStringLiteral("txt_part_sif"), QStringLiteral("PART_SIF")}}, false, 0, 0,
                         QString());
-    if (field->text() != QLatin1String("101998")) return state.SkipWithError("not chosen");
+    if (field->text() != code) return state.SkipWithError("not chosen");
   }
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
   };
   state.counters["open_ms"] = median(opens);
+  state.counters["pick_ms"] = median(picks);
   state.counters["key_ms"] = median(keys);
   state.counters["slowest_key_ms"] = median(slowest);
-  state.counters["peak_MB"] = peakMb();
-  state.counters["partners"] = partners();
+  state.counters["peak_MB"] = listdata::PeakMb();
 }
-BENCHMARK(BM_PartnerLookupOpenAndFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartnerLookupOpenAndFind)
+    ->ArgNames({"pg", "rows"})
+    ->Args({0, 100000})
+    ->Args({0, 1000000})
+    ->Args({1, 100000})
+    ->Args({1, 1000000})
+    ->Unit(benchmark::kMillisecond);
 
-const bool checks =
-    benchsupport::Limit("lookup: opening the browser", "BM_PartnerLookupOpenAndFind", "open_ms",
-                        1500, " ms") &&
-    benchsupport::Limit("lookup: slowest key typed into the filter", "BM_PartnerLookupOpenAndFind",
-                        "slowest_key_ms", 50, " ms") &&
-    benchsupport::Limit("lookup: peak memory of the process", "BM_PartnerLookupOpenAndFind",
-                        "peak_MB", 600, " MB");
+const bool checks = [] {
+  for (const char* engine : {"0", "1"}) {
+    for (const auto& [rows, limit] : {std::pair{"100000", 1000}, std::pair{"1000000", 1500}}) {
+      const std::string tag = std::string(*engine == '1' ? "PostgreSQL" : "SQLite") + ", " + rows;
+      const std::string what =
+          "BM_PartnerLookupOpenAndFind/pg:" + std::string(engine) + "/rows:" + rows;
+      benchsupport::Limit(("lookup: window with rows (" + tag + ")").c_str(), what.c_str(),
+                          "open_ms", limit, " ms");
+      benchsupport::Limit(("lookup: first pick (" + tag + ")").c_str(), what.c_str(), "pick_ms",
+                          limit, " ms");
+      benchsupport::Limit(("lookup: slowest key (" + tag + ")").c_str(), what.c_str(),
+                          "slowest_key_ms", 50, " ms");
+    }
+  }
+  return benchsupport::Limit("lookup: peak memory of the process",
+                             "BM_PartnerLookupOpenAndFind/pg:0/rows:1000000", "peak_MB", 600,
+                             " MB");
+}();
 
 }  // namespace

@@ -16,18 +16,14 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTimer>
+#include "listbench.h"
 
 namespace {
 
 constexpr int kPartners = 100000;
 
 QApplication& application() {
-  static int argc = 1;
-  static char name[] = "bench_partners";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication a(argc, argv);
-  return a;
+  return listbench::Application();
 }
 
 struct PartnerCompany {

@@ -10,6 +10,7 @@
 #include "benchcompany.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "listdata.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "weighbridge/reckoning/odvaga.h"
@@ -50,36 +51,9 @@ std::unique_ptr<TestCompanyDb> company(benchmark::State& state, const char* prov
   return benchCompany(state, provider, setUp);
 }
 
-// 80,000 notes of the season on the scale, filled as a weighed and analysed note is (parties,
-// vehicle, both weighings with their times, unloading place, analysis, most of them settled);
-// one in 800 still open.
+// 80,000 notes of the season on the scale (support/listdata.h); one in 800 still open.
 bool fillSeason(TestCompanyDb& d, int notes) {
-  const QString numbers =
-      d.isServer() ? QStringLiteral("SELECT i FROM generate_series(1, %1) AS n(i)").arg(notes)
-                   : QStringLiteral(
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                         "FROM n WHERE i < %1) SELECT i FROM n")
-                         .arg(notes);
-  const QDateTime day(QDate(2024, 7, 3), QTime(0, 0));
-  const QDateTime first(QDate(1899, 12, 30), QTime(7, 15, 0));
-  const QDateTime second(QDate(1899, 12, 30), QTime(7, 42, 30));
-  return d.exec(
-      QStringLiteral(
-          "INSERT INTO VAGADODV2024 (VAGADODV_JED, VAGADODV_ISP, VAGADODV_RBR, "
-          "VAGADODV_DAT, VAGADODV_VRI, VAGADODV_ART, VAGADODV_NART, VAGADODV_ROD, "
-          "VAGADODV_PARVLA, VAGADODV_PARNVLA, VAGADODV_PARISP, VAGADODV_PARNISP, "
-          "VAGADODV_PARPRI, VAGADODV_PARNPRI, VAGADODV_PARTRA, VAGADODV_PARNTRA, "
-          "VAGADODV_REG1TRA, VAGADODV_REG2TRA, VAGADODV_VOZTRA, VAGADODV_ODVSTA, "
-          "VAGADODV_ODV1DAT, VAGADODV_ODV1VRI, VAGADODV_ODV1IZN, VAGADODV_ODV2DAT, "
-          "VAGADODV_ODV2VRI, VAGADODV_ODV2IZN, VAGADODV_ODVNETO, VAGADODV_MJEIST, "
-          "VAGADODV_ANAVLA, VAGADODV_ANAPRI, VAGADODV_ANAHEK, VAGADODV_OBRACUN, "
-          "VAGADODV_STA, VAGADODV_USR, VAGADODV_TIMESTAMP) SELECT '01', '1', i, ?, ?, '1', "
-          "'Kukuruz vlažni', '2024', '100', 'OPG Horvat', '100', 'OPG Horvat', '200', "
-          "'Žitopromet d.o.o.', '100', 'OPG Horvat', 'OS-123-AB', 'OS-456-CD', 'Ivan Horvat', "
-          "2, ?, ?, 24560, ?, ?, 10120, 14440, 'SIL1', 14.5, 2.1, 72.4, '01/1/7', "
-          "CASE WHEN i % 800 = 0 THEN 0 ELSE 1 END, 'admin', '20240703T074230' FROM (") +
-          numbers + QStringLiteral(") AS s"),
-      {day, first, day, first, day, second});
+  return listdata::FillNotes(d, notes);
 }
 
 void BM_SaveNote(benchmark::State& state, const char* provider) {

@@ -19,9 +19,16 @@ class Recordset::Sink : public DbRowSink {
   void columns(const QVector<DbColumn>& cols) override {
     store = std::make_shared<RecordStore>(cols);
   }
-  bool row(const DbCells& cells) override { return store->addFromDb(cells, error); }
+  bool row(const DbCells& cells) override {
+    if (stop && stop->load(std::memory_order_relaxed)) {
+      error = QStringLiteral("Čitanje je prekinuto.");
+      return false;
+    }
+    return store->addFromDb(cells, error);
+  }
   std::shared_ptr<RecordStore> store;
   QString error;
+  const std::atomic<bool>* stop = nullptr;
 };
 
 namespace {
@@ -163,6 +170,7 @@ bool Recordset::Open(const QString& sql, DbConnection& conn, const QVariantList&
   clearError();
   if (IsOpen()) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa je već otvoren."));
   Sink sink;
+  sink.stop = stop_;
   if (!conn.queryRows(sql, params, sink) || !sink.store) {
     return fail(ErrDatabase, !sink.error.isEmpty() ? sink.error : conn.lastError());
   }
@@ -181,6 +189,45 @@ bool Recordset::Open(const QString& sql, DbConnection& conn, const QVariantList&
 bool Recordset::Open(const QString& sql, SyLibClsDataBase& db, const QVariantList& params,
                      RsLock lock) {
   return Open(sql, db.Connection(), params, lock);
+}
+
+bool Recordset::OpenFirst(const QString& sql, DbConnection& conn, const QVariantList& params,
+                          RsLock lock, int rows) {
+  if (!Open(conn.dialect().limit(sql, rows + 1), conn, params, lock)) return false;
+  sql_ = sql;
+  return true;
+}
+
+bool Recordset::TakeRows(Recordset& other) {
+  clearError();
+  if (!IsOpen() || !other.IsOpen()) return fail(ErrNotAllowed, kClosed);
+  if (editMode_ != EditNone) return fail(ErrNotAllowed, QStringLiteral("Zapis se upravo mijenja."));
+  const QVector<DbColumn>& mine = store_->fields();
+  const QVector<DbColumn>& theirs = other.store_->fields();
+  bool same = mine.size() == theirs.size();
+  for (qsizetype i = 0; same && i < mine.size(); ++i)
+    same = mine[i].name.compare(theirs[i].name, Qt::CaseInsensitive) == 0 &&
+           mine[i].adoType == theirs[i].adoType;
+  if (!same) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa ima druga polja."));
+  std::shared_ptr<RecordStore> rows = other.store_;
+  other.Close();
+  Q_EMIT aboutToReset();
+  const RsBookmark current = hasCurrent() ? Bookmark() : 0;
+  detach();
+  attach(std::move(rows));
+  if (filter_) {
+    QString error;
+    filter_ = RsFilter::parse(filterText_, *store_, error);
+    if (!filter_) filterText_.clear();
+  }
+  rebuildView(false);
+  if (current) {
+    const int row = RowOfBookmark(current);
+    if (row >= 0) pos_ = row;
+  }
+  Q_EMIT reset();
+  Q_EMIT currentChanged();
+  return true;
 }
 
 void Recordset::Close() {
@@ -210,6 +257,7 @@ bool Recordset::Requery() {
   if (!conn_) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa nema vezu s bazom podataka."));
   if (!finishEdit()) return false;
   Sink sink;
+  sink.stop = stop_;
   if (!conn_->queryRows(sql_, params_, sink) || !sink.store) {
     return fail(ErrDatabase, !sink.error.isEmpty() ? sink.error : conn_->lastError());
   }

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <atomic>
 #include <memory>
 #include <vector>
 #include "company/dbconnection.h"
@@ -100,12 +101,26 @@ class Recordset : public QObject {
   // On the database's connection.
   bool Open(const QString& sql, SyLibClsDataBase& db, const QVariantList& params = {},
             RsLock lock = RsLock::Optimistic);
+  // The first rows of a query (at most rows + 1, so RecordCount() > rows tells that more
+  // are left), for a list that shows its first screen before the rest is read; the
+  // recordset's query stays the whole one (Source, Requery). The query must order its rows.
+  bool OpenFirst(const QString& sql, DbConnection& conn, const QVariantList& params, RsLock lock,
+                 int rows);
+  // The rows of a read of this recordset's own query made elsewhere (on a second connection,
+  // on a thread of its own) take the place of these: filter and sort stay and apply to them,
+  // and the current row stays current by its bookmark, the row read in the same place.
+  // Refused during an edit and for a recordset of other fields; other is left closed.
+  bool TakeRows(Recordset& other);
+  // A read in progress (Open, Requery) stops and fails once *stop is true, for a read on a
+  // thread of its own that its owner may no longer want; nullptr for none.
+  void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
   // Cancels an edit in progress and drops the rows; appended fields of a fabricated
   // recordset stay for the next Open().
   void Close();
   bool IsOpen() const { return store_ != nullptr; }
   int State() const { return IsOpen() ? 1 : 0; }
   const QString& Source() const { return sql_; }
+  const QVariantList& Params() const { return params_; }
   DbConnection* ActiveConnection() const { return conn_; }
   RsLock LockType() const { return lock_; }
 
@@ -245,6 +260,7 @@ class Recordset : public QObject {
   uint64_t sortedGeneration_ = 0;
   bool sortedValid_ = false;
   mutable std::shared_ptr<RsWriter> writer_;  // made when first needed
+  const std::atomic<bool>* stop_ = nullptr;
 
   int editMode_ = EditNone;
   qsizetype posBeforeAdd_ = -1;

@@ -32,12 +32,8 @@ std::unique_ptr<Recordset> open(SyLibClsDataBase& db, const QString& sql, bool u
 }
 
 std::unique_ptr<Recordset> partners(SyLibClsDataBase& db, const RsListSettings& s,
-                                    const QString& where) {
-  const bool updatable = s.DCFG_TRG_BRSIFADD == 1;
-  return open(db,
-              (updatable ? QStringLiteral("SELECT * FROM PART ") : kPartColumns) + where +
-                  orderBy(db, s.DCFG_TRG_TIPSIFPAR, QStringLiteral("PART_SIF")),
-              updatable);
+                                    PartnerList which) {
+  return open(db, RsPartneriSql(db, s, which), s.DCFG_TRG_BRSIFADD == 1);
 }
 
 // The price columns of a unit's price row, for the read-only forms.
@@ -64,20 +60,40 @@ QString priceColumns(const QString& prefix, bool secondSet) {
 
 }  // namespace
 
+QString RsPartneriSql(SyLibClsDataBase& db, const RsListSettings& s, PartnerList which) {
+  QString where;
+  switch (which) {
+    case PartnerList::All:
+      where = s.PARTSHOWNEAKT == 1 ? QString() : QStringLiteral("WHERE PART_AKT <> 1 ");
+      break;
+    case PartnerList::Customers:
+      where = QStringLiteral("WHERE PART_VRS = 1 ");
+      break;
+    case PartnerList::Suppliers:
+      where = QStringLiteral("WHERE PART_VRS = 2 ");
+      break;
+    case PartnerList::Waste:
+      where = QStringLiteral("WHERE PART_OTPAD_PARSTR = 2 ");
+      break;
+  }
+  return (s.DCFG_TRG_BRSIFADD == 1 ? QStringLiteral("SELECT * FROM PART ") : kPartColumns) + where +
+         orderBy(db, s.DCFG_TRG_TIPSIFPAR, QStringLiteral("PART_SIF"));
+}
+
 std::unique_ptr<Recordset> OpenRsPartneri(SyLibClsDataBase& db, const RsListSettings& s) {
-  return partners(db, s, s.PARTSHOWNEAKT == 1 ? QString() : QStringLiteral("WHERE PART_AKT <> 1 "));
+  return partners(db, s, PartnerList::All);
 }
 
 std::unique_ptr<Recordset> OpenRsKupci(SyLibClsDataBase& db, const RsListSettings& s) {
-  return partners(db, s, QStringLiteral("WHERE PART_VRS = 1 "));
+  return partners(db, s, PartnerList::Customers);
 }
 
 std::unique_ptr<Recordset> OpenRsDobavljaci(SyLibClsDataBase& db, const RsListSettings& s) {
-  return partners(db, s, QStringLiteral("WHERE PART_VRS = 2 "));
+  return partners(db, s, PartnerList::Suppliers);
 }
 
 std::unique_ptr<Recordset> OpenRsOtpadPartneri(SyLibClsDataBase& db, const RsListSettings& s) {
-  return partners(db, s, QStringLiteral("WHERE PART_OTPAD_PARSTR = 2 "));
+  return partners(db, s, PartnerList::Waste);
 }
 
 std::unique_ptr<Recordset> OpenRsArtikli(SyLibClsDataBase& db, const RsListSettings& s) {

@@ -22,6 +22,10 @@ struct RsListSettings {
 
 // Each returns a new recordset on the database, open on its first row; a query that
 // cannot be opened gives a recordset that is not open (its LastError() says why).
+enum class PartnerList { All, Customers, Suppliers, Waste };
+// The query of each partner recordset below, for a caller that opens it itself (the lookup
+// browser reads only the columns its list shows).
+QString RsPartneriSql(SyLibClsDataBase& db, const RsListSettings& s, PartnerList which);
 std::unique_ptr<Recordset> OpenRsPartneri(SyLibClsDataBase& db, const RsListSettings& s);
 std::unique_ptr<Recordset> OpenRsKupci(SyLibClsDataBase& db, const RsListSettings& s);
 std::unique_ptr<Recordset> OpenRsDobavljaci(SyLibClsDataBase& db, const RsListSettings& s);

@@ -8,12 +8,14 @@
 #include "lookup/sy_brsif_delegate.h"
 #include "lookup/sy_brsif_grid.h"
 #include "lookup/sy_brsif_logic.h"
+#include "lookup/sy_brsif_reader.h"
 #include "schema/sy_catalogue.h"
 #include "ui/formplacement.h"
 #include "ui/rk_e_sfrm.h"
 #include "ui/sy_color.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_find.h"
+#include "ui/sy_gridlayout.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
@@ -44,6 +46,8 @@ QPointer<sy_brsif>& current() {
 }
 
 const QString kModule = QStringLiteral("sy_brsif");
+// More rows than a screen holds, so scrolling down a little finds rows too.
+constexpr int kFirstRows = 500;
 const QString kNotHere = QStringLiteral("Operacija nije aktivna na ovom mjestu!");
 
 // Lists whose order the user cannot change.
@@ -56,7 +60,59 @@ bool hasRows(Recordset* rs) {
   return rs && rs->IsOpen() && rs->RecordCount() > 0;
 }
 
+// Whether the browser's dialogs leave the list's row alone: none writes through the list,
+// or the list's dialog reads and writes its whole row of its own.
+bool narrowable(const QString& id) {
+  if (sy_brsif_commands::IdIn(id, {"PART"})) return true;
+  for (Command c : {Command::Add, Command::Clone, Command::Edit})
+    if (sy_brsif_commands::PlanOf(c, id).action == sy_brsif_commands::Action::Dialog) return false;
+  return true;
+}
+
+// The fields a list shows or hands back: its layout's, the saved layout's and the caller's.
+QStringList shownFields(const QString& id, DbConnection& conn, const LookupFields& fields) {
+  const LayoutSettings settings = LayoutSettings::FromSession();
+  GridLayout layout = GridLayout::Build(id, settings);
+  layout.Adjust(settings);
+  QStringList wanted;
+  for (const GridColumn& c : layout.columns) {
+    // The price list works its cells out from other fields of the row (sy_brsif_delegate).
+    if (c.FormatEvent() && id == QLatin1String("DARTDCIJ")) return {};
+    if (!c.field.isEmpty() && c.visible && c.width > 0) wanted << c.field;
+  }
+  if (layout.rowStyle) wanted << QStringLiteral("DART_BCK");
+  // A missing layout table is not asked: a failed statement would spoil a caller's transaction.
+  QVector<sy_gridlayout::Row> saved;
+  if (!conn.tableColumns(QStringLiteral("SFRM")).isEmpty() &&
+      sy_gridlayout::Read(conn, QStringLiteral("BRSIF_") + id, saved))
+    for (const SyGridColumn& c : sy_gridlayout::Columns(saved))
+      if (!c.dataField.isEmpty()) wanted << c.dataField;
+  for (const LookupField& f : fields) wanted << f.field;
+  return wanted;
+}
+
 }  // namespace
+
+bool sy_brsif::OpenList(Recordset& rs, const QString& id, const QString& sql, DbConnection& conn,
+                        const QVariantList& params, const LookupFields& fields, RsLock lock) {
+  QString narrowed = sql;
+  const QString table = sy_brsif_logic::StarQueryTable(sql);
+  if (!table.isEmpty() && narrowable(id)) {
+    const QStringList wanted = shownFields(id, conn, fields);
+    if (!wanted.isEmpty())
+      narrowed = sy_brsif_logic::ShownColumnsSql(sql, wanted, conn.tableColumns(table));
+  }
+  // A long list shows its first screen at once; the rest comes on a second connection, so
+  // the window answers meanwhile. Inside a transaction the list is read here, where the
+  // caller's uncommitted rows are seen.
+  SyLibClsDataBase* db = app().dbCompany;
+  if (!db || &db->Connection() != &conn || conn.transactionDepth() > 0 ||
+      !narrowed.contains(QLatin1String("ORDER BY"), Qt::CaseInsensitive))
+    return rs.Open(narrowed, conn, params, lock);
+  if (!rs.OpenFirst(narrowed, conn, params, lock, kFirstRows)) return false;
+  if (rs.RecordCount() > kFirstRows) sy_brsif_reader::Start(rs, *db, lock);
+  return true;
+}
 
 sy_brsif* sy_brsif::Current() {
   return current().data();
@@ -193,6 +249,26 @@ void sy_brsif::opening() {
   }
   setWindowTitle(listTitle());
   goToCallersValue();
+  // The rest of a long list arrives while the browser is open: the caller's value is looked
+  // for again among all rows unless the user has moved or filtered meanwhile.
+  if (sy_brsif_reader* reader = list_ ? sy_brsif_reader::Of(*list_) : nullptr) {
+    const RsBookmark at = list_->RecordCount() > 0 ? list_->Bookmark() : 0;
+    connect(reader, &sy_brsif_reader::finished, this, [this, at] {
+      Recordset* rs = List();
+      if (rs && rs == list_ && rs->Filter().isEmpty() &&
+          (rs->RecordCount() == 0 || rs->Bookmark() == at))
+        goToCallersValue();
+    });
+  }
+}
+
+void sy_brsif::allRows() {
+  if (list_)
+    if (sy_brsif_reader* reader = sy_brsif_reader::Of(*list_)) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      reader->Finish();
+      QApplication::restoreOverrideCursor();
+    }
 }
 
 void sy_brsif::fitHeaders() {
@@ -475,6 +551,7 @@ void sy_brsif::filterMode(int mode) {
 }
 
 void sy_brsif::find() {
+  allRows();
   Recordset* rs = List();
   if (!hasRows(rs)) return;
   if (find_->lstFields->count() == 0) {
@@ -518,6 +595,7 @@ void sy_brsif::find() {
 }
 
 void sy_brsif::refresh() {
+  allRows();
   if (id_ != QLatin1String("FKON")) {
     if (List()) sy_brsif_logic::Refresh(*List());
     return;
@@ -561,6 +639,8 @@ void sy_brsif::view(Command c) {
 }
 
 void sy_brsif::command(Command c) {
+  // A dialog that changes the list reads it again: the rows still coming would undo that.
+  allRows();
   Recordset* rs = List();
   if (!rs || !sy_brsif_commands::Available(c, id_)) return;
   runModal(

@@ -4,6 +4,8 @@
 #include "lookup/lookupfield.h"
 #include "lookup/sy_brsif_commands.h"
 
+#include "company/recordset.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <memory>
@@ -11,7 +13,6 @@
 class QAction;
 class QLabel;
 class QToolBar;
-class Recordset;
 class SyGrid;
 class sy_find;
 class syLibClsPopUpMenu;
@@ -29,6 +30,14 @@ class sy_brsif : public QDialog {
   static void LookUpSif(const QString& pvarLookUpID, Recordset* pvarRS, QWidget* pvarForm,
                         const LookupFields& pvarArrVarField, bool pvarAddEdit, float pvarLeft,
                         float pvarTop, const QString& pvarFilterText);
+  // Opens the list a lookup of the id shows, from the caller's query, as LookUpSif wants it:
+  // a "SELECT * FROM <table> ..." reads only the columns of the list's layout (or of the
+  // layout the user saved for it), the fields the caller takes back and AUTOID, where no
+  // dialog of the browser writes through the list (the partner dialog reads and writes its
+  // own row). Filter, sort and find still see every row. Any other query opens as given.
+  static bool OpenList(Recordset& rs, const QString& id, const QString& sql, DbConnection& conn,
+                       const QVariantList& params, const LookupFields& fields,
+                       RsLock lock = RsLock::Optimistic);
   // The browser that is open, nullptr when none.
   static sy_brsif* Current();
 
@@ -70,6 +79,9 @@ class sy_brsif : public QDialog {
   // The list on the first row at least the value of the caller's field (the last entry of
   // the field map that names a control of the caller counts).
   void goToCallersValue();
+  // Waits for the rows of a long list still being read (find, refresh and the dialogs need
+  // them all).
+  void allRows();
 
   void choose();
   void sortColumn(int column, bool search);

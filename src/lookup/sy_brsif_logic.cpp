@@ -10,6 +10,7 @@
 #include "schema/sy_util_settings.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace sy_brsif_logic {
 
@@ -21,7 +22,37 @@ bool isMarkField(const Recordset& rs) {
   return rs.FieldIndex(QStringLiteral("SLOG_SEL")) >= 0;
 }
 
+const QRegularExpression& starQuery() {
+  static const QRegularExpression re(
+      QStringLiteral("^\\s*SELECT\\s+\\*\\s+FROM\\s+([A-Za-z_][A-Za-z0-9_]*)(?=\\s|$)"),
+      QRegularExpression::CaseInsensitiveOption);
+  return re;
+}
+
 }  // namespace
+
+QString StarQueryTable(const QString& sql) {
+  const QRegularExpressionMatch m = starQuery().match(sql);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString ShownColumnsSql(const QString& sql, const QStringList& wanted,
+                        const QVector<DbColumn>& tableColumns) {
+  const QRegularExpressionMatch m = starQuery().match(sql);
+  if (!m.hasMatch()) return sql;
+  // Names come from the table's catalogue only, never from the caller's text.
+  QStringList columns;
+  bool any = false;
+  for (const DbColumn& c : tableColumns) {
+    const bool id = c.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0;
+    if (!id && !wanted.contains(c.name, Qt::CaseInsensitive)) continue;
+    columns << c.name;
+    any = any || !id;
+  }
+  if (!any) return sql;
+  return QStringLiteral("SELECT ") + columns.join(u',') + QStringLiteral(" FROM ") + m.captured(1) +
+         sql.mid(m.capturedEnd(1));
+}
 
 QString FindCriteria(const QString& field, int adoType, const QString& op, const QString& text) {
   const QString around = QLatin1Char('%') + text + QLatin1Char('%');

@@ -1,10 +1,13 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <functional>
 #include <memory>
 
 class DbConnection;
+struct DbColumn;
 class LayoutSettings;
 class Recordset;
 struct GridColumn;
@@ -13,6 +16,15 @@ struct GridColumn;
 // marking, refreshing, and the cells that particular lists compute. Every operation works
 // on the caller's recordset and keeps its current row where it says so.
 namespace sy_brsif_logic {
+
+// A lookup's query narrowed to the columns the list needs: in "SELECT * FROM <table> ..." the
+// star becomes AUTOID (when the table has it) and the wanted fields that the table has, in the
+// table's order, so a list of a million rows reads a few columns instead of all of them. Any
+// other query, or one whose wanted fields the table lacks, comes back as given.
+QString ShownColumnsSql(const QString& sql, const QStringList& wanted,
+                        const QVector<DbColumn>& tableColumns);
+// The table of such a query; empty for any other.
+QString StarQueryTable(const QString& sql);
 
 // The condition of the find dialog for a field of that ADO type and an operator
 // (">=", "<=", "LIKE", "=", "<>", ">", "<"): text fields compare with the text (LIKE: the

@@ -362,6 +362,57 @@ TEST_P(RecordsetDb, TimeTheLocalClockSkipsIsKeptAsStored) {
   EXPECT_EQ(rs.ValueAt(0, rs.FieldIndex("SIF")).toString(), "D");
 }
 
+// A list that shows its first rows before the rest: the rest, read on a second connection,
+// takes their place with the user's filter and sort applied and the current row kept; its
+// query stays the whole one.
+TEST_P(RecordsetDb, FirstRowsThenTheRestReadElsewhere) {
+  for (const char* sif : {"C", "D", "E"})
+    ASSERT_TRUE(conn().exec("INSERT INTO RST (SIF, NAZ) VALUES (?, ?)", {sif, "Gama"}));
+  const QString sql = "SELECT AUTOID, SIF, NAZ FROM RST ORDER BY SIF";
+  Recordset rs;
+  ASSERT_TRUE(rs.OpenFirst(sql, conn(), {}, RsLock::Optimistic, 1));
+  EXPECT_EQ(rs.RecordCount(), 2);  // one more than asked: more are left
+  EXPECT_EQ(rs.Source(), sql);
+  ASSERT_TRUE(rs.SetBookmark(rs.BookmarkAt(1)));  // B
+  ASSERT_TRUE(rs.SetSort("SIF DESC"));
+
+  auto second = other();
+  Recordset rest;
+  ASSERT_TRUE(rest.Open(sql, *second));
+  ASSERT_TRUE(rs.TakeRows(rest));
+  EXPECT_FALSE(rest.IsOpen());
+  EXPECT_EQ(rs.RecordCount(), 5);
+  EXPECT_EQ(rs.Sort(), "SIF DESC");
+  EXPECT_EQ(rs.Fields("SIF").Value().toString(), "B");
+  EXPECT_EQ(rs.ValueAt(0, rs.FieldIndex("SIF")).toString(), "E");
+  ASSERT_TRUE(rs.SetFilter("NAZ = 'Gama'"));
+  EXPECT_EQ(rs.RecordCount(), 3);
+  // The rows are written back on the list's own connection.
+  ASSERT_TRUE(rs.Fields("NAZ").SetValue("Delta"));
+  ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+  EXPECT_EQ(stored()["E"], "Delta");
+  ASSERT_TRUE(rs.Requery());
+  EXPECT_EQ(rs.RecordCount(), 2);  // the whole query again, under the filter
+
+  // Rows of other fields are refused and the list keeps its own.
+  Recordset narrow;
+  ASSERT_TRUE(narrow.Open("SELECT AUTOID, SIF FROM RST ORDER BY SIF", conn()));
+  EXPECT_FALSE(rs.TakeRows(narrow));
+  EXPECT_EQ(rs.RecordCount(), 2);
+}
+
+// A read whose owner no longer wants it stops and fails.
+TEST_P(RecordsetDb, AStoppedReadFails) {
+  std::atomic<bool> stop{true};
+  Recordset rs;
+  rs.SetStop(&stop);
+  EXPECT_FALSE(rs.Open("SELECT * FROM RST", conn()));
+  EXPECT_FALSE(rs.IsOpen());
+  stop = false;
+  EXPECT_TRUE(rs.Open("SELECT * FROM RST", conn()));
+  EXPECT_EQ(rs.RecordCount(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetDb, ::testing::ValuesIn(testProviders()), providerName);
 
 }  // namespace

@@ -34,6 +34,35 @@ class BrowserLogic : public ::testing::Test {
 
 }  // namespace
 
+// A lookup's "SELECT * FROM <table> ..." reads AUTOID and the wanted fields the table has, in
+// the table's order; every other query stays as given.
+TEST(BrowserLogicColumns, StarQueriesReadTheWantedColumns) {
+  const QVector<DbColumn> part = {
+      {"AUTOID"}, {"PART_SIF"}, {"PART_NAZ"}, {"PART_MJE"}, {"PART_TXT"}};
+  struct Case {
+    const char* sql;
+    QStringList wanted;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"SELECT * FROM PART ORDER BY PART_SIF",
+       {"part_mje", "PART_SIF", "PART_XYZ"},
+       "SELECT AUTOID,PART_SIF,PART_MJE FROM PART ORDER BY PART_SIF"},
+      {"select *  from PART WHERE PART_AKT <> 1 ORDER BY PART_SIF",
+       {"PART_NAZ"},
+       "SELECT AUTOID,PART_NAZ FROM PART WHERE PART_AKT <> 1 ORDER BY PART_SIF"},
+      {"SELECT * FROM PART", {"PART_NAZ"}, "SELECT AUTOID,PART_NAZ FROM PART"},
+      // Nothing wanted that the table has, another select list, a join: as given.
+      {"SELECT * FROM PART ORDER BY PART_SIF", {"X"}, "SELECT * FROM PART ORDER BY PART_SIF"},
+      {"SELECT PART_SIF FROM PART", {"PART_NAZ"}, "SELECT PART_SIF FROM PART"},
+      {"SELECT * FROM(PART)", {"PART_NAZ"}, "SELECT * FROM(PART)"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShownColumnsSql(c.sql, c.wanted, part), c.expected) << c.sql;
+  EXPECT_EQ(StarQueryTable("SELECT * FROM PART ORDER BY PART_SIF"), "PART");
+  EXPECT_EQ(StarQueryTable("SELECT PART_SIF FROM PART"), "");
+}
+
 TEST(BrowserLogicCriteria, FindConditionsByFieldType) {
   struct Case {
     int type;

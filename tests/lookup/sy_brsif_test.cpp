@@ -3,6 +3,7 @@
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
 #include "lookup/sy_brsif_delegate.h"
+#include "lookup/sy_brsif_reader.h"
 #include "lookupcompany.h"
 #include "ui/sy_find.h"
 #include "ui/sygrid.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
@@ -140,6 +142,46 @@ TEST_F(Browser, PartnerFoundByNameIsChosen) {
   EXPECT_EQ(enters.count, 1);
   EXPECT_EQ(rs.Fields("PART_SIF").Value().toString(),
             "100");  // the list stays where the user left it
+}
+
+// A list longer than a screen opens on its first rows with the columns its layout shows; the
+// rest comes while the browser is open, and a name typed into the filter bar finds a partner
+// that was not among the first rows. The choice fills the caller's fields as ever.
+TEST_F(Browser, ALongListShowsItsFirstRowsAndTheRestComes) {
+  ASSERT_TRUE(
+      c.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 599) "
+             "INSERT INTO PART (PART_SIF, PART_NAZ, PART_MJE, PART_AKT) "
+             "SELECT CAST(1000 + i AS TEXT), 'Silos ' || i, 'Osijek', 0 FROM n"));
+  Recordset rs;
+  ASSERT_TRUE(sy_brsif::OpenList(rs, "PART", "SELECT * FROM PART ORDER BY PART_SIF", c.conn(), {},
+                                 {{"txt_part_sif", "PART_SIF"}, {"txt_part_naz", "PART_NAZ"}}));
+  EXPECT_EQ(rs.RecordCount(), 501);
+  EXPECT_TRUE(sy_brsif_reader::Of(rs));
+  EXPECT_GE(rs.FieldIndex("AUTOID"), 0);
+  EXPECT_GE(rs.FieldIndex("PART_MJE"), 0);
+  EXPECT_LT(rs.FieldIndex("PART_BUGO"), 0);  // not shown, not read
+  EXPECT_TRUE(rs.Source().startsWith("SELECT AUTOID,PART_SIF,")) << rs.Source().toStdString();
+  bool checked = false;
+  onModal([&](QWidget*) {
+    sy_brsif* b = browser();
+    ASSERT_TRUE(b);
+    uitest::type("silos 599");
+    for (int i = 0; i < 1000 && rs.RecordCount() == 0; ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+    EXPECT_FALSE(sy_brsif_reader::Of(rs));
+    EXPECT_EQ(rs.RecordCount(), 1);
+    checked = true;
+    b->TDBGrid1->setFocus();
+    uitest::key(Qt::Key_Return);
+  });
+  open("PART", &rs);
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(sif->text(), "1599");
+  EXPECT_EQ(naz->text(), "Silos 599");
+  ASSERT_TRUE(rs.SetFilter(""));
+  EXPECT_EQ(rs.RecordCount(), 604);
 }
 
 // The browser opens on the caller's value, named after its list, with the grid focused and

@@ -45,7 +45,8 @@ void LookUpBelow(QWidget* form, QWidget* field, const QString& id, const QString
                  const QString& module) {
   if (!field || !field->isEnabled() || !app().dbCompany) return;
   Recordset list;
-  if (!list.Open(sql, *app().dbCompany, params)) {
+  if (!sy_brsif::OpenList(list, id, sql, app().dbCompany->Connection(), params,
+                          {{field->objectName(), column}})) {
     app().err.Log(list.LastErrorNumber(), list.LastError(), module, QStringLiteral("LookUp"),
                   module);
     return;

@@ -206,14 +206,15 @@ void mp_e_art1::LookUp(QWidget* ctrl) {
   if (!ctrl || !ctrl->isEnabled() || !app().dbCompany) return;
   for (const Lookup& l : kLookups) {
     if (ctrl->objectName() != QLatin1String(l.field)) continue;
+    QString column = QLatin1String(l.column);
+    if (column == QLatin1String("DZEM_OZN") && s_.profile == 1) column = QStringLiteral("DZEM_NAZ");
     Recordset list;
-    if (!list.Open(QLatin1String(l.sql), *app().dbCompany)) {
+    if (!sy_brsif::OpenList(list, QLatin1String(l.id), QLatin1String(l.sql),
+                            app().dbCompany->Connection(), {}, {{ctrl->objectName(), column}})) {
       app().err.Log(list.LastErrorNumber(), list.LastError(), QStringLiteral("mp_e_art1"),
                     QStringLiteral("LookUp"), QStringLiteral("mp_e_art1"));
       return;
     }
-    QString column = QLatin1String(l.column);
-    if (column == QLatin1String("DZEM_OZN") && s_.profile == 1) column = QStringLiteral("DZEM_NAZ");
     const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
     sy_brsif::LookUpSif(QLatin1String(l.id), &list, this, {{ctrl->objectName(), column}}, l.add,
                         float(sy_twips::FromPixels(this, below.x())),

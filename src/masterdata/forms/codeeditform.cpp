@@ -160,16 +160,16 @@ void CodeEditForm::LookUp(QWidget* ctrl) {
   const auto it = lookups_.constFind(ctrl);
   SyLibClsDataBase* db = app().dbCompany;
   if (it == lookups_.constEnd() || !db || !ctrl->isEnabled()) return;
+  LookupFields fields;
+  for (const auto& [w, f] : it->further) fields.append({w->objectName(), f});
+  fields.append({ctrl->objectName(), it->field});
   Recordset list;
-  if (!list.Open(it->sql, *db)) {
+  if (!sy_brsif::OpenList(list, it->id, it->sql, db->Connection(), {}, fields)) {
     app().err.Log(list.LastErrorNumber(), list.LastError(), module_, QStringLiteral("LookUp"),
                   module_);
     return;
   }
   const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  LookupFields fields;
-  for (const auto& [w, f] : it->further) fields.append({w->objectName(), f});
-  fields.append({ctrl->objectName(), it->field});
   sy_brsif::LookUpSif(it->id, &list, this, fields, false,
                       float(sy_twips::FromPixels(this, below.x())),
                       float(sy_twips::FromPixels(this, below.y())), QString());

@@ -56,13 +56,17 @@ Picker HeaderPicker(const char* id, int smjer) {
   if (which == QLatin1String("RISP"))
     return picker(id, opened(QStringLiteral("SELECT * FROM RISP ORDER BY RISP_VRS")), "RISP_SIF");
   if (which == QLatin1String("PART")) {
-    std::unique_ptr<Recordset> list;
-    if (app().session.settings.DCFG_KOR == 41)
-      list = smjer == 1 || smjer == 3 ? sy_util::OpenRsDobavljaci(*db, ListSettings())
-                                      : sy_util::OpenRsKupci(*db, ListSettings());
-    else
-      list = sy_util::OpenRsPartneri(*db, ListSettings());
-    return picker(id, list && list->IsOpen() ? std::move(list) : nullptr, "PART_SIF");
+    using sy_util::PartnerList;
+    const sy_util::RsListSettings s = ListSettings();
+    const PartnerList kind = app().session.settings.DCFG_KOR != 41 ? PartnerList::All
+                             : smjer == 1 || smjer == 3            ? PartnerList::Suppliers
+                                                                   : PartnerList::Customers;
+    auto list = std::make_unique<Recordset>();
+    const bool open =
+        sy_brsif::OpenList(*list, which, sy_util::RsPartneriSql(*db, s, kind), db->Connection(), {},
+                           {{QString(), QStringLiteral("PART_SIF")}},
+                           s.DCFG_TRG_BRSIFADD == 1 ? RsLock::Optimistic : RsLock::ReadOnly);
+    return picker(id, open ? std::move(list) : nullptr, "PART_SIF");
   }
   if (which == QLatin1String("DKPR"))
     return picker(id, opened(QStringLiteral("SELECT * FROM DKPR ORDER BY DKPR_SIF")), "DKPR_SIF");

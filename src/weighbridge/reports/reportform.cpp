@@ -541,7 +541,8 @@ void vaga_i_report::LookUp(QWidget* ctrl) {
     return;
   }
   Recordset list;
-  if (!list.Open(sql, *db, params)) return;
+  if (!sy_brsif::OpenList(list, id, sql, db->Connection(), params, {{ctrl->objectName(), field}}))
+    return;
   ctrl->setFocus();
   const QPoint below = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
   sy_brsif::LookUpSif(id, &list, this, {{ctrl->objectName(), field}}, addEdit,
