@@ -12,7 +12,6 @@
 #include <vector>
 #include "report/reportbarcode.h"
 
-class QFontMetricsF;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -224,7 +223,8 @@ class ReportDocument : public QObject {
   void layoutBody();
   ReportOp& add(ReportOp op);
   void flowLine(const QString& text, const ReportFont& f, Qt::Alignment align);
-  const QFontMetricsF& metrics(const ReportFont& f) const;
+  struct Face;
+  Face& face(const ReportFont& f) const;
 
   friend class ReportTable;
 
