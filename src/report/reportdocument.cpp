@@ -80,9 +80,9 @@ struct ReportDocument::Face {
 
   explicit Face(const ReportFont& f) : font(f), qfont(f.qfont()), fm(qfont) {
     lineSpacing = fm.lineSpacing();
-    oneLine = fm.boundingRect(QRectF(0, 0, 1e6, 1e9), Qt::AlignLeft | Qt::AlignTop,
-                              QStringLiteral("0"))
-                  .height();
+    oneLine =
+        fm.boundingRect(QRectF(0, 0, 1e6, 1e9), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
+            .height();
     overhang = std::max(0.0, -fm.minRightBearing()) + 1;
     const QRawFont raw = QRawFont::fromFont(qfont);
     for (char16_t c = 0x20; c < own.size(); ++c)
