@@ -463,7 +463,7 @@ void ReportDocument::picture(const QImage& image, const QRectF& r) {
   ReportOp op;
   op.kind = ReportOp::Image;
   op.rect = r;
-  op.image = image;
+  op.image = std::make_shared<const QImage>(image);
   add(std::move(op));
 }
 
@@ -527,7 +527,7 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
         p.setBrush(Qt::NoBrush);
         break;
       case ReportOp::Image:
-        p.drawImage(op.rect, op.image);
+        p.drawImage(op.rect, *op.image);
         break;
       case ReportOp::RichText: {
         QTextDocument td;

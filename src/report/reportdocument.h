@@ -83,7 +83,7 @@ struct ReportOp {
   QColor pen = Qt::black;
   double penWidth = 15;  // twips
   QColor fill;           // invalid: no fill
-  QImage image;
+  std::shared_ptr<const QImage> image;
   std::shared_ptr<const BarcodeSymbol> barcode;
 };
 
