@@ -13,6 +13,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <array>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_map>
 #include "report/reportrtfwriter.h"
 
@@ -577,9 +580,35 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
   p.restore();
 }
 
+namespace {
+
+// The PDF engine takes and frees a page's blocks of content for every page; glibc by default
+// gives blocks of that size back to the system on each free and maps them anew, which costs
+// more than drawing the page. While pages are written, they stay with the process.
+class PageBlocks {
+ public:
+  PageBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+  }
+  ~PageBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+#endif
+  }
+  PageBlocks(const PageBlocks&) = delete;
+  PageBlocks& operator=(const PageBlocks&) = delete;
+};
+
+}  // namespace
+
 bool ReportDocument::render(QPagedPaintDevice& device, int from, int to) const {
   const int n = pageCount();
   if (n == 0) return false;
+  const PageBlocks blocks;
   if (from <= 0) from = 1;
   if (to <= 0 || to > n) to = n;
   if (from > to) return false;
