@@ -371,29 +371,26 @@ bool ReportDocument::keepGoing() {
   return !abort_;
 }
 
-ReportOp& ReportDocument::add(ReportOp op) {
+ReportOp& ReportDocument::add() {
   const int target = overlay_ >= 0 ? overlay_ : current_;
   if (target < 0) {
     static thread_local ReportOp sink;
-    sink = std::move(op);
+    sink = ReportOp();
     return sink;
   }
-  auto& ops = pages_[size_t(target)].ops;
-  ops.push_back(std::move(op));
-  return ops.back();
+  return pages_[size_t(target)].ops.emplace_back();
 }
 
 void ReportDocument::flowLine(const QString& text, const ReportFont& f, Qt::Alignment align) {
   const double lh = lineHeight(f) * lineSpacing / 100.0;
   if (y_ + lh > bodyBottom() && y_ > bodyTop() + 1 && !inHook_) newPage();
   if (!blank(text)) {
-    ReportOp op;
+    ReportOp& op = add();
     op.kind = ReportOp::Text;
     op.rect = QRectF(pageSetup.marginLeft, y_, bodyWidth(), lh);
     op.text = text;
     op.font = f;
     op.flags = int(align) | Qt::AlignTop;
-    add(std::move(op));
   }
   y_ += lh;
 }
@@ -431,60 +428,54 @@ void ReportDocument::paragraph(const QString& text) {
 }
 
 void ReportDocument::textBox(const QString& text, const QRectF& r, Qt::Alignment align, bool wrap) {
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Text;
   op.rect = r;
   op.text = text;
   op.font = font;
   op.flags = int(align) | (wrap ? Qt::TextWordWrap : 0);
-  add(std::move(op));
 }
 
 void ReportDocument::line(double x1, double y1, double x2, double y2, double widthTwips,
                           const QColor& color) {
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Line;
   op.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
   op.penWidth = widthTwips;
   op.pen = color;
-  add(std::move(op));
 }
 
 void ReportDocument::rectangle(const QRectF& r, const QColor& fill, double penTwips,
                                const QColor& pen) {
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Rect;
   op.rect = r;
   op.fill = fill;
   op.penWidth = penTwips;
   op.pen = pen;
-  add(std::move(op));
 }
 
 void ReportDocument::picture(const QImage& image, const QRectF& r) {
   if (image.isNull()) return;
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Image;
   op.rect = r;
   op.image = std::make_shared<const QImage>(image);
-  add(std::move(op));
 }
 
 void ReportDocument::richText(const QString& html, const QRectF& r) {
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::RichText;
   op.rect = r;
   op.text = html;
-  add(std::move(op));
 }
 
 void ReportDocument::barcode(const BarcodeSymbol& symbol, const QRectF& r) {
   if (!symbol.ok()) return;
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Barcode;
   op.rect = r;
   op.barcode = std::make_shared<BarcodeSymbol>(symbol);
-  add(std::move(op));
 }
 
 void ReportDocument::beginOverlay(int page) {

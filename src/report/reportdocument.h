@@ -221,7 +221,8 @@ class ReportDocument : public QObject {
   void openPage();
   void closePage();
   void layoutBody();
-  ReportOp& add(ReportOp op);
+  // A new drawing on the current page (or the overlaid one), filled in by the caller.
+  ReportOp& add();
   void flowLine(const QString& text, const ReportFont& f, Qt::Alignment align);
   struct Face;
   Face& face(const ReportFont& f) const;

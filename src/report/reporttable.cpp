@@ -287,13 +287,12 @@ void ReportDocument::addTable(const ReportTable& t) {
             picture(cell.image, pr);
         }
         if (!cell.text.isEmpty()) {
-          ReportOp op;
+          ReportOp& op = add();
           op.kind = ReportOp::Text;
           op.rect = inner;
           op.text = cell.text;
           op.font = fc.font;
           op.flags = int(fc.align) | int(cell.valign) | wrapFlag(cell.text, fc.font, inner.width());
-          add(std::move(op));
         }
         fc.text = cell.text;
       }
