@@ -176,9 +176,14 @@ BENCHMARK_CAPTURE(wholeDocument, Paragraphs80000, paragraphLines)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
-const bool checks = benchsupport::Limit("80,000 table lines to the last page and the PDF",
-                                        "wholeDocument/TableLines80000", "", 10000, " ms") &&
-                    benchsupport::Limit("80,000 paragraphs to the last page and the PDF",
-                                        "wholeDocument/Paragraphs80000", "", 10000, " ms");
+const bool checks =
+    benchsupport::Limit("80,000 table lines to the last page", "wholeDocument/TableLines80000",
+                        "layout_ms", 10000, " ms") &&
+    benchsupport::Limit("80,000 table lines and their PDF", "wholeDocument/TableLines80000", "",
+                        10000, " ms") &&
+    benchsupport::Limit("80,000 paragraphs to the last page", "wholeDocument/Paragraphs80000",
+                        "layout_ms", 10000, " ms") &&
+    benchsupport::Limit("80,000 paragraphs and their PDF", "wholeDocument/Paragraphs80000", "",
+                        10000, " ms");
 
 }  // namespace

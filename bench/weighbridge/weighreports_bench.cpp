@@ -1,8 +1,8 @@
 // The weighings by goods over 80,000 notes of a season: the data step (the notes read with
 // their names and sorted; target at most 2 s on SQLite), the first page of the list, which
-// the preview shows while the rest is drawn (at most 3 s with the data step), and the whole
-// document to its last page with the PDF written, which printing and the PDF wait for (at
-// most 10 s with the data step).
+// the preview shows while the rest is drawn (at most 3 s with the data step), the whole
+// document to its last page (at most 10 s with the data step) and with its PDF written,
+// which printing and the PDF wait for.
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -133,7 +133,9 @@ const bool checks =
                         "BM_NotesByGoods80000/SQLite", "data_ms", 2000, " ms") &&
     benchsupport::Limit("weighings by goods, 80,000 notes: first page (SQLite)",
                         "BM_NotesByGoods80000/SQLite", "first_page_ms", 3000, " ms") &&
-    benchsupport::Limit("weighings by goods, 80,000 notes: whole document and PDF (SQLite)",
+    benchsupport::Limit("weighings by goods, 80,000 notes: to the last page (SQLite)",
+                        "BM_NotesByGoods80000/SQLite", "whole_list_ms", 10000, " ms") &&
+    benchsupport::Limit("weighings by goods, 80,000 notes: and its PDF (SQLite)",
                         "BM_NotesByGoods80000/SQLite", "whole_document_ms", 10000, " ms");
 
 }  // namespace
