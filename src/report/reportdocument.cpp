@@ -52,6 +52,22 @@ QStringList pageTextParts(const QString& text) {
   return {text.left(a), text.mid(a + 1, b - a - 1), text.mid(b + 1)};
 }
 
+// A report takes and frees blocks of the size of a page's drawings and content by the
+// thousand (the PDF engine some for every page). glibc gives blocks of that size back to the
+// system on each free by default and maps them anew, each page faulted in again; its own
+// adjustment raises the bounds only after a large block came back. They start at the top of
+// that adjustment here.
+void KeepPageBlocks() {
+#ifdef __GLIBC__
+  static const bool once = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    return true;
+  }();
+  (void)once;
+#endif
+}
+
 }  // namespace
 
 // What the engine knows of a face: its font and metrics, and the measures of the texts it
@@ -195,7 +211,9 @@ void ReportPageSetup::setCustomPaper(double widthTwips, double heightTwips) {
 }
 
 ReportDocument::ReportDocument(QObject* parent)
-    : QObject(parent), cache_(std::make_unique<Cache>()) {}
+    : QObject(parent), cache_(std::make_unique<Cache>()) {
+  KeepPageBlocks();
+}
 ReportDocument::~ReportDocument() = default;
 
 ReportDocument::Face& ReportDocument::face(const ReportFont& f) const {
@@ -571,35 +589,9 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
   p.restore();
 }
 
-namespace {
-
-// The PDF engine takes and frees a page's blocks of content for every page; glibc by default
-// gives blocks of that size back to the system on each free and maps them anew, which costs
-// more than drawing the page. While pages are written, they stay with the process.
-class PageBlocks {
- public:
-  PageBlocks() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
-  }
-  ~PageBlocks() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-    mallopt(M_TRIM_THRESHOLD, 128 << 10);
-#endif
-  }
-  PageBlocks(const PageBlocks&) = delete;
-  PageBlocks& operator=(const PageBlocks&) = delete;
-};
-
-}  // namespace
-
 bool ReportDocument::render(QPagedPaintDevice& device, int from, int to) const {
   const int n = pageCount();
   if (n == 0) return false;
-  const PageBlocks blocks;
   if (from <= 0) from = 1;
   if (to <= 0 || to > n) to = n;
   if (from > to) return false;
