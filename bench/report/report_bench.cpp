@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <chrono>
+#include "benchsupport.h"
 #include "report/reportdocument.h"
 #include "report/reporttable.h"
 
@@ -103,5 +105,85 @@ void BM_TableReport50PagesLayoutOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TableReport50PagesLayoutOnly)->Unit(benchmark::kMillisecond);
+
+// The two ways a list flows down its pages, 80,000 lines each, to the last page and the PDF
+// written (what printing and the PDF wait for): a one-row framed table per line under a
+// caption the page-start hook draws (the partner, stock and database lists), and plain
+// paragraphs.
+void tableLines(ReportDocument& doc, int lines) {
+  const QString format = QStringLiteral("<8%|<12%|<40%|<20%|>10%|>10%");
+  doc.setHeaderText(QStringLiteral("Žitar d.o.o.\nHR-31000 Osijek||Stranica: %d"));
+  doc.setFooterText(QStringLiteral("|Nostrel 1.0.0|"));
+  doc.onPageStart = [format](ReportDocument& d) {
+    ReportTable t(format, TableBorder::BoxColumns);
+    t.fill = QColor(191, 191, 191);
+    t.addRow({QStringLiteral("Rbr."), QStringLiteral("Šifra"), QStringLiteral("Naziv"),
+              QStringLiteral("Mjesto"), QStringLiteral("Količina"), QStringLiteral("Iznos")});
+    d.addTable(t);
+  };
+  doc.startDoc();
+  for (int i = 1; i <= lines; ++i) {
+    ReportTable t(format, TableBorder::BoxColumns);
+    t.addRow({QString::number(i) + QLatin1Char('.'), QStringLiteral("%1").arg(100000 + i),
+              QStringLiteral("Žitopromet d.o.o. poslovnica %1").arg(i % 300),
+              i % 2 ? QStringLiteral("Osijek") : QStringLiteral("Čepin"),
+              QString::number(i * 7 % 100000), QStringLiteral("%1,%2").arg(i * 13).arg(i % 100)});
+    doc.addTable(t);
+  }
+  doc.endDoc();
+}
+
+void paragraphLines(ReportDocument& doc, int lines) {
+  doc.setHeaderText(QStringLiteral("Žitar d.o.o.||Stranica: %d"));
+  doc.startDoc();
+  for (int i = 1; i <= lines; ++i)
+    doc.paragraph(QStringLiteral("%1. Primka %2 skladište 01, dobavljač Agro Čepin, iznos %3")
+                      .arg(i)
+                      .arg(200000 + i)
+                      .arg(i * 17 % 100000));
+  doc.endDoc();
+}
+
+void wholeDocument(benchmark::State& state, void (*build)(ReportDocument&, int)) {
+  guiApp();
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+  double layoutMs = 0, pdfMs = 0;
+  int runs = 0, pages = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    ReportDocument doc;
+    build(doc, 80000);
+    const auto t1 = std::chrono::steady_clock::now();
+    if (!doc.writePdf(pdf)) {
+      state.SkipWithError("PDF not written");
+      return;
+    }
+    const auto t2 = std::chrono::steady_clock::now();
+    pages = doc.pageCount();
+    layoutMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    pdfMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    ++runs;
+  }
+  state.counters["layout_ms"] = layoutMs / runs;
+  state.counters["pdf_ms"] = pdfMs / runs;
+  state.counters["pages"] = pages;
+}
+BENCHMARK_CAPTURE(wholeDocument, TableLines80000, tableLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(wholeDocument, Paragraphs80000, paragraphLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+const bool checks =
+    benchsupport::Limit("80,000 table lines to the last page", "wholeDocument/TableLines80000",
+                        "layout_ms", 10000, " ms") &&
+    benchsupport::Limit("80,000 table lines and their PDF", "wholeDocument/TableLines80000", "",
+                        10000, " ms") &&
+    benchsupport::Limit("80,000 paragraphs to the last page", "wholeDocument/Paragraphs80000",
+                        "layout_ms", 10000, " ms") &&
+    benchsupport::Limit("80,000 paragraphs and their PDF", "wholeDocument/Paragraphs80000", "",
+                        10000, " ms");
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The weighings by goods over 80,000 notes of a season: the data step (the notes read with
-// their names and sorted; target at most 2 s on SQLite) and the first page of the list,
-// which the preview shows while the rest is drawn (at most 3 s with the data step).
+// their names and sorted; target at most 2 s on SQLite), the first page of the list, which
+// the preview shows while the rest is drawn (at most 3 s with the data step), the whole
+// document to its last page (at most 10 s with the data step) and with its PDF written,
+// which printing and the PDF wait for.
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <chrono>
 
 #include "benchsupport.h"
@@ -76,8 +79,10 @@ void BM_NotesByGoods80000(benchmark::State& state, const char* provider) {
     return;
   }
   AppContextScope scope(d.t.ctx);
-  double dataMs = 0, firstMs = 0, listMs = 0;
-  int runs = 0;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+  double dataMs = 0, firstMs = 0, listMs = 0, wholeMs = 0;
+  int runs = 0, pages = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<vaga_izv::NoteRow> rows;
@@ -98,15 +103,23 @@ void BM_NotesByGoods80000(benchmark::State& state, const char* provider) {
     vaga_izv::BuildNotesByGoods(doc, rows, {}, nullptr);
     const auto t2 = std::chrono::steady_clock::now();
     if (firstPage == std::chrono::steady_clock::time_point()) firstPage = t2;
-    benchmark::DoNotOptimize(doc.pageCount());
+    if (!doc.writePdf(pdf)) {
+      state.SkipWithError("the PDF was not written");
+      return;
+    }
+    const auto t3 = std::chrono::steady_clock::now();
+    pages = doc.pageCount();
     dataMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
     firstMs += std::chrono::duration<double, std::milli>(firstPage - t0).count();
     listMs += std::chrono::duration<double, std::milli>(t2 - t0).count();
+    wholeMs += std::chrono::duration<double, std::milli>(t3 - t0).count();
     ++runs;
   }
   state.counters["data_ms"] = dataMs / runs;
   state.counters["first_page_ms"] = firstMs / runs;
   state.counters["whole_list_ms"] = listMs / runs;
+  state.counters["whole_document_ms"] = wholeMs / runs;
+  state.counters["pages"] = pages;
 }
 BENCHMARK_CAPTURE(BM_NotesByGoods80000, SQLite, "ACCESS")
     ->Unit(benchmark::kMillisecond)
@@ -119,6 +132,10 @@ const bool checks =
     benchsupport::Limit("weighings by goods, 80,000 notes: data step (SQLite)",
                         "BM_NotesByGoods80000/SQLite", "data_ms", 2000, " ms") &&
     benchsupport::Limit("weighings by goods, 80,000 notes: first page (SQLite)",
-                        "BM_NotesByGoods80000/SQLite", "first_page_ms", 3000, " ms");
+                        "BM_NotesByGoods80000/SQLite", "first_page_ms", 3000, " ms") &&
+    benchsupport::Limit("weighings by goods, 80,000 notes: to the last page (SQLite)",
+                        "BM_NotesByGoods80000/SQLite", "whole_list_ms", 10000, " ms") &&
+    benchsupport::Limit("weighings by goods, 80,000 notes: and its PDF (SQLite)",
+                        "BM_NotesByGoods80000/SQLite", "whole_document_ms", 10000, " ms");
 
 }  // namespace

@@ -8,9 +8,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <array>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_map>
 #include "report/reportrtfwriter.h"
 
@@ -47,17 +52,96 @@ QStringList pageTextParts(const QString& text) {
   return {text.left(a), text.mid(a + 1, b - a - 1), text.mid(b + 1)};
 }
 
+// A report takes and frees blocks of the size of a page's drawings and content by the
+// thousand (the PDF engine some for every page). glibc gives blocks of that size back to the
+// system on each free by default and maps them anew, each page faulted in again; its own
+// adjustment raises the bounds only after a large block came back. They start at the top of
+// that adjustment here.
+void KeepPageBlocks() {
+#ifdef __GLIBC__
+  static const bool once = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    return true;
+  }();
+  (void)once;
+#endif
+}
+
 }  // namespace
 
-struct ReportDocument::Cache {
-  std::unordered_map<QString, QFont> fonts;
-  std::unordered_map<QString, std::unique_ptr<QFontMetricsF>> metrics;
-  const QFont& font(const ReportFont& f) {
-    const QString k = f.key();
-    auto it = fonts.find(k);
-    if (it == fonts.end()) it = fonts.emplace(k, f.qfont()).first;
-    return it->second;
+// What the engine knows of a face: its font and metrics, and the measures of the texts it
+// has laid out, which a list repeats row after row (names, dates, empty analyses).
+struct ReportDocument::Face {
+  ReportFont font;
+  QFont qfont;
+  QFontMetricsF fm;
+  double lineSpacing = 0;
+  // The height of one line of text the face draws with its own glyphs.
+  double oneLine = 0;
+  // Room a line needs beyond its advance: the glyphs' furthest reach past their advance.
+  double overhang = 0;
+  // Latin-1 and Latin Extended-A letters the face has (the Croatian ones among them).
+  std::array<bool, 0x180> own{};
+  QHash<QString, double> advance;
+  struct Box {
+    QString text;
+    double width;
+    bool wrap;
+    bool operator==(const Box& o) const {
+      return width == o.width && wrap == o.wrap && text == o.text;
+    }
+  };
+  struct BoxHash {
+    size_t operator()(const Box& b) const { return qHash(b.text, size_t(qHash(b.width))); }
+  };
+  std::unordered_map<Box, double, BoxHash> heights;
+
+  explicit Face(const ReportFont& f) : font(f), qfont(f.qfont()), fm(qfont) {
+    lineSpacing = fm.lineSpacing();
+    oneLine =
+        fm.boundingRect(QRectF(0, 0, 1e6, 1e9), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
+            .height();
+    overhang = std::max(0.0, -fm.minRightBearing()) + 1;
+    const QRawFont raw = QRawFont::fromFont(qfont);
+    for (char16_t c = 0x20; c < own.size(); ++c)
+      own[c] = (c < 0x7f || (c > 0xa0 && c != 0xad)) && raw.supportsCharacter(QChar(c));
   }
+
+  static bool sameFace(const ReportFont& a, const ReportFont& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.name == b.name;
+  }
+
+  // Text of one line in the face's own glyphs: its height is the face's one-line height.
+  bool plain(const QString& text) const {
+    for (const QChar ch : text)
+      if (ch.unicode() >= own.size() || !own[ch.unicode()]) return false;
+    return true;
+  }
+
+  double width(const QString& text) {
+    auto it = advance.constFind(text);
+    if (it != advance.constEnd()) return *it;
+    // Mostly unique texts (numbers of a long list) are not worth keeping past a bound.
+    if (advance.size() > 100000) advance.clear();
+    const double w = fm.horizontalAdvance(text);
+    advance.insert(text, w);
+    return w;
+  }
+};
+
+struct ReportDocument::Cache {
+  std::vector<std::unique_ptr<Face>> faces;
+  Face* last = nullptr;
+  Face& face(const ReportFont& f) {
+    if (last && Face::sameFace(last->font, f)) return *last;
+    for (const auto& known : faces)
+      if (Face::sameFace(known->font, f)) return *(last = known.get());
+    faces.push_back(std::make_unique<Face>(f));
+    return *(last = faces.back().get());
+  }
+  const QFont& font(const ReportFont& f) { return face(f).qfont; }
 };
 
 QFont ReportFont::qfont() const {
@@ -127,40 +211,49 @@ void ReportPageSetup::setCustomPaper(double widthTwips, double heightTwips) {
 }
 
 ReportDocument::ReportDocument(QObject* parent)
-    : QObject(parent), cache_(std::make_unique<Cache>()) {}
+    : QObject(parent), cache_(std::make_unique<Cache>()) {
+  KeepPageBlocks();
+}
 ReportDocument::~ReportDocument() = default;
 
-const QFontMetricsF& ReportDocument::metrics(const ReportFont& f) const {
-  const QString k = f.key();
-  auto it = cache_->metrics.find(k);
-  if (it == cache_->metrics.end())
-    it = cache_->metrics.emplace(k, std::make_unique<QFontMetricsF>(cache_->font(f))).first;
-  return *it->second;
+ReportDocument::Face& ReportDocument::face(const ReportFont& f) const {
+  return cache_->face(f);
 }
 
 double ReportDocument::lineHeight(const ReportFont& f) const {
-  return metrics(f).lineSpacing();
+  return face(f).lineSpacing;
 }
 
 double ReportDocument::textWidth(const QString& text, const ReportFont& f) const {
-  return metrics(f).horizontalAdvance(text);
+  return face(f).width(text);
 }
 
 int ReportDocument::wrapFlag(const QString& text, const ReportFont& f, double width) const {
-  if (metrics(f).horizontalAdvance(text) <= width) return Qt::TextWordWrap;
+  Face& fc = face(f);
+  if (fc.width(text) <= width) return Qt::TextWordWrap;
   static const QRegularExpression space(QStringLiteral("\\s+"));
   for (const QString& word : text.split(space, Qt::SkipEmptyParts))
-    if (metrics(f).horizontalAdvance(word) > width) return Qt::TextWrapAnywhere;
+    if (fc.width(word) > width) return Qt::TextWrapAnywhere;
   return Qt::TextWordWrap;
 }
 
 double ReportDocument::textHeight(const QString& text, const ReportFont& f, double width,
                                   bool wrap) const {
   if (text.isEmpty()) return lineHeight(f);
-  return metrics(f)
-      .boundingRect(QRectF(0, 0, width, 1e9),
-                    Qt::AlignLeft | Qt::AlignTop | (wrap ? wrapFlag(text, f, width) : 0), text)
-      .height();
+  Face& fc = face(f);
+  // One line that fits with room for its last glyph's overhang stays one line.
+  if (fc.plain(text) && (!wrap || fc.width(text) + fc.overhang <= width)) return fc.oneLine;
+  const Face::Box key{text, width, wrap};
+  auto it = fc.heights.find(key);
+  if (it != fc.heights.end()) return it->second;
+  if (fc.heights.size() > 100000) fc.heights.clear();
+  const double h =
+      fc.fm
+          .boundingRect(QRectF(0, 0, width, 1e9),
+                        Qt::AlignLeft | Qt::AlignTop | (wrap ? wrapFlag(text, f, width) : 0), text)
+          .height();
+  fc.heights.emplace(key, h);
+  return h;
 }
 
 namespace {
@@ -220,7 +313,10 @@ void ReportDocument::setFooterText(const QString& t) {
 }
 
 void ReportDocument::openPage() {
+  // A page of a list holds about as much as the one before it.
+  const size_t expected = pages_.empty() ? 0 : pages_.back().ops.size();
   pages_.emplace_back();
+  pages_.back().ops.reserve(expected);
   setups_.push_back(pageSetup);
   current_ = int(pages_.size()) - 1;
   layoutBody();
@@ -293,29 +389,26 @@ bool ReportDocument::keepGoing() {
   return !abort_;
 }
 
-ReportOp& ReportDocument::add(ReportOp op) {
+ReportOp& ReportDocument::add() {
   const int target = overlay_ >= 0 ? overlay_ : current_;
   if (target < 0) {
     static thread_local ReportOp sink;
-    sink = std::move(op);
+    sink = ReportOp();
     return sink;
   }
-  auto& ops = pages_[size_t(target)].ops;
-  ops.push_back(std::move(op));
-  return ops.back();
+  return pages_[size_t(target)].ops.emplace_back();
 }
 
 void ReportDocument::flowLine(const QString& text, const ReportFont& f, Qt::Alignment align) {
   const double lh = lineHeight(f) * lineSpacing / 100.0;
   if (y_ + lh > bodyBottom() && y_ > bodyTop() + 1 && !inHook_) newPage();
   if (!blank(text)) {
-    ReportOp op;
+    ReportOp& op = add();
     op.kind = ReportOp::Text;
     op.rect = QRectF(pageSetup.marginLeft, y_, bodyWidth(), lh);
     op.text = text;
     op.font = f;
     op.flags = int(align) | Qt::AlignTop;
-    add(std::move(op));
   }
   y_ += lh;
 }
@@ -353,60 +446,54 @@ void ReportDocument::paragraph(const QString& text) {
 }
 
 void ReportDocument::textBox(const QString& text, const QRectF& r, Qt::Alignment align, bool wrap) {
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Text;
   op.rect = r;
   op.text = text;
   op.font = font;
   op.flags = int(align) | (wrap ? Qt::TextWordWrap : 0);
-  add(std::move(op));
 }
 
 void ReportDocument::line(double x1, double y1, double x2, double y2, double widthTwips,
                           const QColor& color) {
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Line;
   op.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
   op.penWidth = widthTwips;
   op.pen = color;
-  add(std::move(op));
 }
 
 void ReportDocument::rectangle(const QRectF& r, const QColor& fill, double penTwips,
                                const QColor& pen) {
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Rect;
   op.rect = r;
   op.fill = fill;
   op.penWidth = penTwips;
   op.pen = pen;
-  add(std::move(op));
 }
 
 void ReportDocument::picture(const QImage& image, const QRectF& r) {
   if (image.isNull()) return;
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Image;
   op.rect = r;
-  op.image = image;
-  add(std::move(op));
+  op.image = std::make_shared<const QImage>(image);
 }
 
 void ReportDocument::richText(const QString& html, const QRectF& r) {
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::RichText;
   op.rect = r;
   op.text = html;
-  add(std::move(op));
 }
 
 void ReportDocument::barcode(const BarcodeSymbol& symbol, const QRectF& r) {
   if (!symbol.ok()) return;
-  ReportOp op;
+  ReportOp& op = add();
   op.kind = ReportOp::Barcode;
   op.rect = r;
   op.barcode = std::make_shared<BarcodeSymbol>(symbol);
-  add(std::move(op));
 }
 
 void ReportDocument::beginOverlay(int page) {
@@ -424,10 +511,14 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
   p.save();
   p.scale(dpiX / kTwipsPerInch, dpiY / kTwipsPerInch);
   p.setRenderHint(QPainter::Antialiasing, false);
+  const QFont* font = nullptr;
   for (const ReportOp& op : pg.ops) {
     switch (op.kind) {
       case ReportOp::Text:
-        p.setFont(cache_->font(op.font));
+        if (const QFont& f = cache_->font(op.font); &f != font) {
+          p.setFont(f);
+          font = &f;
+        }
         p.setPen(op.font.color);
         p.drawText(op.rect, op.flags, op.text);
         break;
@@ -448,7 +539,7 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
         p.setBrush(Qt::NoBrush);
         break;
       case ReportOp::Image:
-        p.drawImage(op.rect, op.image);
+        p.drawImage(op.rect, *op.image);
         break;
       case ReportOp::RichText: {
         QTextDocument td;
@@ -461,6 +552,7 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
         p.setClipRect(QRectF(QPointF(0, 0), op.rect.size()));
         td.drawContents(&p, QRectF(QPointF(0, 0), op.rect.size()));
         p.restore();
+        font = nullptr;
         break;
       }
       case ReportOp::Barcode: {

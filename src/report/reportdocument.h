@@ -12,7 +12,6 @@
 #include <vector>
 #include "report/reportbarcode.h"
 
-class QFontMetricsF;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -84,7 +83,7 @@ struct ReportOp {
   QColor pen = Qt::black;
   double penWidth = 15;  // twips
   QColor fill;           // invalid: no fill
-  QImage image;
+  std::shared_ptr<const QImage> image;
   std::shared_ptr<const BarcodeSymbol> barcode;
 };
 
@@ -222,9 +221,11 @@ class ReportDocument : public QObject {
   void openPage();
   void closePage();
   void layoutBody();
-  ReportOp& add(ReportOp op);
+  // A new drawing on the current page (or the overlaid one), filled in by the caller.
+  ReportOp& add();
   void flowLine(const QString& text, const ReportFont& f, Qt::Alignment align);
-  const QFontMetricsF& metrics(const ReportFont& f) const;
+  struct Face;
+  Face& face(const ReportFont& f) const;
 
   friend class ReportTable;
 

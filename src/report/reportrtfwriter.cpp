@@ -1,6 +1,8 @@
 #include "report/reportrtfwriter.h"
+#include <QBuffer>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <unordered_map>
 #include <vector>
 #include "report/reportdocument.h"
 #include "report/reporttable.h"
@@ -47,44 +49,92 @@ class RtfTables {
 
 // Letters outside ASCII go as Unicode with the windows-1250 byte as the fallback that
 // readers without Unicode support show.
-QByteArray escape(const QString& s) {
-  QByteArray out;
-  QStringEncoder cp1250("windows-1250");
-  for (QChar ch : s) {
-    const ushort u = ch.unicode();
-    if (u == '\\' || u == '{' || u == '}') {
-      out += '\\';
-      out += char(u);
-    } else if (u == '\n') {
-      out += "\\line ";
-    } else if (u == '\r') {
-      continue;
-    } else if (u == '\t') {
-      out += "\\tab ";
-    } else if (u < 0x80) {
-      out += char(u);
-    } else {
-      const QByteArray b = cp1250.isValid() ? cp1250.encode(QString(ch)) : QByteArray();
-      out += "\\u" + QByteArray::number(short(u));
-      if (b.size() == 1 && uchar(b[0]) >= 0x80)
-        out += "\\'" + QByteArray::number(uchar(b[0]), 16).rightJustified(2, '0');
-      else
-        out += "?";
+class Escaper {
+ public:
+  void append(QByteArray& out, const QString& s) {
+    for (QChar ch : s) {
+      const ushort u = ch.unicode();
+      if (u == '\\' || u == '{' || u == '}') {
+        out += '\\';
+        out += char(u);
+      } else if (u == '\n') {
+        out += "\\line ";
+      } else if (u == '\r') {
+        continue;
+      } else if (u == '\t') {
+        out += "\\tab ";
+      } else if (u < 0x80) {
+        out += char(u);
+      } else {
+        out += letter(u);
+      }
     }
   }
-  return out;
-}
 
-QByteArray run(RtfTables& t, const ReportFont& f, const QString& text) {
-  QByteArray out =
-      "{\\f" + QByteArray::number(t.font(f.name)) + "\\fs" + QByteArray::number(qRound(f.size * 2));
-  if (f.bold) out += "\\b";
-  if (f.italic) out += "\\i";
-  if (f.underline) out += "\\ul";
-  if (f.color.isValid() && f.color != Qt::black)
-    out += "\\cf" + QByteArray::number(t.color(f.color));
-  return out + " " + escape(text) + "}";
-}
+ private:
+  const QByteArray& letter(ushort u) {
+    auto it = letters_.find(u);
+    if (it != letters_.end()) return it->second;
+    const QByteArray b = cp1250_.isValid() ? cp1250_.encode(QString(QChar(u))) : QByteArray();
+    QByteArray code = "\\u" + QByteArray::number(short(u));
+    if (b.size() == 1 && uchar(b[0]) >= 0x80)
+      code += "\\'" + QByteArray::number(uchar(b[0]), 16).rightJustified(2, '0');
+    else
+      code += "?";
+    return letters_.emplace(u, std::move(code)).first->second;
+  }
+
+  QStringEncoder cp1250_{"windows-1250"};
+  std::unordered_map<ushort, QByteArray> letters_;
+};
+
+// The RTF of a document, written to its device in blocks: the copy of a long list runs to
+// hundreds of megabytes, which are not to be held whole or copied on each growth.
+class RtfWriter {
+ public:
+  explicit RtfWriter(QIODevice& dev) : dev_(dev) { buf_.reserve(kBlock + 4096); }
+
+  bool write(const ReportDocument& doc);
+
+ private:
+  static constexpr qsizetype kBlock = 1 << 20;
+
+  void run(const ReportFont& f, const QString& text) {
+    buf_ += "{\\f";
+    buf_ += QByteArray::number(t_.font(f.name));
+    buf_ += "\\fs";
+    buf_ += QByteArray::number(qRound(f.size * 2));
+    if (f.bold) buf_ += "\\b";
+    if (f.italic) buf_ += "\\i";
+    if (f.underline) buf_ += "\\ul";
+    if (f.color.isValid() && f.color != Qt::black) {
+      buf_ += "\\cf";
+      buf_ += QByteArray::number(t_.color(f.color));
+    }
+    buf_ += ' ';
+    esc_.append(buf_, text);
+    buf_ += '}';
+  }
+  // The fonts and colours a run takes, in the order the runs take them.
+  void take(const ReportFont& f) {
+    t_.font(f.name);
+    if (f.color.isValid() && f.color != Qt::black) t_.color(f.color);
+  }
+  void takeTables(const ReportDocument& doc);
+  void item(const ReportFlowItem& item);
+  void pageText(const QString& text, const ReportFont& f);
+  bool flush(bool always) {
+    if (!always && buf_.size() < kBlock) return true;
+    const bool ok = dev_.write(buf_) == buf_.size();
+    buf_.clear();
+    return ok;
+  }
+
+  QIODevice& dev_;
+  QByteArray buf_;
+  RtfTables t_;
+  Escaper esc_;
+};
 
 QByteArray align(Qt::Alignment a) {
   if (a & Qt::AlignHCenter) return "\\qc";
@@ -92,90 +142,122 @@ QByteArray align(Qt::Alignment a) {
   return "\\ql";
 }
 
-QByteArray pageText(RtfTables& t, const QString& text, const ReportFont& f) {
-  QByteArray out;
+void RtfWriter::pageText(const QString& text, const ReportFont& f) {
   QStringList parts = text.split(QLatin1Char('|'));
   while (parts.size() < 3) parts << QString();
   const QByteArray al[3] = {"\\ql", "\\qc", "\\qr"};
   for (int i = 0; i < 3; ++i) {
     if (parts[i].isEmpty()) continue;
     const QStringList pieces = parts[i].split(QStringLiteral("%d"));
-    out += "\\pard" + al[i] + " ";
+    buf_ += "\\pard" + al[i] + " ";
     for (int k = 0; k < pieces.size(); ++k) {
-      if (k > 0) out += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
-      out += run(t, f, pieces[k]);
+      if (k > 0) buf_ += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+      run(f, pieces[k]);
     }
-    out += "\\par\n";
+    buf_ += "\\par\n";
   }
-  return out;
+}
+
+void RtfWriter::takeTables(const ReportDocument& doc) {
+  t_.font(doc.font.name);
+  for (const ReportFlowItem& item : doc.flow()) {
+    if (item.kind == ReportFlowItem::Paragraph) {
+      for (qsizetype n = item.text.count(QLatin1Char('\n')) + 1; n > 0; --n) take(item.font);
+    } else if (item.kind == ReportFlowItem::TableRow) {
+      for (const ReportFlowCell& cell : item.cells)
+        if (cell.fill.isValid()) t_.color(cell.fill);
+      for (const ReportFlowCell& cell : item.cells) take(cell.font);
+    }
+  }
+}
+
+void RtfWriter::item(const ReportFlowItem& item) {
+  switch (item.kind) {
+    case ReportFlowItem::PageBreak:
+      buf_ += "\\page\n";
+      break;
+    case ReportFlowItem::Paragraph:
+      for (const QString& line : item.text.split(QLatin1Char('\n'))) {
+        buf_ += "\\pard" + align(item.align) + " ";
+        run(item.font, line);
+        buf_ += "\\par\n";
+      }
+      break;
+    case ReportFlowItem::TableRow: {
+      const BorderLines b = BorderLines::of(item.border);
+      buf_ += "\\trowd\\trgaph60\\trleft0";
+      for (size_t c = 0; c < item.cells.size(); ++c) {
+        const bool first = c == 0, last = c + 1 == item.cells.size();
+        const bool top = ((b.top || b.box) && item.firstRow) || (b.rows && !item.firstRow);
+        const bool bottom = ((b.bottom || b.box) && item.lastRow) || (b.rows && !item.lastRow) ||
+                            (b.belowHeader && item.firstRow);
+        const bool left = (b.box && first) || (b.columns && (!first || b.outerColumns));
+        const bool right = (b.box && last) || (b.columns && (!last || b.outerColumns));
+        if (top) buf_ += "\\clbrdrt\\brdrs\\brdrw10";
+        if (bottom) buf_ += "\\clbrdrb\\brdrs\\brdrw10";
+        if (left) buf_ += "\\clbrdrl\\brdrs\\brdrw10";
+        if (right) buf_ += "\\clbrdrr\\brdrs\\brdrw10";
+        if (item.cells[c].fill.isValid()) {
+          buf_ += "\\clcbpat";
+          buf_ += QByteArray::number(t_.color(item.cells[c].fill));
+        }
+        buf_ += "\\cellx";
+        buf_ += QByteArray::number(qRound(item.cellRight[c]));
+      }
+      buf_ += "\n";
+      for (const ReportFlowCell& cell : item.cells) {
+        buf_ += "\\pard\\intbl" + align(cell.align) + " ";
+        run(cell.font, cell.text);
+        buf_ += "\\cell\n";
+      }
+      buf_ += "\\row\n";
+      break;
+    }
+  }
+}
+
+bool RtfWriter::write(const ReportDocument& doc) {
+  // The tables head the file: every font and colour of the body and the page texts is
+  // numbered first, in the order the body and then the page texts use them.
+  takeTables(doc);
+  pageText(doc.pageCount() > 0 ? doc.page(0).header : doc.headerText(), doc.headerFont);
+  const QByteArray head = "{\\header " + buf_ + "}\n";
+  buf_.clear();
+  pageText(doc.pageCount() > 0 ? doc.page(0).footer : doc.footerText(), doc.footerFont);
+  const QByteArray foot = "{\\footer " + buf_ + "}\n";
+  buf_.clear();
+
+  const ReportPageSetup& s = doc.pageCount() > 0 ? doc.pageSetupOf(0) : doc.pageSetup;
+  buf_ += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n";
+  buf_ += t_.fontTable();
+  buf_ += t_.colorTable();
+  buf_ += "\\paperw" + QByteArray::number(qRound(s.paperWidth())) + "\\paperh" +
+          QByteArray::number(qRound(s.paperHeight())) + "\\margl" +
+          QByteArray::number(s.marginLeft) + "\\margr" + QByteArray::number(s.marginRight) +
+          "\\margt" + QByteArray::number(s.marginTop) + "\\margb" +
+          QByteArray::number(s.marginBottom) + (s.landscape ? "\\landscape" : "") + "\n";
+  buf_ += head;
+  buf_ += foot;
+  for (const ReportFlowItem& it : doc.flow()) {
+    item(it);
+    if (!flush(false)) return false;
+  }
+  buf_ += "}\n";
+  return flush(true);
 }
 
 }  // namespace
 
 QByteArray ReportRtf(const ReportDocument& doc) {
-  RtfTables t;
-  t.font(doc.font.name);
-  QByteArray body;
-  for (const ReportFlowItem& item : doc.flow()) {
-    switch (item.kind) {
-      case ReportFlowItem::PageBreak:
-        body += "\\page\n";
-        break;
-      case ReportFlowItem::Paragraph:
-        for (const QString& line : item.text.split(QLatin1Char('\n')))
-          body += "\\pard" + align(item.align) + " " + run(t, item.font, line) + "\\par\n";
-        break;
-      case ReportFlowItem::TableRow: {
-        const BorderLines b = BorderLines::of(item.border);
-        body += "\\trowd\\trgaph60\\trleft0";
-        for (size_t c = 0; c < item.cells.size(); ++c) {
-          const bool first = c == 0, last = c + 1 == item.cells.size();
-          const bool top = ((b.top || b.box) && item.firstRow) || (b.rows && !item.firstRow);
-          const bool bottom = ((b.bottom || b.box) && item.lastRow) || (b.rows && !item.lastRow) ||
-                              (b.belowHeader && item.firstRow);
-          const bool left = (b.box && first) || (b.columns && (!first || b.outerColumns));
-          const bool right = (b.box && last) || (b.columns && (!last || b.outerColumns));
-          if (top) body += "\\clbrdrt\\brdrs\\brdrw10";
-          if (bottom) body += "\\clbrdrb\\brdrs\\brdrw10";
-          if (left) body += "\\clbrdrl\\brdrs\\brdrw10";
-          if (right) body += "\\clbrdrr\\brdrs\\brdrw10";
-          if (item.cells[c].fill.isValid())
-            body += "\\clcbpat" + QByteArray::number(t.color(item.cells[c].fill));
-          body += "\\cellx" + QByteArray::number(qRound(item.cellRight[c]));
-        }
-        body += "\n";
-        for (const ReportFlowCell& cell : item.cells)
-          body +=
-              "\\pard\\intbl" + align(cell.align) + " " + run(t, cell.font, cell.text) + "\\cell\n";
-        body += "\\row\n";
-        break;
-      }
-    }
-  }
-  const ReportPageSetup& s = doc.pageCount() > 0 ? doc.pageSetupOf(0) : doc.pageSetup;
-  QByteArray head =
-      "{\\header " +
-      pageText(t, doc.pageCount() > 0 ? doc.page(0).header : doc.headerText(), doc.headerFont) +
-      "}\n";
-  QByteArray foot =
-      "{\\footer " +
-      pageText(t, doc.pageCount() > 0 ? doc.page(0).footer : doc.footerText(), doc.footerFont) +
-      "}\n";
-  QByteArray out = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n";
-  out += t.fontTable();
-  out += t.colorTable();
-  out += "\\paperw" + QByteArray::number(qRound(s.paperWidth())) + "\\paperh" +
-         QByteArray::number(qRound(s.paperHeight())) + "\\margl" +
-         QByteArray::number(s.marginLeft) + "\\margr" + QByteArray::number(s.marginRight) +
-         "\\margt" + QByteArray::number(s.marginTop) + "\\margb" +
-         QByteArray::number(s.marginBottom) + (s.landscape ? "\\landscape" : "") + "\n";
-  out += head + foot + body + "}\n";
-  return out;
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  RtfWriter(out).write(doc);
+  return out.data();
 }
 
 bool WriteReportRtf(const ReportDocument& doc, const QString& path) {
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(ReportRtf(doc));
+  if (!RtfWriter(f).write(doc)) return false;
   return f.commit();
 }

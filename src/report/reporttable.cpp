@@ -1,5 +1,7 @@
 #include "report/reporttable.h"
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 ReportFont ReportFontOverride::apply(ReportFont f) const {
   if (!name.isEmpty()) f.name = name;
@@ -15,6 +17,10 @@ ReportTable::ReportTable(const QString& format, TableBorder b) : border(b) {
 }
 
 std::vector<ReportColumn> ReportTable::parseFormat(const QString& format) {
+  // A list builds a table of the same format for each of its rows.
+  thread_local QString lastFormat;
+  thread_local std::vector<ReportColumn> lastColumns;
+  if (format == lastFormat && !format.isEmpty()) return lastColumns;
   std::vector<ReportColumn> cols;
   if (format.isEmpty()) return cols;
   for (const QString& part : format.split(QLatin1Char('|'))) {
@@ -60,6 +66,8 @@ std::vector<ReportColumn> ReportTable::parseFormat(const QString& format) {
     }
     cols.push_back(c);
   }
+  lastFormat = format;
+  lastColumns = cols;
   return cols;
 }
 
@@ -144,20 +152,40 @@ void ReportDocument::addTable(const ReportTable& t) {
       rectangle(QRectF(l, top, r - l, bottom - top), QColor(), t.borderWidth, t.borderColor);
     if (b.top) ln(l, top, r, top);
     if (b.bottom) ln(l, bottom, r, bottom);
-    if (b.outerColumns) {
-      // Without a box the outer edges are drawn as column lines too.
-      for (const PlacedRow& p : segment) {
-        ln(p.left, p.top, p.left, p.bottom);
-        ln(p.right, p.top, p.right, p.bottom);
-      }
-    }
+    // Column lines: a line that goes on at the same place in the next row is drawn once
+    // through both (the square caps of two pieces would cover the same).
+    std::vector<std::pair<double, std::pair<double, double>>> open, next;  // x, top, bottom
+    auto column = [&](double x, const PlacedRow& p) {
+      for (auto& [ox, run] : open)
+        if (ox == x && run.second == p.top) {
+          next.push_back({x, {run.first, p.bottom}});
+          ox = std::numeric_limits<double>::quiet_NaN();
+          return;
+        }
+      next.push_back({x, {p.top, p.bottom}});
+    };
+    auto close = [&](const std::vector<std::pair<double, std::pair<double, double>>>& runs) {
+      for (const auto& [x, run] : runs)
+        if (!std::isnan(x)) ln(x, run.first, x, run.second);
+    };
     for (size_t i = 0; i < segment.size(); ++i) {
       const PlacedRow& p = segment[i];
-      if (b.columns)
-        for (double x : p.innerLines) ln(x, p.top, x, p.bottom);
+      if (b.outerColumns || b.columns) {
+        // Without a box the outer edges are drawn as column lines too.
+        if (b.outerColumns) {
+          column(p.left, p);
+          column(p.right, p);
+        }
+        if (b.columns)
+          for (double x : p.innerLines) column(x, p);
+        close(open);
+        open.swap(next);
+        next.clear();
+      }
       if (b.rows && i + 1 < segment.size()) ln(l, p.bottom, r, p.bottom);
       if (b.belowHeader && p.index == 0) ln(l, p.bottom, r, p.bottom);
     }
+    close(open);
     segment.clear();
   };
 
@@ -212,6 +240,8 @@ void ReportDocument::addTable(const ReportTable& t) {
 
     ReportFlowItem flow;
     flow.kind = ReportFlowItem::TableRow;
+    flow.cells.reserve(ncols);
+    flow.cellRight.reserve(ncols);
     flow.border = t.border;
     flow.firstRow = ri == 0;
     flow.lastRow = ri == t.rowCount() - 1;
@@ -257,13 +287,12 @@ void ReportDocument::addTable(const ReportTable& t) {
             picture(cell.image, pr);
         }
         if (!cell.text.isEmpty()) {
-          ReportOp op;
+          ReportOp& op = add();
           op.kind = ReportOp::Text;
           op.rect = inner;
           op.text = cell.text;
           op.font = fc.font;
           op.flags = int(fc.align) | int(cell.valign) | wrapFlag(cell.text, fc.font, inner.width());
-          add(std::move(op));
         }
         fc.text = cell.text;
       }

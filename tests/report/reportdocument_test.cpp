@@ -1,6 +1,7 @@
 #include "report/reportdocument.h"
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include "report/reporttable.h"
 #include "reporttools.h"
@@ -210,4 +211,124 @@ TEST(ReportDocument, LongWordBreaksInsideANarrowCell) {
   letters.remove(QRegularExpression(QStringLiteral("\\s|x")));
   EXPECT_EQ(letters, QStringLiteral("MSSQL.PostgreSQL"));
   EXPECT_GT(text.trimmed().count(QLatin1Char('\n')), 0);
+}
+
+namespace {
+
+// A grouped list of the weighing kind over many pages: page texts, a caption from the
+// page-start hook, two-row notes whose names now and then wrap in their narrow column,
+// a group heading and total every 40 notes and a wrapped paragraph between groups.
+void buildGroupedList(ReportDocument& doc) {
+  const QString format = QStringLiteral("<6%|<9%|<12%|<12%|>8%|>8%|>8%|<37%");
+  doc.pageSetup.landscape = true;
+  doc.setHeaderText(QStringLiteral("Žitar d.o.o.\nHR-31000 Osijek||Stranica: %d"));
+  doc.setFooterText(QStringLiteral("|Nostrel 1.0.0|"));
+  doc.onPageStart = [format](ReportDocument& d) {
+    ReportTable t(format, TableBorder::BoxColumns);
+    t.fill = QColor(191, 191, 191);
+    t.addRow({QStringLiteral("Datum"), QStringLiteral("Broj odvage"), QStringLiteral("Vlasnik"),
+              QStringLiteral("Isporučitelj"), QStringLiteral("Bruto"), QStringLiteral("Tara"),
+              QStringLiteral("Neto"), QStringLiteral("Napomena")});
+    t.row(0).font.size = 7;
+    d.addTable(t);
+  };
+  doc.startDoc();
+  const QStringList owners{QStringLiteral("OPG Horvat"),
+                           QStringLiteral("Poljoprivredna zadruga Čepin-Đakovo-Županja"),
+                           QStringLiteral("Agro Sava € 1.000"), QStringLiteral("MSSQL.PostgreSQL"),
+                           QStringLiteral("Obrt \"Šljivić\"\nvl. Ivan Šljivić")};
+  double group = 0;
+  for (int i = 1; i <= 600; ++i) {
+    ReportTable t(format, TableBorder::BoxColumns);
+    const double net = 14000 + (i * 37) % 1000;
+    group += net;
+    t.addRow({QStringLiteral("05.03.2024"), QStringLiteral("01/1/%1").arg(i),
+              owners[i % owners.size()], owners[(i / 3) % owners.size()],
+              QString::number(net + 10000), QStringLiteral("10000"), QString::number(net),
+              i % 9 ? QString() : QStringLiteral("Vlaga iznad standarda, sušeno u sušari 2")});
+    t.addRow({QString(), QStringLiteral("OB-%1").arg(i), QStringLiteral("Osijek"),
+              QStringLiteral("Đakovo"), QString(), QString(), QString(), QString()});
+    t.row(0).font.size = 7;
+    t.row(1).font.size = 7;
+    doc.addTable(t);
+    if (i % 40 == 0) {
+      ReportTable sum(QStringLiteral("<47%|>8%|>8%|>8%|<29%"), TableBorder::Box);
+      sum.addRow({QStringLiteral("Ukupno"), QString(), QString(), QString::number(group)})
+          .font.bold = 1;
+      doc.addTable(sum);
+      group = 0;
+      doc.paragraph(QStringLiteral("Grupa %1 je zaključena; sljedeća grupa počinje na novom "
+                                   "retku, a ovaj dugi tekst se lomi preko širine stranice kako "
+                                   "bi i odlomci u dva retka bili u popisu. Kraj.")
+                        .arg(i / 40));
+    }
+  }
+  doc.endDoc();
+}
+
+}  // namespace
+
+// Where the pages of a long list break is what the printer and the PDF show: the count and
+// the note that opens each page stay as they were when every text was measured by Qt.
+TEST(ReportDocument, LongListBreaksItsPagesWhereItAlwaysDid) {
+  ReportDocument doc;
+  buildGroupedList(doc);
+  QStringList firstNotes;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    for (const ReportOp& op : doc.page(p).ops)
+      if (op.kind == ReportOp::Text && op.text.startsWith(QLatin1String("01/1/"))) {
+        firstNotes << op.text.mid(5);
+        break;
+      }
+  }
+  EXPECT_EQ(doc.pageCount(), 38);
+  EXPECT_EQ(firstNotes.join(QLatin1Char(',')),
+            QStringLiteral("1,18,34,50,66,82,99,115,131,147,163,179,196,211,228,243,259,275,291,"
+                           "307,323,339,356,371,387,403,419,436,451,468,483,499,515,531,547,563,"
+                           "579,596"));
+  // And the last page ends where it did.
+  double bottom = 0;
+  for (const ReportOp& op : doc.page(doc.pageCount() - 1).ops)
+    bottom = std::max(bottom, op.rect.bottom());
+  EXPECT_NEAR(bottom, 5107.5, 0.01);
+}
+
+// The measures page breaks rest on: the engine's heights of cell texts are Qt's own for
+// short and long texts, letters of the face and of fallback fonts, and widths around the
+// point where a text starts to wrap.
+TEST(ReportDocument, TextHeightsAreQtsOwn) {
+  ReportDocument doc;
+  const QStringList texts{QStringLiteral("0"),
+                          QStringLiteral("05.03.2024"),
+                          QStringLiteral("0001/V01/79999"),
+                          QStringLiteral("Žitopromet d.o.o. Čepin-Đakovo"),
+                          QStringLiteral("Količina(kg)"),
+                          QStringLiteral("  razmaci  na  krajevima  "),
+                          QStringLiteral("Cijena € / t — 12,5 ½"),
+                          QStringLiteral("Ωmega ΣΔ 漢字"),
+                          QStringLiteral("dva\nretka"),
+                          QStringLiteral("tab\tu tekstu"),
+                          QStringLiteral("MSSQL.PostgreSQL.ReportDocument"),
+                          QStringLiteral("WWWWWWWWWW fffff jjjjj")};
+  std::vector<ReportFont> fonts{ReportFont{QStringLiteral("Arial"), 7},
+                                ReportFont{QStringLiteral("Arial"), 8, true},
+                                ReportFont{QStringLiteral("Courier New"), 10, false, true},
+                                ReportFont{QStringLiteral("Times New Roman"), 12, true, true}};
+  for (const ReportFont& f : fonts) {
+    const QFontMetricsF fm(f.qfont());
+    for (const QString& text : texts) {
+      const double w = fm.horizontalAdvance(text);
+      for (double width : {w * 0.3, w * 0.7, w - 1, w, w + 0.5, w + 1, w + 20, w + 200, 1e5}) {
+        for (bool wrap : {true, false}) {
+          const int flag = wrap ? doc.wrapFlag(text, f, width) : 0;
+          const double qt =
+              fm.boundingRect(QRectF(0, 0, width, 1e9), Qt::AlignLeft | Qt::AlignTop | flag, text)
+                  .height();
+          EXPECT_DOUBLE_EQ(doc.textHeight(text, f, width, wrap), qt)
+              << qPrintable(f.key()) << " \"" << qPrintable(text) << "\" in " << width
+              << (wrap ? " wrapped" : "");
+        }
+      }
+    }
+  }
 }

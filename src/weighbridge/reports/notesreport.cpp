@@ -295,7 +295,7 @@ Outcome BuildNotesByGoods(ReportDocument& doc, const std::vector<NoteRow>& rows,
         add(group, grand, n);
         noteRows(doc, n, {n.owner.name, n.sender.name, n.receiver.name},
                  {n.settlement, n.owner.place, n.sender.place, n.receiver.place});
-        WriteRow(sheet, sheetRow(n), o);
+        if (sheet) WriteRow(sheet, sheetRow(n), o);
       },
       [&](const QString& label, const Sums& s) {
         // A goods whose notes weigh nothing net has no total of its own.
@@ -335,7 +335,7 @@ Outcome BuildNotesByPartners(ReportDocument& doc, const std::vector<NoteRow>& ro
         const Party& b = partyOf(n, others[1]);
         noteRows(doc, n, {n.goodsName, a.name, b.name},
                  {partner == 0 ? n.settlement : QString(), n.goods, a.place, b.place});
-        WriteRow(sheet, sheetRow(n), o);
+        if (sheet) WriteRow(sheet, sheetRow(n), o);
       },
       [&](const QString& label, const Sums& s) { total(doc, label, s); });
   return o;

@@ -294,7 +294,7 @@ Outcome BuildSettlementsByGoods(ReportDocument& doc, const std::vector<Settlemen
         group.add(r.quantity, r.quantity[AtDisposal], r.quality);
         grand.add(r.quantity, r.quantity[AtDisposal], r.quality);
         summaryRow(doc, r);
-        WriteRow(sheet, sheetRow(r, false), o);
+        if (sheet) WriteRow(sheet, sheetRow(r, false), o);
       },
       [&](const QString& label, const Sums& s) { summaryTotal(doc, label, s); });
   return o;
@@ -372,7 +372,7 @@ Outcome BuildSettlementsInOut(ReportDocument& doc, DbConnection& conn,
         section->sums.add(r.quantity, r.quantity[AtDisposal], r.quality);
         section->amount += r.amount;
         inOutRow(doc, r);
-        WriteRow(sheet, sheetRow(r, true), o);
+        if (sheet) WriteRow(sheet, sheetRow(r, true), o);
       }
       inOutTotal(doc,
                  QLatin1String(kind) == QLatin1String("1") ? QStringLiteral("Ukupno ulaz")

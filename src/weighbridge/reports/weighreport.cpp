@@ -193,7 +193,14 @@ QString Number(double v, bool emptyWhenZero) {
 
 QString Date(const QDate& d) {
   if (!d.isValid() || IsEmptyDate(d)) return QString();
-  return sy_format::Format(d, QStringLiteral("dd.mm.yyyy"));
+  // The rows of a list come in date order: the last date's text serves its run.
+  thread_local QDate last;
+  thread_local QString text;
+  if (d != last) {
+    text = sy_format::Format(d, QStringLiteral("dd.mm.yyyy"));
+    last = d;
+  }
+  return text;
 }
 
 QString DocumentNumber(const QString& unit, const QString& kind, double number) {
