@@ -126,29 +126,32 @@ QVariant zeroOf(const DbColumn& column) {
 
 RowInserter::RowInserter(DbConnection& c, const QString& table)
     : c_(c), table_(table), columns_(c.tableColumns(table)) {
-  if (columns_.isEmpty()) error_ = QStringLiteral("Tabela %1 ne postoji.").arg(table);
+  if (columns_.isEmpty()) {
+    error_ = QStringLiteral("Tabela %1 ne postoji.").arg(table);
+    return;
+  }
+  QStringList names, marks;
+  for (const DbColumn& col : columns_) {
+    if (col.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0) continue;
+    at_.insert(col.name.toUpper(), int(zeros_.size()));
+    zeros_ << zeroOf(col);
+    names << col.name;
+    marks << QStringLiteral("?");
+  }
+  sql_[0] = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+  sql_[1] = sql_[0] + QStringLiteral(" ON CONFLICT DO NOTHING");
 }
 
 bool RowInserter::insert(const QVector<QPair<QString, QVariant>>& values, bool ignoreConflict,
                          bool* inserted, qint64* newId) {
   if (inserted) *inserted = false;
   if (columns_.isEmpty()) return false;
-  QStringList names, marks;
-  QVariantList params;
-  for (const DbColumn& col : columns_) {
-    if (col.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0) continue;
-    QVariant v = zeroOf(col);
-    for (const auto& [name, value] : values)
-      if (name.compare(col.name, Qt::CaseInsensitive) == 0) v = value;
-    names << col.name;
-    marks << QStringLiteral("?");
-    params << v;
-  }
-  QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-  if (ignoreConflict) sql += QStringLiteral(" ON CONFLICT DO NOTHING");
+  QVariantList params = zeros_;
+  for (const auto& [name, value] : values)
+    if (const auto it = at_.constFind(name.toUpper()); it != at_.constEnd()) params[*it] = value;
   qint64 rows = 0;
-  if (!c_.exec(sql, params, &rows, newId)) {
+  if (!c_.exec(sql_[ignoreConflict ? 1 : 0], params, inserted ? &rows : nullptr, newId)) {
     error_ = c_.lastError();
     return false;
   }

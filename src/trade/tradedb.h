@@ -48,7 +48,9 @@ QDate date(const QVariant& v);
 
 // Inserts rows into one table: every column but AUTOID first gets the zero of its type
 // (0, an empty text, the date 30.12.1899), then the given values. The columns are read
-// from the catalogue once.
+// from the catalogue once. A row whose caller asks for neither inserted nor newId may go on
+// inside a transaction before the database answered (company/dblater.h): a run of rows then
+// waits once.
 class RowInserter {
  public:
   RowInserter(DbConnection& c, const QString& table);
@@ -63,6 +65,11 @@ class RowInserter {
   DbConnection& c_;
   QString table_;
   QVector<DbColumn> columns_;
+  // The columns written (all but AUTOID): their zeros in order and their places by upper-case
+  // name, and the statement with and without ON CONFLICT, built once for every row.
+  QVariantList zeros_;
+  QHash<QString, int> at_;
+  QString sql_[2];
   QString error_;
 };
 
