@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -8,7 +9,9 @@
 #include "procurement/documents/procdocument.h"
 #include "procurement/forms/na_e_ur1.h"
 #include "procurement/forms/na_e_ur2.h"
+#include "schema/sy_table.h"
 #include "ui/sygrid.h"
+#include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
@@ -213,6 +216,75 @@ TEST_P(ProcTest, ReceivingNoteThroughTheForms) {
       EXPECT_FALSE(form.isVisible());
     }
   }
+}
+
+// The e-document link: Enter on the empty field offers the received e-documents from the year
+// before on, newest entry first; the chosen one fills the supplier's document number and date
+// when they are empty; a number not in the register is refused as the field is left.
+TEST_P(ProcTest, EDocumentLinkField) {
+  ASSERT_TRUE(sy_table::TableByNumber(db(), 751, QString()));  // EDOK
+  const struct {
+    const char* x;
+    const char* broj;
+    QDate issued;
+    QDate added;
+  } edok[] = {{"1", "E-OLD", QDate(2022, 12, 1), QDate(2022, 12, 2)},
+              {"1", "E-44", QDate(2024, 2, 1), QDate(2024, 2, 2)},
+              {"2", "E-OUT", QDate(2024, 2, 5), QDate(2024, 2, 6)},
+              {"1", "E-45", QDate(2023, 3, 1), QDate(2024, 3, 1)}};
+  int id = 0;
+  for (const auto& e : edok)
+    ASSERT_TRUE(d->insert("EDOK", {{"EDOK_PROFIL", "P"},
+                                   {"EDOK_ID", QString::number(++id)},
+                                   {"EDOK_X", e.x},
+                                   {"EDOK_INTERNIBROJ", e.broj},
+                                   {"EDOK_ISSUEDATE", QDateTime(e.issued, QTime(0, 0))},
+                                   {"EDOK_DATUMADD", QDateTime(e.added, QTime(0, 0))}}));
+  na_e_ur1 form;
+  onModal([&](QWidget* w) {
+    auto* edokBox = child<QLineEdit>(w, "tdbt_znab_edok_internibroj");
+    // Leaves the link field for the supplier's number, the form the active window again.
+    const auto leave = [&] {
+      uitest::showActive(w);
+      edokBox->setFocus();
+      form.tdbt_znab_bpi->setFocus();
+    };
+    onModal([](QWidget* picker) {
+      ASSERT_EQ(picker->objectName(), QStringLiteral("sy_brtra"));
+      EXPECT_EQ(picker->windowTitle(), QStringLiteral("Elektronički dokumenti..."));
+      auto* grid = child<SyGrid>(picker, "TDBGrid1");
+      Recordset* rs = grid->recordset();
+      ASSERT_EQ(rs->VisibleRowCount(), 2);
+      // Newest entry first; the outgoing and the too old ones are not offered.
+      EXPECT_EQ(rs->Fields("EDOK_INTERNIBROJ").Value().toString().trimmed(), "E-45");
+      rs->MoveNext();
+      key(Qt::Key_Return);
+    });
+    press(edokBox, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edokBox->text().trimmed() == "E-44"; }));
+    EXPECT_EQ(form.tdbd_znab_edok_issuedate->date(), QDate(2024, 2, 1));
+    leave();
+    EXPECT_EQ(form.tdbt_znab_bpi->text().trimmed(), QStringLiteral("E-44"));
+    EXPECT_EQ(form.tdbd_znab_dpi->date(), QDate(2024, 2, 1));
+    EXPECT_TRUE(shown().isEmpty());
+
+    // A filled supplier's number stays; an unknown number is refused and keeps the focus.
+    typeInto(w, "tdbt_znab_bpi", QStringLiteral("R-1"));
+    typeInto(w, "tdbt_znab_edok_internibroj", QStringLiteral("E-45"));
+    form.tdbd_znab_edok_issuedate->setValue(QDate(2023, 3, 1));
+    leave();
+    EXPECT_EQ(form.tdbt_znab_bpi->text().trimmed(), QStringLiteral("R-1"));
+    EXPECT_TRUE(shown().isEmpty());
+    typeInto(w, "tdbt_znab_edok_internibroj", QStringLiteral("E-99"));
+    leave();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral(
+                           "Unešeni broj dokumenta nije pronađen u evidenciji elektroničkih "
+                           "dokumenata!")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edokBox; }));
+    typeInto(w, "tdbt_znab_edok_internibroj", QString());
+    keyIn(w, Qt::Key_Escape);
+  });
+  form.Isprava_Add(list(), QStringLiteral("01"), QStringLiteral("KAL"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProcTest, ::testing::ValuesIn(testProviders()), providerName);

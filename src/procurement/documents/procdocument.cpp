@@ -1,5 +1,6 @@
 #include "procurement/documents/procdocument.h"
 
+#include <QDateTime>
 #include <vector>
 
 #include "codes/codelookup.h"
@@ -172,6 +173,37 @@ bool BrojUlazneIspravePostoji(const QString& bpi, const QString& jed, const QStr
                                           "ZNAB_RBR = ?)"),
                            {key(bpi, 40), key(jed, 4), key(isp, 3), rbr},
                            nullptr) == tradedb::Found::Row;
+}
+
+EDokument PrimljeniEDokument(const QString& broj, int godina) {
+  EDokument e;
+  DbConnection* c = tradedb::connection();
+  if (!c || godina <= 0 || broj.trimmed().isEmpty()) return e;
+  Recordset rs;
+  if (!rs.Open(QStringLiteral("SELECT EDOK_INTERNIBROJ, EDOK_ISSUEDATE FROM EDOK WHERE EDOK_X = "
+                              "'1' AND EDOK_INTERNIBROJ = ? AND EDOK_ISSUEDATE >= ? AND "
+                              "EDOK_ISSUEDATE < ? ORDER BY EDOK_ISSUEDATE"),
+               *c,
+               {key(broj, 40), QDateTime(QDate(godina, 1, 1), QTime(0, 0)),
+                QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}) ||
+      rs.Eof())
+    return e;
+  e.found = true;
+  e.broj = tradedb::text(rs.Fields(QStringLiteral("EDOK_INTERNIBROJ")).Value()).trimmed();
+  e.izdan = tradedb::date(rs.Fields(QStringLiteral("EDOK_ISSUEDATE")).Value());
+  return e;
+}
+
+std::unique_ptr<Recordset> PrimljeniEDokumenti() {
+  DbConnection* c = tradedb::connection();
+  const int godina = codelookup::businessYear().toInt();
+  if (!c || godina <= 0) return nullptr;
+  auto rs = std::make_unique<Recordset>();
+  if (!rs->Open(QStringLiteral("SELECT * FROM EDOK WHERE EDOK_X = '1' AND EDOK_ISSUEDATE >= ? "
+                               "ORDER BY EDOK_DATUMADD DESC"),
+                *c, {QDateTime(QDate(godina - 1, 1, 1), QTime(0, 0))}))
+    return nullptr;
+  return rs;
 }
 
 bool VrstaNabave(int vrs) {

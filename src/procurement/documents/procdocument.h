@@ -83,6 +83,19 @@ bool Stavke_Ucitaj(const QString& jed, const QString& isp, qint32 rbr, Recordset
 bool BrojUlazneIspravePostoji(const QString& bpi, const QString& jed = {}, const QString& isp = {},
                               qint32 rbr = 0);
 
+// A received e-document (EDOK_X '1') as the header's link field finds it.
+struct EDokument {
+  bool found = false;
+  QString broj;
+  QDate izdan;
+};
+// The received e-document of that number issued in that year, the earliest by issue date; an
+// invalid year (no issue date typed) finds none.
+EDokument PrimljeniEDokument(const QString& broj, int godina);
+// The rows the header's e-document picker offers: received e-documents issued from the year
+// before the business year on, the newest entry first. Null when they cannot be read.
+std::unique_ptr<Recordset> PrimljeniEDokumenti();
+
 // "<Sve>" and the procurement kinds (110, 111, 114), "code - name" with the code padded to 3.
 QStringList IspraveFiltera();
 // The tables the procurement forms use, made sure of; false when one cannot be.

@@ -11,6 +11,7 @@
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
+#include "lookup/sy_brtra.h"
 #include "procurement/forms/na_e_ur1.h"
 #include "procurement/forms/na_e_ur2.h"
 #include "procurement/forms/procforms.h"
@@ -146,6 +147,26 @@ void na_e_ur1::fieldLeft(QObject* w) {
                          SyLibClsMsg::YesNo + SyLibClsMsg::Exclamation,
                          app().appTitle) != SyLibClsMsg::Yes)
       tdbt_znab_bpi->setFocus();
+    return;
+  }
+  if (w == tdbt_znab_edok_internibroj) {
+    const QString broj = textOf(tdbt_znab_edok_internibroj).trimmed();
+    if (broj.isEmpty()) return;
+    const procdoc::EDokument e = procdoc::PrimljeniEDokument(
+        broj, tdbd_znab_edok_issuedate->isNull() ? 0 : tdbd_znab_edok_issuedate->date().year());
+    if (!e.found) {
+      codelookup::warn(QStringLiteral(
+          "Unešeni broj dokumenta nije pronađen u evidenciji elektroničkih dokumenata!"));
+      tdbt_znab_edok_internibroj->setFocus();
+      return;
+    }
+    if (textOf(tdbt_znab_bpi).trimmed().isEmpty()) {
+      tdbt_znab_bpi->setValue(e.broj);
+      if (e.izdan.isValid())
+        tdbd_znab_dpi->setValue(e.izdan);
+      else
+        tdbd_znab_dpi->setValue(QVariant());
+    }
     return;
   }
   if (w == tdbd_znab_dat) {
@@ -291,6 +312,16 @@ void na_e_ur1::AzuriranjePozicija() {
 }
 
 void na_e_ur1::LookUp(QWidget* ctrl) {
+  if (ctrl == tdbt_znab_edok_internibroj) {
+    const std::unique_ptr<Recordset> rs = procdoc::PrimljeniEDokumenti();
+    if (!rs) return;
+    if (ctrl->isEnabled()) ctrl->setFocus();
+    sy_brtra::LookUpTra(
+        QStringLiteral("EDOK"), rs.get(), this,
+        {{tdbt_znab_edok_internibroj->objectName(), QStringLiteral("EDOK_INTERNIBROJ")},
+         {tdbd_znab_edok_issuedate->objectName(), QStringLiteral("EDOK_ISSUEDATE")}});
+    return;
+  }
   const char* id = ctrl == tdbt_znab_jed   ? "PJED"
                    : ctrl == tdbt_znab_isp ? "RISP"
                    : ctrl == tdbt_znab_par ? "PART"
@@ -308,7 +339,8 @@ void na_e_ur1::LookUp(QWidget* ctrl) {
 void na_e_ur1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   if (Shift == 0 && KeyCode == sy_keys::Return &&
       (ctrl == tdbt_znab_jed || ctrl == tdbt_znab_isp || ctrl == tdbt_znab_par ||
-       ctrl == tdbt_znab_pri || ctrl == tdbt_znab_val || ctrl == tdbt_znab_kom) &&
+       ctrl == tdbt_znab_pri || ctrl == tdbt_znab_val || ctrl == tdbt_znab_kom ||
+       ctrl == tdbt_znab_edok_internibroj) &&
       textOf(static_cast<TdbText*>(ctrl)).trimmed().isEmpty()) {
     LookUp(ctrl);
     KeyCode = 0;
