@@ -17,6 +17,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
+#include "ledger/forms/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "partners/registerforms.h"
 #include "procurement/registerforms.h"
@@ -93,5 +94,6 @@ void RegisterBuiltForms(FormRegistry& r) {
   weighbridge::RegisterForms(r);
   stock::RegisterForms(r);
   procurement::RegisterForms(r);
+  ledger::RegisterForms(r);
   articles::RegisterForms(r);
 }

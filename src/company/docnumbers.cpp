@@ -18,14 +18,35 @@ bool validName(const QString& name) {
 }
 
 bool valid(const DocSeries& s, QString* error) {
-  if (validName(s.table) && validName(s.prefix)) return true;
+  bool ok = validName(s.table) && validName(s.prefix);
+  for (const auto& k : s.key) ok = ok && validName(k.first);
+  if (ok) return true;
   return fail(error, QStringLiteral("Neispravan naziv tablice isprava: %1").arg(s.table));
 }
 
 // The key of the series as the database compares it: without trailing blanks or letter case.
 QByteArray keyText(const DocSeries& s) {
   const auto part = [](const QString& v) { return v.trimmed().toUpper().toUtf8(); };
-  return part(s.table) + '\x1f' + part(s.unit) + '\x1f' + part(s.kind);
+  if (s.key.isEmpty()) return part(s.table) + '\x1f' + part(s.unit) + '\x1f' + part(s.kind);
+  QByteArray text = part(s.table);
+  for (const auto& k : s.key) text += '\x1f' + part(k.first) + '=' + part(k.second.toString());
+  return text;
+}
+
+// "a.ZDOK_JED = ? AND a.ZDOK_ISP = ?" and its values.
+QString keyCondition(const DocSeries& s, const QString& alias, QVariantList* values) {
+  QStringList parts;
+  if (s.key.isEmpty()) {
+    parts << alias + s.prefix + QStringLiteral("JED = ?")
+          << alias + s.prefix + QStringLiteral("ISP = ?");
+    *values << s.unit << s.kind;
+  } else {
+    for (const auto& k : s.key) {
+      parts << alias + k.first + QStringLiteral(" = ?");
+      *values << k.second;
+    }
+  }
+  return parts.join(QStringLiteral(" AND "));
 }
 
 }  // namespace
@@ -55,11 +76,12 @@ bool FirstFree(DbConnection& c, const DocSeries& s, qint32 from, qint32* number,
   from = std::max<qint32>(from, 1);
   if (from > s.last) return true;
   const QString t = s.table, p = s.prefix;
-  const QVariantList key = {s.unit, s.kind, from};
+  QVariantList key;
+  const QString own = keyCondition(s, QString(), &key);
+  key << from;
   DbResult taken;
-  if (!c.query(QStringLiteral("SELECT %2RBR FROM %1 WHERE %2JED = ? AND %2ISP = ? AND %2RBR = ?")
-                   .arg(t, p),
-               key, taken))
+  if (!c.query(QStringLiteral("SELECT %2RBR FROM %1 WHERE %3 AND %2RBR = ?").arg(t, p, own), key,
+               taken))
     return fail(error, c.lastError());
   if (taken.rows.isEmpty()) {
     *number = from;
@@ -67,12 +89,20 @@ bool FirstFree(DbConnection& c, const DocSeries& s, qint32 from, qint32* number,
   }
   // The first taken number at or above `from` whose successor is free: both are probes of
   // the unique index.
+  QVariantList gapKey;
+  const QString outer = keyCondition(s, QStringLiteral("a."), &gapKey);
+  gapKey << from;
+  // b's key columns equal a's.
+  QStringList eq;
+  if (s.key.isEmpty())
+    eq << QStringLiteral("b.%1JED = a.%1JED").arg(p) << QStringLiteral("b.%1ISP = a.%1ISP").arg(p);
+  else
+    for (const auto& k : s.key) eq << QStringLiteral("b.%1 = a.%1").arg(k.first);
   DbResult gap;
-  if (!c.query(QStringLiteral("SELECT MIN(a.%2RBR) FROM %1 a WHERE a.%2JED = ? AND a.%2ISP = ? "
-                              "AND a.%2RBR >= ? AND NOT EXISTS (SELECT 1 FROM %1 b WHERE "
-                              "b.%2JED = a.%2JED AND b.%2ISP = a.%2ISP AND b.%2RBR = a.%2RBR + 1)")
-                   .arg(t, p),
-               key, gap))
+  if (!c.query(QStringLiteral("SELECT MIN(a.%2RBR) FROM %1 a WHERE %3 AND a.%2RBR >= ? AND NOT "
+                              "EXISTS (SELECT 1 FROM %1 b WHERE %4 AND b.%2RBR = a.%2RBR + 1)")
+                   .arg(t, p, outer, eq.join(QStringLiteral(" AND "))),
+               gapKey, gap))
     return fail(error, c.lastError());
   const qint64 next =
       gap.rows.isEmpty() || !gap.rows[0][0].isValid() ? 0 : gap.rows[0][0].toLongLong() + 1;

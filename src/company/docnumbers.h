@@ -1,17 +1,31 @@
 #pragma once
+#include <QPair>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 
 class DbConnection;
 
 // One series of document numbers: the rows of one document table that share business unit
-// and document kind (the table's unique key is unit, kind and number).
+// and document kind (the table's unique key is unit, kind and number). A table keyed
+// otherwise names its own fixed key columns (`key`): the journal's FZGP is keyed by kind and
+// number alone (KindOnly).
 struct DocSeries {
   QString table;         // "ZDOK2024": letters, digits and "_" only
   QString prefix;        // "ZDOK_": the key columns are prefix + "JED", "ISP" and "RBR"
   QString unit;          // business unit
   QString kind;          // document kind
   qint32 last = 999999;  // the highest number the series may take
+  // When not empty, the key columns besides prefix + "RBR" with their values, in place of
+  // unit and kind: full column names (letters, digits and "_").
+  QVector<QPair<QString, QVariant>> key{};
+
+  // A series of kind and number only (prefix + "ISP", prefix + "RBR").
+  static DocSeries KindOnly(const QString& table, const QString& prefix, const QString& kind,
+                            qint32 last = 999999) {
+    return {table, prefix, QString(), kind, last, {{prefix + QStringLiteral("ISP"), kind}}};
+  }
 };
 
 // The number of a new document, taken inside the save's own write transaction so that two

@@ -463,7 +463,9 @@ constexpr ColumnDef kPDVK_210[] = {
     {"PDVK_USR", AdoType::VarWChar, 20, true},
 };
 
-constexpr IndexDef kPDVK_210Ix[] = {{"PDVK_X+PDVK_TISP+PDVK_TRBR+PDVK_TPOZ", true, true}};
+// The journal finds an invoice's record by invoice number and partner when it carries payments.
+constexpr IndexDef kPDVK_210Ix[] = {{"PDVK_X+PDVK_TISP+PDVK_TRBR+PDVK_TPOZ", true, true},
+                                    {"PDVK_RAC+PDVK_PAR", false, false}};
 
 constexpr ColumnDef kPDVO_211[] = {
     {"AUTOID", AdoType::Integer, 0, false},

@@ -148,6 +148,7 @@ bool RowInserter::insert(const QVector<QPair<QString, QVariant>>& values, bool i
   if (inserted) *inserted = false;
   if (columns_.isEmpty()) return false;
   QVariantList params = zeros_;
+  // The last value given for a column counts.
   for (const auto& [name, value] : values)
     if (const auto it = at_.constFind(name.toUpper()); it != at_.constEnd()) params[*it] = value;
   qint64 rows = 0;

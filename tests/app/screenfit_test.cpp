@@ -18,6 +18,7 @@
 #include "app/mdistatusbar.h"
 #include "codes/sy_password.h"
 #include "company/recordset.h"
+#include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "forms_fixture.h"
 #include "schema/sy_table.h"
@@ -311,6 +312,21 @@ QVariantList argumentsOf(const QString& name, Recordset& rows) {
     EXPECT_TRUE(db.Connection().exec(QStringLiteral(
         "INSERT INTO PART (PART_SIF, PART_NAZ, PART_AKT) VALUES ('100', 'OPG Horvat', 0)")));
     EXPECT_TRUE(rows.Open(QStringLiteral("SELECT * FROM PART"), db))
+        << rows.LastError().toStdString();
+    return {QVariant::fromValue<QObject*>(&rows)};
+  }
+  if (one("gk_e_is1.")) {
+    // The year's journal entries on their one entry.
+    SyLibClsDataBase& db = *app().dbCompany;
+    const QString year = app().company->CompanyGod;
+    EXPECT_TRUE(sy_table::Table101(db) && sy_table::Table201(db) && sy_table::Table202(db));
+    EXPECT_TRUE(db.Connection().exec(
+        QStringLiteral("INSERT INTO FZGP%1 (FZGP_ISP, FZGP_RBR, FZGP_DAT, FZGP_STA) VALUES "
+                       "('TEM', 1, ?, 0)")
+            .arg(year),
+        {QDate(year.toInt(), 1, 2)}))
+        << db.Connection().lastError().toStdString();
+    EXPECT_TRUE(rows.Open(QStringLiteral("SELECT * FROM FZGP") + year, db))
         << rows.LastError().toStdString();
     return {QVariant::fromValue<QObject*>(&rows)};
   }

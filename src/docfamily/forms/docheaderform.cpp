@@ -23,7 +23,7 @@ using form_parts::Named;
 namespace {
 
 QString textOf(const TdbText* t) {
-  return t->value().toString();
+  return t ? t->value().toString() : QString();
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ void DocHeaderForm::beginOpen(int mode, Recordset& list) {
 }
 
 void DocHeaderForm::finishOpen(bool changed) {
-  for (QWidget* w : {(QWidget*)jed_, (QWidget*)isp_, (QWidget*)rbr_}) w->setEnabled(mode_ == New);
+  for (QWidget* w : {(QWidget*)jed_, (QWidget*)isp_, (QWidget*)rbr_})
+    if (w) w->setEnabled(mode_ == New);
   const bool view = mode_ == View;
   for (QPushButton* b : {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_del}) b->setEnabled(!view);
   const int greyed = view ? syLibClsPopUpMenu::Greyed : 0;
@@ -112,12 +113,13 @@ void DocHeaderForm::proposeNumber() {
 }
 
 void DocHeaderForm::Isprava_Izlaz() {
-  if (mode_ != View && chkb_update->isChecked() &&
-      app().msg.MsgBox(
-          QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?"),
-          SyLibClsMsg::YesNo + askStyle_, app().appTitle) == SyLibClsMsg::Yes) {
-    Pohrani();
-    return;
+  if (mode_ != View && chkb_update->isChecked()) {
+    const int answer = app().msg.MsgBox(closeQuestion_, closeButtons_ + askStyle_, app().appTitle);
+    if (answer == SyLibClsMsg::Yes) {
+      Pohrani();
+      return;
+    }
+    if (closeButtons_ == SyLibClsMsg::YesNoCancel && answer != SyLibClsMsg::No) return;
   }
   chkb_update->setChecked(false);
   closing_ = true;
@@ -129,7 +131,7 @@ bool DocHeaderForm::Zaglavlje_Provjera() {
     if (w->isEnabled()) w->setFocus();
     return false;
   };
-  if (!sy_util::CheckSifJedinica(textOf(jed_), -1)) return focus(jed_);
+  if (jed_ && !sy_util::CheckSifJedinica(textOf(jed_), -1)) return focus(jed_);
   if (!sy_util::CheckSifIsprava(textOf(isp_), 0)) return focus(isp_);
   if (rbr_->toDouble() <= 0) {
     codelookup::warn(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."));
@@ -191,7 +193,7 @@ void DocHeaderForm::CtrlArray_LostFocus(QWidget* ctrl) {
     codelookup::warn(brojPostojiPoruka());
     proposeNumber();
     rbr_->setFocus();
-  } else if (ctrl == jed_) {
+  } else if (jed_ && ctrl == jed_) {
     // An unknown unit is said while the user is still at it, not first at a line command or
     // the save; the message box is modal and takes the keys typed while it shows.
     const QString code = textOf(jed_).trimmed();

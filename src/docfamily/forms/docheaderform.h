@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/sylibclsmsg.h"
 #include "ui/listcommands.h"
 #include "ui/syformdialog.h"
 
@@ -34,8 +35,8 @@ class DocHeaderForm : public SyFormDialog {
   // Closing (Esc, Shift+F10): asks whether to save a changed document; Yes saves.
   void Isprava_Izlaz();
   // Unit, kind, number and date before a line command: the first that is refused says why
-  // and gets the focus.
-  bool Zaglavlje_Provjera();
+  // and gets the focus. A family whose kinds are checked otherwise gives its own.
+  virtual bool Zaglavlje_Provjera();
   void Stavka_Add();
   void Stavka_Edit();
   void Stavka_Del();
@@ -58,7 +59,8 @@ class DocHeaderForm : public SyFormDialog {
   // module names the form in the error log; askStyle is the icon of its questions.
   DocHeaderForm(const QString& module, int askStyle, QWidget* parent);
 
-  // The family's key fields: unit, kind, number and date.
+  // The family's key fields: unit, kind, number and date; a family keyed without a unit (the
+  // journal entries) gives no unit field.
   void setKeyFields(TdbText* jed, TdbText* isp, TdbNumber* rbr, TdbDate* dat);
   // The lines grid (TDBGrid1) with "&Dodaj [F9]", "&Ispravi [F4]", "&Obriši [F8]" and the
   // family's further buttons (made, in order) beside it, for the family's layout; a double
@@ -102,6 +104,10 @@ class DocHeaderForm : public SyFormDialog {
 
   const QString module_;
   const int askStyle_;
+  // The closing question, and its buttons: Cancel, offered by YesNoCancel, keeps the form open.
+  QString closeQuestion_ =
+      QStringLiteral("ISPRAVA JE MIJENJANA!          \r\nŽelite li spremiti promjene?");
+  int closeButtons_ = SyLibClsMsg::YesNo;
   int mode_ = New;
   Recordset* list_ = nullptr;
   std::unique_ptr<Recordset> lines_;

@@ -9,6 +9,7 @@
 #include "company/unitofwork.h"
 #include "core/appcontext.h"
 #include "docfamily/documents/doclist.h"
+#include "ledger/documents/postingservice.h"
 #include "procurement/documents/procdocument.h"
 #include "trade/tradedb.h"
 
@@ -48,7 +49,9 @@ bool Temeljnica_Obrisi(Recordset& list) {
   const QString internal = tradedb::text(f("ZNAB_EDOK_INTERNIBROJ")).trimmed();
   const QVariant issued = f("ZNAB_EDOK_ISSUEDATE");
   const int edokYear = issued.isValid() ? tradedb::date(issued).year() : year;
-  const QVariantList entry = {tradedb::key(t.isp, 3), t.rbr};
+  const QString kanal =
+      postingservice::Kanal(QStringLiteral("ZNAB"), tradedb::text(f("ZNAB_JED")),
+                            tradedb::text(f("ZNAB_ISP")), tradedb::whole(f("ZNAB_RBR")));
   return unitofwork::Run(
       *c, QStringLiteral("na_e_ur0"), QStringLiteral("cmdb_isprava_delfin_Click"),
       [&](unitofwork::Failure& failure) {
@@ -56,12 +59,6 @@ bool Temeljnica_Obrisi(Recordset& list) {
           if (c->exec(sql, params)) return true;
           failure.description = c->lastError();
           return false;
-        };
-        // A year's ledger table the company never made holds nothing to delete.
-        const auto deleteFrom = [&](const char* code, const QString& condition) {
-          const QString table = tradedb::yearTable(code);
-          return table.isEmpty() || !tradedb::tableExists(*c, table) ||
-                 exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition), entry);
         };
         // Only the e-documents whose mark is this posting's of this year: another posting may
         // have used an e-document of the same internal number.
@@ -72,13 +69,10 @@ bool Temeljnica_Obrisi(Recordset& list) {
                   QVariantList{QString(), QString()} + procsave::EDokParametri(internal, edokYear) +
                       QVariantList{mark, QString::number(year)}))
           return false;
-        if (app().session.settings.DCFG_FIN_APDVK == 1 &&
-            !deleteFrom("PDVK",
-                        QStringLiteral("PDVK_TISP = ? AND PDVK_TRBR = ? AND PDVK_FIN <> ''")))
-          return false;
-        if (!deleteFrom("FPGP", QStringLiteral("FPGP_ISP = ? AND FPGP_RBR = ?")) ||
-            !deleteFrom("FZGP", QStringLiteral("FZGP_ISP = ? AND FZGP_RBR = ?")))
-          return false;
+        // The entry the mark names, with every row linked to it; the user confirmed the delete
+        // of this entry, so one posted before links were kept goes too, while an entry that
+        // another document posted is refused.
+        if (!postingservice::Obrisi(*c, t.isp, t.rbr, kanal, true, failure)) return false;
         if (list.Fields(QStringLiteral("ZNAB_FIN")).SetValue(QString()) && list.Update())
           return true;
         failure.description = list.LastError();

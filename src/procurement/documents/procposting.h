@@ -22,9 +22,9 @@ Temeljnica Oznaka(const QString& fin);
 bool UDruguFirmu();
 
 // Deletes the posting of the list's current document, in one unit of work: the marks of the
-// document's e-documents that carry the same mark in the business year, the VAT-book rows of the
-// entry when the company keeps the VAT book from the ledger (DCFG_FIN_APDVK), the entry's lines
-// and header, and the document's mark. All of it or nothing; true when stored.
+// document's e-documents that carry the same mark in the business year, the entry with every
+// row linked to it (postingservice::Obrisi: an entry another document posted is refused), and
+// the document's mark. All of it or nothing; true when stored.
 bool Temeljnica_Obrisi(Recordset& list);
 
 }  // namespace procposting

@@ -1,0 +1,192 @@
+// The save of a 200-line journal entry with 100 VAT-book rows over a year of 1,000,000
+// journal lines, new and re-saved unchanged, on SQLite and on PostgreSQL (when the test
+// command's server is there).
+#include <benchmark/benchmark.h>
+#include <QDateTime>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "benchsupport.h"
+#include "company/recordset.h"
+#include "core/appcontext.h"
+#include "ledger/documents/journalentry.h"
+#include "ledger/documents/journalsave.h"
+#include "schema/sy_table.h"
+#include "support/db/testcompanydb.h"
+#include "support/testcontext.h"
+
+static const bool prepared = (PrepareProcess(), true);
+
+namespace {
+
+// Year 2024 with 100,000 entries of kind ULZ of 10 lines each, and one VAT-book row per
+// entry; built once per engine.
+TestCompanyDb* company(const std::string& provider) {
+  static std::map<std::string, std::unique_ptr<TestCompanyDb>> made;
+  auto& d = made[provider];
+  if (d) return d.get();
+  if (provider == "MSSQL" && testPgParams().isEmpty()) return nullptr;
+  d = std::make_unique<TestCompanyDb>(provider);
+  d->company.CompanyGodROd = d->company.CompanyROd = QStringLiteral("01.01.2024");
+  d->company.CompanyGodRDo = d->company.CompanyRDo = QStringLiteral("31.12.2024");
+  d->t.ctx.CheckTableExist = 1;
+  const bool pg = d->isServer();
+  const auto from = [&](int last, const QString& select) {
+    QString sql = pg ? select + QStringLiteral(" FROM generate_series(0, %1) AS n(i)").arg(last)
+                     : QStringLiteral(
+                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                           "FROM n WHERE i < %1) ")
+                               .arg(last) +
+                           select + QStringLiteral(" FROM n");
+    return sql;
+  };
+  const QString text = pg ? QStringLiteral("::text") : QString();
+  const QString cast = pg ? QStringLiteral("(%1)::text") : QStringLiteral("CAST(%1 AS TEXT)");
+  const QVariant day = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+  const bool ok =
+      d->open() &&
+      std::all_of(std::begin({9, 101, 201, 202, 205, 208, 209, 210}),
+                  std::end({9, 101, 201, 202, 205, 208, 209, 210}),
+                  [&](int n) { return sy_table::TableByNumber(d->db, n, QString()); }) &&
+      d->exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('TEM', "
+                             "'Temeljnica', 1)")) &&
+      d->exec(from(999999, QStringLiteral("SELECT 'ULZ', i / 10, i % 10 + 1, ?, 1, '1200', ") +
+                               cast.arg(QStringLiteral("i % 1000")) + QStringLiteral(", 'R' || ") +
+                               cast.arg(QStringLiteral("i / 10")) +
+                               QStringLiteral(", 2, 'Stavka', 12.5, 0, 'marko'"))
+                  .prepend(QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, FPGP_POZ, "
+                                          "FPGP_DAT, FPGP_VPR, FPGP_KON, FPGP_ANS, FPGP_RAC, "
+                                          "FPGP_VPL, FPGP_TXT, FPGP_DUG, FPGP_POT, FPGP_USR) ")),
+              {day}) &&
+      d->exec(from(99999, QStringLiteral("SELECT 'ULZ', i, ?, 'Ulaz', 125, 125"))
+                  .prepend(QStringLiteral("INSERT INTO FZGP2024 (FZGP_ISP, FZGP_RBR, FZGP_DAT, "
+                                          "FZGP_TXT, FZGP_DUG, FZGP_POT) ")),
+              {day}) &&
+      d->exec(from(99999, QStringLiteral("SELECT 1, 'ULZ', i, 1, ") + cast.arg("i % 1000") +
+                              QStringLiteral(", 'R' || ") + cast.arg("i") +
+                              QStringLiteral(", 'ULZ/' || ") + cast.arg("i") +
+                              QStringLiteral(" || '/1', 0, ?, 'Partner', '', 0, ?, ?, 0"))
+                  .prepend(QStringLiteral("INSERT INTO PDVK2024 (PDVK_X, PDVK_TISP, PDVK_TRBR, "
+                                          "PDVK_TPOZ, PDVK_PAR, PDVK_RAC, PDVK_FIN, PDVK_Y, "
+                                          "PDVK_DAT, PDVK_NPAR, PDVK_BPAR, PDVK_ORAC, PDVK_DRAC, "
+                                          "PDVK_VRAC, PDVK_2PDVOBR) ")),
+              {day, day, day});
+  (void)text;
+  if (!ok || (pg && !d->exec(QStringLiteral("ANALYZE")))) {
+    std::fprintf(stderr, "the company could not be built\n");
+    d.reset();
+    return nullptr;
+  }
+  d->t.ctx.CheckTableExist = 0;
+  return d.get();
+}
+
+// 200 lines: 100 received invoices with their VAT-book rows, each against a cost line.
+std::unique_ptr<Recordset> entry(const ledger::Skup& skup) {
+  auto rs = ledger::TmpRs991(skup);
+  for (int i = 0; i < 200; ++i) {
+    const bool invoice = i % 2 == 0;
+    rs->AddNew();
+    rs->Fields("FPGP_POZ").SetValue(i + 1);
+    rs->Fields("FPGP_DAT").SetValue(QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    rs->Fields("FPGP_VPR").SetValue(invoice ? 1 : 0);
+    rs->Fields("FPGP_KON").SetValue(invoice ? "2200" : "4000");
+    rs->Fields("FPGP_ANS").SetValue(invoice ? QString::number(i) : QString());
+    rs->Fields("FPGP_RAC").SetValue(invoice ? QStringLiteral("U-%1").arg(i) : QString());
+    rs->Fields("FPGP_TXT").SetValue(QStringLiteral("Stavka %1").arg(i + 1));
+    rs->Fields(invoice ? "FPGP_POT" : "FPGP_DUG")
+        .SetValue(QVariant::fromValue(Currency::fromInt(125)));
+    if (invoice) {
+      rs->Fields("FPGP_PDV").SetValue("U");
+      rs->Fields("PDVK_X").SetValue(1);
+      rs->Fields("PDVK_TPOZ").SetValue(i + 1);
+      rs->Fields("PDVK_PAR").SetValue(QString::number(i));
+      rs->Fields("PDVK_RAC").SetValue(QStringLiteral("U-%1").arg(i));
+      rs->Fields("PDVK_1RACUK").SetValue(QVariant::fromValue(Currency::fromInt(125)));
+      rs->Fields("PDVK_1P25MO").SetValue(QVariant::fromValue(Currency::fromInt(25)));
+      rs->Fields("PDVK_FIN").SetValue(QStringLiteral("x"));
+    }
+    rs->Update();
+  }
+  return rs;
+}
+
+void save(benchmark::State& state, const std::string& provider, bool again) {
+  TestCompanyDb* d = company(provider);
+  if (!d) {
+    state.SkipWithError("no database of that engine");
+    return;
+  }
+  AppContextScope scope(d->t.ctx);
+  SessionSettings& s = d->t.ctx.session.settings;
+  s.TRANSMOD = 1;
+  s.DCFG_FIN_APDVK = 1;
+  s.DCFG_PDV_APRAC = 1;
+  const auto lines = entry(ledger::SkupIzPostavki(s));
+  ledger::Pohrana p;
+  p.nacin = ledger::Nacin::Dodavanje;
+  p.zaglavlje.isp = QStringLiteral("TEM");
+  p.zaglavlje.rbr = 1;
+  p.zaglavlje.dat = QDate(2024, 6, 1);
+  p.stavke = lines.get();
+  ledger::Rezultat first;
+  if (again) {
+    first = ledger::Pohrani(d->conn(), p);
+    if (!first.ok ||
+        !ledger::ZaglavljeUcitaj(d->conn(), QStringLiteral("TEM"), first.rbr, &p.zaglavlje)) {
+      state.SkipWithError("the entry could not be stored");
+      return;
+    }
+    p.nacin = ledger::Nacin::Ispravak;
+  }
+  int written = 0;
+  for (auto _ : state) {
+    const ledger::Rezultat r = ledger::Pohrani(d->conn(), p);
+    if (!r.ok) {
+      state.SkipWithError(qPrintable(d->t.prompts().join(QLatin1Char('|'))));
+      return;
+    }
+    written = std::max(written, r.stavkeZapisane);
+    if (again) {
+      state.PauseTiming();
+      ledger::ZaglavljeUcitaj(d->conn(), QStringLiteral("TEM"), r.rbr, &p.zaglavlje);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["line_rows_written"] = written;
+}
+
+void BM_JournalSaveOf200LinesSQLite(benchmark::State& state) {
+  save(state, "ACCESS", false);
+}
+void BM_JournalSaveOf200LinesPostgreSQL(benchmark::State& state) {
+  save(state, "MSSQL", false);
+}
+void BM_JournalResaveUnchangedSQLite(benchmark::State& state) {
+  save(state, "ACCESS", true);
+}
+void BM_JournalResaveUnchangedPostgreSQL(benchmark::State& state) {
+  save(state, "MSSQL", true);
+}
+BENCHMARK(BM_JournalSaveOf200LinesSQLite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JournalSaveOf200LinesPostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JournalResaveUnchangedSQLite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JournalResaveUnchangedPostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+const bool checks =
+    benchsupport::Limit("ledger: save of a 200-line entry, SQLite",
+                        "BM_JournalSaveOf200LinesSQLite", "", 150, " ms") &&
+    benchsupport::Limit("ledger: save of a 200-line entry, PostgreSQL",
+                        "BM_JournalSaveOf200LinesPostgreSQL", "", 400, " ms") &&
+    benchsupport::Limit("ledger: unchanged re-save, SQLite", "BM_JournalResaveUnchangedSQLite", "",
+                        150, " ms") &&
+    benchsupport::Limit("ledger: unchanged re-save, PostgreSQL",
+                        "BM_JournalResaveUnchangedPostgreSQL", "", 400, " ms") &&
+    benchsupport::Limit("ledger: line rows an unchanged re-save writes, SQLite",
+                        "BM_JournalResaveUnchangedSQLite", "line_rows_written", 0, " rows") &&
+    benchsupport::Limit("ledger: line rows an unchanged re-save writes, PostgreSQL",
+                        "BM_JournalResaveUnchangedPostgreSQL", "line_rows_written", 0, " rows");
+
+}  // namespace
