@@ -124,8 +124,8 @@ QVariant zeroOf(const DbColumn& column) {
   }
 }
 
-RowInserter::RowInserter(DbConnection& c, const QString& table)
-    : c_(c), table_(table), columns_(c.tableColumns(table)) {
+RowInserter::RowInserter(DbConnection& c, const QString& table, bool sendOn)
+    : c_(c), table_(table), columns_(c.tableColumns(table)), sendOn_(sendOn) {
   if (columns_.isEmpty()) {
     error_ = QStringLiteral("Tabela %1 ne postoji.").arg(table);
     return;
@@ -152,7 +152,8 @@ bool RowInserter::insert(const QVector<QPair<QString, QVariant>>& values, bool i
   for (const auto& [name, value] : values)
     if (const auto it = at_.constFind(name.toUpper()); it != at_.constEnd()) params[*it] = value;
   qint64 rows = 0;
-  if (!c_.exec(sql_[ignoreConflict ? 1 : 0], params, inserted ? &rows : nullptr, newId)) {
+  if (!c_.exec(sql_[ignoreConflict ? 1 : 0], params, inserted || !sendOn_ ? &rows : nullptr,
+               newId)) {
     error_ = c_.lastError();
     return false;
   }
