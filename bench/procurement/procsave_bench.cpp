@@ -60,12 +60,14 @@ void saveOf100Lines(benchmark::State& state, const std::string& provider) {
   Recordset list;
   list.Open(QStringLiteral("SELECT * FROM ZNAB2024 WHERE ZNAB_RBR < 0"), d->db);
   const auto lines = hundredLines();
+  // Each note under the number the form proposes for a new one, the one after the last.
+  qint32 next = procdoc::SljedeciBroj(QStringLiteral("01"), QStringLiteral("KAL"));
   for (auto _ : state) {
     procsave::Pohrana p;
     p.mode = procdoc::New;
     p.header.jed = QStringLiteral("01");
     p.header.isp = QStringLiteral("KAL");
-    p.header.rbr = 1;
+    p.header.rbr = next;
     p.header.dat = QDate(2024, 6, 1);
     p.header.par = QStringLiteral("1");
     p.lines = lines.get();
@@ -74,6 +76,7 @@ void saveOf100Lines(benchmark::State& state, const std::string& provider) {
       state.SkipWithError(qPrintable(d->t.prompts().join(QLatin1Char('|'))));
       return;
     }
+    next = p.header.rbr + 1;
   }
 }
 

@@ -2819,6 +2819,13 @@ constexpr ColumnDef kGDPRKOOP_956[] = {
 
 constexpr IndexDef kGDPRKOOP_956Ix[] = {{"GDPRKOOP_NAZ", false, false}};
 
+// Every save of a stock document rewrites the price-list rows of its articles twice (stock,
+// prices) and the articles' stock summaries once: with room on their own pages the rewrites
+// leave the indexes alone and the server reclaims the old rows in place, so the tables do not
+// grow between vacuums.
+constexpr short kPriceListFill = 50;
+constexpr short kArticleFill = 70;
+
 constexpr TableDef kTables[] = {
     {1, "SUSR", NameRule::Fixed, nullptr, Always, nullptr, kSUSR_001, kSUSR_001Ix},
     {2, "SRWD", NameRule::Fixed, nullptr, Always, sy_table_init::InitSRWD, kSRWD_002, kSRWD_002Ix},
@@ -2858,8 +2865,8 @@ constexpr TableDef kTables[] = {
     {121, "RISP", NameRule::Fixed, nullptr, Existence|WarnsOnly, nullptr, kRISP_121, kRISP_121Ix},
     {122, "DGRU", NameRule::Fixed, nullptr, FillerIfTrgPnp, sy_table_init::InitDGRU, kDGRU_122, kDGRU_122Ix},
     {123, "DPOR", NameRule::Fixed, nullptr, 0, nullptr, kDPOR_123, kDPOR_123Ix},
-    {124, "DART", NameRule::Fixed, nullptr, 0, nullptr, kDART_124, kDART_124Ix},
-    {125, "DCIJ", NameRule::Fixed, nullptr, 0, nullptr, kDCIJ_125, kDCIJ_125Ix},
+    {124, "DART", NameRule::Fixed, nullptr, 0, nullptr, kDART_124, kDART_124Ix, nullptr, nullptr, kArticleFill},
+    {125, "DCIJ", NameRule::Fixed, nullptr, 0, nullptr, kDCIJ_125, kDCIJ_125Ix, nullptr, nullptr, kPriceListFill},
     {126, "DTXT", NameRule::Fixed, nullptr, 0, nullptr, kDTXT_126, kDTXT_126Ix},
     {127, "DOBR", NameRule::Fixed, nullptr, 0, nullptr, kDOBR_127, kDOBR_127Ix},
     {128, "DPOS", NameRule::Fixed, nullptr, 0, nullptr, kDPOS_128, kDPOS_128Ix},

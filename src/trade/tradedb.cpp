@@ -124,33 +124,36 @@ QVariant zeroOf(const DbColumn& column) {
   }
 }
 
-RowInserter::RowInserter(DbConnection& c, const QString& table)
-    : c_(c), table_(table), columns_(c.tableColumns(table)) {
-  if (columns_.isEmpty()) error_ = QStringLiteral("Tabela %1 ne postoji.").arg(table);
+RowInserter::RowInserter(DbConnection& c, const QString& table, bool sendOn)
+    : c_(c), table_(table), columns_(c.tableColumns(table)), sendOn_(sendOn) {
+  if (columns_.isEmpty()) {
+    error_ = QStringLiteral("Tabela %1 ne postoji.").arg(table);
+    return;
+  }
+  QStringList names, marks;
+  for (const DbColumn& col : columns_) {
+    if (col.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0) continue;
+    at_.insert(col.name.toUpper(), int(zeros_.size()));
+    zeros_ << zeroOf(col);
+    names << col.name;
+    marks << QStringLiteral("?");
+  }
+  sql_[0] = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+  sql_[1] = sql_[0] + QStringLiteral(" ON CONFLICT DO NOTHING");
 }
 
 bool RowInserter::insert(const QVector<QPair<QString, QVariant>>& values, bool ignoreConflict,
                          bool* inserted, qint64* newId) {
   if (inserted) *inserted = false;
   if (columns_.isEmpty()) return false;
-  QStringList names, marks;
-  QVariantList params;
+  QVariantList params = zeros_;
   // The last value given for a column counts.
-  QHash<QString, qsizetype> given;
-  given.reserve(values.size());
-  for (qsizetype i = 0; i < values.size(); ++i) given.insert(values[i].first.toUpper(), i);
-  for (const DbColumn& col : columns_) {
-    if (col.name.compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) == 0) continue;
-    const auto it = given.constFind(col.name.toUpper());
-    names << col.name;
-    marks << QStringLiteral("?");
-    params << (it == given.constEnd() ? zeroOf(col) : values[*it].second);
-  }
-  QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-  if (ignoreConflict) sql += QStringLiteral(" ON CONFLICT DO NOTHING");
+  for (const auto& [name, value] : values)
+    if (const auto it = at_.constFind(name.toUpper()); it != at_.constEnd()) params[*it] = value;
   qint64 rows = 0;
-  if (!c_.exec(sql, params, &rows, newId)) {
+  if (!c_.exec(sql_[ignoreConflict ? 1 : 0], params, inserted || !sendOn_ ? &rows : nullptr,
+               newId)) {
     error_ = c_.lastError();
     return false;
   }

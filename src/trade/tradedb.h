@@ -48,10 +48,12 @@ QDate date(const QVariant& v);
 
 // Inserts rows into one table: every column but AUTOID first gets the zero of its type
 // (0, an empty text, the date 30.12.1899), then the given values. The columns are read
-// from the catalogue once.
+// from the catalogue once. With sendOn, a row whose caller asks for neither inserted nor newId
+// may go on inside a transaction before the database answered (company/dblater.h): a run of
+// rows then waits once, and a failed row fails the caller's next read with its own message.
 class RowInserter {
  public:
-  RowInserter(DbConnection& c, const QString& table);
+  RowInserter(DbConnection& c, const QString& table, bool sendOn = false);
   bool ok() const { return !columns_.isEmpty(); }
   // ignoreConflict: a row that the table's unique index already holds is skipped, and
   // *inserted says whether the row went in. newId: the AUTOID of the new row.
@@ -63,6 +65,12 @@ class RowInserter {
   DbConnection& c_;
   QString table_;
   QVector<DbColumn> columns_;
+  // The columns written (all but AUTOID): their zeros in order and their places by upper-case
+  // name, and the statement with and without ON CONFLICT, built once for every row.
+  QVariantList zeros_;
+  QHash<QString, int> at_;
+  QString sql_[2];
+  bool sendOn_ = false;
   QString error_;
 };
 

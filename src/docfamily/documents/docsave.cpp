@@ -49,7 +49,8 @@ bool writeRows(DbConnection& c, const QString& table, const QVector<QVariant>& i
                   params))
         return fail(why, c.lastError());
     } else {
-      if (!insert) insert = std::make_unique<tradedb::RowInserter>(c, table);
+      // The caller's next read reports a failed row.
+      if (!insert) insert = std::make_unique<tradedb::RowInserter>(c, table, true);
       if (!insert->insert(rows[i])) return fail(why, insert->lastError());
     }
   }

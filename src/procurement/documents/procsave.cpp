@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "company/docnumbers.h"
@@ -65,27 +66,39 @@ bool ownStockLine(const QString& vp) {
          vp == QLatin1String("A");
 }
 
+// The places of the working set's columns in a line's values, by the name in capitals: the
+// same for every line.
+using Places = QHash<QString, int>;
+
 // One working line, in the order the save writes it.
 struct Line {
   QString vp, art;
   double kol = 0;
   Values values;  // the working set's columns but the position
+  std::shared_ptr<const Places> places;
+  // name in capitals
   QVariant get(const char* name) const {
-    for (const auto& [n, v] : values)
-      if (n.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return v;
-    return {};
+    const int at = places->value(QLatin1String(name), -1);
+    return at < 0 ? QVariant() : values[at].second;
   }
 };
 
 std::vector<Line> workingLines(Recordset& lines) {
   std::vector<Line> out;
+  std::vector<int> fields;
+  auto places = std::make_shared<Places>();
+  for (int f = 0; f < lines.Fields().Count(); ++f) {
+    const QString name = lines.Fields(f).Name().toUpper();
+    if (name == QLatin1String("PNAB_POZ")) continue;
+    if (!places->contains(name)) places->insert(name, int(fields.size()));
+    fields.push_back(f);
+  }
   for (int row : docsave::PoPozicijama(lines, QStringLiteral("PNAB_POZ"))) {
     Line l;
-    for (int f = 0; f < lines.Fields().Count(); ++f) {
-      const QString name = lines.Fields(f).Name();
-      if (name.compare(QLatin1String("PNAB_POZ"), Qt::CaseInsensitive) == 0) continue;
-      l.values << qMakePair(name, docsave::Vrijednost(lines, row, f));
-    }
+    l.places = places;
+    l.values.reserve(qsizetype(fields.size()));
+    for (int f : fields)
+      l.values << qMakePair(lines.Fields(f).Name(), docsave::Vrijednost(lines, row, f));
     l.vp = tradedb::text(l.get("PNAB_VP")).trimmed().toUpper();
     l.art = tradedb::text(l.get("PNAB_ART"));
     l.kol = tradedb::num(l.get("PNAB_KOL"));
@@ -260,7 +273,9 @@ class Save {
                   {"PNAB_DAT", day(h.dat)}, {"PNAB_TIME", h.time},        {"PNAB_PAR", h.par},
                   {"PNAB_PRI", h.pri},      {"PNAB_KIK", h.kik},          {"PNAB_XX", kind_.tip},
                   {"PNAB_POZ", poz},        {"PNAB_USR", tradedb::user()}};
-      rows << v + l.values;
+      v.reserve(v.size() + l.values.size());
+      v << l.values;
+      rows << v;
       if (l.vp != QLatin1String("K")) continue;
       composite_ = true;
       std::vector<composite::Sastavnica> parts;
