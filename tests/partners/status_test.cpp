@@ -3,12 +3,14 @@
 #include "company/recordset.h"
 #include "core/currency.h"
 #include "dbtools/exchange/tableimport.h"
+#include "ledger/documents/openitems.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 
 namespace {
 
 using namespace partner_status;
+using sy_ufin::PostojiFinKnjigovodstvo;
 
 class PartnerStatus : public CompanyDbTest {
  protected:

@@ -18,6 +18,7 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "ledger/documents/openitems.h"
 #include "partners/forms/rowdialogs.h"
 #include "partners/reckoning/partner.h"
 #include "partners/reckoning/partnerstatus.h"
@@ -73,7 +74,7 @@ bool mp_e_part91::build() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   DbConnection& conn = db->Connection();
   const QString code = tdbt_work_spar->text();
-  opening_ = partner_status::PostojiFinKnjigovodstvo(conn, year_);
+  opening_ = sy_ufin::PostojiFinKnjigovodstvo(conn, year_);
   t901_ = partner_status::crTMPT901();
   t902_ = partner_status::crTMPT902();
   QString error;

@@ -7,6 +7,7 @@
 #include "company/dbconnection.h"
 #include "company/sylibclsdatabase.h"
 #include "core/currency.h"
+#include "ledger/documents/openitems.h"
 #include "partners/reckoning/partnerstatus.h"
 
 namespace partner_balances {
@@ -62,7 +63,7 @@ bool pass(DbConnection& conn, int year, const QString& fkon, bool previous,
 bool Refresh(DbConnection& conn, int year, const QString& fkonSuffix,
              const std::function<void(int)>& progress, QString* error) {
   if (year < 1901 || year > 9999) return fail(error, QStringLiteral("Neispravna poslovna godina."));
-  const bool opening = partner_status::PostojiFinKnjigovodstvo(conn, year);
+  const bool opening = sy_ufin::PostojiFinKnjigovodstvo(conn, year);
   const QString fkon = QStringLiteral("FKON") + fkonSuffix;
   QMap<QString, Sums> sums;
   if (!opening && !pass(conn, year - 1, fkon, true, sums, progress, error)) return false;

@@ -213,16 +213,6 @@ std::unique_ptr<Recordset> crTMPT906() {
                                             {"NAP", VarWChar, 255}});
 }
 
-bool PostojiFinKnjigovodstvo(DbConnection& conn, int year) {
-  const QString fpgp = QStringLiteral("FPGP%1").arg(year);
-  if (!tableExists(conn, fpgp) || !tableExists(conn, QStringLiteral("FISP"))) return false;
-  const DbFirstRow r = QueryFirstRow(
-      conn, QStringLiteral("SELECT COUNT(*) FROM %1 INNER JOIN FISP ON FISP_SIF = FPGP_ISP "
-                           "WHERE FISP_TIP = 0")
-                .arg(fpgp));
-  return r.found() && r.value(0).toLongLong() > 0;
-}
-
 bool Balances(DbConnection& conn, const QString& code, int year, const QString& fkonSuffix,
               bool opening, Recordset& t901, QString* error) {
   const QString fkon = QStringLiteral("FKON") + fkonSuffix;

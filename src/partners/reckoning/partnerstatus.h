@@ -21,9 +21,6 @@ std::unique_ptr<Recordset> crTMPT904(const QString& prefix = QStringLiteral("T90
 std::unique_ptr<Recordset> crTMPT906();
 std::unique_ptr<Recordset> crTMPT907();
 
-// The business year's journal holds an opening-balance line (its kind has FISP_TIP 0).
-bool PostojiFinKnjigovodstvo(DbConnection& conn, int year);
-
 // Balances per account. Without an opening balance in the year, the previous year's
 // totals stand in as the opening amounts. fkonSuffix: the chart of accounts' suffix.
 bool Balances(DbConnection& conn, const QString& code, int year, const QString& fkonSuffix,
