@@ -1,12 +1,15 @@
 #include "ledger/documents/openitems.h"
 
 #include "codes/sy_tmprs.h"
+#include "company/currencyvalue.h"
 #include "core/format.h"
 #include "ledgertestdb.h"
 #include "schema/sy_table.h"
 #include "trade/tradedb.h"
 
 namespace {
+
+using dbvalue::toCurrency;
 
 class OpenItemsTest : public LedgerTest {
  protected:
@@ -116,6 +119,29 @@ TEST_P(OpenItemsTest, ChangeoverYearConvertsLastYear) {
             QStringList{"K-1|2|60.00|0.00|100.00|40.00|01.02.2023|0"});
 }
 
+// On a foreign-currency account an item whose home amounts balance stays open while its
+// foreign amounts do not; on a home-currency account it is settled.
+TEST_P(OpenItemsTest, ForeignCurrencyAccountKeepsAForeignDifference) {
+  line(2, "1200", "D-1", 100, 0, QDate(2024, 3, 1), {{"FPGP_DDUG", 105.0}, {"FPGP_DVAL", "USD"}});
+  line(4, "1200", "D-1", 0, 100, QDate(2024, 4, 1), {{"FPGP_DPOT", 100.0}, {"FPGP_DVAL", "USD"}});
+  EXPECT_TRUE(items("1200", kTo).isEmpty());
+  ctx().session.settings.DCFG_FIN_UDEV = 1;
+  DbResult r;
+  ASSERT_TRUE(
+      conn().query(QStringLiteral("UPDATE FKON SET FKON_DEV = 1 WHERE FKON_SIF = ?"), {"1200"}, r));
+  auto rs = sy_tmprs::TmpRsFOST();
+  ASSERT_TRUE(rs->Open());
+  QString why;
+  ASSERT_TRUE(sy_ufin::OtvoreneStavke1(conn(), *rs, "100", "1200", kTo, QString(), QString(), 1, 1,
+                                       1, QString(), 0, nullptr, &why))
+      << why.toStdString();
+  ASSERT_EQ(rs->RecordCount(), 1);
+  EXPECT_EQ(toCurrency(rs->Fields(QStringLiteral("FOST_DUG")).Value()), Currency());
+  EXPECT_EQ(toCurrency(rs->Fields(QStringLiteral("FOST_POT")).Value()), Currency());
+  EXPECT_EQ(toCurrency(rs->Fields(QStringLiteral("FOST_DDUG")).Value()), money(5));
+  EXPECT_EQ(toCurrency(rs->Fields(QStringLiteral("FOST_DPOT")).Value()), Currency());
+}
+
 // Items of one reference are one item; a list of references takes in the items of the first,
 // then of the second, only while what it takes in stays within its own amount.
 TEST_P(OpenItemsTest, ItemsWithReferences) {
@@ -171,6 +197,34 @@ TEST_P(OpenItemsTest, OverdueDebtWithGraceDays) {
   ctx().session.settings.DCFG_KOR = 14;
   EXPECT_EQ(sy_ufin::StanjePartneraDospjeloDugovanje(conn(), "100", QString(), 2, today),
             money(40));
+}
+
+// Advances still open: kuna years counted in euro, and the look back ends at the first year
+// without its invoice table.
+TEST_P(OpenItemsTest, OpenAdvancesLookBackWithoutAGap) {
+  EXPECT_EQ(sy_ufin::StanjePartneraOtvoreniPredujmovi(conn(), "100"), Currency());
+  auto advance = [&](int year, double value, const char* vp = "Z") {
+    ASSERT_TRUE(d->insert(QStringLiteral("PPRO%1").arg(year), {{"PPRO_PAR", "100"},
+                                                               {"PPRO_VP", vp},
+                                                               {"PPRO_VSP", value},
+                                                               {"PPRO_DAT", day(year, 5, 1)}}));
+  };
+  for (const char* year : {"2021", "2023", "2024"}) {
+    d->company.CompanyGod = QString::fromLatin1(year);
+    ASSERT_TRUE(sy_table::TableByNumber(d->db, 234, QString()));
+  }
+  d->company.CompanyGod = QStringLiteral("2024");
+  advance(2024, 50);
+  advance(2024, -30);
+  advance(2024, 999, "R");  // not an advance
+  advance(2023, 100);
+  advance(2021, 500);  // behind the missing 2022
+  EXPECT_EQ(sy_ufin::StanjePartneraOtvoreniPredujmovi(conn(), "100"), money(120));
+  d->company.CompanyGod = QStringLiteral("2022");
+  ASSERT_TRUE(sy_table::TableByNumber(d->db, 234, QString()));
+  d->company.CompanyGod = QStringLiteral("2024");
+  advance(2022, 753.45);
+  EXPECT_EQ(sy_ufin::StanjePartneraOtvoreniPredujmovi(conn(), "100"), money(286.36));
 }
 
 }  // namespace
