@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 
 #include "dbtools/attachments/dregattachments.h"
@@ -8,6 +7,7 @@
 #include "ledgertestdb.h"
 #include "saveworker.h"
 #include "support/db/failtrigger.h"
+#include "support/db/workerprocess.h"
 #include "trade/tradedb.h"
 
 namespace {
@@ -317,25 +317,10 @@ TEST_P(SaveTest, TwoWorkstationsSavingAtOnceGetDistinctNumbers) {
   if (!d->isServer()) GTEST_SKIP() << "two workstations share a company on the server";
   SyLibClsDataBase target;
   d->configure(target);
-  QProcess workers[2];
-  for (QProcess& w : workers) {
-    w.start(QCoreApplication::applicationFilePath(),
-            ledgersaveworker::Arguments(target.DatabaseDataSource, target.DatabaseInitCatalog,
-                                        target.DatabaseUser, 200));
-    ASSERT_TRUE(w.waitForStarted());
-  }
-  QSet<int> numbers;
-  int total = 0;
-  for (QProcess& w : workers) {
-    ASSERT_TRUE(w.waitForFinished(300000));
-    EXPECT_EQ(w.exitCode(), 0) << w.readAllStandardError().toStdString();
-    for (const QByteArray& line : w.readAllStandardOutput().split('\n'))
-      if (!line.isEmpty()) {
-        numbers.insert(line.toInt());
-        ++total;
-      }
-  }
-  EXPECT_EQ(total, 400);
+  const QList<int> all = WorkerProcess::RunAll(ledgersaveworker::Arguments(
+      target.DatabaseDataSource, target.DatabaseInitCatalog, target.DatabaseUser, 200));
+  const QSet<int> numbers(all.begin(), all.end());
+  EXPECT_EQ(all.size(), 400);
   EXPECT_EQ(numbers.size(), 400);
   EXPECT_EQ(d->rowCount("FZGP2024"), 400);
   EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM FPGP2024").toInt(), 800);

@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -18,6 +17,7 @@
 #include "procurement/forms/na_e_ur1.h"
 #include "saveworker.h"
 #include "schema/sy_table.h"
+#include "support/db/workerprocess.h"
 #include "trade/tradedb.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
@@ -429,25 +429,10 @@ TEST_P(ProcSaveTest, TwoWorkstationsSavingAtOnceGetDistinctNumbers) {
   if (!d->isServer()) GTEST_SKIP() << "two workstations share a company on the server";
   SyLibClsDataBase target;
   d->configure(target);
-  QProcess workers[2];
-  for (QProcess& w : workers) {
-    w.start(QCoreApplication::applicationFilePath(),
-            procsaveworker::Arguments(target.DatabaseDataSource, target.DatabaseInitCatalog,
-                                      target.DatabaseUser, 200));
-    ASSERT_TRUE(w.waitForStarted());
-  }
-  QSet<int> numbers;
-  int total = 0;
-  for (QProcess& w : workers) {
-    ASSERT_TRUE(w.waitForFinished(300000));
-    EXPECT_EQ(w.exitCode(), 0) << w.readAllStandardError().toStdString();
-    for (const QByteArray& line : w.readAllStandardOutput().split('\n'))
-      if (!line.isEmpty()) {
-        numbers.insert(line.toInt());
-        ++total;
-      }
-  }
-  EXPECT_EQ(total, 400);
+  const QList<int> all = WorkerProcess::RunAll(procsaveworker::Arguments(
+      target.DatabaseDataSource, target.DatabaseInitCatalog, target.DatabaseUser, 200));
+  const QSet<int> numbers(all.begin(), all.end());
+  EXPECT_EQ(all.size(), 400);
   EXPECT_EQ(numbers.size(), 400);
   EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), 400);
   EXPECT_EQ(d->rowCount("ZNAB2024"), 400);

@@ -1,8 +1,7 @@
-#include <QCoreApplication>
-#include <QProcess>
 #include <QSet>
 #include "saveworker.h"
 #include "stockdoctestdb.h"
+#include "support/db/workerprocess.h"
 
 // Two workstations (two processes) save 200 receipts each of one unit and kind, all typed as
 // number 1: every document gets a number of its own, 1 to 400, and the stock counts all of
@@ -12,25 +11,10 @@ TEST_P(StockDocTest, TwoWorkstationsSavingAtOnceGetDistinctNumbers) {
   if (!d->isServer()) GTEST_SKIP() << "two workstations share a company on the server";
   SyLibClsDataBase target;
   d->configure(target);
-  QProcess workers[2];
-  for (QProcess& w : workers) {
-    w.start(QCoreApplication::applicationFilePath(),
-            saveworker::Arguments(target.DatabaseDataSource, target.DatabaseInitCatalog,
-                                  target.DatabaseUser, 200));
-    ASSERT_TRUE(w.waitForStarted());
-  }
-  QSet<int> numbers;
-  int total = 0;
-  for (QProcess& w : workers) {
-    ASSERT_TRUE(w.waitForFinished(300000));
-    EXPECT_EQ(w.exitCode(), 0) << w.readAllStandardError().toStdString();
-    for (const QByteArray& line : w.readAllStandardOutput().split('\n'))
-      if (!line.isEmpty()) {
-        numbers.insert(line.toInt());
-        ++total;
-      }
-  }
-  EXPECT_EQ(total, 400);
+  const QList<int> all = WorkerProcess::RunAll(saveworker::Arguments(
+      target.DatabaseDataSource, target.DatabaseInitCatalog, target.DatabaseUser, 200));
+  const QSet<int> numbers(all.begin(), all.end());
+  EXPECT_EQ(all.size(), 400);
   EXPECT_EQ(numbers.size(), 400);
   EXPECT_EQ(*std::min_element(numbers.begin(), numbers.end()), 1);
   EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), 400);

@@ -1,9 +1,33 @@
 #include "support/db/workerprocess.h"
 
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <vector>
+
 QStringList WorkerProcess::Arguments(const char* flag, const QString& dataSource,
                                      const QString& catalog, const QString& user,
                                      const QStringList& extra) {
   return QStringList{QLatin1String(flag), dataSource, catalog, user} + extra;
+}
+
+QList<int> WorkerProcess::RunAll(const QStringList& arguments, int processes) {
+  std::vector<std::unique_ptr<QProcess>> workers;
+  for (int i = 0; i < processes; ++i) {
+    workers.push_back(std::make_unique<QProcess>());
+    workers.back()->start(QCoreApplication::applicationFilePath(), arguments);
+    if (!workers.back()->waitForStarted()) ADD_FAILURE() << "a worker did not start";
+  }
+  QList<int> numbers;
+  for (auto& w : workers) {
+    if (!w->waitForFinished(300000)) {
+      ADD_FAILURE() << "a worker did not finish";
+      continue;
+    }
+    EXPECT_EQ(w->exitCode(), 0) << w->readAllStandardError().toStdString();
+    for (const QByteArray& line : w->readAllStandardOutput().split('\n'))
+      if (!line.isEmpty()) numbers << line.toInt();
+  }
+  return numbers;
 }
 
 int WorkerProcess::Open(int argc, char** argv, const char* flag, int minArgs) {
