@@ -157,4 +157,10 @@ qint32 SlucajniBroj(qint32 a, qint32 b) {
   return qint32(v);
 }
 
+bool DomesticCountry(const QString& code) {
+  const QString c = code.trimmed();
+  return c.isEmpty() || c.compare(QLatin1String("HR"), Qt::CaseInsensitive) == 0 ||
+         c.compare(QLatin1String("HRV"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace sy_util

@@ -47,4 +47,8 @@ qint32 ZnamenkeUBroj(const QString& text);
 // A random whole number from a to b.
 qint32 SlucajniBroj(qint32 a, qint32 b);
 
+// Whether a partner's country code names the home country: empty, "HR" or "HRV", trimmed and
+// in any case. VAT treatment and customer accounts of every document go by this one rule.
+bool DomesticCountry(const QString& code);
+
 }  // namespace sy_util

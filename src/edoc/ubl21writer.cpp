@@ -7,6 +7,7 @@
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "core/sy_util_text.h"
 #include "edoc/sylibedokument.h"
 #include "edoc/xmltext.h"
 #include "trade/taxsummary.h"
@@ -218,8 +219,7 @@ QString Writer::addressLine(const QString& street, const QString& post, const QS
 // alpha-3 code of the country list is turned into its alpha-2 code.
 QString Writer::buyerCountry() {
   const QString d = d_.ERacun_kupac_drzava.trimmed().toUpper();
-  if (d.isEmpty() || d == QLatin1String("HR") || d == QLatin1String("HRV"))
-    return QStringLiteral("HR");
+  if (sy_util::DomesticCountry(d)) return QStringLiteral("HR");
   if (d.size() == 2) return d;
   const QString a2 =
       lookup(c_, QStringLiteral("DZEM_OZN"), QStringLiteral("DZEM"), QStringLiteral("DZEM_OZ3"), d)

@@ -148,3 +148,10 @@ TEST(SyUtilText, DigitsToNumberAndRandom) {
   EXPECT_EQ(seen.size(), 3);
   EXPECT_EQ(SlucajniBroj(7, 7), 7);
 }
+
+TEST(SyUtilText, DomesticCountry) {
+  for (const char* home : {"", "  ", "HR", "hr", " HRV ", "hrv"})
+    EXPECT_TRUE(DomesticCountry(QString::fromLatin1(home))) << home;
+  for (const char* foreign : {"DE", "HRX", "H", "CH", "BIH"})
+    EXPECT_FALSE(DomesticCountry(QString::fromLatin1(foreign))) << foreign;
+}

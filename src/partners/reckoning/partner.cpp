@@ -182,8 +182,7 @@ bool EmailValid(const QString& email) {
 }
 
 bool Domestic(const Record& row) {
-  const QString c = text(row, "PART_DRZ");
-  return c.isEmpty() || c == QLatin1String("HR");
+  return sy_util::DomesticCountry(text(row, "PART_DRZ"));
 }
 
 Result Check(DbConnection& conn, Record& row, bool adding, const Rules& rules, const Ask& ask) {

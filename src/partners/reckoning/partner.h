@@ -51,7 +51,7 @@ bool IbanValid(const QString& iban);
 // The IBAN as the user may type it, made compact: blanks out, letters upper case.
 QString IbanCompact(const QString& iban);
 bool EmailValid(const QString& email);
-// A partner whose country is "HR" or empty.
+// A partner of the home country (sy_util::DomesticCountry).
 bool Domestic(const Record& row);
 
 // A question put to the user (Yes: true). The checks ask whether to save a partner whose

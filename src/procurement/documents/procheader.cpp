@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include "core/appcontext.h"
+#include "core/sy_util_text.h"
 #include "trade/tradedb.h"
 
 namespace procheader {
@@ -25,8 +26,7 @@ Dobavljac Dobavljac_Ucitaj(const QString& par) {
   d.vrn = tradedb::whole(row[3]);
   d.bdan = tradedb::whole(row[4]);
   d.akt = tradedb::whole(row[5]) == 1;
-  if (drz.isEmpty() || drz.compare(QLatin1String("HR"), Qt::CaseInsensitive) == 0 ||
-      drz == QLatin1String("HRV")) {
+  if (sy_util::DomesticCountry(drz)) {
     d.pdvObr = 0;
   } else {
     QVector<QVariant> zem;
