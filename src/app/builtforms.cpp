@@ -18,6 +18,7 @@
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
 #include "ledger/forms/registerforms.h"
+#include "ledger/vat/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "partners/registerforms.h"
 #include "procurement/registerforms.h"
@@ -96,4 +97,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   procurement::RegisterForms(r);
   ledger::RegisterForms(r);
   articles::RegisterForms(r);
+  pdvk::RegisterForms(r);
 }

@@ -1,0 +1,375 @@
+#include "ledger/vat/pdv_e_r1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "codes/sy_util_lookups.h"
+#include "codes/sy_util_validators.h"
+#include "company/recordset.h"
+#include "company/sylibclscompany.h"
+#include "company/sylibclsdatabase.h"
+#include "core/appcontext.h"
+#include "dbtools/attachments/dregattachments.h"
+#include "dbtools/forms/dregpanel.h"
+#include "lookup/sy_brsif.h"
+#include "trade/tradedb.h"
+#include "ui/formbinder.h"
+#include "ui/formparts.h"
+#include "ui/formregistry.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbtext.h"
+#include "ui/twips.h"
+
+using pdvk::Kontrole;
+using pdvk::Nacin;
+
+namespace {
+
+const QString kTag = QStringLiteral("vies-provjera");
+
+DbConnection& conn() {
+  return app().dbCompany->Connection();
+}
+
+class RegistryVies : public ViesProvjera {
+ public:
+  void Provjeri(const QString& pdvBroj, QWidget*) override {
+    const QString name = QStringLiteral("sy_vies_validation.Form_Init");
+    if (FormRegistry::Current().Has(name))
+      FormRegistry::Current().Run(name, {pdvBroj});
+    else
+      app().msg.MsgBox(QStringLiteral("VIES provjera nije dostupna."), SyLibClsMsg::Information,
+                       app().appTitle);
+  }
+};
+
+QString year() {
+  return app().company ? app().company->CompanyGod : QString();
+}
+
+}  // namespace
+
+ViesProvjera& ViesIzRegistra() {
+  static RegistryVies vies;
+  return vies;
+}
+
+pdv_e_r1::pdv_e_r1(const Otvaranje& o, Nacin nacin, QWidget* parent)
+    : SyFormDialog(parent), o_(o), nacin_(nacin), p_(pdvk::IzSesije()) {
+  setObjectName(QStringLiteral("pdv_e_r1"));
+  if (o_.poziv == 1 && !o_.linija) o_.poziv = 0;
+  Vies = &ViesIzRegistra();
+  build();
+  formLoad();
+  connect(static_cast<TdbText*>(Kontrola(QStringLiteral("tdbt_pdvk_tisp"))),
+          &QLineEdit::textChanged, this, &pdv_e_r1::ispChanged);
+  connect(static_cast<TdbText*>(Kontrola(QStringLiteral("tdbt_pdvk_par"))), &QLineEdit::textChanged,
+          this, &pdv_e_r1::parChanged);
+  connect(static_cast<TdbDate*>(Kontrola(QStringLiteral("tdbd_pdvk_drac"))), &TdbInputBox::changed,
+          this, &pdv_e_r1::dracChanged);
+  connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_z"))), &QComboBox::activated,
+          this, &pdv_e_r1::zActivated);
+  connect(cmdb_pdvk_par, &QPushButton::clicked, this, &pdv_e_r1::viesClicked);
+  pripremi();
+  setWindowTitle(naslov());
+}
+
+pdv_e_r1::~pdv_e_r1() = default;
+
+QString pdv_e_r1::naslov() const {
+  const QString book = o_.knjiga == pdvk::Ura ? QStringLiteral("Knjiga ulaznih računa")
+                                              : QStringLiteral("Knjiga izlaznih računa");
+  switch (nacin_) {
+    case Nacin::Dodavanje:
+      return book + QStringLiteral(" - dodavanje stavke...");
+    case Nacin::Ispravak:
+      return book + QStringLiteral(" - ispravak stavke...");
+    case Nacin::Pregled:
+      break;
+  }
+  return book + QStringLiteral(" - uvid u stavku...");
+}
+
+void pdv_e_r1::prikazi(const Kontrole& k) {
+  FormBinder::Values v;
+  for (auto it = k.constBegin(); it != k.constEnd(); ++it)
+    v.insert(it.key(), it.value().userType() == qMetaTypeId<Currency>()
+                           ? QVariant(it.value().value<Currency>().toDouble())
+                           : it.value());
+  const bool was = preparing_;
+  preparing_ = true;
+  binder_->Load(v);
+  preparing_ = was;
+}
+
+Kontrole pdv_e_r1::kontrole() const {
+  FormBinder::Values v;
+  binder_->Store(v);
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    if (qobject_cast<QCheckBox*>(ctl_.value(it.key())))
+      it.value() = it.value().toInt() == 1;
+    else if (it.key().startsWith(QLatin1String("tdbn_")) && !it.value().isNull())
+      it.value() =
+          it.key() == QLatin1String("tdbn_pdvk_trbr") || it.key() == QLatin1String("tdbn_pdvk_tpoz")
+              ? QVariant(int(tradedb::num(it.value())))
+              : QVariant::fromValue(Currency::fromDouble(tradedb::num(it.value())));
+  }
+  return v;
+}
+
+void pdv_e_r1::pripremi() {
+  preparing_ = true;
+  Kontrole k = pdvk::Prazno();
+  k.insert(QStringLiteral("cbox_pdvk_z"), p_.orac == 0 ? 2 : p_.orac == 2 ? 1 : 0);
+  if (o_.knjiga == pdvk::Ira) k.insert(QStringLiteral("cbox_pdvk_orac"), p_.orac);
+  armVies(false);
+  dreg_ = dreg::NewTmpDreg();
+  bool vies = false;
+  if (nacin_ == Nacin::Dodavanje) {
+    if (o_.knjigaRs && o_.knjigaRs->RecordCount() > 0)
+      k.insert(QStringLiteral("tdbt_pdvk_tisp"),
+               tradedb::text(pdvk::Red(*o_.knjigaRs).value(QStringLiteral("PDVK_TISP"))).trimmed());
+    qint32 n = 0;
+    if (app().dbCompany &&
+        !pdvk::SljedeciBroj(conn(), o_.knjiga, k.value(QStringLiteral("tdbt_pdvk_tisp")).toString(),
+                            &n))
+      n = 0;
+    k.insert(QStringLiteral("tdbn_pdvk_trbr"), n);
+    k.insert(QStringLiteral("tdbn_pdvk_tpoz"), 1);
+    k.insert(QStringLiteral("tdbd_pdvk_dat"),
+             pdvk::DatumPrijedlog(QDate::currentDate(), p_.godina));
+    for (const QString& n : {QStringLiteral("tdbt_pdvk_tisp"), QStringLiteral("tdbn_pdvk_trbr"),
+                             QStringLiteral("tdbn_pdvk_tpoz")})
+      Kontrola(n)->setEnabled(true);
+  } else {
+    Recordset* source = o_.poziv == 1 ? o_.linija : o_.knjigaRs;
+    const QHash<QString, QVariant> row = source ? pdvk::Red(*source) : QHash<QString, QVariant>();
+    pdvk::UcitajStavku(row, p_, k);
+    const QString isp = k.value(QStringLiteral("tdbt_pdvk_tisp")).toString();
+    SyLibClsDataBase* db = dreg::RegistryDatabase();
+    QString why;
+    if (db && !isp.trimmed().isEmpty())
+      dreg::LoadDocument(*db, year(), QStringLiteral("PDVK"),
+                         pdvk::IdPriloga(isp, k.value(QStringLiteral("tdbn_pdvk_trbr")).toInt(),
+                                         k.value(QStringLiteral("tdbn_pdvk_tpoz")).toInt()),
+                         *dreg_, &why);
+    for (const QString& n : {QStringLiteral("tdbt_pdvk_tisp"), QStringLiteral("tdbn_pdvk_trbr"),
+                             QStringLiteral("tdbn_pdvk_tpoz")})
+      Kontrola(n)->setEnabled(false);
+    // A journal line without a record yet: the record proposed from the line.
+    if (nacin_ == Nacin::Ispravak && o_.poziv == 1 &&
+        tradedb::text(row.value(QStringLiteral("PDVK_TISP"))).trimmed().isEmpty()) {
+      pdvk::Partner partner;
+      const bool found =
+          app().dbCompany &&
+          pdvk::CitajPartnera(conn(), tradedb::text(row.value(QStringLiteral("FPGP_ANS"))),
+                              &partner);
+      pdvk::IzStavkeTemeljnice(row, o_.isp, o_.rbr, o_.knjiga, p_, found ? &partner : nullptr,
+                               sy_util::IsHrOd2010(), k);
+      if (found) vies = pdvk::ViesZaBroj(k.value(QStringLiteral("tdbt_pdvk_bpar")).toString());
+      // The company's VAT system decides the treatment of an issued invoice, and of a received
+      // one outside R1.
+      if (o_.knjiga == pdvk::Ira || p_.orac != 1)
+        Kontrola(QStringLiteral("cbox_pdvk_z"))->setEnabled(false);
+    }
+  }
+  prikazi(k);
+  armVies(vies);
+  Prilozi->Bind(dreg_.get(), QStringLiteral("PDVK"), [this] {
+    const Kontrole k = kontrole();
+    return pdvk::IdPriloga(k.value(QStringLiteral("tdbt_pdvk_tisp")).toString(),
+                           k.value(QStringLiteral("tdbn_pdvk_trbr")).toInt(),
+                           k.value(QStringLiteral("tdbn_pdvk_tpoz")).toInt());
+  });
+  ppomOmoguci();
+  preparing_ = false;
+}
+
+void pdv_e_r1::firstActivation() {
+  cmdb_uredu->setEnabled(nacin_ != Nacin::Pregled);
+  if (o_.naplata) {
+    TabOne1->setCurrentIndex(2);
+    return;
+  }
+  TabOne1->setCurrentIndex(0);
+  QWidget* tisp = Kontrola(QStringLiteral("tdbt_pdvk_tisp"));
+  if (tisp->isEnabled()) tisp->setFocus();
+}
+
+void pdv_e_r1::armVies(bool on) {
+  cmdb_pdvk_par->setText(on ? QStringLiteral("VIES provjera") : QString());
+  cmdb_pdvk_par->setEnabled(on);
+  cmdb_pdvk_par->setVisible(on);
+  cmdb_pdvk_par->setProperty("tag", on ? kTag : QString());
+}
+
+void pdv_e_r1::viesClicked() {
+  if (cmdb_pdvk_par->property("tag").toString() != kTag || !Vies) return;
+  Vies->Provjeri(kontrole().value(QStringLiteral("tdbt_pdvk_bpar")).toString(), this);
+}
+
+void pdv_e_r1::ispChanged() {
+  if (preparing_ || nacin_ != Nacin::Dodavanje || !app().dbCompany) return;
+  const QString isp = kontrole().value(QStringLiteral("tdbt_pdvk_tisp")).toString().trimmed();
+  if (isp.isEmpty() || tradedb::firstRow(conn(), QStringLiteral("FISP_SIF"), QStringLiteral("FISP"),
+                                         QStringLiteral("FISP_SIF = ?"), {tradedb::key(isp, 3)},
+                                         nullptr) != tradedb::Found::Row)
+    return;
+  qint32 n = 0;
+  if (!pdvk::SljedeciBroj(conn(), o_.knjiga, isp, &n)) return;
+  static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_trbr")))->setValue(n);
+  static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_tpoz")))->setValue(1);
+}
+
+void pdv_e_r1::parChanged() {
+  if (preparing_ || !app().dbCompany) return;
+  Kontrole k = kontrole();
+  pdvk::Partner partner;
+  armVies(false);
+  if (!pdvk::CitajPartnera(conn(), k.value(QStringLiteral("tdbt_pdvk_par")).toString(), &partner))
+    return;
+  const bool vies = pdvk::PartnerUKontrole(partner, o_.knjiga, p_, sy_util::IsHrOd2010(), k);
+  k.remove(QStringLiteral("tdbt_pdvk_par"));
+  prikazi(k);
+  armVies(vies);
+}
+
+void pdv_e_r1::dracChanged() {
+  if (preparing_) return;
+  auto* due = static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbd_pdvk_vrac")));
+  if (due->isNull())
+    due->setValue(static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbd_pdvk_drac")))->value());
+}
+
+void pdv_e_r1::zActivated(int index) {
+  Kontrole k = kontrole();
+  pdvk::PremjestiPretporez(index, k);
+  prikazi(k);
+}
+
+void pdv_e_r1::ppomOmoguci() {
+  const bool on = static_cast<QCheckBox*>(Kontrola(QStringLiteral("chkb_pdvk_ppom")))->isChecked();
+  for (const char* n : {"tdbt_pdvk_ppom_nazdob", "tdbn_pdvk_ppom_nabcij", "tdbn_pdvk_ppom_procij",
+                        "tdbn_pdvk_ppom_imspdv", "tdbn_pdvk_ppom_iznpdv", "tdbn_pdvk_ppom_imbpdv"})
+    Kontrola(QLatin1String(n))->setEnabled(on);
+}
+
+void pdv_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
+  if (preparing_ || !isVisible() || !app().dbCompany) return;
+  const QString name = ctrl->objectName();
+  const Kontrole k = kontrole();
+  const QString isp = k.value(QStringLiteral("tdbt_pdvk_tisp")).toString();
+  const qint32 rbr = k.value(QStringLiteral("tdbn_pdvk_trbr")).toInt();
+  const auto warn = [](const QString& text) {
+    app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
+  };
+  if (name == QLatin1String("tdbn_pdvk_trbr") && nacin_ != Nacin::Ispravak && rbr > 0) {
+    const qint32 poz = pdvk::SljedecaPozicija(conn(), isp, rbr);
+    if (poz > 0)
+      static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_tpoz")))->setValue(poz);
+  } else if (name == QLatin1String("tdbn_pdvk_tpoz") && nacin_ == Nacin::Dodavanje) {
+    if (pdvk::KljucPostoji(conn(), o_.knjiga, isp, rbr,
+                           k.value(QStringLiteral("tdbn_pdvk_tpoz")).toInt())) {
+      warn(QStringLiteral("Ista temeljnica postoji u evidenciji!"));
+      if (ctrl->isEnabled()) ctrl->setFocus();
+    }
+  } else if (name == QLatin1String("tdbd_pdvk_drac") || name == QLatin1String("tdbd_pdvk_vrac")) {
+    const QVariant d = k.value(name);
+    if (!d.isNull() &&
+        pdvk::CudanDatum(d.toDate(), k.value(QStringLiteral("tdbd_pdvk_dat")).toDate()))
+      warn(QStringLiteral("Čudan datum."));
+  } else if (name == QLatin1String("tdbt_pdvk_par")) {
+    const QString par = k.value(name).toString();
+    if (!par.trimmed().isEmpty() && !sy_util::CheckSifPartner(par.trimmed(), 0)) {
+      static_cast<TdbText*>(ctrl)->setValue(QString());
+      ctrl->setFocus();
+    }
+  } else if (name == QLatin1String("tdbt_pdvk_rac") && p_.curac) {
+    const QString found =
+        pdvk::IstiRacun(conn(), k.value(QStringLiteral("tdbt_pdvk_par")).toString(),
+                        k.value(name).toString(), nacin_, isp, rbr);
+    if (!found.isEmpty() &&
+        app().msg.MsgBox(
+            QStringLiteral("KONTROLA JEDINSTVENOG BROJA RAČUNA UKLJUČENA!\r\nIsti partner i "
+                           "isti broj računa već su knjiženi u prometu (Isprava:%1...)!\r\n"
+                           "Nastavak knjiženja?\r\n")
+                .arg(found),
+            SyLibClsMsg::YesNo |
+                (nacin_ == Nacin::Dodavanje ? SyLibClsMsg::Exclamation : SyLibClsMsg::Information),
+            app().appTitle) != SyLibClsMsg::Yes)
+      ctrl->setFocus();
+  }
+}
+
+void pdv_e_r1::LookUp(QWidget* ctrl) {
+  if (!ctrl->isEnabled() || !app().dbCompany) return;
+  const QString name = ctrl->objectName();
+  const bool kinds = name == QLatin1String("tdbt_pdvk_tisp");
+  if (!kinds && name != QLatin1String("tdbt_pdvk_par")) return;
+  const QString id = kinds ? QStringLiteral("FISP") : QStringLiteral("PART");
+  const QString field = kinds ? QStringLiteral("FISP_SIF") : QStringLiteral("PART_SIF");
+  Recordset list;
+  if (!sy_brsif::OpenList(list, id,
+                          kinds ? QStringLiteral("SELECT * FROM FISP ORDER BY FISP_ORD, FISP_SIF")
+                                : QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"),
+                          conn(), {}, {{name, field}}))
+    return;
+  const QPoint at = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
+  sy_brsif::LookUpSif(id, &list, this, {{name, field}}, true,
+                      float(sy_twips::FromPixels(ctrl, at.x())),
+                      float(sy_twips::FromPixels(ctrl, at.y())), QString());
+}
+
+void pdv_e_r1::show(const QString& field, int tab) {
+  if (TabOne1->isTabVisible(tab)) TabOne1->setCurrentIndex(tab);
+  QWidget* w = Kontrola(field);
+  if (w && w->isEnabled()) form_parts::FocusOn(w);
+}
+
+void pdv_e_r1::Confirm() {
+  if (nacin_ == Nacin::Pregled || !app().dbCompany) return;
+  pdvk::Zahtjev z;
+  z.poziv = o_.poziv;
+  z.knjiga = o_.knjiga;
+  z.nacin = nacin_;
+  z.k = kontrole();
+  z.linija = o_.linija;
+  z.isp = o_.isp;
+  z.rbr = o_.rbr;
+  z.knjigaRs = o_.knjigaRs;
+  z.prilozi = o_.poziv == 1 ? nullptr : dreg_.get();
+  const pdvk::Rezultat r = pdvk::Pohrani(conn(), z);
+  if (!r.ok) {
+    if (!r.polje.isEmpty()) show(r.polje, r.kartica);
+    return;
+  }
+  SpremljenaIsp = r.isp;
+  SpremljenRbr = r.rbr;
+  SpremljenaPoz = r.poz;
+  if (!r.priloziGreska.isEmpty())
+    app().msg.MsgBox(r.priloziGreska, SyLibClsMsg::Exclamation, app().appTitle);
+  accept();
+}
+
+namespace {
+
+bool openForm(const pdv_e_r1::Otvaranje& o, Nacin nacin) {
+  pdv_e_r1 f(o, nacin);
+  return f.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+bool pdv_e_r1::Stavka_Add(const Otvaranje& o) {
+  return openForm(o, Nacin::Dodavanje);
+}
+
+bool pdv_e_r1::Stavka_Edit(const Otvaranje& o) {
+  return openForm(o, Nacin::Ispravak);
+}
+
+bool pdv_e_r1::Stavka_View(const Otvaranje& o) {
+  return openForm(o, Nacin::Pregled);
+}
