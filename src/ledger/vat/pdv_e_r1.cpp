@@ -67,8 +67,6 @@ pdv_e_r1::pdv_e_r1(const Otvaranje& o, Nacin nacin, QWidget* parent)
           &QLineEdit::textChanged, this, &pdv_e_r1::ispChanged);
   connect(static_cast<TdbText*>(Kontrola(QStringLiteral("tdbt_pdvk_par"))), &QLineEdit::textChanged,
           this, &pdv_e_r1::parChanged);
-  connect(static_cast<TdbDate*>(Kontrola(QStringLiteral("tdbd_pdvk_drac"))), &TdbInputBox::changed,
-          this, &pdv_e_r1::dracChanged);
   connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_z"))), &QComboBox::activated,
           this, &pdv_e_r1::zActivated);
   connect(cmdb_pdvk_par, &QPushButton::clicked, this, &pdv_e_r1::viesClicked);
@@ -231,16 +229,8 @@ void pdv_e_r1::parChanged() {
   if (!pdvk::CitajPartnera(conn(), k.value(QStringLiteral("tdbt_pdvk_par")).toString(), &partner))
     return;
   const bool vies = pdvk::PartnerUKontrole(partner, o_.knjiga, p_, sy_util::IsHrOd2010(), k);
-  k.remove(QStringLiteral("tdbt_pdvk_par"));
   prikazi(k);
   armVies(vies);
-}
-
-void pdv_e_r1::dracChanged() {
-  if (preparing_) return;
-  auto* due = static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbd_pdvk_vrac")));
-  if (due->isNull())
-    due->setValue(static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbd_pdvk_drac")))->value());
 }
 
 void pdv_e_r1::zActivated(int index) {
@@ -277,6 +267,9 @@ void pdv_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
     }
   } else if (name == QLatin1String("tdbd_pdvk_drac") || name == QLatin1String("tdbd_pdvk_vrac")) {
     const QVariant d = k.value(name);
+    // The due date follows an invoice date typed while it is empty.
+    auto* due = static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbd_pdvk_vrac")));
+    if (name == QLatin1String("tdbd_pdvk_drac") && due->isNull() && !d.isNull()) due->setValue(d);
     if (!d.isNull() &&
         pdvk::CudanDatum(d.toDate(), k.value(QStringLiteral("tdbd_pdvk_dat")).toDate()))
       warn(QStringLiteral("Čudan datum."));

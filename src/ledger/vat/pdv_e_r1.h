@@ -87,7 +87,6 @@ class pdv_e_r1 : public SyFormDialog {
 
   void ispChanged();
   void parChanged();
-  void dracChanged();
   void zActivated(int index);
   void viesClicked();
   void ppomOmoguci();

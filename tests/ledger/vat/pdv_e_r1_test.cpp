@@ -1,0 +1,259 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "company/recordset.h"
+#include "core/appcontext.h"
+#include "dbtools/forms/dregpanel.h"
+#include "ledger/vat/pdv_e_r1.h"
+#include "ledger/vat/registerforms.h"
+#include "trade/tradedb.h"
+#include "ui/formregistry.h"
+#include "ui/sygrid.h"
+#include "ui/tdbinputbox.h"
+#include "ui/uitest.h"
+#include "vatdb.h"
+
+using uitest::onModal;
+
+namespace {
+
+// The VIES check as the tests see it: the numbers it was asked about.
+class ViesStandIn : public ViesProvjera {
+ public:
+  QStringList asked;
+  void Provjeri(const QString& pdvBroj, QWidget*) override { asked << pdvBroj; }
+};
+
+QVariant value(pdv_e_r1* f, const char* name) {
+  auto* box = qobject_cast<TdbInputBox*>(f->Kontrola(QLatin1String(name)));
+  if (box) return box->value();
+  if (auto* t = qobject_cast<QLineEdit*>(f->Kontrola(QLatin1String(name)))) return t->text();
+  return {};
+}
+
+QString listText(pdv_e_r1* f, const char* name) {
+  return static_cast<QComboBox*>(f->Kontrola(QLatin1String(name)))->currentText();
+}
+
+void keyIn(QWidget* form, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QWidget* w = QApplication::focusWidget();
+  if (!w || w->window() != form) {
+    uitest::showActive(form);
+    w = QApplication::focusWidget();
+  }
+  QTest::keyClick(w ? w : form, k, m);
+}
+
+void typeInto(pdv_e_r1* f, const char* name, const QString& text) {
+  QWidget* box = f->Kontrola(QLatin1String(name));
+  ASSERT_NE(box, nullptr) << name;
+  box->setFocus();
+  static_cast<QLineEdit*>(box)->selectAll();
+  uitest::type(text);
+}
+
+}  // namespace
+
+class PdvER1Test : public VatTest {
+ protected:
+  void SetUp() override {
+    VatTest::SetUp();
+    pdvk::RegisterForms(FormRegistry::Current());
+  }
+  // Opens an entry by its registered name; then() runs on the form while it shows and must
+  // close it. The entry's answer: saved or not.
+  bool open(const char* entry, const QVariantList& args,
+            const std::function<void(pdv_e_r1*)>& then) {
+    onModal([then](QWidget* w) {
+      auto* f = qobject_cast<pdv_e_r1*>(w);
+      ASSERT_NE(f, nullptr) << w->objectName().toStdString();
+      then(f);
+      if (f->isVisible()) {
+        ADD_FAILURE() << "the form stayed open";
+        f->done(0);
+      }
+    });
+    return FormRegistry::Current()
+        .Run(QStringLiteral("pdv_e_r1.") + QLatin1String(entry), args)
+        .toBool();
+  }
+  static QVariant rs(Recordset* r) { return QVariant::fromValue<QObject*>(r); }
+};
+
+// F3 on a received invoice line: the record proposed from the line and the partner, the VIES
+// check offered for the EU VAT id, OK writes the line's row; cancel leaves it as it was.
+TEST_P(PdvER1Test, OpensFromAJournalLineAndWritesItsRow) {
+  auto lines = line(1, "200", 60, 40);
+  ViesStandIn vies;
+  EXPECT_FALSE(open("Stavka_Edit", {rs(lines.get()), "UR", 7}, [](pdv_e_r1* f) {
+    EXPECT_EQ(f->windowTitle(), "Knjiga ulaznih računa - ispravak stavke...");
+    EXPECT_EQ(value(f, "tdbt_pdvk_tisp").toString(), "UR");
+    EXPECT_EQ(value(f, "tdbn_pdvk_tpoz").toInt(), 3);
+    EXPECT_FALSE(f->Kontrola("tdbt_pdvk_tisp")->isEnabled());
+    typeInto(f, "tdbt_pdvk_nap", "promijenjeno");
+    keyIn(f, Qt::Key_Escape);
+  }));
+  EXPECT_TRUE(lines->Fields("PDVK_TISP").IsNull());
+  EXPECT_TRUE(lines->Fields("PDVK_NAP").IsNull());
+
+  EXPECT_TRUE(open("Stavka_Edit", {rs(lines.get()), "UR", 7}, [&vies](pdv_e_r1* f) {
+    f->Vies = &vies;
+    EXPECT_EQ(value(f, "tdbt_pdvk_npar").toString(), "Lieferant GmbH");
+    EXPECT_EQ(value(f, "tdbt_pdvk_bpar").toString(), "DE123456789");
+    EXPECT_EQ(value(f, "tdbt_pdvk_fin").toString(), "UR/7/3");
+    EXPECT_EQ(value(f, "tdbn_pdvk_1racuk").toDouble(), 100);
+    EXPECT_EQ(listText(f, "cbox_pdvk_1pdvobr"), "III.3. Pretporez od stjecanja dobara unutar EU");
+    EXPECT_EQ(listText(f, "cbox_pdvk_orac"), "1 - R1");
+    EXPECT_TRUE(f->cmdb_pdvk_par->isVisible());
+    EXPECT_EQ(f->cmdb_pdvk_par->text(), "VIES provjera");
+    f->cmdb_pdvk_par->click();
+    f->Kontrola("tdbt_pdvk_nap")->setFocus();
+    keyIn(f, Qt::Key_PageDown);
+  }));
+  EXPECT_EQ(vies.asked, QStringList{"DE123456789"});
+  EXPECT_EQ(shown(), QStringList());
+  EXPECT_EQ(tradedb::text(lines->Fields("PDVK_TISP").Value()), "UR");
+  EXPECT_EQ(tradedb::text(lines->Fields("PDVK_FIN").Value()), "UR/7/3");
+  EXPECT_EQ(lines->Fields("PDVK_1PDVOBR").Value().toInt(), 3);
+  EXPECT_EQ(tradedb::text(lines->Fields("FPGP_PDV").Value()), "U");
+  EXPECT_EQ(count("PDVK2024"), 0);
+
+  // A line that carries its record shows it unchanged; view mode never saves.
+  ASSERT_TRUE(lines->Fields("PDVK_NAP").SetValue("stara"));
+  ASSERT_TRUE(lines->Update());
+  EXPECT_FALSE(open("Stavka_View", {rs(lines.get()), "UR", 7}, [](pdv_e_r1* f) {
+    EXPECT_EQ(f->windowTitle(), "Knjiga ulaznih računa - uvid u stavku...");
+    EXPECT_EQ(value(f, "tdbt_pdvk_nap").toString(), "stara");
+    EXPECT_FALSE(f->cmdb_uredu->isEnabled());
+    keyIn(f, Qt::Key_PageDown);
+    EXPECT_TRUE(f->isVisible());
+    keyIn(f, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_TRUE(f->isVisible());
+    keyIn(f, Qt::Key_F10, Qt::ShiftModifier);
+  }));
+}
+
+// The layout by business year, settings and book.
+TEST_P(PdvER1Test, LayoutFollowsYearSettingsAndBook) {
+  auto rows = book();
+  struct Case {
+    const char* what;
+    int year, book;
+    bool kpi, ppom, aprac;
+  };
+  const Case cases[] = {{"2013, plain", 2013, pdvk::Ura, false, false, false},
+                        {"2014, everything on", 2014, pdvk::Ura, true, true, true},
+                        {"issued, margin scheme", 2024, pdvk::Ira, false, true, false}};
+  for (const Case& c : cases) {
+    d->company.CompanyGod = QString::number(c.year);
+    LedgerSettings& s = ctx().session.settings;
+    s.DCFG_KPI_UKON = c.kpi;
+    s.FINPDVPPOM = c.ppom;
+    s.DCFG_PDV_APRAC = c.aprac;
+    open("Stavka_Add", {c.book, rs(rows.get())}, [&c](pdv_e_r1* f) {
+      const bool ura = c.book == pdvk::Ura;
+      EXPECT_EQ(f->Kontrola("tdbn_pdvk_1osn10")->isVisibleTo(f), ura && c.year < 2014) << c.what;
+      EXPECT_EQ(f->Kontrola("tdbn_pdvk_1osn13")->isVisibleTo(f), ura && c.year >= 2014) << c.what;
+      EXPECT_EQ(f->Kontrola("tdbn_pdvk_2por13")->isEnabled(), c.year >= 2014) << c.what;
+      EXPECT_EQ(f->TabOne1->isTabVisible(1), c.kpi) << c.what;
+      EXPECT_EQ(f->TabOne1->isTabVisible(3), c.ppom) << c.what;
+      EXPECT_TRUE(f->TabOne1->isTabVisible(2) && f->TabOne1->isTabVisible(4)) << c.what;
+      EXPECT_EQ(f->Kontrola("tdbn_pdvk_905i")->isEnabled(), !c.aprac) << c.what;
+      EXPECT_TRUE(f->Kontrola("tdbn_pdvk_913i")->isEnabled()) << c.what;
+      EXPECT_TRUE(f->Kontrola("cbox_pdvk_905n")->isEnabled()) << c.what;
+      // Pages of other tabs are hidden by the tab widget: their own flags tell.
+      EXPECT_EQ(f->Kontrola("cbox_pdvk_uno01")->isHidden(), !ura) << c.what;
+      EXPECT_EQ(f->Kontrola("tdbn_pdvk_ppom_procij")->isHidden(), ura) << c.what;
+      // Issued invoices: the company's kind, the treatment locked when adding.
+      EXPECT_EQ(f->Kontrola("cbox_pdvk_orac")->isEnabled(), ura) << c.what;
+      EXPECT_EQ(f->Kontrola("cbox_pdvk_z")->isEnabled(), ura) << c.what;
+      EXPECT_EQ(listText(f, "cbox_pdvk_2pdvobr"), "II.  Oporezive transakcije") << c.what;
+      EXPECT_EQ(listText(f, "cbox_pdvk_901n"), QString()) << c.what;
+      EXPECT_FALSE(f->cmdb_pdvk_par->isVisibleTo(f)) << c.what;
+      keyIn(f, Qt::Key_Escape);
+    });
+  }
+}
+
+// Adding from the book: the key proposed and checked while typing, the warnings of the
+// header, the number moved up to the first free one and shown.
+TEST_P(PdvER1Test, AddsARecordToTheBook) {
+  ASSERT_TRUE(d->insert("PDVK2024",
+                        {{"PDVK_X", 1}, {"PDVK_TISP", "UR"}, {"PDVK_TRBR", 7}, {"PDVK_TPOZ", 1}}));
+  ASSERT_TRUE(d->insert("PDVK2024",
+                        {{"PDVK_X", 1}, {"PDVK_TISP", "UR"}, {"PDVK_TRBR", 8}, {"PDVK_TPOZ", 1}}));
+  auto rows = book();
+  pdv_e_r1* opened = nullptr;
+  EXPECT_TRUE(open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [&](pdv_e_r1* f) {
+    opened = f;
+    EXPECT_EQ(f->windowTitle(), "Knjiga ulaznih računa - dodavanje stavke...");
+    EXPECT_EQ(value(f, "tdbt_pdvk_tisp").toString(), "UR");
+    EXPECT_EQ(value(f, "tdbn_pdvk_trbr").toInt(), 9);
+    EXPECT_EQ(value(f, "tdbn_pdvk_tpoz").toInt(), 1);
+    EXPECT_EQ(value(f, "tdbd_pdvk_dat").toDate().year(), 2024);
+    // The typed number 7 exists: its next position, and the key already there.
+    typeInto(f, "tdbn_pdvk_trbr", "7");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(value(f, "tdbn_pdvk_tpoz").toInt(), 2);
+    typeInto(f, "tdbn_pdvk_tpoz", "1");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{"Ista temeljnica postoji u evidenciji!"});
+    EXPECT_EQ(QApplication::focusWidget(), f->Kontrola("tdbn_pdvk_tpoz"));
+    typeInto(f, "tdbn_pdvk_tpoz", "2");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList());
+    typeInto(f, "tdbt_pdvk_par", "300");
+    EXPECT_EQ(value(f, "tdbt_pdvk_npar").toString(), "Obrt R2");
+    EXPECT_EQ(listText(f, "cbox_pdvk_orac"), "2 - R2");
+    EXPECT_EQ(listText(f, "cbox_pdvk_z"), "2 - Može se odbiti po plaćanju");
+    EXPECT_FALSE(f->cmdb_pdvk_par->isVisible());
+    typeInto(f, "tdbt_pdvk_rac", "R-9");
+    typeInto(f, "tdbd_pdvk_drac", "05.03.2019");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringList{"Čudan datum."});
+    EXPECT_EQ(value(f, "tdbd_pdvk_vrac").toDate(), QDate(2019, 3, 5));
+    typeInto(f, "tdbd_pdvk_vrac", "04.04.2024");
+    typeInto(f, "tdbd_pdvk_drac", "05.03.2024");
+    typeInto(f, "tdbd_pdvk_dat", "05.03.2024");
+    keyIn(f, Qt::Key_F2, Qt::ShiftModifier);
+  }));
+  Q_UNUSED(opened);
+  EXPECT_EQ(shown(), QStringList());
+  EXPECT_EQ(d->scalar("SELECT COUNT(*) FROM PDVK2024 WHERE PDVK_TRBR = 7 AND PDVK_TPOZ = 2 AND "
+                      "PDVK_PAR = '300'")
+                .toInt(),
+            1);
+  EXPECT_EQ(rows->Fields("PDVK_TPOZ").Value().toInt(), 2);
+}
+
+// An existing record of the book: its attachments listed in their order under its key.
+TEST_P(PdvER1Test, ListsTheRecordsAttachmentsInOrder) {
+  ASSERT_TRUE(d->insert(
+      "PDVK2024",
+      {{"PDVK_X", 1}, {"PDVK_TISP", "UR"}, {"PDVK_TRBR", 7}, {"PDVK_TPOZ", 1}, {"PDVK_UNO", 234}}));
+  for (int order : {3, 1, 2})
+    ASSERT_TRUE(d->insert("DREG2024", {{"DREG_TIP", "PDVK"},
+                                       {"DREG_ID", "UR/7/1"},
+                                       {"DREG_ORDER", order},
+                                       {"DREG_FILE", QStringLiteral("prilog%1.pdf").arg(order)},
+                                       {"DREG_DATALEN", 10}}));
+  auto rows = book();
+  open("Stavka_Edit", {pdvk::Ura, rs(rows.get())}, [](pdv_e_r1* f) {
+    EXPECT_TRUE(static_cast<QCheckBox*>(f->Kontrola("chkb_pdvk_uno"))->isChecked());
+    SyGrid* grid = f->Prilozi->TDBGrid_DReg;
+    QStringList files;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+      for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        const QString t = grid->model()->index(r, c).data().toString();
+        if (t.startsWith(QLatin1String("prilog"))) files << t;
+      }
+    EXPECT_EQ(files, (QStringList{"prilog1.pdf", "prilog2.pdf", "prilog3.pdf"}));
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PdvER1Test, ::testing::ValuesIn(testProviders()), providerName);
