@@ -322,7 +322,12 @@ void pdv_e_r1::show(const QString& field, int tab) {
 }
 
 void pdv_e_r1::Confirm() {
-  if (nacin_ == Nacin::Pregled || !app().dbCompany) return;
+  // A record only viewed is never saved: its save keys close it as cancel does.
+  if (nacin_ == Nacin::Pregled) {
+    reject();
+    return;
+  }
+  if (!app().dbCompany) return;
   pdvk::Zahtjev z;
   z.poziv = o_.poziv;
   z.knjiga = o_.knjiga;

@@ -122,19 +122,21 @@ TEST_P(PdvER1Test, OpensFromAJournalLineAndWritesItsRow) {
   EXPECT_EQ(tradedb::text(lines->Fields("FPGP_PDV").Value()), "U");
   EXPECT_EQ(count("PDVK2024"), 0);
 
-  // A line that carries its record shows it unchanged; view mode never saves.
+  // A line that carries its record shows it unchanged; view mode never saves: its save keys
+  // close it as cancel does.
   ASSERT_TRUE(lines->Fields("PDVK_NAP").SetValue("stara"));
   ASSERT_TRUE(lines->Update());
-  EXPECT_FALSE(open("Stavka_View", {rs(lines.get()), "UR", 7}, [](pdv_e_r1* f) {
-    EXPECT_EQ(f->windowTitle(), "Knjiga ulaznih računa - uvid u stavku...");
-    EXPECT_EQ(value(f, "tdbt_pdvk_nap").toString(), "stara");
-    EXPECT_FALSE(f->cmdb_uredu->isEnabled());
-    keyIn(f, Qt::Key_PageDown);
-    EXPECT_TRUE(f->isVisible());
-    keyIn(f, Qt::Key_F2, Qt::ShiftModifier);
-    EXPECT_TRUE(f->isVisible());
-    keyIn(f, Qt::Key_F10, Qt::ShiftModifier);
-  }));
+  for (const auto& [key, mods] :
+       {std::pair{Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_F2, Qt::ShiftModifier}}) {
+    EXPECT_FALSE(open("Stavka_View", {rs(lines.get()), "UR", 7}, [key, mods](pdv_e_r1* f) {
+      EXPECT_EQ(f->windowTitle(), "Knjiga ulaznih računa - uvid u stavku...");
+      EXPECT_EQ(value(f, "tdbt_pdvk_nap").toString(), "stara");
+      EXPECT_FALSE(f->cmdb_uredu->isEnabled());
+      typeInto(f, "tdbt_pdvk_nap", "nova");
+      keyIn(f, key, mods);
+    }));
+    EXPECT_EQ(tradedb::text(lines->Fields("PDVK_NAP").Value()), "stara");
+  }
 }
 
 // The layout by business year, settings and book.
