@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "codes/sy_array.h"
 #include "codes/sy_util_lookups.h"
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
 #include "core/currency.h"
 #include "core/format.h"
+#include "masterdata/reckoning/choices.h"
 #include "trade/tradedb.h"
 
 namespace pdvk {
@@ -21,6 +23,18 @@ QString two(int n) {
 Currency iznos(const QVariant& v) {
   if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
   return Currency::fromDouble(tradedb::num(v));
+}
+
+QStringList texts(const XArrayDB& list) {
+  QStringList t;
+  for (int i = list.LowerBound(1); i <= list.UpperBound(1); ++i) t << list.Text(i, 1);
+  return t;
+}
+
+QStringList texts(const choices::Choices& list) {
+  QStringList t;
+  for (const choices::Choice& c : list) t << c.text;
+  return t;
 }
 
 QVariant money(Currency c) {
@@ -149,26 +163,17 @@ Postavke IzSesije() {
 }
 
 QStringList ListaZ() {
-  return {QStringLiteral("1 - Može se odbiti"), QStringLiteral("2 - Može se odbiti po plaćanju"),
-          QStringLiteral("3 - Ne može se odbiti")};
+  return texts(sy_array::ArrPdvOdbitakA());
 }
 
 QStringList ListaOrac() {
-  return {QStringLiteral("0 - Nije u sustavu PDV-a"), QStringLiteral("1 - R1"),
-          QStringLiteral("2 - R2")};
+  return texts(sy_array::ArrPdvObveznikB());
 }
 
+// The return rows the document kinds offer, and the rows that only the VAT book records.
 QStringList Lista1PdvObr() {
-  return {QStringLiteral("III.1. Pretporez od primljenih isporuka u tuzemstvu"),
-          QStringLiteral("III.2. Pretporez od primljenih isporuka u RH za koje PDV obračunava "
-                         "primatelj"),
-          QStringLiteral("III.3. Pretporez od stjecanja dobara unutar EU"),
-          QStringLiteral("III.4. Pretporez od primljenih usluga iz EU"),
-          QStringLiteral("III.5. Pretporez od primljenih isporuka od poreznih obveznika bez "
-                         "sjedišta u RH"),
-          QStringLiteral("III.6. Pretporez pri uvozu"),
-          QStringLiteral("III.7. Ispravci pretporeza"),
-          QStringLiteral("III.8. Pretporez pri uvozu - obračunsko plaćanje PDV-a")};
+  return texts(choices::ReceivedVatRows())
+         << QStringLiteral("III.8. Pretporez pri uvozu - obračunsko plaćanje PDV-a");
 }
 
 QStringList Lista1PdvAdd() {
@@ -177,20 +182,9 @@ QStringList Lista1PdvAdd() {
 }
 
 QStringList Lista2PdvObr() {
-  return {QStringLiteral("II.  Oporezive transakcije"),
-          QStringLiteral("I.1. Isporuke u RH za koje pdv obračunava primatelj (tuzemni prijenos "
-                         "porezne obveze)"),
-          QStringLiteral("I.2. Isporuke dobara obavljene u drugim državama članicama"),
-          QStringLiteral("I.3. Isporuke dobara unutar EU"),
-          QStringLiteral("I.4. Obavljene usluge unutar EU"),
-          QStringLiteral("I.5. Obavljene isporuke osobama bez sjedišta u RH"),
-          QStringLiteral("I.6. Sastavljanje i postavljanje dobara u drugoj državi članici EU"),
-          QStringLiteral("I.7. Isporuke novih prijevoznih sredstava u EU"),
-          QStringLiteral("I.8. Tuzemne isporuke"),
-          QStringLiteral("I.9. Izvozne isporuke"),
-          QStringLiteral("I.10 Ostala oslobođenja"),
-          QStringLiteral("II.14. Naknadno oslobođenje izvoza u okviru osobnog putničkog prometa"),
-          QStringLiteral("II.15. Obračunani PDV pri uvozu")};
+  return texts(choices::IssuedVatRows())
+         << QStringLiteral("II.14. Naknadno oslobođenje izvoza u okviru osobnog putničkog prometa")
+         << QStringLiteral("II.15. Obračunani PDV pri uvozu");
 }
 
 QStringList Lista2PdvObrAdd() {

@@ -143,29 +143,22 @@ Rezultat provjere(DbConnection& c, Zahtjev& z, const Postavke& p) {
         return refused(QString(), QString());
     }
   }
-  if (z.knjiga == Ura) {
-    if (!chosen(k, QStringLiteral("cbox_pdvk_1pdvobr")))
-      return refused(QStringLiteral("Polje mora biti popunjeno!"),
-                     QStringLiteral("cbox_pdvk_1pdvobr"));
-    const int row = k.value(QStringLiteral("cbox_pdvk_1pdvobr")).toInt();
-    if ((row == 2 || row == 3) && !pdvIdPartnera(c, k))
-      return refused(
-          QStringLiteral("Kod evidencije transakcije stjecanja dobara i usluga iz zemalja "
-                         "EU mora biti unešen PDV ident. broj!"),
-          QStringLiteral("tdbt_pdvk_bpar"));
-  } else {
-    if (!chosen(k, QStringLiteral("cbox_pdvk_2pdvobr")))
-      return refused(QStringLiteral("Polje mora biti popunjeno!"),
-                     QStringLiteral("cbox_pdvk_2pdvobr"));
-    const int row = k.value(QStringLiteral("cbox_pdvk_2pdvobr")).toInt();
-    if ((row == 3 || row == 4) && !pdvIdPartnera(c, k))
-      return refused(
-          QStringLiteral("Kod evidencije transakcije isporuke dobara i usluga u zemlje EU "
-                         "mora biti unešen PDV ident. broj!"),
-          QStringLiteral("tdbt_pdvk_bpar"));
+  // The return row of the book; its EU rows want the partner's VAT id as the tax number.
+  const bool ura = z.knjiga == Ura;
+  const QString rowList =
+      ura ? QStringLiteral("cbox_pdvk_1pdvobr") : QStringLiteral("cbox_pdvk_2pdvobr");
+  if (!chosen(k, rowList)) return refused(QStringLiteral("Polje mora biti popunjeno!"), rowList);
+  const int row = k.value(rowList).toInt(), firstEu = ura ? 2 : 3;
+  if ((row == firstEu || row == firstEu + 1) && !pdvIdPartnera(c, k))
+    return refused(ura ? QStringLiteral("Kod evidencije transakcije stjecanja dobara i usluga iz "
+                                        "zemalja EU mora biti unešen PDV ident. broj!")
+                       : QStringLiteral("Kod evidencije transakcije isporuke dobara i usluga u "
+                                        "zemlje EU mora biti unešen PDV ident. broj!"),
+                   QStringLiteral("tdbt_pdvk_bpar"));
+  if (!ura) {
     Currency parts;
     for (int n = 1; n <= 10; ++n) parts += iznos(k.value(Dio(n)));
-    if (parts != iznos(k.value(QStringLiteral("tdbn_pdvk_2osnnpo"))))
+    if (Round(parts, 2) != Round(iznos(k.value(QStringLiteral("tdbn_pdvk_2osnnpo"))), 2))
       return refused(QStringLiteral("Zbroj pojedinačnih neoporezivih iznosa od 1 do 10 nije jednak "
                                     "ukupnom iznosu neoporezivih iznosa!"),
                      QString());
