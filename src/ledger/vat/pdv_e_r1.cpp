@@ -8,9 +8,11 @@
 #include "codes/sy_util_lookups.h"
 #include "codes/sy_util_validators.h"
 #include "company/recordset.h"
+#include "company/sy_util_companydate.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "core/format.h"
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/forms/dregpanel.h"
 #include "lookup/sy_brsif.h"
@@ -18,6 +20,7 @@
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
 #include "ui/formregistry.h"
+#include "ui/sy_keys.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbtext.h"
 #include "ui/twips.h"
@@ -294,6 +297,22 @@ void pdv_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
             app().appTitle) != SyLibClsMsg::Yes)
       ctrl->setFocus();
   }
+}
+
+void pdv_e_r1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
+  // A partly typed date is completed with today's day and month and the business year
+  // before the focus moves on.
+  const QString name = ctrl->objectName();
+  if ((KeyCode == sy_keys::Return || KeyCode == sy_keys::Down || KeyCode == sy_keys::Up) &&
+      (name == QLatin1String("tdbd_pdvk_dat") || name == QLatin1String("tdbd_pdvk_drac") ||
+       name == QLatin1String("tdbd_pdvk_vrac"))) {
+    auto* box = static_cast<TdbInputBox*>(ctrl);
+    QDate d;
+    if (!box->text().trimmed().isEmpty() &&
+        sy_format::ParseDate(sy_util::DopuniDatum(box->text()), d))
+      box->setValue(d);
+  }
+  SyFormDialog::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
 }
 
 void pdv_e_r1::LookUp(QWidget* ctrl) {

@@ -72,6 +72,7 @@ class pdv_e_r1 : public SyFormDialog {
   void LookUp(QWidget* ctrl) override;
   void firstActivation() override;
   void CtrlArray_LostFocus(QWidget* ctrl) override;
+  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
 
  private:
   void build();

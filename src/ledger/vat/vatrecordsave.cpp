@@ -404,7 +404,8 @@ Rezultat Pohrani(DbConnection& c, Zahtjev& z) {
     return true;
   };
   if (!unitofwork::Run(c, kModule, QStringLiteral("Pohrani"), work, {})) {
-    z.knjigaRs->Requery();
+    // The edited row as it is stored; an added one never reached the recordset.
+    if (!adding && id > 0) z.knjigaRs->ReadRow(id);
     return result;
   }
   result.ok = true;

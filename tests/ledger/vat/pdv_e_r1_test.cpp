@@ -220,7 +220,10 @@ TEST_P(PdvER1Test, AddsARecordToTheBook) {
     EXPECT_EQ(value(f, "tdbd_pdvk_vrac").toDate(), QDate(2019, 3, 5));
     typeInto(f, "tdbd_pdvk_vrac", "04.04.2024");
     typeInto(f, "tdbd_pdvk_drac", "05.03.2024");
-    typeInto(f, "tdbd_pdvk_dat", "05.03.2024");
+    // A partly typed date is completed in the business year.
+    typeInto(f, "tdbd_pdvk_dat", "05.03");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(value(f, "tdbd_pdvk_dat").toDate(), QDate(2024, 3, 5));
     keyIn(f, Qt::Key_F2, Qt::ShiftModifier);
   }));
   Q_UNUSED(opened);
