@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "company/recordset.h"
+#include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "dbtools/attachments/dregattachments.h"
@@ -561,6 +562,52 @@ TEST_P(VatTest, BookRecordSavedWholeOrNotAtAll) {
             (QStringList{"racun.pdf", "racun.xml"}));
   EXPECT_EQ(d->column("SELECT DREG_DATALEN FROM DREG2024 ORDER BY DREG_ORDER"),
             (QStringList{"6", "10"}));
+}
+
+// Attachments kept in a registry database of their own are written after the commit: a
+// failed save leaves none there, and a failure there leaves the record stored and says so.
+TEST_P(VatTest, SeparateRegistryWrittenAfterTheCommit) {
+  SyLibClsDataBase registry;  // a second connection: no share in the company transaction
+  d->configure(registry);
+  ASSERT_TRUE(registry.Connection_Open());
+  ctx().dbRegistry = &registry;
+  ctx().session.settings.KVDATDREG = 1;
+  const auto saved = [&](pdvk::Rezultat* out) {
+    auto rs = book();
+    auto a = dreg::NewTmpDreg();
+    EXPECT_TRUE(dreg::WriteRow(*a, true, 1, file(d->t, "racun.pdf", "%PDF-1"), 0,
+                               QDateTime::currentDateTime()));
+    pdvk::Zahtjev z;
+    z.poziv = 0;
+    z.nacin = pdvk::Nacin::Dodavanje;
+    z.k = received();
+    z.k.insert("tdbn_pdvk_901i", money(100));
+    z.k.insert("tdbd_pdvk_901d", day(2024, 3, 9));
+    z.k.insert("cbox_pdvk_901n", 1);
+    z.k.insert("cbox_pdvk_uno01", 0);
+    z.k.insert("tdbn_pdvk_9up", money(100));
+    z.knjigaRs = rs.get();
+    z.prilozi = a.get();
+    *out = pdvk::Pohrani(conn(), z);
+    shown();
+    return out->ok;
+  };
+  pdvk::Rezultat r;
+  ASSERT_TRUE(FailOn(*d, "KPII2024", "INSERT"));
+  EXPECT_FALSE(saved(&r));
+  ASSERT_TRUE(DropFail(*d, "KPII2024", "INSERT"));
+  EXPECT_EQ(count("PDVK2024"), 0);
+  EXPECT_EQ(count("DREG2024"), 0);
+
+  ASSERT_TRUE(FailOn(*d, "DREG2024", "INSERT"));
+  EXPECT_TRUE(saved(&r));
+  ASSERT_TRUE(DropFail(*d, "DREG2024", "INSERT"));
+  EXPECT_EQ(count("PDVK2024"), 1);
+  EXPECT_EQ(count("KPII2024"), 1);
+  EXPECT_EQ(count("DREG2024"), 0);
+  EXPECT_TRUE(r.priloziGreska.startsWith("Stavka UR/7/1 je spremljena, ali njeni prilozi nisu:"))
+      << r.priloziGreska.toStdString();
+  ctx().dbRegistry = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VatTest, ::testing::ValuesIn(testProviders()), providerName);
