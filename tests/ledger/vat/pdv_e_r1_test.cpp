@@ -145,21 +145,25 @@ TEST_P(PdvER1Test, LayoutFollowsYearSettingsAndBook) {
   struct Case {
     const char* what;
     int year, book;
-    bool kpi, ppom, aprac;
+    bool kpi, ppom, aprac, payments;
   };
-  const Case cases[] = {{"2013, plain", 2013, pdvk::Ura, false, false, false},
-                        {"2014, everything on", 2014, pdvk::Ura, true, true, true},
-                        {"issued, margin scheme", 2024, pdvk::Ira, false, true, false}};
+  const Case cases[] = {
+      {"2013, plain", 2013, pdvk::Ura, false, false, false, false},
+      {"2014, everything on, on payments", 2014, pdvk::Ura, true, true, true, true},
+      {"issued, margin scheme", 2024, pdvk::Ira, false, true, false, false}};
   for (const Case& c : cases) {
     d->company.CompanyGod = QString::number(c.year);
     LedgerSettings& s = ctx().session.settings;
     s.DCFG_KPI_UKON = c.kpi;
     s.FINPDVPPOM = c.ppom;
     s.DCFG_PDV_APRAC = c.aprac;
-    open("Stavka_Add", {c.book, rs(rows.get())}, [&c](pdv_e_r1* f) {
+    open("Stavka_Add", {c.book, rs(rows.get()), 0, c.payments}, [&c](pdv_e_r1* f) {
       const bool ura = c.book == pdvk::Ura;
-      EXPECT_EQ(f->Kontrola("tdbn_pdvk_1osn10")->isVisibleTo(f), ura && c.year < 2014) << c.what;
-      EXPECT_EQ(f->Kontrola("tdbn_pdvk_1osn13")->isVisibleTo(f), ura && c.year >= 2014) << c.what;
+      EXPECT_EQ(f->TabOne1->currentIndex(), c.payments ? 2 : 0) << c.what;
+      // Pages of other tabs are hidden by the tab widget: the boxes' own flags tell.
+      EXPECT_EQ(f->Kontrola("tdbn_pdvk_1osn10")->isHidden(), c.year >= 2014) << c.what;
+      EXPECT_EQ(f->Kontrola("tdbn_pdvk_1osn13")->isHidden(), c.year < 2014) << c.what;
+      EXPECT_EQ(f->findChild<QWidget*>("fram_ura")->isHidden(), !ura) << c.what;
       EXPECT_EQ(f->Kontrola("tdbn_pdvk_2por13")->isEnabled(), c.year >= 2014) << c.what;
       EXPECT_EQ(f->TabOne1->isTabVisible(1), c.kpi) << c.what;
       EXPECT_EQ(f->TabOne1->isTabVisible(3), c.ppom) << c.what;
@@ -167,7 +171,6 @@ TEST_P(PdvER1Test, LayoutFollowsYearSettingsAndBook) {
       EXPECT_EQ(f->Kontrola("tdbn_pdvk_905i")->isEnabled(), !c.aprac) << c.what;
       EXPECT_TRUE(f->Kontrola("tdbn_pdvk_913i")->isEnabled()) << c.what;
       EXPECT_TRUE(f->Kontrola("cbox_pdvk_905n")->isEnabled()) << c.what;
-      // Pages of other tabs are hidden by the tab widget: their own flags tell.
       EXPECT_EQ(f->Kontrola("cbox_pdvk_uno01")->isHidden(), !ura) << c.what;
       EXPECT_EQ(f->Kontrola("tdbn_pdvk_ppom_procij")->isHidden(), ura) << c.what;
       // Issued invoices: the company's kind, the treatment locked when adding.

@@ -264,6 +264,19 @@ TEST(VatRecordProposal, FromAJournalLine) {
   EXPECT_EQ(i.value("cbox_pdvk_orac").toInt(), 0);
   EXPECT_EQ(i.value("tdbn_pdvk_2osnnpo").value<Currency>(), Currency::fromDouble(100));
   EXPECT_EQ(i.value(pdvk::Dio(8)).value<Currency>(), Currency::fromDouble(100));
+
+  // Issued: the EU row by the tax number, or I.8 for profile 39 on account 1130.
+  Kontrole eus = pdvk::Prazno();
+  pdvk::IzStavkeTemeljnice(line, "UR", 7, pdvk::Ira, plain(), &eu, true, eus);
+  EXPECT_EQ(eus.value("cbox_pdvk_2pdvobr").toInt(), 3);
+  EXPECT_EQ(eus.value("cbox_pdvk_z").toInt(), 0);
+  pdvk::Postavke profile = plain();
+  profile.kor = 39;
+  Row own = line;
+  own.insert("FPGP_KON", "1130");
+  Kontrole home = pdvk::Prazno();
+  pdvk::IzStavkeTemeljnice(own, "UR", 7, pdvk::Ira, profile, nullptr, true, home);
+  EXPECT_EQ(home.value("cbox_pdvk_2pdvobr").toInt(), 8);
 }
 
 TEST(VatRecordProposal, DeductibilityMovesTheInputTax) {
