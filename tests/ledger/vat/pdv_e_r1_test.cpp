@@ -191,6 +191,13 @@ TEST_P(PdvER1Test, AddsARecordToTheBook) {
                         {{"PDVK_X", 1}, {"PDVK_TISP", "UR"}, {"PDVK_TRBR", 7}, {"PDVK_TPOZ", 1}}));
   ASSERT_TRUE(d->insert("PDVK2024",
                         {{"PDVK_X", 1}, {"PDVK_TISP", "UR"}, {"PDVK_TRBR", 8}, {"PDVK_TPOZ", 1}}));
+  ASSERT_TRUE(d->insert("PDVK2024", {{"PDVK_X", 2},
+                                     {"PDVK_TISP", "TEM"},
+                                     {"PDVK_TRBR", 12},
+                                     {"PDVK_TPOZ", 1},
+                                     {"PDVK_PAR", "300"},
+                                     {"PDVK_RAC", "R-9"}}));
+  ctx().session.settings.DCFG_FIN_CURAC = 1;
   auto rows = book();
   pdv_e_r1* opened = nullptr;
   EXPECT_TRUE(open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [&](pdv_e_r1* f) {
@@ -216,10 +223,16 @@ TEST_P(PdvER1Test, AddsARecordToTheBook) {
     EXPECT_EQ(listText(f, "cbox_pdvk_orac"), "2 - R2");
     EXPECT_EQ(listText(f, "cbox_pdvk_z"), "2 - Može se odbiti po plaćanju");
     EXPECT_FALSE(f->cmdb_pdvk_par->isVisible());
+    // The partner's invoice number is booked already: asked, and kept on Yes.
     typeInto(f, "tdbt_pdvk_rac", "R-9");
+    d->t.answers = {SyLibClsMsg::Yes};
     typeInto(f, "tdbd_pdvk_drac", "05.03.2019");
     keyIn(f, Qt::Key_Return);
-    EXPECT_EQ(shown(), QStringList{"Čudan datum."});
+    EXPECT_EQ(shown(),
+              (QStringList{"KONTROLA JEDINSTVENOG BROJA RAČUNA UKLJUČENA!\r\nIsti partner i "
+                           "isti broj računa već su knjiženi u prometu (Isprava:TEM/12...)!"
+                           "\r\nNastavak knjiženja?\r\n",
+                           "Čudan datum."}));
     EXPECT_EQ(value(f, "tdbd_pdvk_vrac").toDate(), QDate(2019, 3, 5));
     typeInto(f, "tdbd_pdvk_vrac", "04.04.2024");
     typeInto(f, "tdbd_pdvk_drac", "05.03.2024");
