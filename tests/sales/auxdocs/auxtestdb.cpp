@@ -25,9 +25,9 @@ bool AuxDb::prepare() {
   t.ctx.euro.CompanyGod = y;
   company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.") + y;
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.") + y;
-  for (const char* code : {"PJED", "RISP", "PART", "DART", "DCIJ", "DPOR", "DNOR", "DAOT", "DVAL",
-                           "DTXT", "KOME", "DKOS", "DOBR", "SUSRJED", "ZPIS", "PPIS", "SRNL",
-                           "SYSL", "DSIF", "DZEM", "SFRM", "DCFG", "GSST"}) {
+  for (const char* code : {"PJED", "RISP", "PART", "DART", "DCIJ", "DPOR",    "DNOR", "DAOT",
+                           "DVAL", "DTXT", "KOME", "DKOS", "DOBR", "SUSRJED", "ZPIS", "PPIS",
+                           "SRNL", "SYSL", "DSIF", "DZEM", "SFRM", "DCFG",    "GSST"}) {
     bool made = false;
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (qstrcmp(def.code, code) == 0) {
@@ -39,8 +39,7 @@ bool AuxDb::prepare() {
     EXPECT_TRUE(made) << code;
   }
   bool ok = true;
-  for (const auto& [jed, tip, fis] :
-       {std::tuple{"01", 4, "PP1"}, {"05", 5, ""}, {"09", 4, ""}})
+  for (const auto& [jed, tip, fis] : {std::tuple{"01", 4, "PP1"}, {"05", 5, ""}, {"09", 4, ""}})
     ok = ok && insert("PJED", {{"PJED_SIF", jed},
                                {"PJED_NAZ", "Jedinica"},
                                {"PJED_TIP", tip},
@@ -75,10 +74,11 @@ bool AuxDb::prepare() {
                              {"PART_BDAN", 15},
                              {"PART_OPL", "Odmah"},
                              {"PART_TXT", "Samo avansno"}});
-  ok = ok && insert("PART", {{"PART_SIF", "2"}, {"PART_NAZ", "Käufer GmbH"}, {"PART_PDVID", "ATU1"}});
+  ok = ok &&
+       insert("PART", {{"PART_SIF", "2"}, {"PART_NAZ", "Käufer GmbH"}, {"PART_PDVID", "ATU1"}});
   ok = ok && insert("PART", {{"PART_SIF", "3"}, {"PART_NAZ", "Bez OIB-a"}});
-  ok = ok && insert("PART", {{"PART_SIF", "4"}, {"PART_NAZ", "Stari"}, {"PART_AKT", 1},
-                             {"PART_OIB", "1"}});
+  ok = ok && insert("PART",
+                    {{"PART_SIF", "4"}, {"PART_NAZ", "Stari"}, {"PART_AKT", 1}, {"PART_OIB", "1"}});
   for (const char* par : {"1", "2", "3", "4"})
     ok = ok && insert("DAOT", {{"DAOT_PAR", par}, {"DAOT_SIF", "1"}, {"DAOT_NAZ", "Skladište"}});
   for (const auto& [sif, tip] :

@@ -85,9 +85,10 @@ class AuxSaveTest : public AuxTest {
     return out;
   }
   double dcij(const char* jed, const char* art, const char* column) {
-    return d->scalar(QStringLiteral("SELECT %1 FROM DCIJ WHERE DCIJ_JED = ? AND DCIJ_ART = ?")
-                         .arg(QLatin1String(column)),
-                     {QLatin1String(jed), QLatin1String(art)})
+    return d
+        ->scalar(QStringLiteral("SELECT %1 FROM DCIJ WHERE DCIJ_JED = ? AND DCIJ_ART = ?")
+                     .arg(QLatin1String(column)),
+                 {QLatin1String(jed), QLatin1String(art)})
         .toDouble();
   }
   // Every row the save may write, as text: compared before and after a failed save.
@@ -105,7 +106,9 @@ class AuxSaveTest : public AuxTest {
 // caller gets back; a free number in a gap is taken as typed.
 TEST_P(AuxSaveTest, NewDocumentTakesTheFirstFreeNumber) {
   for (int n : {5, 6})
-    ASSERT_TRUE(d->insert("ZPIS2024", {{"ZPIS_JED", "01"}, {"ZPIS_ISP", "P01"}, {"ZPIS_RBR", n},
+    ASSERT_TRUE(d->insert("ZPIS2024", {{"ZPIS_JED", "01"},
+                                       {"ZPIS_ISP", "P01"},
+                                       {"ZPIS_RBR", n},
                                        {"ZPIS_DAT", QDate(2024, 1, 2)}}));
   auto lines = working({{"R", "A1", 1}});
   auxsave::Pohrana p = document(*lines, 5);
@@ -146,12 +149,17 @@ TEST_P(AuxSaveTest, LinesRewrittenInPlaceWithDensePositions) {
   EXPECT_EQ(d->scalar("SELECT MAX(AUTOID) FROM PPIS2024"), ids[2]);
 
   // Up to seven: four rows appended.
-  auto seven = working({{"R", "A1", 1}, {"R", "A1", 1}, {"R", "A1", 1}, {"R", "A1", 1},
-                        {"R", "A1", 1}, {"T", "", 0}, {"R", "A2", 1}});
+  auto seven = working({{"R", "A1", 1},
+                        {"R", "A1", 1},
+                        {"R", "A1", 1},
+                        {"R", "A1", 1},
+                        {"R", "A1", 1},
+                        {"T", "", 0},
+                        {"R", "A2", 1}});
   auxsave::Pohrana s = document(*seven, 1, false);
   ASSERT_TRUE(auxsave::Pohrani(s));
-  EXPECT_EQ(stored(1), (QStringList{"1 R A1", "2 R A1", "3 R A1", "4 R A1", "5 R A1", "5 T",
-                                    "6 R A2"}));
+  EXPECT_EQ(stored(1),
+            (QStringList{"1 R A1", "2 R A1", "3 R A1", "4 R A1", "5 R A1", "5 T", "6 R A2"}));
   EXPECT_EQ(d->rowCount("PPIS2024"), 7);
 }
 
@@ -194,8 +202,8 @@ TEST_P(AuxSaveTest, ReservedAndOrderedQuantitiesRecounted) {
   ctx().session.settings.TRGVREZCIJ = 1;
   ctx().session.settings.TRGVNARCIJ = 1;
   ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM DCIJ WHERE DCIJ_ART = 'A2'")));
-  auto lines = working({{"R", "A1", 3}, {"S", "S1", 2}, {"U", "U1", 5}, {"T", "", 0},
-                        {"R", "A2", 1}});
+  auto lines =
+      working({{"R", "A1", 3}, {"S", "S1", 2}, {"U", "U1", 5}, {"T", "", 0}, {"R", "A2", 1}});
   auxsave::Pohrana p = document(*lines, 1);
   p.rezervacija = true;
   ASSERT_TRUE(auxsave::Pohrani(p));
@@ -244,8 +252,8 @@ TEST_P(AuxSaveTest, TaxRecomputedOnTheTotal) {
                 d->exec(QStringLiteral("DELETE FROM ZPIS2024")));
     list_.reset();
     // Three times 0.33 at 25 %: 0.08 each, 0.24 summed; 0.99 x 25 % is 0.25.
-    auto lines = working({{vp, "A1", 1, 0.33, 0.08}, {vp, "A2", 1, 0.33, 0.08},
-                          {vp, "A1", 1, 0.33, 0.08}});
+    auto lines =
+        working({{vp, "A1", 1, 0.33, 0.08}, {vp, "A2", 1, 0.33, 0.08}, {vp, "A1", 1, 0.33, 0.08}});
     auxsave::Pohrana p = document(*lines, 1);
     p.reobracun = true;
     ASSERT_TRUE(auxsave::Pohrani(p));
@@ -255,11 +263,12 @@ TEST_P(AuxSaveTest, TaxRecomputedOnTheTotal) {
     EXPECT_DOUBLE_EQ(h["ZPIS_IP"].toDouble(), booked ? 0.25 : 0.24);
     EXPECT_DOUBLE_EQ(h["ZPIS_VSP"].toDouble(), booked ? 1.24 : 1.23);
     DbResult taxes;
-    ASSERT_TRUE(conn().query(
-        QStringLiteral("SELECT PPIS_IP FROM PPIS2024 ORDER BY PPIS_POZ"), {}, taxes));
+    ASSERT_TRUE(
+        conn().query(QStringLiteral("SELECT PPIS_IP FROM PPIS2024 ORDER BY PPIS_POZ"), {}, taxes));
     QVector<double> ip;
     for (const auto& row : taxes.rows) ip << row[0].toDouble();
-    EXPECT_EQ(ip, booked ? (QVector<double>{0.09, 0.08, 0.08}) : (QVector<double>{0.08, 0.08, 0.08}));
+    EXPECT_EQ(ip,
+              booked ? (QVector<double>{0.09, 0.08, 0.08}) : (QVector<double>{0.08, 0.08, 0.08}));
     EXPECT_DOUBLE_EQ(d->scalar("SELECT PPIS_VSP FROM PPIS2024 WHERE PPIS_POZ = 1").toDouble(),
                      booked ? 0.42 : 0.41);
   }

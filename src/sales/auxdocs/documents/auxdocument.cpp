@@ -81,9 +81,9 @@ Currency money(const QVariant& v) {
 // A stored row's columns copied into the current row of a working set by name.
 void copyRow(const DbResult& r, const QVector<QVariant>& row, Recordset& to) {
   for (int i = 0; i < r.columns.size(); ++i) {
-    RsField f = to.Fields(r.columns[i].name.toUpper());
-    if (!f.Exists() || row[i].isNull()) continue;
-    f.SetValue(row[i]);
+    const QString name = r.columns[i].name.toUpper();
+    if (row[i].isNull() || to.FieldIndex(name) < 0) continue;
+    to.Fields(name).SetValue(row[i]);
   }
 }
 

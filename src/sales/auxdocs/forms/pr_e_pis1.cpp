@@ -988,7 +988,9 @@ bool pr_e_pis1::eventFilter(QObject* watched, QEvent* e) {
       // business year before the box reads it.
       const QString typed = d->text().trimmed();
       if (!typed.isEmpty() && !typed.contains(QLatin1Char('.'))) {
-        const QString full = sy_util::DopuniDatum(typed);
+        // One digit is the day: the completion reads the day from two places.
+        const QString full =
+            sy_util::DopuniDatum(typed.size() == 1 ? QLatin1Char('0') + typed : typed);
         if (QDate::fromString(full, QStringLiteral("dd.MM.yyyy")).isValid()) d->setText(full);
       }
     } else {
