@@ -1,15 +1,18 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 
 #include "auxtestdb.h"
 #include "company/sy_util_rs.h"
 #include "core/appcontext.h"
 #include "sales/auxdocs/forms/pr_e_pis1.h"
 #include "ui/sygrid.h"
+#include "ui/sylibclspopupmenu.h"
 #include "ui/syrichtextbox.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
@@ -296,6 +299,63 @@ TEST_P(AuxFormTest, StoredDocumentInEditAndView) {
   form.Isprava_View(1, list());
   EXPECT_EQ(d->scalar("SELECT ZPIS_NPAR FROM ZPIS2024").toString().trimmed(),
             QStringLiteral("Ime kao spremljeno"));
+}
+
+// Customer profile 51: the terms tab, our reference from the number, the date moving the
+// reference's date rather than the term's start, formatting from the text's menu (set on a
+// mixed selection, taken off when all of it has it) and the texts stored as RTF.
+TEST_P(AuxFormTest, ProfileFiftyOneKeepsFormattedTexts) {
+  ctx().session.settings.DCFG_KOR = 51;
+  pr_e_pis1 form;
+  onModal([&](QWidget* w) {
+    EXPECT_TRUE(form.TabOne_Zaglavlje->isTabVisible(4));
+    EXPECT_EQ(text(form.tdbt_zpis_vuz_kontakt), QStringLiteral("Marko Marić"));
+    EXPECT_EQ(form.cbox_zpis_vuz_jezik->currentText(), QStringLiteral("ENG-Engleski jezik"));
+    enter(w, "tdbn_zpis_rbr", QStringLiteral("12"));
+    EXPECT_EQ(text(form.tdbt_zpis_vuz_nasznak), QStringLiteral("12"));
+    enter(w, "tdbd_zpis_dat", QStringLiteral("04.03.2024"));
+    EXPECT_EQ(form.tdbd_zpis_vuz_datnasznak->date(), QDate(2024, 3, 4));
+    EXPECT_TRUE(form.tdbd_zpis_ddvo->isNull());
+    // The terms tab's payment writes the header's at once.
+    form.TabOne_Zaglavlje->setCurrentIndex(4);
+    typeInto(w, "tdbt_zpis_vuz_placanje", QStringLiteral("30 dana"));
+    EXPECT_EQ(text(form.tdbt_zpis_opl), QStringLiteral("30 dana"));
+
+    auto* menu = child<syLibClsPopUpMenu>(w, "popupmenu_rtxt_zpis_mtxt");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Count(), 3);
+    SyRichTextBox* box = form.rtxt_zpis_mtxt;
+    box->setPlainText(QStringLiteral("jedan dva"));
+    QTextCursor c = box->textCursor();
+    c.setPosition(0);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+    form.ToggleFormat(box, QStringLiteral("bold"));
+    c.setPosition(0);
+    c.setPosition(9, QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+    form.ToggleFormat(box, QStringLiteral("bold"));  // mixed: all of it bold
+    QTextCursor probe(box->document());
+    probe.setPosition(8);
+    EXPECT_GE(probe.charFormat().fontWeight(), int(QFont::Bold));
+    form.ToggleFormat(box, QStringLiteral("bold"));  // all bold: off
+    probe.setPosition(3);
+    EXPECT_LT(probe.charFormat().fontWeight(), int(QFont::Bold));
+    form.ToggleFormat(box, QStringLiteral("italic"));
+    typeInto(w, "tdbt_zpis_jed", QStringLiteral("01"));
+    typeInto(w, "tdbt_zpis_isp", QStringLiteral("P01"));
+    typeInto(w, "tdbn_zpis_rbr", QStringLiteral("12"));
+    typeInto(w, "tdbt_zpis_par", QStringLiteral("2"));
+    form.TDBGrid1->setFocus();
+    key(Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_FALSE(w->isVisible()) << shown().join(QLatin1Char('|')).toStdString();
+  });
+  form.Isprava_Add(1, list());
+  const QVariantMap h = d->row(QStringLiteral("SELECT * FROM ZPIS2024"));
+  EXPECT_TRUE(h["ZPIS_MTXT"].toString().startsWith(QStringLiteral("{\\rtf")));
+  EXPECT_TRUE(h["ZPIS_MTXT"].toString().contains(QStringLiteral("\\i ")));
+  EXPECT_EQ(h["ZPIS_GRV_NASZNAK"].toString().trimmed(), QStringLiteral("12"));
+  EXPECT_EQ(h["ZPIS_OPL"].toString().trimmed(), QStringLiteral("30 dana"));
 }
 
 // The grid's columns follow the settings: the purchase price and margin for profile 20 only,

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "core/sy_util_money.h"
 #include "lookup/sy_brsif.h"
 #include "sales/auxdocs/documents/auxsave.h"
+#include "stock/forms/stockforms.h"
 #include "trade/documentkinds.h"
 #include "trade/tradedb.h"
 #include "ui/formparts.h"
@@ -28,6 +30,7 @@
 #include "ui/rk_e_rtxt.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
+#include "ui/sy_keys.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/syrichtextbox.h"
@@ -388,6 +391,23 @@ QWidget* pr_e_pis1::buildTextTab() {
     dlg.Isprava_Rtxt_Edit(box, font, size);
     changed();
   };
+  // Profile 51 keeps its texts formatted: bold, italic and underline from the right button.
+  for (SyRichTextBox* box : {rtxt_zpis_hmtxt, rtxt_zpis_mtxt}) {
+    auto* menu = new syLibClsPopUpMenu(box);
+    menu->setObjectName(QStringLiteral("popupmenu_") + box->objectName());
+    if (profile(51)) {
+      menu->AddItem(QStringLiteral("bold"), QStringLiteral("&Podebljano"));
+      menu->AddItem(QStringLiteral("italic"), QStringLiteral("&Kurziv"));
+      menu->AddItem(QStringLiteral("underline"), QStringLiteral("&Podcrtano"));
+    }
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, menu] { menu->PopupMenu(this); });
+    connect(menu, &syLibClsPopUpMenu::ItemClick, this, [this, box](const QString& key) {
+      ToggleFormat(box, key);
+      changed();
+    });
+  }
   connect(cmdb_hmtxt, &QPushButton::clicked, this, [=, this] { editor(rtxt_zpis_hmtxt); });
   connect(cmdb_mtxt, &QPushButton::clicked, this, [=, this] { editor(rtxt_zpis_mtxt); });
   return tab;
@@ -518,6 +538,8 @@ void pr_e_pis1::buildLines() {
   cmdb_poz_movedown = made[3];
   cmdb_poz_moveup->setToolTip(QStringLiteral("Pomakni stavku gore"));
   cmdb_poz_movedown->setToolTip(QStringLiteral("Pomakni stavku dolje"));
+  cmdb_poz_moveup->setVisible(profile(51));
+  cmdb_poz_movedown->setVisible(profile(51));
   connect(cmdb_poz_moveup, &QPushButton::clicked, this, [this] { moveLine(-1); });
   connect(cmdb_poz_movedown, &QPushButton::clicked, this, [this] { moveLine(1); });
   connect(cmdb_poz_importminv, &QPushButton::clicked, this, [this] {
@@ -658,11 +680,25 @@ void pr_e_pis1::open(int mode, int kind, Recordset& list, const QString& filterJ
     b->setEnabled(!view);
   cmdb_poz_exportminv->setEnabled(true);
   const int greyed = view ? syLibClsPopUpMenu::Greyed : 0;
+  PopUpMenuPoz->AddItem(QStringLiteral("addcopy"),
+                        QStringLiteral("&Dodaj novu stavku kao kopiju označene [SHIFT][F9]"), 0,
+                        greyed);
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("editnor"), QStringLiteral("&Uvid/Ispravi složeni artikl"),
+                        0, greyed);
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("importminv"),
+                        QStringLiteral("&Uvezi stavke iz mobilne liste"), 0, greyed);
+  PopUpMenuPoz->AddItem(QStringLiteral("exportminv"),
+                        QStringLiteral("&Izvezi stavke u mobilnu listu"));
   PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
   PopUpMenuPoz->AddItem(QStringLiteral("moveup"), QStringLiteral("&Pomakni stavku gore"), 0,
                         greyed);
   PopUpMenuPoz->AddItem(QStringLiteral("movedown"), QStringLiteral("&Pomakni stavku dolje"), 0,
                         greyed);
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("copymem"),
+                        QStringLiteral("&Kopiraj stavke u međuspremnik"));
   TabOne_Zaglavlje->setCurrentIndex(0);
   exec();
 }
@@ -1218,4 +1254,193 @@ bool pr_e_pis1::Pohrani() {
   TabOne_Zaglavlje->setCurrentIndex(0);
   accept();
   return true;
+}
+
+void pr_e_pis1::LookUp(QWidget* ctrl) {
+  // Unit and partner as every document header offers them.
+  if (ctrl == tdbt_zpis_jed || ctrl == tdbt_zpis_par) {
+    const stockforms::Picker p = stockforms::HeaderPicker(ctrl == tdbt_zpis_jed ? "PJED" : "PART",
+                                                          int(tdbn_risp_tip->toDouble()));
+    if (!p.list) return;
+    if (ctrl->isEnabled()) ctrl->setFocus();
+    stockforms::Pick(p, this, ctrl);
+    return;
+  }
+  struct List {
+    QWidget* field;
+    const char* id;
+    QString sql;
+    QVariantList params;
+    LookupFields fields;
+  };
+  const QString par = tradedb::key(text(tdbt_zpis_par), 10);
+  const auto one = [](QWidget* w, const char* column) {
+    return LookupFields{{w->objectName(), QLatin1String(column)}};
+  };
+  QVector<List> lists = {
+      {tdbt_zpis_isp,
+       "RISP",
+       QStringLiteral("SELECT * FROM RISP WHERE RISP_VRS = ? ORDER BY RISP_VRS"),
+       {sy_utrg::PisVrstaIsprave(kind_)},
+       one(tdbt_zpis_isp, "RISP_SIF")},
+      {tdbt_zpis_pri,
+       "DAOT",
+       QStringLiteral("SELECT * FROM DAOT WHERE DAOT_PAR = ? ORDER BY DAOT_SIF"),
+       {par},
+       one(tdbt_zpis_pri, "DAOT_SIF")},
+      {tdbt_zpis_dpar,
+       "DZEM",
+       QStringLiteral("SELECT * FROM DZEM ORDER BY DZEM_OZN"),
+       {},
+       one(tdbt_zpis_dpar, "DZEM_OZN")},
+      {tdbt_zpis_vpl,
+       "DVPL",
+       QStringLiteral("SELECT * FROM DVPL ORDER BY DVPL_ORD, AUTOID"),
+       {},
+       one(tdbt_zpis_vpl, "DVPL_NAZ")},
+      {tdbt_zpis_oval,
+       "DVAL",
+       QStringLiteral("SELECT * FROM DVAL ORDER BY DVAL_SIF"),
+       {},
+       {{tdbt_zpis_oval->objectName(), QStringLiteral("DVAL_OZN")},
+        {tdbn_zpis_tval->objectName(), QStringLiteral("DVAL_STEC")}}},
+      {tdbt_zpis_kom,
+       "KOME",
+       QStringLiteral("SELECT * FROM KOME WHERE COALESCE(KOME_AKT, 0) <> 1 ORDER BY KOME_SIF"),
+       {},
+       one(tdbt_zpis_kom, "KOME_SIF")},
+      {tdbt_zpis_kospp,
+       "DKOS",
+       QStringLiteral("SELECT * FROM DKOS ORDER BY DKOS_SIF"),
+       {},
+       one(tdbt_zpis_kospp, "DKOS_SIF")},
+      {tdbt_zpis_kostp,
+       "DKOS",
+       QStringLiteral("SELECT * FROM DKOS ORDER BY DKOS_SIF"),
+       {},
+       one(tdbt_zpis_kostp, "DKOS_SIF")},
+      {tdbt_zpis_color,
+       "DSIFPIS",
+       QStringLiteral("SELECT * FROM DSIF WHERE DSIF_VRS = 'PIS' ORDER BY DSIF_VRS, DSIF_SIF"),
+       {},
+       one(tdbt_zpis_color, "DSIF_SIF")}};
+  for (TdbText* code : {tdbt_zpis_htxt, tdbt_zpis_txt, tdbt_zpis_txt2, tdbt_zpis_txt3})
+    lists.push_back({code,
+                     "DTXT",
+                     QStringLiteral("SELECT * FROM DTXT ORDER BY DTXT_SIF"),
+                     {},
+                     one(code, "DTXT_SIF")});
+  if (app().session.settings.DCFG_TRG_INTOTP == 1)
+    lists.push_back({tdbt_zpis_bnar,
+                     "ZIOT",
+                     QStringLiteral("SELECT * FROM %1 ORDER BY ZIOT_JED, ZIOT_ISP, ZIOT_RBR")
+                         .arg(tradedb::yearTable("ZIOT")),
+                     {},
+                     one(tdbt_zpis_bnar, "ZIOT_RBR")});
+  DbConnection* c = tradedb::connection();
+  for (const List& l : lists) {
+    if (l.field != ctrl || !c) continue;
+    Recordset rs;
+    if (!sy_brsif::OpenList(rs, QLatin1String(l.id), l.sql, *c, l.params, l.fields)) return;
+    if (ctrl->isEnabled()) ctrl->setFocus();
+    const QPoint at = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
+    const bool addEdit = ctrl != tdbt_zpis_dpar && ctrl != tdbt_zpis_bnar;
+    sy_brsif::LookUpSif(QLatin1String(l.id), &rs, this, l.fields, addEdit,
+                        float(sy_twips::FromPixels(this, at.x())),
+                        float(sy_twips::FromPixels(this, at.y())), QString());
+    changed();
+    return;
+  }
+}
+
+void pr_e_pis1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
+  // Enter in an empty code field opens its list.
+  if (Shift == 0 && KeyCode == sy_keys::Return &&
+      (ctrl == tdbt_zpis_jed || ctrl == tdbt_zpis_isp || ctrl == tdbt_zpis_par ||
+       ctrl == tdbt_zpis_pri || ctrl == tdbt_zpis_dpar || ctrl == tdbt_zpis_oval) &&
+      text(static_cast<TdbText*>(ctrl)).trimmed().isEmpty()) {
+    LookUp(ctrl);
+    KeyCode = 0;
+    return;
+  }
+  DocHeaderForm::CtrlArray_KeyDown(ctrl, KeyCode, Shift);
+}
+
+void pr_e_pis1::CtrlArray_LostFocus(QWidget* ctrl) {
+  DocHeaderForm::CtrlArray_LostFocus(ctrl);
+  if (preparing_ || closing_) return;
+  // Our reference is the document's number unless typed otherwise.
+  if (ctrl == tdbn_zpis_rbr && profile(51) && text(tdbt_zpis_vuz_nasznak).trimmed().isEmpty() &&
+      tdbn_zpis_rbr->toDouble() != 0)
+    tdbt_zpis_vuz_nasznak->setValue(QString::number(qint32(tdbn_zpis_rbr->toDouble())));
+  // A field-sales record's number becomes its reference, with its date.
+  if (ctrl == tdbt_zpis_bnar && app().session.settings.DCFG_TRG_INTOTP == 1) {
+    bool number = false;
+    const int n = text(tdbt_zpis_bnar).trimmed().toInt(&number);
+    DbConnection* c = tradedb::connection();
+    QVector<QVariant> row;
+    if (!number || n > 999999 || !c ||
+        tradedb::firstRow(*c, QStringLiteral("ZIOT_JED, ZIOT_ISP, ZIOT_RBR, ZIOT_DAT"),
+                          tradedb::yearTable("ZIOT"), QStringLiteral("ZIOT_RBR = ?"), {n},
+                          &row) != tradedb::Found::Row)
+      return;
+    tdbt_zpis_bnar->setValue(QStringLiteral("%1/%2/%3")
+                                 .arg(tradedb::text(row[0]).trimmed(),
+                                      tradedb::text(row[1]).trimmed(),
+                                      QString::number(tradedb::whole(row[2]))));
+    const QDate dat = tradedb::date(row[3]);
+    tdbd_zpis_dnar->setValue(dat.isValid() ? QVariant(dat) : QVariant());
+  }
+}
+
+void pr_e_pis1::lineMenu(const QString& key) {
+  if (key == QLatin1String("moveup")) {
+    moveLine(-1);
+  } else if (key == QLatin1String("movedown")) {
+    moveLine(1);
+  } else if (key == QLatin1String("copymem")) {
+    sy_util::GridToClipboard(TDBGrid1, lines_.get());
+  } else if (mode_ != View) {
+    // The text line, the copy, the composite article and the mobile lists are their own forms.
+    const char* entry = key == QLatin1String("addtxt")       ? "pr_e_pis1.Stavka_Opis"
+                        : key == QLatin1String("addcopy")    ? "pr_e_pis2.Stavka_AddCopy"
+                        : key == QLatin1String("editnor")    ? "pr_e_pis1.SlozeniArtikl"
+                        : key == QLatin1String("importminv") ? "pr_e_pis1.UvozMobilneListe"
+                        : key == QLatin1String("exportminv") ? "pr_e_pis1.IzvozMobilneListe"
+                                                             : nullptr;
+    if (entry && Zaglavlje_Provjera() &&
+        FormRegistry::Current()
+            .Run(QLatin1String(entry), {QVariant::fromValue<QObject*>(this)})
+            .toBool()) {
+      chkb_update->setChecked(true);
+      showTotals();
+    }
+  }
+}
+
+void pr_e_pis1::ToggleFormat(SyRichTextBox* box, const QString& key) {
+  QTextCursor cursor = box->textCursor();
+  if (!cursor.hasSelection()) return;
+  const auto has = [&key](const QTextCharFormat& f) {
+    if (key == QLatin1String("bold")) return f.fontWeight() >= QFont::Bold;
+    if (key == QLatin1String("italic")) return f.fontItalic();
+    return f.fontUnderline();
+  };
+  // Set unless the whole selection has it already.
+  bool all = true;
+  QTextCursor probe(box->document());
+  for (int at = cursor.selectionStart() + 1; at <= cursor.selectionEnd() && all; ++at) {
+    probe.setPosition(at);
+    all = has(probe.charFormat());
+  }
+  QTextCharFormat f;
+  if (key == QLatin1String("bold"))
+    f.setFontWeight(all ? QFont::Normal : QFont::Bold);
+  else if (key == QLatin1String("italic"))
+    f.setFontItalic(!all);
+  else if (key == QLatin1String("underline"))
+    f.setFontUnderline(!all);
+  else
+    return;
+  cursor.mergeCharFormat(f);
 }

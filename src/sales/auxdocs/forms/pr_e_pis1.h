@@ -46,6 +46,8 @@ class pr_e_pis1 : public DocHeaderForm {
   void showTotals();
   Recordset& Components() { return *components_; }
   void Povijest_Load();
+  // Bold, italic or underline toggled on the selection of a text: set unless all of it has it.
+  void ToggleFormat(SyRichTextBox* box, const QString& key);
   int Kind() const { return kind_; }
 
   QToolBar* Toolbar1;
@@ -95,6 +97,10 @@ class pr_e_pis1 : public DocHeaderForm {
   void lineDeleting() override;
   void lineDeleted() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void LookUp(QWidget* ctrl) override;
+  void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
+  void CtrlArray_LostFocus(QWidget* ctrl) override;
+  void lineMenu(const QString& key) override;
 
  private:
   QWidget* buildBasicTab();
