@@ -73,7 +73,8 @@ bool AuxDb::prepare() {
                              {"PART_OIB", "12345678903"},
                              {"PART_BDAN", 15},
                              {"PART_OPL", "Odmah"},
-                             {"PART_TXT", "Samo avansno"}});
+                             {"PART_TXT", "Samo avansno"},
+                             {"PART_BUGO", "U-1| U-2|"}});
   ok = ok &&
        insert("PART", {{"PART_SIF", "2"}, {"PART_NAZ", "Käufer GmbH"}, {"PART_PDVID", "ATU1"}});
   ok = ok && insert("PART", {{"PART_SIF", "3"}, {"PART_NAZ", "Bez OIB-a"}});

@@ -14,7 +14,8 @@
 //   payment "Virman", default text T1) and P03 (191, reserves with an automatic transfer
 //   from unit 09), pro-forma kind R01 (192), and OTP (120, another family);
 //   tax groups P25 and P13;
-//   partners 1 (OIB, 15 days, terms "Odmah", a note, delivery address 1 "Skladište"),
+//   partners 1 (OIB, 15 days, terms "Odmah", a note, contracts U-1 and U-2, delivery
+//   address 1 "Skladište"),
 //   2 (VAT number, no OIB), 3 (neither), 4 (inactive);
 //   articles A1, A2 (goods), U1 (service), P1 (packaging A), S1 (composite of 2 x A1 and
 //   1 x A2), with price-list rows of A1 and A2 in unit 01;

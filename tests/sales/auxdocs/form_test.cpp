@@ -98,6 +98,8 @@ TEST_P(AuxFormTest, NewOfferTypedAndSaved) {
     EXPECT_EQ(text(form.tdbt_zpis_opl), QStringLiteral("Odmah"));
     EXPECT_EQ(text(form.tdbt_zpis_vuz_placanje), QStringLiteral("Odmah"));
     EXPECT_EQ(form.tdbn_zpis_bdan->toDouble(), 15);
+    ASSERT_EQ(form.cbox_zpis_bugo->count(), 2);
+    EXPECT_EQ(form.cbox_zpis_bugo->itemText(1), QStringLiteral("U-2"));
     EXPECT_EQ(form.tdbd_zpis_dpla->date(), QDate(2024, 3, 16));
     typeInto(w, "tdbn_zpis_bdan", QStringLiteral("0"));
     EXPECT_EQ(form.tdbd_zpis_dpla->date(), QDate(2024, 3, 1));

@@ -928,6 +928,10 @@ void pr_e_pis1::ispChanged() {
 
 void pr_e_pis1::parChanged() {
   const auxdoc::Partner p = auxdoc::PartnerPodaci(text(tdbt_zpis_par));
+  // The partner's contracts, "|"-separated, are the list of the contract number.
+  cbox_zpis_bugo->clear();
+  for (const QString& contract : p.bugo.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+    if (!contract.trimmed().isEmpty()) cbox_zpis_bugo->addItem(contract.trimmed());
   if (!p.found) {
     tdbt_zpis_pri->setValue(QString());
     tdbn_part_rsustav->setValue(1);
