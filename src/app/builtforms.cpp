@@ -22,6 +22,7 @@
 #include "masterdata/registerforms.h"
 #include "partners/registerforms.h"
 #include "procurement/registerforms.h"
+#include "sales/auxdocs/registerforms.h"
 #include "stock/registerforms.h"
 #include "ui/formregistry.h"
 #include "weighbridge/registerforms.h"
@@ -95,6 +96,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   weighbridge::RegisterForms(r);
   stock::RegisterForms(r);
   procurement::RegisterForms(r);
+  sales_auxdocs::RegisterForms(r);
   ledger::RegisterForms(r);
   articles::RegisterForms(r);
   pdvk::RegisterForms(r);

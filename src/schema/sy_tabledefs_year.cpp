@@ -539,7 +539,7 @@ constexpr ColumnDef kPPIS_236[] = {
     {"PPIS_USR", AdoType::VarWChar, 20, true},
 };
 
-constexpr IndexDef kPPIS_236Ix[] = {{"PPIS_JED+PPIS_ISP+PPIS_RBR", false, false}};
+constexpr IndexDef kPPIS_236Ix[] = {{"PPIS_JED+PPIS_ISP+PPIS_RBR", false, false}, {"PPIS_JED+PPIS_ART+PPIS_ISP", false, false}};
 
 constexpr ColumnDef kZZAP_237[] = {
     {"AUTOID", AdoType::Integer, 0, false},

@@ -330,6 +330,15 @@ QVariantList argumentsOf(const QString& name, Recordset& rows) {
         << rows.LastError().toStdString();
     return {QVariant::fromValue<QObject*>(&rows)};
   }
+  if (one("pr_e_pis1.")) {
+    // The year's auxiliary documents (none): a new offer, or the form on an empty list.
+    SyLibClsDataBase& db = *app().dbCompany;
+    const QString year = app().company->CompanyGod;
+    EXPECT_TRUE(sy_table::Table235(db) && sy_table::Table236(db));
+    EXPECT_TRUE(rows.Open(QStringLiteral("SELECT * FROM ZPIS") + year, db))
+        << rows.LastError().toStdString();
+    return {1, QVariant::fromValue<QObject*>(&rows)};
+  }
   // The print-form and document-kind settings of the weighing notes.
   if (name == QLatin1String("mp_e_obr") || name == QLatin1String("rk_e_set"))
     return {QStringLiteral("VAGAODV")};
