@@ -141,8 +141,7 @@ Stavka StavkaUcitaj(Recordset& rs) {
   return s;
 }
 
-bool StavkaZapisi(Recordset& rs, const Stavka& s, bool dodavanje, Iznosi* razlike,
-                  QString* why) {
+bool StavkaZapisi(Recordset& rs, const Stavka& s, bool dodavanje, Iznosi* razlike, QString* why) {
   Iznosi d = s.iznosi;
   if (!dodavanje) {
     const Iznosi old = iznosiOf(rs, "FPGP_DUG", "FPGP_POT", "FPGP_DDUG", "FPGP_DPOT");
@@ -153,20 +152,20 @@ bool StavkaZapisi(Recordset& rs, const Stavka& s, bool dodavanje, Iznosi* razlik
     if (!rs.AddNew()) return fail(why, rs);
     sy_util::RsSetDefaults(rs);
   }
-  const bool ok =
-      put(rs, "FPGP_POZ", s.poz) && put(rs, "FPGP_DAT", dateValue(s.dat)) &&
-      put(rs, "FPGP_VPR", s.vpr) && put(rs, "FPGP_KON", s.kon) && put(rs, "FPGP_ANS", s.ans) &&
-      put(rs, "FPGP_RAC", s.rac) && put(rs, "FPGP_DVO", dateValue(s.dvo)) &&
-      put(rs, "FPGP_VAL", dateValue(s.val)) && put(rs, "FPGP_VPL", s.vpl) &&
-      put(rs, "FPGP_KOM", s.kom) && put(rs, "FPGP_MJT", s.mjt) && put(rs, "FPGP_TRG", s.trg) &&
-      put(rs, "FPGP_TXT", s.txt) && put(rs, "FPGP_DUG", moneyValue(s.iznosi.dug)) &&
-      put(rs, "FPGP_POT", moneyValue(s.iznosi.pot)) && put(rs, "FPGP_DVAL", s.dval) &&
-      put(rs, "FPGP_DTEC", s.dtec) && put(rs, "FPGP_DDUG", moneyValue(s.iznosi.ddug)) &&
-      put(rs, "FPGP_DPOT", moneyValue(s.iznosi.dpot)) &&
-      (!dodavanje || put(rs, "FPGP_PDV", QString())) &&
-      put(rs, "FPGP_FANS_NAZ", s.fansNaz.left(80)) && put(rs, "PDVK_PAR", s.pdvkPar) &&
-      put(rs, "PDVK_NPAR", s.pdvkNpar) && put(rs, "PDVK_BPAR", s.pdvkBpar) &&
-      put(rs, "PDVK_RAC", s.pdvkRac) && rs.Update();
+  const bool ok = put(rs, "FPGP_POZ", s.poz) && put(rs, "FPGP_DAT", dateValue(s.dat)) &&
+                  put(rs, "FPGP_VPR", s.vpr) && put(rs, "FPGP_KON", s.kon) &&
+                  put(rs, "FPGP_ANS", s.ans) && put(rs, "FPGP_RAC", s.rac) &&
+                  put(rs, "FPGP_DVO", dateValue(s.dvo)) && put(rs, "FPGP_VAL", dateValue(s.val)) &&
+                  put(rs, "FPGP_VPL", s.vpl) && put(rs, "FPGP_KOM", s.kom) &&
+                  put(rs, "FPGP_MJT", s.mjt) && put(rs, "FPGP_TRG", s.trg) &&
+                  put(rs, "FPGP_TXT", s.txt) && put(rs, "FPGP_DUG", moneyValue(s.iznosi.dug)) &&
+                  put(rs, "FPGP_POT", moneyValue(s.iznosi.pot)) && put(rs, "FPGP_DVAL", s.dval) &&
+                  put(rs, "FPGP_DTEC", s.dtec) && put(rs, "FPGP_DDUG", moneyValue(s.iznosi.ddug)) &&
+                  put(rs, "FPGP_DPOT", moneyValue(s.iznosi.dpot)) &&
+                  (!dodavanje || put(rs, "FPGP_PDV", QString())) &&
+                  put(rs, "FPGP_FANS_NAZ", s.fansNaz.left(80)) && put(rs, "PDVK_PAR", s.pdvkPar) &&
+                  put(rs, "PDVK_NPAR", s.pdvkNpar) && put(rs, "PDVK_BPAR", s.pdvkBpar) &&
+                  put(rs, "PDVK_RAC", s.pdvkRac) && rs.Update();
   if (!ok) {
     if (why) *why = rs.LastError();
     rs.CancelUpdate();
@@ -444,7 +443,7 @@ bool ZatvaranjeZapisi(Recordset& stavke, Recordset& otvorene, const Placanje& p,
 }
 
 bool PdvkVezaObrisi(Recordset& rs) {
-  static const char* const kEmpty[] = {"FPGP_PDV", "PDVK_TISP", "PDVK_PAR", "PDVK_NPAR",
+  static const char* const kEmpty[] = {"FPGP_PDV",  "PDVK_TISP", "PDVK_PAR", "PDVK_NPAR",
                                        "PDVK_BPAR", "PDVK_RAC",  "PDVK_NAP", "PDVK_FIN"};
   static const char* const kZeroDates[] = {"PDVK_DAT", "PDVK_DRAC", "PDVK_VRAC"};
   static const char* const kZero[] = {"PDVK_X",    "PDVK_TRBR", "PDVK_TPOZ", "PDVK_Y",
@@ -470,8 +469,8 @@ QString TmpNaziv() {
 }
 
 QString TmpDatoteka() {
-  const QString folder = QDir(app().company ? app().company->CompanyPath : QString())
-                             .filePath(QStringLiteral("TMP"));
+  const QString folder =
+      QDir(app().company ? app().company->CompanyPath : QString()).filePath(QStringLiteral("TMP"));
   return QDir(folder).filePath(TmpNaziv() + QStringLiteral(".xml"));
 }
 
