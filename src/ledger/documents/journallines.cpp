@@ -48,8 +48,8 @@ QVariant dateValue(const QDate& d) {
 
 // Sets a field the set has; a field it lacks is skipped, a refused value fails.
 bool put(Recordset& rs, const char* name, const QVariant& v) {
-  RsField f = rs.Fields(QLatin1String(name));
-  return !f.Exists() || f.SetValue(v);
+  const int i = rs.FieldIndex(QLatin1String(name));
+  return i < 0 || rs.Fields(i).SetValue(v);
 }
 
 Iznosi iznosiOf(Recordset& rs, const char* dug, const char* pot, const char* ddug,
