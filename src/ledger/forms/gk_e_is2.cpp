@@ -61,6 +61,7 @@ QDate shown(const QDate& d) {
 
 gk_e_is2::gk_e_is2(gk_e_is1* entry) : DocLineForm(entry), entry_(entry) {
   setObjectName(QStringLiteral("gk_e_is2"));
+  SetPageDownConfirms(true);
   build();
   sy_util::FormSize(this, 10920, 9000, 1);
   sy_cont::FormStyle(this);
