@@ -4,6 +4,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "codes/sy_tmprs.h"
@@ -221,8 +222,9 @@ bool foreignCurrencyAccount(DbConnection& c, const QString& account, bool* forei
 
 bool openingBalance(DbConnection& c, const QString& fpgp, bool* found, QString* why) {
   DbResult r;
-  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM %1 INNER JOIN FISP ON FISP_SIF = FPGP_ISP "
-                              "WHERE FISP_TIP = 0")
+  // Looked up by the kind's index and stopped at the first line: the year may hold millions.
+  if (!c.query(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM %1 WHERE FPGP_ISP IN "
+                              "(SELECT FISP_SIF FROM FISP WHERE FISP_TIP = 0)) THEN 1 ELSE 0 END")
                    .arg(fpgp),
                {}, r))
     return fail(why, c.lastError());
@@ -275,6 +277,10 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   // Items are found by their invoice number as the database compares it: trailing blanks and
   // letter case aside.
   QHash<QString, int> byRac;
+  // At most one item per line: no item is moved while the lines are read in.
+  const qsizetype most = last.size() + now.size() + editor.size();
+  items.reserve(items.size() + most);
+  byRac.reserve(most);
   auto find = [&](const QString& rac) { return byRac.value(rac.trimmed().toUpper(), -1); };
   auto open = [&](const Line& l) {
     byRac.insert(l.rac.trimmed().toUpper(), int(items.size()));
@@ -438,41 +444,57 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
 }
 
 bool write(Recordset& rs, const QVector<Item>& items, QString* why) {
+  static const char* const kNames[] = {
+      "FOST_ISP",  "FOST_RBR",  "FOST_POZ",   "FOST_DAT",   "FOST_VPR",  "FOST_KON",  "FOST_ANS",
+      "FOST_RTV",  "FOST_RAC",  "FOST_DVO",   "FOST_VAL",   "FOST_KOM",  "FOST_MJT",  "FOST_TXT",
+      "FOST_DUG",  "FOST_POT",  "FOST_DDUG",  "FOST_DPOT",  "FOST_DVAL", "FOST_DTEC", "FOST_IRAC",
+      "FOST_IPLA", "FOST_DPLA", "FOST_DIRAC", "FOST_DIPLA", "FOST_PDV",  "FOST_PRE",  "FOST_USR"};
+  constexpr int kCount = int(std::size(kNames));
+  // The fields are found once: a partner may have tens of thousands of items.
+  int at[kCount];
+  for (int n = 0; n < kCount; ++n) {
+    at[n] = rs.FieldIndex(QLatin1String(kNames[n]));
+    if (at[n] < 0) return fail(why, QStringLiteral("%1: no field").arg(QLatin1String(kNames[n])));
+  }
+  QVector<QPair<int, QVariant>> others;
+  for (int f = 0; f < rs.FieldCount(); ++f)
+    if (std::find(std::begin(at), std::end(at), f) == std::end(at) &&
+        rs.FieldName(f).compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) != 0)
+      others.append({f, sy_util::TypeDefaultValue(rs.Fields(f).Type())});
   for (const Item& i : items) {
     if (!rs.AddNew()) return fail(why, QStringLiteral("AddNew: ") + rs.LastError());
-    sy_util::RsSetDefaults(rs);
-    const QVector<QPair<const char*, QVariant>> values = {
-        {"FOST_ISP", i.isp},
-        {"FOST_RBR", i.rbr},
-        {"FOST_POZ", i.poz},
-        {"FOST_DAT", stamp(i.dat)},
-        {"FOST_VPR", i.vpr},
-        {"FOST_KON", i.kon},
-        {"FOST_ANS", i.ans},
-        {"FOST_RTV", i.rtv},
-        {"FOST_RAC", i.rac},
-        {"FOST_DVO", stamp(i.dvo)},
-        {"FOST_VAL", stamp(i.val)},
-        {"FOST_KOM", i.kom},
-        {"FOST_MJT", i.mjt},
-        {"FOST_TXT", i.txt},
-        {"FOST_DUG", QVariant::fromValue(i.dug)},
-        {"FOST_POT", QVariant::fromValue(i.pot)},
-        {"FOST_DDUG", QVariant::fromValue(i.ddug)},
-        {"FOST_DPOT", QVariant::fromValue(i.dpot)},
-        {"FOST_DVAL", i.dval},
-        {"FOST_DTEC", i.dtec},
-        {"FOST_IRAC", QVariant::fromValue(i.irac)},
-        {"FOST_IPLA", QVariant::fromValue(i.ipla)},
-        {"FOST_DPLA", stamp(i.dpla)},
-        {"FOST_DIRAC", QVariant::fromValue(i.dirac)},
-        {"FOST_DIPLA", QVariant::fromValue(i.dipla)},
-        {"FOST_PDV", i.pdv},
-        {"FOST_PRE", i.pre},
-        {"FOST_USR", i.usr}};
-    for (const auto& [name, value] : values)
-      if (!rs.Fields(QString::fromLatin1(name)).SetValue(value))
-        return fail(why, QStringLiteral("%1: %2").arg(QLatin1String(name), rs.LastError()));
+    for (const auto& [f, value] : others) rs.Fields(f).SetValue(value);
+    const QVariant values[kCount] = {i.isp,
+                                     i.rbr,
+                                     i.poz,
+                                     stamp(i.dat),
+                                     i.vpr,
+                                     i.kon,
+                                     i.ans,
+                                     i.rtv,
+                                     i.rac,
+                                     stamp(i.dvo),
+                                     stamp(i.val),
+                                     i.kom,
+                                     i.mjt,
+                                     i.txt,
+                                     QVariant::fromValue(i.dug),
+                                     QVariant::fromValue(i.pot),
+                                     QVariant::fromValue(i.ddug),
+                                     QVariant::fromValue(i.dpot),
+                                     i.dval,
+                                     i.dtec,
+                                     QVariant::fromValue(i.irac),
+                                     QVariant::fromValue(i.ipla),
+                                     stamp(i.dpla),
+                                     QVariant::fromValue(i.dirac),
+                                     QVariant::fromValue(i.dipla),
+                                     i.pdv,
+                                     i.pre,
+                                     i.usr};
+    for (int n = 0; n < kCount; ++n)
+      if (!rs.Fields(at[n]).SetValue(values[n]))
+        return fail(why, QStringLiteral("%1: %2").arg(QLatin1String(kNames[n]), rs.LastError()));
     if (!rs.Update()) return fail(why, QStringLiteral("Update: ") + rs.LastError());
   }
   if (rs.RecordCount() > 0) rs.MoveFirst();
