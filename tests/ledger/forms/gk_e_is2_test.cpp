@@ -391,4 +391,41 @@ TEST_P(GkEIs2Test, RateButtonByBusinessYear) {
   });
 }
 
+// An invoice line hands over to the VAT-book record form by its registered name, positioned on
+// the saved line; an entry of an opening-balance kind does not.
+TEST_P(GkEIs2Test, InvoiceLineHandsOverToTheVatBookForm) {
+  ctx().session.settings.DCFG_FIN_APDVK = 1;
+  QStringList calls;
+  FormRegistry::Current().Add(
+      QStringLiteral("pdv_e_r1.Stavka_Edit"), [&calls](const QVariantList& a) {
+        auto* lines = qobject_cast<Recordset*>(a.value(3).value<QObject*>());
+        calls << QStringLiteral("%1 %2 %3")
+                     .arg(a.value(0).toInt())
+                     .arg(a.value(1).toInt())
+                     .arg(lines ? lines->Fields(QStringLiteral("FPGP_RAC")).Value().toString()
+                                : QString());
+        return QVariant(true);
+      });
+  const auto invoiceLine = [this](gk_e_is1* f) {
+    editor(f, Qt::Key_F9, [](gk_e_is2* e) {
+      e->cbox_fpgp_vpr->setCurrentIndex(1);
+      typeInto(e->tdbt_fpgp_kon, QStringLiteral("2200"));
+      typeInto(e->tdbt_fpgp_ans, QStringLiteral("100"));
+      typeInto(e->tdbt_fpgp_rac, QStringLiteral("U-9"));
+      typeInto(e->tdbn_fpgp_pot, QStringLiteral("125"));
+      keyIn(e, Qt::Key_PageDown);
+      EXPECT_FALSE(e->isVisible());
+    });
+  };
+  open("Isprava_Edit", list(), invoiceLine);
+  EXPECT_EQ(calls, QStringList{QStringLiteral("1 1 U-9")});
+  ASSERT_TRUE(d->insert("FZGP2024", {{"FZGP_ISP", "PS"},
+                                     {"FZGP_RBR", 1},
+                                     {"FZGP_DAT", QDate(2024, 1, 1)},
+                                     {"FZGP_STA", 0},
+                                     {"FZGP_USR", "marko"}}));
+  open("Isprava_Edit", list("PS", 1), invoiceLine);
+  EXPECT_EQ(calls.size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GkEIs2Test, ::testing::ValuesIn(testProviders()), providerName);
