@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "benchsupport.h"
+#include "ledgerbench.h"
 #include "codes/sy_tmprs.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
@@ -30,30 +31,17 @@ TestCompanyDb* company(const std::string& provider) {
   static std::map<std::string, std::unique_ptr<TestCompanyDb>> made;
   auto& d = made[provider];
   if (d) return d.get();
-  if (provider == "MSSQL" && testPgParams().isEmpty()) return nullptr;
-  d = std::make_unique<TestCompanyDb>(provider);
-  d->company.CompanyGod = QStringLiteral("2024");
-  d->company.CompanyGodROd = d->company.CompanyROd = QStringLiteral("01.01.2024");
-  d->company.CompanyGodRDo = d->company.CompanyRDo = QStringLiteral("31.12.2024");
-  d->t.ctx.CheckTableExist = 1;
+  d = ledgerbench::Company(provider);
+  if (!d) return nullptr;
   const bool pg = d->isServer();
-  const auto from = [&](int last, const QString& select) {
-    return pg ? select + QStringLiteral(" FROM generate_series(0, %1) AS n(i)").arg(last)
-              : QStringLiteral(
-                    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
-                    "FROM n WHERE i < %1) ")
-                        .arg(last) +
-                    select + QStringLiteral(" FROM n");
+  const auto from = [pg](int last, const QString& select) {
+    return ledgerbench::Series(pg, last, select);
   };
-  const QString cast = pg ? QStringLiteral("(%1)::text") : QStringLiteral("CAST(%1 AS TEXT)");
+  const auto cast = [pg](const char* e) { return ledgerbench::AsText(pg, QLatin1String(e)); };
   const QString partner = QStringLiteral("CASE WHEN i < 20000 THEN '100' ELSE ") +
-                          cast.arg(QStringLiteral("1000 + i % 1000")) + QStringLiteral(" END");
+                          cast("1000 + i % 1000") + QStringLiteral(" END");
   const QVariant day = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
   const bool ok =
-      d->open() &&
-      std::all_of(std::begin({9, 101, 201, 202, 205, 208, 209, 210}),
-                  std::end({9, 101, 201, 202, 205, 208, 209, 210}),
-                  [&](int n) { return sy_table::TableByNumber(d->db, n, QString()); }) &&
       d->exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('TEM', "
                              "'Temeljnica', 1)")) &&
       d->exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('PS', "
@@ -64,7 +52,7 @@ TestCompanyDb* company(const std::string& provider) {
               {day}) &&
       d->exec(from(999999, QStringLiteral("SELECT 'TEM', i / 10, i % 10 + 1, ?, CASE WHEN i % 2 "
                                           "= 0 THEN 2 ELSE 4 END, '1200', ") +
-                               partner + QStringLiteral(", 'R' || ") + cast.arg("i / 2") +
+                               partner + QStringLiteral(", 'R' || ") + cast("i / 2") +
                                QStringLiteral(", ?, ?, 2, 'Stavka', CASE WHEN i % 2 = 0 THEN 100 "
                                               "ELSE 0 END, CASE WHEN i % 2 = 0 THEN 0 ELSE 40 "
                                               "END, 'marko'"))

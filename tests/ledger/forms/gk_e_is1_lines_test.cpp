@@ -19,15 +19,6 @@ using uitest::onModal;
 
 namespace {
 
-void keyIn(QWidget* form, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-  QWidget* f = QApplication::focusWidget();
-  if (!f || f->window() != form) {
-    uitest::showActive(form);
-    f = QApplication::focusWidget();
-  }
-  QTest::keyClick(f ? f : form, k, m);
-}
-
 QString text(Recordset& rs, const char* name) {
   return rs.Fields(QLatin1String(name)).Value().toString();
 }

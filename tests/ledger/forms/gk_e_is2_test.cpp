@@ -28,15 +28,6 @@ using uitest::onModal;
 
 namespace {
 
-void keyIn(QWidget* form, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-  QWidget* f = QApplication::focusWidget();
-  if (!f || f->window() != form) {
-    uitest::showActive(form);
-    f = QApplication::focusWidget();
-  }
-  QTest::keyClick(f ? f : form, k, m);
-}
-
 void typeInto(QLineEdit* box, const QString& text) {
   box->setFocus();
   box->selectAll();
@@ -131,6 +122,28 @@ class GkEIs2Test : public LedgerFormTest {
     f->TDBGrid1->setFocus();
     keyIn(f, k, m);
     EXPECT_TRUE(opened);
+  }
+  // A payment of issued invoices of partner 100.
+  static void customerPayment(gk_e_is2* e) {
+    e->cbox_fpgp_vpr->setCurrentIndex(4);
+    typeInto(e->tdbt_fpgp_kon, QStringLiteral("1200"));
+    typeInto(e->tdbt_fpgp_ans, QStringLiteral("100"));
+  }
+  // The entry's lines from the third on, each as its fields' texts.
+  static QStringList added(gk_e_is1* f, std::initializer_list<const char*> fields) {
+    QStringList out;
+    std::unique_ptr<Recordset> c = f->Lines().Clone();
+    for (c->MoveFirst(); !c->Eof(); c->MoveNext()) {
+      QStringList row;
+      for (const char* name : fields) {
+        const QVariant v = field(*c, name);
+        row << (v.userType() == qMetaTypeId<Currency>()
+                    ? QString::number(v.value<Currency>().toDouble())
+                    : v.toString().trimmed());
+      }
+      out << row.join(QLatin1Char(' '));
+    }
+    return out.mid(2);
   }
   // A line of kind 0 on 4000 with the debit typed, saved with PgDn.
   void otherLine(gk_e_is2* e, const char* debit) {
@@ -265,9 +278,7 @@ TEST_P(GkEIs2Test, OpenItemPickerFillsOneOrSeveralLines) {
             {"R-4", 10, QDate(2024, 3, 2)}});
   open("Isprava_Edit", list(), [this](gk_e_is1* f) {
     editor(f, Qt::Key_F9, [](gk_e_is2* e) {
-      e->cbox_fpgp_vpr->setCurrentIndex(4);
-      typeInto(e->tdbt_fpgp_kon, QStringLiteral("1200"));
-      typeInto(e->tdbt_fpgp_ans, QStringLiteral("100"));
+      customerPayment(e);
       e->tdbt_fpgp_rac->setFocus();
       onModal([](QWidget* w) {
         auto* p = qobject_cast<sy_brtra*>(w);
@@ -286,9 +297,7 @@ TEST_P(GkEIs2Test, OpenItemPickerFillsOneOrSeveralLines) {
     EXPECT_EQ(f->Lines().RecordCount(), 2);
 
     editor(f, Qt::Key_F9, [](gk_e_is2* e) {
-      e->cbox_fpgp_vpr->setCurrentIndex(4);
-      typeInto(e->tdbt_fpgp_kon, QStringLiteral("1200"));
-      typeInto(e->tdbt_fpgp_ans, QStringLiteral("100"));
+      customerPayment(e);
       e->tdbt_fpgp_rac->setFocus();
       onModal([](QWidget* w) {
         auto* p = qobject_cast<sy_brtra*>(w);
@@ -301,15 +310,8 @@ TEST_P(GkEIs2Test, OpenItemPickerFillsOneOrSeveralLines) {
       });
       keyIn(e, Qt::Key_Return);
     });
-    QStringList lines;
-    std::unique_ptr<Recordset> c = f->Lines().Clone();
-    for (c->MoveFirst(); !c->Eof(); c->MoveNext())
-      lines << QStringLiteral("%1 %2 %3 %4")
-                   .arg(field(*c, "FPGP_POZ").toInt())
-                   .arg(field(*c, "FPGP_VPR").toInt())
-                   .arg(field(*c, "FPGP_RAC").toString())
-                   .arg(field(*c, "FPGP_POT").toDouble());
-    EXPECT_EQ(lines.mid(2), (QStringList{"3 4 R-1 60", "4 4 R-3 20", "5 4 R-4 10"}));
+    EXPECT_EQ(added(f, {"FPGP_POZ", "FPGP_VPR", "FPGP_RAC", "FPGP_POT"}),
+              (QStringList{"3 4 R-1 60", "4 4 R-3 20", "5 4 R-4 10"}));
     EXPECT_EQ(f->tdbn_fzgp_pot->toDouble(), 190);
     EXPECT_TRUE(f->chkb_update->isChecked());
   });
@@ -323,9 +325,7 @@ TEST_P(GkEIs2Test, AutomaticClosingWritesTheLinesByAge) {
             {"R-3", 20, QDate(2024, 3, 1)}});
   open("Isprava_Edit", list(), [this](gk_e_is1* f) {
     const auto payment = [](gk_e_is2* e) {
-      e->cbox_fpgp_vpr->setCurrentIndex(4);
-      typeInto(e->tdbt_fpgp_kon, QStringLiteral("1200"));
-      typeInto(e->tdbt_fpgp_ans, QStringLiteral("100"));
+      customerPayment(e);
       EXPECT_TRUE(e->cmdb_azr->isEnabled());
     };
     editor(f, Qt::Key_F9, [&](gk_e_is2* e) {
@@ -356,15 +356,8 @@ TEST_P(GkEIs2Test, AutomaticClosingWritesTheLinesByAge) {
       });
       e->cmdb_azr->click();
     });
-    QStringList lines;
-    std::unique_ptr<Recordset> c = f->Lines().Clone();
-    for (c->MoveFirst(); !c->Eof(); c->MoveNext())
-      lines << QStringLiteral("%1 %2 %3 %4")
-                   .arg(field(*c, "FPGP_POZ").toInt())
-                   .arg(field(*c, "FPGP_RAC").toString())
-                   .arg(field(*c, "FPGP_POT").toDouble())
-                   .arg(field(*c, "FPGP_TXT").toString());
-    EXPECT_EQ(lines.mid(2), (QStringList{"3 R-1 60 Izvod 5", "4 R-2 15 Izvod 5"}));
+    EXPECT_EQ(added(f, {"FPGP_POZ", "FPGP_RAC", "FPGP_POT", "FPGP_TXT"}),
+              (QStringList{"3 R-1 60 Izvod 5", "4 R-2 15 Izvod 5"}));
     EXPECT_EQ(f->tdbn_fzgp_pot->toDouble(), 175);
   });
 }
