@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "benchsupport.h"
-#include "ledgerbench.h"
 #include "codes/sy_tmprs.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/journallines.h"
 #include "ledger/documents/openitems.h"
+#include "ledgerbench.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "support/testcontext.h"

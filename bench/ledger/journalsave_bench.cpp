@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "benchsupport.h"
-#include "ledgerbench.h"
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/journalsave.h"
+#include "ledgerbench.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "support/testcontext.h"
@@ -40,8 +40,7 @@ TestCompanyDb* company(const std::string& provider) {
       d->exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('TEM', "
                              "'Temeljnica', 1)")) &&
       d->exec(from(999999, QStringLiteral("SELECT 'ULZ', i / 10, i % 10 + 1, ?, 1, '1200', ") +
-                               cast("i % 1000") + QStringLiteral(", 'R' || ") +
-                               cast("i / 10") +
+                               cast("i % 1000") + QStringLiteral(", 'R' || ") + cast("i / 10") +
                                QStringLiteral(", 2, 'Stavka', 12.5, 0, 'marko'"))
                   .prepend(QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, FPGP_POZ, "
                                           "FPGP_DAT, FPGP_VPR, FPGP_KON, FPGP_ANS, FPGP_RAC, "
@@ -51,15 +50,15 @@ TestCompanyDb* company(const std::string& provider) {
                   .prepend(QStringLiteral("INSERT INTO FZGP2024 (FZGP_ISP, FZGP_RBR, FZGP_DAT, "
                                           "FZGP_TXT, FZGP_DUG, FZGP_POT) ")),
               {day}) &&
-      d->exec(from(99999, QStringLiteral("SELECT 1, 'ULZ', i, 1, ") + cast("i % 1000") +
-                              QStringLiteral(", 'R' || ") + cast("i") +
-                              QStringLiteral(", 'ULZ/' || ") + cast("i") +
-                              QStringLiteral(" || '/1', 0, ?, 'Partner', '', 0, ?, ?, 0"))
-                  .prepend(QStringLiteral("INSERT INTO PDVK2024 (PDVK_X, PDVK_TISP, PDVK_TRBR, "
-                                          "PDVK_TPOZ, PDVK_PAR, PDVK_RAC, PDVK_FIN, PDVK_Y, "
-                                          "PDVK_DAT, PDVK_NPAR, PDVK_BPAR, PDVK_ORAC, PDVK_DRAC, "
-                                          "PDVK_VRAC, PDVK_2PDVOBR) ")),
-              {day, day, day});
+      d->exec(
+          from(99999, QStringLiteral("SELECT 1, 'ULZ', i, 1, ") + cast("i % 1000") +
+                          QStringLiteral(", 'R' || ") + cast("i") + QStringLiteral(", 'ULZ/' || ") +
+                          cast("i") + QStringLiteral(" || '/1', 0, ?, 'Partner', '', 0, ?, ?, 0"))
+              .prepend(QStringLiteral("INSERT INTO PDVK2024 (PDVK_X, PDVK_TISP, PDVK_TRBR, "
+                                      "PDVK_TPOZ, PDVK_PAR, PDVK_RAC, PDVK_FIN, PDVK_Y, "
+                                      "PDVK_DAT, PDVK_NPAR, PDVK_BPAR, PDVK_ORAC, PDVK_DRAC, "
+                                      "PDVK_VRAC, PDVK_2PDVOBR) ")),
+          {day, day, day});
   if (!ok || (pg && !d->exec(QStringLiteral("ANALYZE")))) {
     std::fprintf(stderr, "the company could not be built\n");
     d.reset();

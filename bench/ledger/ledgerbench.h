@@ -32,8 +32,9 @@ inline std::unique_ptr<TestCompanyDb> Company(const std::string& provider) {
 // The select run once for each i from 0 to last, as the engine makes a series of numbers.
 inline QString Series(bool pg, int last, const QString& select) {
   return pg ? select + QStringLiteral(" FROM generate_series(0, %1) AS n(i)").arg(last)
-            : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
-                             "FROM n WHERE i < %1) ")
+            : QStringLiteral(
+                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                  "FROM n WHERE i < %1) ")
                       .arg(last) +
                   select + QStringLiteral(" FROM n");
 }
