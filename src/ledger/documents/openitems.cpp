@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "codes/sy_tmprs.h"
 #include "company/currencyvalue.h"
@@ -125,7 +126,7 @@ void addAmounts(Item& i, const Line& l) {
 
 // Debit against credit; the foreign amounts go to the side the home amounts chose. rounded:
 // the sides compared to the cent (first netting) or as stored (after grouping).
-void net(QVector<Item>& items, bool rounded, bool foreignAccount) {
+void net(std::vector<Item>& items, bool rounded, bool foreignAccount) {
   for (Item& i : items) {
     if (i.gone) continue;
     const qint64 d = rounded ? absCents(i.dug) : std::llabs(i.dug.raw());
@@ -150,14 +151,14 @@ void net(QVector<Item>& items, bool rounded, bool foreignAccount) {
   }
 }
 
-void dropGone(QVector<Item>& items) {
+void dropGone(std::vector<Item>& items) {
   items.erase(std::remove_if(items.begin(), items.end(), [](const Item& i) { return i.gone; }),
               items.end());
 }
 
 bool readLines(DbConnection& c, const QString& table, const QString& partner,
                const QString& account, const QDate* toDate, const QString& invoiceFilter,
-               const QString& salesmanFilter, QVector<Line>* out, QString* why) {
+               const QString& salesmanFilter, std::vector<Line>* out, QString* why) {
   QString where = QStringLiteral("FPGP_KON = ? AND FPGP_ANS = ?");
   QVariantList params{account.trimmed(), partner.trimmed()};
   if (!invoiceFilter.trimmed().isEmpty()) {
@@ -185,7 +186,7 @@ bool readLines(DbConnection& c, const QString& table, const QString& partner,
 // The editor's lines of the partner (the entry's kind and number are the header's, not theirs) on
 // the account (and of the invoice when filtered).
 bool editorLines(Recordset& rs, const QString& partner, const QString& account,
-                 const QString& invoiceFilter, QVector<Line>* out) {
+                 const QString& invoiceFilter, std::vector<Line>* out) {
   std::unique_ptr<Recordset> r = rs.Clone(RsLock::ReadOnly);
   if (!r) return false;
   if (r->RecordCount() == 0) return true;
@@ -246,10 +247,10 @@ int yyyymmdd(const QDate& d) {
   return d.year() * 10000 + d.month() * 100 + d.day();
 }
 
-bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const QString& account,
-           const QDate& toDate, const QString& invoiceFilter, const QString& salesmanFilter,
-           int itemsMode, int kindsMode, int previousYearMode, const QString& entryKind,
-           double entryNumber, Recordset* rsEntryLines, QString* why) {
+bool build(DbConnection& c, std::vector<Item>& items, const QString& partner,
+           const QString& account, const QDate& toDate, const QString& invoiceFilter,
+           const QString& salesmanFilter, int itemsMode, int kindsMode, int previousYearMode,
+           const QString& entryKind, double entryNumber, Recordset* rsEntryLines, QString* why) {
   const QString current = tradedb::yearTable("FPGP");
   if (current.isEmpty()) return fail(why, QStringLiteral("Poslovna godina nije zadana."));
   bool previous = false;
@@ -258,7 +259,7 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   if (!foreignCurrencyAccount(c, account, &foreign, why)) return false;
   const bool convert = previous && sy_util::IsGodinaUvodjenjaEura();
 
-  QVector<Line> last, now, editor;
+  std::vector<Line> last, now, editor;
   if (previous && !readLines(c, tradedb::yearTable("FPGP", -1), partner, account, nullptr,
                              invoiceFilter, salesmanFilter, &last, why))
     return false;
@@ -278,7 +279,7 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   // letter case aside.
   QHash<QString, int> byRac;
   // At most one item per line: no item is moved while the lines are read in.
-  const qsizetype most = last.size() + now.size() + editor.size();
+  const size_t most = last.size() + now.size() + editor.size();
   items.reserve(items.size() + most);
   byRac.reserve(most);
   auto find = [&](const QString& rac) { return byRac.value(rac.trimmed().toUpper(), -1); };
@@ -291,7 +292,7 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   auto ownEntry = [&](const Line& l) {
     return editing && tradedb::sameCode(l.isp, entryKind) && l.rbr == entry;
   };
-  auto documents = [&](const QVector<Line>& lines, bool skipOwn) {
+  auto documents = [&](const std::vector<Line>& lines, bool skipOwn) {
     for (const Line& l : lines) {
       if (isPayment(l.vpr) || (skipOwn && ownEntry(l))) continue;
       const int at = find(l.rac);
@@ -305,7 +306,7 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
       i->dirac = i->dirac + l.ddug + l.dpot;
     }
   };
-  auto payments = [&](const QVector<Line>& lines, bool skipOwn) {
+  auto payments = [&](const std::vector<Line>& lines, bool skipOwn) {
     for (const Line& l : lines) {
       if (!isPayment(l.vpr) || (skipOwn && ownEntry(l))) continue;
       const int at = find(l.rac);
@@ -371,8 +372,8 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
       if (a.vpr != b.vpr) return a.vpr < b.vpr;
       return a.dat > b.dat;
     });
-    for (int k = 0; k < items.size();) {
-      int e = k + 1;
+    for (size_t k = 0; k < items.size();) {
+      size_t e = k + 1;
       while (!items[k].rtv.isEmpty() && e < items.size() && items[e].rtv == items[k].rtv) {
         Item& head = items[k];
         const Item& o = items[e];
@@ -395,14 +396,14 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   // not exceed its own open amount.
   if (grouped && std::any_of(items.cbegin(), items.cend(),
                              [](const Item& i) { return i.rtv.contains(QLatin1Char(';')); })) {
-    const QVector<Item> before = items;
-    for (int x = 0; x < items.size(); ++x) {
+    const std::vector<Item> before = items;
+    for (size_t x = 0; x < items.size(); ++x) {
       if (!before[x].rtv.contains(QLatin1Char(';'))) continue;
       const double limit = std::fabs((before[x].dug - before[x].pot).toDouble());
       const double limitForeign = std::fabs((before[x].ddug - before[x].dpot).toDouble());
       Currency sd, sp, sfd, sfp;
       for (const QString& ref : before[x].rtv.split(QLatin1Char(';'))) {
-        for (int y = 0; y < items.size(); ++y) {
+        for (size_t y = 0; y < items.size(); ++y) {
           if (y == x || items[y].rtv != ref) continue;
           Item& o = items[y];
           if (std::fabs(((sd + o.dug) - (sp + o.pot)).toDouble()) <= limit &&
@@ -443,7 +444,7 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   return true;
 }
 
-bool write(Recordset& rs, const QVector<Item>& items, QString* why) {
+bool write(Recordset& rs, const std::vector<Item>& items, QString* why) {
   static const char* const kNames[] = {
       "FOST_ISP",  "FOST_RBR",  "FOST_POZ",   "FOST_DAT",   "FOST_VPR",  "FOST_KON",  "FOST_ANS",
       "FOST_RTV",  "FOST_RAC",  "FOST_DVO",   "FOST_VAL",   "FOST_KOM",  "FOST_MJT",  "FOST_TXT",
@@ -550,7 +551,7 @@ bool OtvoreneStavke1(DbConnection& c, Recordset& rsItems, const QString& partner
                      const QString& salesmanFilter, int itemsMode, int kindsMode,
                      int previousYearMode, const QString& entryKind, double entryNumber,
                      Recordset* rsEntryLines, QString* why) {
-  QVector<Item> items;
+  std::vector<Item> items;
   QString error;
   const bool ok =
       build(c, items, partner, account, toDate, invoiceFilter, salesmanFilter, itemsMode, kindsMode,
