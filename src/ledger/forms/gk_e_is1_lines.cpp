@@ -238,7 +238,12 @@ void gk_e_is1::lineMenu(const QString& key) {
 void gk_e_is1::keyPressEvent(QKeyEvent* e) {
   const int code = sy_keys::KeyCode(e->key(), e->modifiers());
   const int shift = sy_keys::ShiftState(e->modifiers());
-  if (shift == 0 && code == sy_keys::F2) return Stavka_Clone();
+  // F2 in a header field is that field's lookup; elsewhere it clones the selected line.
+  if (shift == 0 && code == sy_keys::F2) {
+    for (QWidget* c : CtrlArray)
+      if (c && c == focusWidget() && c != cmdb_poz_add) return DocHeaderForm::keyPressEvent(e);
+    return Stavka_Clone();
+  }
   if (shift == 0 && code == sy_keys::F3) return cmdb_poz_pdv_Click();
   if (shift == 0 && code == sy_keys::F6) return cmdb_poz_kpi_Click();
   if (shift == sy_keys::ShiftMask && code == sy_keys::F3) return Pdvk_Obrisi();
