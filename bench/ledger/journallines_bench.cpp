@@ -29,45 +29,32 @@ namespace {
 // rest spread over 1,000 other partners; built once per engine.
 TestCompanyDb* company(const std::string& provider) {
   static std::map<std::string, std::unique_ptr<TestCompanyDb>> made;
-  auto& d = made[provider];
-  if (d) return d.get();
-  d = ledgerbench::Company(provider);
-  if (!d) return nullptr;
-  const bool pg = d->isServer();
-  const auto from = [pg](int last, const QString& select) {
-    return ledgerbench::Series(pg, last, select);
-  };
-  const auto cast = [pg](const char* e) { return ledgerbench::AsText(pg, QLatin1String(e)); };
-  const QString partner = QStringLiteral("CASE WHEN i < 20000 THEN '100' ELSE ") +
-                          cast("1000 + i % 1000") + QStringLiteral(" END");
-  const QVariant day = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
-  const bool ok =
-      d->exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('TEM', "
-                             "'Temeljnica', 1)")) &&
-      d->exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('PS', "
-                             "'Početno stanje', 0)")) &&
-      d->exec(QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, FPGP_POZ, FPGP_DAT, "
-                             "FPGP_VPR, FPGP_KON, FPGP_DUG, FPGP_POT) VALUES ('PS', 1, 1, ?, 0, "
-                             "'4000', 0, 0)"),
-              {day}) &&
-      d->exec(from(999999, QStringLiteral("SELECT 'TEM', i / 10, i % 10 + 1, ?, CASE WHEN i % 2 "
-                                          "= 0 THEN 2 ELSE 4 END, '1200', ") +
-                               partner + QStringLiteral(", 'R' || ") + cast("i / 2") +
-                               QStringLiteral(", ?, ?, 2, 'Stavka', CASE WHEN i % 2 = 0 THEN 100 "
-                                              "ELSE 0 END, CASE WHEN i % 2 = 0 THEN 0 ELSE 40 "
-                                              "END, 'marko'"))
-                  .prepend(QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, FPGP_POZ, "
-                                          "FPGP_DAT, FPGP_VPR, FPGP_KON, FPGP_ANS, FPGP_RAC, "
-                                          "FPGP_DVO, FPGP_VAL, FPGP_VPL, FPGP_TXT, FPGP_DUG, "
-                                          "FPGP_POT, FPGP_USR) ")),
-              {day, day, day});
-  if (!ok || (pg && !d->exec(QStringLiteral("ANALYZE")))) {
-    std::fprintf(stderr, "the company could not be built\n");
-    d.reset();
-    return nullptr;
-  }
-  d->t.ctx.CheckTableExist = 0;
-  return d.get();
+  return ledgerbench::Built(made, provider, [](TestCompanyDb& d, const ledgerbench::Sql& sql) {
+    const QString partner = QStringLiteral("CASE WHEN i < 20000 THEN '100' ELSE ") +
+                            sql.Text("1000 + i % 1000") + QStringLiteral(" END");
+    const QVariant day = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+    return d.exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('TEM', "
+                                 "'Temeljnica', 1)")) &&
+           d.exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('PS', "
+                                 "'Početno stanje', 0)")) &&
+           d.exec(
+               QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, FPGP_POZ, FPGP_DAT, "
+                              "FPGP_VPR, FPGP_KON, FPGP_DUG, FPGP_POT) VALUES ('PS', 1, 1, ?, 0, "
+                              "'4000', 0, 0)"),
+               {day}) &&
+           d.exec(sql.Series(999999,
+                             QStringLiteral("SELECT 'TEM', i / 10, i % 10 + 1, ?, CASE WHEN i % 2 "
+                                            "= 0 THEN 2 ELSE 4 END, '1200', ") +
+                                 partner + QStringLiteral(", 'R' || ") + sql.Text("i / 2") +
+                                 QStringLiteral(", ?, ?, 2, 'Stavka', CASE WHEN i % 2 = 0 THEN 100 "
+                                                "ELSE 0 END, CASE WHEN i % 2 = 0 THEN 0 ELSE 40 "
+                                                "END, 'marko'"))
+                      .prepend(QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, FPGP_POZ, "
+                                              "FPGP_DAT, FPGP_VPR, FPGP_KON, FPGP_ANS, FPGP_RAC, "
+                                              "FPGP_DVO, FPGP_VAL, FPGP_VPL, FPGP_TXT, FPGP_DUG, "
+                                              "FPGP_POT, FPGP_USR) ")),
+                  {day, day, day});
+  });
 }
 
 void openItems(benchmark::State& state, const std::string& provider) {

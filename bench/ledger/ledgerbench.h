@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,19 +32,42 @@ inline std::unique_ptr<TestCompanyDb> Company(const std::string& provider) {
   return d;
 }
 
-// The select run once for each i from 0 to last, as the engine makes a series of numbers.
-inline QString Series(bool pg, int last, const QString& select) {
-  return pg ? select + QStringLiteral(" FROM generate_series(0, %1) AS n(i)").arg(last)
-            : QStringLiteral(
-                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
-                  "FROM n WHERE i < %1) ")
-                      .arg(last) +
-                  select + QStringLiteral(" FROM n");
-}
+// The few statements that fill a year differently on the two engines.
+struct Sql {
+  bool pg = false;
+  // The select run once for each i from 0 to last, as the engine makes a series of numbers.
+  QString Series(int last, const QString& select) const {
+    return pg ? select + QStringLiteral(" FROM generate_series(0, %1) AS n(i)").arg(last)
+              : QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                    "FROM n WHERE i < %1) ")
+                        .arg(last) +
+                    select + QStringLiteral(" FROM n");
+  }
+  // An expression as text.
+  QString Text(const char* expression) const {
+    return (pg ? QStringLiteral("(%1)::text") : QStringLiteral("CAST(%1 AS TEXT)"))
+        .arg(QLatin1String(expression));
+  }
+};
 
-// An expression as text in the engine's SQL.
-inline QString AsText(bool pg, const QString& expression) {
-  return (pg ? QStringLiteral("(%1)::text") : QStringLiteral("CAST(%1 AS TEXT)")).arg(expression);
+// The engine's company from made, built and filled the first time it is asked for; none when
+// the engine is not there or the year cannot be filled.
+using Fill = std::function<bool(TestCompanyDb& d, const Sql& sql)>;
+inline TestCompanyDb* Built(std::map<std::string, std::unique_ptr<TestCompanyDb>>& made,
+                            const std::string& provider, const Fill& fill) {
+  auto& d = made[provider];
+  if (d) return d.get();
+  d = Company(provider);
+  if (!d) return nullptr;
+  const Sql sql{d->isServer()};
+  if (!fill(*d, sql) || (sql.pg && !d->exec(QStringLiteral("ANALYZE")))) {
+    std::fprintf(stderr, "the company could not be built\n");
+    d.reset();
+    return nullptr;
+  }
+  d->t.ctx.CheckTableExist = 0;
+  return d.get();
 }
 
 }  // namespace ledgerbench
