@@ -91,9 +91,10 @@ TEST_P(PartnerStatus, BalancesTakeThePreviousYearWithoutAnOpeningBalance) {
   EXPECT_EQ(
       rows(*t902,
            {"T902_KON", "T902_RAC", "T902_DVO", "T902_VAL", "T902_DUG", "T902_POT", "T902_PRE"}),
-      (QStringList{"1200|R1|05.01.2023||60.00|0.00|0",
-                   "1200|R2|05.01.2024|01.02.2024|30.00|0.00|29", "1200|UKUPNO:|||90.00|0.00|0",
-                   "2200|U1|05.01.2023||0.00|50.00|0", "2200|UKUPNO:|||0.00|50.00|0"}));
+      // R2 is a line of kind 0, not an invoice: the open-items builder counts no days past due.
+      (QStringList{"1200|R1|05.01.2023||60.00|0.00|0", "1200|R2|05.01.2024|01.02.2024|30.00|0.00|0",
+                   "1200|UKUPNO:|||90.00|0.00|0", "2200|U1|05.01.2023||0.00|50.00|0",
+                   "2200|UKUPNO:|||0.00|50.00|0"}));
 }
 
 TEST_P(PartnerStatus, AnOpeningBalanceLeavesThePreviousYearOut) {

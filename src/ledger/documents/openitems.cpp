@@ -4,7 +4,9 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "codes/sy_tmprs.h"
 #include "company/currencyvalue.h"
@@ -124,7 +126,7 @@ void addAmounts(Item& i, const Line& l) {
 
 // Debit against credit; the foreign amounts go to the side the home amounts chose. rounded:
 // the sides compared to the cent (first netting) or as stored (after grouping).
-void net(QVector<Item>& items, bool rounded, bool foreignAccount) {
+void net(std::vector<Item>& items, bool rounded, bool foreignAccount) {
   for (Item& i : items) {
     if (i.gone) continue;
     const qint64 d = rounded ? absCents(i.dug) : std::llabs(i.dug.raw());
@@ -149,14 +151,14 @@ void net(QVector<Item>& items, bool rounded, bool foreignAccount) {
   }
 }
 
-void dropGone(QVector<Item>& items) {
+void dropGone(std::vector<Item>& items) {
   items.erase(std::remove_if(items.begin(), items.end(), [](const Item& i) { return i.gone; }),
               items.end());
 }
 
 bool readLines(DbConnection& c, const QString& table, const QString& partner,
                const QString& account, const QDate* toDate, const QString& invoiceFilter,
-               const QString& salesmanFilter, QVector<Line>* out, QString* why) {
+               const QString& salesmanFilter, std::vector<Line>* out, QString* why) {
   QString where = QStringLiteral("FPGP_KON = ? AND FPGP_ANS = ?");
   QVariantList params{account.trimmed(), partner.trimmed()};
   if (!invoiceFilter.trimmed().isEmpty()) {
@@ -184,7 +186,7 @@ bool readLines(DbConnection& c, const QString& table, const QString& partner,
 // The editor's lines of the partner (the entry's kind and number are the header's, not theirs) on
 // the account (and of the invoice when filtered).
 bool editorLines(Recordset& rs, const QString& partner, const QString& account,
-                 const QString& invoiceFilter, QVector<Line>* out) {
+                 const QString& invoiceFilter, std::vector<Line>* out) {
   std::unique_ptr<Recordset> r = rs.Clone(RsLock::ReadOnly);
   if (!r) return false;
   if (r->RecordCount() == 0) return true;
@@ -221,8 +223,9 @@ bool foreignCurrencyAccount(DbConnection& c, const QString& account, bool* forei
 
 bool openingBalance(DbConnection& c, const QString& fpgp, bool* found, QString* why) {
   DbResult r;
-  if (!c.query(QStringLiteral("SELECT COUNT(*) FROM %1 INNER JOIN FISP ON FISP_SIF = FPGP_ISP "
-                              "WHERE FISP_TIP = 0")
+  // Looked up by the kind's index and stopped at the first line: the year may hold millions.
+  if (!c.query(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM %1 WHERE FPGP_ISP IN "
+                              "(SELECT FISP_SIF FROM FISP WHERE FISP_TIP = 0)) THEN 1 ELSE 0 END")
                    .arg(fpgp),
                {}, r))
     return fail(why, c.lastError());
@@ -244,10 +247,10 @@ int yyyymmdd(const QDate& d) {
   return d.year() * 10000 + d.month() * 100 + d.day();
 }
 
-bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const QString& account,
-           const QDate& toDate, const QString& invoiceFilter, const QString& salesmanFilter,
-           int itemsMode, int kindsMode, int previousYearMode, const QString& entryKind,
-           double entryNumber, Recordset* rsEntryLines, QString* why) {
+bool build(DbConnection& c, std::vector<Item>& items, const QString& partner,
+           const QString& account, const QDate& toDate, const QString& invoiceFilter,
+           const QString& salesmanFilter, int itemsMode, int kindsMode, int previousYearMode,
+           const QString& entryKind, double entryNumber, Recordset* rsEntryLines, QString* why) {
   const QString current = tradedb::yearTable("FPGP");
   if (current.isEmpty()) return fail(why, QStringLiteral("Poslovna godina nije zadana."));
   bool previous = false;
@@ -256,7 +259,7 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   if (!foreignCurrencyAccount(c, account, &foreign, why)) return false;
   const bool convert = previous && sy_util::IsGodinaUvodjenjaEura();
 
-  QVector<Line> last, now, editor;
+  std::vector<Line> last, now, editor;
   if (previous && !readLines(c, tradedb::yearTable("FPGP", -1), partner, account, nullptr,
                              invoiceFilter, salesmanFilter, &last, why))
     return false;
@@ -275,6 +278,10 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   // Items are found by their invoice number as the database compares it: trailing blanks and
   // letter case aside.
   QHash<QString, int> byRac;
+  // At most one item per line: no item is moved while the lines are read in.
+  const size_t most = last.size() + now.size() + editor.size();
+  items.reserve(items.size() + most);
+  byRac.reserve(most);
   auto find = [&](const QString& rac) { return byRac.value(rac.trimmed().toUpper(), -1); };
   auto open = [&](const Line& l) {
     byRac.insert(l.rac.trimmed().toUpper(), int(items.size()));
@@ -285,7 +292,7 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   auto ownEntry = [&](const Line& l) {
     return editing && tradedb::sameCode(l.isp, entryKind) && l.rbr == entry;
   };
-  auto documents = [&](const QVector<Line>& lines, bool skipOwn) {
+  auto documents = [&](const std::vector<Line>& lines, bool skipOwn) {
     for (const Line& l : lines) {
       if (isPayment(l.vpr) || (skipOwn && ownEntry(l))) continue;
       const int at = find(l.rac);
@@ -299,7 +306,7 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
       i->dirac = i->dirac + l.ddug + l.dpot;
     }
   };
-  auto payments = [&](const QVector<Line>& lines, bool skipOwn) {
+  auto payments = [&](const std::vector<Line>& lines, bool skipOwn) {
     for (const Line& l : lines) {
       if (!isPayment(l.vpr) || (skipOwn && ownEntry(l))) continue;
       const int at = find(l.rac);
@@ -365,8 +372,8 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
       if (a.vpr != b.vpr) return a.vpr < b.vpr;
       return a.dat > b.dat;
     });
-    for (int k = 0; k < items.size();) {
-      int e = k + 1;
+    for (size_t k = 0; k < items.size();) {
+      size_t e = k + 1;
       while (!items[k].rtv.isEmpty() && e < items.size() && items[e].rtv == items[k].rtv) {
         Item& head = items[k];
         const Item& o = items[e];
@@ -389,14 +396,14 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   // not exceed its own open amount.
   if (grouped && std::any_of(items.cbegin(), items.cend(),
                              [](const Item& i) { return i.rtv.contains(QLatin1Char(';')); })) {
-    const QVector<Item> before = items;
-    for (int x = 0; x < items.size(); ++x) {
+    const std::vector<Item> before = items;
+    for (size_t x = 0; x < items.size(); ++x) {
       if (!before[x].rtv.contains(QLatin1Char(';'))) continue;
       const double limit = std::fabs((before[x].dug - before[x].pot).toDouble());
       const double limitForeign = std::fabs((before[x].ddug - before[x].dpot).toDouble());
       Currency sd, sp, sfd, sfp;
       for (const QString& ref : before[x].rtv.split(QLatin1Char(';'))) {
-        for (int y = 0; y < items.size(); ++y) {
+        for (size_t y = 0; y < items.size(); ++y) {
           if (y == x || items[y].rtv != ref) continue;
           Item& o = items[y];
           if (std::fabs(((sd + o.dug) - (sp + o.pot)).toDouble()) <= limit &&
@@ -437,42 +444,58 @@ bool build(DbConnection& c, QVector<Item>& items, const QString& partner, const 
   return true;
 }
 
-bool write(Recordset& rs, const QVector<Item>& items, QString* why) {
+bool write(Recordset& rs, const std::vector<Item>& items, QString* why) {
+  static const char* const kNames[] = {
+      "FOST_ISP",  "FOST_RBR",  "FOST_POZ",   "FOST_DAT",   "FOST_VPR",  "FOST_KON",  "FOST_ANS",
+      "FOST_RTV",  "FOST_RAC",  "FOST_DVO",   "FOST_VAL",   "FOST_KOM",  "FOST_MJT",  "FOST_TXT",
+      "FOST_DUG",  "FOST_POT",  "FOST_DDUG",  "FOST_DPOT",  "FOST_DVAL", "FOST_DTEC", "FOST_IRAC",
+      "FOST_IPLA", "FOST_DPLA", "FOST_DIRAC", "FOST_DIPLA", "FOST_PDV",  "FOST_PRE",  "FOST_USR"};
+  constexpr int kCount = int(std::size(kNames));
+  // The fields are found once: a partner may have tens of thousands of items.
+  int at[kCount];
+  for (int n = 0; n < kCount; ++n) {
+    at[n] = rs.FieldIndex(QLatin1String(kNames[n]));
+    if (at[n] < 0) return fail(why, QStringLiteral("%1: no field").arg(QLatin1String(kNames[n])));
+  }
+  QVector<QPair<int, QVariant>> others;
+  for (int f = 0; f < rs.FieldCount(); ++f)
+    if (std::find(std::begin(at), std::end(at), f) == std::end(at) &&
+        rs.FieldName(f).compare(QLatin1String("AUTOID"), Qt::CaseInsensitive) != 0)
+      others.append({f, sy_util::TypeDefaultValue(rs.Fields(f).Type())});
   for (const Item& i : items) {
     if (!rs.AddNew()) return fail(why, QStringLiteral("AddNew: ") + rs.LastError());
-    sy_util::RsSetDefaults(rs);
-    const QVector<QPair<const char*, QVariant>> values = {
-        {"FOST_ISP", i.isp},
-        {"FOST_RBR", i.rbr},
-        {"FOST_POZ", i.poz},
-        {"FOST_DAT", stamp(i.dat)},
-        {"FOST_VPR", i.vpr},
-        {"FOST_KON", i.kon},
-        {"FOST_ANS", i.ans},
-        {"FOST_RTV", i.rtv},
-        {"FOST_RAC", i.rac},
-        {"FOST_DVO", stamp(i.dvo)},
-        {"FOST_VAL", stamp(i.val)},
-        {"FOST_KOM", i.kom},
-        {"FOST_MJT", i.mjt},
-        {"FOST_TXT", i.txt},
-        {"FOST_DUG", QVariant::fromValue(i.dug)},
-        {"FOST_POT", QVariant::fromValue(i.pot)},
-        {"FOST_DDUG", QVariant::fromValue(i.ddug)},
-        {"FOST_DPOT", QVariant::fromValue(i.dpot)},
-        {"FOST_DVAL", i.dval},
-        {"FOST_DTEC", i.dtec},
-        {"FOST_IRAC", QVariant::fromValue(i.irac)},
-        {"FOST_IPLA", QVariant::fromValue(i.ipla)},
-        {"FOST_DPLA", stamp(i.dpla)},
-        {"FOST_DIRAC", QVariant::fromValue(i.dirac)},
-        {"FOST_DIPLA", QVariant::fromValue(i.dipla)},
-        {"FOST_PDV", i.pdv},
-        {"FOST_PRE", i.pre},
-        {"FOST_USR", i.usr}};
-    for (const auto& [name, value] : values)
-      if (!rs.Fields(QString::fromLatin1(name)).SetValue(value))
-        return fail(why, QStringLiteral("%1: %2").arg(QLatin1String(name), rs.LastError()));
+    for (const auto& [f, value] : others) rs.Fields(f).SetValue(value);
+    const QVariant values[kCount] = {i.isp,
+                                     i.rbr,
+                                     i.poz,
+                                     stamp(i.dat),
+                                     i.vpr,
+                                     i.kon,
+                                     i.ans,
+                                     i.rtv,
+                                     i.rac,
+                                     stamp(i.dvo),
+                                     stamp(i.val),
+                                     i.kom,
+                                     i.mjt,
+                                     i.txt,
+                                     QVariant::fromValue(i.dug),
+                                     QVariant::fromValue(i.pot),
+                                     QVariant::fromValue(i.ddug),
+                                     QVariant::fromValue(i.dpot),
+                                     i.dval,
+                                     i.dtec,
+                                     QVariant::fromValue(i.irac),
+                                     QVariant::fromValue(i.ipla),
+                                     stamp(i.dpla),
+                                     QVariant::fromValue(i.dirac),
+                                     QVariant::fromValue(i.dipla),
+                                     i.pdv,
+                                     i.pre,
+                                     i.usr};
+    for (int n = 0; n < kCount; ++n)
+      if (!rs.Fields(at[n]).SetValue(values[n]))
+        return fail(why, QStringLiteral("%1: %2").arg(QLatin1String(kNames[n]), rs.LastError()));
     if (!rs.Update()) return fail(why, QStringLiteral("Update: ") + rs.LastError());
   }
   if (rs.RecordCount() > 0) rs.MoveFirst();
@@ -528,7 +551,7 @@ bool OtvoreneStavke1(DbConnection& c, Recordset& rsItems, const QString& partner
                      const QString& salesmanFilter, int itemsMode, int kindsMode,
                      int previousYearMode, const QString& entryKind, double entryNumber,
                      Recordset* rsEntryLines, QString* why) {
-  QVector<Item> items;
+  std::vector<Item> items;
   QString error;
   const bool ok =
       build(c, items, partner, account, toDate, invoiceFilter, salesmanFilter, itemsMode, kindsMode,

@@ -16,6 +16,7 @@
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/forms/dregpanel.h"
 #include "ledger/documents/journalheader.h"
+#include "ledger/forms/gk_e_is2.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -129,6 +130,7 @@ gk_e_is1::gk_e_is1(QWidget* parent)
   if (!dreg_) dreg_ = std::make_unique<Recordset>();
   Prilozi->Bind(dreg_.get(), QStringLiteral("FZGP"), [this] { return dregId(); });
   gridColumns();
+  connectLineCommands();
   sy_util::FormSize(this, 11600, 7000, 1);
   sy_util::FormTopRight(this);
   sy_cont::FormStyle(this);
@@ -170,6 +172,7 @@ void gk_e_is1::Isprava_Clone(Recordset& prsFZGP, Recordset*) {
   f.tdbn_fzgp_rbr->setValue(f.sljedeciBroj({}, f.kind()));
   f.tdbd_fzgp_dat->setValue(todayInYear());
   f.finishOpen(true);
+  f.lineButtons();
   f.popUpMenu();
   f.run(QStringLiteral("Kloniranje isprave..."));
 }
@@ -206,7 +209,7 @@ void gk_e_is1::open(int mode, Recordset& header, const QString& listFilter) {
   finishOpen(false);
   popUpMenu();
   const bool view = mode == View;
-  for (QPushButton* b : {cmdb_poz_copy, cmdb_poz_pdv, cmdb_poz_kpi}) b->setEnabled(!view);
+  lineButtons();
   Toolbar1->actions().value(0)->setEnabled(!view);
 }
 
@@ -257,7 +260,10 @@ void gk_e_is1::firstActivation() {
 }
 
 bool gk_e_is1::Stavka_Otvori(int how) {
-  // The line editor is its own form; until it is there a line command changes nothing.
-  Q_UNUSED(how);
-  return false;
+  gk_e_is2 editor(this);
+  const bool written = how == 0   ? editor.Stavka_Add(*lines_)
+                       : how == 3 ? editor.Stavka_Clone(*lines_)
+                                  : editor.Stavka_Edit(*lines_);
+  TDBGrid1->viewport()->update();
+  return written;
 }

@@ -6,6 +6,7 @@
 #include "core/currency.h"
 #include "docfamily/forms/docheaderform.h"
 #include "ledger/documents/journalentry.h"
+#include "ledger/documents/journallines.h"
 
 class QCheckBox;
 class QFrame;
@@ -81,6 +82,20 @@ class gk_e_is1 : public DocHeaderForm {
   // The tab PRILOZI: TDBGrid_DReg with its commands.
   DregPanel* Prilozi;
 
+  // What the line editor reads of the entry and adds to its totals.
+  QString Kind() const { return kind(); }
+  qint32 Number() const { return number(); }
+  void Iznosi_Dodaj(const ledger::Iznosi& i) { addTotals(i.dug, i.pot, i.ddug, i.dpot); }
+  // The line commands beyond add, edit and delete (gk_e_is1_lines.cpp).
+  void Stavka_Clone();
+  void cmdb_poz_pdv_Click();
+  void Pdvk_Obrisi();
+  void cmdb_poz_kpi_Click();
+  void Kpi_Obrisi();
+  void Naziv_Stupac();
+  void Tmp_Spremi();
+  void Tmp_Ucitaj();
+
  protected:
   void LookUp(QWidget* ctrl) override;
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
@@ -92,10 +107,16 @@ class gk_e_is1 : public DocHeaderForm {
   bool Stavka_Otvori(int how) override;
   void lineDeleting() override;
   void lineDeleted() override;
+  void lineMenu(const QString& key) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void buildHeader(QWidget* page);
   void buildLines(QWidget* page);
+  void connectLineCommands();
+  void lineButtons();
+  bool hasLine() const;
+  bool ask(const char* question);
   void gridColumns();
   void popUpMenu();
   void readOptions();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <cstdlib>
 
+#include "codes/sy_tmprs.h"
 #include "company/currencyvalue.h"
 #include "company/dbconnection.h"
 #include "company/dbfirstrow.h"
@@ -12,6 +13,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/currency.h"
 #include "core/format.h"
+#include "ledger/documents/openitems.h"
 
 namespace partner_status {
 
@@ -286,68 +288,39 @@ bool Balances(DbConnection& conn, const QString& code, int year, const QString& 
 
 bool OpenItems(DbConnection& conn, const QString& code, int year, bool opening, const QDate& cutOff,
                Recordset& t901, Recordset& t902, QString* error) {
-  struct Item {
-    QString rac;
-    QDate dvo, val;
-    Currency net;
-  };
+  Q_UNUSED(year);
   std::unique_ptr<Recordset> accounts = t901.Clone(RsLock::ReadOnly);
   if (accounts->RecordCount() > 0) accounts->MoveFirst();
+
   for (; accounts->RecordCount() > 0 && !accounts->Eof(); accounts->MoveNext()) {
     const QString account = accounts->Fields(QStringLiteral("T901_KON")).Value().toString();
-    QVector<Item> items;
-    QHash<QString, int> byRac;
-    for (int y : {year - 1, year}) {
-      if (y < year && opening) continue;
-      const QString fpgp = QStringLiteral("FPGP%1").arg(y);
-      if (!tableExists(conn, fpgp)) continue;
-      DbResult r;
-      if (!conn.query(QStringLiteral("SELECT FPGP_RAC, FPGP_DVO, FPGP_VAL, FPGP_DUG, FPGP_POT "
-                                     "FROM %1 WHERE FPGP_ANS = ? AND FPGP_KON = ? AND "
-                                     "FPGP_DAT <= ? ORDER BY FPGP_DAT, FPGP_RBR")
-                          .arg(fpgp),
-                      {code, account, cutOff}, r))
-        return fail(error, conn.lastError());
-      for (const auto& row : r.rows) {
-        const QString rac = row[0].toString().trimmed();
-        auto it = byRac.find(rac.toUpper());
-        if (it == byRac.end()) {
-          it = byRac.insert(rac.toUpper(), int(items.size()));
-          items.push_back({rac, {}, {}, {}});
-        }
-        Item& item = items[*it];
-        const QDate dvo = row[1].toDate(), val = row[2].toDate();
-        if (dvo.isValid() && dvo > QDate(1899, 12, 30) && (!item.dvo.isValid() || dvo < item.dvo))
-          item.dvo = dvo;
-        if (val.isValid() && val > QDate(1899, 12, 30) && (!item.val.isValid() || val > item.val))
-          item.val = val;
-        item.net = item.net + toCurrency(row[3]) - toCurrency(row[4]);
-      }
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-      return a.dvo != b.dvo ? a.dvo < b.dvo : a.rac < b.rac;
-    });
+    // The one builder of open items: all items, no kinds left out, the previous year only
+    // without an opening balance.
+    std::unique_ptr<Recordset> items = sy_tmprs::TmpRsFOST();
+    if (!items || !items->Open()) return fail(error, items ? items->LastError() : QString());
+    QString why;
+    if (!sy_ufin::OtvoreneStavke1(conn, *items, code, account, cutOff, QString(), QString(), 1, 1,
+                                  opening ? 1 : 0, QString(), 0, nullptr, &why))
+      return fail(error, why);
     Currency dug, pot;
-    int shown = 0;
-    for (const Item& item : items) {
-      if (item.net == Currency()) continue;
-      const bool debit = item.net > Currency();
-      const Currency d = debit ? item.net : Currency(),
-                     p = debit ? Currency() : Currency() - item.net;
+    for (int r = 0; r < items->VisibleRowCount(); ++r) {
+      const auto f = [&](const char* name) {
+        return items->ValueAt(r, items->FieldIndex(QLatin1String(name)));
+      };
+      const Currency d = toCurrency(f("FOST_DUG")), p = toCurrency(f("FOST_POT"));
       dug = dug + d;
       pot = pot + p;
-      ++shown;
-      if (!addRow(t902, {{"T902_PAR", code},
-                         {"T902_KON", account},
-                         {"T902_RAC", item.rac},
-                         {"T902_DVO", ddmmyyyy(item.dvo)},
-                         {"T902_VAL", ddmmyyyy(item.val)},
+      if (!addRow(t902, {{"T902_PAR", f("FOST_ANS").toString().trimmed()},
+                         {"T902_KON", f("FOST_KON").toString().trimmed()},
+                         {"T902_RAC", f("FOST_RAC").toString().trimmed()},
+                         {"T902_DVO", ddmmyyyy(f("FOST_DVO"))},
+                         {"T902_VAL", ddmmyyyy(f("FOST_VAL"))},
                          {"T902_DUG", cash(d)},
                          {"T902_POT", cash(p)},
-                         {"T902_PRE", item.val.isValid() ? float(item.val.daysTo(cutOff)) : 0.0f}}))
+                         {"T902_PRE", f("FOST_PRE").toFloat()}}))
         return fail(error, t902.LastError());
     }
-    if (shown == 0) continue;
+    if (items->VisibleRowCount() == 0) continue;
     if (!t902.AddNew()) return fail(error, t902.LastError());
     bool ok = true;
     const QVariantMap total{{"T902_PAR", code},      {"T902_KON", account},

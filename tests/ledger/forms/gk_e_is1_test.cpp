@@ -25,16 +25,6 @@ namespace {
 
 const QString kChanged = QStringLiteral("ISPRAVA JE MIJENJANA!\r\nŽelite li spremiti promjene?");
 
-// A key to whatever has the focus in the form, making it the active window again first.
-void keyIn(QWidget* form, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-  QWidget* f = QApplication::focusWidget();
-  if (!f || f->window() != form) {
-    uitest::showActive(form);
-    f = QApplication::focusWidget();
-  }
-  QTest::keyClick(f ? f : form, k, m);
-}
-
 void typeInto(QWidget* form, const char* control, const QString& text) {
   auto* box = child<QLineEdit>(form, QString::fromLatin1(control));
   ASSERT_NE(box, nullptr) << control;

@@ -1,9 +1,13 @@
 #include "ledgerformdb.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include "core/appcontext.h"
 #include "core/currency.h"
 #include "schema/sy_table.h"
 #include "trade/tradedb.h"
+#include "ui/uitest.h"
 
 LedgerFormDb::LedgerFormDb(const std::string& provider) : TestCompanyDb(provider) {
   t.ctx.CheckTableExist = 1;
@@ -83,4 +87,13 @@ Recordset& LedgerFormTest::list(const char* isp, int rbr) {
            list_->Fields(QStringLiteral("FZGP_RBR")).Value().toInt() == rbr))
     list_->MoveNext();
   return *list_;
+}
+
+void keyIn(QWidget* form, Qt::Key k, Qt::KeyboardModifiers m) {
+  QWidget* f = QApplication::focusWidget();
+  if (!f || f->window() != form) {
+    uitest::showActive(form);
+    f = QApplication::focusWidget();
+  }
+  QTest::keyClick(f ? f : form, k, m);
 }

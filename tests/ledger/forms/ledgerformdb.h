@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <memory>
 
+class QWidget;
+
 #include "company/recordset.h"
 #include "support/db/testcompanydb.h"
 
@@ -29,3 +31,6 @@ class LedgerFormTest : public EngineTest<LedgerFormDb> {
   Recordset& list(const char* isp = "TEM", int rbr = 15);
   std::unique_ptr<Recordset> list_;
 };
+
+// A key to whatever has the focus in the form, making it the active window again first.
+void keyIn(QWidget* form, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
