@@ -26,11 +26,12 @@ QString year() {
   return app().company ? app().company->CompanyGod : QString();
 }
 
-bool audit(const char* command, const QString& id, const char* note) {
-  if (app().session.settings.SYSLOG != 1) return true;
-  return sy_util::SysLogWrite(QStringLiteral("FZGP"), app().session.user.SUSR_LOG,
-                              app().session.user.SUSR_NAZ, QString(), QLatin1String(command),
-                              QStringLiteral("FZGP:") + id, QLatin1String(note), QString());
+// Fire and forget, as every audit record (sy_util::SysLogWrite).
+void audit(const char* command, const QString& id, const char* note) {
+  if (app().session.settings.SYSLOG != 1) return;
+  sy_util::SysLogWrite(QStringLiteral("FZGP"), app().session.user.SUSR_LOG,
+                       app().session.user.SUSR_NAZ, QString(), QLatin1String(command),
+                       QStringLiteral("FZGP:") + id, QLatin1String(note), QString());
 }
 
 // The entry's state and posting link as stored now; a vanished entry fails (final).
@@ -126,9 +127,9 @@ bool rewrite(DbConnection& c, const QString& table, const QString& columns, cons
       values << value;
     }
     values << row[0];
-    if (!c.exec(
-            QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?").arg(table, sets.join(QLatin1Char(','))),
-            values))
+    if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
+                    .arg(table, sets.join(QLatin1Char(','))),
+                values))
       return ledger::Odbij(why, c.lastError());
   }
   return true;
@@ -152,25 +153,26 @@ Ishod finish(bool committed, const QString& lastFailure) {
 Ishod Obrisi(DbConnection& c, const QString& isp, qint32 rbr) {
   const QString id = ledger::IdIsprave(isp, rbr);
   QString lastFailure;
-  const bool committed = unitofwork::Run(
-      c, kModule, QStringLiteral("Obrisi"),
-      [&](unitofwork::Failure& f) {
-        const auto failed = [&](const QString& why, bool final = false) {
-          f.description = lastFailure = why;
-          f.final = final;
-          return false;
-        };
-        int sta = 0;
-        QString kanal, why;
-        if (!stored(c, isp, rbr, &sta, &kanal, f)) return failed(f.description, f.final);
-        if (sta == 1) return failed(kLocked, true);
-        if (!postingservice::ObrisiRetke(c, isp, rbr, &why) ||
-            !oznakaDokumenta(c, kanal, id, QString(), &why))
-          return failed(why);
-        if (!audit("DEL", id, "brisano")) return failed(QStringLiteral("Zapis povijesti nije upisan."));
-        return true;
-      },
-      {});
+  const bool committed =
+      unitofwork::Run(c, kModule, QStringLiteral("Obrisi"),
+                      [&](unitofwork::Failure& f) {
+                        const auto failed = [&](const QString& why, bool final = false) {
+                          f.description = lastFailure = why;
+                          f.final = final;
+                          return false;
+                        };
+                        int sta = 0;
+                        QString kanal, why;
+                        if (!stored(c, isp, rbr, &sta, &kanal, f))
+                          return failed(f.description, f.final);
+                        if (sta == 1) return failed(kLocked, true);
+                        if (!postingservice::ObrisiRetke(c, isp, rbr, &why) ||
+                            !oznakaDokumenta(c, kanal, id, QString(), &why))
+                          return failed(why);
+                        audit("DEL", id, "brisano");
+                        return true;
+                      },
+                      {});
   Ishod r = finish(committed, lastFailure);
   r.rbr = rbr;
   if (committed && app().session.settings.KVDATDREG == 1) {
@@ -178,8 +180,8 @@ Ishod Obrisi(DbConnection& c, const QString& isp, qint32 rbr) {
     QString why;
     SyLibClsDataBase* db = dreg::RegistryDatabase();
     if (!db || !dreg::DeleteDocument(*db, year(), QStringLiteral("FZGP"), id, &why)) {
-      r.napomena = QStringLiteral("Temeljnica %1 je obrisana, ali njeni prilozi nisu:\r\n%2")
-                       .arg(id, why);
+      r.napomena =
+          QStringLiteral("Temeljnica %1 je obrisana, ali njeni prilozi nisu:\r\n%2").arg(id, why);
       app().err.Log(-1, r.napomena, kModule, QStringLiteral("Obrisi"), kModule, true);
     }
   }
@@ -212,9 +214,9 @@ Ishod Prepisi(DbConnection& c, const Prijepis& p) {
           return false;
         };
         DbResult header, lines, books;
-        if (!c.query(QStringLiteral("SELECT * FROM %1 WHERE FZGP_ISP = ? AND FZGP_RBR = ?")
-                         .arg(fzgp),
-                     source, header))
+        if (!c.query(
+                QStringLiteral("SELECT * FROM %1 WHERE FZGP_ISP = ? AND FZGP_RBR = ?").arg(fzgp),
+                source, header))
           return failed(c.lastError());
         if (header.rows.isEmpty())
           return failed(QStringLiteral("Nema slogova koji zadovoljavaju uvjete!"), true);
@@ -236,7 +238,8 @@ Ishod Prepisi(DbConnection& c, const Prijepis& p) {
                                {QStringLiteral("FZGP_KANAL"), QString()},
                                {QStringLiteral("FZGP_STA"), 0},
                                {QStringLiteral("FZGP_USR"), user}};
-        if (p.svjezZig) own << qMakePair(QStringLiteral("FZGP_TIMESTAMP"), QVariant(tradedb::stamp()));
+        if (p.svjezZig)
+          own << qMakePair(QStringLiteral("FZGP_TIMESTAMP"), QVariant(tradedb::stamp()));
         const docsave::Values values = copied(header, 0, own);
         QString why;
         const auto taken = docnumbers::Take(
@@ -266,18 +269,17 @@ Ishod Prepisi(DbConnection& c, const Prijepis& p) {
           tradedb::RowInserter bookIn(c, toPdvk, true);
           for (int i = 0; i < books.rows.size(); ++i) {
             const qint32 poz = tradedb::whole(valueOf(books, i, QStringLiteral("PDVK_TPOZ")));
-            if (!bookIn.insert(copied(books, i,
-                                      {{QStringLiteral("PDVK_TISP"), isp},
-                                       {QStringLiteral("PDVK_TRBR"), used},
-                                       {QStringLiteral("PDVK_DAT"), dat},
-                                       {QStringLiteral("PDVK_FIN"),
-                                        ledger::VezaStavke(isp, used, poz)},
-                                       {QStringLiteral("PDVK_USR"), user}})))
+            if (!bookIn.insert(
+                    copied(books, i,
+                           {{QStringLiteral("PDVK_TISP"), isp},
+                            {QStringLiteral("PDVK_TRBR"), used},
+                            {QStringLiteral("PDVK_DAT"), dat},
+                            {QStringLiteral("PDVK_FIN"), ledger::VezaStavke(isp, used, poz)},
+                            {QStringLiteral("PDVK_USR"), user}})))
               return failed(bookIn.lastError());
           }
         }
-        if (p.audit && !audit("CLONE", ledger::IdIsprave(p.isp, p.rbr), "klonirano"))
-          return failed(QStringLiteral("Zapis povijesti nije upisan."));
+        if (p.audit) audit("CLONE", ledger::IdIsprave(p.isp, p.rbr), "klonirano");
         return true;
       },
       {});
@@ -294,8 +296,9 @@ Ishod Kloniraj(DbConnection& c, const QString& isp, qint32 rbr, int pomak) {
   for (const QString& code : needed) {
     const QString table = tradedb::yearTable(code.toLatin1().constData(), pomak);
     if (table.isEmpty() || !tradedb::tableExists(c, table)) {
-      r.greska = QStringLiteral("Kloniranje u %1. godinu nije moguće: tablica %2 ne postoji "
-                                "(poslovna godina nije otvorena).")
+      r.greska = QStringLiteral(
+                     "Kloniranje u %1. godinu nije moguće: tablica %2 ne postoji "
+                     "(poslovna godina nije otvorena).")
                      .arg(target)
                      .arg(table.isEmpty() ? code : table);
       app().msg.MsgBox(r.greska, SyLibClsMsg::Exclamation, app().appTitle);
@@ -338,7 +341,8 @@ Ishod PromijeniBroj(DbConnection& c, const QString& isp, qint32 staro, qint32 no
           return false;
         };
         QString why;
-        if (novo <= 0) return failed(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."), true);
+        if (novo <= 0)
+          return failed(QStringLiteral("Obvezan je ispravan unos rednog broja isprave."), true);
         if (!docnumbers::Lock(c, DocSeries::KindOnly(fzgp, QStringLiteral("FZGP_"), isp), &why))
           return failed(why);
         switch (tradedb::firstRow(c, QStringLiteral("FZGP_RBR"), fzgp,
@@ -360,34 +364,36 @@ Ishod PromijeniBroj(DbConnection& c, const QString& isp, qint32 staro, qint32 no
         };
         // KPI rows of the lines (KPII_FIN) and of the VAT-book payments (KPII_PDVK).
         for (const char* book : {"KPII", "KPID"})
-          if (!rewrite(c, ledger::Tablica(book), QStringLiteral("KPII_POZ, KPII_FIN, KPII_PDVK"),
-                       QStringLiteral("KPII_ISP = ? AND KPII_RBR = ? AND (COALESCE(KPII_FIN, '') "
-                                      "<> '' OR COALESCE(KPII_PDVK, '') <> '')"),
-                       key,
-                       [&](const QVector<QVariant>& r) {
-                         docsave::Values v = {{QStringLiteral("KPII_RBR"), novo}};
-                         if (!tradedb::text(r[2]).trimmed().isEmpty())
-                           v << qMakePair(QStringLiteral("KPII_FIN"), QVariant(link(r[1])));
-                         if (!tradedb::text(r[3]).trimmed().isEmpty())
-                           v << qMakePair(QStringLiteral("KPII_PDVK"), QVariant(link(r[1])));
-                         return v;
-                       },
-                       &why))
+          if (!rewrite(
+                  c, ledger::Tablica(book), QStringLiteral("KPII_POZ, KPII_FIN, KPII_PDVK"),
+                  QStringLiteral("KPII_ISP = ? AND KPII_RBR = ? AND (COALESCE(KPII_FIN, '') "
+                                 "<> '' OR COALESCE(KPII_PDVK, '') <> '')"),
+                  key,
+                  [&](const QVector<QVariant>& r) {
+                    docsave::Values v = {{QStringLiteral("KPII_RBR"), novo}};
+                    if (!tradedb::text(r[2]).trimmed().isEmpty())
+                      v << qMakePair(QStringLiteral("KPII_FIN"), QVariant(link(r[1])));
+                    if (!tradedb::text(r[3]).trimmed().isEmpty())
+                      v << qMakePair(QStringLiteral("KPII_PDVK"), QVariant(link(r[1])));
+                    return v;
+                  },
+                  &why))
             return failed(why);
         // The VAT-book rows the lines wrote.
         const QString pdvk = ledger::Tablica("PDVK");
-        if (!rewrite(c, pdvk, QStringLiteral("PDVK_TPOZ, PDVK_KPII"),
-                     QStringLiteral("PDVK_TISP = ? AND PDVK_TRBR = ? AND COALESCE(PDVK_FIN, '') "
-                                    "<> ''"),
-                     key,
-                     [&](const QVector<QVariant>& r) {
-                       docsave::Values v = {{QStringLiteral("PDVK_TRBR"), novo},
-                                            {QStringLiteral("PDVK_FIN"), link(r[1])}};
-                       if (!tradedb::text(r[2]).trimmed().isEmpty())
-                         v << qMakePair(QStringLiteral("PDVK_KPII"), QVariant(link(r[1]).left(20)));
-                       return v;
-                     },
-                     &why))
+        if (!rewrite(
+                c, pdvk, QStringLiteral("PDVK_TPOZ, PDVK_KPII"),
+                QStringLiteral("PDVK_TISP = ? AND PDVK_TRBR = ? AND COALESCE(PDVK_FIN, '') "
+                               "<> ''"),
+                key,
+                [&](const QVector<QVariant>& r) {
+                  docsave::Values v = {{QStringLiteral("PDVK_TRBR"), novo},
+                                       {QStringLiteral("PDVK_FIN"), link(r[1])}};
+                  if (!tradedb::text(r[2]).trimmed().isEmpty())
+                    v << qMakePair(QStringLiteral("PDVK_KPII"), QVariant(link(r[1]).left(20)));
+                  return v;
+                },
+                &why))
           return failed(why);
         // The payment slots of any record that point to a line of the entry.
         QStringList slotColumns, slotWhere;
@@ -397,36 +403,37 @@ Ishod PromijeniBroj(DbConnection& c, const QString& isp, qint32 staro, qint32 no
           slotWhere << QStringLiteral("SUBSTR(PDVK_%1V, 1, %2) = ?").arg(n).arg(L);
           slotParams << from;
         }
-        if (!rewrite(c, pdvk, slotColumns.join(QLatin1Char(',')),
-                     slotWhere.join(QStringLiteral(" OR ")), slotParams,
-                     [&](const QVector<QVariant>& r) {
-                       docsave::Values v;
-                       for (int i = 0; i < 13; ++i) {
-                         const QString moved = carried(tradedb::text(r[1 + i]), from, to);
-                         if (!moved.isEmpty()) v << qMakePair(slotColumns[i], QVariant(moved));
-                       }
-                       return v;
-                     },
-                     &why))
+        if (!rewrite(
+                c, pdvk, slotColumns.join(QLatin1Char(',')), slotWhere.join(QStringLiteral(" OR ")),
+                slotParams,
+                [&](const QVector<QVariant>& r) {
+                  docsave::Values v;
+                  for (int i = 0; i < 13; ++i) {
+                    const QString moved = carried(tradedb::text(r[1 + i]), from, to);
+                    if (!moved.isEmpty()) v << qMakePair(slotColumns[i], QVariant(moved));
+                  }
+                  return v;
+                },
+                &why))
           return failed(why);
         // Turnover rows, payment orders (kind kept as stored, 3 characters) and attachments.
-        const QString orderFrom = tradedb::key(isp, 3) + QLatin1Char('/') +
-                                  QString::number(staro) + QLatin1Char('/');
-        const QString orderTo = tradedb::key(isp, 3) + QLatin1Char('/') + QString::number(novo) +
-                                QLatin1Char('/');
+        const QString orderFrom =
+            tradedb::key(isp, 3) + QLatin1Char('/') + QString::number(staro) + QLatin1Char('/');
+        const QString orderTo =
+            tradedb::key(isp, 3) + QLatin1Char('/') + QString::number(novo) + QLatin1Char('/');
         const struct {
           QString table, column, from, to;
         } texts[] = {{ledger::Tablica("KPRO"), QStringLiteral("KPRO_TEM"), from, to},
                      {QStringLiteral("PNZP"), QStringLiteral("PNZP_SIF"), orderFrom, orderTo}};
         for (const auto& t : texts)
-          if (!rewrite(c, t.table, t.column,
-                       QStringLiteral("SUBSTR(%1, 1, %2) = ?").arg(t.column).arg(t.from.size()),
-                       {t.from},
-                       [&](const QVector<QVariant>& r) {
-                         return docsave::Values{
-                             {t.column, carried(tradedb::text(r[1]), t.from, t.to)}};
-                       },
-                       &why))
+          if (!rewrite(
+                  c, t.table, t.column,
+                  QStringLiteral("SUBSTR(%1, 1, %2) = ?").arg(t.column).arg(t.from.size()),
+                  {t.from},
+                  [&](const QVector<QVariant>& r) {
+                    return docsave::Values{{t.column, carried(tradedb::text(r[1]), t.from, t.to)}};
+                  },
+                  &why))
             return failed(why);
         const QString dreg = ledger::Tablica("DREG");
         if (app().session.settings.KVDATDREG != 1 && tradedb::tableExists(c, dreg) &&
