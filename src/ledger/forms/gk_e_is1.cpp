@@ -16,6 +16,7 @@
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/forms/dregpanel.h"
 #include "ledger/documents/journalheader.h"
+#include "ledger/forms/gk_e_is1_attachments.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/sy_cont.h"
@@ -128,6 +129,7 @@ gk_e_is1::gk_e_is1(QWidget* parent)
   dreg_ = ledger::TmpRs992();
   if (!dreg_) dreg_ = std::make_unique<Recordset>();
   Prilozi->Bind(dreg_.get(), QStringLiteral("FZGP"), [this] { return dregId(); });
+  new JournalAttachments(this);
   gridColumns();
   sy_util::FormSize(this, 11600, 7000, 1);
   sy_util::FormTopRight(this);
