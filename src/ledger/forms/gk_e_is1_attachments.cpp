@@ -5,6 +5,7 @@
 #include <QPdfView>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
@@ -32,6 +33,8 @@ JournalAttachments::JournalAttachments(gk_e_is1* form)
   ElasticOne_Prilozi->setObjectName(QStringLiteral("ElasticOne_Prilozi"));
   ElasticOne_Prilozi->setChildrenCollapsible(false);
   ElasticOne_Prilozi->addWidget(panel);
+  // The tab hid the panel while it was not its current page.
+  panel->show();
   PDFWebView21_Dreg = new QPdfView(ElasticOne_Prilozi);
   PDFWebView21_Dreg->setObjectName(QStringLiteral("PDFWebView21_Dreg"));
   PDFWebView21_Dreg->setPageMode(QPdfView::PageMode::MultiPage);
@@ -67,15 +70,17 @@ void JournalAttachments::showViewer() {
 }
 
 void JournalAttachments::tabShown() {
-  const int stored = int(form_->tdbn_kvfinisp_chanv->toDouble());
   showViewer();
-  if (stored > 0) {
+  // The page is laid out after the tab changed: the stored place is applied then.
+  QTimer::singleShot(0, this, [this] {
+    const int stored = int(form_->tdbn_kvfinisp_chanv->toDouble());
+    if (stored <= 0 || PDFWebView21_Dreg->isHidden()) return;
     applying_ = true;
     const int left = sy_twips::ToPixels(ElasticOne_Prilozi, stored);
     const int total = qMax(ElasticOne_Prilozi->width(), left + 1);
     ElasticOne_Prilozi->setSizes({left, total - left});
     applying_ = false;
-  }
+  });
   if (shown_.isEmpty() && previewOn()) Preview();
 }
 
@@ -97,10 +102,9 @@ void JournalAttachments::Preview() {
   if (document_->load(path) == QPdfDocument::Error::None) shown_ = path;
 }
 
-void JournalAttachments::dividerMoved() {
+void JournalAttachments::dividerMoved(int pos) {
   if (applying_ || !app().dbCompany) return;
-  const int twips =
-      int(sy_twips::FromPixels(ElasticOne_Prilozi, ElasticOne_Prilozi->sizes().value(0)));
+  const int twips = int(sy_twips::FromPixels(ElasticOne_Prilozi, pos));
   form_->tdbn_kvfinisp_chanv->setValue(twips);
   QString why;
   if (!ledger::OpcijeForme_Spremi(app().dbCompany->Connection(), QStringLiteral("DOBR_CHANV"),

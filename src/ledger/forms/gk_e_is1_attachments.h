@@ -29,7 +29,7 @@ class JournalAttachments : public QObject {
   bool previewOn() const;
   void showViewer();
   void tabShown();
-  void dividerMoved();
+  void dividerMoved(int pos);
 
   gk_e_is1* form_;
   QPdfDocument* document_;
