@@ -1,5 +1,6 @@
 #include "ledger/documents/journalops.h"
 #include "core/appcontext.h"
+#include "ledger/documents/journallist.h"
 #include "ledgertestdb.h"
 #include "schema/sy_table.h"
 #include "support/db/failtrigger.h"
@@ -327,5 +328,37 @@ TEST_P(JournalOpsTest, IncomingInvoiceLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, JournalOpsTest, testing::ValuesIn(testProviders()), providerName);
+
+}  // namespace
+
+namespace {
+
+// The filter of the list's kind combo and status options.
+TEST(JournalListFilter, KindAndStatus) {
+  using journallist::Status;
+  struct Case {
+    const char* vrsta;
+    Status status;
+    const char* filter;
+  };
+  const Case cases[] = {
+      {"<Sve>", Status::Sve, ""},
+      {"<Sve>", Status::Zakljucane, "FZGP_STA = 1"},
+      {"<Sve>", Status::UObradi, "FZGP_STA = 0"},
+      {"TEM - Temeljnica (7)", Status::Sve, "FZGP_ISP = 'TEM'"},
+      {"PS  - Početno stanje", Status::Zakljucane, "FZGP_ISP = 'PS ' AND FZGP_STA = 1"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(journallist::Filter(QString::fromUtf8(c.vrsta), c.status), c.filter) << c.vrsta;
+}
+
+// The kinds of the combo: active ones only, a kind with entries counted, one without not.
+TEST_P(JournalOpsTest, KindsWithTheirCounts) {
+  for (int rbr = 100; rbr < 104; ++rbr)
+    ASSERT_TRUE(d->insert("FZGP2024", {{"FZGP_ISP", "TEM"}, {"FZGP_RBR", rbr}}));
+  EXPECT_EQ(journallist::Vrste(conn(), false),
+            QStringList({"<Sve>", "PS  - Vrsta PS", "TEM - Vrsta TEM"}));
+  EXPECT_EQ(journallist::Vrste(conn(), true),
+            QStringList({"<Sve>", "PS  - Vrsta PS", "TEM - Vrsta TEM (7)"}));
+}
 
 }  // namespace
