@@ -135,9 +135,11 @@ TEST_P(JournalOpsTest, RenumberCarriesEveryLink) {
   EXPECT_EQ(rows("FZGP2024", "FZGP_RBR"), QStringList({"7", "12", "55"}));
   EXPECT_EQ(rows("FPGP2024", "FPGP_RBR"), QStringList({"7", "7", "7", "55"}));
   EXPECT_EQ(rows("PDVK2024", "PDVK_TRBR, PDVK_FIN, PDVK_KPII, PDVK_901V, PDVK_902V"),
-            QStringList({"7:TEM/7/1:TEM/7/1::", "5::::", "3:TEM/3/1::TEM/7/2:TEM/55/1"}));
-  EXPECT_EQ(rows("KPII2024", "KPII_RBR, KPII_FIN, KPII_PDVK"),
-            QStringList({"7:TEM/7/2:", "7::TEM/7/1", "5::"}));
+            QStringList({"7:TEM/7/1:TEM/7/1::", "5::::", "3:TEM/3/1:TEM/3/1:TEM/7/2:TEM/55/1"}));
+  // The KPI rows of invoice R-1 are built again from its payments (slots 901, 902, 913).
+  EXPECT_EQ(
+      rows("KPII2024", "KPII_RBR, KPII_FIN, KPII_PDVK"),
+      QStringList({"7:TEM/7/2:", "7::TEM/7/1", "5::", "3::TEM/3/1", "3::TEM/3/1", "3::TEM/3/1"}));
   EXPECT_EQ(rows("KPRO2024", "KPRO_TEM"), QStringList({"TEM/7/1", "TEM/55/1"}));
   EXPECT_EQ(rows("PNZP", "PNZP_SIF"), QStringList({"TEM/7/1", "TEM/55/1"}));
   EXPECT_EQ(rows("DREG2024", "DREG_ID"), QStringList({"TEM/7", "TEM/55"}));
@@ -305,7 +307,8 @@ TEST_P(JournalOpsTest, FailureLeavesEverythingAsBefore) {
     ASSERT_TRUE(FailOn(*d, c.table, c.op)) << c.table;
     d->t.answers = {SyLibClsMsg::No};
     EXPECT_FALSE(c.run()) << c.table << c.op;
-    EXPECT_TRUE(shown().join('|').contains("kvar upisa")) << c.table << c.op;
+    const QString prompts = shown().join('|');
+    EXPECT_TRUE(prompts.contains("kvar upisa")) << c.table << c.op << prompts.toStdString();
     ASSERT_TRUE(DropFail(*d, c.table, c.op));
     EXPECT_EQ(footprint(), before) << c.table << c.op;
   }

@@ -13,6 +13,7 @@
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/positionrows.h"
 #include "ledger/documents/postingservice.h"
+#include "ledger/documents/sy_ufin.h"
 #include "trade/tradedb.h"
 
 namespace journalops {
@@ -127,9 +128,10 @@ bool rewrite(DbConnection& c, const QString& table, const QString& columns, cons
       values << value;
     }
     values << row[0];
+    qint64 changed = 0;
     if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ?")
                     .arg(table, sets.join(QLatin1Char(','))),
-                values))
+                values, &changed))
       return ledger::Odbij(why, c.lastError());
   }
   return true;
@@ -257,7 +259,7 @@ Ishod Prepisi(DbConnection& c, const Prijepis& p) {
             &used, &why);
         if (taken != docnumbers::Taken::Ok)
           return failed(why, taken == docnumbers::Taken::NoneFree);
-        tradedb::RowInserter lineIn(c, toFpgp, true);
+        tradedb::RowInserter lineIn(c, toFpgp);
         for (int i = 0; i < lines.rows.size(); ++i)
           if (!lineIn.insert(copied(lines, i,
                                     {{QStringLiteral("FPGP_ISP"), isp},
@@ -266,7 +268,7 @@ Ishod Prepisi(DbConnection& c, const Prijepis& p) {
                                      {QStringLiteral("FPGP_USR"), user}})))
             return failed(lineIn.lastError());
         if (!books.rows.isEmpty()) {
-          tradedb::RowInserter bookIn(c, toPdvk, true);
+          tradedb::RowInserter bookIn(c, toPdvk);
           for (int i = 0; i < books.rows.size(); ++i) {
             const qint32 poz = tradedb::whole(valueOf(books, i, QStringLiteral("PDVK_TPOZ")));
             if (!bookIn.insert(
@@ -403,6 +405,7 @@ Ishod PromijeniBroj(DbConnection& c, const QString& isp, qint32 staro, qint32 no
           slotWhere << QStringLiteral("SUBSTR(PDVK_%1V, 1, %2) = ?").arg(n).arg(L);
           slotParams << from;
         }
+        QList<qint64> paid;
         if (!rewrite(
                 c, pdvk, slotColumns.join(QLatin1Char(',')), slotWhere.join(QStringLiteral(" OR ")),
                 slotParams,
@@ -412,10 +415,14 @@ Ishod PromijeniBroj(DbConnection& c, const QString& isp, qint32 staro, qint32 no
                     const QString moved = carried(tradedb::text(r[1 + i]), from, to);
                     if (!moved.isEmpty()) v << qMakePair(slotColumns[i], QVariant(moved));
                   }
+                  if (!v.isEmpty()) paid << r[0].toLongLong();
                   return v;
                 },
                 &why))
           return failed(why);
+        // The KPI and turnover rows of those invoices name their payments' links.
+        for (qint64 id : paid)
+          if (!sy_ufin::KnjigeIzPdvk(c, id, &why)) return failed(why);
         // Turnover rows, payment orders (kind kept as stored, 3 characters) and attachments.
         const QString orderFrom =
             tradedb::key(isp, 3) + QLatin1Char('/') + QString::number(staro) + QLatin1Char('/');

@@ -108,6 +108,23 @@ TEST_P(GkEIs0Test, FiltersLockAndDelete) {
   });
 }
 
+// Lock takes every selected row, without a selection the current one; so does unlock.
+TEST_P(GkEIs0Test, LockTheSelectedRows) {
+  openList([this](gk_e_is0* f) {
+    for (int row : {0, 1})
+      f->TDBGrid1->selectionModel()->select(
+          f->TDBGrid1->model()->index(row, 0),
+          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f->cmdb_isprava_lock->click();
+    EXPECT_EQ(stored(), QStringList({"TEM/15:1", "TEM/16:1"}));
+    f->TDBGrid1->clearSelection();
+    f->cmdb_isprava_unlock->click();
+    EXPECT_EQ(stored(), QStringList({"TEM/15:1", "TEM/16:0"}));
+    EXPECT_EQ(shown(), QStringList());
+    f->Toolbar1->findChild<QAction*>(QStringLiteral("tbclose"))->trigger();
+  });
+}
+
 // An empty year: the commands on an entry do nothing and say nothing.
 TEST_P(GkEIs0Test, EmptyYear) {
   ASSERT_TRUE(d->exec("DELETE FROM FZGP2024"));
