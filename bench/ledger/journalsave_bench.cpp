@@ -22,41 +22,6 @@ static const bool prepared = (PrepareProcess(), true);
 
 namespace {
 
-// Year 2024 with 100,000 entries of kind ULZ of 10 lines each, and one VAT-book row per
-// entry; built once per engine.
-TestCompanyDb* company(const std::string& provider) {
-  static std::map<std::string, std::unique_ptr<TestCompanyDb>> made;
-  return ledgerbench::Built(made, provider, [](TestCompanyDb& d, const ledgerbench::Sql& sql) {
-    const QVariant day = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
-    return d.exec(QStringLiteral("INSERT INTO FISP (FISP_SIF, FISP_NAZ, FISP_TIP) VALUES ('TEM', "
-                                 "'Temeljnica', 1)")) &&
-           d.exec(
-               sql.Series(999999,
-                          QStringLiteral("SELECT 'ULZ', i / 10, i % 10 + 1, ?, 1, '1200', ") +
-                              sql.Text("i % 1000") + QStringLiteral(", 'R' || ") +
-                              sql.Text("i / 10") +
-                              QStringLiteral(", 2, 'Stavka', 12.5, 0, 'marko'"))
-                   .prepend(QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, FPGP_POZ, "
-                                           "FPGP_DAT, FPGP_VPR, FPGP_KON, FPGP_ANS, FPGP_RAC, "
-                                           "FPGP_VPL, FPGP_TXT, FPGP_DUG, FPGP_POT, FPGP_USR) ")),
-               {day}) &&
-           d.exec(sql.Series(99999, QStringLiteral("SELECT 'ULZ', i, ?, 'Ulaz', 125, 125"))
-                      .prepend(QStringLiteral("INSERT INTO FZGP2024 (FZGP_ISP, FZGP_RBR, FZGP_DAT, "
-                                              "FZGP_TXT, FZGP_DUG, FZGP_POT) ")),
-                  {day}) &&
-           d.exec(
-               sql.Series(99999, QStringLiteral("SELECT 1, 'ULZ', i, 1, ") + sql.Text("i % 1000") +
-                                     QStringLiteral(", 'R' || ") + sql.Text("i") +
-                                     QStringLiteral(", 'ULZ/' || ") + sql.Text("i") +
-                                     QStringLiteral(" || '/1', 0, ?, 'Partner', '', 0, ?, ?, 0"))
-                   .prepend(QStringLiteral("INSERT INTO PDVK2024 (PDVK_X, PDVK_TISP, PDVK_TRBR, "
-                                           "PDVK_TPOZ, PDVK_PAR, PDVK_RAC, PDVK_FIN, PDVK_Y, "
-                                           "PDVK_DAT, PDVK_NPAR, PDVK_BPAR, PDVK_ORAC, PDVK_DRAC, "
-                                           "PDVK_VRAC, PDVK_2PDVOBR) ")),
-               {day, day, day});
-  });
-}
-
 // 200 lines: 100 received invoices with their VAT-book rows, each against a cost line.
 std::unique_ptr<Recordset> entry(const ledger::Skup& skup) {
   auto rs = ledger::TmpRs991(skup);
@@ -88,7 +53,7 @@ std::unique_ptr<Recordset> entry(const ledger::Skup& skup) {
 }
 
 void save(benchmark::State& state, const std::string& provider, bool again) {
-  TestCompanyDb* d = company(provider);
+  TestCompanyDb* d = ledgerbench::UlzYear(provider);
   if (!d) {
     state.SkipWithError("no database of that engine");
     return;

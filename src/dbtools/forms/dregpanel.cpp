@@ -7,6 +7,7 @@
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "dbtools/forms/sy_tmpdreg_add.h"
+#include "dbtools/forms/sy_tmpdreg_addscan.h"
 #include "dbtools/forms/tmpdregdialog.h"
 #include "ui/formparts.h"
 #include "ui/sy_gridutil.h"
@@ -29,11 +30,14 @@ DregPanel::DregPanel(QWidget* parent)
   cmdb_dreg_poz_add = button("cmdb_dreg_poz_add", QStringLiteral("&Dodaj"));
   cmdb_dreg_poz_view = button("cmdb_dreg_poz_view", QStringLiteral("&Prikaži"));
   cmdb_dreg_poz_del = button("cmdb_dreg_poz_del", QStringLiteral("&Obriši"));
+  cmdb_dreg_poz_addscan = button("cmdb_dreg_poz_addscan", QStringLiteral("&Dodaj skeniranjem"));
+  cmdb_dreg_poz_addscan->hide();
   buttons->addStretch(1);
   row->addLayout(buttons);
   connect(cmdb_dreg_poz_add, &QPushButton::clicked, this, &DregPanel::Add);
   connect(cmdb_dreg_poz_view, &QPushButton::clicked, this, &DregPanel::View);
   connect(cmdb_dreg_poz_del, &QPushButton::clicked, this, &DregPanel::Del);
+  connect(cmdb_dreg_poz_addscan, &QPushButton::clicked, this, &DregPanel::AddScan);
   connect(TDBGrid_DReg, &SyGrid::doubleClicked, this, &DregPanel::View);
   connect(TDBGrid_DReg->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
     if (list_) sy_util::GridSortBy(TDBGrid_DReg, *list_, c);
@@ -61,6 +65,7 @@ void DregPanel::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
   cmdb_dreg_poz_add->setEnabled(!readOnly);
   cmdb_dreg_poz_del->setEnabled(!readOnly);
+  cmdb_dreg_poz_addscan->setEnabled(!readOnly);
   delete PopUpMenuDreg;
   PopUpMenuDreg = new syLibClsPopUpMenu(this);
   connect(PopUpMenuDreg, &syLibClsPopUpMenu::ItemClick, this, &DregPanel::PopUpMenuDreg_ItemClick);
@@ -70,6 +75,25 @@ void DregPanel::SetReadOnly(bool readOnly) {
   PopUpMenuDreg->AddItem(QStringLiteral("dreg_view"), QStringLiteral("&Prikaži izabranu datoteku"));
   PopUpMenuDreg->AddItem(QStringLiteral("dreg_del"), QStringLiteral("&Izbriši izabranu datoteku"),
                          syLibClsPopUpMenu::Text, greyed);
+  if (scanBefore_) {
+    PopUpMenuDreg->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+    PopUpMenuDreg->AddItem(QStringLiteral("dreg_addscan"),
+                           QStringLiteral("&Dodaj novu datoteku skeniranjem"),
+                           syLibClsPopUpMenu::Text, greyed);
+  }
+}
+
+void DregPanel::EnableScan(std::function<bool()> before) {
+  scanBefore_ = before ? std::move(before) : [] { return true; };
+  cmdb_dreg_poz_addscan->show();
+  SetReadOnly(readOnly_);
+}
+
+void DregPanel::AddScan() {
+  if (!list_ || readOnly_ || !scanBefore_ || !scanBefore_()) return;
+  sy_tmpdreg_addscan dialog(this);
+  if (dialog.Stavka_Add(*list_, tip_, id_ ? id_() : QString())) Q_EMIT changed();
+  TDBGrid_DReg->setFocus();
 }
 
 void DregPanel::PopUpMenuDreg_ItemClick(const QString& key) {
@@ -79,6 +103,8 @@ void DregPanel::PopUpMenuDreg_ItemClick(const QString& key) {
     View();
   else if (key == QLatin1String("dreg_del"))
     Del();
+  else if (key == QLatin1String("dreg_addscan"))
+    AddScan();
 }
 
 void DregPanel::Add() {

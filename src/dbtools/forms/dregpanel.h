@@ -29,12 +29,17 @@ class DregPanel : public QWidget {
   void View();
   // "&Obriši": the current attachment off the list, after a question.
   void Del();
+  // "&Dodaj skeniranjem": offered once a form turns it on; before() checks the document
+  // first (false: nothing happens).
+  void EnableScan(std::function<bool()> before);
+  void AddScan();
   void PopUpMenuDreg_ItemClick(const QString& key);
 
   SyGrid* TDBGrid_DReg;
   QPushButton* cmdb_dreg_poz_add;
   QPushButton* cmdb_dreg_poz_view;
   QPushButton* cmdb_dreg_poz_del;
+  QPushButton* cmdb_dreg_poz_addscan;
   syLibClsPopUpMenu* PopUpMenuDreg;
 
   // Replaceable for tests: the viewer start, the viewer of a file name, the add dialog's
@@ -52,4 +57,5 @@ class DregPanel : public QWidget {
   QString tip_;
   std::function<QString()> id_;
   bool readOnly_ = false;
+  std::function<bool()> scanBefore_;
 };

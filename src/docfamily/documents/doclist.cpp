@@ -135,12 +135,16 @@ bool Postoji(Recordset& list, const docfamily::Family& f) {
     return false;
   DbConnection* c = tradedb::connection();
   const QString p = QLatin1String(f.header);
-  return c && tradedb::firstRow(*c, f.Column("RBR"), f.HeaderTable(),
-                                QStringLiteral("%1_JED = ? AND %1_ISP = ? AND %1_RBR = ?").arg(p),
-                                {key(tradedb::text(field(list, f, "JED")), 4),
-                                 key(tradedb::text(field(list, f, "ISP")), 3),
-                                 tradedb::whole(field(list, f, "RBR"))},
-                                nullptr) == tradedb::Found::Row;
+  QString where = QStringLiteral("%1_ISP = ? AND %1_RBR = ?").arg(p);
+  QVariantList params = {key(tradedb::text(field(list, f, "ISP")), 3),
+                         tradedb::whole(field(list, f, "RBR"))};
+  // A family keyed by kind and number only (journal entries) has no unit column.
+  if (list.FieldIndex(f.Column("JED")) >= 0) {
+    where.prepend(QStringLiteral("%1_JED = ? AND ").arg(p));
+    params.prepend(key(tradedb::text(field(list, f, "JED")), 4));
+  }
+  return c && tradedb::firstRow(*c, f.Column("RBR"), f.HeaderTable(), where, params, nullptr) ==
+                  tradedb::Found::Row;
 }
 
 bool Guards(Recordset& list, const docfamily::Family& f, std::initializer_list<Guard> guards) {

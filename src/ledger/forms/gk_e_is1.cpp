@@ -16,6 +16,7 @@
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/forms/dregpanel.h"
 #include "ledger/documents/journalheader.h"
+#include "ledger/forms/gk_e_is1_attachments.h"
 #include "ledger/forms/gk_e_is2.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -129,6 +130,7 @@ gk_e_is1::gk_e_is1(QWidget* parent)
   dreg_ = ledger::TmpRs992();
   if (!dreg_) dreg_ = std::make_unique<Recordset>();
   Prilozi->Bind(dreg_.get(), QStringLiteral("FZGP"), [this] { return dregId(); });
+  new JournalAttachments(this);
   gridColumns();
   connectLineCommands();
   sy_util::FormSize(this, 11600, 7000, 1);

@@ -1,6 +1,7 @@
 #include "ledger/forms/registerforms.h"
 
 #include "company/recordset.h"
+#include "ledger/forms/gk_e_is0.h"
 #include "ledger/forms/gk_e_is1.h"
 #include "ui/formregistry.h"
 
@@ -35,6 +36,11 @@ void RegisterForms(FormRegistry& forms) {
   forms.Add(QStringLiteral("gk_e_is1.Isprava_Edit"), entry(&gk_e_is1::Isprava_Edit));
   forms.Add(QStringLiteral("gk_e_is1.Isprava_View"), entry(&gk_e_is1::Isprava_View));
   forms.Add(QStringLiteral("gk_e_is1.Isprava_Clone"), entry(&gk_e_is1::Isprava_Clone));
+  // The journal-entry list: no menu of the design opens it; a shell entry may.
+  forms.Add(QStringLiteral("gk_e_is0"), [](const QVariantList&) {
+    gk_e_is0::Form_Init();
+    return QVariant(true);
+  });
 }
 
 }  // namespace ledger

@@ -17,13 +17,13 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "docfamily/forms/docgriddelegate.h"
 #include "lookup/sy_brsif_logic.h"
 #include "schema/sy_table.h"
 #include "stock/documents/stocklist.h"
 #include "stock/documents/stocksave.h"
 #include "stock/forms/rk_e_is1.h"
 #include "stock/forms/rk_e_is9.h"
-#include "stock/forms/stockgriddelegate.h"
 #include "trade/tradedb.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -100,7 +100,7 @@ rk_e_is0::rk_e_is0(QWidget* parent) : DocListForm(stockdoc::Family, kModule, par
   auto* row = new QHBoxLayout;
   TDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   TDBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  auto* delegate = new StockGridDelegate(TDBGrid1);
+  auto* delegate = new DocGridDelegate(TDBGrid1);
   delegate->setStateField(QStringLiteral("ZDOK_STA"));
   TDBGrid1->setItemDelegate(delegate);
   row->addWidget(TDBGrid1, 1);

@@ -18,10 +18,10 @@
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "docfamily/forms/docgriddelegate.h"
 #include "stock/documents/stocksave.h"
 #include "stock/forms/rk_e_is2.h"
 #include "stock/forms/stockforms.h"
-#include "stock/forms/stockgriddelegate.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/formregistry.h"
@@ -581,7 +581,7 @@ void rk_e_is1::buildGrid() {
   TDBGrid1->setLayoutKey(QStringLiteral("PDOK"), stockdoc::PdokTable());
   storedLayout_ = TDBGrid1->columns() != designed;
   if (!storedLayout_) {
-    auto* delegate = new StockGridDelegate(TDBGrid1);
+    auto* delegate = new DocGridDelegate(TDBGrid1);
     delegate->setRedNegatives({"PDOK_KOL", "PDOK_NC", "PDOK_CBP", "PDOK_PAK", "PDOK_NV", "PDOK_VBP",
                                "PDOK_STP", "PDOK_CPN", "PDOK_VPN", "PDOK_CSP", "PDOK_VSP"});
     TDBGrid1->setItemDelegate(delegate);

@@ -26,6 +26,8 @@ bool LedgerFormDb::prepare() {
   t.ctx.euro.CompanyGod = company.CompanyGod;
   company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.2024");
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.2024");
+  // A server company has no folder of its own; the lines' temporary file needs one per test.
+  if (company.CompanyPath.isEmpty()) company.CompanyPath = t.dataDir();
   for (const char* code : {"FISP", "FZGP", "FPGP", "PDVK", "KPII", "KPID", "DREG", "DOBR", "DCFG",
                            "SFRM", "SUSR", "SUSRRWD", "DRNL", "PART", "FKON", "FANS"}) {
     bool made = false;

@@ -3,12 +3,12 @@
 #include <QString>
 #include "ui/sygriddelegate.h"
 
-// The cells of the stock document grids: the state of a header as "u obradi" (green) or
+// The cells of the document lists and line grids: the state of a header as "u obradi" (green) or
 // "zaključan" (red), and negative amounts and quantities in red.
-class StockGridDelegate : public SyGridDelegate {
+class DocGridDelegate : public SyGridDelegate {
   Q_OBJECT
  public:
-  explicit StockGridDelegate(SyGrid* grid);
+  explicit DocGridDelegate(SyGrid* grid);
   // The field whose 0 and 1 are a document's state.
   void setStateField(const QString& field) { stateField_ = field; }
   // Fields whose negative values show in red.

@@ -1,12 +1,12 @@
-#include "stock/forms/stockgriddelegate.h"
+#include "docfamily/forms/docgriddelegate.h"
 
 #include "company/recordsetmodel.h"
 #include "ui/sygrid.h"
 
-StockGridDelegate::StockGridDelegate(SyGrid* grid) : SyGridDelegate(grid), grid_(grid) {}
+DocGridDelegate::DocGridDelegate(SyGrid* grid) : SyGridDelegate(grid), grid_(grid) {}
 
-void StockGridDelegate::initStyleOption(QStyleOptionViewItem* option,
-                                        const QModelIndex& index) const {
+void DocGridDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                      const QModelIndex& index) const {
   SyGridDelegate::initStyleOption(option, index);
   const int col = index.column();
   if (col < 0 || col >= grid_->columnCount()) return;
