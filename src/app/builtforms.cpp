@@ -21,6 +21,7 @@
 #include "masterdata/registerforms.h"
 #include "partners/registerforms.h"
 #include "procurement/registerforms.h"
+#include "sales/invoices/registerforms.h"
 #include "stock/registerforms.h"
 #include "ui/formregistry.h"
 #include "weighbridge/registerforms.h"
@@ -94,6 +95,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   weighbridge::RegisterForms(r);
   stock::RegisterForms(r);
   procurement::RegisterForms(r);
+  sales::invoices::RegisterForms(r);
   ledger::RegisterForms(r);
   articles::RegisterForms(r);
 }
