@@ -441,7 +441,7 @@ Komercijalist KomercijalistPodaci(const QString& kom) {
 
 QString TekstPodaci(const QString& txt) {
   const QVector<QVariant> r = row(QStringLiteral("DTXT_MTXT"), QStringLiteral("DTXT"),
-                                  QStringLiteral("DTXT_SIF = ?"), {key(txt, 40)});
+                                  QStringLiteral("DTXT_SIF = ?"), {key(txt, 10)});
   return r.isEmpty() ? QString() : text(r[0]);
 }
 
@@ -456,7 +456,7 @@ std::optional<int> BojaOznake(const QString& code) {
   if (code.trimmed().isEmpty()) return std::nullopt;
   const QVector<QVariant> r = row(QStringLiteral("DSIF_BCK"), QStringLiteral("DSIF"),
                                   QStringLiteral("DSIF_VRS = ? AND DSIF_SIF = ?"),
-                                  {key(QStringLiteral("PRO"), 10), key(code.trimmed(), 20)});
+                                  {key(QStringLiteral("PRO"), 10), key(code.trimmed(), 10)});
   if (r.isEmpty() || whole(r[0]) == 0) return std::nullopt;
   return whole(r[0]);
 }
