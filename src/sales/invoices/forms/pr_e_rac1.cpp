@@ -152,8 +152,7 @@ void pr_e_rac1::open(int mode, Recordset& list, const QString& form, const QStri
   // and the save button stays off.
   for (QPushButton* b : {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_importminv}) b->setEnabled(false);
   cmdb_poz_exportminv->setEnabled(false);
-  if (QAction* ok = Toolbar1->findChild<QAction*>(QStringLiteral("tbok")))
-    ok->setEnabled(mode == salesinv::View);
+  if (QAction* ok = Toolbar1->findChild<QAction*>(QStringLiteral("tbok"))) ok->setEnabled(false);
   exec();
 }
 

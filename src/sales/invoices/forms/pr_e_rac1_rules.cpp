@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -262,6 +263,20 @@ bool pr_e_rac1::eventFilter(QObject* watched, QEvent* e) {
        (e->type() == QEvent::KeyPress &&
         sy_keys::KeyCode(static_cast<QKeyEvent*>(e)->key()) == sy_keys::F4)))
     contracts();
+  // F2, or Enter in an empty box, opens the lookup of the fields outside the input order.
+  if (e->type() == QEvent::KeyPress &&
+      (watched == tdbt_zpro_kom || watched == tdbt_zpro_oval || watched == tdbt_zpro_txt ||
+       watched == tdbt_zpro_color || watched == tdbt_zpro_ref_rbr)) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const int code = sy_keys::KeyCode(k->key(), k->modifiers());
+    auto* box = static_cast<TdbText*>(watched);
+    if (sy_keys::ShiftState(k->modifiers()) == 0 &&
+        (code == sy_keys::F2 || (code == sy_keys::Return && watched != tdbt_zpro_color &&
+                                 textOf(box).trimmed().isEmpty()))) {
+      LookUp(box);
+      return true;
+    }
+  }
   if (e->type() == QEvent::FocusOut) fieldLeft(watched);
   return DocHeaderForm::eventFilter(watched, e);
 }
