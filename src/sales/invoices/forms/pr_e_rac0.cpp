@@ -305,12 +305,16 @@ void pr_e_rac0::Form_Init(const QString& form) {
                      SyLibClsMsg::Exclamation, app().appTitle);
     return;
   }
-  pr_e_rac0 f(form, QApplication::activeWindow());
-  f.fillFilters(salesinv::IspraveFiltera());
-  f.gridColumns();
-  f.defaultFilters(form);
-  f.oznake_ = salesinv::OznakeBoja();
-  f.exec();
+  Pripremi(form, QApplication::activeWindow())->exec();
+}
+
+std::unique_ptr<pr_e_rac0> pr_e_rac0::Pripremi(const QString& form, QWidget* parent) {
+  auto f = std::make_unique<pr_e_rac0>(form, parent);
+  f->fillFilters(salesinv::IspraveFiltera());
+  f->gridColumns();
+  f->defaultFilters(form);
+  f->oznake_ = salesinv::OznakeBoja();
+  return f;
 }
 
 void pr_e_rac0::firstActivation() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <memory>
 #include <optional>
 
 #include "docfamily/forms/doclistform.h"
@@ -23,6 +24,9 @@ class pr_e_rac0 : public DocListForm {
 
   // The read right and the tables, then the register of that document-form code ("RAC").
   static void Form_Init(const QString& form);
+  // The register made ready to show: filters, grid, default filters, colour marks. The list is
+  // read at its first activation.
+  static std::unique_ptr<pr_e_rac0> Pripremi(const QString& form, QWidget* parent);
 
   void Isprava_Add();
   void Isprava_Edit();
