@@ -528,6 +528,37 @@ QStringList column(const QString& sql) {
 
 }  // namespace
 
+QString FormatCijene(int decimals) {
+  if (decimals == 0) decimals = 4;
+  if (decimals < 2) return QString();
+  const QString part = decimals == 2
+                           ? QStringLiteral("00##")
+                           : QStringLiteral("00") + QString(decimals - 2, QLatin1Char('#'));
+  return QStringLiteral("###,###,##0.") + part + QStringLiteral(";;#;#");
+}
+
+bool DobrRed(const QString& form) {
+  DbConnection* c = tradedb::connection();
+  if (!c || form.trimmed().isEmpty()) return false;
+  // The row is only added when none exists, so a second one is never made.
+  tradedb::RowInserter in(*c, QStringLiteral("DOBR"));
+  bool inserted = false;
+  const tradedb::Found f =
+      tradedb::firstRow(*c, QStringLiteral("DOBR_SIF"), QStringLiteral("DOBR"),
+                        QStringLiteral("DOBR_SIF = ?"), {key(form, 10)}, nullptr);
+  if (f == tradedb::Found::Row) return true;
+  if (f == tradedb::Found::Failed) return false;
+  return in.insert({{"DOBR_SIF", form.trimmed()},
+                    {"DOBR_NAZ", QStringLiteral("Račun")},
+                    {"DOBR_HRTFW", 12240},
+                    {"DOBR_BRTFW", 12240},
+                    {"DOBR_FRTFW", 12240},
+                    {"DOBR_HRTFH", 2160},
+                    {"DOBR_BRTFH", 1440},
+                    {"DOBR_FRTFH", 1440}},
+                   true, &inserted);
+}
+
 QStringList NaciniOtpreme() {
   const QString zpro = ZproTable();
   if (zpro.isEmpty()) return {};

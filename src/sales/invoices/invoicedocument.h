@@ -141,6 +141,14 @@ std::unique_ptr<Recordset> Reference(const QString& table);
 QString PozivNaBroj(const QString& form, const QString& jed, const QString& isp, qint32 rbr,
                     const QString& par);
 
+// The number format of the lines' price without tax for the company's decimal places of
+// prices (0, unset, counts as 4); empty below 2, where the column keeps its own.
+QString FormatCijene(int decimals);
+
+// The settings row of the document-form code: added with the invoice's defaults ("Račun",
+// the template sizes) when there is none; false when it can be neither read nor added.
+bool DobrRed(const QString& form);
+
 // The pick lists of the header: the dispatch methods of the year's invoices (distinct, in
 // order) and the names of the active users.
 QStringList NaciniOtpreme();

@@ -184,6 +184,7 @@ TEST_P(SalesFormsTest, RegisterDescendingWithEveryService) {
 // follow every change of their boxes.
 TEST_P(SalesFormsTest, NewInvoiceDefaults) {
   ctx().session.settings.DCFG_TRG_INTOTP = 1;
+  ctx().session.settings.DCFG_TRG_BRDECMJE = 6;
   pr_e_rac1 form;
   onModal([&](QWidget* w) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dodavanje otpremnice/računa"));
@@ -196,6 +197,12 @@ TEST_P(SalesFormsTest, NewInvoiceDefaults) {
     EXPECT_EQ(txt(form.tdbt_zpro_oval), QStringLiteral("EUR"));
     EXPECT_FALSE(form.chkb_update->isChecked());
     EXPECT_FALSE(form.Toolbar1->findChild<QAction*>(QStringLiteral("tbok"))->isEnabled());
+    // The lines' price column by the company's six price decimals; no packaging column.
+    for (const SyGridColumn& c : form.TDBGrid1->columns()) {
+      if (c.dataField == QLatin1String("PPRO_PCBP"))
+        EXPECT_EQ(c.numberFormat, QStringLiteral("###,###,##0.00####;;#;#"));
+      if (c.dataField == QLatin1String("PPRO_PAK")) EXPECT_FALSE(c.visible);
+    }
 
     typeInto(form.tdbt_zpro_jed, QStringLiteral("01"));
     EXPECT_EQ(txt(form.tdbt_zpro_vpl), QStringLiteral("Transakcijski račun"));
@@ -299,6 +306,9 @@ TEST_P(SalesFormsTest, NewInvoiceDefaults) {
   form.Isprava_Add(list(), QStringLiteral("RAC"), QStringLiteral("05   - Jedinica 05"),
                    QStringLiteral("R1  - Račun R1"));
   EXPECT_TRUE(shown().isEmpty());
+  EXPECT_EQ(
+      d->scalar(QStringLiteral("SELECT DOBR_NAZ FROM DOBR WHERE DOBR_SIF = 'RAC'")).toString(),
+      QStringLiteral("Račun"));
 }
 
 // A stored invoice is shown with its own values, written after the defaults that its unit,

@@ -66,6 +66,20 @@ TEST(SalesInvoiceRules, DayOfTheBusinessYear) {
   EXPECT_EQ(salesinv::DanUGodini(QDate(2024, 2, 29), 2023), QDate(2023, 3, 1));
 }
 
+TEST(SalesInvoiceRules, PriceFormatOfTheLines) {
+  struct Case {
+    int decimals;
+    const char* format;
+  };
+  const Case cases[] = {{0, "###,###,##0.00##;;#;#"},
+                        {2, "###,###,##0.00##;;#;#"},
+                        {4, "###,###,##0.00##;;#;#"},
+                        {6, "###,###,##0.00####;;#;#"},
+                        {1, ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(salesinv::FormatCijene(c.decimals), QLatin1String(c.format)) << c.decimals;
+}
+
 TEST(SalesInvoiceRules, ContractsAndVatRow) {
   EXPECT_EQ(salesinv::Ugovori(QStringLiteral(" U-1 | \"U-2\" ")),
             (QStringList{QStringLiteral("U-1"), QStringLiteral("U-2")}));
@@ -191,6 +205,17 @@ TEST_P(SalesTest, OrderAndPreviousInvoiceReferences) {
   EXPECT_EQ(salesinv::ReferencaTablica(QDate(), &message), QStringLiteral("ZPRO2024"));
   EXPECT_TRUE(salesinv::ReferencaTablica(QDate(2019, 5, 1), &message).isEmpty());
   EXPECT_EQ(message, QStringLiteral("Tabela ZPRO2019 ne postoji!"));
+}
+
+// The settings row of the form code is added once, with the invoice's defaults.
+TEST_P(SalesTest, SettingsRowOfTheFormCode) {
+  ASSERT_TRUE(salesinv::DobrRed(QStringLiteral("RAC")));
+  ASSERT_TRUE(salesinv::DobrRed(QStringLiteral("RAC")));
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM DOBR")).toInt(), 1);
+  const QVariantMap row = d->row(QStringLiteral("SELECT * FROM DOBR"));
+  EXPECT_EQ(row.value(QStringLiteral("DOBR_NAZ")).toString(), QStringLiteral("Račun"));
+  EXPECT_EQ(row.value(QStringLiteral("DOBR_HRTFH")).toDouble(), 2160);
+  EXPECT_EQ(row.value(QStringLiteral("DOBR_BRTFW")).toDouble(), 12240);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SalesTest, ::testing::ValuesIn(testProviders()), providerName);

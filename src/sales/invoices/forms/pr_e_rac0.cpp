@@ -23,6 +23,7 @@
 #include "trade/tradedb.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/formregistry.h"
 #include "ui/sy_color.h"
 #include "ui/sy_cont.h"
 #include "ui/sy_gridutil.h"
@@ -184,8 +185,8 @@ void pr_e_rac0::buildCommands() {
   };
   action("tbclose", "Zatvori");
   action("tbfilter_off", "Filter");
-  action("tbsetup", "Postavke", false);
-  action("tbdesign", "Obrasci", false);
+  action("tbsetup", "Postavke", FormRegistry::Current().Has(QStringLiteral("rk_e_set")));
+  action("tbdesign", "Obrasci", FormRegistry::Current().Has(QStringLiteral("mp_e_obr")));
   action("tbfirst", "|<");
   action("tbprevious", "<");
   action("tbnext", ">");
@@ -391,6 +392,13 @@ void pr_e_rac0::Isprava_Edit() {
   TDBGrid1->viewport()->update();
 }
 
+void pr_e_rac0::Isprava_EditBezProvjera() {
+  if (!IspravaPostoji() || !guards({Guard::OwnerWrite, Guard::NotPosted})) return;
+  pr_e_rac1 form(this);
+  form.Isprava_Edit(*list_, form_);
+  TDBGrid1->viewport()->update();
+}
+
 void pr_e_rac0::Isprava_View() {
   if (!IspravaPostoji()) return;
   pr_e_rac1 form(this);
@@ -439,6 +447,12 @@ void pr_e_rac0::Toolbar1_ButtonClick(const QString& key) {
   if (key == QLatin1String("tbclose")) return reject();
   if (key == QLatin1String("tbfilter_off")) return filterBar(true);
   if (key == QLatin1String("tbfilter_on")) return filterBar(false);
+  if (key == QLatin1String("tbsetup") && sy_util::CheckPravoAdmin()) {
+    FormRegistry::Current().Run(QStringLiteral("rk_e_set"), {form_});
+    return defaultFilters(form_);
+  }
+  if (key == QLatin1String("tbdesign") && sy_util::CheckPravoAdmin())
+    return (void)FormRegistry::Current().Run(QStringLiteral("mp_e_obr"), {QStringLiteral("RAC")});
   if (!l.IsOpen() || l.RecordCount() == 0) return;
   if (key == QLatin1String("tbfirst")) l.MoveFirst();
   if (key == QLatin1String("tblast")) l.MoveLast();
@@ -459,6 +473,8 @@ void pr_e_rac0::keyPressEvent(QKeyEvent* e) {
     return Isprava_Add();
   if (shift == 0 && code == sy_keys::F9) return Isprava_Add();
   if (shift == 0 && code == sy_keys::F4) return Isprava_Edit();
+  if (shift == (sy_keys::ShiftMask | sy_keys::CtrlMask) && code == sy_keys::F4)
+    return Isprava_EditBezProvjera();
   if (shift == 0 && code == sy_keys::F3) return Isprava_View();
   SyFormDialog::keyPressEvent(e);
 }

@@ -30,6 +30,8 @@ class pr_e_rac0 : public DocListForm {
 
   void Isprava_Add();
   void Isprava_Edit();
+  // Ctrl+Shift+F4: edit without the fiscal, lock and period checks.
+  void Isprava_EditBezProvjera();
   void Isprava_View();
   // Lock (1) or unlock (0) of the selected rows, or of the current one.
   void Isprava_Stanje(int state);

@@ -144,6 +144,7 @@ void pr_e_rac1::Isprava_View(Recordset& list, const QString& form) {
 void pr_e_rac1::open(int mode, Recordset& list, const QString& form, const QString& filterJed,
                      const QString& filterIsp) {
   form_ = form;
+  salesinv::DobrRed(form_);
   beginOpen(mode, list);
   IspravaPripremi(filterJed, filterIsp);
   Prilozi->SetReadOnly(mode == salesinv::View);

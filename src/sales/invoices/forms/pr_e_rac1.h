@@ -163,6 +163,8 @@ class pr_e_rac1 : public DocHeaderForm {
   QWidget* buildEracunPage();
   QWidget* buildExportPage();
   void buildLines();
+  // The line columns' defaults by the company's settings, before the user's own layout.
+  void gridColumns();
   void open(int mode, Recordset& list, const QString& form, const QString& filterJed,
             const QString& filterIsp);
   void IspravaPripremi(const QString& filterJed, const QString& filterIsp);

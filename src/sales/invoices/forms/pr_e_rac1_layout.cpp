@@ -11,8 +11,10 @@
 #include "company/recordset.h"
 #include "core/appcontext.h"
 #include "sales/invoices/forms/pr_e_rac1.h"
+#include "sales/invoices/invoicedocument.h"
 #include "ui/formparts.h"
 #include "ui/sygrid.h"
+#include "ui/sygriddelegate.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -45,6 +47,31 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
   return b;
 }
 
+// The amounts of the lines: a negative value in red.
+class NegativeInRed : public SyGridDelegate {
+ public:
+  explicit NegativeInRed(SyGrid* grid) : SyGridDelegate(grid), grid_(grid) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    SyGridDelegate::initStyleOption(option, index);
+    static const QStringList red = {
+        QStringLiteral("PPRO_PAK"),   QStringLiteral("PPRO_KOL"), QStringLiteral("PPRO_PCBP"),
+        QStringLiteral("PPRO_PVBP"),  QStringLiteral("PPRO_SR"),  QStringLiteral("PPRO_SSR"),
+        QStringLiteral("PPRO_CBP"),   QStringLiteral("PPRO_VBP"), QStringLiteral("PPRO_STP"),
+        QStringLiteral("PPRO_CSP"),   QStringLiteral("PPRO_VSP"), QStringLiteral("PPRO_PCBPV"),
+        QStringLiteral("PPRO_PVBPV"), QStringLiteral("PPRO_NC"),  QStringLiteral("PPRO_RUC")};
+    const int col = index.column();
+    if (col < 0 || col >= grid_->columnCount()) return;
+    if (red.contains(grid_->columns().at(col).dataField.toUpper()) &&
+        option->text.contains(QLatin1Char('-')))
+      option->palette.setColor(QPalette::Text, QColor(255, 0, 0));
+  }
+
+ private:
+  SyGrid* grid_;
+};
+
 // Rows of a caption and up to three controls.
 struct Rows {
   QWidget* page;
@@ -60,6 +87,51 @@ struct Rows {
 };
 
 }  // namespace
+
+void pr_e_rac1::gridColumns() {
+  const SessionSettings& s = app().session.settings;
+  const QString amount = QStringLiteral("###,###,##0.00;;#;#");
+  QVector<SyGridColumn> cols;
+  const auto col = [&](const char* caption, const char* f, double w, const QString& format = {},
+                       bool right = true) {
+    SyGridColumn c(QString::fromUtf8(caption), QLatin1String(f), w);
+    c.numberFormat = format;
+    c.alignment = right ? SyGridColumn::AlignRight : SyGridColumn::AlignGeneral;
+    cols << c;
+    return cols.size() - 1;
+  };
+  col("POZ", "PPRO_POZ", 500, {}, false);
+  col("VP", "PPRO_VP", 400, {}, false);
+  const int art = col("ARTIKL", "PPRO_ART", s.TRGMAXLENSIFART > 19 ? 2800 : 1400, {}, false);
+  col("NAZIV ARTIKLA", "PPRO_NART", 3000, {}, false);
+  const int kart = col("KAT.BROJ", "PPRO_KART", 1200, {}, false);
+  col("JMJ", "PPRO_JART", 500, {}, false);
+  const int pak = col("PAKIR.", "PPRO_PAK", 800, {}, false);
+  col("KOLIČINA", "PPRO_KOL", 1000);
+  const QString price = salesinv::FormatCijene(s.DCFG_TRG_BRDECMJE);
+  col("CIJENA", "PPRO_PCBP", 1200, price.isEmpty() ? amount : price);
+  col("VRIJEDNOST", "PPRO_PVBP", 1300, QStringLiteral("###,###,##0.00##;;#;#"));
+  for (const auto& [caption, f] : {std::pair{"RABAT %", "PPRO_SR"},
+                                   {"S.RABAT %", "PPRO_SSR"},
+                                   {"CIJENA BEZ PDV", "PPRO_CBP"},
+                                   {"VRIJ. BEZ PDV", "PPRO_VBP"},
+                                   {"PDV %", "PPRO_STP"},
+                                   {"CIJENA S PDV", "PPRO_CSP"},
+                                   {"VRIJ. S PDV", "PPRO_VSP"},
+                                   {"CIJENA VAL.", "PPRO_PCBPV"},
+                                   {"VRIJ. VAL.", "PPRO_PVBPV"}})
+    col(caption, f, 1200, amount);
+  const int nc = col("NAB.CIJENA", "PPRO_NC", 1200, amount);
+  const int ruc = col("RUC %", "PPRO_RUC", 900, amount);
+  const int trid = col("TRID", "PPRO_TRID", 2000, {}, false);
+  const int job = col("UGOVOR", "PPRO_JOB", 1200, {}, false);
+  if (s.DCFG_TRG_KOMADI == 1) cols[pak].caption = QStringLiteral("Komadi");
+  cols[pak].visible = s.DCFG_TRG_PAKIRANJE == 1 || s.DCFG_TRG_KOMADI == 1;
+  cols[nc].visible = cols[ruc].visible = s.DCFG_KOR == 20;
+  cols[trid].visible = cols[job].visible = s.DCFG_FIN_UKAL == 1;
+  if (s.DCFG_TRG_ADDKAT == 1) cols.move(kart, art + 1);
+  TDBGrid1->setColumns(cols);
+}
 
 QWidget* pr_e_rac1::buildMainPage() {
   auto* page = new QWidget;
@@ -302,6 +374,8 @@ void pr_e_rac1::buildLines() {
   uk[7]->setVisible(app().session.settings.DCFG_TRG_VPN == 1);
   v->addLayout(g);
   TDBGrid1->setRecordset(lines_.get());
+  TDBGrid1->setItemDelegate(new NegativeInRed(TDBGrid1));
+  gridColumns();
   TDBGrid1->setLayoutKey(QStringLiteral("PPRO"));
   TDBGrid1->verticalHeader()->setDefaultSectionSize(qMax(1, app().options.TDBGRID_ROWHEIGHT / 15));
 }
