@@ -196,7 +196,7 @@ TEST_P(SalesFormsTest, NewInvoiceDefaults) {
     EXPECT_EQ(form.tdbd_zpro_dat->date(), salesinv::DanUGodini(QDate::currentDate(), 2024));
     EXPECT_EQ(txt(form.tdbt_zpro_oval), QStringLiteral("EUR"));
     EXPECT_FALSE(form.chkb_update->isChecked());
-    EXPECT_FALSE(form.Toolbar1->findChild<QAction*>(QStringLiteral("tbok"))->isEnabled());
+    EXPECT_TRUE(form.Toolbar1->findChild<QAction*>(QStringLiteral("tbok"))->isEnabled());
     // The lines' price column by the company's six price decimals; no packaging column.
     for (const SyGridColumn& c : form.TDBGrid1->columns()) {
       if (c.dataField == QLatin1String("PPRO_PCBP"))
@@ -299,6 +299,12 @@ TEST_P(SalesFormsTest, NewInvoiceDefaults) {
     QTest::keyClick(form.tdbt_zpro_ref_rbr, Qt::Key_F2);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Tabela ZPRO2019 ne postoji!")});
 
+    // The save is not there yet: it says so and the form stays open.
+    QTest::keyClick(form.tdbt_zpro_nap, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(
+        shown(),
+        QStringList{QStringLiteral("Spremanje računa još nije dostupno u ovoj verziji programa.")});
+    EXPECT_TRUE(w->isVisible());
     // Header edits alone leave without a question.
     QTest::keyClick(form.tdbt_zpro_nap, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());

@@ -149,11 +149,11 @@ void pr_e_rac1::open(int mode, Recordset& list, const QString& form, const QStri
   IspravaPripremi(filterJed, filterIsp);
   Prilozi->SetReadOnly(mode == salesinv::View);
   finishOpen(false);
-  // The line editor and the invoice's save come later: until then no line is entered here
-  // and the save button stays off.
-  for (QPushButton* b : {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_importminv}) b->setEnabled(false);
-  cmdb_poz_exportminv->setEnabled(false);
-  if (QAction* ok = Toolbar1->findChild<QAction*>(QStringLiteral("tbok"))) ok->setEnabled(false);
+  // The line editor and the mobile lists come later: until then no line is entered here.
+  for (QPushButton* b : {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_importminv, cmdb_poz_exportminv})
+    b->setEnabled(false);
+  if (QAction* ok = Toolbar1->findChild<QAction*>(QStringLiteral("tbok")))
+    ok->setEnabled(mode != salesinv::View);
   exec();
 }
 
@@ -325,7 +325,10 @@ bool pr_e_rac1::Pohrani() {
     accept();
     return true;
   }
-  // The invoice's save is not in the program yet: nothing is written, the form stays open.
+  // The invoice's save is not in the program yet: it says so, nothing is written and the form
+  // stays open with what was typed.
+  app().msg.MsgBox(QStringLiteral("Spremanje računa još nije dostupno u ovoj verziji programa."),
+                   SyLibClsMsg::Information, app().appTitle);
   return false;
 }
 

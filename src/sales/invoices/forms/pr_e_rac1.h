@@ -21,7 +21,7 @@ class TdbText;
 // grid with the document totals. The unit, kind and partner fields fill the defaults as they
 // change; a stored invoice is shown with its own values written after those defaults. The
 // lines are entered and the invoice is written by the line editor and the save of the
-// invoice, which this form does not have yet: until then its save button stays disabled.
+// invoice, which this form does not have yet: until then the save says so and writes nothing.
 class pr_e_rac1 : public DocHeaderForm {
   Q_OBJECT
  public:
@@ -37,7 +37,7 @@ class pr_e_rac1 : public DocHeaderForm {
   void Isprava_View(Recordset& list, const QString& form);
 
   // In view mode it closes the form; the invoice's save is not in the program yet, so in the
-  // other modes nothing is written and the form stays open.
+  // other modes it says so, nothing is written and the form stays open.
   bool Pohrani() override;
 
   Recordset& Components() { return *components_; }
