@@ -111,6 +111,16 @@ TEST_P(SalesFormsTest, Register) {
     f->cbox_filter_raz->setCurrentIndex(0);
     Q_EMIT f->cbox_filter_raz->activated(0);
     ASSERT_EQ(l.VisibleRowCount(), 4);
+    // Refreshed in place: another workstation's invoice shows, the current row stays.
+    l.MoveFirst();
+    l.MoveNext();
+    ASSERT_TRUE(d->invoice("01", "R1", 9, QDate(2024, 2, 2)));
+    f->PopUpMenu1_ItemClick(QStringLiteral("refresh"));
+    EXPECT_EQ(l.VisibleRowCount(), 5);
+    EXPECT_EQ(l.Fields(QStringLiteral("ZPRO_RBR")).Value().toInt(), 2);
+    ASSERT_TRUE(d->exec(QStringLiteral("DELETE FROM ZPRO2024 WHERE ZPRO_RBR = 9")));
+    f->PopUpMenu1_ItemClick(QStringLiteral("refresh"));
+    ASSERT_EQ(l.VisibleRowCount(), 4);
 
     const auto status = [&](int row) { return f->Pozadina(row, QStringLiteral("ZPRO_ERSTATUS")); };
     EXPECT_EQ(status(0), rgb(120, 120, 120));
@@ -285,7 +295,11 @@ TEST_P(SalesFormsTest, NewInvoiceDefaults) {
     leave(form.tdbt_zpro_bnar, form.tdbt_zpro_vpl);
     EXPECT_EQ(txt(form.tdbt_zpro_bnar), QStringLiteral("1000000"));
 
-    // An inactive partner is said and removed as the field is left.
+    // An inactive kind or partner is said and removed as the field is left.
+    typeInto(form.tdbt_zpro_isp, QStringLiteral("RX"));
+    leave(form.tdbt_zpro_isp, form.tdbt_zpro_vpl);
+    EXPECT_EQ(txt(form.tdbt_zpro_isp), QString());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Šifra isprave je NEAKTIVNA!")});
     typeInto(form.tdbt_zpro_par, QStringLiteral("4"));
     leave(form.tdbt_zpro_par, form.tdbt_zpro_vpl);
     EXPECT_EQ(txt(form.tdbt_zpro_par), QString());
