@@ -13,6 +13,7 @@
 #include "sales/invoices/forms/pr_e_rac1.h"
 #include "sales/invoices/invoicedocument.h"
 #include "salestestdb.h"
+#include "schema/sy_table.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
@@ -352,6 +353,12 @@ TEST_P(SalesFormsTest, StoredInvoiceKeepsItsValues) {
                           {"ZPRO_PRI", ""},
                           {"ZPRO_REF_IND", 1},
                           {"ZPRO_REF_RBR", "01/R1/2"}}));
+  ASSERT_TRUE(sy_table::Table205(d->db));
+  for (const auto& [id, file] :
+       {std::pair{"01/R1/5", "ugovor.pdf"}, {"01/R1/5", "slika.jpg"}, {"01/R1/6", "drugi.pdf"}})
+    ASSERT_TRUE(d->insert(
+        QStringLiteral("DREG2024"),
+        {{"DREG_TIP", "ZPRO"}, {"DREG_ID", id}, {"DREG_FILE", file}, {"DREG_DATALEN", 10}}));
   Recordset& l = list();
   l.MoveFirst();
   pr_e_rac1 form;
@@ -383,6 +390,8 @@ TEST_P(SalesFormsTest, StoredInvoiceKeepsItsValues) {
     EXPECT_TRUE(form.tdbt_zpro_ref_rbr->isEnabled());
     EXPECT_EQ(txt(form.tdbt_zpro_ref_rbr), QStringLiteral("01/R1/2"));
     EXPECT_FALSE(form.chkb_update->isChecked());
+    // Its own attachments, by "unit/kind/number".
+    EXPECT_EQ(form.Attachments().RecordCount(), 2);
     QTest::keyClick(form.tdbt_zpro_nap, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
   });

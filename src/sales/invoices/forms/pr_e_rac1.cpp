@@ -309,14 +309,17 @@ void pr_e_rac1::ZaglavljeUcitaj() {
   tdbt_zpro_ref_rbr->setEnabled(chkb_zpro_ref_ind->isChecked());
   tdbd_zpro_ref_dat->setEnabled(chkb_zpro_ref_ind->isChecked());
 
+  // The attachments' list (names, sizes, stamps); without them it stays empty.
   SyLibClsDataBase* db = dreg::RegistryDatabase();
   QString error;
   if (!db || !dreg::LoadDocument(*db, QString::number(salesinv::Year()), QLatin1String(kDregTip),
                                  docfamily::Veza(tdbt_zpro_jed->value().toString(),
                                                  tdbt_zpro_isp->value().toString(),
                                                  qint32(tdbn_zpro_rbr->toDouble())),
-                                 *dreg_, &error))
-    dreg_->Close(), dreg_->Open();
+                                 *dreg_, &error)) {
+    dreg_->Close();
+    dreg_->Open();
+  }
 }
 
 bool pr_e_rac1::Pohrani() {

@@ -41,6 +41,8 @@ class pr_e_rac1 : public DocHeaderForm {
   bool Pohrani() override;
 
   Recordset& Components() { return *components_; }
+  // The attachment list of the page "PRILOZI".
+  Recordset& Attachments() { return *dreg_; }
 
   QToolBar* Toolbar1;
   QTabWidget* TabOne_Zaglavlje;
