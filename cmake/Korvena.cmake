@@ -7,19 +7,24 @@
 # root and those of the libraries it links, so including a header of a library it does not
 # link fails to build.
 function(korvena_library name)
-  cmake_parse_arguments(K "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(K "" "ROOT" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  # ROOT: the folder DIRS are named from (default the calling folder), so a library defined
+  # in a subfolder's own list keeps the include paths of its place under src.
+  if(NOT K_ROOT)
+    set(K_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   set(root ${CMAKE_BINARY_DIR}/include/${name})
   set(all)
   foreach(d ${K_DIRS})
-    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp
-         ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.qrc)
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${K_ROOT}/${d}/*.cpp ${K_ROOT}/${d}/*.h
+         ${K_ROOT}/${d}/*.qrc)
     list(APPEND all ${s})
     get_filename_component(parent ${root}/${d} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${d} ${root}/${d} SYMBOLIC)
+    file(CREATE_LINK ${K_ROOT}/${d} ${root}/${d} SYMBOLIC)
   endforeach()
   foreach(x ${K_EXCLUDE})
-    list(FILTER all EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${x}/")
+    list(FILTER all EXCLUDE REGEX "^${K_ROOT}/${x}/")
   endforeach()
   set(srcs ${all})
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")

@@ -23,6 +23,7 @@
 #include "partners/registerforms.h"
 #include "procurement/registerforms.h"
 #include "sales/auxdocs/registerforms.h"
+#include "sales/invoices/registerforms.h"
 #include "stock/registerforms.h"
 #include "ui/formregistry.h"
 #include "weighbridge/registerforms.h"
@@ -97,6 +98,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   stock::RegisterForms(r);
   procurement::RegisterForms(r);
   sales_auxdocs::RegisterForms(r);
+  sales::invoices::RegisterForms(r);
   ledger::RegisterForms(r);
   articles::RegisterForms(r);
   pdvk::RegisterForms(r);
