@@ -226,12 +226,9 @@ bool Recordset::OpenLast(const QString& sql, DbConnection& conn, const QVariantL
   if (IsOpen()) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa je već otvoren."));
   const QString reversed = reversedOrder(sql);
   if (reversed.isEmpty()) return Open(sql, conn, params, lock);
-  Recordset tail;
-  tail.SetStop(stop_);
-  if (!tail.Open(conn.dialect().limit(reversed, rows + 1), conn, params, lock))
-    return fail(tail.LastErrorNumber(), tail.LastError());
+  if (!Open(conn.dialect().limit(reversed, rows + 1), conn, params, lock)) return false;
   // The rows in the query's own order.
-  const RecordStore& read = *tail.store_;
+  const RecordStore& read = *store_;
   auto store = std::make_shared<RecordStore>(read.fields());
   const uint32_t n = read.rowCount();
   for (uint32_t r = n; r-- > 0;) {
@@ -240,12 +237,10 @@ bool Recordset::OpenLast(const QString& sql, DbConnection& conn, const QVariantL
       if (!read.isNull(r, c)) store->setValue(row, c, read.value(r, c));
   }
   Q_EMIT aboutToReset();
+  detach();
   attach(std::move(store));
   tailRows_ = n;
-  conn_ = &conn;
   sql_ = sql;
-  params_ = params;
-  lock_ = lock;
   rebuildView(false);
   Q_EMIT reset();
   Q_EMIT currentChanged();
