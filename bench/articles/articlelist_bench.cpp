@@ -11,6 +11,7 @@
 #include "benchsupport.h"
 #include "codes/codeusage.h"
 #include "company/recordset.h"
+#include "company/recordsetreader.h"
 #include "listbench.h"
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
@@ -182,7 +183,7 @@ const bool articleList =
                            QVariantList params;
                            const QString sql = article_list::ListSql(d.conn().dialect(), {}, false,
                                                                      &params, kListColumns);
-                           return rs.Open(sql, d.db, params);
+                           return RecordsetReader::Open(rs, sql, d.db, params);
                          },
                          kListColumns, "Kukuruz 43216", false});
 

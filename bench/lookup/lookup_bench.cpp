@@ -3,11 +3,11 @@
 // (the columns its layout shows), the browser's opening with a name typed into the filter bar
 // key by key, with the process's memory; and what reading every column would cost.
 #include "company/recordset.h"
+#include "company/recordsetreader.h"
 #include "company/sylibclsdatabase.h"
 #include "lookup/gridlayout.h"
 #include "lookup/layoutsettings.h"
 #include "lookup/sy_brsif.h"
-#include "lookup/sy_brsif_reader.h"
 #include "schema/sy_table.h"
 
 #include "ui/sygrid.h"
@@ -56,7 +56,7 @@ void BM_PartnerRecordsetOpen(benchmark::State& state) {
                                          {{QStringLiteral("x"), QStringLiteral("PART_SIF")}});
     if (!ok) return state.SkipWithError("open");
     // Every row: the lookup's rest read on its second connection.
-    if (sy_brsif_reader* reader = sy_brsif_reader::Of(rs); reader && !reader->Finish())
+    if (RecordsetReader* reader = RecordsetReader::Of(rs); reader && !reader->Finish())
       return state.SkipWithError("rest");
     if (rs.RecordCount() != state.range(1)) return state.SkipWithError("rows");
   }

@@ -1,6 +1,7 @@
 // The partner list at 100,000 and 1,000,000 partners (support/listbench.h): the search of every
 // partner, as the list's search button runs it with an empty name.
 #include "company/recordset.h"
+#include "company/recordsetreader.h"
 #include "listbench.h"
 #include "partners/reckoning/partner.h"
 #include "schema/sy_table.h"
@@ -18,7 +19,7 @@ const bool partnerList = listbench::Register(
      [](TestCompanyDb& d, Recordset& rs) {
        QVariantList params;
        const QString sql = partner::ListSql(d.conn(), partner::Search{}, kColumns, 1, 0, &params);
-       return rs.Open(sql, d.db, params);
+       return RecordsetReader::Open(rs, sql, d.db, params);
      },
      kColumns, "grupa 99998", false});
 

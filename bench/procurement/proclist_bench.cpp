@@ -1,6 +1,7 @@
 // The procurement documents' list at 100,000 and 1,000,000 documents of the year
 // (support/listbench.h).
 #include "company/recordset.h"
+#include "company/recordsetreader.h"
 #include "docfamily/documents/doclist.h"
 #include "listbench.h"
 #include "procurement/documents/procdocument.h"
@@ -17,7 +18,8 @@ const bool procurementDocuments = listbench::Register(
      // As the list reads on its first activation, every filter on "<Sve>".
      [](TestCompanyDb& d, Recordset& rs) {
        const doclist::Query q = doclist::Upit(procdoc::Family, {});
-       return rs.Open(q.sql, d.db, q.params);
+       return RecordsetReader::Open(rs, q.sql, d.db, q.params, RsLock::Optimistic,
+                                    RecordsetReader::From::End);
      },
      {"ZNAB_NPAR", "ZNAB_JED", "ZNAB_ISP", "ZNAB_RBR", "ZNAB_DAT", "ZNAB_PAR"},
      "Horvat 4321",

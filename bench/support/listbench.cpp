@@ -51,7 +51,7 @@ void run(benchmark::State& state, const List& list) {
   grid.show();
   Recordset* shown = nullptr;
   QObject::connect(&grid, &SyGrid::FilterChange, [&] { sy_util::GridRebind(&grid, shown, 0); });
-  std::vector<double> opens, keys, slowest;
+  std::vector<double> opens, alls, keys, slowest;
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
@@ -66,6 +66,10 @@ void run(benchmark::State& state, const List& list) {
     grid.setFocus();
     QCoreApplication::processEvents();
     opens.push_back(double(clock.nsecsElapsed()) / 1e6);
+    // The rest of the rows, read meanwhile; the keys then filter every row.
+    rs.AllRows();
+    QCoreApplication::processEvents();
+    alls.push_back(double(clock.nsecsElapsed()) / 1e6);
     QLineEdit* filter = grid.filterEditor(0);
     if (!filter) return state.SkipWithError("no filter bar");
     filter->setFocus();
@@ -93,6 +97,7 @@ void run(benchmark::State& state, const List& list) {
     if (all != rows) return state.SkipWithError("not every row listed");
   }
   state.counters["open_ms"] = median(opens);
+  state.counters["all_ms"] = median(alls);
   state.counters["key_ms"] = median(keys);
   state.counters["slowest_key_ms"] = median(slowest);
 }

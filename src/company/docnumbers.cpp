@@ -1,6 +1,7 @@
 #include "company/docnumbers.h"
 
 #include <QRegularExpression>
+#include <limits>
 #include "company/dbconnection.h"
 
 namespace docnumbers {
@@ -87,26 +88,42 @@ bool FirstFree(DbConnection& c, const DocSeries& s, qint32 from, qint32* number,
     *number = from;
     return true;
   }
-  // The first taken number at or above `from` whose successor is free: both are probes of
-  // the unique index.
-  QVariantList gapKey;
-  const QString outer = keyCondition(s, QStringLiteral("a."), &gapKey);
-  gapKey << from;
-  // b's key columns equal a's.
-  QStringList eq;
-  if (s.key.isEmpty())
-    eq << QStringLiteral("b.%1JED = a.%1JED").arg(p) << QStringLiteral("b.%1ISP = a.%1ISP").arg(p);
-  else
-    for (const auto& k : s.key) eq << QStringLiteral("b.%1 = a.%1").arg(k.first);
-  DbResult gap;
-  if (!c.query(QStringLiteral("SELECT MIN(a.%2RBR) FROM %1 a WHERE %3 AND a.%2RBR >= ? AND NOT "
-                              "EXISTS (SELECT 1 FROM %1 b WHERE %4 AND b.%2RBR = a.%2RBR + 1)")
-                   .arg(t, p, outer, eq.join(QStringLiteral(" AND "))),
-               gapKey, gap))
-    return fail(error, c.lastError());
-  const qint64 next =
-      gap.rows.isEmpty() || !gap.rows[0][0].isValid() ? 0 : gap.rows[0][0].toLongLong() + 1;
-  if (next >= from && next <= s.last) *number = qint32(next);
+  // Numbers are unique within the series, so [lo, hi] is full when it holds hi - lo + 1 rows.
+  // The highest number and the count from `from` answer a series without gaps (the usual
+  // one) at once; a gap is narrowed by halves, each a count over one range of the unique
+  // index, so no statement walks the series row by row or joins it with itself.
+  const QString range =
+      QStringLiteral("FROM %1 WHERE %3 AND %2RBR >= ? AND %2RBR <= ?").arg(t, p, own);
+  QVariantList bounds = key;
+  bounds.removeLast();
+  const auto count = [&](qint64 lo, qint64 hi, qint64* rows, qint64* highest) {
+    QVariantList v = bounds;
+    v << lo << hi;
+    DbResult r;
+    if (!c.query(QStringLiteral("SELECT COUNT(*), MAX(%1RBR) ").arg(p) + range, v, r) ||
+        r.rows.isEmpty())
+      return fail(error, c.lastError());
+    *rows = r.rows[0][0].toLongLong();
+    if (highest) *highest = r.rows[0][1].isValid() ? r.rows[0][1].toLongLong() : 0;
+    return true;
+  };
+  qint64 rows = 0, highest = 0;
+  if (!count(from, std::numeric_limits<qint32>::max(), &rows, &highest)) return false;
+  qint64 lo = highest + 1;
+  if (rows < highest - from + 1) {
+    // The first free number lies in [lo, hi].
+    lo = from;
+    qint64 hi = highest;
+    while (lo < hi) {
+      const qint64 mid = lo + (hi - lo) / 2;
+      if (!count(lo, mid, &rows, nullptr)) return false;
+      if (rows == mid - lo + 1)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+  }
+  if (lo <= s.last) *number = qint32(lo);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "company/recordset.h"
 #include <algorithm>
+#include "company/recordsetreader.h"
 #include "company/recordstore.h"
 #include "company/rsfilter.h"
 #include "company/rssort.h"
@@ -133,6 +134,8 @@ void Recordset::clearError() const {
 
 void Recordset::attach(std::shared_ptr<RecordStore> store) {
   store_ = std::move(store);
+  tailRows_ = 0;
+  interimRows_ = false;
   sortedValid_ = false;
   sorted_.clear();
   sharers_ = std::make_shared<std::vector<Recordset*>>(1, this);
@@ -198,7 +201,59 @@ bool Recordset::OpenFirst(const QString& sql, DbConnection& conn, const QVariant
   return true;
 }
 
-bool Recordset::TakeRows(Recordset& other) {
+namespace {
+
+// The query with its closing ORDER BY turned round (ASC and DESC swapped); empty when it does
+// not end in an ORDER BY of plain columns.
+QString reversedOrder(const QString& sql) {
+  QString head;
+  QStringList terms;
+  if (!rs_order::Split(sql, &head, &terms)) return QString();
+  for (QString& t : terms) {
+    const QStringList words = t.split(QLatin1Char(' '));
+    const bool desc =
+        words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    t = words[0] + (desc ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+  }
+  return head + QStringLiteral("ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+bool Recordset::OpenLast(const QString& sql, DbConnection& conn, const QVariantList& params,
+                         RsLock lock, int rows) {
+  clearError();
+  if (IsOpen()) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa je već otvoren."));
+  const QString reversed = reversedOrder(sql);
+  if (reversed.isEmpty()) return Open(sql, conn, params, lock);
+  if (!Open(conn.dialect().limit(reversed, rows + 1), conn, params, lock)) return false;
+  // The rows in the query's own order.
+  const RecordStore& read = *store_;
+  auto store = std::make_shared<RecordStore>(read.fields());
+  const uint32_t n = read.rowCount();
+  for (uint32_t r = n; r-- > 0;) {
+    const uint32_t row = store->addRow();
+    for (int c = 0; c < read.fieldCount(); ++c)
+      if (!read.isNull(r, c)) store->setValue(row, c, read.value(r, c));
+  }
+  Q_EMIT aboutToReset();
+  detach();
+  attach(std::move(store));
+  tailRows_ = n;
+  sql_ = sql;
+  rebuildView(false);
+  Q_EMIT reset();
+  Q_EMIT currentChanged();
+  return true;
+}
+
+void Recordset::AllRows() {
+  // An edit in progress has already waited for them (its start did).
+  if (editMode_ != EditNone) return;
+  if (RecordsetReader* reader = RecordsetReader::Of(*this)) reader->Finish();
+}
+
+bool Recordset::TakeRows(Recordset& other, bool interim) {
   clearError();
   if (!IsOpen() || !other.IsOpen()) return fail(ErrNotAllowed, kClosed);
   if (editMode_ != EditNone) return fail(ErrNotAllowed, QStringLiteral("Zapis se upravo mijenja."));
@@ -212,9 +267,23 @@ bool Recordset::TakeRows(Recordset& other) {
   std::shared_ptr<RecordStore> rows = other.store_;
   other.Close();
   Q_EMIT aboutToReset();
-  const RsBookmark current = hasCurrent() ? Bookmark() : 0;
+  RsBookmark current = hasCurrent() ? Bookmark() : 0;
+  // Rows read from the end sit that much further on among all of them; after interim rows the
+  // current one is found by its AUTOID.
+  if (current && tailRows_ > 0 && store_->rowCount() == tailRows_)
+    current += RsBookmark(rows->rowCount()) - tailRows_;
+  const int id = store_->indexOf(QStringLiteral("AUTOID"));
+  // Interim rows show from their first visible one.
+  if (interim) current = 0;
+  if (current && interimRows_) {
+    const QVariant wanted = id >= 0 ? store_->value(uint32_t(current - 1), id) : QVariant();
+    current = 0;
+    for (uint32_t r = 0; wanted.isValid() && r < rows->rowCount() && !current; ++r)
+      if (!rows->isDeleted(r) && rows->value(r, id) == wanted) current = RsBookmark(r) + 1;
+  }
   detach();
   attach(std::move(rows));
+  interimRows_ = interim;
   if (filter_) {
     QString error;
     filter_ = RsFilter::parse(filterText_, *store_, error);
@@ -232,6 +301,8 @@ bool Recordset::TakeRows(Recordset& other) {
 
 void Recordset::Close() {
   clearError();
+  // A read of the rest still running is no longer wanted.
+  delete RecordsetReader::Of(*this);
   if (!IsOpen()) return;
   Q_EMIT aboutToReset();
   editMode_ = EditNone;
@@ -256,6 +327,8 @@ bool Recordset::Requery() {
   if (!IsOpen()) return fail(ErrNotAllowed, kClosed);
   if (!conn_) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa nema vezu s bazom podataka."));
   if (!finishEdit()) return false;
+  // Every row is read here: a read of the rest still running is no longer wanted.
+  delete RecordsetReader::Of(*this);
   Sink sink;
   sink.stop = stop_;
   if (!conn_->queryRows(sql_, params_, sink) || !sink.store) {
@@ -277,6 +350,7 @@ bool Recordset::Requery() {
 }
 
 std::unique_ptr<Recordset> Recordset::Clone(RsLock lock) {
+  AllRows();
   clearError();
   auto c = std::make_unique<Recordset>();
   if (!IsOpen()) {
@@ -341,11 +415,23 @@ void Recordset::rebuildView(bool keepCurrent) {
     }
   }
   currentDeleted_ = false;
+  viewGeneration_ = store_->generation();
   pos_ = 0;
   if (current) {
     const int p = RowOfBookmark(current);
     if (p >= 0) pos_ = p;
   }
+}
+
+void Recordset::narrowView() {
+  settle(writer_);
+  invalidateIndex();
+  size_t kept = 0;
+  for (const uint32_t r : view_)
+    if (!store_->isDeleted(r) && filter_->matches(*store_, r)) view_[kept++] = r;
+  view_.resize(kept);
+  viewGeneration_ = store_->generation();
+  pos_ = 0;
 }
 
 bool Recordset::SetFilter(const QString& criteria) {
@@ -359,9 +445,16 @@ bool Recordset::SetFilter(const QString& criteria) {
     if (!f) return fail(ErrFilter, error);
   }
   Q_EMIT aboutToReset();
+  // A filter that only narrows the one shown (each key typed into a filter bar) goes over the
+  // rows still visible, in their order, instead of every row of the store.
+  const bool narrowing = f && filter_ && viewGeneration_ == store_->generation() &&
+                         !currentDeleted_ && f->narrows(*filter_);
   filter_ = std::move(f);
   filterText_ = filter_ ? criteria : QString();
-  rebuildView(false);
+  if (narrowing)
+    narrowView();
+  else
+    rebuildView(false);
   Q_EMIT reset();
   Q_EMIT currentChanged();
   return true;
@@ -609,6 +702,8 @@ QVariant Recordset::originalValue(int index) const {
 bool Recordset::setFieldValue(int index, const QVariant& v) {
   if (index < 0)
     return fail(ErrNoField, error_.isEmpty() ? QStringLiteral("Polje ne postoji.") : error_);
+  // An edit goes into the rows the list keeps.
+  if (editMode_ == EditNone) AllRows();
   clearError();
   if (!hasCurrent()) return fail(ErrNoCurrent, kNoCurrent);
   if (lock_ == RsLock::ReadOnly) return fail(ErrNotUpdatable, kReadOnly);
@@ -635,6 +730,7 @@ bool Recordset::setFieldValue(int index, const QVariant& v) {
 }
 
 bool Recordset::AddNew() {
+  AllRows();
   clearError();
   if (!IsOpen()) return fail(ErrNotAllowed, kClosed);
   if (lock_ == RsLock::ReadOnly) return fail(ErrNotUpdatable, kReadOnly);
@@ -698,6 +794,7 @@ bool Recordset::Update() {
 }
 
 bool Recordset::ReadRow(qint64 autoId) {
+  AllRows();
   clearError();
   if (!IsOpen()) return fail(ErrNotAllowed, kClosed);
   if (!conn_) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa nema vezu s bazom podataka."));
@@ -749,6 +846,7 @@ void Recordset::showAdded(uint32_t row) {
 }
 
 bool Recordset::Delete() {
+  AllRows();
   clearError();
   if (!IsOpen()) return fail(ErrNotAllowed, kClosed);
   if (lock_ == RsLock::ReadOnly) return fail(ErrNotUpdatable, kReadOnly);

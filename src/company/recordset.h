@@ -106,11 +106,23 @@ class Recordset : public QObject {
   // recordset's query stays the whole one (Source, Requery). The query must order its rows.
   bool OpenFirst(const QString& sql, DbConnection& conn, const QVariantList& params, RsLock lock,
                  int rows);
+  // The last rows of a query in its order, for a list that opens on its last row: the order
+  // turned round reads at most rows + 1 of them. An order that is not a list of plain columns
+  // (each ASC or DESC) cannot be turned round: every row is read then.
+  bool OpenLast(const QString& sql, DbConnection& conn, const QVariantList& params, RsLock lock,
+                int rows);
+  // Waits for the rest of a list a RecordsetReader is still reading; what needs every row
+  // (Clone, a write, Save) waits by itself. Find looks among the rows already in.
+  void AllRows();
   // The rows of a read of this recordset's own query made elsewhere (on a second connection,
   // on a thread of its own) take the place of these: filter and sort stay and apply to them,
-  // and the current row stays current by its bookmark, the row read in the same place.
+  // and the current row stays current by its bookmark, the row read in the same place (from
+  // the end, after OpenLast).
   // Refused during an edit and for a recordset of other fields; other is left closed.
-  bool TakeRows(Recordset& other);
+  // interim: other holds only some rows of the query (those of a filter the database ran while
+  // the whole list is still being read); the rows that follow them keep the current row by its
+  // AUTOID.
+  bool TakeRows(Recordset& other, bool interim = false);
   // A read in progress (Open, Requery) stops and fails once *stop is true, for a read on a
   // thread of its own that its owner may no longer want; nullptr for none.
   void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
@@ -228,6 +240,8 @@ class Recordset : public QObject {
   void attach(std::shared_ptr<RecordStore> store);
   void detach();
   void rebuildView(bool keepCurrent);
+  // The visible rows that the new filter, narrower than the one they were filtered by, keeps.
+  void narrowView();
   RsWriter* writer() const;
   void showAdded(uint32_t row);
   void storeRowAdded(uint32_t row);
@@ -247,10 +261,13 @@ class Recordset : public QObject {
   RsLock lock_ = RsLock::Optimistic;
 
   std::vector<uint32_t> view_;             // visible rows in order
+  uint64_t viewGeneration_ = 0;            // the store's generation view_ was built from
   mutable std::vector<int32_t> rowIndex_;  // store row -> view position, built on demand
   qsizetype pos_ = -1;                     // -1 BOF, view_.size() EOF
   bool currentDeleted_ = false;
   QString filterText_, sortText_;
+  uint32_t tailRows_ = 0;     // the rows OpenLast read, counted from the end of the query's rows
+  bool interimRows_ = false;  // rows that TakeRows(interim) gave
   std::shared_ptr<RsFilter> filter_;
   std::vector<RsSort::Key> sort_;
   // Every row of the store in the order of sort_, as of the store's generation: a new

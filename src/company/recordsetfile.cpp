@@ -21,6 +21,7 @@ constexpr quint16 kVersion = 1;
 }  // namespace
 
 bool Recordset::Save(const QString& path) {
+  AllRows();
   clearError();
   if (!IsOpen()) return fail(ErrNotAllowed, QStringLiteral("Skup zapisa nije otvoren."));
   if (!finishEdit()) return false;

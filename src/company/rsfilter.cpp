@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 #include "company/dbvalue.h"
 #include "company/rscompare.h"
 #include "core/currency.h"
@@ -359,9 +360,11 @@ struct RsFilter::Node {
   std::unique_ptr<LikeScan> scan;
 
   bool eval(const RecordStore& s, uint32_t row) const;
-  // eval() of every row r where want[r] (every row when want is null) into out[r]; the
-  // others are left as they are. A node at a time, each over the rows in their order.
-  void evalRows(const RecordStore& s, std::vector<char>& out, const std::vector<char>* want) const;
+  // eval() of every row r of [begin, end) where want[r] (every row when want is null) into
+  // out[r]; the others are left as they are. A node at a time, each over the rows in their
+  // order.
+  void evalRows(const RecordStore& s, std::vector<char>& out, const std::vector<char>* want,
+                uint32_t begin, uint32_t end) const;
   bool like(QStringView v) const;
   bool likeIn(QStringView v, const QStringList& parts, Qt::CaseSensitivity cs) const;
   QStringList foldedParts;  // LIKE: likeParts folded, for texts folded as they are read
@@ -602,18 +605,18 @@ bool RsFilter::Node::likeIn(QStringView v, const QStringList& parts, Qt::CaseSen
 }
 
 void RsFilter::Node::evalRows(const RecordStore& s, std::vector<char>& out,
-                              const std::vector<char>* want) const {
+                              const std::vector<char>* want, uint32_t begin, uint32_t end) const {
   const uint32_t n = s.rowCount();
   if (type == Compare) {
     if (!scan || nullLiteral || s.kind(col) != RecordStore::Kind::Text) {
-      for (uint32_t r = 0; r < n; ++r)
+      for (uint32_t r = begin; r < end; ++r)
         if (!want || (*want)[r]) out[r] = eval(s, r);
       return;
     }
     // A LIKE on a text rules most rows out on their bytes, read straight from the column.
     const RecordStore::TextColumn t = s.textColumn(col);
     const LikeScan quick = *scan;
-    for (uint32_t r = 0; r < n; ++r) {
+    for (uint32_t r = begin; r < end; ++r) {
       if (want && !(*want)[r]) continue;
       if (!t.refs || (t.nulls[r >> 6] >> (r & 63)) & 1) {
         out[r] = 0;
@@ -627,17 +630,17 @@ void RsFilter::Node::evalRows(const RecordStore& s, std::vector<char>& out,
   }
   // AND: each further child only where all before it held; OR: where none did.
   const bool isAnd = type == And;
-  children.front()->evalRows(s, out, want);
+  children.front()->evalRows(s, out, want, begin, end);
   std::vector<char> pending(n), result(n);
   for (size_t k = 1; k < children.size(); ++k) {
     bool any = false;
-    for (uint32_t r = 0; r < n; ++r) {
+    for (uint32_t r = begin; r < end; ++r) {
       pending[r] = (!want || (*want)[r]) && (isAnd ? out[r] != 0 : out[r] == 0);
       any = any || pending[r];
     }
     if (!any) break;
-    children[k]->evalRows(s, result, &pending);
-    for (uint32_t r = 0; r < n; ++r)
+    children[k]->evalRows(s, result, &pending, begin, end);
+    for (uint32_t r = begin; r < end; ++r)
       if (pending[r]) out[r] = result[r];
   }
 }
@@ -755,6 +758,48 @@ QString RsFilter::Literal(const QVariant& value, int adoType) {
   return quotedText(value.toString());
 }
 
+namespace {
+
+// A LIKE of one piece that is open at its end: "*X*" or "X*".
+bool grows(const RsFilter::Node& n, const RsFilter::Node& o);
+
+}  // namespace
+
+bool RsFilter::narrows(const RsFilter& older) const {
+  std::vector<std::pair<const Node*, const Node*>> pairs{{root_.get(), older.root_.get()}};
+  while (!pairs.empty()) {
+    const auto [n, o] = pairs.back();
+    pairs.pop_back();
+    // AND and OR keep a narrower child narrower; anything else must be the same test.
+    if (n->type != o->type || n->children.size() != o->children.size()) return false;
+    for (size_t i = 0; i < n->children.size(); ++i)
+      pairs.emplace_back(n->children[i].get(), o->children[i].get());
+    if (n->type != Node::Compare) continue;
+    if (n->col != o->col || n->op != o->op || n->nullLiteral != o->nullLiteral) return false;
+    if (n->op == Op::Like && !n->nullLiteral && grows(*n, *o)) continue;
+    if (n->whole != o->whole || n->isWhole != o->isWhole || n->real != o->real ||
+        n->text != o->text)
+      return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool grows(const RsFilter::Node& n, const RsFilter::Node& o) {
+  if (n.likeAnchorEnd || o.likeAnchorEnd || n.likeAnchorStart != o.likeAnchorStart ||
+      n.likeParts.size() != 1 || o.likeParts.size() != 1)
+    return false;
+  // Texts are matched folded (foldTable) or, outside it, without regard to case: the longer
+  // piece must hold the shorter one both ways.
+  const QString &a = n.foldedParts.front(), &b = o.foldedParts.front();
+  const QString &x = n.likeParts.front(), &y = o.likeParts.front();
+  if (n.likeAnchorStart) return a.startsWith(b) && x.startsWith(y, Qt::CaseInsensitive);
+  return a.contains(b) && x.contains(y, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 bool RsFilter::matches(const RecordStore& store, uint32_t row) const {
   return root_->eval(store, row);
 }
@@ -763,6 +808,20 @@ std::vector<char> RsFilter::matchAll(const RecordStore& store) const {
   const uint32_t n = store.rowCount();
   std::vector<char> live(n), hit(n);
   for (uint32_t r = 0; r < n; ++r) live[r] = !store.isDeleted(r);
-  root_->evalRows(store, hit, &live);
+  // A long list is filtered in parts side by side (the store is only read; each part writes
+  // its own rows), so a key typed into a filter bar over a million rows is not kept waiting.
+  constexpr uint32_t kPart = 1u << 18;
+  const uint32_t parts =
+      std::min<uint32_t>({n / kPart + 1, 4, std::max(1u, std::thread::hardware_concurrency())});
+  if (parts <= 1) {
+    root_->evalRows(store, hit, &live, 0, n);
+    return hit;
+  }
+  std::vector<std::thread> others;
+  const uint32_t step = n / parts + 1;
+  for (uint32_t b = step; b < n; b += step)
+    others.emplace_back([&, b] { root_->evalRows(store, hit, &live, b, std::min(n, b + step)); });
+  root_->evalRows(store, hit, &live, 0, std::min(n, step));
+  for (std::thread& t : others) t.join();
   return hit;
 }

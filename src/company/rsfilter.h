@@ -33,6 +33,10 @@ class RsFilter {
   // Every row of the store at once, in the order the rows were added, which reads the
   // columns front to back: 1 where a row matches, 0 where not or deleted.
   std::vector<char> matchAll(const RecordStore& store) const;
+  // Whether every row this filter takes is also one older takes, as when a text typed into a
+  // filter bar grows ("*gru*" after "*gr*", "Hor*" after "Ho*"): the rows older left are
+  // then enough to filter. False where that cannot be told from the criteria alone.
+  bool narrows(const RsFilter& older) const;
 
   // The deepest nesting of parentheses the parser takes (as the JSON reader).
   static constexpr int MaxDepth = 512;

@@ -1,6 +1,7 @@
 #include "lookup/sy_brsif.h"
 
 #include "company/recordset.h"
+#include "company/recordsetreader.h"
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -8,7 +9,6 @@
 #include "lookup/sy_brsif_delegate.h"
 #include "lookup/sy_brsif_grid.h"
 #include "lookup/sy_brsif_logic.h"
-#include "lookup/sy_brsif_reader.h"
 #include "schema/sy_catalogue.h"
 #include "ui/formplacement.h"
 #include "ui/rk_e_sfrm.h"
@@ -46,8 +46,6 @@ QPointer<sy_brsif>& current() {
 }
 
 const QString kModule = QStringLiteral("sy_brsif");
-// More rows than a screen holds, so scrolling down a little finds rows too.
-constexpr int kFirstRows = 500;
 const QString kNotHere = QStringLiteral("Operacija nije aktivna na ovom mjestu!");
 
 // Lists whose order the user cannot change.
@@ -91,6 +89,22 @@ QStringList shownFields(const QString& id, DbConnection& conn, const LookupField
   return wanted;
 }
 
+// While the rest of a long list is coming, the database finds the typed text among all rows.
+void narrowInDatabase(SyGrid* grid, Recordset* rs, int filterMode) {
+  RecordsetReader* reader = rs ? RecordsetReader::Of(*rs) : nullptr;
+  if (!reader) return;
+  QVector<QPair<QString, QString>> typed;
+  for (const SyGridColumn& c : grid->columns()) typed.append({c.dataField, c.filterText});
+  const int textMode = (filterMode == 0 || filterMode == 1) ? filterMode : app().options.FilterText;
+  QString condition;
+  QVariantList values;
+  if (sy_brsif_logic::DatabaseCondition(
+          typed,
+          [rs](const QString& f) { return rs->FieldIndex(f) < 0 ? -1 : rs->Fields(f).Type(); },
+          textMode, &condition, &values))
+    reader->Narrow(condition, values);
+}
+
 }  // namespace
 
 bool sy_brsif::OpenList(Recordset& rs, const QString& id, const QString& sql, DbConnection& conn,
@@ -106,12 +120,8 @@ bool sy_brsif::OpenList(Recordset& rs, const QString& id, const QString& sql, Db
   // the window answers meanwhile. Inside a transaction the list is read here, where the
   // caller's uncommitted rows are seen.
   SyLibClsDataBase* db = app().dbCompany;
-  if (!db || &db->Connection() != &conn || conn.transactionDepth() > 0 ||
-      !narrowed.contains(QLatin1String("ORDER BY"), Qt::CaseInsensitive))
-    return rs.Open(narrowed, conn, params, lock);
-  if (!rs.OpenFirst(narrowed, conn, params, lock, kFirstRows)) return false;
-  if (rs.RecordCount() > kFirstRows) sy_brsif_reader::Start(rs, *db, lock);
-  return true;
+  if (!db || &db->Connection() != &conn) return rs.Open(narrowed, conn, params, lock);
+  return RecordsetReader::Open(rs, narrowed, *db, params, lock);
 }
 
 sy_brsif* sy_brsif::Current() {
@@ -220,8 +230,10 @@ void sy_brsif::opening() {
   connect(TDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { choose(); });
   connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int c) { sortColumn(c, false); });
-  connect(TDBGrid1, &SyGrid::FilterChange, this,
-          [this] { sy_util::GridRebind(TDBGrid1, List(), filterMode_); });
+  connect(TDBGrid1, &SyGrid::FilterChange, this, [this] {
+    sy_util::GridRebind(TDBGrid1, List(), filterMode_);
+    narrowInDatabase(TDBGrid1, List(), filterMode_);
+  });
   // A new set of rows resets the grid's sections; the layout's order of columns stays.
   connect(TDBGrid1->model(), &QAbstractItemModel::modelReset, this,
           [this] { sy_brsif_grid::ShowInOrder(TDBGrid1, layout_); });
@@ -251,9 +263,9 @@ void sy_brsif::opening() {
   goToCallersValue();
   // The rest of a long list arrives while the browser is open: the caller's value is looked
   // for again among all rows unless the user has moved or filtered meanwhile.
-  if (sy_brsif_reader* reader = list_ ? sy_brsif_reader::Of(*list_) : nullptr) {
+  if (RecordsetReader* reader = list_ ? RecordsetReader::Of(*list_) : nullptr) {
     const RsBookmark at = list_->RecordCount() > 0 ? list_->Bookmark() : 0;
-    connect(reader, &sy_brsif_reader::finished, this, [this, at] {
+    connect(reader, &RecordsetReader::finished, this, [this, at] {
       Recordset* rs = List();
       if (rs && rs == list_ && rs->Filter().isEmpty() &&
           (rs->RecordCount() == 0 || rs->Bookmark() == at))
@@ -264,7 +276,7 @@ void sy_brsif::opening() {
 
 void sy_brsif::allRows() {
   if (list_)
-    if (sy_brsif_reader* reader = sy_brsif_reader::Of(*list_)) {
+    if (RecordsetReader* reader = RecordsetReader::Of(*list_)) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       reader->Finish();
       QApplication::restoreOverrideCursor();

@@ -284,4 +284,34 @@ std::unique_ptr<Recordset> FkonBalances(DbConnection& conn, const QString& year,
   return rs;
 }
 
+bool DatabaseCondition(const QVector<QPair<QString, QString>>& typed,
+                       const std::function<int(const QString&)>& fieldType, int textMode,
+                       QString* condition, QVariantList* values) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  QStringList parts;
+  values->clear();
+  for (const auto& [field, text] : typed) {
+    if (text.trimmed().isEmpty()) continue;
+    const int type = fieldType(field);
+    if (!plain.match(field).hasMatch() ||
+        (type != AdoType::VarWChar && type != AdoType::LongVarWChar))
+      return false;
+    // "!" escapes the database's own wildcard "_" and itself; "*" is the list's "%".
+    QString pattern;
+    for (const QChar c : text) {
+      if (c == u'*' || c == u'%')
+        pattern += u'%';
+      else if (c == u'_' || c == u'!')
+        pattern += QLatin1Char('!') + c;
+      else
+        pattern += c;
+    }
+    const bool begins = textMode == 1 && type == AdoType::VarWChar;
+    parts << field + QStringLiteral(" LIKE ? ESCAPE '!'");
+    *values << (begins ? pattern + u'%' : u'%' + pattern + u'%');
+  }
+  *condition = parts.join(QStringLiteral(" AND "));
+  return true;
+}
+
 }  // namespace sy_brsif_logic

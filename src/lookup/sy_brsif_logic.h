@@ -26,6 +26,16 @@ QString ShownColumnsSql(const QString& sql, const QStringList& wanted,
 // The table of such a query; empty for any other.
 QString StarQueryTable(const QString& sql);
 
+// The filter bar's texts (field, text typed) as a condition the database runs over the list's
+// query, with its values, for the rows the list's own filter then takes: text and memo fields
+// hold the text (textMode 1 on a text field: begin with it), "*" and "%" standing for any run of
+// characters as in the list's filter. False when a text is typed in a field of another type or
+// a field is no plain column name of the list (fieldType gives -1): that filter waits for
+// the list's rows.
+bool DatabaseCondition(const QVector<QPair<QString, QString>>& typed,
+                       const std::function<int(const QString&)>& fieldType, int textMode,
+                       QString* condition, QVariantList* values);
+
 // The condition of the find dialog for a field of that ADO type and an operator
 // (">=", "<=", "LIKE", "=", "<>", ">", "<"): text fields compare with the text (LIKE: the
 // text anywhere), memo fields with the text anywhere, date fields with the date, every

@@ -57,6 +57,21 @@ TEST_P(DocNumbers, FirstFreeSearchesUpwardWithinTheSeries) {
   }
 }
 
+// A longer series, 1 .. 40 but 23 and 31: the search narrows a gap deep in the series.
+TEST_P(DocNumbers, FirstFreeFindsAGapDeepInALongSeries) {
+  for (int rbr = 1; rbr <= 40; ++rbr)
+    if (rbr != 23 && rbr != 31) ASSERT_TRUE(insert("03", "PRI", rbr));
+  const struct {
+    qint32 from, last, expected;
+  } cases[] = {{1, 999999, 23},  {22, 999999, 23}, {24, 999999, 31},
+               {32, 999999, 41}, {32, 40, 0},      {40, 41, 41}};
+  for (const auto& c : cases) {
+    qint32 n = -1;
+    ASSERT_TRUE(docnumbers::FirstFree(conn(), series("03", "PRI", c.last), c.from, &n));
+    EXPECT_EQ(n, c.expected) << "from " << c.from << " up to " << c.last;
+  }
+}
+
 // Take runs inside the write transaction; a number that a writer outside the lock took in the
 // meantime (the insert finds it taken) passes to the next free one.
 TEST_P(DocNumbers, TakePassesANumberTakenMeanwhile) {

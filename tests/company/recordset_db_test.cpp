@@ -1,6 +1,7 @@
 #include <ctime>
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
+#include "company/recordsetreader.h"
 #include "core/currency.h"
 #include "support/db/testdatabase.h"
 
@@ -399,6 +400,62 @@ TEST_P(RecordsetDb, FirstRowsThenTheRestReadElsewhere) {
   ASSERT_TRUE(narrow.Open("SELECT AUTOID, SIF FROM RST ORDER BY SIF", conn()));
   EXPECT_FALSE(rs.TakeRows(narrow));
   EXPECT_EQ(rs.RecordCount(), 2);
+}
+
+// A list that opens on its last row reads the last screen first, in the list's order, and the
+// rest on a second connection; the row the user stands on stays current when all are in, and
+// a write first waits for them. An order that cannot be turned round reads everything at once.
+TEST_P(RecordsetDb, ListsOpenOnTheirLastScreenAndTakeTheRestLater) {
+  for (const char* sif : {"C", "D", "E"})
+    ASSERT_TRUE(conn().exec("INSERT INTO RST (SIF, NAZ) VALUES (?, ?)", {sif, "Gama"}));
+  const auto sifs = [](Recordset& rs) {
+    QStringList out;
+    for (int r = 0; r < rs.VisibleRowCount(); ++r)
+      out << rs.ValueAt(r, rs.FieldIndex("SIF")).toString();
+    return out.join(QLatin1Char(' '));
+  };
+  struct Case {
+    const char* order;
+    const char* screen;
+    const char* all;
+  };
+  const Case cases[] = {{"SIF", "D E", "A B C D E"},
+                        {"NAZ DESC, SIF", "B A", "C D E B A"},
+                        {"NAZ, SIF DESC", "D C", "A B E D C"}};
+  for (const Case& c : cases) {
+    const QString sql = QStringLiteral("SELECT * FROM RST ORDER BY ") + c.order;
+    Recordset rs;
+    ASSERT_TRUE(
+        RecordsetReader::Open(rs, sql, db(), {}, RsLock::Optimistic, RecordsetReader::From::End, 1))
+        << c.order << ": " << rs.LastError().toStdString();
+    EXPECT_EQ(sifs(rs), c.screen) << c.order;
+    EXPECT_EQ(rs.Source(), sql);
+    ASSERT_TRUE(RecordsetReader::Of(rs)) << c.order;
+    ASSERT_TRUE(rs.MoveFirst());  // the first of the screen, the last but one of all
+    const QString current = rs.Fields("SIF").Value().toString();
+    ASSERT_TRUE(RecordsetReader::Of(rs)->Finish());
+    EXPECT_EQ(sifs(rs), c.all) << c.order;
+    EXPECT_EQ(rs.Fields("SIF").Value().toString(), current) << c.order;
+  }
+
+  Recordset rs;
+  ASSERT_TRUE(RecordsetReader::Open(rs, "SELECT * FROM RST ORDER BY SIF", db(), {},
+                                    RsLock::Optimistic, RecordsetReader::From::Start, 1));
+  EXPECT_EQ(sifs(rs), "A B");
+  ASSERT_TRUE(rs.SetFilter("NAZ LIKE 'G*'"));
+  EXPECT_EQ(rs.RecordCount(), 0);
+  ASSERT_TRUE(rs.AddNew());
+  EXPECT_FALSE(RecordsetReader::Of(rs));
+  ASSERT_TRUE(rs.Fields("SIF").SetValue("F"));
+  ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+  ASSERT_TRUE(rs.SetFilter(""));
+  EXPECT_EQ(sifs(rs), "A B C D E F");
+
+  Recordset whole;
+  ASSERT_TRUE(RecordsetReader::Open(whole, "SELECT * FROM RST ORDER BY LOWER(SIF)", db(), {},
+                                    RsLock::Optimistic, RecordsetReader::From::End, 1));
+  EXPECT_FALSE(RecordsetReader::Of(whole));
+  EXPECT_EQ(whole.RecordCount(), 6);
 }
 
 // A read whose owner no longer wants it stops and fails.

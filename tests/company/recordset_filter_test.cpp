@@ -58,6 +58,50 @@ TEST(RecordsetFilter, SelectsRowsInMemory) {
   EXPECT_EQ(rs->RecordCount(), 6);
 }
 
+// Criteria set one after another, as a filter bar sets them key by key: each gives the rows
+// the same criteria give on their own, whether they narrow the ones before (filtered from the
+// rows still shown) or not; under a sort, and after a value changed in between.
+TEST(RecordsetFilter, EachKeyOfAFilterBarGivesTheRowsOfItsCriteria) {
+  auto rs = partnerRs();
+  ASSERT_TRUE(rs->SetSort("NAZ DESC"));
+  auto fresh = [&](const char* criteria) {
+    auto other = rs->Clone();
+    EXPECT_TRUE(other->SetSort(rs->Sort()));
+    EXPECT_TRUE(other->SetFilter(QString::fromUtf8(criteria)));
+    return ids(*other);
+  };
+  const char* keys[] = {
+      "NAZ LIKE '*a*'",
+      "NAZ LIKE '*ag*'",
+      "NAZ LIKE '*AGR*'",
+      "NAZ LIKE '*a*'",
+      "NAZ LIKE '*ć*'",
+      "NAZ LIKE '*ĆA*'",
+      "NAZ LIKE 'z*'",
+      "NAZ LIKE 'za*'",
+      "NAZ LIKE '*za*'",
+      "NAZ LIKE 'zag*' AND IZN > 0",
+      "NAZ LIKE 'zagr*' AND IZN > 0",
+      "NAZ LIKE 'zagr*' AND IZN > 50",
+      "NAZ LIKE '*d.*' OR ID = 5",
+      "NAZ LIKE '*d.d*' OR ID = 5",
+      "NAZ LIKE '*d.d.'",
+  };
+  for (const char* k : keys) {
+    ASSERT_TRUE(rs->SetFilter(QString::fromUtf8(k))) << k;
+    EXPECT_EQ(ids(*rs), fresh(k)) << k;
+  }
+  // A row changed between two keys: the next key sees its new value.
+  ASSERT_TRUE(rs->SetFilter("NAZ LIKE '*o*'"));
+  auto edit = rs->Clone();
+  ASSERT_TRUE(edit->Find("ID = 5"));
+  ASSERT_TRUE(edit->Fields("NAZ").SetValue("Dubrava Obrovac"));
+  ASSERT_TRUE(edit->Update());
+  ASSERT_TRUE(rs->SetFilter("NAZ LIKE '*ob*'"));
+  EXPECT_EQ(ids(*rs), fresh("NAZ LIKE '*ob*'"));
+  EXPECT_EQ(ids(*rs), (std::vector<int>{5}));  // not among the rows "*o*" showed before
+}
+
 // LIKE over texts with letters that fold unusually (the Kelvin sign is a K, the long s an s),
 // Croatian letters in either case, blanks, combining marks and a character outside the basic
 // plane, against the case-insensitive QString comparisons the filter is defined by.

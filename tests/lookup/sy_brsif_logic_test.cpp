@@ -4,6 +4,7 @@
 #include "lookup/gridlayout.h"
 #include "lookup/layoutsettings.h"
 #include "lookupcompany.h"
+#include "ui/sy_gridutil.h"
 
 #include <gtest/gtest.h>
 #include <QDate>
@@ -61,6 +62,55 @@ TEST(BrowserLogicColumns, StarQueriesReadTheWantedColumns) {
     EXPECT_EQ(ShownColumnsSql(c.sql, c.wanted, part), c.expected) << c.sql;
   EXPECT_EQ(StarQueryTable("SELECT * FROM PART ORDER BY PART_SIF"), "PART");
   EXPECT_EQ(StarQueryTable("SELECT PART_SIF FROM PART"), "");
+}
+
+// The filter bar's texts run by the database pick the rows the list's own filter picks, with
+// "*" and "%" as wildcards and "_", "!" and quotes as plain characters; a typed text in a
+// field that is not text, or in no plain column, is left to the list.
+TEST_F(BrowserLogic, TheDatabaseRunsTheFilterBarAsTheListDoes) {
+  c.exec("INSERT INTO PART (PART_SIF, PART_NAZ, PART_MJE) VALUES (?, ?, ?)",
+         {"6", "Silos_1 !novi", "Osijek"});
+  ASSERT_TRUE(rs.Requery());
+  struct Case {
+    const char* naz;
+    const char* mje;
+    int mode;  // 0 contains, 1 begins with
+  };
+  const Case cases[] = {{"z", "", 0},       {"Z", "", 1},     {"zl*po", "", 0}, {"o%e", "osi", 0},
+                        {"_", "", 0},       {"s_1 !", "", 0}, {"o'b", "", 0},   {"", "ovci", 0},
+                        {"mlin", "Đak", 1}, {"agro", "", 1},  {" !n", "", 0},   {"%", "", 1}};
+  const auto type = [&](const QString& f) {
+    return rs.FieldIndex(f) < 0 ? -1 : rs.Fields(f).Type();
+  };
+  for (const Case& k : cases) {
+    const QString what = QStringLiteral("%1 / %2 / %3").arg(k.naz, k.mje).arg(k.mode);
+    QVector<SyGridColumn> columns = {{"Naziv", "PART_NAZ"}, {"Mjesto", "PART_MJE"}};
+    columns[0].filterText = QString::fromUtf8(k.naz);
+    columns[1].filterText = QString::fromUtf8(k.mje);
+    ASSERT_TRUE(rs.SetFilter(sy_util::FilterCriteria(columns, type, k.mode))) << what.toStdString();
+    QStringList listed;
+    for (int r = 0; r < rs.VisibleRowCount(); ++r)
+      listed << rs.ValueAt(r, rs.FieldIndex("PART_SIF")).toString();
+
+    QString condition;
+    QVariantList values;
+    ASSERT_TRUE(DatabaseCondition(
+        {{"PART_NAZ", columns[0].filterText}, {"PART_MJE", columns[1].filterText}}, type, k.mode,
+        &condition, &values));
+    DbResult found;
+    ASSERT_TRUE(c.conn().query(
+        "SELECT PART_SIF FROM PART WHERE " + condition + " ORDER BY PART_SIF", values, found))
+        << condition.toStdString();
+    QStringList fromDb;
+    for (const auto& row : found.rows) fromDb << row[0].toString();
+    EXPECT_EQ(fromDb, listed) << what.toStdString();
+    EXPECT_FALSE(listed.isEmpty()) << what.toStdString();
+  }
+  QString condition;
+  QVariantList values;
+  EXPECT_FALSE(DatabaseCondition({{"AUTOID", "1"}}, type, 0, &condition, &values));
+  EXPECT_FALSE(DatabaseCondition({{"PART_NAZ OR 1=1", "a"}}, type, 0, &condition, &values));
+  EXPECT_FALSE(DatabaseCondition({{"NEMA", "a"}}, type, 0, &condition, &values));
 }
 
 TEST(BrowserLogicCriteria, FindConditionsByFieldType) {

@@ -2,8 +2,8 @@
 
 #include "company/recordset.h"
 #include "company/recordsetmodel.h"
+#include "company/recordsetreader.h"
 #include "lookup/sy_brsif_delegate.h"
-#include "lookup/sy_brsif_reader.h"
 #include "lookupcompany.h"
 #include "ui/sy_find.h"
 #include "ui/sygrid.h"
@@ -146,7 +146,8 @@ TEST_F(Browser, PartnerFoundByNameIsChosen) {
 
 // A list longer than a screen opens on its first rows with the columns its layout shows; the
 // rest comes while the browser is open, and a name typed into the filter bar finds a partner
-// that was not among the first rows. The choice fills the caller's fields as ever.
+// that was not among the first rows (the database looks for it while the rest is read). The
+// choice fills the caller's fields as ever.
 TEST_F(Browser, ALongListShowsItsFirstRowsAndTheRestComes) {
   ASSERT_TRUE(
       c.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 599) "
@@ -156,7 +157,7 @@ TEST_F(Browser, ALongListShowsItsFirstRowsAndTheRestComes) {
   ASSERT_TRUE(sy_brsif::OpenList(rs, "PART", "SELECT * FROM PART ORDER BY PART_SIF", c.conn(), {},
                                  {{"txt_part_sif", "PART_SIF"}, {"txt_part_naz", "PART_NAZ"}}));
   EXPECT_EQ(rs.RecordCount(), 501);
-  EXPECT_TRUE(sy_brsif_reader::Of(rs));
+  EXPECT_TRUE(RecordsetReader::Of(rs));
   EXPECT_GE(rs.FieldIndex("AUTOID"), 0);
   EXPECT_GE(rs.FieldIndex("PART_MJE"), 0);
   EXPECT_LT(rs.FieldIndex("PART_BUGO"), 0);  // not shown, not read
@@ -166,12 +167,20 @@ TEST_F(Browser, ALongListShowsItsFirstRowsAndTheRestComes) {
     sy_brsif* b = browser();
     ASSERT_TRUE(b);
     uitest::type("silos 599");
+    // The partner shows as soon as the database found it, or the rest came, whichever first.
     for (int i = 0; i < 1000 && rs.RecordCount() == 0; ++i) {
       QCoreApplication::processEvents();
       QThread::msleep(5);
     }
-    EXPECT_FALSE(sy_brsif_reader::Of(rs));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("PART_SIF").Value().toString(), "1599");
+    for (int i = 0; i < 1000 && RecordsetReader::Of(rs); ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+    EXPECT_FALSE(RecordsetReader::Of(rs));
     EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("PART_SIF").Value().toString(), "1599");
     checked = true;
     b->TDBGrid1->setFocus();
     uitest::key(Qt::Key_Return);

@@ -1,4 +1,5 @@
 #include "articles/forms/mp_e_art0.h"
+#include "company/recordsetreader.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -345,7 +346,7 @@ void mp_e_art0::read(const article_list::Filter& f) {
                             app().session.settings.DCFG_TRG_TIPSIFART == 2, &params, fields);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   list_->Close();
-  if (!list_->Open(sql, db, params))
+  if (!RecordsetReader::Open(*list_, sql, db, params))
     app().err.Log(list_->LastErrorNumber(), list_->LastError(), kModule,
                   QStringLiteral("ListReload"), QString());
   grid_->setRecordset(list_);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "company/recordset.h"
+#include "company/recordsetreader.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "ui/formparts.h"
@@ -72,9 +73,14 @@ void DocListForm::Lista_Ucitaj() {
                               cbox_filter_raz->currentIndex()});
   // A filter change reads the list anew.
   if (list_->IsOpen()) list_->Close();
-  if (app().dbCompany && list_->Open(q.sql, *app().dbCompany, q.params) &&
+  // The list opens on its newest document: first the screen around it, the rest meanwhile.
+  const bool newestFirst = app().session.settings.ISPSORTDESC == 1;
+  if (app().dbCompany &&
+      RecordsetReader::Open(
+          *list_, q.sql, *app().dbCompany, q.params, RsLock::Optimistic,
+          newestFirst ? RecordsetReader::From::Start : RecordsetReader::From::End) &&
       list_->RecordCount() > 0) {
-    if (app().session.settings.ISPSORTDESC == 1)
+    if (newestFirst)
       list_->MoveFirst();
     else
       list_->MoveLast();
@@ -94,6 +100,8 @@ bool DocListForm::guards(std::initializer_list<doclist::Guard> which) {
 
 void DocListForm::forEachSelected(const std::function<void()>& what) {
   Recordset& l = *list_;
+  // Bookmarks are taken among every row: a rest that came between two rows would move them.
+  l.AllRows();
   QVector<RsBookmark> rows;
   for (int r : TDBGrid1->selectedRowList()) rows << l.BookmarkAt(r);
   const RsBookmark current = l.Bookmark();

@@ -1,4 +1,5 @@
 #include "partners/forms/mp_e_part0.h"
+#include "company/recordsetreader.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -315,11 +316,12 @@ void mp_e_part0::reload(const QString& code) {
                                        app().session.settings.DCFG_TRG_TIPSIFPAR,
                                        app().session.settings.TRGOTPAD, &params);
   list_->Close();
-  if (!list_->Open(sql, *db, params))
+  if (!RecordsetReader::Open(*list_, sql, *db, params))
     app().err.Log(list_->LastErrorNumber(), list_->LastError(), kModule, QStringLiteral("Search"),
                   kModule);
   grid_->setRecordset(list_);
   if (!code.isEmpty()) {
+    list_->AllRows();
     QString quoted = code.trimmed();
     list_->Find(QStringLiteral("PART_SIF = '") +
                 quoted.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));

@@ -1,4 +1,5 @@
 #include "weighbridge/forms/listparts.h"
+#include "company/recordsetreader.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -52,7 +53,10 @@ void FillChoices(QComboBox* box, const QStringList& items, int chosen) {
 bool Load(Recordset& list, SyGrid* grid, SyLibClsDataBase& db, const QString& sql,
           const QVariantList& params, bool descending, const QString& module) {
   list.Close();
-  if (!list.Open(sql, db, params)) {
+  // The screen the list opens on first, the rest meanwhile.
+  if (!RecordsetReader::Open(
+          list, sql, db, params, RsLock::Optimistic,
+          descending ? RecordsetReader::From::Start : RecordsetReader::From::End)) {
     app().err.Log(list.LastErrorNumber(), list.LastError(), module, QStringLiteral("Reload"),
                   module);
     return false;
