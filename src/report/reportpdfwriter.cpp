@@ -1,0 +1,913 @@
+#include "report/reportpdfwriter.h"
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <unordered_map>
+#include "report/reportdocument.h"
+
+namespace {
+
+// --- Numbers and bytes ------------------------------------------------------------------
+
+// Two decimals at most: page lengths are twips, glyph widths thousandths of an em.
+void putNum(QByteArray& out, double v) {
+  long long k = std::llround(v * 100);
+  if (k < 0) {
+    out += '-';
+    k = -k;
+  }
+  char tmp[24];
+  const auto r = std::to_chars(tmp, tmp + sizeof tmp, k / 100);
+  out.append(tmp, int(r.ptr - tmp));
+  const int f = int(k % 100);
+  if (f) {
+    out += '.';
+    out += char('0' + f / 10);
+    if (f % 10) out += char('0' + f % 10);
+  }
+}
+
+void putInt(QByteArray& out, long long v) {
+  char tmp[24];
+  const auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+  out.append(tmp, int(r.ptr - tmp));
+}
+
+void putHex4(QByteArray& out, unsigned v) {
+  static const char digits[] = "0123456789ABCDEF";
+  out += digits[(v >> 12) & 15];
+  out += digits[(v >> 8) & 15];
+  out += digits[(v >> 4) & 15];
+  out += digits[v & 15];
+}
+
+void putColor(QByteArray& out, const QColor& c, const char* op) {
+  putNum(out, c.redF());
+  out += ' ';
+  putNum(out, c.greenF());
+  out += ' ';
+  putNum(out, c.blueF());
+  out += ' ';
+  out += op;
+  out += '\n';
+}
+
+QByteArray deflate(const QByteArray& data) {
+  // qCompress puts the length before the zlib stream.
+  return qCompress(data, 5).mid(4);
+}
+
+quint16 u16(const QByteArray& b, int at) {
+  if (at + 2 > b.size()) return 0;
+  return quint16((uchar(b[at]) << 8) | uchar(b[at + 1]));
+}
+qint16 s16(const QByteArray& b, int at) {
+  return qint16(u16(b, at));
+}
+quint32 u32(const QByteArray& b, int at) {
+  return (quint32(u16(b, at)) << 16) | u16(b, at + 2);
+}
+void set16(QByteArray& b, int at, quint16 v) {
+  b[at] = char(v >> 8);
+  b[at + 1] = char(v);
+}
+void add16(QByteArray& b, quint16 v) {
+  b += char(v >> 8);
+  b += char(v);
+}
+void add32(QByteArray& b, quint32 v) {
+  add16(b, quint16(v >> 16));
+  add16(b, quint16(v));
+}
+
+// --- Fonts ------------------------------------------------------------------------------
+
+// A TrueType font the pages draw with, by its tables.
+struct FontProgram {
+  QString name;  // PostScript-like name, without spaces
+  QHash<QByteArray, QByteArray> tables;
+  int unitsPerEm = 1000;
+  int glyphCount = 0;
+  std::vector<double> widths;  // thousandths of an em, by glyph
+  bool longLoca = false;
+
+  double width(quint32 g) const { return g < widths.size() ? widths[g] : 0; }
+
+  static bool load(const QRawFont& raw, FontProgram& f) {
+    static const char* const tags[] = {"head", "hhea", "hmtx", "maxp", "loca",
+                                       "glyf", "cvt ", "fpgm", "prep", "OS/2"};
+    for (const char* tag : tags) {
+      const QByteArray data = raw.fontTable(tag);
+      if (!data.isEmpty()) f.tables.insert(QByteArray(tag), data);
+    }
+    const QByteArray& head = f.tables[QByteArrayLiteral("head")];
+    const QByteArray& hhea = f.tables[QByteArrayLiteral("hhea")];
+    const QByteArray& hmtx = f.tables[QByteArrayLiteral("hmtx")];
+    const QByteArray& maxp = f.tables[QByteArrayLiteral("maxp")];
+    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 ||
+        f.tables.value(QByteArrayLiteral("glyf")).isEmpty() ||
+        f.tables.value(QByteArrayLiteral("loca")).isEmpty())
+      return false;
+    f.unitsPerEm = std::max<int>(16, u16(head, 18));
+    f.longLoca = s16(head, 50) != 0;
+    f.glyphCount = u16(maxp, 4);
+    const int hmetrics = std::max<int>(1, u16(hhea, 34));
+    f.widths.resize(size_t(f.glyphCount));
+    for (int g = 0; g < f.glyphCount; ++g) {
+      const int adv = u16(hmtx, 4 * std::min(g, hmetrics - 1));
+      f.widths[size_t(g)] = std::round(adv * 100000.0 / f.unitsPerEm) / 100.0;
+    }
+    QString name = raw.familyName() + QLatin1Char('-') + raw.styleName();
+    name.remove(QLatin1Char(' '));
+    for (QChar& c : name)
+      if (c.unicode() < 33 || c.unicode() > 126 || QStringLiteral("()<>[]{}/%#").contains(c))
+        c = QLatin1Char('_');
+    f.name = name;
+    return true;
+  }
+
+  quint32 glyphOffset(quint32 g) const {
+    const QByteArray& loca = tables[QByteArrayLiteral("loca")];
+    return longLoca ? u32(loca, int(4 * g)) : quint32(u16(loca, int(2 * g))) * 2;
+  }
+
+  // The font with only the given glyphs drawn (the others empty, numbers kept, so the
+  // pages' glyph numbers stay), composite glyphs with their parts.
+  QByteArray subset(std::vector<bool> used) const {
+    used.resize(size_t(glyphCount), false);
+    if (!used.empty()) used[0] = true;
+    const QByteArray& glyf = tables[QByteArrayLiteral("glyf")];
+    std::vector<quint32> pending;
+    for (quint32 g = 0; g < used.size(); ++g)
+      if (used[g]) pending.push_back(g);
+    while (!pending.empty()) {
+      const quint32 g = pending.back();
+      pending.pop_back();
+      const quint32 at = glyphOffset(g), end = glyphOffset(g + 1);
+      if (end <= at || int(end) > glyf.size() || s16(glyf, int(at)) >= 0) continue;
+      int p = int(at) + 10;
+      for (;;) {
+        const quint16 flags = u16(glyf, p);
+        const quint16 part = u16(glyf, p + 2);
+        if (part < used.size() && !used[part]) {
+          used[part] = true;
+          pending.push_back(part);
+        }
+        p += 4 + ((flags & 0x1) ? 4 : 2);
+        if (flags & 0x8)
+          p += 2;
+        else if (flags & 0x40)
+          p += 4;
+        else if (flags & 0x80)
+          p += 8;
+        if (!(flags & 0x20) || p >= int(end)) break;
+      }
+    }
+    QByteArray newGlyf, newLoca;
+    for (quint32 g = 0; g < quint32(glyphCount); ++g) {
+      add32(newLoca, quint32(newGlyf.size()));
+      if (!used[g]) continue;
+      const quint32 at = glyphOffset(g), end = glyphOffset(g + 1);
+      if (end > at && int(end) <= glyf.size()) newGlyf += glyf.mid(int(at), int(end - at));
+      while (newGlyf.size() % 4) newGlyf += '\0';
+    }
+    add32(newLoca, quint32(newGlyf.size()));
+    QHash<QByteArray, QByteArray> out = tables;
+    out[QByteArrayLiteral("glyf")] = newGlyf;
+    out[QByteArrayLiteral("loca")] = newLoca;
+    QByteArray& head = out[QByteArrayLiteral("head")];
+    set16(head, 50, 1);
+    set16(head, 8, 0);
+    set16(head, 10, 0);
+    // The table directory.
+    QList<QByteArray> tags = out.keys();
+    std::sort(tags.begin(), tags.end());
+    const int n = int(tags.size());
+    int pow = 1, log = 0;
+    while (pow * 2 <= n) {
+      pow *= 2;
+      ++log;
+    }
+    QByteArray font;
+    add32(font, 0x00010000);
+    add16(font, quint16(n));
+    add16(font, quint16(pow * 16));
+    add16(font, quint16(log));
+    add16(font, quint16(n * 16 - pow * 16));
+    quint32 offset = quint32(12 + 16 * n);
+    QByteArray body;
+    for (const QByteArray& tag : tags) {
+      QByteArray data = out[tag];
+      while (data.size() % 4) data += '\0';
+      quint32 sum = 0;
+      for (int i = 0; i < data.size(); i += 4) sum += u32(data, i);
+      font += tag.leftJustified(4, ' ', true);
+      add32(font, sum);
+      add32(font, offset + quint32(body.size()));
+      add32(font, quint32(out[tag].size()));
+      body += data;
+    }
+    return font + body;
+  }
+};
+
+// --- Page content -----------------------------------------------------------------------
+
+// One line of a laid-out text: glyph runs at positions from the text's corner.
+struct LaidRun {
+  int font = 0;
+  const FontProgram* program = nullptr;
+  double size = 0;
+  std::vector<quint32> glyphs;
+  std::vector<QPointF> pos;
+};
+struct LaidLine {
+  double advance = 0;
+  std::vector<LaidRun> runs;
+};
+struct LaidText {
+  std::vector<LaidLine> lines;
+  double width = 0, height = 0;
+};
+
+struct TextKey {
+  QString text;
+  const void* font;
+  int flags;
+  double w, h;
+  bool operator==(const TextKey& o) const {
+    return font == o.font && flags == o.flags && w == o.w && h == o.h && text == o.text;
+  }
+};
+struct TextKeyHash {
+  size_t operator()(const TextKey& k) const {
+    return qHash(k.text, size_t(qHash(k.w)) ^ size_t(k.flags) ^ size_t(quintptr(k.font)));
+  }
+};
+
+// What every worker shares: the fonts and pictures met so far.
+struct Shared {
+  std::mutex lock;
+  std::vector<std::unique_ptr<FontProgram>> fonts;
+  QHash<QString, int> fontIndex;
+  std::unordered_map<const void*, int> imageIndex;
+  std::atomic<bool> unsupported{false};
+
+  // The font of a glyph run; -1 when the painter would draw it otherwise.
+  int font(const QRawFont& raw, const QFont& wanted, const FontProgram** program) {
+    if ((wanted.bold() && raw.weight() < QFont::DemiBold) ||
+        (wanted.italic() && raw.style() == QFont::StyleNormal))
+      return -1;
+    const QString key = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
+                        QString::number(raw.weight()) + QLatin1Char('/') +
+                        QString::number(int(raw.style()));
+    std::lock_guard<std::mutex> g(lock);
+    auto it = fontIndex.constFind(key);
+    int index = -1;
+    if (it != fontIndex.constEnd()) {
+      index = *it;
+    } else {
+      auto f = std::make_unique<FontProgram>();
+      if (FontProgram::load(raw, *f)) {
+        index = int(fonts.size());
+        fonts.push_back(std::move(f));
+      }
+      fontIndex.insert(key, index);
+    }
+    if (index >= 0) *program = fonts[size_t(index)].get();
+    return index;
+  }
+
+  int image(const std::shared_ptr<const QImage>& img) {
+    std::lock_guard<std::mutex> g(lock);
+    auto it = imageIndex.find(img.get());
+    if (it != imageIndex.end()) return it->second;
+    const int index = int(imageIndex.size());
+    imageIndex.emplace(img.get(), index);
+    return index;
+  }
+};
+
+// A font's glyphs a worker drew, and the text each stands for.
+struct FontUse {
+  std::vector<bool> used;
+  std::map<quint32, QString> text;
+};
+
+class PageWriter {
+ public:
+  PageWriter(const ReportDocument& doc, Shared& shared) : doc_(doc), shared_(shared) {}
+
+  QByteArray page(int index) {
+    out_.clear();
+    fill_ = stroke_ = QColor();
+    lineWidth_ = -1;
+    const ReportPageSetup& s = doc_.pageSetupOf(index);
+    // Twips from the paper's top-left corner, as the engine draws.
+    out_ += "0.05 0 0 -0.05 0 ";
+    putNum(out_, s.paperHeight() / 20.0);
+    out_ += " cm\n2 J 2 j\n";
+    for (const ReportOp& op : doc_.page(index).ops) draw(op);
+    for (const ReportOp& op : doc_.pageTextOps(index)) draw(op);
+    return out_;
+  }
+
+  std::vector<FontUse> use;
+  std::vector<std::pair<int, std::shared_ptr<const QImage>>> newImages;
+
+ private:
+  // Kept in a deque: the layouts know a font by its address.
+  const QFont& qfont(const ReportFont& f) {
+    for (auto& [rf, qf] : fonts_)
+      if (rf.size == f.size && rf.bold == f.bold && rf.italic == f.italic && rf.name == f.name)
+        return qf;
+    fonts_.emplace_back(f, f.qfont());
+    return fonts_.back().second;
+  }
+
+  void setFill(const QColor& c) {
+    if (c == fill_) return;
+    fill_ = c;
+    putColor(out_, c, "rg");
+  }
+  void setStroke(const QColor& c, double width) {
+    if (c != stroke_) {
+      stroke_ = c;
+      putColor(out_, c, "RG");
+    }
+    if (width != lineWidth_) {
+      lineWidth_ = width;
+      putNum(out_, width);
+      out_ += " w\n";
+    }
+  }
+  void rect(const QRectF& r) {
+    putNum(out_, r.x());
+    out_ += ' ';
+    putNum(out_, r.y());
+    out_ += ' ';
+    putNum(out_, r.width());
+    out_ += ' ';
+    putNum(out_, r.height());
+    out_ += " re\n";
+  }
+
+  void draw(const ReportOp& op) {
+    switch (op.kind) {
+      case ReportOp::Text:
+        text(op);
+        break;
+      case ReportOp::Line:
+        setStroke(op.pen, op.penWidth);
+        putNum(out_, op.rect.left());
+        out_ += ' ';
+        putNum(out_, op.rect.top());
+        out_ += " m ";
+        putNum(out_, op.rect.right());
+        out_ += ' ';
+        putNum(out_, op.rect.bottom());
+        out_ += " l S\n";
+        break;
+      case ReportOp::Rect: {
+        const bool fill = op.fill.isValid() && op.fill.alpha() > 0;
+        const bool stroke = op.penWidth > 0 && op.pen.alpha() > 0;
+        if (!fill && !stroke) break;
+        if (fill) setFill(op.fill);
+        if (stroke) setStroke(op.pen, op.penWidth);
+        rect(op.rect);
+        out_ += fill ? (stroke ? "B\n" : "f\n") : "S\n";
+        break;
+      }
+      case ReportOp::Image: {
+        const int i = shared_.image(op.image);
+        newImages.emplace_back(i, op.image);
+        out_ += "q ";
+        putNum(out_, op.rect.width());
+        out_ += " 0 0 ";
+        putNum(out_, -op.rect.height());
+        out_ += ' ';
+        putNum(out_, op.rect.x());
+        out_ += ' ';
+        putNum(out_, op.rect.bottom());
+        out_ += " cm /Im";
+        putInt(out_, i);
+        out_ += " Do Q\n";
+        break;
+      }
+      case ReportOp::Barcode: {
+        const BarcodeSymbol& b = *op.barcode;
+        const double sx = op.rect.width() / b.width, sy = op.rect.height() / b.height;
+        setFill(Qt::black);
+        for (const QRectF& bar : b.bars)
+          rect(QRectF(op.rect.x() + bar.x() * sx, op.rect.y() + bar.y() * sy, bar.width() * sx,
+                      bar.height() * sy));
+        if (!b.bars.empty()) out_ += "f\n";
+        break;
+      }
+      case ReportOp::RichText:
+        shared_.unsupported = true;
+        break;
+    }
+  }
+
+  // The text as the painter's drawText lays it into a box: lines from the top of the box
+  // at whole twips, aligned as a block and line by line, clipped when it overflows.
+  const LaidText& layout(const QString& text, const QFont& font, int flags, const QRectF& r) {
+    const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    const TextKey key{text, &font, flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere),
+                      wrap ? r.width() : 0, r.height()};
+    auto it = laid_.find(key);
+    if (it != laid_.end()) return it->second;
+    if (laid_.size() > 200000) laid_.clear();
+    QString s = text;
+    for (QChar& c : s) {
+      if (c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+        c = QLatin1Char(' ');
+      else if (c == QLatin1Char('\n'))
+        c = QChar::LineSeparator;
+    }
+    LaidText out;
+    QTextLayout tl(s, font);
+    QTextOption opt;
+    opt.setTextDirection(Qt::LeftToRight);
+    opt.setAlignment(Qt::AlignLeft);
+    if (flags & Qt::TextWrapAnywhere) opt.setWrapMode(QTextOption::WrapAnywhere);
+    tl.setTextOption(opt);
+    const double leading = QFontMetricsF(font).leading();
+    double height = -leading, width = 0;
+    tl.beginLayout();
+    for (;;) {
+      QTextLine l = tl.createLine();
+      if (!l.isValid()) break;
+      l.setLineWidth(wrap ? std::max(0.0, r.width()) : double(0x01000000));
+      height += leading;
+      height = std::ceil(height);
+      l.setPosition(QPointF(0, height));
+      height += l.ascent() + l.descent();
+      width = std::max(width, l.naturalTextWidth());
+      if (height >= r.height()) break;
+    }
+    tl.endLayout();
+    out.width = width;
+    out.height = height;
+    for (int i = 0; i < tl.lineCount(); ++i) {
+      const QTextLine l = tl.lineAt(i);
+      LaidLine line;
+      line.advance = l.horizontalAdvance();
+      const QString lineText = s.mid(l.textStart(), l.textLength());
+      const QList<QGlyphRun> runs = l.glyphRuns();
+      for (const QGlyphRun& run : runs) {
+        const QRawFont raw = run.rawFont();
+        LaidRun lr;
+        lr.font = shared_.font(raw, font, &lr.program);
+        if (lr.font < 0) {
+          shared_.unsupported = true;
+          return laid_.emplace(key, LaidText()).first->second;
+        }
+        lr.size = raw.pixelSize();
+        const QList<quint32> g = run.glyphIndexes();
+        const QList<QPointF> p = run.positions();
+        lr.glyphs.assign(g.begin(), g.end());
+        lr.pos.assign(p.begin(), p.end());
+        noteText(lr, raw, lineText, runs.size() == 1);
+        line.runs.push_back(std::move(lr));
+      }
+      out.lines.push_back(std::move(line));
+    }
+    return laid_.emplace(key, std::move(out)).first->second;
+  }
+
+  // Which text each glyph stands for, for copying and searching: by the font's own map of
+  // letters to glyphs, and a glyph that joins letters (a ligature) by the letters between.
+  void noteText(const LaidRun& run, const QRawFont& raw, const QString& lineText, bool whole) {
+    if (use.size() <= size_t(run.font)) use.resize(size_t(run.font) + 1);
+    FontUse& u = use[size_t(run.font)];
+    bool fresh = false;
+    for (quint32 g : run.glyphs) {
+      if (u.used.size() <= g) u.used.resize(g + 1, false);
+      if (!u.used[g]) fresh = true;
+    }
+    if (!fresh) return;
+    QList<quint32> cmap = raw.glyphIndexesForString(lineText);
+    // Letters outside the basic plane take two units and give one glyph.
+    QStringList letters;
+    for (int i = 0; i < lineText.size(); ++i) {
+      if (lineText.at(i).isHighSurrogate() && i + 1 < lineText.size()) {
+        letters << lineText.mid(i, 2);
+        ++i;
+      } else {
+        letters << lineText.mid(i, 1);
+      }
+    }
+    if (cmap.size() != letters.size()) cmap = QList<quint32>(letters.size(), 0);
+    qsizetype c = 0;
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+      const quint32 g = run.glyphs[i];
+      QString t;
+      if (whole) {
+        const qsizetype at = cmap.indexOf(g, c);
+        if (at >= 0) {
+          t = letters[at];
+          c = at + 1;
+        } else if (c < letters.size()) {
+          const quint32 next = i + 1 < run.glyphs.size() ? run.glyphs[i + 1] : 0;
+          do t += letters[c++];
+          while (c < letters.size() && cmap[c] != next);
+        }
+      } else {
+        const qsizetype at = cmap.indexOf(g);
+        if (at >= 0) t = letters[at];
+      }
+      if (!u.used[g]) {
+        u.used[g] = true;
+        if (!t.isEmpty()) u.text.emplace(g, t);
+      }
+    }
+  }
+
+  void text(const ReportOp& op) {
+    if (op.text.isEmpty()) return;
+    const QFont& font = qfont(op.font);
+    const QRectF& r = op.rect;
+    const LaidText& t = layout(op.text, font, op.flags, r);
+    if (t.lines.empty()) return;
+    double yoff = 0, xoff = 0;
+    if (op.flags & Qt::AlignBottom)
+      yoff = r.height() - t.height;
+    else if (op.flags & Qt::AlignVCenter)
+      yoff = (r.height() - t.height) / 2;
+    if (op.flags & Qt::AlignRight)
+      xoff = r.width() - t.width;
+    else if (op.flags & Qt::AlignHCenter)
+      xoff = (r.width() - t.width) / 2;
+    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, t.width, t.height));
+    if (clip) {
+      out_ += "q ";
+      rect(r);
+      out_ += "W n\n";
+    }
+    setFill(op.font.color);
+    out_ += "BT\n";
+    int current = -1;
+    for (const LaidLine& line : t.lines) {
+      double lx = 0;
+      if (op.flags & Qt::AlignRight)
+        lx = r.width() - line.advance;
+      else if (op.flags & Qt::AlignHCenter)
+        lx = (r.width() - line.advance) / 2;
+      const QPointF origin(r.x() + lx, r.y() + yoff);
+      for (const LaidRun& run : line.runs) {
+        if (run.font != current) {
+          current = run.font;
+          out_ += "/F";
+          putInt(out_, current);
+          out_ += " 1 Tf\n";
+        }
+        glyphs(run, origin);
+      }
+    }
+    out_ += "ET\n";
+    if (clip) {
+      out_ += "Q\n";
+      fill_ = stroke_ = QColor();
+      lineWidth_ = -1;
+    }
+  }
+
+  // A run as text-showing operators: each glyph moves the pen by its width; where the
+  // layout placed the next one elsewhere (kerning) the pen is moved there.
+  void glyphs(const LaidRun& run, const QPointF& origin) {
+    if (run.glyphs.empty() || run.size <= 0) return;
+    const FontProgram* fp = run.program;
+    size_t i = 0;
+    while (i < run.glyphs.size()) {
+      const double y = run.pos[i].y();
+      putNum(out_, run.size);
+      out_ += " 0 0 ";
+      putNum(out_, -run.size);
+      out_ += ' ';
+      // The pen starts where the reader puts it: at the position as written.
+      double pen = std::llround((origin.x() + run.pos[i].x()) * 100) / 100.0;
+      putNum(out_, pen);
+      out_ += ' ';
+      putNum(out_, origin.y() + y);
+      out_ += " Tm [<";
+      for (; i < run.glyphs.size() && run.pos[i].y() == y; ++i) {
+        const double x = origin.x() + run.pos[i].x();
+        const double gap = x - pen;
+        if (std::abs(gap) > 0.01) {
+          const double adjust = std::round(-gap * 100000.0 / run.size) / 100.0;
+          out_ += '>';
+          putNum(out_, adjust);
+          out_ += '<';
+          pen -= adjust * run.size / 1000.0;
+        }
+        putHex4(out_, run.glyphs[i]);
+        pen += fp->width(run.glyphs[i]) * run.size / 1000.0;
+      }
+      out_ += ">] TJ\n";
+    }
+  }
+
+  const ReportDocument& doc_;
+  Shared& shared_;
+  QByteArray out_;
+  QColor fill_, stroke_;
+  double lineWidth_ = -1;
+  std::deque<std::pair<ReportFont, QFont>> fonts_;
+  std::unordered_map<TextKey, LaidText, TextKeyHash> laid_;
+};
+
+// What the painter draws otherwise: rich text, underlines, translucent colours.
+bool drawable(const ReportDocument& doc) {
+  auto solid = [](const QColor& c) { return !c.isValid() || c.alpha() == 0 || c.alpha() == 255; };
+  auto fontOk = [&](const ReportFont& f) {
+    return !f.underline && (f.color.alpha() == 255 || !f.color.isValid());
+  };
+  for (int i = 0; i < doc.pageCount(); ++i) {
+    const ReportPage& pg = doc.page(i);
+    if (!fontOk(pg.headerFont) || !fontOk(pg.footerFont)) return false;
+    for (const ReportOp& op : pg.ops) {
+      if (op.kind == ReportOp::RichText) return false;
+      if (op.kind == ReportOp::Text && !fontOk(op.font)) return false;
+      if (!solid(op.pen) || !solid(op.fill)) return false;
+    }
+  }
+  return true;
+}
+
+QByteArray pdfString(const QString& s) {
+  QByteArray out = "<FEFF";
+  for (const QChar c : s) putHex4(out, c.unicode());
+  return out + '>';
+}
+
+QByteArray imageObject(const QImage& source, QByteArray* mask) {
+  const QImage img = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                                     : QImage::Format_RGB888);
+  QByteArray rgb, alpha;
+  rgb.reserve(img.width() * img.height() * 3);
+  for (int y = 0; y < img.height(); ++y) {
+    const uchar* line = img.constScanLine(y);
+    if (img.hasAlphaChannel()) {
+      for (int x = 0; x < img.width(); ++x) {
+        rgb.append(reinterpret_cast<const char*>(line + 4 * x), 3);
+        alpha += char(line[4 * x + 3]);
+      }
+    } else {
+      rgb.append(reinterpret_cast<const char*>(line), img.width() * 3);
+    }
+  }
+  if (mask) *mask = alpha.isEmpty() ? QByteArray() : deflate(alpha);
+  return deflate(rgb);
+}
+
+class PdfFile {
+ public:
+  explicit PdfFile(QFile& f) : file_(f) {}
+  int reserve() {
+    offsets_.push_back(-1);
+    return int(offsets_.size());
+  }
+  void begin(int obj) {
+    offsets_[size_t(obj - 1)] = pos_;
+    QByteArray b;
+    putInt(b, obj);
+    b += " 0 obj\n";
+    write(b);
+  }
+  void object(int obj, const QByteArray& body) {
+    begin(obj);
+    write(body);
+    write("\nendobj\n");
+  }
+  void stream(int obj, const QByteArray& dict, const QByteArray& data) {
+    begin(obj);
+    QByteArray d = "<< " + dict + " /Length ";
+    putInt(d, data.size());
+    d += " >>\nstream\n";
+    write(d);
+    write(data);
+    write("\nendstream\nendobj\n");
+  }
+  void write(const QByteArray& b) {
+    if (file_.write(b) != b.size()) ok_ = false;
+    pos_ += b.size();
+  }
+  bool finish(int root, int info) {
+    const qint64 xref = pos_;
+    QByteArray b = "xref\n0 ";
+    putInt(b, qint64(offsets_.size()) + 1);
+    b += "\n0000000000 65535 f \n";
+    for (qint64 o : offsets_) b += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+    b += "trailer\n<< /Size ";
+    putInt(b, qint64(offsets_.size()) + 1);
+    b += " /Root ";
+    putInt(b, root);
+    b += " 0 R /Info ";
+    putInt(b, info);
+    b += " 0 R >>\nstartxref\n";
+    putInt(b, xref);
+    b += "\n%%EOF\n";
+    write(b);
+    return ok_ && std::find(offsets_.begin(), offsets_.end(), -1) == offsets_.end();
+  }
+
+ private:
+  QFile& file_;
+  std::vector<qint64> offsets_;
+  qint64 pos_ = 0;
+  bool ok_ = true;
+};
+
+QByteArray ref(int obj) {
+  QByteArray b;
+  putInt(b, obj);
+  return b + " 0 R";
+}
+
+QByteArray toUnicodeMap(const std::map<quint32, QString>& text) {
+  QByteArray m =
+      "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << "
+      "/Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS "
+      "def\n/CMapType 2 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+  auto it = text.begin();
+  while (it != text.end()) {
+    QByteArray block;
+    int n = 0;
+    for (; it != text.end() && n < 100; ++it, ++n) {
+      block += '<';
+      putHex4(block, it->first);
+      block += "> <";
+      for (const QChar c : it->second) putHex4(block, c.unicode());
+      block += ">\n";
+    }
+    putInt(m, n);
+    m += " beginbfchar\n" + block + "endbfchar\n";
+  }
+  return m + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+}  // namespace
+
+ReportPdfResult WriteReportPdf(const ReportDocument& doc, const QString& path,
+                               const QString& title) {
+  const int pages = doc.pageCount();
+  if (pages == 0) return ReportPdfResult::Failed;
+  if (!drawable(doc)) return ReportPdfResult::Unsupported;
+
+  // The pages' content, several at a time; each worker keeps its own text layouts.
+  Shared shared;
+  std::vector<QByteArray> content(static_cast<size_t>(pages));
+  const int workers = std::max(1, std::min({QThread::idealThreadCount(), 8, (pages + 3) / 4}));
+  std::vector<std::unique_ptr<PageWriter>> writers;
+  for (int w = 0; w < workers; ++w) writers.push_back(std::make_unique<PageWriter>(doc, shared));
+  std::atomic<int> next{0};
+  auto work = [&](PageWriter* pw) {
+    for (int i = next++; i < pages && !shared.unsupported; i = next++)
+      content[size_t(i)] = deflate(pw->page(i));
+  };
+  {
+    std::vector<std::thread> threads;
+    for (int w = 1; w < workers; ++w) threads.emplace_back(work, writers[size_t(w)].get());
+    work(writers[0].get());
+    for (std::thread& t : threads) t.join();
+  }
+  if (shared.unsupported) return ReportPdfResult::Unsupported;
+
+  // What the workers drew of each font.
+  std::vector<FontUse> use(shared.fonts.size());
+  std::map<int, std::shared_ptr<const QImage>> images;
+  for (const auto& pw : writers) {
+    for (size_t f = 0; f < pw->use.size(); ++f) {
+      FontUse& u = use[f];
+      const FontUse& w = pw->use[f];
+      if (u.used.size() < w.used.size()) u.used.resize(w.used.size(), false);
+      for (size_t g = 0; g < w.used.size(); ++g)
+        if (w.used[g]) u.used[g] = true;
+      for (const auto& [g, t] : w.text) u.text.emplace(g, t);
+    }
+    for (const auto& [i, img] : pw->newImages) images.emplace(i, img);
+  }
+
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return ReportPdfResult::Failed;
+  PdfFile pdf(file);
+  pdf.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+  const int catalog = pdf.reserve(), pageTree = pdf.reserve(), info = pdf.reserve(),
+            resources = pdf.reserve();
+  std::vector<int> pageObj(static_cast<size_t>(pages)), contentObj(static_cast<size_t>(pages));
+  for (int i = 0; i < pages; ++i) {
+    pageObj[size_t(i)] = pdf.reserve();
+    contentObj[size_t(i)] = pdf.reserve();
+  }
+  pdf.object(catalog, "<< /Type /Catalog /Pages " + ref(pageTree) + " >>");
+  QByteArray kids;
+  for (int i = 0; i < pages; ++i) kids += ref(pageObj[size_t(i)]) + ' ';
+  QByteArray tree = "<< /Type /Pages /Count ";
+  putInt(tree, pages);
+  pdf.object(pageTree, tree + " /Kids [" + kids + "] >>");
+  QByteArray infoDict = "<< /Creator " + pdfString(QStringLiteral("Korvena")) + " /Producer " +
+                        pdfString(QStringLiteral("Korvena"));
+  if (!title.isEmpty()) infoDict += " /Title " + pdfString(title);
+  pdf.object(info, infoDict + " >>");
+  for (int i = 0; i < pages; ++i) {
+    const ReportPageSetup& s = doc.pageSetupOf(i);
+    QByteArray p = "<< /Type /Page /Parent " + ref(pageTree) + " /MediaBox [0 0 ";
+    putNum(p, s.paperWidth() / 20.0);
+    p += ' ';
+    putNum(p, s.paperHeight() / 20.0);
+    p += "] /Resources " + ref(resources) + " /Contents " + ref(contentObj[size_t(i)]) + " >>";
+    pdf.object(pageObj[size_t(i)], p);
+    pdf.stream(contentObj[size_t(i)], "/Filter /FlateDecode", content[size_t(i)]);
+    content[size_t(i)] = QByteArray();
+  }
+
+  QByteArray fontRes, imageRes;
+  for (size_t f = 0; f < shared.fonts.size(); ++f) {
+    const FontProgram& fp = *shared.fonts[f];
+    const FontUse& u = use[f];
+    const int type0 = pdf.reserve(), cid = pdf.reserve(), desc = pdf.reserve(),
+              file2 = pdf.reserve(), tounicode = pdf.reserve();
+    fontRes += "/F" + QByteArray::number(qulonglong(f)) + ' ' + ref(type0) + ' ';
+    // A subset is named by a tag of six capitals before the font's name.
+    QByteArray tag;
+    for (size_t k = 0, v = f; k < 6; ++k, v /= 26) tag += char('A' + v % 26);
+    const QByteArray name = tag + '+' + fp.name.toLatin1();
+    pdf.object(type0, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
+                          " /Encoding /Identity-H /DescendantFonts [" + ref(cid) + "] /ToUnicode " +
+                          ref(tounicode) + " >>");
+    QByteArray w = "[";
+    for (quint32 g = 0; g < u.used.size(); ++g) {
+      if (!u.used[g]) continue;
+      putInt(w, g);
+      w += " [";
+      putNum(w, fp.width(g));
+      w += "] ";
+    }
+    w += ']';
+    pdf.object(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                        " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 "
+                        ">> /FontDescriptor " +
+                        ref(desc) + " /CIDToGIDMap /Identity /W " + w + " >>");
+    const QByteArray& head = fp.tables[QByteArrayLiteral("head")];
+    const QByteArray& hhea = fp.tables[QByteArrayLiteral("hhea")];
+    const double em = 1000.0 / fp.unitsPerEm;
+    QByteArray d = "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [";
+    for (int at : {36, 38, 40, 42}) {
+      putNum(d, s16(head, at) * em);
+      d += ' ';
+    }
+    d += "] /ItalicAngle 0 /Ascent ";
+    putNum(d, s16(hhea, 4) * em);
+    d += " /Descent ";
+    putNum(d, s16(hhea, 6) * em);
+    d += " /CapHeight ";
+    putNum(d, s16(hhea, 4) * em);
+    d += " /StemV 80 /FontFile2 " + ref(file2) + " >>";
+    pdf.object(desc, d);
+    const QByteArray program = fp.subset(u.used);
+    QByteArray fd = "/Filter /FlateDecode /Length1 ";
+    putInt(fd, program.size());
+    pdf.stream(file2, fd, deflate(program));
+    pdf.stream(tounicode, "/Filter /FlateDecode", deflate(toUnicodeMap(u.text)));
+  }
+  for (const auto& [i, img] : images) {
+    const int obj = pdf.reserve();
+    imageRes += "/Im" + QByteArray::number(i) + ' ' + ref(obj) + ' ';
+    QByteArray mask;
+    const QByteArray data = imageObject(*img, &mask);
+    QByteArray dict = "/Type /XObject /Subtype /Image /Width ";
+    putInt(dict, img->width());
+    dict += " /Height ";
+    putInt(dict, img->height());
+    QByteArray maskDict;
+    int maskObj = 0;
+    if (!mask.isEmpty()) {
+      maskObj = pdf.reserve();
+      maskDict = dict + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode";
+      dict += " /SMask " + ref(maskObj);
+    }
+    pdf.stream(obj, dict + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode",
+               data);
+    if (maskObj) pdf.stream(maskObj, maskDict, mask);
+  }
+  pdf.object(resources, "<< /ProcSet [/PDF /Text /ImageC] /Font << " + fontRes + ">> /XObject << " +
+                            imageRes + ">> >>");
+  const bool ok = pdf.finish(catalog, info);
+  file.close();
+  return ok && file.error() == QFile::NoError ? ReportPdfResult::Written : ReportPdfResult::Failed;
+}
