@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -67,7 +68,7 @@ void putColor(QByteArray& out, const QColor& c, const char* op) {
 
 QByteArray deflate(const QByteArray& data) {
   // qCompress puts the length before the zlib stream.
-  return qCompress(data, 5).mid(4);
+  return qCompress(data, 1).mid(4);
 }
 
 quint16 u16(const QByteArray& b, int at) {
@@ -227,24 +228,23 @@ struct FontProgram {
 // --- Page content -----------------------------------------------------------------------
 
 // One line of a laid-out text: glyph runs at positions from the text's corner.
+// A run of glyphs on one baseline, its operators written once: the text matrix's scale
+// before the position and the glyphs after it.
 struct LaidRun {
+  int line = 0;
+  double advance = 0;  // of the line
   int font = 0;
-  const FontProgram* program = nullptr;
-  double size = 0;
-  std::vector<quint32> glyphs;
-  std::vector<QPointF> pos;
-};
-struct LaidLine {
-  double advance = 0;
-  std::vector<LaidRun> runs;
+  QPointF at;
+  QByteArray scale, glyphs;
 };
 struct LaidText {
-  std::vector<LaidLine> lines;
+  std::vector<LaidRun> runs;
   double width = 0, height = 0;
 };
 
+// The text is the document's own: the workers share its strings without counting them.
 struct TextKey {
-  QString text;
+  QStringView text;
   const void* font;
   int flags;
   double w, h;
@@ -320,8 +320,8 @@ class PageWriter {
     out_ += "0.05 0 0 -0.05 0 ";
     putNum(out_, s.paperHeight() / 20.0);
     out_ += " cm\n2 J 2 j\n";
-    for (const ReportOp& op : doc_.page(index).ops) draw(op);
-    for (const ReportOp& op : doc_.pageTextOps(index)) draw(op);
+    for (const ReportOp& op : doc_.page(index).ops) draw(op, true);
+    for (const ReportOp& op : doc_.pageTextOps(index)) draw(op, false);
     return out_;
   }
 
@@ -329,6 +329,20 @@ class PageWriter {
   std::vector<std::pair<int, std::shared_ptr<const QImage>>> newImages;
 
  private:
+  // The shared font of a run, looked up once per worker and face.
+  int fontOf(const QRawFont& raw, const QFont& wanted, const FontProgram** program) {
+    for (const KnownFace& k : faces_)
+      if (k.raw == raw && k.bold == wanted.bold() && k.italic == wanted.italic()) {
+        *program = k.program;
+        return k.index;
+      }
+    const FontProgram* found = nullptr;
+    const int index = shared_.font(raw, wanted, &found);
+    faces_.push_back({raw, wanted.bold(), wanted.italic(), index, found});
+    *program = found;
+    return index;
+  }
+
   // Kept in a deque: the layouts know a font by its address.
   const QFont& qfont(const ReportFont& f) {
     for (auto& [rf, qf] : fonts_)
@@ -365,10 +379,10 @@ class PageWriter {
     out_ += " re\n";
   }
 
-  void draw(const ReportOp& op) {
+  void draw(const ReportOp& op, bool kept) {
     switch (op.kind) {
       case ReportOp::Text:
-        text(op);
+        text(op, kept);
         break;
       case ReportOp::Line:
         setStroke(op.pen, op.penWidth);
@@ -425,13 +439,53 @@ class PageWriter {
 
   // The text as the painter's drawText lays it into a box: lines from the top of the box
   // at whole twips, aligned as a block and line by line, clipped when it overflows.
-  const LaidText& layout(const QString& text, const QFont& font, int flags, const QRectF& r) {
+  // keep: the text lives as long as the document (not a page text made for the page).
+  const LaidText& layout(const QString& text, const QFont& font, int flags, const QRectF& r,
+                         bool keep) {
     const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
     const TextKey key{text, &font, flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere),
                       wrap ? r.width() : 0, r.height()};
+    // The quick way is cheaper than keeping what it gives.
+    if (Quick* q = quick(font)) {
+      scratch_.runs.clear();
+      if (q->lay(text, wrap ? r.width() : -1, scratch_)) {
+        noteQuick(*q, text);
+        // The first texts of a face are laid out by Qt too: the quick way stays only while
+        // both agree.
+        if (q->checked < 64) {
+          ++q->checked;
+          if (!same(scratch_, shape(text, font, flags, r))) {
+            q->ok = false;
+            scratch_ = shape(text, font, flags, r);
+          }
+        }
+        return scratch_;
+      }
+    }
+    if (!keep) {
+      scratch_ = shape(text, font, flags, r);
+      return scratch_;
+    }
     auto it = laid_.find(key);
     if (it != laid_.end()) return it->second;
     if (laid_.size() > 200000) laid_.clear();
+    if (laid_.empty()) laid_.reserve(1 << 18);
+    return laid_.emplace(key, shape(text, font, flags, r)).first->second;
+  }
+
+  static bool same(const LaidText& a, const LaidText& b) {
+    if (a.width != b.width || a.height != b.height || a.runs.size() != b.runs.size()) return false;
+    for (size_t i = 0; i < a.runs.size(); ++i) {
+      const LaidRun &x = a.runs[i], &y = b.runs[i];
+      if (x.line != y.line || x.advance != y.advance || x.font != y.font || x.at != y.at ||
+          x.scale != y.scale || x.glyphs != y.glyphs)
+        return false;
+    }
+    return true;
+  }
+
+  LaidText shape(const QString& text, const QFont& font, int flags, const QRectF& r) {
+    const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
     QString s = text;
     for (QChar& c : s) {
       if (c == QLatin1Char('\r') || c == QLatin1Char('\t'))
@@ -465,38 +519,152 @@ class PageWriter {
     out.height = height;
     for (int i = 0; i < tl.lineCount(); ++i) {
       const QTextLine l = tl.lineAt(i);
-      LaidLine line;
-      line.advance = l.horizontalAdvance();
       const QString lineText = s.mid(l.textStart(), l.textLength());
       const QList<QGlyphRun> runs = l.glyphRuns();
       for (const QGlyphRun& run : runs) {
         const QRawFont raw = run.rawFont();
-        LaidRun lr;
-        lr.font = shared_.font(raw, font, &lr.program);
-        if (lr.font < 0) {
+        const FontProgram* program = nullptr;
+        const int f = fontOf(raw, font, &program);
+        if (f < 0) {
           shared_.unsupported = true;
-          return laid_.emplace(key, LaidText()).first->second;
+          return LaidText();
         }
-        lr.size = raw.pixelSize();
         const QList<quint32> g = run.glyphIndexes();
         const QList<QPointF> p = run.positions();
-        lr.glyphs.assign(g.begin(), g.end());
-        lr.pos.assign(p.begin(), p.end());
-        noteText(lr, raw, lineText, runs.size() == 1);
-        line.runs.push_back(std::move(lr));
+        if (g.isEmpty() || g.size() != p.size()) continue;
+        noteText(f, g, raw, lineText, runs.size() == 1);
+        encode(out, i, l.horizontalAdvance(), f, *program, raw.pixelSize(), g, p);
       }
-      out.lines.push_back(std::move(line));
     }
-    return laid_.emplace(key, std::move(out)).first->second;
+    return out;
+  }
+
+  // Numbers, dates, codes: one line of digits, capitals and signs in the face's own glyphs,
+  // placed from the distances between each two of them as Qt's layout gives them.
+  struct Quick {
+    static constexpr char16_t kFirst = 0x20, kLast = 0x5a;
+    static constexpr int kSpan = kLast - kFirst + 1;
+    bool ok = false;
+    int checked = 0;
+    int font = -1;
+    const FontProgram* program = nullptr;
+    double size = 0, baseline = 0, height = 0;
+    std::array<quint32, kSpan> glyph{};
+    std::array<double, kSpan> advance{};
+    std::array<bool, kSpan> known{};
+    std::vector<double> step = std::vector<double>(size_t(kSpan * kSpan), -1);
+
+    bool lay(const QString& text, double lineWidth, LaidText& out) const {
+      const qsizetype n = text.size();
+      if (!ok || n == 0 || n > 64 || text.front() == QLatin1Char(' ') ||
+          text.back() == QLatin1Char(' '))
+        return false;
+      int prev = -1;
+      double x = 0;
+      QList<quint32> g(n);
+      QList<QPointF> p(n);
+      for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < kFirst || c > kLast || !known[c - kFirst]) return false;
+        const int k = c - kFirst;
+        if (prev >= 0) {
+          const double d = step[size_t(prev * kSpan + k)];
+          if (d < 0) return false;
+          x += d;
+        }
+        g[i] = glyph[size_t(k)];
+        p[i] = QPointF(x, baseline);
+        prev = k;
+      }
+      const double width = x + advance[size_t(prev)];
+      if (lineWidth >= 0 && !(width < lineWidth)) return false;
+      out.width = width;
+      out.height = height;
+      encode(out, 0, width, font, *program, size, g, p);
+      return true;
+    }
+  };
+
+  Quick* quick(const QFont& font) {
+    for (auto& [f, q] : quick_)
+      if (f == &font) return q.ok ? &q : nullptr;
+    Quick& q = quick_.emplace_back(&font, Quick()).second;
+    auto one = [&](const QString& t, QList<quint32>& g, QList<QPointF>& p, double& w) {
+      QTextLayout tl(t, font);
+      QTextOption opt;
+      opt.setTextDirection(Qt::LeftToRight);
+      opt.setAlignment(Qt::AlignLeft);
+      tl.setTextOption(opt);
+      tl.beginLayout();
+      QTextLine l = tl.createLine();
+      l.setLineWidth(double(0x01000000));
+      l.setPosition(QPointF(0, 0));
+      tl.endLayout();
+      const QList<QGlyphRun> runs = l.glyphRuns();
+      if (runs.size() != 1 || tl.lineCount() != 1) return false;
+      const QRawFont raw = runs[0].rawFont();
+      const FontProgram* program = nullptr;
+      const int f = fontOf(raw, font, &program);
+      if (f < 0 || (q.font >= 0 && f != q.font)) return false;
+      q.font = f;
+      q.program = program;
+      q.size = raw.pixelSize();
+      q.height = l.ascent() + l.descent();
+      g = runs[0].glyphIndexes();
+      p = runs[0].positions();
+      w = l.naturalTextWidth();
+      return g.size() == t.size() && l.horizontalAdvance() == w &&
+             raw.glyphIndexesForString(t) == g;
+    };
+    QList<quint32> g;
+    QList<QPointF> p;
+    double w = 0;
+    const QString letters = QStringLiteral("0123456789.,:/-%() ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    bool ok = true, first = true;
+    for (const QChar c : letters) {
+      const int k = c.unicode() - Quick::kFirst;
+      if (!one(QString(c), g, p, w) || p[0].x() != 0) continue;
+      if (!first && p[0].y() != q.baseline) ok = false;
+      first = false;
+      q.baseline = p[0].y();
+      q.known[size_t(k)] = true;
+      q.glyph[size_t(k)] = g[0];
+      q.advance[size_t(k)] = w;
+    }
+    for (const QChar a : letters)
+      for (const QChar b : letters) {
+        const int ka = a.unicode() - Quick::kFirst, kb = b.unicode() - Quick::kFirst;
+        if (!q.known[size_t(ka)] || !q.known[size_t(kb)] || b == QLatin1Char(' ')) continue;
+        if (!one(QString(a) + b, g, p, w) || p[1].y() != q.baseline) continue;
+        const double d = p[1].x() - p[0].x();
+        if (w != d + q.advance[size_t(kb)]) continue;
+        q.step[size_t(ka * Quick::kSpan + kb)] = d;
+      }
+    q.ok = ok && q.font >= 0;
+    return q.ok ? &q : nullptr;
+  }
+
+  void noteQuick(const Quick& q, const QString& text) {
+    if (use.size() <= size_t(q.font)) use.resize(size_t(q.font) + 1);
+    FontUse& u = use[size_t(q.font)];
+    for (const QChar c : text) {
+      const quint32 g = q.glyph[size_t(c.unicode() - Quick::kFirst)];
+      if (u.used.size() <= g) u.used.resize(g + 1, false);
+      if (!u.used[g]) {
+        u.used[g] = true;
+        u.text.emplace(g, QString(c));
+      }
+    }
   }
 
   // Which text each glyph stands for, for copying and searching: by the font's own map of
   // letters to glyphs, and a glyph that joins letters (a ligature) by the letters between.
-  void noteText(const LaidRun& run, const QRawFont& raw, const QString& lineText, bool whole) {
-    if (use.size() <= size_t(run.font)) use.resize(size_t(run.font) + 1);
-    FontUse& u = use[size_t(run.font)];
+  void noteText(int font, const QList<quint32>& glyphs, const QRawFont& raw,
+                const QString& lineText, bool whole) {
+    if (use.size() <= size_t(font)) use.resize(size_t(font) + 1);
+    FontUse& u = use[size_t(font)];
     bool fresh = false;
-    for (quint32 g : run.glyphs) {
+    for (quint32 g : glyphs) {
       if (u.used.size() <= g) u.used.resize(g + 1, false);
       if (!u.used[g]) fresh = true;
     }
@@ -514,8 +682,8 @@ class PageWriter {
     }
     if (cmap.size() != letters.size()) cmap = QList<quint32>(letters.size(), 0);
     qsizetype c = 0;
-    for (size_t i = 0; i < run.glyphs.size(); ++i) {
-      const quint32 g = run.glyphs[i];
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      const quint32 g = glyphs[i];
       QString t;
       if (whole) {
         const qsizetype at = cmap.indexOf(g, c);
@@ -523,7 +691,7 @@ class PageWriter {
           t = letters[at];
           c = at + 1;
         } else if (c < letters.size()) {
-          const quint32 next = i + 1 < run.glyphs.size() ? run.glyphs[i + 1] : 0;
+          const quint32 next = i + 1 < glyphs.size() ? glyphs[i + 1] : 0;
           do t += letters[c++];
           while (c < letters.size() && cmap[c] != next);
         }
@@ -538,12 +706,12 @@ class PageWriter {
     }
   }
 
-  void text(const ReportOp& op) {
+  void text(const ReportOp& op, bool kept) {
     if (op.text.isEmpty()) return;
     const QFont& font = qfont(op.font);
     const QRectF& r = op.rect;
-    const LaidText& t = layout(op.text, font, op.flags, r);
-    if (t.lines.empty()) return;
+    const LaidText& t = layout(op.text, font, op.flags, r, kept);
+    if (t.runs.empty()) return;
     double yoff = 0, xoff = 0;
     if (op.flags & Qt::AlignBottom)
       yoff = r.height() - t.height;
@@ -562,22 +730,23 @@ class PageWriter {
     setFill(op.font.color);
     out_ += "BT\n";
     int current = -1;
-    for (const LaidLine& line : t.lines) {
+    for (const LaidRun& run : t.runs) {
       double lx = 0;
       if (op.flags & Qt::AlignRight)
-        lx = r.width() - line.advance;
+        lx = r.width() - run.advance;
       else if (op.flags & Qt::AlignHCenter)
-        lx = (r.width() - line.advance) / 2;
-      const QPointF origin(r.x() + lx, r.y() + yoff);
-      for (const LaidRun& run : line.runs) {
-        if (run.font != current) {
-          current = run.font;
-          out_ += "/F";
-          putInt(out_, current);
-          out_ += " 1 Tf\n";
-        }
-        glyphs(run, origin);
+        lx = (r.width() - run.advance) / 2;
+      if (run.font != current) {
+        current = run.font;
+        out_ += "/F";
+        putInt(out_, current);
+        out_ += " 1 Tf\n";
       }
+      out_ += run.scale;
+      putNum(out_, r.x() + lx + run.at.x());
+      out_ += ' ';
+      putNum(out_, r.y() + yoff + run.at.y());
+      out_ += run.glyphs;
     }
     out_ += "ET\n";
     if (clip) {
@@ -589,45 +758,62 @@ class PageWriter {
 
   // A run as text-showing operators: each glyph moves the pen by its width; where the
   // layout placed the next one elsewhere (kerning) the pen is moved there.
-  void glyphs(const LaidRun& run, const QPointF& origin) {
-    if (run.glyphs.empty() || run.size <= 0) return;
-    const FontProgram* fp = run.program;
-    size_t i = 0;
-    while (i < run.glyphs.size()) {
-      const double y = run.pos[i].y();
-      putNum(out_, run.size);
-      out_ += " 0 0 ";
-      putNum(out_, -run.size);
-      out_ += ' ';
-      // The pen starts where the reader puts it: at the position as written.
-      double pen = std::llround((origin.x() + run.pos[i].x()) * 100) / 100.0;
-      putNum(out_, pen);
-      out_ += ' ';
-      putNum(out_, origin.y() + y);
-      out_ += " Tm [<";
-      for (; i < run.glyphs.size() && run.pos[i].y() == y; ++i) {
-        const double x = origin.x() + run.pos[i].x();
-        const double gap = x - pen;
+  static void encode(LaidText& out, int line, double advance, int font, const FontProgram& fp,
+                     double size, const QList<quint32>& g, const QList<QPointF>& p) {
+    if (size <= 0) return;
+    QByteArray scale;
+    putNum(scale, size);
+    scale += " 0 0 ";
+    putNum(scale, -size);
+    scale += ' ';
+    qsizetype i = 0;
+    while (i < g.size()) {
+      LaidRun run;
+      run.line = line;
+      run.advance = advance;
+      run.font = font;
+      run.at = p[i];
+      run.scale = scale;
+      run.glyphs = " Tm [<";
+      const double y = p[i].y();
+      double pen = p[i].x();
+      for (; i < g.size() && p[i].y() == y; ++i) {
+        const double gap = p[i].x() - pen;
         if (std::abs(gap) > 0.01) {
-          const double adjust = std::round(-gap * 100000.0 / run.size) / 100.0;
-          out_ += '>';
-          putNum(out_, adjust);
-          out_ += '<';
-          pen -= adjust * run.size / 1000.0;
+          const double adjust = std::round(-gap * 100000.0 / size) / 100.0;
+          run.glyphs += '>';
+          putNum(run.glyphs, adjust);
+          run.glyphs += '<';
+          pen -= adjust * size / 1000.0;
         }
-        putHex4(out_, run.glyphs[i]);
-        pen += fp->width(run.glyphs[i]) * run.size / 1000.0;
+        putHex4(run.glyphs, g[i]);
+        pen += fp.width(g[i]) * size / 1000.0;
       }
-      out_ += ">] TJ\n";
+      run.glyphs += ">] TJ\n";
+      out.runs.push_back(std::move(run));
     }
   }
 
+ public:
+  // The layouts go with the worker, freed where they were made.
+  void release() { std::unordered_map<TextKey, LaidText, TextKeyHash>().swap(laid_); }
+
+ private:
   const ReportDocument& doc_;
   Shared& shared_;
   QByteArray out_;
   QColor fill_, stroke_;
   double lineWidth_ = -1;
   std::deque<std::pair<ReportFont, QFont>> fonts_;
+  struct KnownFace {
+    QRawFont raw;
+    bool bold, italic;
+    int index;
+    const FontProgram* program;
+  };
+  std::vector<KnownFace> faces_;
+  std::deque<std::pair<const QFont*, Quick>> quick_;
+  LaidText scratch_;
   std::unordered_map<TextKey, LaidText, TextKeyHash> laid_;
 };
 
@@ -779,6 +965,7 @@ ReportPdfResult WriteReportPdf(const ReportDocument& doc, const QString& path,
   auto work = [&](PageWriter* pw) {
     for (int i = next++; i < pages && !shared.unsupported; i = next++)
       content[size_t(i)] = deflate(pw->page(i));
+    pw->release();
   };
   {
     std::vector<std::thread> threads;
@@ -909,5 +1096,6 @@ ReportPdfResult WriteReportPdf(const ReportDocument& doc, const QString& path,
                             imageRes + ">> >>");
   const bool ok = pdf.finish(catalog, info);
   file.close();
+
   return ok && file.error() == QFile::NoError ? ReportPdfResult::Written : ReportPdfResult::Failed;
 }

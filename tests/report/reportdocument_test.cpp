@@ -400,15 +400,15 @@ void drawFreely(ReportDocument& doc) {
 }  // namespace
 
 // The engine writes the PDF itself: every word stands where the painter's PDF puts it, and
-// the pages look the same, on a list of many pages and on free drawings of every kind.
+// the pages look the same, on every page of a long list (the later pages written without
+// Qt's layout of each number) and on free drawings of every kind.
 TEST(ReportDocument, PdfShowsWhatThePainterDraws) {
   TestContext tc;
   struct Case {
     const char* name;
     void (*build)(ReportDocument&);
-    int pages;  // compared from the first
   };
-  const Case cases[] = {{"list", buildGroupedList, 3}, {"free", drawFreely, 1}};
+  const Case cases[] = {{"list", buildGroupedList}, {"free", drawFreely}};
   for (const Case& c : cases) {
     ReportDocument doc;
     c.build(doc);
@@ -419,11 +419,15 @@ TEST(ReportDocument, PdfShowsWhatThePainterDraws) {
     {
       QPdfWriter w(painted);
       w.setResolution(1200);
-      ASSERT_TRUE(doc.render(w, 1, c.pages)) << c.name;
+      ASSERT_TRUE(doc.render(w)) << c.name;
     }
     EXPECT_EQ(pdfPageCount(own), doc.pageCount()) << c.name;
-    const std::vector<PdfWord> mine = pdfWords(own, 1, c.pages);
-    const std::vector<PdfWord> qt = pdfWords(painted, 1, c.pages);
+    // Written by the engine, not by the painter's PDF.
+    EXPECT_TRUE(QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {own}))
+                    .contains(QRegularExpression(QStringLiteral("Producer: +Korvena"))))
+        << c.name;
+    const std::vector<PdfWord> mine = pdfWords(own, 1, doc.pageCount());
+    const std::vector<PdfWord> qt = pdfWords(painted, 1, doc.pageCount());
     ASSERT_GT(qt.size(), size_t(10)) << c.name;
     ASSERT_EQ(mine.size(), qt.size()) << c.name;
     for (size_t i = 0; i < qt.size(); ++i) {
@@ -433,7 +437,7 @@ TEST(ReportDocument, PdfShowsWhatThePainterDraws) {
       EXPECT_NEAR(mine[i].x1, qt[i].x1, 0.05) << c.name << " " << qPrintable(qt[i].text);
       EXPECT_NEAR(mine[i].y1, qt[i].y1, 0.05) << c.name << " " << qPrintable(qt[i].text);
     }
-    for (int p = 1; p <= c.pages; ++p) {
+    for (int p : {1, doc.pageCount()}) {
       const QByteArray a = pdfPixels(own, p, tc.path(name + QStringLiteral("-own")));
       const QByteArray b = pdfPixels(painted, p, tc.path(name + QStringLiteral("-painted")));
       ASSERT_EQ(a.size(), b.size()) << c.name << " page " << p;
