@@ -379,7 +379,21 @@ class PageWriter {
     out_ += " re\n";
   }
 
+  // What the painter draws otherwise: rich text, underlines, translucent colours.
+  static bool drawable(const ReportOp& op) {
+    auto solid = [](const QColor& c) { return !c.isValid() || c.alpha() == 0 || c.alpha() == 255; };
+    if (op.kind == ReportOp::RichText) return false;
+    if (op.kind == ReportOp::Text &&
+        (op.font.underline || !solid(op.font.color) || op.font.color.alpha() == 0))
+      return false;
+    return solid(op.pen) && solid(op.fill);
+  }
+
   void draw(const ReportOp& op, bool kept) {
+    if (!drawable(op)) {
+      shared_.unsupported = true;
+      return;
+    }
     switch (op.kind) {
       case ReportOp::Text:
         text(op, kept);
@@ -432,7 +446,6 @@ class PageWriter {
         break;
       }
       case ReportOp::RichText:
-        shared_.unsupported = true;
         break;
     }
   }
@@ -817,24 +830,6 @@ class PageWriter {
   std::unordered_map<TextKey, LaidText, TextKeyHash> laid_;
 };
 
-// What the painter draws otherwise: rich text, underlines, translucent colours.
-bool drawable(const ReportDocument& doc) {
-  auto solid = [](const QColor& c) { return !c.isValid() || c.alpha() == 0 || c.alpha() == 255; };
-  auto fontOk = [&](const ReportFont& f) {
-    return !f.underline && (f.color.alpha() == 255 || !f.color.isValid());
-  };
-  for (int i = 0; i < doc.pageCount(); ++i) {
-    const ReportPage& pg = doc.page(i);
-    if (!fontOk(pg.headerFont) || !fontOk(pg.footerFont)) return false;
-    for (const ReportOp& op : pg.ops) {
-      if (op.kind == ReportOp::RichText) return false;
-      if (op.kind == ReportOp::Text && !fontOk(op.font)) return false;
-      if (!solid(op.pen) || !solid(op.fill)) return false;
-    }
-  }
-  return true;
-}
-
 QByteArray pdfString(const QString& s) {
   QByteArray out = "<FEFF";
   for (const QChar c : s) putHex4(out, c.unicode());
@@ -953,7 +948,6 @@ ReportPdfResult WriteReportPdf(const ReportDocument& doc, const QString& path,
                                const QString& title) {
   const int pages = doc.pageCount();
   if (pages == 0) return ReportPdfResult::Failed;
-  if (!drawable(doc)) return ReportPdfResult::Unsupported;
 
   // The pages' content, several at a time; each worker keeps its own text layouts.
   Shared shared;

@@ -449,3 +449,24 @@ TEST(ReportDocument, PdfShowsWhatThePainterDraws) {
     }
   }
 }
+
+// Rich text and underlined words only the painter draws: such a document's PDF is the
+// painter's, with all of its text.
+TEST(ReportDocument, PdfOfRichTextIsThePaintersOwn) {
+  TestContext tc;
+  ReportDocument doc;
+  doc.startDoc();
+  doc.paragraph(QStringLiteral("Prije okvira"));
+  doc.richText(QStringLiteral("<p>Napomena: <b>isporuka</b> u <i>Đakovu</i></p>"),
+               QRectF(1440, 4000, 8000, 1000));
+  doc.font.underline = true;
+  doc.textBox(QStringLiteral("Potpis"), QRectF(1440, 6000, 4000, 400));
+  doc.endDoc();
+  const QString pdf = tc.path(QStringLiteral("rich.pdf"));
+  ASSERT_TRUE(doc.writePdf(pdf));
+  const QString text = pdfText(pdf).simplified();
+  for (const char* word : {"Prije okvira", "Napomena: isporuka u Đakovu", "Potpis"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << " in " << qPrintable(text);
+  EXPECT_FALSE(QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {pdf}))
+                   .contains(QRegularExpression(QStringLiteral("Producer: +Korvena"))));
+}
