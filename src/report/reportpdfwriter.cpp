@@ -18,6 +18,7 @@
 #include <thread>
 #include <unordered_map>
 #include "report/reportdocument.h"
+#include "report/reportpdffont.h"
 
 namespace {
 
@@ -71,160 +72,6 @@ QByteArray deflate(const QByteArray& data) {
   return qCompress(data, 1).mid(4);
 }
 
-quint16 u16(const QByteArray& b, int at) {
-  if (at + 2 > b.size()) return 0;
-  return quint16((uchar(b[at]) << 8) | uchar(b[at + 1]));
-}
-qint16 s16(const QByteArray& b, int at) {
-  return qint16(u16(b, at));
-}
-quint32 u32(const QByteArray& b, int at) {
-  return (quint32(u16(b, at)) << 16) | u16(b, at + 2);
-}
-void set16(QByteArray& b, int at, quint16 v) {
-  b[at] = char(v >> 8);
-  b[at + 1] = char(v);
-}
-void add16(QByteArray& b, quint16 v) {
-  b += char(v >> 8);
-  b += char(v);
-}
-void add32(QByteArray& b, quint32 v) {
-  add16(b, quint16(v >> 16));
-  add16(b, quint16(v));
-}
-
-// --- Fonts ------------------------------------------------------------------------------
-
-// A TrueType font the pages draw with, by its tables.
-struct FontProgram {
-  QString name;  // PostScript-like name, without spaces
-  QHash<QByteArray, QByteArray> tables;
-  int unitsPerEm = 1000;
-  int glyphCount = 0;
-  std::vector<double> widths;  // thousandths of an em, by glyph
-  bool longLoca = false;
-
-  double width(quint32 g) const { return g < widths.size() ? widths[g] : 0; }
-
-  static bool load(const QRawFont& raw, FontProgram& f) {
-    static const char* const tags[] = {"head", "hhea", "hmtx", "maxp", "loca",
-                                       "glyf", "cvt ", "fpgm", "prep", "OS/2"};
-    for (const char* tag : tags) {
-      const QByteArray data = raw.fontTable(tag);
-      if (!data.isEmpty()) f.tables.insert(QByteArray(tag), data);
-    }
-    const QByteArray& head = f.tables[QByteArrayLiteral("head")];
-    const QByteArray& hhea = f.tables[QByteArrayLiteral("hhea")];
-    const QByteArray& hmtx = f.tables[QByteArrayLiteral("hmtx")];
-    const QByteArray& maxp = f.tables[QByteArrayLiteral("maxp")];
-    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 ||
-        f.tables.value(QByteArrayLiteral("glyf")).isEmpty() ||
-        f.tables.value(QByteArrayLiteral("loca")).isEmpty())
-      return false;
-    f.unitsPerEm = std::max<int>(16, u16(head, 18));
-    f.longLoca = s16(head, 50) != 0;
-    f.glyphCount = u16(maxp, 4);
-    const int hmetrics = std::max<int>(1, u16(hhea, 34));
-    f.widths.resize(size_t(f.glyphCount));
-    for (int g = 0; g < f.glyphCount; ++g) {
-      const int adv = u16(hmtx, 4 * std::min(g, hmetrics - 1));
-      f.widths[size_t(g)] = std::round(adv * 100000.0 / f.unitsPerEm) / 100.0;
-    }
-    QString name = raw.familyName() + QLatin1Char('-') + raw.styleName();
-    name.remove(QLatin1Char(' '));
-    for (QChar& c : name)
-      if (c.unicode() < 33 || c.unicode() > 126 || QStringLiteral("()<>[]{}/%#").contains(c))
-        c = QLatin1Char('_');
-    f.name = name;
-    return true;
-  }
-
-  quint32 glyphOffset(quint32 g) const {
-    const QByteArray& loca = tables[QByteArrayLiteral("loca")];
-    return longLoca ? u32(loca, int(4 * g)) : quint32(u16(loca, int(2 * g))) * 2;
-  }
-
-  // The font with only the given glyphs drawn (the others empty, numbers kept, so the
-  // pages' glyph numbers stay), composite glyphs with their parts.
-  QByteArray subset(std::vector<bool> used) const {
-    used.resize(size_t(glyphCount), false);
-    if (!used.empty()) used[0] = true;
-    const QByteArray& glyf = tables[QByteArrayLiteral("glyf")];
-    std::vector<quint32> pending;
-    for (quint32 g = 0; g < used.size(); ++g)
-      if (used[g]) pending.push_back(g);
-    while (!pending.empty()) {
-      const quint32 g = pending.back();
-      pending.pop_back();
-      const quint32 at = glyphOffset(g), end = glyphOffset(g + 1);
-      if (end <= at || int(end) > glyf.size() || s16(glyf, int(at)) >= 0) continue;
-      int p = int(at) + 10;
-      for (;;) {
-        const quint16 flags = u16(glyf, p);
-        const quint16 part = u16(glyf, p + 2);
-        if (part < used.size() && !used[part]) {
-          used[part] = true;
-          pending.push_back(part);
-        }
-        p += 4 + ((flags & 0x1) ? 4 : 2);
-        if (flags & 0x8)
-          p += 2;
-        else if (flags & 0x40)
-          p += 4;
-        else if (flags & 0x80)
-          p += 8;
-        if (!(flags & 0x20) || p >= int(end)) break;
-      }
-    }
-    QByteArray newGlyf, newLoca;
-    for (quint32 g = 0; g < quint32(glyphCount); ++g) {
-      add32(newLoca, quint32(newGlyf.size()));
-      if (!used[g]) continue;
-      const quint32 at = glyphOffset(g), end = glyphOffset(g + 1);
-      if (end > at && int(end) <= glyf.size()) newGlyf += glyf.mid(int(at), int(end - at));
-      while (newGlyf.size() % 4) newGlyf += '\0';
-    }
-    add32(newLoca, quint32(newGlyf.size()));
-    QHash<QByteArray, QByteArray> out = tables;
-    out[QByteArrayLiteral("glyf")] = newGlyf;
-    out[QByteArrayLiteral("loca")] = newLoca;
-    QByteArray& head = out[QByteArrayLiteral("head")];
-    set16(head, 50, 1);
-    set16(head, 8, 0);
-    set16(head, 10, 0);
-    // The table directory.
-    QList<QByteArray> tags = out.keys();
-    std::sort(tags.begin(), tags.end());
-    const int n = int(tags.size());
-    int pow = 1, log = 0;
-    while (pow * 2 <= n) {
-      pow *= 2;
-      ++log;
-    }
-    QByteArray font;
-    add32(font, 0x00010000);
-    add16(font, quint16(n));
-    add16(font, quint16(pow * 16));
-    add16(font, quint16(log));
-    add16(font, quint16(n * 16 - pow * 16));
-    quint32 offset = quint32(12 + 16 * n);
-    QByteArray body;
-    for (const QByteArray& tag : tags) {
-      QByteArray data = out[tag];
-      while (data.size() % 4) data += '\0';
-      quint32 sum = 0;
-      for (int i = 0; i < data.size(); i += 4) sum += u32(data, i);
-      font += tag.leftJustified(4, ' ', true);
-      add32(font, sum);
-      add32(font, offset + quint32(body.size()));
-      add32(font, quint32(out[tag].size()));
-      body += data;
-    }
-    return font + body;
-  }
-};
-
 // --- Page content -----------------------------------------------------------------------
 
 // One line of a laid-out text: glyph runs at positions from the text's corner.
@@ -261,13 +108,13 @@ struct TextKeyHash {
 // What every worker shares: the fonts and pictures met so far.
 struct Shared {
   std::mutex lock;
-  std::vector<std::unique_ptr<FontProgram>> fonts;
+  std::vector<std::unique_ptr<ReportPdfFont>> fonts;
   QHash<QString, int> fontIndex;
   std::unordered_map<const void*, int> imageIndex;
   std::atomic<bool> unsupported{false};
 
   // The font of a glyph run; -1 when the painter would draw it otherwise.
-  int font(const QRawFont& raw, const QFont& wanted, const FontProgram** program) {
+  int font(const QRawFont& raw, const QFont& wanted, const ReportPdfFont** program) {
     if ((wanted.bold() && raw.weight() < QFont::DemiBold) ||
         (wanted.italic() && raw.style() == QFont::StyleNormal))
       return -1;
@@ -280,8 +127,8 @@ struct Shared {
     if (it != fontIndex.constEnd()) {
       index = *it;
     } else {
-      auto f = std::make_unique<FontProgram>();
-      if (FontProgram::load(raw, *f)) {
+      auto f = std::make_unique<ReportPdfFont>();
+      if (ReportPdfFont::load(raw, *f)) {
         index = int(fonts.size());
         fonts.push_back(std::move(f));
       }
@@ -330,13 +177,13 @@ class PageWriter {
 
  private:
   // The shared font of a run, looked up once per worker and face.
-  int fontOf(const QRawFont& raw, const QFont& wanted, const FontProgram** program) {
+  int fontOf(const QRawFont& raw, const QFont& wanted, const ReportPdfFont** program) {
     for (const KnownFace& k : faces_)
       if (k.raw == raw && k.bold == wanted.bold() && k.italic == wanted.italic()) {
         *program = k.program;
         return k.index;
       }
-    const FontProgram* found = nullptr;
+    const ReportPdfFont* found = nullptr;
     const int index = shared_.font(raw, wanted, &found);
     faces_.push_back({raw, wanted.bold(), wanted.italic(), index, found});
     *program = found;
@@ -536,7 +383,7 @@ class PageWriter {
       const QList<QGlyphRun> runs = l.glyphRuns();
       for (const QGlyphRun& run : runs) {
         const QRawFont raw = run.rawFont();
-        const FontProgram* program = nullptr;
+        const ReportPdfFont* program = nullptr;
         const int f = fontOf(raw, font, &program);
         if (f < 0) {
           shared_.unsupported = true;
@@ -560,7 +407,7 @@ class PageWriter {
     bool ok = false;
     int checked = 0;
     int font = -1;
-    const FontProgram* program = nullptr;
+    const ReportPdfFont* program = nullptr;
     double size = 0, baseline = 0, height = 0;
     std::array<quint32, kSpan> glyph{};
     std::array<double, kSpan> advance{};
@@ -616,7 +463,7 @@ class PageWriter {
       const QList<QGlyphRun> runs = l.glyphRuns();
       if (runs.size() != 1 || tl.lineCount() != 1) return false;
       const QRawFont raw = runs[0].rawFont();
-      const FontProgram* program = nullptr;
+      const ReportPdfFont* program = nullptr;
       const int f = fontOf(raw, font, &program);
       if (f < 0 || (q.font >= 0 && f != q.font)) return false;
       q.font = f;
@@ -771,7 +618,7 @@ class PageWriter {
 
   // A run as text-showing operators: each glyph moves the pen by its width; where the
   // layout placed the next one elsewhere (kerning) the pen is moved there.
-  static void encode(LaidText& out, int line, double advance, int font, const FontProgram& fp,
+  static void encode(LaidText& out, int line, double advance, int font, const ReportPdfFont& fp,
                      double size, const QList<quint32>& g, const QList<QPointF>& p) {
     if (size <= 0) return;
     QByteArray scale;
@@ -822,7 +669,7 @@ class PageWriter {
     QRawFont raw;
     bool bold, italic;
     int index;
-    const FontProgram* program;
+    const ReportPdfFont* program;
   };
   std::vector<KnownFace> faces_;
   std::deque<std::pair<const QFont*, Quick>> quick_;
@@ -1019,7 +866,7 @@ ReportPdfResult WriteReportPdf(const ReportDocument& doc, const QString& path,
 
   QByteArray fontRes, imageRes;
   for (size_t f = 0; f < shared.fonts.size(); ++f) {
-    const FontProgram& fp = *shared.fonts[f];
+    const ReportPdfFont& fp = *shared.fonts[f];
     const FontUse& u = use[f];
     const int type0 = pdf.reserve(), cid = pdf.reserve(), desc = pdf.reserve(),
               file2 = pdf.reserve(), tounicode = pdf.reserve();
@@ -1044,20 +891,17 @@ ReportPdfResult WriteReportPdf(const ReportDocument& doc, const QString& path,
                         " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 "
                         ">> /FontDescriptor " +
                         ref(desc) + " /CIDToGIDMap /Identity /W " + w + " >>");
-    const QByteArray& head = fp.tables[QByteArrayLiteral("head")];
-    const QByteArray& hhea = fp.tables[QByteArrayLiteral("hhea")];
-    const double em = 1000.0 / fp.unitsPerEm;
     QByteArray d = "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [";
-    for (int at : {36, 38, 40, 42}) {
-      putNum(d, s16(head, at) * em);
+    for (double v : fp.box) {
+      putNum(d, v);
       d += ' ';
     }
     d += "] /ItalicAngle 0 /Ascent ";
-    putNum(d, s16(hhea, 4) * em);
+    putNum(d, fp.ascent);
     d += " /Descent ";
-    putNum(d, s16(hhea, 6) * em);
+    putNum(d, fp.descent);
     d += " /CapHeight ";
-    putNum(d, s16(hhea, 4) * em);
+    putNum(d, fp.ascent);
     d += " /StemV 80 /FontFile2 " + ref(file2) + " >>";
     pdf.object(desc, d);
     const QByteArray program = fp.subset(u.used);
