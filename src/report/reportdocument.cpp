@@ -17,6 +17,7 @@
 #include <malloc.h>
 #endif
 #include <unordered_map>
+#include "report/reportpdfwriter.h"
 #include "report/reportrtfwriter.h"
 
 namespace {
@@ -507,7 +508,6 @@ void ReportDocument::endOverlay() {
 void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY) const {
   if (index < 0 || index >= pageCount()) return;
   const ReportPage& pg = pages_[size_t(index)];
-  const ReportPageSetup& s = setups_[size_t(index)];
   p.save();
   p.scale(dpiX / kTwipsPerInch, dpiY / kTwipsPerInch);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -567,26 +567,43 @@ void ReportDocument::renderPage(QPainter& p, int index, double dpiX, double dpiY
     }
   }
   // Page texts.
-  auto drawPageText = [&](const QString& text, const ReportFont& f, bool top) {
+  for (const ReportOp& op : pageTextOps(index)) {
+    p.setFont(cache_->font(op.font));
+    p.setPen(op.font.color);
+    p.drawText(op.rect, op.flags, op.text);
+  }
+  p.restore();
+}
+
+std::vector<ReportOp> ReportDocument::pageTextOps(int index) const {
+  std::vector<ReportOp> ops;
+  if (index < 0 || index >= pageCount()) return ops;
+  const ReportPage& pg = pages_[size_t(index)];
+  const ReportPageSetup& s = setups_[size_t(index)];
+  auto pageText = [&](const QString& text, const ReportFont& f, bool top) {
     const double h = pageTextHeight(*this, text, f);
     if (h <= 0) return;
     const double y = top ? headerTop(s, h) : footerTop(s, h);
     const QRectF r(s.marginLeft, y, s.paperWidth() - s.marginLeft - s.marginRight, h);
-    QStringList parts = pageTextParts(text);
+    const QStringList parts = pageTextParts(text);
     const QString no = QString::number(index + 1);
-    p.setFont(cache_->font(f));
-    p.setPen(f.color);
     const Qt::Alignment al[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     for (int i = 0; i < 3; ++i) {
       QString part = parts[i];
       part.replace(QLatin1String("%d"), no);
       part.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-      if (!part.isEmpty()) p.drawText(r, int(al[i] | Qt::AlignTop), part);
+      if (part.isEmpty()) continue;
+      ReportOp& op = ops.emplace_back();
+      op.kind = ReportOp::Text;
+      op.rect = r;
+      op.text = part;
+      op.font = f;
+      op.flags = int(al[i] | Qt::AlignTop);
     }
   };
-  drawPageText(pg.header, pg.headerFont, true);
-  drawPageText(pg.footer, pg.footerFont, false);
-  p.restore();
+  pageText(pg.header, pg.headerFont, true);
+  pageText(pg.footer, pg.footerFont, false);
+  return ops;
 }
 
 bool ReportDocument::render(QPagedPaintDevice& device, int from, int to) const {
@@ -617,6 +634,16 @@ bool ReportDocument::render(QPagedPaintDevice& device, int from, int to) const {
 
 bool ReportDocument::writePdf(const QString& path, const QString& title) const {
   if (pageCount() == 0) return false;
+  // The engine's own writer draws what the pages hold alike, several pages at a time; the
+  // painter's PDF stays for the rest.
+  switch (WriteReportPdf(*this, path, title)) {
+    case ReportPdfResult::Written:
+      return QFile::exists(path);
+    case ReportPdfResult::Failed:
+      return false;
+    case ReportPdfResult::Unsupported:
+      break;
+  }
   bool ok = false;
   {
     QPdfWriter w(path);

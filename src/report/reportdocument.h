@@ -205,6 +205,9 @@ class ReportDocument : public QObject {
   int wrapFlag(const QString& text, const ReportFont& f, double width) const;
   double lineHeight(const ReportFont& f) const;
 
+  // The page texts of a finished page as text drawings ("%d" replaced by the page number).
+  std::vector<ReportOp> pageTextOps(int index) const;
+
   // Output.
   void renderPage(QPainter& p, int index, double dpiX, double dpiY) const;
   // Pages from..to (1-based, 0 = all) onto a paged device whose painter starts at the paper corner.

@@ -2,6 +2,10 @@
 #include <QBuffer>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <QThread>
+#include <algorithm>
+#include <charconv>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 #include "report/reportdocument.h"
@@ -19,6 +23,17 @@ class RtfTables {
       i = int(fonts_.size()) - 1;
     }
     return i;
+  }
+  // Lookups only, for the workers once the tables are complete.
+  int font(const QString& name) const {
+    const qsizetype i = fonts_.indexOf(name.isEmpty() ? QStringLiteral("Arial") : name);
+    return i < 0 ? 0 : int(i);
+  }
+  int color(const QColor& c) const {
+    const QRgb rgb = c.rgb();
+    for (size_t i = 0; i < colors_.size(); ++i)
+      if (colors_[i] == rgb) return int(i) + 1;
+    return 0;
   }
   // Colour indexes start at 1: 0 is the reader's default.
   int color(const QColor& c) {
@@ -88,6 +103,50 @@ class Escaper {
   std::unordered_map<ushort, QByteArray> letters_;
 };
 
+void appendInt(QByteArray& out, long long v) {
+  char tmp[24];
+  const auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+  out.append(tmp, int(r.ptr - tmp));
+}
+
+const char* align(Qt::Alignment a) {
+  if (a & Qt::AlignHCenter) return "\\qc";
+  if (a & Qt::AlignRight) return "\\qr";
+  return "\\ql";
+}
+
+// The RTF of flow items and page texts into a buffer, by the font and colour tables; with
+// tables that are complete (const), several bodies are written at once.
+template <class Tables>
+class RtfBody {
+ public:
+  RtfBody(Tables& t, QByteArray& out) : t_(t), buf_(out) {}
+
+  void run(const ReportFont& f, const QString& text) {
+    buf_ += "{\\f";
+    appendInt(buf_, t_.font(f.name));
+    buf_ += "\\fs";
+    appendInt(buf_, qRound(f.size * 2));
+    if (f.bold) buf_ += "\\b";
+    if (f.italic) buf_ += "\\i";
+    if (f.underline) buf_ += "\\ul";
+    if (f.color.isValid() && f.color != Qt::black) {
+      buf_ += "\\cf";
+      appendInt(buf_, t_.color(f.color));
+    }
+    buf_ += ' ';
+    esc_.append(buf_, text);
+    buf_ += '}';
+  }
+  void item(const ReportFlowItem& item);
+  void pageText(const QString& text, const ReportFont& f);
+
+ private:
+  Tables& t_;
+  QByteArray& buf_;
+  Escaper esc_;
+};
+
 // The RTF of a document, written to its device in blocks: the copy of a long list runs to
 // hundreds of megabytes, which are not to be held whole or copied on each growth.
 class RtfWriter {
@@ -99,57 +158,36 @@ class RtfWriter {
  private:
   static constexpr qsizetype kBlock = 1 << 20;
 
-  void run(const ReportFont& f, const QString& text) {
-    buf_ += "{\\f";
-    buf_ += QByteArray::number(t_.font(f.name));
-    buf_ += "\\fs";
-    buf_ += QByteArray::number(qRound(f.size * 2));
-    if (f.bold) buf_ += "\\b";
-    if (f.italic) buf_ += "\\i";
-    if (f.underline) buf_ += "\\ul";
-    if (f.color.isValid() && f.color != Qt::black) {
-      buf_ += "\\cf";
-      buf_ += QByteArray::number(t_.color(f.color));
-    }
-    buf_ += ' ';
-    esc_.append(buf_, text);
-    buf_ += '}';
-  }
   // The fonts and colours a run takes, in the order the runs take them.
   void take(const ReportFont& f) {
     t_.font(f.name);
     if (f.color.isValid() && f.color != Qt::black) t_.color(f.color);
   }
   void takeTables(const ReportDocument& doc);
-  void item(const ReportFlowItem& item);
-  void pageText(const QString& text, const ReportFont& f);
   bool flush(bool always) {
     if (!always && buf_.size() < kBlock) return true;
     const bool ok = dev_.write(buf_) == buf_.size();
     buf_.clear();
     return ok;
   }
+  bool body(const std::vector<ReportFlowItem>& flow);
 
   QIODevice& dev_;
   QByteArray buf_;
   RtfTables t_;
-  Escaper esc_;
 };
 
-QByteArray align(Qt::Alignment a) {
-  if (a & Qt::AlignHCenter) return "\\qc";
-  if (a & Qt::AlignRight) return "\\qr";
-  return "\\ql";
-}
-
-void RtfWriter::pageText(const QString& text, const ReportFont& f) {
+template <class Tables>
+void RtfBody<Tables>::pageText(const QString& text, const ReportFont& f) {
   QStringList parts = text.split(QLatin1Char('|'));
   while (parts.size() < 3) parts << QString();
   const QByteArray al[3] = {"\\ql", "\\qc", "\\qr"};
   for (int i = 0; i < 3; ++i) {
     if (parts[i].isEmpty()) continue;
     const QStringList pieces = parts[i].split(QStringLiteral("%d"));
-    buf_ += "\\pard" + al[i] + " ";
+    buf_ += "\\pard";
+    buf_ += al[i];
+    buf_ += ' ';
     for (int k = 0; k < pieces.size(); ++k) {
       if (k > 0) buf_ += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
       run(f, pieces[k]);
@@ -171,14 +209,17 @@ void RtfWriter::takeTables(const ReportDocument& doc) {
   }
 }
 
-void RtfWriter::item(const ReportFlowItem& item) {
+template <class Tables>
+void RtfBody<Tables>::item(const ReportFlowItem& item) {
   switch (item.kind) {
     case ReportFlowItem::PageBreak:
       buf_ += "\\page\n";
       break;
     case ReportFlowItem::Paragraph:
       for (const QString& line : item.text.split(QLatin1Char('\n'))) {
-        buf_ += "\\pard" + align(item.align) + " ";
+        buf_ += "\\pard";
+        buf_ += align(item.align);
+        buf_ += ' ';
         run(item.font, line);
         buf_ += "\\par\n";
       }
@@ -199,14 +240,16 @@ void RtfWriter::item(const ReportFlowItem& item) {
         if (right) buf_ += "\\clbrdrr\\brdrs\\brdrw10";
         if (item.cells[c].fill.isValid()) {
           buf_ += "\\clcbpat";
-          buf_ += QByteArray::number(t_.color(item.cells[c].fill));
+          appendInt(buf_, t_.color(item.cells[c].fill));
         }
         buf_ += "\\cellx";
-        buf_ += QByteArray::number(qRound(item.cellRight[c]));
+        appendInt(buf_, qRound(item.cellRight[c]));
       }
       buf_ += "\n";
       for (const ReportFlowCell& cell : item.cells) {
-        buf_ += "\\pard\\intbl" + align(cell.align) + " ";
+        buf_ += "\\pard\\intbl";
+        buf_ += align(cell.align);
+        buf_ += ' ';
         run(cell.font, cell.text);
         buf_ += "\\cell\n";
       }
@@ -220,10 +263,11 @@ bool RtfWriter::write(const ReportDocument& doc) {
   // The tables head the file: every font and colour of the body and the page texts is
   // numbered first, in the order the body and then the page texts use them.
   takeTables(doc);
-  pageText(doc.pageCount() > 0 ? doc.page(0).header : doc.headerText(), doc.headerFont);
+  RtfBody<RtfTables> pages(t_, buf_);
+  pages.pageText(doc.pageCount() > 0 ? doc.page(0).header : doc.headerText(), doc.headerFont);
   const QByteArray head = "{\\header " + buf_ + "}\n";
   buf_.clear();
-  pageText(doc.pageCount() > 0 ? doc.page(0).footer : doc.footerText(), doc.footerFont);
+  pages.pageText(doc.pageCount() > 0 ? doc.page(0).footer : doc.footerText(), doc.footerFont);
   const QByteArray foot = "{\\footer " + buf_ + "}\n";
   buf_.clear();
 
@@ -238,12 +282,36 @@ bool RtfWriter::write(const ReportDocument& doc) {
           QByteArray::number(s.marginBottom) + (s.landscape ? "\\landscape" : "") + "\n";
   buf_ += head;
   buf_ += foot;
-  for (const ReportFlowItem& it : doc.flow()) {
-    item(it);
-    if (!flush(false)) return false;
-  }
+  if (!body(doc.flow())) return false;
   buf_ += "}\n";
   return flush(true);
+}
+
+bool RtfWriter::body(const std::vector<ReportFlowItem>& flow) {
+  // Blocks of items written by several workers at once, then to the device in their order.
+  constexpr size_t kItems = 2048;
+  const size_t blocks = (flow.size() + kItems - 1) / kItems;
+  const size_t workers = std::clamp<size_t>(size_t(QThread::idealThreadCount()), 1, 8);
+  const RtfTables& tables = t_;
+  std::vector<QByteArray> out(workers);
+  for (size_t first = 0; first < blocks; first += workers) {
+    const size_t n = std::min(workers, blocks - first);
+    auto work = [&](size_t w) {
+      out[w].clear();
+      RtfBody<const RtfTables> b(tables, out[w]);
+      const size_t end = std::min(flow.size(), (first + w + 1) * kItems);
+      for (size_t i = (first + w) * kItems; i < end; ++i) b.item(flow[i]);
+    };
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < n; ++w) threads.emplace_back(work, w);
+    work(0);
+    for (std::thread& t : threads) t.join();
+    for (size_t w = 0; w < n; ++w) {
+      buf_ += out[w];
+      if (!flush(false)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include "report/reporttable.h"
 #include "reporttools.h"
@@ -331,4 +332,141 @@ TEST(ReportDocument, TextHeightsAreQtsOwn) {
       }
     }
   }
+}
+
+namespace {
+
+struct PdfWord {
+  QString text;
+  double x0, y0, x1, y1;
+};
+
+// The words of pages first..last as pdftotext finds them, with their boxes in points.
+std::vector<PdfWord> pdfWords(const QString& pdf, int first, int last) {
+  const QString html = QString::fromUtf8(
+      runTool(QStringLiteral("pdftotext"),
+              {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(first),
+               QStringLiteral("-l"), QString::number(last), pdf, QStringLiteral("-")}));
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  std::vector<PdfWord> words;
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                     m.captured(3).toDouble(), m.captured(4).toDouble()});
+  }
+  return words;
+}
+
+// The gray pixels of a page at a low resolution (pdftoppm's PGM).
+QByteArray pdfPixels(const QString& pdf, int page, const QString& base) {
+  runTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("50"),
+           QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+           QStringLiteral("-singlefile"), pdf, base});
+  QFile f(base + QStringLiteral(".pgm"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Free drawings of every kind beside the flow: aligned and clipped boxes, a picture,
+// fonts of other families and styles, coloured text, boxes and lines.
+void drawFreely(ReportDocument& doc) {
+  doc.setHeaderText(QStringLiteral("Žitar d.o.o.\nHR-31000 Osijek|Popis\nzaliha|Stranica: %d"));
+  doc.setFooterText(QStringLiteral("IZV100261||Nostrel 1.0.0"));
+  doc.startDoc();
+  doc.paragraph(QStringLiteral("Odlomak s čćđšž ČĆĐŠŽ, € i znakovima fi fl ffi."));
+  const QImage img = [] {
+    QImage i(40, 20, QImage::Format_RGB32);
+    i.fill(QColor(30, 120, 200));
+    for (int x = 0; x < 20; ++x) i.setPixelColor(x, x / 2, Qt::yellow);
+    return i;
+  }();
+  doc.picture(img, QRectF(7000, 3000, 2000, 1000));
+  doc.rectangle(QRectF(1440, 4500, 4000, 800), QColor(230, 200, 200), 30, Qt::darkGreen);
+  doc.line(1440, 5600, 9000, 5800, 45, Qt::red);
+  doc.font = ReportFont{QStringLiteral("Times New Roman"), 12, true, true, false, Qt::blue};
+  doc.textBox(QStringLiteral("Desno i u sredini"), QRectF(1440, 6000, 6000, 800),
+              Qt::AlignRight | Qt::AlignVCenter);
+  doc.font = ReportFont{QStringLiteral("Courier New"), 10};
+  doc.textBox(QStringLiteral("Centrirano\nu dva retka"), QRectF(1440, 7000, 6000, 800),
+              Qt::AlignHCenter | Qt::AlignBottom);
+  // Too long for its box: cut off at the box's edge.
+  doc.textBox(QStringLiteral("Predugačak tekst koji ne stane u svoj okvir ni u dva retka"),
+              QRectF(1440, 8000, 1500, 300));
+  doc.endDoc();
+}
+
+}  // namespace
+
+// The engine writes the PDF itself: every word stands where the painter's PDF puts it, and
+// the pages look the same, on every page of a long list (the later pages written without
+// Qt's layout of each number) and on free drawings of every kind.
+TEST(ReportDocument, PdfShowsWhatThePainterDraws) {
+  TestContext tc;
+  struct Case {
+    const char* name;
+    void (*build)(ReportDocument&);
+  };
+  const Case cases[] = {{"list", buildGroupedList}, {"free", drawFreely}};
+  for (const Case& c : cases) {
+    ReportDocument doc;
+    c.build(doc);
+    const QString name = QString::fromLatin1(c.name);
+    const QString own = tc.path(name + QStringLiteral("-own.pdf"));
+    const QString painted = tc.path(name + QStringLiteral("-painted.pdf"));
+    ASSERT_TRUE(doc.writePdf(own)) << c.name;
+    {
+      QPdfWriter w(painted);
+      w.setResolution(1200);
+      ASSERT_TRUE(doc.render(w)) << c.name;
+    }
+    EXPECT_EQ(pdfPageCount(own), doc.pageCount()) << c.name;
+    // Written by the engine, not by the painter's PDF.
+    EXPECT_TRUE(QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {own}))
+                    .contains(QRegularExpression(QStringLiteral("Producer: +Korvena"))))
+        << c.name;
+    const std::vector<PdfWord> mine = pdfWords(own, 1, doc.pageCount());
+    const std::vector<PdfWord> qt = pdfWords(painted, 1, doc.pageCount());
+    ASSERT_GT(qt.size(), size_t(10)) << c.name;
+    ASSERT_EQ(mine.size(), qt.size()) << c.name;
+    for (size_t i = 0; i < qt.size(); ++i) {
+      EXPECT_EQ(mine[i].text, qt[i].text) << c.name << " word " << i;
+      EXPECT_NEAR(mine[i].x0, qt[i].x0, 0.05) << c.name << " " << qPrintable(qt[i].text);
+      EXPECT_NEAR(mine[i].y0, qt[i].y0, 0.05) << c.name << " " << qPrintable(qt[i].text);
+      EXPECT_NEAR(mine[i].x1, qt[i].x1, 0.05) << c.name << " " << qPrintable(qt[i].text);
+      EXPECT_NEAR(mine[i].y1, qt[i].y1, 0.05) << c.name << " " << qPrintable(qt[i].text);
+    }
+    for (int p : {1, doc.pageCount()}) {
+      const QByteArray a = pdfPixels(own, p, tc.path(name + QStringLiteral("-own")));
+      const QByteArray b = pdfPixels(painted, p, tc.path(name + QStringLiteral("-painted")));
+      ASSERT_EQ(a.size(), b.size()) << c.name << " page " << p;
+      ASSERT_GT(a.size(), 1000) << c.name << " page " << p;
+      int differ = 0;
+      for (qsizetype i = 0; i < a.size(); ++i)
+        if (std::abs(int(uchar(a[i])) - int(uchar(b[i]))) > 60) ++differ;
+      EXPECT_LT(differ, a.size() / 1000) << c.name << " page " << p;
+    }
+  }
+}
+
+// Rich text and underlined words only the painter draws: such a document's PDF is the
+// painter's, with all of its text.
+TEST(ReportDocument, PdfOfRichTextIsThePaintersOwn) {
+  TestContext tc;
+  ReportDocument doc;
+  doc.startDoc();
+  doc.paragraph(QStringLiteral("Prije okvira"));
+  doc.richText(QStringLiteral("<p>Napomena: <b>isporuka</b> u <i>Đakovu</i></p>"),
+               QRectF(1440, 4000, 8000, 1000));
+  doc.font.underline = true;
+  doc.textBox(QStringLiteral("Potpis"), QRectF(1440, 6000, 4000, 400));
+  doc.endDoc();
+  const QString pdf = tc.path(QStringLiteral("rich.pdf"));
+  ASSERT_TRUE(doc.writePdf(pdf));
+  const QString text = pdfText(pdf).simplified();
+  for (const char* word : {"Prije okvira", "Napomena: isporuka u Đakovu", "Potpis"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << " in " << qPrintable(text);
+  EXPECT_FALSE(QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {pdf}))
+                   .contains(QRegularExpression(QStringLiteral("Producer: +Korvena"))));
 }

@@ -16,7 +16,9 @@ TEST(ReportExport, RtfCopyWrittenAtTheEndHoldsTheRows) {
   doc.paragraph(QStringLiteral("Popis tabela: {važno} \\ kraj"));
   ReportTable t(QStringLiteral("<+10%|<+40%|>+50%"), TableBorder::BoxColumns);
   t.fill = QColor(225, 225, 225);
-  for (int i = 1; i <= 80; ++i)
+  // Rows enough for the copy to be written in many blocks at once.
+  const int rows = 2100;
+  for (int i = 1; i <= rows; ++i)
     t.addRow({QStringLiteral("%1.").arg(i), QStringLiteral("Đurđevac %1").arg(i),
               QString::number(i * 3)});
   doc.addTable(t);
@@ -30,8 +32,8 @@ TEST(ReportExport, RtfCopyWrittenAtTheEndHoldsTheRows) {
   EXPECT_TRUE(text.contains(QStringLiteral("Popis tabela: {važno} \\ kraj")))
       << text.left(400).toStdString();
   int last = -1;
-  for (int i = 1; i <= 80; ++i) {
-    const int at = text.indexOf(QStringLiteral("Đurđevac %1\n").arg(i));
+  for (int i = 1; i <= rows; ++i) {
+    const int at = text.indexOf(QStringLiteral("Đurđevac %1\n").arg(i), last + 1);
     ASSERT_GT(at, last) << "row " << i;
     last = at;
   }
