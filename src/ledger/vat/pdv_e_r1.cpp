@@ -73,6 +73,14 @@ pdv_e_r1::pdv_e_r1(const Otvaranje& o, Nacin nacin, QWidget* parent)
   connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_z"))), &QComboBox::activated,
           this, &pdv_e_r1::zActivated);
   connect(cmdb_pdvk_par, &QPushButton::clicked, this, &pdv_e_r1::viesClicked);
+  connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvobr"))),
+          &QComboBox::activated, this, &pdv_e_r1::vrstaUra);
+  connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvadd"))),
+          &QComboBox::activated, this, &pdv_e_r1::dodatniRed);
+  connect(static_cast<QPushButton*>(Kontrola(QStringLiteral("cmdb_pdvk_1pdvaddosn1"))),
+          &QPushButton::clicked, this, &pdv_e_r1::obracunaj);
+  connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_2pdvobr"))),
+          &QComboBox::activated, this, &pdv_e_r1::vrstaIra);
   pripremi();
   setWindowTitle(naslov());
 }
@@ -176,7 +184,12 @@ void pdv_e_r1::pripremi() {
         Kontrola(QStringLiteral("cbox_pdvk_z"))->setEnabled(false);
     }
   }
+  // The additional rows offered follow the kind before the record's own is shown.
+  dodatniRedovi(k.value(QStringLiteral("cbox_pdvk_1pdvobr"), -1).toInt());
   prikazi(k);
+  prikaziDodatni();
+  prikaziVrstuIra();
+  pdvk::Zapamti(iznosi(), o_.knjiga, pamti_);
   armVies(vies);
   Prilozi->Bind(dreg_.get(), QStringLiteral("PDVK"), [this] {
     const Kontrole k = kontrole();
@@ -249,9 +262,122 @@ void pdv_e_r1::ppomOmoguci() {
     Kontrola(QLatin1String(n))->setEnabled(on);
 }
 
+pdvk::Okolnosti pdv_e_r1::okolnosti() const {
+  return {p_.orac, slobodno_};
+}
+
+pdvk::Kontrole pdv_e_r1::iznosi() const {
+  Kontrole k;
+  for (const QString& n : o_.knjiga == pdvk::Ura ? pdvk::IznosiUra() : pdvk::IznosiIra()) {
+    const QVariant v = static_cast<TdbInputBox*>(Kontrola(n))->value();
+    k.insert(n, QVariant::fromValue(Currency::fromDouble(tradedb::num(v))));
+  }
+  const QString add = QStringLiteral("tdbn_pdvk_1pdvaddosn1");
+  k.insert(add, QVariant::fromValue(Currency::fromDouble(
+                    tradedb::num(static_cast<TdbInputBox*>(Kontrola(add))->value()))));
+  for (const char* l : {"cbox_pdvk_z", "cbox_pdvk_1pdvobr", "cbox_pdvk_2pdvobr"}) {
+    const int i = static_cast<QComboBox*>(Kontrola(QLatin1String(l)))->currentIndex();
+    k.insert(QLatin1String(l), i < 0 ? QVariant() : QVariant(i));
+  }
+  return k;
+}
+
+void pdv_e_r1::prikaziIznose(const Kontrole& prije, const Kontrole& k) {
+  for (auto it = k.constBegin(); it != k.constEnd(); ++it)
+    if (it.key().startsWith(QLatin1String("tdbn_")) && prije.value(it.key()) != it.value())
+      static_cast<TdbInputBox*>(Kontrola(it.key()))
+          ->setValue(it.value().value<Currency>().toDouble());
+}
+
+void pdv_e_r1::iznosNapusten(const QString& name) {
+  const Kontrole prije = iznosi();
+  Kontrole k = prije;
+  if (o_.knjiga == pdvk::Ura)
+    pdvk::UraNapusteno(name, k, pamti_, okolnosti());
+  else
+    pdvk::IraNapusteno(name, k, pamti_, okolnosti());
+  prikaziIznose(prije, k);
+}
+
+void pdv_e_r1::dodatniRedovi(int vrsta) {
+  auto* add = static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvadd")));
+  const QStringList items = pdvk::Lista1PdvAdd(vrsta == 4);
+  if (add->count() != items.size()) {
+    const QSignalBlocker quiet(add);
+    add->clear();
+    add->addItems(items);
+  }
+  const bool offered =
+      vrsta == 0 || vrsta == 2 || vrsta == 3 || vrsta == 4 || vrsta == 5 || vrsta == 7;
+  add->setEnabled(offered && nacin_ != Nacin::Pregled);
+  add->setVisible(offered);
+}
+
+// The additional base and its button are there while an additional row is chosen.
+void pdv_e_r1::prikaziDodatni() {
+  auto* add = static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvadd")));
+  const bool on = add->isVisibleTo(this) && add->currentIndex() > 0;
+  for (const char* n : {"tdbn_pdvk_1pdvaddosn1", "cmdb_pdvk_1pdvaddosn1"}) {
+    Kontrola(QLatin1String(n))->setEnabled(on && nacin_ != Nacin::Pregled);
+    Kontrola(QLatin1String(n))->setVisible(on);
+  }
+}
+
+void pdv_e_r1::vrstaUra() {
+  const Kontrole prije = iznosi();
+  Kontrole k = prije;
+  pdvk::UraVrsta(k, pamti_, okolnosti());
+  prikaziIznose(prije, k);
+  const int vrsta = k.value(QStringLiteral("cbox_pdvk_1pdvobr"), -1).toInt();
+  dodatniRedovi(vrsta);
+  static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvadd")))->setCurrentIndex(0);
+  dodatniRed(0);
+  auto* uno = static_cast<QCheckBox*>(Kontrola(QStringLiteral("chkb_pdvk_uno")));
+  uno->setEnabled(false);
+  uno->setVisible(false);
+  if (vrsta < 1 || vrsta > 4) uno->setChecked(false);
+}
+
+void pdv_e_r1::dodatniRed(int index) {
+  if (index < 0) return;
+  if (index == 0)
+    static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_1pdvaddosn1")))->setValue(0.0);
+  prikaziDodatni();
+  if (index > 0) Kontrola(QStringLiteral("tdbn_pdvk_1pdvaddosn1"))->setFocus();
+}
+
+void pdv_e_r1::obracunaj() {
+  const Kontrole prije = iznosi();
+  Kontrole k = prije;
+  pdvk::UraObracunaj(k);
+  prikaziIznose(prije, k);
+}
+
+void pdv_e_r1::prikaziVrstuIra() {
+  const int vrsta =
+      static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_2pdvobr")))->currentIndex();
+  Kontrola(QStringLiteral("cmdb_pdvk_2osnnpo"))
+      ->setVisible(vrsta == 0 || vrsta == 11 || vrsta == 12);
+  QWidget* eu = Kontrola(QStringLiteral("cbox_pdvk_2pdvobradd"));
+  eu->setEnabled(vrsta == 3 && nacin_ != Nacin::Pregled);
+  eu->setVisible(vrsta == 3);
+}
+
+void pdv_e_r1::vrstaIra() {
+  const Kontrole prije = iznosi();
+  Kontrole k = prije;
+  pdvk::IraVrsta(k, pamti_);
+  prikaziIznose(prije, k);
+  prikaziVrstuIra();
+}
+
 void pdv_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
-  if (preparing_ || !isVisible() || !app().dbCompany) return;
+  if (preparing_) return;
   const QString name = ctrl->objectName();
+  if (name.startsWith(QLatin1String("tdbn_pdvk_1")) ||
+      name.startsWith(QLatin1String("tdbn_pdvk_2")))
+    iznosNapusten(name);
+  if (!isVisible() || !app().dbCompany) return;
   const Kontrole k = kontrole();
   const QString isp = k.value(QStringLiteral("tdbt_pdvk_tisp")).toString();
   const qint32 rbr = k.value(QStringLiteral("tdbn_pdvk_trbr")).toInt();

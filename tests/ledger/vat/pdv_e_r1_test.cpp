@@ -277,4 +277,95 @@ TEST_P(PdvER1Test, ListsTheRecordsAttachmentsInOrder) {
   });
 }
 
+namespace {
+
+double amount(pdv_e_r1* f, const char* stem) {
+  return value(f, (QByteArray("tdbn_pdvk_") + stem).constData()).toDouble();
+}
+
+// Chooses a list item as the user does: the list's activation.
+void choose(pdv_e_r1* f, const char* name, int index) {
+  auto* list = static_cast<QComboBox*>(f->Kontrola(QLatin1String(name)));
+  list->setFocus();
+  list->setCurrentIndex(index);
+  Q_EMIT list->activated(index);
+}
+
+}  // namespace
+
+// The received amounts recompute when the user leaves a changed field, by the kind of input
+// VAT; leaving a field unchanged keeps a typed split; the additional row and its half
+// deduction.
+TEST_P(PdvER1Test, ReceivedAmountsFollowTheFieldLeft) {
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [](pdv_e_r1* f) {
+    choose(f, "cbox_pdvk_1pdvobr", 0);
+    typeInto(f, "tdbn_pdvk_1racuk", "1.250,00");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "1osn25"), 1000);
+    EXPECT_EQ(amount(f, "1p25mo"), 250);
+    EXPECT_EQ(amount(f, "1poruk"), 250);
+    typeInto(f, "tdbn_pdvk_1p25mo", "125");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "1p25no"), 125);
+    // Passing through the total without changing it keeps the split.
+    f->Kontrola("tdbn_pdvk_1racuk")->setFocus();
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "1p25mo"), 125);
+    EXPECT_EQ(amount(f, "1p25no"), 125);
+    // III.3: the same total is self-assessed.
+    choose(f, "cbox_pdvk_1pdvobr", 2);
+    EXPECT_EQ(amount(f, "1osn25"), 1250);
+    EXPECT_EQ(amount(f, "1poruk"), 312.5);
+    EXPECT_EQ(amount(f, "1racuk"), 1250);
+    EXPECT_FALSE(f->Kontrola("cmdb_pdvk_1pdvaddosn1")->isVisible());
+    auto* add = static_cast<QComboBox*>(f->Kontrola("cbox_pdvk_1pdvadd"));
+    EXPECT_EQ(add->count(), 2);
+    choose(f, "cbox_pdvk_1pdvadd", 1);
+    ASSERT_TRUE(f->Kontrola("cmdb_pdvk_1pdvaddosn1")->isVisible());
+    static_cast<QPushButton*>(f->Kontrola("cmdb_pdvk_1pdvaddosn1"))->click();
+    EXPECT_EQ(amount(f, "1p25mo"), 156.25);
+    EXPECT_EQ(amount(f, "1p25no"), 156.25);
+    EXPECT_EQ(amount(f, "1pdvaddosn1"), 625);
+    // III.5 offers VI.5; III.2 hides the list; any change of kind clears the additional base.
+    choose(f, "cbox_pdvk_1pdvobr", 4);
+    EXPECT_EQ(add->count(), 3);
+    EXPECT_EQ(amount(f, "1pdvaddosn1"), 0);
+    choose(f, "cbox_pdvk_1pdvobr", 1);
+    EXPECT_FALSE(add->isVisible());
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
+// The issued amounts: the gross total split by the factors, a non-taxable kind and back.
+TEST_P(PdvER1Test, IssuedAmountsSplitTheGrossTotal) {
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ira, rs(rows.get())}, [](pdv_e_r1* f) {
+    typeInto(f, "tdbn_pdvk_2racuk", "800");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "2osn25"), 640);
+    EXPECT_EQ(amount(f, "2por25"), 160);
+    EXPECT_TRUE(f->Kontrola("cmdb_pdvk_2osnnpo")->isVisible());
+    choose(f, "cbox_pdvk_2pdvobr", 3);
+    EXPECT_EQ(amount(f, "2osnnpo"), 800);
+    EXPECT_EQ(amount(f, "2osnnpo03"), 800);
+    EXPECT_EQ(amount(f, "2osn25"), 0);
+    EXPECT_TRUE(f->Kontrola("cbox_pdvk_2pdvobradd")->isVisible());
+    EXPECT_FALSE(f->Kontrola("cmdb_pdvk_2osnnpo")->isVisible());
+    choose(f, "cbox_pdvk_2pdvobr", 0);
+    EXPECT_EQ(amount(f, "2osnnpo"), 0);
+    EXPECT_EQ(amount(f, "2osn25"), 640);
+    EXPECT_EQ(amount(f, "2por25"), 160);
+    // With the 25 % base set, a 5 % pair of 100.00 + 5.00 leaves the 25 % rate the rest.
+    typeInto(f, "tdbn_pdvk_2osn05", "100");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "2por05"), 5);
+    typeInto(f, "tdbn_pdvk_2racuk", "1.355,00");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "2osn25"), 1000);
+    EXPECT_EQ(amount(f, "2por25"), 250);
+    EXPECT_EQ(amount(f, "2racuk"), 1355);
+    keyIn(f, Qt::Key_Escape);
+  });
+}
 INSTANTIATE_TEST_SUITE_P(Engines, PdvER1Test, ::testing::ValuesIn(testProviders()), providerName);
