@@ -305,7 +305,7 @@ void pdv_e_r1::dodatniRedovi(int vrsta) {
   if (add->count() != items.size()) {
     const QSignalBlocker quiet(add);
     add->clear();
-    add->addItems(items);
+    for (int i = 0; i < items.size(); ++i) add->addItem(items[i], i);
   }
   const bool offered =
       vrsta == 0 || vrsta == 2 || vrsta == 3 || vrsta == 4 || vrsta == 5 || vrsta == 7;
@@ -371,9 +371,63 @@ void pdv_e_r1::vrstaIra() {
   prikaziVrstuIra();
 }
 
+void pdv_e_r1::postavi(const QString& name, const QVariant& v) {
+  QWidget* w = Kontrola(name);
+  if (auto* box = qobject_cast<TdbInputBox*>(w))
+    box->setValue(v.userType() == qMetaTypeId<Currency>() ? QVariant(v.value<Currency>().toDouble())
+                                                          : v);
+  else if (auto* list = qobject_cast<QComboBox*>(w))
+    list->setCurrentIndex(v.isNull() ? -1 : list->findData(v.toInt()));
+  else if (auto* text = qobject_cast<QLineEdit*>(w))
+    text->setText(v.toString());
+}
+
+void pdv_e_r1::naplataOtvorena() {
+  const Kontrole k = kontrole();
+  const auto copy = [&](const char* to, const char* from) {
+    static_cast<TdbInputBox*>(Kontrola(QLatin1String(to)))
+        ->setValue(k.value(QLatin1String(from)).userType() == qMetaTypeId<Currency>()
+                       ? QVariant(k.value(QLatin1String(from)).value<Currency>().toDouble())
+                       : k.value(QLatin1String(from)));
+  };
+  static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_work9_rac")))
+      ->setText(k.value(QStringLiteral("tdbt_pdvk_rac")).toString());
+  copy("tdbn_work9_irac", o_.knjiga == pdvk::Ura ? "tdbn_pdvk_1racuk" : "tdbn_pdvk_2racuk");
+  copy("tdbd_work9_drac", "tdbd_pdvk_drac");
+  copy("tdbd_work9_vrac", "tdbd_pdvk_vrac");
+  naplateZbroji();
+}
+
+void pdv_e_r1::naplateZbroji() {
+  Kontrole k;
+  for (int n = 901; n <= 913; ++n)
+    k.insert(pdvk::Slot(n, 'i'), static_cast<TdbInputBox*>(Kontrola(pdvk::Slot(n, 'i')))->value());
+  const Currency paid = pdvk::NaplateZbroji(k);
+  static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_9up")))->setValue(paid.toDouble());
+  const double invoice =
+      tradedb::num(static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work9_irac")))->value());
+  static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work_saldo")))
+      ->setValue((Currency::fromDouble(invoice) - paid).toDouble());
+}
+
+void pdv_e_r1::naplataGumb(int slot) {
+  Kontrole k = kontrole();
+  const Currency invoice = Currency::fromDouble(tradedb::num(
+      static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work9_irac")))->value()));
+  if (!pdvk::NaplataOstatak(slot, invoice, QDate::currentDate(), k)) return;
+  for (const char c : {'d', 'i', 'n', 'u'})
+    postavi(pdvk::Slot(slot, c), k.value(pdvk::Slot(slot, c)));
+}
+
 void pdv_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
   if (preparing_) return;
   const QString name = ctrl->objectName();
+  for (int n = 901; n <= 913; ++n)
+    if (name == pdvk::Slot(n, 'i')) {
+      Kontrole k = kontrole();
+      pdvk::NaplataNapustena(n, k);
+      for (const char c : {'d', 'n', 'v'}) postavi(pdvk::Slot(n, c), k.value(pdvk::Slot(n, c)));
+    }
   if (name.startsWith(QLatin1String("tdbn_pdvk_1")) ||
       name.startsWith(QLatin1String("tdbn_pdvk_2")))
     iznosNapusten(name);
@@ -431,7 +485,8 @@ void pdv_e_r1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   const QString name = ctrl->objectName();
   if ((KeyCode == sy_keys::Return || KeyCode == sy_keys::Down || KeyCode == sy_keys::Up) &&
       (name == QLatin1String("tdbd_pdvk_dat") || name == QLatin1String("tdbd_pdvk_drac") ||
-       name == QLatin1String("tdbd_pdvk_vrac"))) {
+       name == QLatin1String("tdbd_pdvk_vrac") ||
+       (name.startsWith(QLatin1String("tdbd_pdvk_9")) && name.endsWith(QLatin1Char('d'))))) {
     auto* box = static_cast<TdbInputBox*>(ctrl);
     QDate d;
     if (!box->text().trimmed().isEmpty() &&

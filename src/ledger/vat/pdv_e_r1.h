@@ -105,6 +105,10 @@ class pdv_e_r1 : public SyFormDialog {
   void obracunaj();
   void vrstaIra();
   void prikaziVrstuIra();
+  void postavi(const QString& name, const QVariant& v);
+  void naplataOtvorena();
+  void naplateZbroji();
+  void naplataGumb(int slot);
   void show(const QString& field, int tab);
 
   template <class T>

@@ -102,7 +102,14 @@ void pdv_e_r1::build() {
   connect(cmdb_odustani, &QPushButton::clicked, this, &pdv_e_r1::reject);
   connect(TabOne1, &QTabWidget::currentChanged, this, [this](int tab) {
     if (tab == 3) ppomOmoguci();
+    if (tab == 2) naplataOtvorena();
   });
+  for (int n = 901; n <= 913; ++n) {
+    connect(static_cast<QPushButton*>(ctl_.value(QStringLiteral("cmdb_%1").arg(n))),
+            &QPushButton::clicked, this, [this, n] { naplataGumb(n); });
+    connect(static_cast<TdbInputBox*>(ctl_.value(pdvk::Slot(n, 'i'))), &TdbInputBox::changed, this,
+            &pdv_e_r1::naplateZbroji);
+  }
 
   // Every control of the binding: lists by position, the rest by its value.
   binder_ = new FormBinder(this);
@@ -296,6 +303,25 @@ QWidget* pdv_e_r1::buildNaplata() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("frame_naplata"));
   auto* g = new QGridLayout(page);
+  // The invoice the payments are of, shown when the tab is chosen.
+  auto* head = new QHBoxLayout;
+  const auto shown = [&](QLineEdit* box, const QString& caption) {
+    head->addWidget(new QLabel(caption, page));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    head->addWidget(box, 1);
+  };
+  shown(named<TdbText>(page, QStringLiteral("tdbt_work9_rac")), QStringLiteral("Broj računa:"));
+  auto* irac = named<TdbNumber>(page, QStringLiteral("tdbn_work9_irac"));
+  irac->setDisplayFormat(kAmount);
+  shown(irac, QStringLiteral("Iznos računa:"));
+  for (const auto& [n, caption] : {std::pair{"tdbd_work9_drac", "Datum računa:"},
+                                   std::pair{"tdbd_work9_vrac", "Datum valute računa:"}}) {
+    auto* d = named<TdbDate>(page, QLatin1String(n));
+    d->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+    shown(d, QString::fromUtf8(caption));
+  }
+  g->addLayout(head, 0, 0, 1, 6);
   const QStringList heads{
       QStringLiteral("Red.br.plaćanja:"), QStringLiteral("Datum plaćanja:"),
       QStringLiteral("Iznos plaćanja:"),  QStringLiteral("Način plaćanja:"),
@@ -303,34 +329,39 @@ QWidget* pdv_e_r1::buildNaplata() {
   for (int c = 0; c < heads.size(); ++c) {
     auto* l = new QLabel(heads[c], page);
     l->setObjectName(QStringLiteral("label_naplata%1").arg(c));
-    g->addWidget(l, 0, c);
+    g->addWidget(l, 1, c);
   }
   for (int n = 901; n <= 913; ++n) {
-    const int r = n - 900;
+    const int r = n - 900, row = r + 1;
     const QString p = QStringLiteral("pdvk_%1").arg(n);
     auto* b = named<QPushButton>(page, QStringLiteral("cmdb_%1").arg(n));
     b->setText(r < 10    ? QStringLiteral("0&%1").arg(r)
                : r == 10 ? QStringLiteral("1&0")
                          : QString::number(r));
-    g->addWidget(b, r, 0);
+    g->addWidget(b, row, 0);
     auto* d = named<TdbDate>(page, QStringLiteral("tdbd_") + p + QLatin1Char('d'));
     d->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
-    g->addWidget(d, r, 1);
+    g->addWidget(d, row, 1);
     auto* a = named<TdbNumber>(page, QStringLiteral("tdbn_") + p + QLatin1Char('i'));
     a->setDisplayFormat(kAmount);
-    g->addWidget(a, r, 2);
-    g->addWidget(named<QComboBox>(page, QStringLiteral("cbox_") + p + QLatin1Char('n')), r, 3);
+    g->addWidget(a, row, 2);
+    g->addWidget(named<QComboBox>(page, QStringLiteral("cbox_") + p + QLatin1Char('n')), row, 3);
     auto* v = named<TdbText>(page, QStringLiteral("tdbt_") + p + QLatin1Char('v'));
     v->setMaxLength(20);
-    g->addWidget(v, r, 4);
-    g->addWidget(named<QComboBox>(page, QStringLiteral("cbox_pdvk_uno") + two(r)), r, 5);
+    g->addWidget(v, row, 4);
+    g->addWidget(named<QComboBox>(page, QStringLiteral("cbox_pdvk_uno") + two(r)), row, 5);
   }
-  g->addWidget(new QLabel(QStringLiteral("Ukupan iznos plaćanja računa:"), page), 14, 1);
+  g->addWidget(new QLabel(QStringLiteral("Ukupan iznos plaćanja računa:"), page), 15, 1);
   auto* total = named<TdbNumber>(page, QStringLiteral("tdbn_pdvk_9up"));
   total->setDisplayFormat(kAmount);
   total->setReadOnly(true);
-  g->addWidget(total, 14, 2);
-  g->setRowStretch(15, 1);
+  g->addWidget(total, 15, 2);
+  g->addWidget(new QLabel(QStringLiteral("Saldo računa:"), page), 15, 3);
+  auto* saldo = named<TdbNumber>(page, QStringLiteral("tdbn_work_saldo"));
+  saldo->setDisplayFormat(kAmount);
+  saldo->setReadOnly(true);
+  g->addWidget(saldo, 15, 4);
+  g->setRowStretch(16, 1);
   return page;
 }
 
@@ -444,6 +475,7 @@ void pdv_e_r1::formLoad() {
       }
     }
     w(QStringLiteral("tdbn_pdvk_9up"))->setEnabled(false);
+    w(QStringLiteral("tdbn_work_saldo"))->setEnabled(false);
   }
   for (int n = 1; n <= 13; ++n) {
     QWidget* share = w(QStringLiteral("cbox_pdvk_uno") + two(n));

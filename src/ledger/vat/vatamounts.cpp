@@ -346,4 +346,40 @@ void IraVrsta(Kontrole& k, Kontrole& pamti) {
   IraIznosiIzUkupnog(k, pamti);
 }
 
+QString Slot(int slot, char vrsta) {
+  if (vrsta == 'u')
+    return QStringLiteral("cbox_pdvk_uno%1").arg(slot - 900, 2, 10, QLatin1Char('0'));
+  const char* prefix = vrsta == 'd'   ? "tdbd_pdvk_"
+                       : vrsta == 'i' ? "tdbn_pdvk_"
+                       : vrsta == 'n' ? "cbox_pdvk_"
+                                      : "tdbt_pdvk_";
+  return QLatin1String(prefix) + QString::number(slot) + QLatin1Char(vrsta);
+}
+
+Currency NaplateZbroji(const Kontrole& k) {
+  Currency s;
+  for (int n = 901; n <= 913; ++n) s += iznos(k, Slot(n, 'i'));
+  return s;
+}
+
+bool NaplataOstatak(int slot, Currency racun, const QDate& danas, Kontrole& k) {
+  const QVariant d = k.value(Slot(slot, 'd'));
+  const Currency placeno = NaplateZbroji(k);
+  if (iznos(k, Slot(slot, 'i')) != Currency() || (!d.isNull() && d.toDate().isValid()) ||
+      racun <= placeno)
+    return false;
+  k.insert(Slot(slot, 'd'), danas);
+  upisi(k, Slot(slot, 'i'), racun - placeno);
+  k.insert(Slot(slot, 'n'), 1);  // "2 - preko računa"
+  k.insert(Slot(slot, 'u'), 0);  // "100% priznati troškovi"
+  return true;
+}
+
+void NaplataNapustena(int slot, Kontrole& k) {
+  if (iznos(k, Slot(slot, 'i')) != Currency()) return;
+  k.insert(Slot(slot, 'd'), QVariant());
+  k.insert(Slot(slot, 'n'), QVariant());
+  k.insert(Slot(slot, 'v'), QString());
+}
+
 }  // namespace pdvk

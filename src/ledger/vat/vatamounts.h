@@ -1,5 +1,8 @@
 #pragma once
+#include <QDate>
 #include <QString>
+
+#include "core/currency.h"
 
 #include "ledger/vat/vatrecord.h"
 
@@ -42,5 +45,15 @@ bool IraNapusteno(const QString& polje, Kontrole& k, Kontrole& pamti, const Okol
 void IraVrsta(Kontrole& k, Kontrole& pamti);
 // Kinds 1 to 10 are the non-taxable rows I.1 to I.10.
 bool IraNeoporeziva(int vrsta);
+
+// Payments (slots 901 to 913): the paid total as the amounts stand.
+Currency NaplateZbroji(const Kontrole& k);
+// A slot's button: an empty slot takes the open balance of the invoice, paid today through an
+// account, fully recognised as a cost; false when the slot is not empty or nothing is open.
+bool NaplataOstatak(int slot, Currency racun, const QDate& danas, Kontrole& k);
+// A slot's amount left at 0: its date, kind and link are emptied.
+void NaplataNapustena(int slot, Kontrole& k);
+// The controls of a slot: "tdbd_pdvk_901d", ...; kind 'd' 'i' 'n' 'v', or 'u' the cost share.
+QString Slot(int slot, char vrsta);
 
 }  // namespace pdvk

@@ -368,4 +368,46 @@ TEST_P(PdvER1Test, IssuedAmountsSplitTheGrossTotal) {
     keyIn(f, Qt::Key_Escape);
   });
 }
+// The payments tab: the slot buttons take the open balance, the totals follow the amounts,
+// a slot left at 0 is emptied.
+TEST_P(PdvER1Test, PaymentSlotsTakeTheOpenBalance) {
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [](pdv_e_r1* f) {
+    typeInto(f, "tdbn_pdvk_1racuk", "1.000,00");
+    keyIn(f, Qt::Key_Return);
+    f->TabOne1->setCurrentIndex(2);
+    EXPECT_EQ(value(f, "tdbn_work9_irac").toDouble(), 1000);
+    EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 1000);
+    const auto button = [f](int n) {
+      static_cast<QPushButton*>(f->Kontrola(QStringLiteral("cmdb_%1").arg(n)))->click();
+    };
+    button(901);
+    EXPECT_EQ(amount(f, "901i"), 1000);
+    EXPECT_EQ(value(f, "tdbd_pdvk_901d").toDate(), QDate::currentDate());
+    EXPECT_EQ(listText(f, "cbox_pdvk_901n"), "2 - preko računa");
+    EXPECT_EQ(listText(f, "cbox_pdvk_uno01"), "100% priznati troškovi");
+    EXPECT_EQ(amount(f, "9up"), 1000);
+    EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 0);
+    button(902);
+    EXPECT_EQ(amount(f, "902i"), 0);
+    EXPECT_TRUE(value(f, "tdbd_pdvk_902d").isNull());
+
+    typeInto(f, "tdbn_pdvk_901i", "400");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 600);
+    button(902);
+    EXPECT_EQ(amount(f, "902i"), 600);
+    EXPECT_EQ(amount(f, "9up"), 1000);
+
+    // An amount set to 0 and left: date, kind and link emptied at once.
+    typeInto(f, "tdbn_pdvk_902i", "0");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_TRUE(value(f, "tdbd_pdvk_902d").isNull());
+    EXPECT_EQ(listText(f, "cbox_pdvk_902n"), QString());
+    EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 600);
+
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PdvER1Test, ::testing::ValuesIn(testProviders()), providerName);

@@ -297,3 +297,32 @@ TEST(VatAmountsRounding, AgreesWithDecimalHalfEven) {
     EXPECT_EQ(Round(a * f / 100, 2), got[i].toDouble() / 100) << a << " x " << f;
   }
 }
+
+// A slot's button fills only an empty slot of an invoice not yet paid in full.
+TEST(VatAmountsPayments, ButtonTakesOnlyAnOpenBalance) {
+  struct Case {
+    const char* what;
+    double paid901, invoice;
+    bool dated902;
+    bool fills;
+  };
+  const Case cases[] = {{"open 600.00", 400, 1000, false, true},
+                        {"a dated empty slot", 400, 1000, true, false},
+                        {"paid in full", 1000, 1000, false, false},
+                        {"paid above the invoice", 1200, 1000, false, false}};
+  const QDate today(2024, 3, 5);
+  for (const Case& t : cases) {
+    Kontrole k = pdvk::Prazno();
+    k.insert(pdvk::Slot(901, 'i'), QVariant::fromValue(c(t.paid901)));
+    if (t.dated902) k.insert(pdvk::Slot(902, 'd'), today);
+    EXPECT_EQ(pdvk::NaplataOstatak(902, c(t.invoice), today, k), t.fills) << t.what;
+    EXPECT_EQ(k.value(pdvk::Slot(902, 'i')).value<Currency>(),
+              t.fills ? c(t.invoice - t.paid901) : Currency())
+        << t.what;
+    if (t.fills) {
+      EXPECT_EQ(pdvk::NaplateZbroji(k), c(t.invoice)) << t.what;
+      EXPECT_EQ(k.value(pdvk::Slot(902, 'n')).toInt(), 1) << t.what;
+      EXPECT_EQ(k.value(pdvk::Slot(902, 'u')).toInt(), 0) << t.what;
+    }
+  }
+}
