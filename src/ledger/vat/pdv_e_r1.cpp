@@ -13,9 +13,11 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "core/sy_util_text.h"
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/forms/dregpanel.h"
 #include "lookup/sy_brsif.h"
+#include "schema/sy_util_settings.h"
 #include "trade/tradedb.h"
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
@@ -419,6 +421,83 @@ void pdv_e_r1::naplataGumb(int slot) {
     postavi(pdvk::Slot(slot, c), k.value(pdvk::Slot(slot, c)));
 }
 
+void pdv_e_r1::kontiranjeOtvoreno() {
+  const Kontrole k = kontrole();
+  const pdvk::Racun r = pdvk::RacunZaKontiranje(k, o_.knjiga);
+  static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_work8_rac")))
+      ->setText(k.value(QStringLiteral("tdbt_pdvk_rac")).toString());
+  postavi(QStringLiteral("tdbn_work8_ivsp"), QVariant::fromValue(r.iznos));
+  postavi(QStringLiteral("tdbn_work8_ipdv"), QVariant::fromValue(r.pdv));
+  postavi(QStringLiteral("tdbn_work8_ivbp"), QVariant::fromValue(r.bezPdv));
+  // The book's side of the assignment is open for input, the other closed.
+  const bool ura = o_.knjiga == pdvk::Ura;
+  for (int n = 801; n <= 810; ++n) {
+    Kontrola(QStringLiteral("tdbn_pdvk_%1pri").arg(n))->setEnabled(!ura);
+    Kontrola(QStringLiteral("tdbn_pdvk_%1izd").arg(n))->setEnabled(ura);
+  }
+  kontiranjeZbroji();
+}
+
+void pdv_e_r1::kontiranjeZbroji() {
+  const Kontrole k = kontrole();
+  const Currency racun = Currency::fromDouble(tradedb::num(
+      static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work8_ivsp")))->value()));
+  for (const bool izdaci : {false, true}) {
+    const Currency zbroj = pdvk::KontiranjeZbroj(k, izdaci);
+    postavi(izdaci ? QStringLiteral("tdbn_pdvk_8ukizd") : QStringLiteral("tdbn_pdvk_8ukpri"),
+            QVariant::fromValue(zbroj));
+    postavi(izdaci ? QStringLiteral("tdbn_work_salizd") : QStringLiteral("tdbn_work_salpri"),
+            QVariant::fromValue(pdvk::KontiranjeSaldo(racun, zbroj)));
+  }
+}
+
+void pdv_e_r1::kontiranjeGumb(int red) {
+  Kontrole k = kontrole();
+  const Currency bezPdv = Currency::fromDouble(tradedb::num(
+      static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work8_ivbp")))->value()));
+  if (!pdvk::KontiranjeOstatak(red, o_.knjiga, bezPdv, k)) return;
+  const QString n =
+      QStringLiteral("tdbn_pdvk_%1%2").arg(red).arg(o_.knjiga == pdvk::Ura ? "izd" : "pri");
+  postavi(n, k.value(n));
+}
+
+// The account's name proposed as the description; the analytic code open only for an account
+// that keeps analytics.
+void pdv_e_r1::kontoPromijenjen(int red) {
+  if (!app().dbCompany) return;
+  const QString kon =
+      static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1kon").arg(red)))->text();
+  QVector<QVariant> row;
+  QString naziv;
+  int ana = 0;
+  if (tradedb::firstRow(conn(), QStringLiteral("FKON_NAZ, FKON_ANA"),
+                        QStringLiteral("FKON") + sy_util::FkonSufiks(),
+                        QStringLiteral("FKON_SIF = ?"), {sy_util::FixLen(kon, 8)},
+                        &row) == tradedb::Found::Row) {
+    naziv = tradedb::text(row.value(0));
+    ana = tradedb::whole(row.value(1));
+  }
+  auto* ans = static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1ans").arg(red)));
+  if (ana < 1) ans->clear();
+  ans->setEnabled(ana >= 1 && nacin_ != Nacin::Pregled);
+  static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1txt").arg(red)))
+      ->setText(naziv.left(40));
+}
+
+void pdv_e_r1::analitikaPromijenjena(int red) {
+  if (!app().dbCompany) return;
+  const QString ans =
+      static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1ans").arg(red)))->text();
+  QVector<QVariant> row;
+  QString naziv;
+  if (tradedb::firstRow(conn(), QStringLiteral("PART_NAZ"), QStringLiteral("PART"),
+                        QStringLiteral("PART_SIF = ?"), {sy_util::FixLen(ans, 10)},
+                        &row) == tradedb::Found::Row)
+    naziv = tradedb::text(row.value(0));
+  static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1txt").arg(red)))
+      ->setText(naziv.left(40));
+}
+
 void pdv_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
   if (preparing_) return;
   const QString name = ctrl->objectName();
@@ -432,6 +511,28 @@ void pdv_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
       name.startsWith(QLatin1String("tdbn_pdvk_2")))
     iznosNapusten(name);
   if (!isVisible() || !app().dbCompany) return;
+  for (int n = 801; n <= 810; ++n) {
+    if (name == QStringLiteral("tdbt_pdvk_%1kon").arg(n)) {
+      const QString kon = static_cast<QLineEdit*>(ctrl)->text();
+      if (kon.trimmed().isEmpty()) {
+        for (const char* c : {"ans", "txt"})
+          static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1%2").arg(n).arg(c)))
+              ->clear();
+        for (const char* c : {"pri", "izd"})
+          postavi(QStringLiteral("tdbn_pdvk_%1%2").arg(n).arg(c), 0.0);
+      } else if (!sy_util::CheckKonto(kon.trimmed(), 0) && ctrl->isEnabled()) {
+        ctrl->setFocus();
+      }
+      return;
+    }
+    if (name == QStringLiteral("tdbt_pdvk_%1ans").arg(n)) {
+      const QString ans = static_cast<QLineEdit*>(ctrl)->text();
+      if (!ans.trimmed().isEmpty() && !sy_util::CheckSifPartner(ans.trimmed(), 0) &&
+          ctrl->isEnabled())
+        ctrl->setFocus();
+      return;
+    }
+  }
   const Kontrole k = kontrole();
   const QString isp = k.value(QStringLiteral("tdbt_pdvk_tisp")).toString();
   const qint32 rbr = k.value(QStringLiteral("tdbn_pdvk_trbr")).toInt();
@@ -500,15 +601,24 @@ void pdv_e_r1::LookUp(QWidget* ctrl) {
   if (!ctrl->isEnabled() || !app().dbCompany) return;
   const QString name = ctrl->objectName();
   const bool kinds = name == QLatin1String("tdbt_pdvk_tisp");
-  if (!kinds && name != QLatin1String("tdbt_pdvk_par")) return;
-  const QString id = kinds ? QStringLiteral("FISP") : QStringLiteral("PART");
-  const QString field = kinds ? QStringLiteral("FISP_SIF") : QStringLiteral("PART_SIF");
+  // A cost row's account and analytic code.
+  const bool konto =
+      name.startsWith(QLatin1String("tdbt_pdvk_8")) && name.endsWith(QLatin1String("kon"));
+  const bool partner =
+      name == QLatin1String("tdbt_pdvk_par") ||
+      (name.startsWith(QLatin1String("tdbt_pdvk_8")) && name.endsWith(QLatin1String("ans")));
+  if (!kinds && !konto && !partner) return;
+  const QString id = kinds   ? QStringLiteral("FISP")
+                     : konto ? QStringLiteral("FKON")
+                             : QStringLiteral("PART");
+  const QString field = id + QStringLiteral("_SIF");
+  const QString sql =
+      kinds   ? QStringLiteral("SELECT * FROM FISP ORDER BY FISP_ORD, FISP_SIF")
+      : konto ? QStringLiteral("SELECT * FROM FKON%1 ORDER BY FKON_SIF").arg(sy_util::FkonSufiks())
+              : QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF");
+  if (konto) ctrl->setFocus();
   Recordset list;
-  if (!sy_brsif::OpenList(list, id,
-                          kinds ? QStringLiteral("SELECT * FROM FISP ORDER BY FISP_ORD, FISP_SIF")
-                                : QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"),
-                          conn(), {}, {{name, field}}))
-    return;
+  if (!sy_brsif::OpenList(list, id, sql, conn(), {}, {{name, field}})) return;
   const QPoint at = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
   sy_brsif::LookUpSif(id, &list, this, {{name, field}}, true,
                       float(sy_twips::FromPixels(ctrl, at.x())),

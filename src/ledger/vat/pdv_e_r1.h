@@ -109,6 +109,11 @@ class pdv_e_r1 : public SyFormDialog {
   void naplataOtvorena();
   void naplateZbroji();
   void naplataGumb(int slot);
+  void kontiranjeOtvoreno();
+  void kontiranjeZbroji();
+  void kontiranjeGumb(int red);
+  void kontoPromijenjen(int red);
+  void analitikaPromijenjena(int red);
   void show(const QString& field, int tab);
 
   template <class T>

@@ -382,4 +382,43 @@ void NaplataNapustena(int slot, Kontrole& k) {
   k.insert(Slot(slot, 'v'), QString());
 }
 
+Racun RacunZaKontiranje(const Kontrole& k, int knjiga) {
+  Racun r;
+  const auto sum = [&](std::initializer_list<const char*> stems) {
+    Currency t;
+    for (const char* st : stems) t += iznos(k, st);
+    return t;
+  };
+  if (knjiga == Ura) {
+    r.iznos = iznos(k, "1racuk");
+    r.pdv = iznos(k, "1poruk");
+    r.bezPdv = sum({"1osnps", "1osnno", "1osn00", "1osn05", "1osn10", "1osn13", "1osn25"});
+  } else {
+    r.iznos = iznos(k, "2racuk");
+    r.pdv = sum({"2por05", "2por10", "2por13", "2por25"});
+    r.bezPdv = sum({"2osnnpo", "2osnost", "2osn00", "2osn05", "2osn10", "2osn13", "2osn25"});
+  }
+  return r;
+}
+
+Currency KontiranjeZbroj(const Kontrole& k, bool izdaci) {
+  Currency t;
+  for (int n = 801; n <= 810; ++n)
+    t += iznos(k, QStringLiteral("tdbn_pdvk_%1%2").arg(n).arg(izdaci ? "izd" : "pri"));
+  return t;
+}
+
+Currency KontiranjeSaldo(Currency racun, Currency zbroj) {
+  return Round(racun - zbroj, 2);
+}
+
+bool KontiranjeOstatak(int red, int knjiga, Currency bezPdv, Kontrole& k) {
+  const bool izdaci = knjiga == Ura;
+  const QString n = QStringLiteral("tdbn_pdvk_%1%2").arg(red).arg(izdaci ? "izd" : "pri");
+  const Currency zbroj = KontiranjeZbroj(k, izdaci);
+  if (iznos(k, n) != Currency() || bezPdv <= zbroj) return false;
+  upisi(k, n, bezPdv - zbroj);
+  return true;
+}
+
 }  // namespace pdvk

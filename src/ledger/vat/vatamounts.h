@@ -56,4 +56,20 @@ void NaplataNapustena(int slot, Kontrole& k);
 // The controls of a slot: "tdbd_pdvk_901d", ...; kind 'd' 'i' 'n' 'v', or 'u' the cost share.
 QString Slot(int slot, char vrsta);
 
+// Cost rows 801 to 810 of the KPI book: a received invoice is assigned as expenditure, any
+// other record as receipt.
+struct Racun {
+  Currency iznos;   // the invoice amount
+  Currency pdv;     // its VAT
+  Currency bezPdv;  // the amount without VAT
+};
+Racun RacunZaKontiranje(const Kontrole& k, int knjiga);
+// The total of the receipt (izdaci false) or expenditure column.
+Currency KontiranjeZbroj(const Kontrole& k, bool izdaci);
+// The balance of a column against the invoice amount, to the cent.
+Currency KontiranjeSaldo(Currency racun, Currency zbroj);
+// A row's button: an empty row of the book's column takes what the amount without VAT leaves;
+// false when the row has an amount or nothing is left.
+bool KontiranjeOstatak(int red, int knjiga, Currency bezPdv, Kontrole& k);
+
 }  // namespace pdvk

@@ -10,6 +10,7 @@
 #include "dbtools/forms/dregpanel.h"
 #include "ledger/vat/pdv_e_r1.h"
 #include "ledger/vat/registerforms.h"
+#include "schema/sy_util_settings.h"
 #include "trade/tradedb.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
@@ -406,6 +407,48 @@ TEST_P(PdvER1Test, PaymentSlotsTakeTheOpenBalance) {
     EXPECT_EQ(listText(f, "cbox_pdvk_902n"), QString());
     EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 600);
 
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
+// The cost rows: the account proposes its name and opens the analytic code when it keeps
+// analytics; a row's button assigns the amount without VAT, so the balance shows the VAT.
+TEST_P(PdvER1Test, CostRowsAssignTheAmountWithoutVat) {
+  const QString chart = QStringLiteral("FKON") + sy_util::FkonSufiks();
+  ASSERT_TRUE(d->insert(
+      chart, {{"FKON_SIF", "4000"}, {"FKON_NAZ", "Troškovi materijala"}, {"FKON_ANA", 0}}));
+  ASSERT_TRUE(
+      d->insert(chart, {{"FKON_SIF", "2200"}, {"FKON_NAZ", "Dobavljači"}, {"FKON_ANA", 1}}));
+  ctx().session.settings.DCFG_KPI_UKON = 1;
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [](pdv_e_r1* f) {
+    typeInto(f, "tdbn_pdvk_1racuk", "1.250,00");
+    keyIn(f, Qt::Key_Return);
+    f->TabOne1->setCurrentIndex(1);
+    EXPECT_EQ(value(f, "tdbn_work8_ivbp").toDouble(), 1000);
+    EXPECT_EQ(value(f, "tdbn_work8_ipdv").toDouble(), 250);
+    EXPECT_FALSE(f->Kontrola("tdbn_pdvk_801pri")->isEnabled());
+    typeInto(f, "tdbt_pdvk_801kon", "4000");
+    EXPECT_EQ(value(f, "tdbt_pdvk_801txt").toString(), "Troškovi materijala");
+    EXPECT_FALSE(f->Kontrola("tdbt_pdvk_801ans")->isEnabled());
+    typeInto(f, "tdbt_pdvk_802kon", "2200");
+    EXPECT_TRUE(f->Kontrola("tdbt_pdvk_802ans")->isEnabled());
+    typeInto(f, "tdbt_pdvk_802ans", "100");
+    EXPECT_EQ(value(f, "tdbt_pdvk_802txt").toString(), "Kupac d.o.o.");
+
+    static_cast<QPushButton*>(f->Kontrola("cmdb_801"))->click();
+    EXPECT_EQ(value(f, "tdbn_pdvk_801izd").toDouble(), 1000);
+    EXPECT_EQ(value(f, "tdbn_pdvk_8ukizd").toDouble(), 1000);
+    EXPECT_EQ(value(f, "tdbn_work_salizd").toDouble(), 250);
+    // Nothing is left for the next row.
+    static_cast<QPushButton*>(f->Kontrola("cmdb_802"))->click();
+    EXPECT_EQ(value(f, "tdbn_pdvk_802izd").toDouble(), 0);
+    // A part typed by hand: the next button takes the rest.
+    typeInto(f, "tdbn_pdvk_801izd", "700");
+    keyIn(f, Qt::Key_Return);
+    static_cast<QPushButton*>(f->Kontrola("cmdb_802"))->click();
+    EXPECT_EQ(value(f, "tdbn_pdvk_802izd").toDouble(), 300);
+    EXPECT_EQ(value(f, "tdbn_work_salizd").toDouble(), 250);
     keyIn(f, Qt::Key_Escape);
   });
 }
