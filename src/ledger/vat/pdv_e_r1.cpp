@@ -1,5 +1,7 @@
 #include "ledger/vat/pdv_e_r1.h"
 
+#include "ledger/vat/pdv_e_r2.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -83,6 +85,15 @@ pdv_e_r1::pdv_e_r1(const Otvaranje& o, Nacin nacin, QWidget* parent)
           &QPushButton::clicked, this, &pdv_e_r1::obracunaj);
   connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_2pdvobr"))),
           &QComboBox::activated, this, &pdv_e_r1::vrstaIra);
+  connect(static_cast<QPushButton*>(Kontrola(QStringLiteral("cmdb_pdvk_2osnnpo"))),
+          &QPushButton::clicked, this, [this] {
+            pdv_e_r2::Dijelovi parts;
+            for (int n = 1; n <= 10; ++n)
+              parts[n - 1] = static_cast<TdbInputBox*>(Kontrola(pdvk::Dio(n)));
+            pdv_e_r2::Form_Init(
+                static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_2osnnpo"))), parts,
+                this);
+          });
   pripremi();
   setWindowTitle(naslov());
 }

@@ -346,6 +346,18 @@ void IraVrsta(Kontrole& k, Kontrole& pamti) {
   IraIznosiIzUkupnog(k, pamti);
 }
 
+bool NeoporeziviDijeloviUredu(const Kontrole& k) {
+  Currency dijelovi;
+  for (int n = 1; n <= 10; ++n) dijelovi += iznos(k, Dio(n));
+  return Round(dijelovi, 2) == Round(iznos(k, polje("2osnnpo")), 2);
+}
+
+QString PorukaNeoporezivihDijelova() {
+  return QStringLiteral(
+      "Zbroj pojedinačnih neoporezivih iznosa od 1 do 10 nije jednak ukupnom iznosu "
+      "neoporezivih iznosa!");
+}
+
 QString Slot(int slot, char vrsta) {
   if (vrsta == 'u')
     return QStringLiteral("cbox_pdvk_uno%1").arg(slot - 900, 2, 10, QLatin1Char('0'));

@@ -46,6 +46,11 @@ void IraVrsta(Kontrole& k, Kontrole& pamti);
 // Kinds 1 to 10 are the non-taxable rows I.1 to I.10.
 bool IraNeoporeziva(int vrsta);
 
+// The ten non-taxable parts add up to the non-taxable total, to the cent; and what is said
+// when they do not.
+bool NeoporeziviDijeloviUredu(const Kontrole& k);
+QString PorukaNeoporezivihDijelova();
+
 // Payments (slots 901 to 913): the paid total as the amounts stand.
 Currency NaplateZbroji(const Kontrole& k);
 // A slot's button: an empty slot takes the open balance of the invoice, paid today through an

@@ -453,4 +453,48 @@ TEST_P(PdvER1Test, CostRowsAssignTheAmountWithoutVat) {
   });
 }
 
+// The ten non-taxable parts: the dialog gives them back only when they add up to the
+// non-taxable amount; cancel keeps the form's parts.
+TEST_P(PdvER1Test, NonTaxablePartsGoBackOnlyWhenTheyAddUp) {
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ira, rs(rows.get())}, [this](pdv_e_r1* f) {
+    typeInto(f, "tdbn_pdvk_2osnnpo", "300");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "2osnnpo08"), 300);
+    const auto part = [](QWidget* dialog, const char* name, const char* text) {
+      auto* box = dialog->findChild<TdbInputBox*>(QLatin1String(name));
+      ASSERT_NE(box, nullptr) << name;
+      box->setFocus();
+      box->selectAll();
+      uitest::type(QString::fromLatin1(text));
+    };
+    onModal([&](QWidget* dialog) {
+      EXPECT_EQ(dialog->windowTitle(), "Neoporezivo...");
+      part(dialog, "tdbn_pdvk_2osnnpo03", "100");
+      part(dialog, "tdbn_pdvk_2osnnpo08", "199,99");
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_PageDown);
+      EXPECT_EQ(shown(), QStringList{"Zbroj pojedinačnih neoporezivih iznosa od 1 do 10 nije "
+                                     "jednak ukupnom iznosu neoporezivih iznosa!"});
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(amount(f, "2osnnpo08"), 300);
+      part(dialog, "tdbn_pdvk_2osnnpo08", "200");
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_PageDown);
+      EXPECT_FALSE(dialog->isVisible());
+    });
+    static_cast<QPushButton*>(f->Kontrola("cmdb_pdvk_2osnnpo"))->click();
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(amount(f, "2osnnpo03"), 100);
+    EXPECT_EQ(amount(f, "2osnnpo08"), 200);
+    EXPECT_EQ(amount(f, "2osnnpo"), 300);
+
+    onModal([&](QWidget* dialog) {
+      part(dialog, "tdbn_pdvk_2osnnpo03", "0");
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    });
+    static_cast<QPushButton*>(f->Kontrola("cmdb_pdvk_2osnnpo"))->click();
+    EXPECT_EQ(amount(f, "2osnnpo03"), 100);
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PdvER1Test, ::testing::ValuesIn(testProviders()), providerName);
