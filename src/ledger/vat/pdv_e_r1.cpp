@@ -149,6 +149,7 @@ void pdv_e_r1::pripremi() {
   armVies(false);
   dreg_ = dreg::NewTmpDreg();
   bool vies = false;
+  bool izLinije = false;
   if (nacin_ == Nacin::Dodavanje) {
     if (o_.knjigaRs && o_.knjigaRs->RecordCount() > 0)
       k.insert(QStringLiteral("tdbt_pdvk_tisp"),
@@ -190,6 +191,7 @@ void pdv_e_r1::pripremi() {
                               &partner);
       pdvk::IzStavkeTemeljnice(row, o_.isp, o_.rbr, o_.knjiga, p_, found ? &partner : nullptr,
                                sy_util::IsHrOd2010(), k);
+      izLinije = true;
       if (found) vies = pdvk::ViesZaBroj(k.value(QStringLiteral("tdbt_pdvk_bpar")).toString());
       // The company's VAT system decides the treatment of an issued invoice, and of a received
       // one outside R1.
@@ -203,6 +205,13 @@ void pdv_e_r1::pripremi() {
   prikaziDodatni();
   prikaziVrstuIra();
   pdvk::Zapamti(iznosi(), o_.knjiga, pamti_);
+  // The total taken from the line is new to the record: split at once, as a typed one.
+  if (izLinije) {
+    const QString total = o_.knjiga == pdvk::Ura ? QStringLiteral("tdbn_pdvk_1racuk")
+                                                 : QStringLiteral("tdbn_pdvk_2racuk");
+    pamti_.insert(total, QVariant::fromValue(Currency()));
+    iznosNapusten(total);
+  }
   armVies(vies);
   Prilozi->Bind(dreg_.get(), QStringLiteral("PDVK"), [this] {
     const Kontrole k = kontrole();

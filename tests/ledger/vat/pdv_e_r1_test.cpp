@@ -108,6 +108,9 @@ TEST_P(PdvER1Test, OpensFromAJournalLineAndWritesItsRow) {
     EXPECT_EQ(value(f, "tdbt_pdvk_fin").toString(), "UR/7/3");
     EXPECT_EQ(value(f, "tdbn_pdvk_1racuk").toDouble(), 100);
     EXPECT_EQ(listText(f, "cbox_pdvk_1pdvobr"), "III.3. Pretporez od stjecanja dobara unutar EU");
+    // The total taken from the line is split at once, self-assessed.
+    EXPECT_EQ(value(f, "tdbn_pdvk_1osn25").toDouble(), 100);
+    EXPECT_EQ(value(f, "tdbn_pdvk_1p25mo").toDouble(), 25);
     EXPECT_EQ(listText(f, "cbox_pdvk_orac"), "1 - R1");
     EXPECT_TRUE(f->cmdb_pdvk_par->isVisible());
     EXPECT_EQ(f->cmdb_pdvk_par->text(), "VIES provjera");
