@@ -21,6 +21,7 @@
 #include "schema/sy_table.h"
 #include "support/db/testcompanydb.h"
 #include "support/testcontext.h"
+#include "ui/tdbinputbox.h"
 
 static const bool prepared = (PrepareProcess(), true);
 
@@ -114,6 +115,43 @@ void open(benchmark::State& state) {
   }
 }
 
+// The form with its leave handler reachable: the user's leave of a field.
+class Frame : public pdv_e_r1 {
+ public:
+  using pdv_e_r1::CtrlArray_LostFocus;
+  using pdv_e_r1::pdv_e_r1;
+};
+
+// Leaving a changed total of a received invoice: the frame recomputed and shown.
+void leave(benchmark::State& state) {
+  application();
+  TestCompanyDb* d = company("ACCESS");
+  if (!d) {
+    state.SkipWithError("no database");
+    return;
+  }
+  AppContextScope scope(d->t.ctx);
+  Recordset book;
+  if (!book.Open(QStringLiteral("SELECT * FROM PDVK2024 WHERE PDVK_TRBR = 1"), d->conn())) {
+    state.SkipWithError("the book could not be read");
+    return;
+  }
+  pdv_e_r1::Otvaranje o;
+  o.poziv = 0;
+  o.knjigaRs = &book;
+  Frame f(o, pdvk::Nacin::Ispravak);
+  auto* total = static_cast<TdbInputBox*>(f.Kontrola(QStringLiteral("tdbn_pdvk_1racuk")));
+  auto* base = static_cast<TdbInputBox*>(f.Kontrola(QStringLiteral("tdbn_pdvk_1osn25")));
+  double typed = 1000;
+  for (auto _ : state) {
+    typed += 1.25;
+    total->setValue(typed);
+    f.CtrlArray_LostFocus(total);
+    benchmark::DoNotOptimize(base->value());
+  }
+  if (base->value().toDouble() == 0) state.SkipWithError("nothing was recomputed");
+}
+
 QString file(TestCompanyDb& d, const char* name, int size) {
   QFile f(d.t.path(QLatin1String(name)));
   f.open(QIODevice::WriteOnly);
@@ -179,6 +217,9 @@ void save(benchmark::State& state, const std::string& provider) {
 void BM_VatRecordOpenFromLine(benchmark::State& state) {
   open(state);
 }
+void BM_VatRecordAmountLeft(benchmark::State& state) {
+  leave(state);
+}
 void BM_VatRecordSaveSQLite(benchmark::State& state) {
   save(state, "ACCESS");
 }
@@ -186,12 +227,15 @@ void BM_VatRecordSavePostgreSQL(benchmark::State& state) {
   save(state, "MSSQL");
 }
 BENCHMARK(BM_VatRecordOpenFromLine)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_VatRecordAmountLeft)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_VatRecordSaveSQLite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_VatRecordSavePostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 const bool checks =
     benchsupport::Limit("ledger: VAT-book record opened from a journal line",
                         "BM_VatRecordOpenFromLine", "", 150, " ms") &&
+    benchsupport::Limit("ledger: VAT-book amount field left changed, frame recomputed",
+                        "BM_VatRecordAmountLeft", "", 5, " ms") &&
     benchsupport::Limit("ledger: VAT-book record saved with 13 payments, SQLite",
                         "BM_VatRecordSaveSQLite", "", 100, " ms") &&
     benchsupport::Limit("ledger: VAT-book record saved with 13 payments, PostgreSQL",

@@ -1,5 +1,7 @@
 #include "ledger/vat/pdv_e_r1.h"
 
+#include "ledger/vat/pdv_e_r2.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -13,9 +15,11 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "core/sy_util_text.h"
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/forms/dregpanel.h"
 #include "lookup/sy_brsif.h"
+#include "schema/sy_util_settings.h"
 #include "trade/tradedb.h"
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
@@ -73,6 +77,23 @@ pdv_e_r1::pdv_e_r1(const Otvaranje& o, Nacin nacin, QWidget* parent)
   connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_z"))), &QComboBox::activated,
           this, &pdv_e_r1::zActivated);
   connect(cmdb_pdvk_par, &QPushButton::clicked, this, &pdv_e_r1::viesClicked);
+  connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvobr"))),
+          &QComboBox::activated, this, &pdv_e_r1::vrstaUra);
+  connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvadd"))),
+          &QComboBox::activated, this, &pdv_e_r1::dodatniRed);
+  connect(static_cast<QPushButton*>(Kontrola(QStringLiteral("cmdb_pdvk_1pdvaddosn1"))),
+          &QPushButton::clicked, this, &pdv_e_r1::obracunaj);
+  connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_2pdvobr"))),
+          &QComboBox::activated, this, &pdv_e_r1::vrstaIra);
+  connect(static_cast<QPushButton*>(Kontrola(QStringLiteral("cmdb_pdvk_2osnnpo"))),
+          &QPushButton::clicked, this, [this] {
+            pdv_e_r2::Dijelovi parts;
+            for (int n = 1; n <= 10; ++n)
+              parts[n - 1] = static_cast<TdbInputBox*>(Kontrola(pdvk::Dio(n)));
+            pdv_e_r2::Form_Init(
+                static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_2osnnpo"))), parts,
+                this);
+          });
   pripremi();
   setWindowTitle(naslov());
 }
@@ -128,6 +149,7 @@ void pdv_e_r1::pripremi() {
   armVies(false);
   dreg_ = dreg::NewTmpDreg();
   bool vies = false;
+  bool izLinije = false;
   if (nacin_ == Nacin::Dodavanje) {
     if (o_.knjigaRs && o_.knjigaRs->RecordCount() > 0)
       k.insert(QStringLiteral("tdbt_pdvk_tisp"),
@@ -169,6 +191,7 @@ void pdv_e_r1::pripremi() {
                               &partner);
       pdvk::IzStavkeTemeljnice(row, o_.isp, o_.rbr, o_.knjiga, p_, found ? &partner : nullptr,
                                sy_util::IsHrOd2010(), k);
+      izLinije = true;
       if (found) vies = pdvk::ViesZaBroj(k.value(QStringLiteral("tdbt_pdvk_bpar")).toString());
       // The company's VAT system decides the treatment of an issued invoice, and of a received
       // one outside R1.
@@ -176,7 +199,19 @@ void pdv_e_r1::pripremi() {
         Kontrola(QStringLiteral("cbox_pdvk_z"))->setEnabled(false);
     }
   }
+  // The additional rows offered follow the kind before the record's own is shown.
+  dodatniRedovi(k.value(QStringLiteral("cbox_pdvk_1pdvobr"), -1).toInt());
   prikazi(k);
+  prikaziDodatni();
+  prikaziVrstuIra();
+  pdvk::Zapamti(iznosi(), o_.knjiga, pamti_);
+  // The total taken from the line is new to the record: split at once, as a typed one.
+  if (izLinije) {
+    const QString total = o_.knjiga == pdvk::Ura ? QStringLiteral("tdbn_pdvk_1racuk")
+                                                 : QStringLiteral("tdbn_pdvk_2racuk");
+    pamti_.insert(total, QVariant::fromValue(Currency()));
+    iznosNapusten(total);
+  }
   armVies(vies);
   Prilozi->Bind(dreg_.get(), QStringLiteral("PDVK"), [this] {
     const Kontrole k = kontrole();
@@ -249,9 +284,275 @@ void pdv_e_r1::ppomOmoguci() {
     Kontrola(QLatin1String(n))->setEnabled(on);
 }
 
+pdvk::Okolnosti pdv_e_r1::okolnosti() const {
+  return {p_.orac, slobodno_};
+}
+
+pdvk::Kontrole pdv_e_r1::iznosi() const {
+  Kontrole k;
+  for (const QString& n : o_.knjiga == pdvk::Ura ? pdvk::IznosiUra() : pdvk::IznosiIra()) {
+    const QVariant v = static_cast<TdbInputBox*>(Kontrola(n))->value();
+    k.insert(n, QVariant::fromValue(Currency::fromDouble(tradedb::num(v))));
+  }
+  const QString add = QStringLiteral("tdbn_pdvk_1pdvaddosn1");
+  k.insert(add, QVariant::fromValue(Currency::fromDouble(
+                    tradedb::num(static_cast<TdbInputBox*>(Kontrola(add))->value()))));
+  for (const char* l : {"cbox_pdvk_z", "cbox_pdvk_1pdvobr", "cbox_pdvk_2pdvobr"}) {
+    const int i = static_cast<QComboBox*>(Kontrola(QLatin1String(l)))->currentIndex();
+    k.insert(QLatin1String(l), i < 0 ? QVariant() : QVariant(i));
+  }
+  return k;
+}
+
+void pdv_e_r1::prikaziIznose(const Kontrole& prije, const Kontrole& k) {
+  for (auto it = k.constBegin(); it != k.constEnd(); ++it)
+    if (it.key().startsWith(QLatin1String("tdbn_")) && prije.value(it.key()) != it.value())
+      static_cast<TdbInputBox*>(Kontrola(it.key()))
+          ->setValue(it.value().value<Currency>().toDouble());
+}
+
+void pdv_e_r1::iznosNapusten(const QString& name) {
+  const Kontrole prije = iznosi();
+  Kontrole k = prije;
+  if (o_.knjiga == pdvk::Ura)
+    pdvk::UraNapusteno(name, k, pamti_, okolnosti());
+  else
+    pdvk::IraNapusteno(name, k, pamti_, okolnosti());
+  prikaziIznose(prije, k);
+}
+
+void pdv_e_r1::dodatniRedovi(int vrsta) {
+  auto* add = static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvadd")));
+  const QStringList items = pdvk::Lista1PdvAdd(vrsta == 4);
+  if (add->count() != items.size()) {
+    const QSignalBlocker quiet(add);
+    add->clear();
+    for (int i = 0; i < items.size(); ++i) add->addItem(items[i], i);
+  }
+  const bool offered =
+      vrsta == 0 || vrsta == 2 || vrsta == 3 || vrsta == 4 || vrsta == 5 || vrsta == 7;
+  add->setEnabled(offered && nacin_ != Nacin::Pregled);
+  add->setVisible(offered);
+}
+
+// The additional base and its button are there while an additional row is chosen.
+void pdv_e_r1::prikaziDodatni() {
+  auto* add = static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvadd")));
+  const bool on = add->isVisibleTo(this) && add->currentIndex() > 0;
+  for (const char* n : {"tdbn_pdvk_1pdvaddosn1", "cmdb_pdvk_1pdvaddosn1"}) {
+    Kontrola(QLatin1String(n))->setEnabled(on && nacin_ != Nacin::Pregled);
+    Kontrola(QLatin1String(n))->setVisible(on);
+  }
+}
+
+void pdv_e_r1::vrstaUra() {
+  const Kontrole prije = iznosi();
+  Kontrole k = prije;
+  pdvk::UraVrsta(k, pamti_, okolnosti());
+  prikaziIznose(prije, k);
+  const int vrsta = k.value(QStringLiteral("cbox_pdvk_1pdvobr"), -1).toInt();
+  dodatniRedovi(vrsta);
+  static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvadd")))->setCurrentIndex(0);
+  dodatniRed(0);
+  auto* uno = static_cast<QCheckBox*>(Kontrola(QStringLiteral("chkb_pdvk_uno")));
+  uno->setEnabled(false);
+  uno->setVisible(false);
+  if (vrsta < 1 || vrsta > 4) uno->setChecked(false);
+}
+
+void pdv_e_r1::dodatniRed(int index) {
+  if (index < 0) return;
+  if (index == 0)
+    static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_1pdvaddosn1")))->setValue(0.0);
+  prikaziDodatni();
+  if (index > 0) Kontrola(QStringLiteral("tdbn_pdvk_1pdvaddosn1"))->setFocus();
+}
+
+void pdv_e_r1::obracunaj() {
+  const Kontrole prije = iznosi();
+  Kontrole k = prije;
+  pdvk::UraObracunaj(k);
+  prikaziIznose(prije, k);
+}
+
+void pdv_e_r1::prikaziVrstuIra() {
+  const int vrsta =
+      static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_2pdvobr")))->currentIndex();
+  Kontrola(QStringLiteral("cmdb_pdvk_2osnnpo"))
+      ->setVisible(vrsta == 0 || vrsta == 11 || vrsta == 12);
+  QWidget* eu = Kontrola(QStringLiteral("cbox_pdvk_2pdvobradd"));
+  eu->setEnabled(vrsta == 3 && nacin_ != Nacin::Pregled);
+  eu->setVisible(vrsta == 3);
+}
+
+void pdv_e_r1::vrstaIra() {
+  const Kontrole prije = iznosi();
+  Kontrole k = prije;
+  pdvk::IraVrsta(k, pamti_);
+  prikaziIznose(prije, k);
+  prikaziVrstuIra();
+}
+
+void pdv_e_r1::postavi(const QString& name, const QVariant& v) {
+  QWidget* w = Kontrola(name);
+  if (auto* box = qobject_cast<TdbInputBox*>(w))
+    box->setValue(v.userType() == qMetaTypeId<Currency>() ? QVariant(v.value<Currency>().toDouble())
+                                                          : v);
+  else if (auto* list = qobject_cast<QComboBox*>(w))
+    list->setCurrentIndex(v.isNull() ? -1 : list->findData(v.toInt()));
+  else if (auto* text = qobject_cast<QLineEdit*>(w))
+    text->setText(v.toString());
+}
+
+void pdv_e_r1::naplataOtvorena() {
+  const Kontrole k = kontrole();
+  const auto copy = [&](const char* to, const char* from) {
+    static_cast<TdbInputBox*>(Kontrola(QLatin1String(to)))
+        ->setValue(k.value(QLatin1String(from)).userType() == qMetaTypeId<Currency>()
+                       ? QVariant(k.value(QLatin1String(from)).value<Currency>().toDouble())
+                       : k.value(QLatin1String(from)));
+  };
+  static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_work9_rac")))
+      ->setText(k.value(QStringLiteral("tdbt_pdvk_rac")).toString());
+  copy("tdbn_work9_irac", o_.knjiga == pdvk::Ura ? "tdbn_pdvk_1racuk" : "tdbn_pdvk_2racuk");
+  copy("tdbd_work9_drac", "tdbd_pdvk_drac");
+  copy("tdbd_work9_vrac", "tdbd_pdvk_vrac");
+  naplateZbroji();
+}
+
+void pdv_e_r1::naplateZbroji() {
+  Kontrole k;
+  for (int n = 901; n <= 913; ++n)
+    k.insert(pdvk::Slot(n, 'i'), static_cast<TdbInputBox*>(Kontrola(pdvk::Slot(n, 'i')))->value());
+  const Currency paid = pdvk::NaplateZbroji(k);
+  static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_pdvk_9up")))->setValue(paid.toDouble());
+  const double invoice =
+      tradedb::num(static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work9_irac")))->value());
+  static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work_saldo")))
+      ->setValue((Currency::fromDouble(invoice) - paid).toDouble());
+}
+
+void pdv_e_r1::naplataGumb(int slot) {
+  Kontrole k = kontrole();
+  const Currency invoice = Currency::fromDouble(tradedb::num(
+      static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work9_irac")))->value()));
+  if (!pdvk::NaplataOstatak(slot, invoice, QDate::currentDate(), k)) return;
+  for (const char c : {'d', 'i', 'n', 'u'})
+    postavi(pdvk::Slot(slot, c), k.value(pdvk::Slot(slot, c)));
+}
+
+void pdv_e_r1::kontiranjeOtvoreno() {
+  const Kontrole k = kontrole();
+  const pdvk::Racun r = pdvk::RacunZaKontiranje(k, o_.knjiga);
+  static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_work8_rac")))
+      ->setText(k.value(QStringLiteral("tdbt_pdvk_rac")).toString());
+  postavi(QStringLiteral("tdbn_work8_ivsp"), QVariant::fromValue(r.iznos));
+  postavi(QStringLiteral("tdbn_work8_ipdv"), QVariant::fromValue(r.pdv));
+  postavi(QStringLiteral("tdbn_work8_ivbp"), QVariant::fromValue(r.bezPdv));
+  // The book's side of the assignment is open for input, the other closed.
+  const bool ura = o_.knjiga == pdvk::Ura;
+  for (int n = 801; n <= 810; ++n) {
+    Kontrola(QStringLiteral("tdbn_pdvk_%1pri").arg(n))->setEnabled(!ura);
+    Kontrola(QStringLiteral("tdbn_pdvk_%1izd").arg(n))->setEnabled(ura);
+  }
+  kontiranjeZbroji();
+}
+
+void pdv_e_r1::kontiranjeZbroji() {
+  const Kontrole k = kontrole();
+  const Currency racun = Currency::fromDouble(tradedb::num(
+      static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work8_ivsp")))->value()));
+  for (const bool izdaci : {false, true}) {
+    const Currency zbroj = pdvk::KontiranjeZbroj(k, izdaci);
+    postavi(izdaci ? QStringLiteral("tdbn_pdvk_8ukizd") : QStringLiteral("tdbn_pdvk_8ukpri"),
+            QVariant::fromValue(zbroj));
+    postavi(izdaci ? QStringLiteral("tdbn_work_salizd") : QStringLiteral("tdbn_work_salpri"),
+            QVariant::fromValue(pdvk::KontiranjeSaldo(racun, zbroj)));
+  }
+}
+
+void pdv_e_r1::kontiranjeGumb(int red) {
+  Kontrole k = kontrole();
+  const Currency bezPdv = Currency::fromDouble(tradedb::num(
+      static_cast<TdbInputBox*>(Kontrola(QStringLiteral("tdbn_work8_ivbp")))->value()));
+  if (!pdvk::KontiranjeOstatak(red, o_.knjiga, bezPdv, k)) return;
+  const QString n =
+      QStringLiteral("tdbn_pdvk_%1%2").arg(red).arg(o_.knjiga == pdvk::Ura ? "izd" : "pri");
+  postavi(n, k.value(n));
+}
+
+// The account's name proposed as the description; the analytic code open only for an account
+// that keeps analytics.
+void pdv_e_r1::kontoPromijenjen(int red) {
+  if (!app().dbCompany) return;
+  const QString kon =
+      static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1kon").arg(red)))->text();
+  QVector<QVariant> row;
+  QString naziv;
+  int ana = 0;
+  if (tradedb::firstRow(conn(), QStringLiteral("FKON_NAZ, FKON_ANA"),
+                        QStringLiteral("FKON") + sy_util::FkonSufiks(),
+                        QStringLiteral("FKON_SIF = ?"), {sy_util::FixLen(kon, 8)},
+                        &row) == tradedb::Found::Row) {
+    naziv = tradedb::text(row.value(0));
+    ana = tradedb::whole(row.value(1));
+  }
+  auto* ans = static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1ans").arg(red)));
+  if (ana < 1) ans->clear();
+  ans->setEnabled(ana >= 1 && nacin_ != Nacin::Pregled);
+  static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1txt").arg(red)))
+      ->setText(naziv.left(40));
+}
+
+void pdv_e_r1::analitikaPromijenjena(int red) {
+  if (!app().dbCompany) return;
+  const QString ans =
+      static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1ans").arg(red)))->text();
+  QVector<QVariant> row;
+  QString naziv;
+  if (tradedb::firstRow(conn(), QStringLiteral("PART_NAZ"), QStringLiteral("PART"),
+                        QStringLiteral("PART_SIF = ?"), {sy_util::FixLen(ans, 10)},
+                        &row) == tradedb::Found::Row)
+    naziv = tradedb::text(row.value(0));
+  static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1txt").arg(red)))
+      ->setText(naziv.left(40));
+}
+
 void pdv_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
-  if (preparing_ || !isVisible() || !app().dbCompany) return;
+  if (preparing_) return;
   const QString name = ctrl->objectName();
+  for (int n = 901; n <= 913; ++n)
+    if (name == pdvk::Slot(n, 'i')) {
+      Kontrole k = kontrole();
+      pdvk::NaplataNapustena(n, k);
+      for (const char c : {'d', 'n', 'v'}) postavi(pdvk::Slot(n, c), k.value(pdvk::Slot(n, c)));
+    }
+  if (name.startsWith(QLatin1String("tdbn_pdvk_1")) ||
+      name.startsWith(QLatin1String("tdbn_pdvk_2")))
+    iznosNapusten(name);
+  if (!isVisible() || !app().dbCompany) return;
+  for (int n = 801; n <= 810; ++n) {
+    if (name == QStringLiteral("tdbt_pdvk_%1kon").arg(n)) {
+      const QString kon = static_cast<QLineEdit*>(ctrl)->text();
+      if (kon.trimmed().isEmpty()) {
+        for (const char* c : {"ans", "txt"})
+          static_cast<QLineEdit*>(Kontrola(QStringLiteral("tdbt_pdvk_%1%2").arg(n).arg(c)))
+              ->clear();
+        for (const char* c : {"pri", "izd"})
+          postavi(QStringLiteral("tdbn_pdvk_%1%2").arg(n).arg(c), 0.0);
+      } else if (!sy_util::CheckKonto(kon.trimmed(), 0) && ctrl->isEnabled()) {
+        ctrl->setFocus();
+      }
+      return;
+    }
+    if (name == QStringLiteral("tdbt_pdvk_%1ans").arg(n)) {
+      const QString ans = static_cast<QLineEdit*>(ctrl)->text();
+      if (!ans.trimmed().isEmpty() && !sy_util::CheckSifPartner(ans.trimmed(), 0) &&
+          ctrl->isEnabled())
+        ctrl->setFocus();
+      return;
+    }
+  }
   const Kontrole k = kontrole();
   const QString isp = k.value(QStringLiteral("tdbt_pdvk_tisp")).toString();
   const qint32 rbr = k.value(QStringLiteral("tdbn_pdvk_trbr")).toInt();
@@ -305,7 +606,8 @@ void pdv_e_r1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   const QString name = ctrl->objectName();
   if ((KeyCode == sy_keys::Return || KeyCode == sy_keys::Down || KeyCode == sy_keys::Up) &&
       (name == QLatin1String("tdbd_pdvk_dat") || name == QLatin1String("tdbd_pdvk_drac") ||
-       name == QLatin1String("tdbd_pdvk_vrac"))) {
+       name == QLatin1String("tdbd_pdvk_vrac") ||
+       (name.startsWith(QLatin1String("tdbd_pdvk_9")) && name.endsWith(QLatin1Char('d'))))) {
     auto* box = static_cast<TdbInputBox*>(ctrl);
     QDate d;
     if (!box->text().trimmed().isEmpty() &&
@@ -319,15 +621,24 @@ void pdv_e_r1::LookUp(QWidget* ctrl) {
   if (!ctrl->isEnabled() || !app().dbCompany) return;
   const QString name = ctrl->objectName();
   const bool kinds = name == QLatin1String("tdbt_pdvk_tisp");
-  if (!kinds && name != QLatin1String("tdbt_pdvk_par")) return;
-  const QString id = kinds ? QStringLiteral("FISP") : QStringLiteral("PART");
-  const QString field = kinds ? QStringLiteral("FISP_SIF") : QStringLiteral("PART_SIF");
+  // A cost row's account and analytic code.
+  const bool konto =
+      name.startsWith(QLatin1String("tdbt_pdvk_8")) && name.endsWith(QLatin1String("kon"));
+  const bool partner =
+      name == QLatin1String("tdbt_pdvk_par") ||
+      (name.startsWith(QLatin1String("tdbt_pdvk_8")) && name.endsWith(QLatin1String("ans")));
+  if (!kinds && !konto && !partner) return;
+  const QString id = kinds   ? QStringLiteral("FISP")
+                     : konto ? QStringLiteral("FKON")
+                             : QStringLiteral("PART");
+  const QString field = id + QStringLiteral("_SIF");
+  const QString sql =
+      kinds   ? QStringLiteral("SELECT * FROM FISP ORDER BY FISP_ORD, FISP_SIF")
+      : konto ? QStringLiteral("SELECT * FROM FKON%1 ORDER BY FKON_SIF").arg(sy_util::FkonSufiks())
+              : QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF");
+  if (konto) ctrl->setFocus();
   Recordset list;
-  if (!sy_brsif::OpenList(list, id,
-                          kinds ? QStringLiteral("SELECT * FROM FISP ORDER BY FISP_ORD, FISP_SIF")
-                                : QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"),
-                          conn(), {}, {{name, field}}))
-    return;
+  if (!sy_brsif::OpenList(list, id, sql, conn(), {}, {{name, field}})) return;
   const QPoint at = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
   sy_brsif::LookUpSif(id, &list, this, {{name, field}}, true,
                       float(sy_twips::FromPixels(ctrl, at.x())),

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "ledger/vat/vatamounts.h"
 #include "ledger/vat/vatrecord.h"
 #include "ui/syformdialog.h"
 
@@ -92,6 +93,27 @@ class pdv_e_r1 : public SyFormDialog {
   void viesClicked();
   void ppomOmoguci();
   void armVies(bool on);
+  // The amount frames: the handlers run on the user's leave of a changed field.
+  pdvk::Okolnosti okolnosti() const;
+  pdvk::Kontrole iznosi() const;
+  void prikaziIznose(const pdvk::Kontrole& prije, const pdvk::Kontrole& k);
+  void iznosNapusten(const QString& name);
+  void dodatniRedovi(int vrsta);
+  void prikaziDodatni();
+  void vrstaUra();
+  void dodatniRed(int index);
+  void obracunaj();
+  void vrstaIra();
+  void prikaziVrstuIra();
+  void postavi(const QString& name, const QVariant& v);
+  void naplataOtvorena();
+  void naplateZbroji();
+  void naplataGumb(int slot);
+  void kontiranjeOtvoreno();
+  void kontiranjeZbroji();
+  void kontiranjeGumb(int red);
+  void kontoPromijenjen(int red);
+  void analitikaPromijenjena(int red);
   void show(const QString& field, int tab);
 
   template <class T>
@@ -101,6 +123,8 @@ class pdv_e_r1 : public SyFormDialog {
   pdvk::Nacin nacin_;
   pdvk::Postavke p_;
   bool preparing_ = false;
+  bool slobodno_ = false;  // free correction: nothing recomputed
+  pdvk::Kontrole pamti_;   // the amounts as last loaded or recomputed
   QHash<QString, QWidget*> ctl_;
   FormBinder* binder_ = nullptr;
   std::unique_ptr<Recordset> dreg_;

@@ -102,7 +102,26 @@ void pdv_e_r1::build() {
   connect(cmdb_odustani, &QPushButton::clicked, this, &pdv_e_r1::reject);
   connect(TabOne1, &QTabWidget::currentChanged, this, [this](int tab) {
     if (tab == 3) ppomOmoguci();
+    if (tab == 2) naplataOtvorena();
+    if (tab == 1) kontiranjeOtvoreno();
   });
+  for (int n = 801; n <= 810; ++n) {
+    connect(static_cast<QPushButton*>(ctl_.value(QStringLiteral("cmdb_%1").arg(n))),
+            &QPushButton::clicked, this, [this, n] { kontiranjeGumb(n); });
+    for (const char* c : {"pri", "izd"})
+      connect(static_cast<TdbInputBox*>(ctl_.value(QStringLiteral("tdbn_pdvk_%1%2").arg(n).arg(c))),
+              &TdbInputBox::changed, this, &pdv_e_r1::kontiranjeZbroji);
+    connect(static_cast<QLineEdit*>(ctl_.value(QStringLiteral("tdbt_pdvk_%1kon").arg(n))),
+            &QLineEdit::textChanged, this, [this, n] { kontoPromijenjen(n); });
+    connect(static_cast<QLineEdit*>(ctl_.value(QStringLiteral("tdbt_pdvk_%1ans").arg(n))),
+            &QLineEdit::textChanged, this, [this, n] { analitikaPromijenjena(n); });
+  }
+  for (int n = 901; n <= 913; ++n) {
+    connect(static_cast<QPushButton*>(ctl_.value(QStringLiteral("cmdb_%1").arg(n))),
+            &QPushButton::clicked, this, [this, n] { naplataGumb(n); });
+    connect(static_cast<TdbInputBox*>(ctl_.value(pdvk::Slot(n, 'i'))), &TdbInputBox::changed, this,
+            &pdv_e_r1::naplateZbroji);
+  }
 
   // Every control of the binding: lists by position, the rest by its value.
   binder_ = new FormBinder(this);
@@ -256,39 +275,57 @@ QWidget* pdv_e_r1::buildKontiranje() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("frame_kontiranje"));
   auto* g = new QGridLayout(page);
+  // The invoice being assigned, shown when the tab is chosen.
+  auto* head = new QHBoxLayout;
+  for (const auto& [n, caption] :
+       {std::pair{"tdbt_work8_rac", "Broj računa:"}, std::pair{"tdbn_work8_ivsp", "Iznos računa:"},
+        std::pair{"tdbn_work8_ipdv", "Iznos PDV-a:"},
+        std::pair{"tdbn_work8_ivbp", "Iznos računa bez PDV-a:"}}) {
+    head->addWidget(new QLabel(QString::fromUtf8(caption), page));
+    QLineEdit* box = n[3] == 't' ? static_cast<QLineEdit*>(named<TdbText>(page, QLatin1String(n)))
+                                 : named<TdbNumber>(page, QLatin1String(n));
+    if (auto* number = qobject_cast<TdbNumber*>(box)) number->setDisplayFormat(kAmount);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    head->addWidget(box, 1);
+  }
+  g->addLayout(head, 0, 0, 1, 6);
   const QStringList heads{QStringLiteral("Redni broj:"), QStringLiteral("Konto:"),
                           QStringLiteral("Anal.šifra:"), QStringLiteral("Opis:"),
                           QStringLiteral("Primitak:"),   QStringLiteral("Izdatak:")};
-  for (int c = 0; c < heads.size(); ++c) g->addWidget(new QLabel(heads[c], page), 0, c);
+  for (int c = 0; c < heads.size(); ++c) g->addWidget(new QLabel(heads[c], page), 1, c);
   for (int n = 801; n <= 810; ++n) {
-    const int r = n - 800;
+    const int r = n - 800, row = r + 1;
     const QString p = QStringLiteral("pdvk_%1").arg(n);
     auto* b = named<QPushButton>(page, QStringLiteral("cmdb_%1").arg(n));
-    b->setText(QString::number(n));
-    g->addWidget(b, r, 0);
+    b->setText(r < 10 ? QStringLiteral("0&%1").arg(r) : QStringLiteral("1&0"));
+    g->addWidget(b, row, 0);
     const int widths[] = {8, 10, 40};
     const char* const parts[] = {"kon", "ans", "txt"};
     for (int i = 0; i < 3; ++i) {
       auto* t = named<TdbText>(page, QStringLiteral("tdbt_") + p + QLatin1String(parts[i]));
       t->setMaxLength(widths[i]);
-      g->addWidget(t, r, i + 1);
+      g->addWidget(t, row, i + 1);
     }
     for (int i = 0; i < 2; ++i) {
       auto* a = named<TdbNumber>(
           page, QStringLiteral("tdbn_") + p + (i ? QStringLiteral("izd") : QStringLiteral("pri")));
       a->setDisplayFormat(kAmount);
-      g->addWidget(a, r, 4 + i);
+      g->addWidget(a, row, 4 + i);
     }
   }
-  g->addWidget(new QLabel(QStringLiteral("Ukuno:"), page), 11, 3);
-  for (int i = 0; i < 2; ++i) {
-    auto* a = named<TdbNumber>(
-        page, i ? QStringLiteral("tdbn_pdvk_8ukizd") : QStringLiteral("tdbn_pdvk_8ukpri"));
-    a->setDisplayFormat(kAmount);
-    a->setReadOnly(true);
-    g->addWidget(a, 11, 4 + i);
-  }
-  g->setRowStretch(12, 1);
+  g->addWidget(new QLabel(QStringLiteral("Ukuno:"), page), 12, 3);
+  g->addWidget(new QLabel(QStringLiteral("Saldo:"), page), 13, 3);
+  const char* const sums[][2] = {{"tdbn_pdvk_8ukpri", "tdbn_work_salpri"},
+                                 {"tdbn_pdvk_8ukizd", "tdbn_work_salizd"}};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      auto* a = named<TdbNumber>(page, QLatin1String(sums[i][j]));
+      a->setDisplayFormat(kAmount);
+      a->setReadOnly(true);
+      g->addWidget(a, 12 + j, 4 + i);
+    }
+  g->setRowStretch(14, 1);
   return page;
 }
 
@@ -296,6 +333,25 @@ QWidget* pdv_e_r1::buildNaplata() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("frame_naplata"));
   auto* g = new QGridLayout(page);
+  // The invoice the payments are of, shown when the tab is chosen.
+  auto* head = new QHBoxLayout;
+  const auto shown = [&](QLineEdit* box, const QString& caption) {
+    head->addWidget(new QLabel(caption, page));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    head->addWidget(box, 1);
+  };
+  shown(named<TdbText>(page, QStringLiteral("tdbt_work9_rac")), QStringLiteral("Broj računa:"));
+  auto* irac = named<TdbNumber>(page, QStringLiteral("tdbn_work9_irac"));
+  irac->setDisplayFormat(kAmount);
+  shown(irac, QStringLiteral("Iznos računa:"));
+  for (const auto& [n, caption] : {std::pair{"tdbd_work9_drac", "Datum računa:"},
+                                   std::pair{"tdbd_work9_vrac", "Datum valute računa:"}}) {
+    auto* d = named<TdbDate>(page, QLatin1String(n));
+    d->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+    shown(d, QString::fromUtf8(caption));
+  }
+  g->addLayout(head, 0, 0, 1, 6);
   const QStringList heads{
       QStringLiteral("Red.br.plaćanja:"), QStringLiteral("Datum plaćanja:"),
       QStringLiteral("Iznos plaćanja:"),  QStringLiteral("Način plaćanja:"),
@@ -303,34 +359,39 @@ QWidget* pdv_e_r1::buildNaplata() {
   for (int c = 0; c < heads.size(); ++c) {
     auto* l = new QLabel(heads[c], page);
     l->setObjectName(QStringLiteral("label_naplata%1").arg(c));
-    g->addWidget(l, 0, c);
+    g->addWidget(l, 1, c);
   }
   for (int n = 901; n <= 913; ++n) {
-    const int r = n - 900;
+    const int r = n - 900, row = r + 1;
     const QString p = QStringLiteral("pdvk_%1").arg(n);
     auto* b = named<QPushButton>(page, QStringLiteral("cmdb_%1").arg(n));
     b->setText(r < 10    ? QStringLiteral("0&%1").arg(r)
                : r == 10 ? QStringLiteral("1&0")
                          : QString::number(r));
-    g->addWidget(b, r, 0);
+    g->addWidget(b, row, 0);
     auto* d = named<TdbDate>(page, QStringLiteral("tdbd_") + p + QLatin1Char('d'));
     d->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
-    g->addWidget(d, r, 1);
+    g->addWidget(d, row, 1);
     auto* a = named<TdbNumber>(page, QStringLiteral("tdbn_") + p + QLatin1Char('i'));
     a->setDisplayFormat(kAmount);
-    g->addWidget(a, r, 2);
-    g->addWidget(named<QComboBox>(page, QStringLiteral("cbox_") + p + QLatin1Char('n')), r, 3);
+    g->addWidget(a, row, 2);
+    g->addWidget(named<QComboBox>(page, QStringLiteral("cbox_") + p + QLatin1Char('n')), row, 3);
     auto* v = named<TdbText>(page, QStringLiteral("tdbt_") + p + QLatin1Char('v'));
     v->setMaxLength(20);
-    g->addWidget(v, r, 4);
-    g->addWidget(named<QComboBox>(page, QStringLiteral("cbox_pdvk_uno") + two(r)), r, 5);
+    g->addWidget(v, row, 4);
+    g->addWidget(named<QComboBox>(page, QStringLiteral("cbox_pdvk_uno") + two(r)), row, 5);
   }
-  g->addWidget(new QLabel(QStringLiteral("Ukupan iznos plaćanja računa:"), page), 14, 1);
+  g->addWidget(new QLabel(QStringLiteral("Ukupan iznos plaćanja računa:"), page), 15, 1);
   auto* total = named<TdbNumber>(page, QStringLiteral("tdbn_pdvk_9up"));
   total->setDisplayFormat(kAmount);
   total->setReadOnly(true);
-  g->addWidget(total, 14, 2);
-  g->setRowStretch(15, 1);
+  g->addWidget(total, 15, 2);
+  g->addWidget(new QLabel(QStringLiteral("Saldo računa:"), page), 15, 3);
+  auto* saldo = named<TdbNumber>(page, QStringLiteral("tdbn_work_saldo"));
+  saldo->setDisplayFormat(kAmount);
+  saldo->setReadOnly(true);
+  g->addWidget(saldo, 15, 4);
+  g->setRowStretch(16, 1);
   return page;
 }
 
@@ -444,6 +505,7 @@ void pdv_e_r1::formLoad() {
       }
     }
     w(QStringLiteral("tdbn_pdvk_9up"))->setEnabled(false);
+    w(QStringLiteral("tdbn_work_saldo"))->setEnabled(false);
   }
   for (int n = 1; n <= 13; ++n) {
     QWidget* share = w(QStringLiteral("cbox_pdvk_uno") + two(n));

@@ -117,7 +117,7 @@ int brojStavki(const QString& kontrola) {
   if (kontrola == QLatin1String("cbox_pdvk_z")) return 3;
   if (kontrola == QLatin1String("cbox_pdvk_orac")) return 3;
   if (kontrola == QLatin1String("cbox_pdvk_1pdvobr")) return 8;
-  if (kontrola == QLatin1String("cbox_pdvk_1pdvadd")) return 2;
+  if (kontrola == QLatin1String("cbox_pdvk_1pdvadd")) return 3;
   if (kontrola == QLatin1String("cbox_pdvk_2pdvobr")) return 13;
   if (kontrola == QLatin1String("cbox_pdvk_2pdvobradd")) return 3;
   if (kontrola.startsWith(QLatin1String("cbox_pdvk_uno"))) return 6;
@@ -176,9 +176,11 @@ QStringList Lista1PdvObr() {
          << QStringLiteral("III.8. Pretporez pri uvozu - obračunsko plaćanje PDV-a");
 }
 
-QStringList Lista1PdvAdd() {
-  return {QString(), QStringLiteral("VI.1.2. Nabava osobnih automobila i drugih sredstava za "
-                                    "osobni prijevoz")};
+QStringList Lista1PdvAdd(bool trostrani) {
+  QStringList l{QString(), QStringLiteral("VI.1.2. Nabava osobnih automobila i drugih sredstava "
+                                          "za osobni prijevoz")};
+  if (trostrani) l << QStringLiteral("VI.5. Primljena dobra iz EU u okviru trostranog posla");
+  return l;
 }
 
 QStringList Lista2PdvObr() {

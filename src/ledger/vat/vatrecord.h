@@ -45,14 +45,14 @@ Postavke IzSesije();
 
 // The lists, in their order (the stored value is the position, or the position + 1 where
 // the binding says so).
-QStringList ListaZ();           // cbox_pdvk_z
-QStringList ListaOrac();        // cbox_pdvk_orac
-QStringList Lista1PdvObr();     // cbox_pdvk_1pdvobr
-QStringList Lista1PdvAdd();     // cbox_pdvk_1pdvadd
-QStringList Lista2PdvObr();     // cbox_pdvk_2pdvobr
-QStringList Lista2PdvObrAdd();  // cbox_pdvk_2pdvobradd
-QStringList ListaNacin();       // cbox_pdvk_901n ... 913n
-QStringList ListaUdio();        // cbox_pdvk_uno01 ... uno13
+QStringList ListaZ();                              // cbox_pdvk_z
+QStringList ListaOrac();                           // cbox_pdvk_orac
+QStringList Lista1PdvObr();                        // cbox_pdvk_1pdvobr
+QStringList Lista1PdvAdd(bool trostrani = false);  // cbox_pdvk_1pdvadd; VI.5 under III.5
+QStringList Lista2PdvObr();                        // cbox_pdvk_2pdvobr
+QStringList Lista2PdvObrAdd();                     // cbox_pdvk_2pdvobradd
+QStringList ListaNacin();                          // cbox_pdvk_901n ... 913n
+QStringList ListaUdio();                           // cbox_pdvk_uno01 ... uno13
 
 // How a control shows its column.
 enum class Vrsta {

@@ -12,6 +12,7 @@
 #include "core/format.h"
 #include "dbtools/attachments/dregattachments.h"
 #include "ledger/documents/sy_ufin.h"
+#include "ledger/vat/vatamounts.h"
 #include "ledger/vat/vatrecord.h"
 #include "trade/tradedb.h"
 
@@ -155,14 +156,7 @@ Rezultat provjere(DbConnection& c, Zahtjev& z, const Postavke& p) {
                        : QStringLiteral("Kod evidencije transakcije isporuke dobara i usluga u "
                                         "zemlje EU mora biti unešen PDV ident. broj!"),
                    QStringLiteral("tdbt_pdvk_bpar"));
-  if (!ura) {
-    Currency parts;
-    for (int n = 1; n <= 10; ++n) parts += iznos(k.value(Dio(n)));
-    if (Round(parts, 2) != Round(iznos(k.value(QStringLiteral("tdbn_pdvk_2osnnpo"))), 2))
-      return refused(QStringLiteral("Zbroj pojedinačnih neoporezivih iznosa od 1 do 10 nije jednak "
-                                    "ukupnom iznosu neoporezivih iznosa!"),
-                     QString());
-  }
+  if (!ura && !NeoporeziviDijeloviUredu(k)) return refused(PorukaNeoporezivihDijelova(), QString());
   if (p.kontiranje && text(k, "tdbt_pdvk_801kon").trimmed().isEmpty() &&
       !yes(
           QStringLiteral("KONTROLA KONTIRANJA!\r\nKontiranje nije izvršeno!\r\nŽelite li nastaviti "

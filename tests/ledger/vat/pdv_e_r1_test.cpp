@@ -10,6 +10,7 @@
 #include "dbtools/forms/dregpanel.h"
 #include "ledger/vat/pdv_e_r1.h"
 #include "ledger/vat/registerforms.h"
+#include "schema/sy_util_settings.h"
 #include "trade/tradedb.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
@@ -107,6 +108,9 @@ TEST_P(PdvER1Test, OpensFromAJournalLineAndWritesItsRow) {
     EXPECT_EQ(value(f, "tdbt_pdvk_fin").toString(), "UR/7/3");
     EXPECT_EQ(value(f, "tdbn_pdvk_1racuk").toDouble(), 100);
     EXPECT_EQ(listText(f, "cbox_pdvk_1pdvobr"), "III.3. Pretporez od stjecanja dobara unutar EU");
+    // The total taken from the line is split at once, self-assessed.
+    EXPECT_EQ(value(f, "tdbn_pdvk_1osn25").toDouble(), 100);
+    EXPECT_EQ(value(f, "tdbn_pdvk_1p25mo").toDouble(), 25);
     EXPECT_EQ(listText(f, "cbox_pdvk_orac"), "1 - R1");
     EXPECT_TRUE(f->cmdb_pdvk_par->isVisible());
     EXPECT_EQ(f->cmdb_pdvk_par->text(), "VIES provjera");
@@ -273,6 +277,225 @@ TEST_P(PdvER1Test, ListsTheRecordsAttachmentsInOrder) {
         if (t.startsWith(QLatin1String("prilog"))) files << t;
       }
     EXPECT_EQ(files, (QStringList{"prilog1.pdf", "prilog2.pdf", "prilog3.pdf"}));
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
+namespace {
+
+double amount(pdv_e_r1* f, const char* stem) {
+  return value(f, (QByteArray("tdbn_pdvk_") + stem).constData()).toDouble();
+}
+
+// Chooses a list item as the user does: the list's activation.
+void choose(pdv_e_r1* f, const char* name, int index) {
+  auto* list = static_cast<QComboBox*>(f->Kontrola(QLatin1String(name)));
+  list->setFocus();
+  list->setCurrentIndex(index);
+  Q_EMIT list->activated(index);
+}
+
+}  // namespace
+
+// The received amounts recompute when the user leaves a changed field, by the kind of input
+// VAT; leaving a field unchanged keeps a typed split; the additional row and its half
+// deduction.
+TEST_P(PdvER1Test, ReceivedAmountsFollowTheFieldLeft) {
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [](pdv_e_r1* f) {
+    choose(f, "cbox_pdvk_1pdvobr", 0);
+    typeInto(f, "tdbn_pdvk_1racuk", "1.250,00");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "1osn25"), 1000);
+    EXPECT_EQ(amount(f, "1p25mo"), 250);
+    EXPECT_EQ(amount(f, "1poruk"), 250);
+    typeInto(f, "tdbn_pdvk_1p25mo", "125");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "1p25no"), 125);
+    // Passing through the total without changing it keeps the split.
+    f->Kontrola("tdbn_pdvk_1racuk")->setFocus();
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "1p25mo"), 125);
+    EXPECT_EQ(amount(f, "1p25no"), 125);
+    // III.3: the same total is self-assessed.
+    choose(f, "cbox_pdvk_1pdvobr", 2);
+    EXPECT_EQ(amount(f, "1osn25"), 1250);
+    EXPECT_EQ(amount(f, "1poruk"), 312.5);
+    EXPECT_EQ(amount(f, "1racuk"), 1250);
+    EXPECT_FALSE(f->Kontrola("cmdb_pdvk_1pdvaddosn1")->isVisible());
+    auto* add = static_cast<QComboBox*>(f->Kontrola("cbox_pdvk_1pdvadd"));
+    EXPECT_EQ(add->count(), 2);
+    choose(f, "cbox_pdvk_1pdvadd", 1);
+    ASSERT_TRUE(f->Kontrola("cmdb_pdvk_1pdvaddosn1")->isVisible());
+    static_cast<QPushButton*>(f->Kontrola("cmdb_pdvk_1pdvaddosn1"))->click();
+    EXPECT_EQ(amount(f, "1p25mo"), 156.25);
+    EXPECT_EQ(amount(f, "1p25no"), 156.25);
+    EXPECT_EQ(amount(f, "1pdvaddosn1"), 625);
+    // III.5 offers VI.5; III.2 hides the list; any change of kind clears the additional base.
+    choose(f, "cbox_pdvk_1pdvobr", 4);
+    EXPECT_EQ(add->count(), 3);
+    EXPECT_EQ(amount(f, "1pdvaddosn1"), 0);
+    choose(f, "cbox_pdvk_1pdvobr", 1);
+    EXPECT_FALSE(add->isVisible());
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
+// The issued amounts: the gross total split by the factors, a non-taxable kind and back.
+TEST_P(PdvER1Test, IssuedAmountsSplitTheGrossTotal) {
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ira, rs(rows.get())}, [](pdv_e_r1* f) {
+    typeInto(f, "tdbn_pdvk_2racuk", "800");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "2osn25"), 640);
+    EXPECT_EQ(amount(f, "2por25"), 160);
+    EXPECT_TRUE(f->Kontrola("cmdb_pdvk_2osnnpo")->isVisible());
+    choose(f, "cbox_pdvk_2pdvobr", 3);
+    EXPECT_EQ(amount(f, "2osnnpo"), 800);
+    EXPECT_EQ(amount(f, "2osnnpo03"), 800);
+    EXPECT_EQ(amount(f, "2osn25"), 0);
+    EXPECT_TRUE(f->Kontrola("cbox_pdvk_2pdvobradd")->isVisible());
+    EXPECT_FALSE(f->Kontrola("cmdb_pdvk_2osnnpo")->isVisible());
+    choose(f, "cbox_pdvk_2pdvobr", 0);
+    EXPECT_EQ(amount(f, "2osnnpo"), 0);
+    EXPECT_EQ(amount(f, "2osn25"), 640);
+    EXPECT_EQ(amount(f, "2por25"), 160);
+    // With the 25 % base set, a 5 % pair of 100.00 + 5.00 leaves the 25 % rate the rest.
+    typeInto(f, "tdbn_pdvk_2osn05", "100");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "2por05"), 5);
+    typeInto(f, "tdbn_pdvk_2racuk", "1.355,00");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "2osn25"), 1000);
+    EXPECT_EQ(amount(f, "2por25"), 250);
+    EXPECT_EQ(amount(f, "2racuk"), 1355);
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+// The payments tab: the slot buttons take the open balance, the totals follow the amounts,
+// a slot left at 0 is emptied.
+TEST_P(PdvER1Test, PaymentSlotsTakeTheOpenBalance) {
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [](pdv_e_r1* f) {
+    typeInto(f, "tdbn_pdvk_1racuk", "1.000,00");
+    keyIn(f, Qt::Key_Return);
+    f->TabOne1->setCurrentIndex(2);
+    EXPECT_EQ(value(f, "tdbn_work9_irac").toDouble(), 1000);
+    EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 1000);
+    const auto button = [f](int n) {
+      static_cast<QPushButton*>(f->Kontrola(QStringLiteral("cmdb_%1").arg(n)))->click();
+    };
+    button(901);
+    EXPECT_EQ(amount(f, "901i"), 1000);
+    EXPECT_EQ(value(f, "tdbd_pdvk_901d").toDate(), QDate::currentDate());
+    EXPECT_EQ(listText(f, "cbox_pdvk_901n"), "2 - preko računa");
+    EXPECT_EQ(listText(f, "cbox_pdvk_uno01"), "100% priznati troškovi");
+    EXPECT_EQ(amount(f, "9up"), 1000);
+    EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 0);
+    button(902);
+    EXPECT_EQ(amount(f, "902i"), 0);
+    EXPECT_TRUE(value(f, "tdbd_pdvk_902d").isNull());
+
+    typeInto(f, "tdbn_pdvk_901i", "400");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 600);
+    button(902);
+    EXPECT_EQ(amount(f, "902i"), 600);
+    EXPECT_EQ(amount(f, "9up"), 1000);
+
+    // An amount set to 0 and left: date, kind and link emptied at once.
+    typeInto(f, "tdbn_pdvk_902i", "0");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_TRUE(value(f, "tdbd_pdvk_902d").isNull());
+    EXPECT_EQ(listText(f, "cbox_pdvk_902n"), QString());
+    EXPECT_EQ(value(f, "tdbn_work_saldo").toDouble(), 600);
+
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
+// The cost rows: the account proposes its name and opens the analytic code when it keeps
+// analytics; a row's button assigns the amount without VAT, so the balance shows the VAT.
+TEST_P(PdvER1Test, CostRowsAssignTheAmountWithoutVat) {
+  const QString chart = QStringLiteral("FKON") + sy_util::FkonSufiks();
+  ASSERT_TRUE(d->insert(
+      chart, {{"FKON_SIF", "4000"}, {"FKON_NAZ", "Troškovi materijala"}, {"FKON_ANA", 0}}));
+  ASSERT_TRUE(
+      d->insert(chart, {{"FKON_SIF", "2200"}, {"FKON_NAZ", "Dobavljači"}, {"FKON_ANA", 1}}));
+  ctx().session.settings.DCFG_KPI_UKON = 1;
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [](pdv_e_r1* f) {
+    typeInto(f, "tdbn_pdvk_1racuk", "1.250,00");
+    keyIn(f, Qt::Key_Return);
+    f->TabOne1->setCurrentIndex(1);
+    EXPECT_EQ(value(f, "tdbn_work8_ivbp").toDouble(), 1000);
+    EXPECT_EQ(value(f, "tdbn_work8_ipdv").toDouble(), 250);
+    EXPECT_FALSE(f->Kontrola("tdbn_pdvk_801pri")->isEnabled());
+    typeInto(f, "tdbt_pdvk_801kon", "4000");
+    EXPECT_EQ(value(f, "tdbt_pdvk_801txt").toString(), "Troškovi materijala");
+    EXPECT_FALSE(f->Kontrola("tdbt_pdvk_801ans")->isEnabled());
+    typeInto(f, "tdbt_pdvk_802kon", "2200");
+    EXPECT_TRUE(f->Kontrola("tdbt_pdvk_802ans")->isEnabled());
+    typeInto(f, "tdbt_pdvk_802ans", "100");
+    EXPECT_EQ(value(f, "tdbt_pdvk_802txt").toString(), "Kupac d.o.o.");
+
+    static_cast<QPushButton*>(f->Kontrola("cmdb_801"))->click();
+    EXPECT_EQ(value(f, "tdbn_pdvk_801izd").toDouble(), 1000);
+    EXPECT_EQ(value(f, "tdbn_pdvk_8ukizd").toDouble(), 1000);
+    EXPECT_EQ(value(f, "tdbn_work_salizd").toDouble(), 250);
+    // Nothing is left for the next row.
+    static_cast<QPushButton*>(f->Kontrola("cmdb_802"))->click();
+    EXPECT_EQ(value(f, "tdbn_pdvk_802izd").toDouble(), 0);
+    // A part typed by hand: the next button takes the rest.
+    typeInto(f, "tdbn_pdvk_801izd", "700");
+    keyIn(f, Qt::Key_Return);
+    static_cast<QPushButton*>(f->Kontrola("cmdb_802"))->click();
+    EXPECT_EQ(value(f, "tdbn_pdvk_802izd").toDouble(), 300);
+    EXPECT_EQ(value(f, "tdbn_work_salizd").toDouble(), 250);
+    keyIn(f, Qt::Key_Escape);
+  });
+}
+
+// The ten non-taxable parts: the dialog gives them back only when they add up to the
+// non-taxable amount; cancel keeps the form's parts.
+TEST_P(PdvER1Test, NonTaxablePartsGoBackOnlyWhenTheyAddUp) {
+  auto rows = book();
+  open("Stavka_Add", {pdvk::Ira, rs(rows.get())}, [this](pdv_e_r1* f) {
+    typeInto(f, "tdbn_pdvk_2osnnpo", "300");
+    keyIn(f, Qt::Key_Return);
+    EXPECT_EQ(amount(f, "2osnnpo08"), 300);
+    const auto part = [](QWidget* dialog, const char* name, const char* text) {
+      auto* box = dialog->findChild<TdbInputBox*>(QLatin1String(name));
+      ASSERT_NE(box, nullptr) << name;
+      box->setFocus();
+      box->selectAll();
+      uitest::type(QString::fromLatin1(text));
+    };
+    onModal([&](QWidget* dialog) {
+      EXPECT_EQ(dialog->windowTitle(), "Neoporezivo...");
+      part(dialog, "tdbn_pdvk_2osnnpo03", "100");
+      part(dialog, "tdbn_pdvk_2osnnpo08", "199,99");
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_PageDown);
+      EXPECT_EQ(shown(), QStringList{"Zbroj pojedinačnih neoporezivih iznosa od 1 do 10 nije "
+                                     "jednak ukupnom iznosu neoporezivih iznosa!"});
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(amount(f, "2osnnpo08"), 300);
+      part(dialog, "tdbn_pdvk_2osnnpo08", "200");
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_PageDown);
+      EXPECT_FALSE(dialog->isVisible());
+    });
+    static_cast<QPushButton*>(f->Kontrola("cmdb_pdvk_2osnnpo"))->click();
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(amount(f, "2osnnpo03"), 100);
+    EXPECT_EQ(amount(f, "2osnnpo08"), 200);
+    EXPECT_EQ(amount(f, "2osnnpo"), 300);
+
+    onModal([&](QWidget* dialog) {
+      part(dialog, "tdbn_pdvk_2osnnpo03", "0");
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    });
+    static_cast<QPushButton*>(f->Kontrola("cmdb_pdvk_2osnnpo"))->click();
+    EXPECT_EQ(amount(f, "2osnnpo03"), 100);
     keyIn(f, Qt::Key_Escape);
   });
 }
