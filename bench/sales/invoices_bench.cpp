@@ -1,7 +1,7 @@
 // The invoice register over 100,000 invoices of the year: opened as the menu opens it (its
-// filters, grid and the list read at the first activation, drawn), a filter chosen (the month
-// of February; then every period again, all_ms, shown without a target), and the header form of a
-// stored invoice opened for viewing; on SQLite and on PostgreSQL (under bench/with-pg).
+// filters, grid and its first screen read at the first activation, drawn), a filter chosen (the
+// month of February; then every period again, all_ms, shown without a target), and the header form
+// of a stored invoice opened for viewing; on SQLite and on PostgreSQL (under bench/with-pg).
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
@@ -82,6 +82,9 @@ void BM_InvoiceRegister(benchmark::State& state) {
     f->show();
     QCoreApplication::processEvents();
     opens.push_back(double(clock.nsecsElapsed()) / 1e6);
+    // The list shows its first screen; the rest of the year's rows come meanwhile.
+    f->List().AllRows();
+    QCoreApplication::processEvents();
     if (f->List().RecordCount() != kInvoices / 12 * 12)
       return state.SkipWithError("not every invoice listed");
 
@@ -91,7 +94,9 @@ void BM_InvoiceRegister(benchmark::State& state) {
       f->cbox_filter_raz->setCurrentIndex(index);
       Q_EMIT f->cbox_filter_raz->activated(index);
       QCoreApplication::processEvents();
+      if (index == 0) f->List().AllRows();
       (index == 5 ? filters : all).push_back(double(clock.nsecsElapsed()) / 1e6);
+      f->List().AllRows();
     }
 
     clock.restart();
