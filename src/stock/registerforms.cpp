@@ -1,6 +1,8 @@
 #include "stock/registerforms.h"
 #include "stock/forms/rk_e_is0.h"
+#include "stock/forms/rk_i_aka.h"
 #include "stock/forms/rk_i_isp.h"
+#include "stock/forms/rk_i_knj.h"
 #include "stock/forms/rk_i_unz.h"
 #include "stock/forms/rk_k_isp_isp.h"
 #include "stock/forms/rk_k_isp_kalo.h"
@@ -52,6 +54,15 @@ void RegisterForms(FormRegistry& forms) {
   // The call mode and the unit (empty: the company's default unit).
   forms.Add(QStringLiteral("rk_i_unz"), [](const QVariantList& a) {
     rk_i_unz::Form_Init(a.value(0, 5).toInt(), a.value(1).toString());
+    return QVariant(true);
+  });
+  // Call mode, unit and article (the menus: 5 and neither).
+  forms.Add(QStringLiteral("rk_i_aka"), [](const QVariantList& a) {
+    rk_i_aka::Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toString());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_i_knj"), [](const QVariantList& a) {
+    rk_i_knj::Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toString());
     return QVariant(true);
   });
   forms.Add(QStringLiteral("rk_u_chk"), [](const QVariantList&) {
