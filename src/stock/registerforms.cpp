@@ -3,6 +3,7 @@
 #include "stock/forms/rk_i_aka.h"
 #include "stock/forms/rk_i_isp.h"
 #include "stock/forms/rk_i_knj.h"
+#include "stock/forms/rk_p_aka.h"
 #include "stock/forms/rk_i_unz.h"
 #include "stock/forms/rk_k_isp_isp.h"
 #include "stock/forms/rk_k_isp_kalo.h"
@@ -59,6 +60,10 @@ void RegisterForms(FormRegistry& forms) {
   // Call mode, unit and article (the menus: 5 and neither).
   forms.Add(QStringLiteral("rk_i_aka"), [](const QVariantList& a) {
     rk_i_aka::Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toString());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_p_aka"), [](const QVariantList& a) {
+    rk_p_aka::Form_Init(a.value(0, 1).toInt(), a.value(1).toString(), a.value(2).toString());
     return QVariant(true);
   });
   forms.Add(QStringLiteral("rk_i_knj"), [](const QVariantList& a) {
