@@ -12,6 +12,7 @@
 #include "stock/forms/rk_u_chk.h"
 #include "stock/forms/rk_u_zal.h"
 #include "stock/forms/rk_z_god.h"
+#include "company/recordset.h"
 #include "ui/formregistry.h"
 
 namespace stock {
@@ -65,6 +66,10 @@ void RegisterForms(FormRegistry& forms) {
   forms.Add(QStringLiteral("rk_p_aka"), [](const QVariantList& a) {
     rk_p_aka::Form_Init(a.value(0, 1).toInt(), a.value(1).toString(), a.value(2).toString());
     return QVariant(true);
+  });
+  // The picker's card of an article row (F7): its unit, or the default retail unit.
+  forms.AddListDialog(QStringLiteral("rk_p_aka.Form_Init"), [](Recordset& list, const QString& unit) {
+    rk_p_aka::Form_Init(5, unit, list.Fields(QStringLiteral("DART_SIF")).Value().toString());
   });
   forms.Add(QStringLiteral("rk_i_knj"), [](const QVariantList& a) {
     rk_i_knj::Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toString());
