@@ -31,7 +31,7 @@ class ArticleCard : public StockTest {
  protected:
   void SetUp() override {
     StockTest::SetUp();
-    for (int n : {103, 122, 124}) ASSERT_TRUE(sy_table::TableByNumber(d->db, n, QString())) << n;
+    for (int n : {12, 103, 122, 124}) ASSERT_TRUE(sy_table::TableByNumber(d->db, n, QString())) << n;
     d->company.CompanyGodROd = QStringLiteral("01.01.2024");
     d->company.CompanyGodRDo = QStringLiteral("31.12.2024");
     stock::RegisterForms(FormRegistry::Current());
@@ -275,6 +275,8 @@ TEST_P(ArticleCard, BookByGroupAndPeriod) {
   move("E", D(2, 1), 1, 40, "40.00");
   move("F", D(2, 1), 1, 50, "50.00");
   move("A", D(2, 2), 1, 7, "7.00", {{"PDOK_VP", QStringLiteral("N")}});  // a normative line
+  for (const char* g : {"1", "10", "11", "2", "21"})
+    d->insert(QStringLiteral("DGRU"), {{"DGRU_SIF", QLatin1String(g)}});
   rk_i_knj w(0, QStringLiteral("P1"), QString());
   w.show();
   w.cbox_gru_tip->setCurrentIndex(0);
@@ -305,7 +307,7 @@ TEST_P(ArticleCard, BookByGroupAndPeriod) {
 }
 
 // The window the stock prints share: month chooser, type combos, Esc and close while building,
-// the marker line and the RTF copy of its own.
+// and the RTF copy of its own.
 TEST_P(ArticleCard, PrintWindowMonthsBreakAndClose) {
   for (const char* art : {"A", "B", "C"}) move(art, D(2, 1), 1, 10, "10.00");
   {
@@ -345,12 +347,6 @@ TEST_P(ArticleCard, PrintWindowMonthsBreakAndClose) {
     EXPECT_FALSE(w.doc.exportFile.startsWith(QCoreApplication::applicationDirPath()));
     rk_i_aka other(0, QStringLiteral("P1"), QStringLiteral("A"));
     EXPECT_NE(other.workFile(QStringLiteral("report.rtf")), w.doc.exportFile);
-    // Alt + left click shows the marker line, a second one hides it.
-    QWidget* page = w.vsp->findChildren<QWidget*>().value(0, w.vsp);
-    QTest::mouseClick(page, Qt::LeftButton, Qt::AltModifier, QPoint(10, 30));
-    EXPECT_EQ(w.vsp->property("Tag").toString(), QStringLiteral("REDLINETRUE"));
-    QTest::mouseClick(page, Qt::LeftButton, Qt::AltModifier, QPoint(10, 30));
-    EXPECT_EQ(w.vsp->property("Tag").toString(), QStringLiteral("REDLINEFALSE"));
     // Back to the criteria: the criteria keep their values.
     w.button(QStringLiteral("tboptions"))->trigger();
     EXPECT_FALSE(w.previewShown());

@@ -253,8 +253,7 @@ QString CardText(const Line& l, int profile) {
   if (profile == 14)
     t = l.blr != 0 ? QStringLiteral("(RN.%1)").arg(l.blr) + l.partnerName : l.posting;
   else
-    t = l.posting.trimmed() + QLatin1Char(' ') +
-        (l.blr != 0 ? QStringLiteral("(%1)").arg(l.blr) : QString());
+    t = l.blr != 0 ? l.posting.trimmed() + QStringLiteral(" (%1)").arg(l.blr) : l.posting.trimmed();
   return t.left(40);
 }
 
