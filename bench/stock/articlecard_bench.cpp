@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <memory>
@@ -158,8 +159,20 @@ void book(benchmark::State& state, const std::string& provider) {
     rk_i_knj w(0, QStringLiteral("P1"), QString());
     w.show();
     w.tdbd_krit_raz_od->setValue(QDate(2024, 4, 1));
+    // Where the time goes: the read before the document starts, the body, the end (the
+    // RTF copy and the preview).
+    QElapsedTimer clock;
+    qint64 started = 0, done = 0;
+    QObject::connect(&w.doc, &ReportDocument::stateChanged, &w, [&](int s) {
+      if (s == ReportDocument::Building) started = clock.elapsed();
+      if (s == ReportDocument::Done) done = clock.elapsed();
+    });
+    clock.start();
     w.cmdb_uredu->click();
     state.PauseTiming();
+    state.counters["read_s"] = started / 1000.0;
+    state.counters["body_s"] = (done - started) / 1000.0;
+    state.counters["end_s"] = (clock.elapsed() - done) / 1000.0;
     if (w.articles().size() != size_t(kArticles)) {
       state.SkipWithError("the book is not complete");
       break;

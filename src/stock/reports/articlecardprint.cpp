@@ -142,13 +142,9 @@ Totals Article(ReportDocument& doc, const std::vector<PrintRow>& rows, const QDa
   if (sheet)
     sheet->addRow({articleCaption, QString(), QString(), QString(), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                    0.0});
-  const QString fromKey = from.toString(QStringLiteral("yyyyMMdd"));
-  const QString toKey = to.toString(QStringLiteral("yyyyMMdd"));
-  const auto key = [](const PrintRow& r) {
-    return r.line->dat.toString(QStringLiteral("yyyyMMdd"));
-  };
+  // Days compare as their "yyyymmdd" texts would.
   size_t i = 0;
-  for (; i < rows.size() && key(rows[i]) < fromKey; ++i) {
+  for (; i < rows.size() && rows[i].line->dat < from; ++i) {
     t.before.add(rows[i].sides, 3);
     t.total.add(rows[i].sides, 3);
     t.broughtForward = true;
@@ -157,12 +153,14 @@ Totals Article(ReportDocument& doc, const std::vector<PrintRow>& rows, const QDa
     sumLine(doc, QStringLiteral("DONOS"), t.before, o, o.generalDonos);
     sheetSum(sheet, QStringLiteral("Donos:"), t.before);
   }
-  for (; i < rows.size() && key(rows[i]) <= toKey; ++i) {
+  // One line table, copied for every line: the format is read once.
+  const ReportTable lineTemplate = lineTable(o);
+  for (; i < rows.size() && rows[i].line->dat <= to; ++i) {
     const PrintRow& r = rows[i];
     const articleledger::Line& l = *r.line;
     t.period.add(r.sides, 3);
     t.total.add(r.sides, 3);
-    ReportTable line = lineTable(o);
+    ReportTable line = lineTemplate;
     const auto pieces = [&](double v) { return o.pieces ? generalOrEmpty(v) : QString(); };
     line.addRow({sy_format::Format(l.dat, QStringLiteral("dd.mm.yy")), documentText(l),
                  sy_format::Format(double(l.xx), QStringLiteral("#")), l.posting.left(40),

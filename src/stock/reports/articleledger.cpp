@@ -121,14 +121,15 @@ bool Read(DbConnection& c, int year, const Selection& s, std::vector<Line>* out,
   }
   const QString pdok = QStringLiteral("PDOK%1").arg(year);
   const QString zdok = QStringLiteral("ZDOK%1").arg(year);
-  QString sql = QStringLiteral("SELECT ") + QLatin1String(kColumns) +
-                QStringLiteral(", (SELECT MAX(Z.ZDOK_TXT) FROM %1 Z WHERE Z.ZDOK_JED = P.PDOK_JED "
-                               "AND Z.ZDOK_ISP = P.PDOK_ISP AND Z.ZDOK_RBR = P.PDOK_RBR) AS ZTXT")
-                    .arg(zdok);
-  if (s.partnerNames)
-    sql += QStringLiteral(
-        ", (SELECT MAX(R.PART_NAZ) FROM PART R WHERE R.PART_SIF = P.PDOK_PAR) AS PNAZ");
-  sql += QStringLiteral(" FROM %1 P WHERE P.PDOK_JED = ?").arg(pdok);
+  // The document header is unique by unit, kind and number, the partner by its code: the
+  // joins add at most one row to a line.
+  QString sql = QStringLiteral("SELECT ") + QLatin1String(kColumns) + QStringLiteral(", Z.ZDOK_TXT AS ZTXT");
+  if (s.partnerNames) sql += QStringLiteral(", R.PART_NAZ AS PNAZ");
+  sql += QStringLiteral(" FROM %1 P LEFT JOIN %2 Z ON Z.ZDOK_JED = P.PDOK_JED AND Z.ZDOK_ISP = "
+                        "P.PDOK_ISP AND Z.ZDOK_RBR = P.PDOK_RBR")
+             .arg(pdok, zdok);
+  if (s.partnerNames) sql += QStringLiteral(" LEFT JOIN PART R ON R.PART_SIF = P.PDOK_PAR");
+  sql += QStringLiteral(" WHERE P.PDOK_JED = ?");
   QVariantList params{s.unit.trimmed()};
   if (s.article) {
     sql += QStringLiteral(" AND P.PDOK_ART = ?");
