@@ -56,8 +56,8 @@ bool fill(TestCompanyDb& d) {
                               "'Silos', 4)")) ||
       !tx.commit())
     return false;
-  const QString numbers =
-      QStringLiteral("(SELECT A.I * 1000 + B.I AS I FROM BNUM A, BNUM B WHERE A.I * 1000 + B.I < ?) X");
+  const QString numbers = QStringLiteral(
+      "(SELECT A.I * 1000 + B.I AS I FROM BNUM A, BNUM B WHERE A.I * 1000 + B.I < ?) X");
   const QString lines =
       QStringLiteral(
           "INSERT INTO PDOK2024 (PDOK_JED, PDOK_ISP, PDOK_RBR, PDOK_BLR, PDOK_POZ, PDOK_DAT, "
@@ -68,8 +68,9 @@ bool fill(TestCompanyDb& d) {
           "CASE WHEN X.I % 2 = 0 THEN 37.69 ELSE 18.75 END, 2.25, "
           "CASE WHEN X.I % 2 = 0 THEN 56.53 ELSE 28.13 END FROM ") +
       numbers +
-      QStringLiteral(" JOIN BDAY ON BDAY.I = CASE WHEN X.I < %1 THEN X.I * 360 / %1 "
-                     "ELSE (X.I - %1) * 360 / %3 END");
+      QStringLiteral(
+          " JOIN BDAY ON BDAY.I = CASE WHEN X.I < %1 THEN X.I * 360 / %1 "
+          "ELSE (X.I - %1) * 360 / %3 END");
   const QString headers =
       QStringLiteral(
           "INSERT INTO ZDOK2024 (ZDOK_JED, ZDOK_ISP, ZDOK_RBR, ZDOK_DAT, ZDOK_TXT, ZDOK_NV) "
@@ -81,9 +82,7 @@ bool fill(TestCompanyDb& d) {
           "SELECT 'A' || CAST(X.I AS VARCHAR(10)), 'Artikl', 'kg', 'R', '1' FROM ") +
       numbers;
   DbTransaction fillTx(d.conn());
-  return exec(d,
-              lines.arg(kCardLines).arg(kArticles - 1).arg(kLines - kCardLines),
-              {kLines}) &&
+  return exec(d, lines.arg(kCardLines).arg(kArticles - 1).arg(kLines - kCardLines), {kLines}) &&
          exec(d, headers, {QDateTime(QDate(2024, 1, 1), QTime(0, 0)), kLines / 10}) &&
          exec(d, articles, {kArticles}) && fillTx.commit() &&
          (!d.isServer() || exec(d, QStringLiteral("ANALYZE")));
@@ -217,8 +216,8 @@ const bool checks =
                         "BM_ArticleCard_SQLite", "", 1000, " ms") &&
     benchsupport::Limit("article card of 20,000 lines in 1,000,000, PostgreSQL",
                         "BM_ArticleCard_PostgreSQL", "", 2000, " ms") &&
-    benchsupport::Limit("article card print previewed, SQLite",
-                        "BM_ArticleCardPrint_SQLite", "", 3000, " ms") &&
+    benchsupport::Limit("article card print previewed, SQLite", "BM_ArticleCardPrint_SQLite", "",
+                        3000, " ms") &&
     benchsupport::Limit("article card print previewed, PostgreSQL",
                         "BM_ArticleCardPrint_PostgreSQL", "", 3000, " ms") &&
     benchsupport::Limit("analytical book of 5,000 articles over 1,000,000 lines, SQLite",

@@ -34,8 +34,9 @@ CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent
   setWindowTitle(variant.caption);
   if (variant.keyedToolbar) {
     const std::pair<const char*, const char*> keys[] = {
-        {"tbclose", "Zatvori"}, {"tbpdf", "Pohrani"}, {"tbxls", "Export"},  {"tboptions", "Opcije"},
-        {"tbprint", "Tisak"},   {"tbsetup", "Stranica"}, {"tbhelp", "Pomoć"}};
+        {"tbclose", "Zatvori"},  {"tbpdf", "Pohrani"}, {"tbxls", "Export"},
+        {"tboptions", "Opcije"}, {"tbprint", "Tisak"}, {"tbsetup", "Stranica"},
+        {"tbhelp", "Pomoć"}};
     for (const auto& [key, text] : keys) addButton(QLatin1String(key), QString::fromUtf8(text));
     sy_util::ReportToolbarSetup(tbar_vsp);
   } else {

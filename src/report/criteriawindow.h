@@ -28,14 +28,14 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
   struct Variant {
     const char* objectName = "";
     QString caption;
-    QString reportId;         // the name proposed by the PDF and RTF save
+    QString reportId;  // the name proposed by the PDF and RTF save
     bool landscape = true;
-    bool monthChooser = true;  // "Od/Do" and "01/yyyy" to "12/yyyy"; else "Od/Do" disabled
-    bool keyedToolbar = false;  // "tbclose", "tbpdf", "tbxls", "tboptions", ... by key
-    int allIndex = 1;           // the index of "Sve" in the type combos ("=", "Sve")
-    bool emptyTest = true;      // "Nema slogova za zadane uvjete." when the data step finds none
-    bool pageTexts = true;      // the page header and footer texts of the report routines
-    int topMargin = -1;         // twips; -1 keeps the default
+    bool monthChooser = true;      // "Od/Do" and "01/yyyy" to "12/yyyy"; else "Od/Do" disabled
+    bool keyedToolbar = false;     // "tbclose", "tbpdf", "tbxls", "tboptions", ... by key
+    int allIndex = 1;              // the index of "Sve" in the type combos ("=", "Sve")
+    bool emptyTest = true;         // "Nema slogova za zadane uvjete." when the data step finds none
+    bool pageTexts = true;         // the page header and footer texts of the report routines
+    int topMargin = -1;            // twips; -1 keeps the default
     int enabledWhileBuilding = 0;  // a button position (1-6) left enabled while building
   };
 

@@ -31,7 +31,8 @@ class ArticleCard : public StockTest {
  protected:
   void SetUp() override {
     StockTest::SetUp();
-    for (int n : {12, 103, 122, 124}) ASSERT_TRUE(sy_table::TableByNumber(d->db, n, QString())) << n;
+    for (int n : {12, 103, 122, 124})
+      ASSERT_TRUE(sy_table::TableByNumber(d->db, n, QString())) << n;
     d->company.CompanyGodROd = QStringLiteral("01.01.2024");
     d->company.CompanyGodRDo = QStringLiteral("31.12.2024");
     stock::RegisterForms(FormRegistry::Current());
@@ -39,9 +40,11 @@ class ArticleCard : public StockTest {
       d->insert(QStringLiteral("PJED"), {{"PJED_SIF", QLatin1String(code)},
                                          {"PJED_NAZ", QStringLiteral("Silos ") + code},
                                          {"PJED_TIP", type}});
-    const std::tuple<const char*, const char*, const char*> articles[] = {
-        {"A", "Pšenica", "1"}, {"B", "Kukuruz", "10"}, {"C", "Ječam", "11"},
-        {"E", "Zob", "2"},     {"F", "Soja", "21"}};
+    const std::tuple<const char*, const char*, const char*> articles[] = {{"A", "Pšenica", "1"},
+                                                                          {"B", "Kukuruz", "10"},
+                                                                          {"C", "Ječam", "11"},
+                                                                          {"E", "Zob", "2"},
+                                                                          {"F", "Soja", "21"}};
     for (const auto& [code, name, group] : articles)
       d->insert(QStringLiteral("DART"), {{"DART_SIF", QLatin1String(code)},
                                          {"DART_NAZ", QString::fromUtf8(name)},
@@ -49,8 +52,8 @@ class ArticleCard : public StockTest {
                                          {"DART_TIP", QStringLiteral("R")},
                                          {"DART_GRU", QLatin1String(group)}});
     for (const char* p : {"K1", "K2"})
-      d->insert(QStringLiteral("PART"), {{"PART_SIF", QLatin1String(p)},
-                                         {"PART_NAZ", QStringLiteral("Partner ") + p}});
+      d->insert(QStringLiteral("PART"),
+                {{"PART_SIF", QLatin1String(p)}, {"PART_NAZ", QStringLiteral("Partner ") + p}});
   }
   int number = 0;
   // A line of its own document with a posting text.
@@ -63,8 +66,8 @@ class ArticleCard : public StockTest {
                                            {"ZDOK_RBR", number},
                                            {"ZDOK_DAT", day},
                                            {"ZDOK_TXT", text}});
-    d->line(QLatin1String(unit), QStringLiteral("ULZ"), number, 1, day, dir,
-            QLatin1String(art), qty, "1.00", nv, extra);
+    d->line(QLatin1String(unit), QStringLiteral("ULZ"), number, 1, day, dir, QLatin1String(art),
+            qty, "1.00", nv, extra);
   }
   void wheat() {
     move("A", D(1, 1), 1, 10000000.123, "1000.00", {{"PDOK_PAR", QStringLiteral("K1")}});
@@ -72,8 +75,10 @@ class ArticleCard : public StockTest {
     move("A", D(3, 1), 3, 5, "5.00", {{"PDOK_PAR", QStringLiteral("K1")}});
     move("A", D(4, 1), 4, 5, "5.00", {{"PDOK_TIME", QStringLiteral("10:15:00")}});
     move("A", D(5, 1), 2, 1000, "100.00",
-         {{"PDOK_PAR", QStringLiteral("K2")}, {"PDOK_BLR", 1234},
-          {"PDOK_CSP", CurV("2.50")}, {"PDOK_VSP", CurV("2500.00")}},
+         {{"PDOK_PAR", QStringLiteral("K2")},
+          {"PDOK_BLR", 1234},
+          {"PDOK_CSP", CurV("2.50")},
+          {"PDOK_VSP", CurV("2500.00")}},
          "P1", QStringLiteral("Prodaja žitarica kupcima s područja Slavonije"));
   }
   QStringList column(Recordset* rs, const char* field) {
@@ -81,8 +86,9 @@ class ArticleCard : public StockTest {
     if (!rs) return out;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
       const QVariant v = rs->Fields(QLatin1String(field)).Value();
-      out << (v.userType() == qMetaTypeId<Currency>() ? QString::number(v.value<Currency>().toDouble())
-                                                      : v.toString());
+      out << (v.userType() == qMetaTypeId<Currency>()
+                  ? QString::number(v.value<Currency>().toDouble())
+                  : v.toString());
     }
     return out;
   }
@@ -104,9 +110,8 @@ TEST_P(ArticleCard, CardSidesBalancesFiltersAndFooters) {
   EXPECT_EQ(column(rs, "TMP_XX"), QStringList({"1", "2", "3", "4", "2"}));
   EXPECT_EQ(column(rs, "TMP_UKOL"), QStringList({"10000000.123", "0", "-5", "0", "0"}));
   EXPECT_EQ(column(rs, "TMP_IKOL"), QStringList({"0", "0.001", "0", "-5", "1000"}));
-  EXPECT_EQ(column(rs, "TMP_SKOL"),
-            QStringList({"10000000.123", "10000000.122", "9999995.122", "10000000.122",
-                         "9999000.122"}));
+  EXPECT_EQ(column(rs, "TMP_SKOL"), QStringList({"10000000.123", "10000000.122", "9999995.122",
+                                                 "10000000.122", "9999000.122"}));
   EXPECT_EQ(column(rs, "TMP_SIZN"), QStringList({"1000", "999.9", "994.9", "999.9", "899.9"}));
   EXPECT_EQ(column(rs, "TMP_TIME"),
             QStringList({"00:00:00", "00:00:00", "00:00:00", "10:15:00", "00:00:00"}));
@@ -298,10 +303,10 @@ TEST_P(ArticleCard, BookByGroupAndPeriod) {
   const QString pdf = d->t.path(QStringLiteral("book.pdf"));
   ASSERT_TRUE(w.doc.writePdf(pdf));
   const QString text = pdfText(pdf);
-  for (const char* part : {"Analitička knjiga robnog/materijalnog knjigovodstva",
-                           "za poslovnu jedinicu: P1 - Silos P1",
-                           "za razdoblje od 01.04.2024 do 01.03.2024", "za grupu artikala: 1",
-                           "DONOS", "PROMET", "UKUPNO", "Ječam"})
+  for (const char* part :
+       {"Analitička knjiga robnog/materijalnog knjigovodstva",
+        "za poslovnu jedinicu: P1 - Silos P1", "za razdoblje od 01.04.2024 do 01.03.2024",
+        "za grupu artikala: 1", "DONOS", "PROMET", "UKUPNO", "Ječam"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains(QLatin1String("Zob")));
 }
@@ -315,8 +320,7 @@ TEST_P(ArticleCard, PrintWindowMonthsBreakAndClose) {
     w.show();
     ASSERT_EQ(w.cbox_raz_tip->count(), 13);
     EXPECT_EQ(w.cbox_raz_tip->itemText(7), QStringLiteral("07/2024"));
-    const std::tuple<int, QDate, QDate> months[] = {{7, D(7, 1), D(7, 31)},
-                                                     {2, D(2, 1), D(2, 29)}};
+    const std::tuple<int, QDate, QDate> months[] = {{7, D(7, 1), D(7, 31)}, {2, D(2, 1), D(2, 29)}};
     for (const auto& [m, from, to] : months) {
       w.cbox_raz_tip->setCurrentIndex(m);
       w.cbox_raz_tip_Click();
@@ -334,7 +338,8 @@ TEST_P(ArticleCard, PrintWindowMonthsBreakAndClose) {
     EXPECT_FALSE(w.tdbt_krit_par->isEnabled());
     w.cbox_par_tip->setCurrentIndex(0);
     EXPECT_TRUE(w.tdbt_krit_par->isEnabled());
-    // PDF while the criteria are shown does nothing; after a build the RTF copy is the window's own.
+    // PDF while the criteria are shown does nothing; after a build the RTF copy is the window's
+    // own.
     bool asked = false;
     w.cdlg_vsp.responder = [&](ReportFileDialog&) { return asked = true; };
     w.PohraniKao();
@@ -388,5 +393,4 @@ TEST_P(ArticleCard, PrintWindowMonthsBreakAndClose) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ArticleCard, ::testing::ValuesIn(testProviders()),
-                         providerName);
+INSTANTIATE_TEST_SUITE_P(Engines, ArticleCard, ::testing::ValuesIn(testProviders()), providerName);

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include "codes/sy_util_rights.h"
 #include "codes/sy_util_validators.h"
@@ -53,10 +53,10 @@ rk_i_aka::rk_i_aka(int callMode, const QString& unit, const QString& article, QW
   tdbt_krit_par = codeBox("tdbt_krit_par");
   cbox_par_tip = addTypeRow(QStringLiteral("Za partnera:"), "cbox_par_tip",
                             {QStringLiteral("="), QStringLiteral("Sve")}, {tdbt_krit_par});
-  cbox_krit_nvm = addListRow(QStringLiteral("Ispis cijene:"), "cbox_krit_nvm",
-                             articleledger::PriceKindItems());
-  setChain({(QWidget*)tdbt_krit_jed, tdbt_krit_art, cbox_raz_tip, tdbd_krit_raz_od, tdbd_krit_raz_do,
-            cmdb_uredu});
+  cbox_krit_nvm =
+      addListRow(QStringLiteral("Ispis cijene:"), "cbox_krit_nvm", articleledger::PriceKindItems());
+  setChain({(QWidget*)tdbt_krit_jed, tdbt_krit_art, cbox_raz_tip, tdbd_krit_raz_od,
+            tdbd_krit_raz_do, cmdb_uredu});
   tdbt_krit_jed->setValue(unit);
   tdbt_krit_art->setValue(article);
   cbox_krit_nvm->setCurrentIndex(callMode == 5 ? 2 : 0);
@@ -70,8 +70,8 @@ rk_i_aka::~rk_i_aka() = default;
 void rk_i_aka::UnitRule() {
   const auto type = stockprint::UnitType(tdbt_krit_jed->text());
   if (!type) return;
-  cbox_krit_nvm->setCurrentIndex(int(articleledger::PriceKindForUnitType(
-      *type, PriceKind(cbox_krit_nvm->currentIndex()))));
+  cbox_krit_nvm->setCurrentIndex(
+      int(articleledger::PriceKindForUnitType(*type, PriceKind(cbox_krit_nvm->currentIndex()))));
 }
 
 bool rk_i_aka::checkCriteria() {
@@ -87,7 +87,8 @@ int rk_i_aka::collect() {
   s.article = tdbt_krit_art->text();
   if (!isAll(cbox_par_tip)) s.partner = tdbt_krit_par->text().trimmed();
   QString error;
-  if (!articleledger::Read(*c, businessYear(), s, &lines_, &error, [this] { return checkpoint(); })) {
+  if (!articleledger::Read(*c, businessYear(), s, &lines_, &error,
+                           [this] { return checkpoint(); })) {
     if (!breakRequested()) stockprint::LogError(objectName(), "UcitajPromet", error);
     return -1;
   }

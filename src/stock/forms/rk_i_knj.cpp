@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "codes/sy_util_validators.h"
-#include "core/appcontext.h"
 #include "company/recordset.h"
+#include "core/appcontext.h"
 #include "stock/forms/stockforms.h"
 #include "stock/forms/stockprint.h"
 #include "trade/tradedb.h"
@@ -53,8 +53,8 @@ rk_i_knj::rk_i_knj(int callMode, const QString& unit, const QString& article, QW
   tdbt_krit_gru = codeBox("tdbt_krit_gru");
   cbox_gru_tip = addTypeRow(QStringLiteral("Za grupu artikala:"), "cbox_gru_tip",
                             {QStringLiteral("="), QStringLiteral("Sve")}, {tdbt_krit_gru});
-  cbox_krit_nvm = addListRow(QStringLiteral("Ispis cijene:"), "cbox_krit_nvm",
-                             articleledger::PriceKindItems());
+  cbox_krit_nvm =
+      addListRow(QStringLiteral("Ispis cijene:"), "cbox_krit_nvm", articleledger::PriceKindItems());
   chkb_tip_ns = addCheckRow(QStringLiteral("Kartica na posebnoj stranici?:"), "chkb_tip_ns");
   setChain({(QWidget*)tdbt_krit_jed, cbox_art_tip, tdbt_krit_art_od, tdbt_krit_art_do, cbox_raz_tip,
             tdbd_krit_raz_od, tdbd_krit_raz_do, cbox_gru_tip, tdbt_krit_gru, cmdb_uredu});
@@ -69,8 +69,8 @@ rk_i_knj::~rk_i_knj() = default;
 void rk_i_knj::UnitRule() {
   const auto type = stockprint::UnitType(tdbt_krit_jed->text());
   if (!type) return;
-  cbox_krit_nvm->setCurrentIndex(int(articleledger::PriceKindForUnitType(
-      *type, PriceKind(cbox_krit_nvm->currentIndex()))));
+  cbox_krit_nvm->setCurrentIndex(
+      int(articleledger::PriceKindForUnitType(*type, PriceKind(cbox_krit_nvm->currentIndex()))));
 }
 
 bool rk_i_knj::checkCriteria() {
@@ -93,7 +93,8 @@ int rk_i_knj::collect() {
   if (!isAll(cbox_art_tip)) s.range = {tdbt_krit_art_od->text(), tdbt_krit_art_do->text()};
   if (!isAll(cbox_gru_tip)) s.group = tdbt_krit_gru->text();
   QString error;
-  if (!articleledger::Read(*c, businessYear(), s, &lines_, &error, [this] { return checkpoint(); })) {
+  if (!articleledger::Read(*c, businessYear(), s, &lines_, &error,
+                           [this] { return checkpoint(); })) {
     if (!breakRequested()) stockprint::LogError(objectName(), "UcitajPromet", error);
     return -1;
   }

@@ -117,7 +117,7 @@ void rk_p_aka::build() {
   auto* box = new QVBoxLayout(this);
   Toolbar1 = Named<QToolBar>(this, "Toolbar1");
   const std::pair<const char*, const char*> keys[] = {
-      {"tbclose", "Zatvori"}, {"tbfilter_off", "Filter"}, {"tbprint", "Ispis"},
+      {"tbclose", "Zatvori"}, {"tbfilter_off", "Filter"},  {"tbprint", "Ispis"},
       {"tbfirst", "Početak"}, {"tbprevious", "Prethodni"}, {"tbnext", "Slijedeći"},
       {"tblast", "Kraj"},     {"tbexport", "Export"},      {"tbimport", "Import"},
       {"tbhelp", "Pomoć"}};
@@ -330,8 +330,7 @@ void rk_p_aka::showNames() {
 }
 
 bool rk_p_aka::refuse(const QString& text, QWidget* focus) {
-  if (!text.isEmpty())
-    app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
+  if (!text.isEmpty()) app().msg.MsgBox(text, SyLibClsMsg::Exclamation, app().appTitle);
   if (focus && focus->isEnabled()) focus->setFocus();
   return false;
 }
@@ -390,8 +389,7 @@ void rk_p_aka::PrikaziKarticu() {
   if (!articleledger::Read(*c, year, s, &lines_, &error))
     app().err.Log(-1, error, kModule, QStringLiteral("PrikaziKarticu"), kModule, false);
   articleledger::CardTotals totals;
-  const auto rows =
-      articleledger::Card(lines_, mode_, app().session.settings.DCFG_KOR, &totals);
+  const auto rows = articleledger::Card(lines_, mode_, app().session.settings.DCFG_KOR, &totals);
   if (collect_) collectFilterValues();
   fillTable(rows);
   tdbg_kar->setRecordset(work_.get());
@@ -636,7 +634,8 @@ void rk_p_aka::keyPressEvent(QKeyEvent* e) {
 
 void rk_p_aka::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
   // Enter in an empty code box opens its list.
-  if (Shift == 0 && KeyCode == sy_keys::Return && (ctrl == tdbt_krit_jed || ctrl == tdbt_krit_art) &&
+  if (Shift == 0 && KeyCode == sy_keys::Return &&
+      (ctrl == tdbt_krit_jed || ctrl == tdbt_krit_art) &&
       static_cast<TdbText*>(ctrl)->text().trimmed().isEmpty()) {
     KeyCode = 0;
     LookUp(ctrl);

@@ -90,8 +90,9 @@ bool CheckPeriod(CriteriaWindow& w) {
 }
 
 QString PeriodLine(const QDate& from, const QDate& to) {
-  return QStringLiteral("za razdoblje od ") + sy_format::Format(from, QStringLiteral("dd.mm.yyyy")) +
-         QStringLiteral(" do ") + sy_format::Format(to, QStringLiteral("dd.mm.yyyy"));
+  return QStringLiteral("za razdoblje od ") +
+         sy_format::Format(from, QStringLiteral("dd.mm.yyyy")) + QStringLiteral(" do ") +
+         sy_format::Format(to, QStringLiteral("dd.mm.yyyy"));
 }
 
 void Heading(ReportDocument& d, const QString& title, const QStringList& lines) {

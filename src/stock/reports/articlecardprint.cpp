@@ -14,8 +14,8 @@ using articleledger::Sums;
 
 namespace {
 
-const QString kLineFormat = QStringLiteral(
-    "<6%|<8%|<2%|<10%|>5%|>8%|>5%|>8%|>5%|>8%|>8%|>9%|>9%|>9%");
+const QString kLineFormat =
+    QStringLiteral("<6%|<8%|<2%|<10%|>5%|>8%|>5%|>8%|>5%|>8%|>8%|>9%|>9%|>9%");
 const QString kSumFormat = QStringLiteral(">26%|>5%|>8%|>5%|>8%|>5%|>8%|>8%|>9%|>9%|>9%");
 const double kLineWithPieces[] = {6, 8, 2, 10, 5, 8, 5, 8, 5, 8, 8, 9, 9, 9};
 const double kLineWithout[] = {6, 8, 2, 14, 0, 10, 0, 10, 0, 10, 10, 10, 10, 10};
@@ -94,8 +94,8 @@ void ArticleBlock(ReportDocument& doc, const QString& code, const QString& name,
                   const QString& unitOfMeasure) {
   ReportTable t(QStringLiteral("<16%|<64%|<20%"), TableBorder::All);
   t.setFont(sized(10));
-  t.addRow({QStringLiteral("Šifra artikla:"), QStringLiteral("Naziv artikla:"),
-            QStringLiteral("JM:")});
+  t.addRow(
+      {QStringLiteral("Šifra artikla:"), QStringLiteral("Naziv artikla:"), QStringLiteral("JM:")});
   ReportRow& r = t.addRow({code.trimmed(), name.trimmed(), unitOfMeasure.trimmed()});
   r.font.bold = 1;
   doc.addTable(t);
@@ -120,18 +120,25 @@ void ColumnTitles(ReportDocument& doc, const Options& o) {
   const bool purchase = o.kind == articleledger::PriceKind::Purchase;
   set(0, 10, purchase ? QStringLiteral("Nabavna") : QStringLiteral("Cijena"));
   set(0, 11, QStringLiteral("V R I J E D N O S T"), 3);
-  const QString second[] = {QStringLiteral("Datum"),   QStringLiteral("Isprava"),
-                            QStringLiteral("V"),       QStringLiteral("Opis"),
-                            QStringLiteral("Ul.kom."), QStringLiteral("Ulaz"),
-                            QStringLiteral("Iz.kom."), QStringLiteral("Izlaz"),
-                            QStringLiteral("St.kom."), QStringLiteral("Stanje"),
-                            QString(),                 QStringLiteral("Ulaz"),
-                            QStringLiteral("Izlaz"),   QStringLiteral("Saldo")};
+  const QString second[] = {QStringLiteral("Datum"),
+                            QStringLiteral("Isprava"),
+                            QStringLiteral("V"),
+                            QStringLiteral("Opis"),
+                            QStringLiteral("Ul.kom."),
+                            QStringLiteral("Ulaz"),
+                            QStringLiteral("Iz.kom."),
+                            QStringLiteral("Izlaz"),
+                            QStringLiteral("St.kom."),
+                            QStringLiteral("Stanje"),
+                            QString(),
+                            QStringLiteral("Ulaz"),
+                            QStringLiteral("Izlaz"),
+                            QStringLiteral("Saldo")};
   for (int c = 0; c < 14; ++c) set(1, c, second[c]);
   set(1, 10,
-      purchase                                               ? QStringLiteral("cijena")
+      purchase                                         ? QStringLiteral("cijena")
       : o.kind == articleledger::PriceKind::WithoutTax ? QStringLiteral("bez PDV")
-                                                             : QStringLiteral("s PDV"));
+                                                       : QStringLiteral("s PDV"));
   doc.addTable(t);
 }
 
@@ -140,8 +147,8 @@ Totals Article(ReportDocument& doc, const std::vector<PrintRow>& rows, const QDa
                const QString& articleCaption) {
   Totals t;
   if (sheet)
-    sheet->addRow({articleCaption, QString(), QString(), QString(), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                   0.0});
+    sheet->addRow(
+        {articleCaption, QString(), QString(), QString(), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
   // Days compare as their "yyyymmdd" texts would.
   size_t i = 0;
   for (; i < rows.size() && rows[i].line->dat < from; ++i) {

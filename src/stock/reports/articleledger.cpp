@@ -86,8 +86,8 @@ class Sink : public DbRowSink {
     l.blr = wholeAt(c, 14);
     l.kol = realAt(c, 15);
     l.pak = float(realAt(c, 16));
-    Currency* money[] = {&l.nc, &l.cbp, &l.cpn, &l.csp, &l.nv, &l.vbp, &l.vpn, &l.vsp, &l.mpvsp,
-                         &l.mpvbp};
+    Currency* money[] = {&l.nc,  &l.cbp, &l.cpn, &l.csp,   &l.nv,
+                         &l.vbp, &l.vpn, &l.vsp, &l.mpvsp, &l.mpvbp};
     for (int i = 0; i < 10; ++i) *money[i] = moneyAt(c, 17 + i);
     l.trid = textAt(c, 27);
     l.job = textAt(c, 28);
@@ -123,10 +123,12 @@ bool Read(DbConnection& c, int year, const Selection& s, std::vector<Line>* out,
   const QString zdok = QStringLiteral("ZDOK%1").arg(year);
   // The document header is unique by unit, kind and number, the partner by its code: the
   // joins add at most one row to a line.
-  QString sql = QStringLiteral("SELECT ") + QLatin1String(kColumns) + QStringLiteral(", Z.ZDOK_TXT AS ZTXT");
+  QString sql =
+      QStringLiteral("SELECT ") + QLatin1String(kColumns) + QStringLiteral(", Z.ZDOK_TXT AS ZTXT");
   if (s.partnerNames) sql += QStringLiteral(", R.PART_NAZ AS PNAZ");
-  sql += QStringLiteral(" FROM %1 P LEFT JOIN %2 Z ON Z.ZDOK_JED = P.PDOK_JED AND Z.ZDOK_ISP = "
-                        "P.PDOK_ISP AND Z.ZDOK_RBR = P.PDOK_RBR")
+  sql += QStringLiteral(
+             " FROM %1 P LEFT JOIN %2 Z ON Z.ZDOK_JED = P.PDOK_JED AND Z.ZDOK_ISP = "
+             "P.PDOK_ISP AND Z.ZDOK_RBR = P.PDOK_RBR")
              .arg(pdok, zdok);
   if (s.partnerNames) sql += QStringLiteral(" LEFT JOIN PART R ON R.PART_SIF = P.PDOK_PAR");
   sql += QStringLiteral(" WHERE P.PDOK_JED = ?");
@@ -168,8 +170,7 @@ bool Read(DbConnection& c, int year, const Selection& s, std::vector<Line>* out,
       " ORDER BY P.PDOK_JED, P.PDOK_ART, P.PDOK_DAT, P.PDOK_TIME, P.PDOK_XX, P.AUTOID");
   Sink sink(out, s.partnerNames, checkpoint);
   if (!c.queryRows(sql, params, sink)) {
-    if (error)
-      *error = sink.stopped ? QStringLiteral("stopped") : c.lastError();
+    if (error) *error = sink.stopped ? QStringLiteral("stopped") : c.lastError();
     out->clear();
     return false;
   }
