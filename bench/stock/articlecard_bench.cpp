@@ -182,6 +182,27 @@ void book(benchmark::State& state, const std::string& provider) {
   }
 }
 
+// The book's read alone, without the window.
+void ledgerRead(benchmark::State& state, const std::string& provider) {
+  TestCompanyDb* d = company(state, provider);
+  if (!d) return;
+  for (auto _ : state) {
+    std::vector<articleledger::Line> lines;
+    articleledger::Selection s;
+    s.unit = QStringLiteral("P1");
+    s.withoutKits = true;
+    if (!articleledger::Read(d->conn(), 2024, s, &lines) || lines.size() != size_t(kLines)) {
+      state.SkipWithError("the ledger was not read");
+      break;
+    }
+  }
+}
+void BM_LedgerRead_SQLite(benchmark::State& s) {
+  ledgerRead(s, "ACCESS");
+}
+void BM_LedgerRead_PostgreSQL(benchmark::State& s) {
+  ledgerRead(s, "MSSQL");
+}
 void BM_ArticleCard_SQLite(benchmark::State& s) {
   card(s, "ACCESS");
 }
@@ -203,6 +224,8 @@ void BM_AnalyticalBook_PostgreSQL(benchmark::State& s) {
 
 }  // namespace
 
+BENCHMARK(BM_LedgerRead_SQLite)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LedgerRead_PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ArticleCard_SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ArticleCardPrint_SQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AnalyticalBook_SQLite)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -202,7 +202,12 @@ void CriteriaWindow::requestBreak() {
 }
 
 bool CriteriaWindow::checkpoint() {
-  QApplication::processEvents();
+  // Taking input a few times a second is enough for Esc; doing it at every call would let
+  // repaints of the window cost more than the step.
+  if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= 100) {
+    QApplication::processEvents();
+    sinceEvents_.start();
+  }
   if (doc.state() == ReportDocument::Building && doc.aborted()) break_ = true;
   return !break_;
 }

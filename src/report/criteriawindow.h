@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
@@ -123,4 +124,5 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
   bool running_ = false;
   bool closePending_ = false;
   bool shown_ = false;
+  QElapsedTimer sinceEvents_;
 };

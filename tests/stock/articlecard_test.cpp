@@ -393,4 +393,33 @@ TEST_P(ArticleCard, PrintWindowMonthsBreakAndClose) {
   }
 }
 
+// The line forms open the card by its registered name with their unit and article, the picker
+// with the article row and the default retail unit: the card is shown at once.
+TEST_P(ArticleCard, OpenedFromALineFormAndFromThePicker) {
+  wheat();
+  d->t.ctx.session.settings.DCFG_TRG_MAL_DEFJED = QStringLiteral("P1");
+  QStringList seen;
+  const auto look = [&](QWidget* w) {
+    auto* card = qobject_cast<rk_p_aka*>(w);
+    ASSERT_NE(card, nullptr);
+    seen << card->tdbt_krit_jed->text() + QLatin1Char('/') + card->tdbt_krit_art->text() +
+                QLatin1Char('/') + QString::number(card->resultState()) + QLatin1Char('/') +
+                QString::number(card->workTable() ? card->workTable()->RecordCount() : -1);
+    card->reject();
+  };
+  uitest::onModal(look);
+  FormRegistry::Current().Run(QStringLiteral("rk_p_aka"),
+                              {0, QStringLiteral("P1"), QStringLiteral("A")});
+  Recordset list;
+  ASSERT_TRUE(list.Open(QStringLiteral("SELECT * FROM DART WHERE DART_SIF = 'A'"), conn()));
+  const auto* dialog = FormRegistry::Current().ListDialogOf(QStringLiteral("rk_p_aka.Form_Init"));
+  ASSERT_NE(dialog, nullptr);
+  uitest::onModal(look);
+  (*dialog)(list, QStringLiteral("P1"));
+  // From the menu neither is given: the query state, the focus in the unit box.
+  uitest::onModal(look);
+  FormRegistry::Current().Run(QStringLiteral("rk_p_aka"), {1, QString(), QString()});
+  EXPECT_EQ(seen, QStringList({"P1/A/1/5", "P1/A/1/5", "//0/-1"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ArticleCard, ::testing::ValuesIn(testProviders()), providerName);
