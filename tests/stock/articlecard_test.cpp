@@ -393,6 +393,24 @@ TEST_P(ArticleCard, PrintWindowMonthsBreakAndClose) {
   }
 }
 
+// Lines of one day come by time, then inputs before outputs, then as written, whatever order
+// the database keeps them in.
+TEST_P(ArticleCard, LinesOfADayInPostingOrder) {
+  const std::pair<const char*, int> written[] = {{"08:00:00", 2}, {"", 4}, {"08:00:00", 1},
+                                                 {"07:30:00", 2}, {"", 1}, {"08:00:00", 2}};
+  for (const auto& [time, dir] : written)
+    move("A", D(6, 1), dir, 1, "1.00", {{"PDOK_TIME", QLatin1String(time)}});
+  move("A", D(5, 31), 2, 1, "1.00", {{"PDOK_TIME", QStringLiteral("23:00:00")}});
+  std::vector<articleledger::Line> lines;
+  articleledger::Selection s;
+  s.unit = QStringLiteral("P1");
+  s.article = QStringLiteral("A");
+  ASSERT_TRUE(articleledger::Read(conn(), 2024, s, &lines));
+  QStringList order;
+  for (const auto& l : lines) order << QStringLiteral("%1/%2").arg(l.rbr).arg(l.xx);
+  EXPECT_EQ(order, QStringList({"7/2", "5/1", "2/4", "4/2", "3/1", "1/2", "6/2"}));
+}
+
 // The line forms open the card by its registered name with their unit and article, the picker
 // with the article row and the default retail unit: the card is shown at once.
 TEST_P(ArticleCard, OpenedFromALineFormAndFromThePicker) {

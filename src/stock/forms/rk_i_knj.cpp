@@ -90,6 +90,7 @@ int rk_i_knj::collect() {
   articleledger::Selection s;
   s.unit = tdbt_krit_jed->text();
   s.withoutKits = true;
+  s.narrow = true;
   if (!isAll(cbox_art_tip)) s.range = {tdbt_krit_art_od->text(), tdbt_krit_art_do->text()};
   if (!isAll(cbox_gru_tip)) s.group = tdbt_krit_gru->text();
   QString error;

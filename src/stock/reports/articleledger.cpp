@@ -1,6 +1,8 @@
 #include "stock/reports/articleledger.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include "company/currencyvalue.h"
 #include "company/dbconnection.h"
 #include "core/format.h"
@@ -10,16 +12,67 @@ namespace articleledger {
 
 namespace {
 
-const char* const kColumns =
-    "P.PDOK_JED, P.PDOK_ART, P.PDOK_NOR, P.PDOK_VP, P.PDOK_POR, P.PDOK_STP, P.PDOK_DAT, "
-    "P.PDOK_TIME, P.PDOK_ISP, P.PDOK_RBR, P.PDOK_POZ, P.PDOK_PAR, P.PDOK_KIK, P.PDOK_XX, "
-    "P.PDOK_BLR, P.PDOK_KOL, P.PDOK_PAK, P.PDOK_NC, P.PDOK_CBP, P.PDOK_CPN, P.PDOK_CSP, "
-    "P.PDOK_NV, P.PDOK_VBP, P.PDOK_VPN, P.PDOK_VSP, P.PDOK_MPVSP, P.PDOK_MPVBP, P.PDOK_TRID, "
-    "P.PDOK_JOB, P.PDOK_A01, P.PDOK_A02, P.PDOK_A03, P.PDOK_A04, P.PDOK_A05, P.PDOK_A06, "
-    "P.PDOK_A07, P.PDOK_A08, P.PDOK_V01, P.PDOK_V02, P.PDOK_V03, P.PDOK_V04, P.PDOK_V05, "
-    "P.PDOK_V06, P.PDOK_V07, P.PDOK_V08, P.PDOK_V09, P.PDOK_V10";
-constexpr int kPosting = 47;
-constexpr int kPartner = 48;
+// The columns in the order the sink reads them; AUTOID, the posting text and the partner name
+// follow.
+const char* const kColumnNames[] = {
+    "PDOK_JED",  "PDOK_ART", "PDOK_NOR", "PDOK_VP",  "PDOK_POR",   "PDOK_STP",   "PDOK_DAT",
+    "PDOK_TIME", "PDOK_ISP", "PDOK_RBR", "PDOK_POZ", "PDOK_PAR",   "PDOK_KIK",   "PDOK_XX",
+    "PDOK_BLR",  "PDOK_KOL", "PDOK_PAK", "PDOK_NC",  "PDOK_CBP",   "PDOK_CPN",   "PDOK_CSP",
+    "PDOK_NV",   "PDOK_VBP", "PDOK_VPN", "PDOK_VSP", "PDOK_MPVSP", "PDOK_MPVBP", "PDOK_TRID",
+    "PDOK_JOB",  "PDOK_A01", "PDOK_A02", "PDOK_A03", "PDOK_A04",   "PDOK_A05",   "PDOK_A06",
+    "PDOK_A07",  "PDOK_A08", "PDOK_V01", "PDOK_V02", "PDOK_V03",   "PDOK_V04",   "PDOK_V05",
+    "PDOK_V06",  "PDOK_V07", "PDOK_V08", "PDOK_V09", "PDOK_V10"};
+constexpr int kId = 47;
+constexpr int kPosting = 48;
+constexpr int kPartner = 49;
+
+// What the prints leave unread in a narrow read.
+bool printsNeed(int column) {
+  switch (column) {
+    case 2:
+    case 4:
+    case 5:
+    case 12:
+    case 14:
+    case 19:
+    case 23:
+      return false;
+    default:
+      return column < 27;
+  }
+}
+
+QString columnList(bool narrow) {
+  QStringList cols;
+  for (int i = 0; i < int(std::size(kColumnNames)); ++i)
+    cols << (narrow && !printsNeed(i) ? QStringLiteral("NULL")
+                                      : QStringLiteral("P.") + QLatin1String(kColumnNames[i]));
+  cols << QStringLiteral("P.AUTOID");
+  return cols.join(QStringLiteral(", "));
+}
+
+// Lines of one unit, article and day in their posting order: time, direction, AUTOID. The
+// database returns them by unit, article and day along its index, which spares it sorting a
+// year of wide rows.
+void orderWithinDays(std::vector<Line>& lines) {
+  const auto sameDay = [](const Line& a, const Line& b) {
+    return a.dat == b.dat && tradedb::sameCode(a.art, b.art) && tradedb::sameCode(a.jed, b.jed);
+  };
+  const auto before = [](const Line& a, const Line& b) {
+    const int t = QString::compare(a.time, b.time, Qt::CaseInsensitive);
+    if (t != 0) return t < 0;
+    if (a.xx != b.xx) return a.xx < b.xx;
+    return a.id < b.id;
+  };
+  size_t first = 0;
+  while (first < lines.size()) {
+    size_t last = first + 1;
+    while (last < lines.size() && sameDay(lines[last], lines[first])) ++last;
+    if (last - first > 1)
+      std::sort(lines.begin() + qsizetype(first), lines.begin() + qsizetype(last), before);
+    first = last;
+  }
+}
 
 QString textAt(const DbCells& c, int col) {
   if (c.isNull(col)) return QString();
@@ -93,6 +146,11 @@ class Sink : public DbRowSink {
     l.job = textAt(c, 28);
     for (int i = 0; i < 8; ++i) l.a[size_t(i)] = textAt(c, 29 + i);
     for (int i = 0; i < 10; ++i) l.v[size_t(i)] = float(realAt(c, 37 + i));
+    int64_t id = 0;
+    if (!c.isNull(kId) && c.integer(kId, &id))
+      l.id = id;
+    else
+      l.id = c.value(kId).toLongLong();
     l.posting = textAt(c, kPosting);
     if (names_) l.partnerName = textAt(c, kPartner);
     out_->push_back(std::move(l));
@@ -124,7 +182,7 @@ bool Read(DbConnection& c, int year, const Selection& s, std::vector<Line>* out,
   // The document header is unique by unit, kind and number, the partner by its code: the
   // joins add at most one row to a line.
   QString sql =
-      QStringLiteral("SELECT ") + QLatin1String(kColumns) + QStringLiteral(", Z.ZDOK_TXT AS ZTXT");
+      QStringLiteral("SELECT ") + columnList(s.narrow) + QStringLiteral(", Z.ZDOK_TXT AS ZTXT");
   if (s.partnerNames) sql += QStringLiteral(", R.PART_NAZ AS PNAZ");
   sql += QStringLiteral(
              " FROM %1 P LEFT JOIN %2 Z ON Z.ZDOK_JED = P.PDOK_JED AND Z.ZDOK_ISP = "
@@ -166,14 +224,14 @@ bool Read(DbConnection& c, int year, const Selection& s, std::vector<Line>* out,
   code(s.kind, "P.PDOK_ISP");
   code(s.partner, "P.PDOK_PAR");
   code(s.commission, "P.PDOK_KIK");
-  sql += QStringLiteral(
-      " ORDER BY P.PDOK_JED, P.PDOK_ART, P.PDOK_DAT, P.PDOK_TIME, P.PDOK_XX, P.AUTOID");
+  sql += QStringLiteral(" ORDER BY P.PDOK_JED, P.PDOK_ART, P.PDOK_DAT");
   Sink sink(out, s.partnerNames, checkpoint);
   if (!c.queryRows(sql, params, sink)) {
     if (error) *error = sink.stopped ? QStringLiteral("stopped") : c.lastError();
     out->clear();
     return false;
   }
+  orderWithinDays(*out);
   return true;
 }
 

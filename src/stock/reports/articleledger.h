@@ -21,6 +21,7 @@ struct Line {
   float stp = 0, pak = 0;
   QDate dat;
   qint32 rbr = 0, poz = 0, blr = 0;
+  qint64 id = 0;  // AUTOID
   int xx = 0;
   double kol = 0;
   Currency nc, cbp, cpn, csp, nv, vbp, vpn, vsp, mpvsp, mpvbp;
@@ -41,11 +42,13 @@ struct Selection {
   std::optional<int> direction;
   std::optional<QString> kind, partner, commission;  // an empty partner: lines without one
   bool partnerNames = false;
+  bool narrow = false;  // only the columns the prints use (no attributes, sizes, lots)
 };
 
 // Reads the lines of the year's PDOK ordered by unit, article, date, time, direction and
-// AUTOID. checkpoint (may be empty) is asked every 1,000 lines; false stops the read.
-// False, with the reason, when the read failed or was stopped.
+// AUTOID (letter case and trailing blanks ignored in codes and times, as the databases compare).
+// checkpoint (may be empty) is asked every 1,000 lines; false stops the read. False, with the
+// reason, when the read failed or was stopped.
 bool Read(DbConnection& c, int year, const Selection& s, std::vector<Line>* out,
           QString* error = nullptr, const std::function<bool()>& checkpoint = {});
 
