@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -608,15 +609,17 @@ void rk_p_aka::LookUp(QWidget* ctrl) {
 }
 
 void rk_p_aka::firstActivation() {
-  QApplication::processEvents();
-  if (!unit_.trimmed().isEmpty() && !article_.trimmed().isEmpty()) {
-    tdbt_krit_jed->setValue(unit_);
-    tdbt_krit_art->setValue(article_);
-    QApplication::processEvents();
-    PrikaziKarticu();
-  } else {
-    NoviUpit();
-  }
+  // The run waits for the dialog's own event loop: it takes input while it works, and a close
+  // that arrives then must find the loop running.
+  QTimer::singleShot(0, this, [this] {
+    if (!unit_.trimmed().isEmpty() && !article_.trimmed().isEmpty()) {
+      tdbt_krit_jed->setValue(unit_);
+      tdbt_krit_art->setValue(article_);
+      PrikaziKarticu();
+    } else {
+      NoviUpit();
+    }
+  });
 }
 
 void rk_p_aka::keyPressEvent(QKeyEvent* e) {
