@@ -1,11 +1,15 @@
 #include "stock/registerforms.h"
+#include "company/recordset.h"
 #include "stock/forms/rk_e_is0.h"
+#include "stock/forms/rk_i_aka.h"
 #include "stock/forms/rk_i_isp.h"
+#include "stock/forms/rk_i_knj.h"
 #include "stock/forms/rk_i_unz.h"
 #include "stock/forms/rk_k_isp_isp.h"
 #include "stock/forms/rk_k_isp_kalo.h"
 #include "stock/forms/rk_k_isp_povrat.h"
 #include "stock/forms/rk_o_onv.h"
+#include "stock/forms/rk_p_aka.h"
 #include "stock/forms/rk_u_chk.h"
 #include "stock/forms/rk_u_zal.h"
 #include "stock/forms/rk_z_god.h"
@@ -52,6 +56,24 @@ void RegisterForms(FormRegistry& forms) {
   // The call mode and the unit (empty: the company's default unit).
   forms.Add(QStringLiteral("rk_i_unz"), [](const QVariantList& a) {
     rk_i_unz::Form_Init(a.value(0, 5).toInt(), a.value(1).toString());
+    return QVariant(true);
+  });
+  // Call mode, unit and article (the menus: 5 and neither).
+  forms.Add(QStringLiteral("rk_i_aka"), [](const QVariantList& a) {
+    rk_i_aka::Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toString());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("rk_p_aka"), [](const QVariantList& a) {
+    rk_p_aka::Form_Init(a.value(0, 1).toInt(), a.value(1).toString(), a.value(2).toString());
+    return QVariant(true);
+  });
+  // The picker's card of an article row (F7): its unit, or the default retail unit.
+  forms.AddListDialog(
+      QStringLiteral("rk_p_aka.Form_Init"), [](Recordset& list, const QString& unit) {
+        rk_p_aka::Form_Init(5, unit, list.Fields(QStringLiteral("DART_SIF")).Value().toString());
+      });
+  forms.Add(QStringLiteral("rk_i_knj"), [](const QVariantList& a) {
+    rk_i_knj::Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toString());
     return QVariant(true);
   });
   forms.Add(QStringLiteral("rk_u_chk"), [](const QVariantList&) {
