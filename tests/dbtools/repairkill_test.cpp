@@ -183,7 +183,10 @@ void killAtRandom(const std::string& provider, int kills) {
     since.start();
     for (int i = 0; i < parallel; ++i) {
       ASSERT_TRUE(begun(*running[i]));
-      moments.emplace_back(since.elapsed() + qint64(random.bounded(runMs * 11 / 10)), i);
+      // Five runs at once are slower than the reference run alone: each further batch
+      // spreads its stops over a longer time, so some fall after the first table.
+      moments.emplace_back(since.elapsed() + qint64(random.bounded(runMs * (11 + 5 * batch) / 10)),
+                           i);
     }
     std::sort(moments.begin(), moments.end());
     std::vector<int> killed;
