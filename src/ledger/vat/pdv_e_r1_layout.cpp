@@ -91,6 +91,7 @@ void pdv_e_r1::build() {
   Prilozi = new DregPanel(this);
   Prilozi->setObjectName(QStringLiteral("frame_prilozi"));
   Prilozi->ViewerFor = dreg::ViewerFor;
+  Prilozi->EnableScan([] { return true; });
   TabOne1->addTab(Prilozi, QStringLiteral("&Prilozi"));
   box->addWidget(TabOne1, 1);
   const auto buttons = form_parts::ButtonRow(

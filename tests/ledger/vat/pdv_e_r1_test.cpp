@@ -277,6 +277,16 @@ TEST_P(PdvER1Test, ListsTheRecordsAttachmentsInOrder) {
         if (t.startsWith(QLatin1String("prilog"))) files << t;
       }
     EXPECT_EQ(files, (QStringList{"prilog1.pdf", "prilog2.pdf", "prilog3.pdf"}));
+    // A record of the book may also take a scanned attachment.
+    EXPECT_TRUE(f->Prilozi->cmdb_dreg_poz_addscan->isVisibleTo(f->Prilozi));
+    EXPECT_TRUE(f->Prilozi->cmdb_dreg_poz_addscan->isEnabled());
+    // The deductibility typed: "2" picks the second entry, "0" clears the choice.
+    auto* z = static_cast<QComboBox*>(f->Kontrola("cbox_pdvk_z"));
+    z->setFocus();
+    keyIn(f, Qt::Key_2);
+    EXPECT_EQ(z->currentIndex(), 1);
+    keyIn(f, Qt::Key_0);
+    EXPECT_EQ(z->currentIndex(), -1);
     keyIn(f, Qt::Key_Escape);
   });
 }
