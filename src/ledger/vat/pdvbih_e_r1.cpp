@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "codes/sy_util_validators.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
@@ -335,6 +336,14 @@ void pdvbih_e_r1::CtrlArray_LostFocus(QWidget* ctrl) {
   const QString name = ctrl->objectName();
   if (pdvk::IznosiJedneStope(o_.knjiga).contains(name)) {
     iznosNapusten(name);
+    return;
+  }
+  if (name == QLatin1String("tdbt_pdvk_par") && app().dbCompany) {
+    const QString par = static_cast<QLineEdit*>(ctrl)->text().trimmed();
+    if (!par.isEmpty() && !sy_util::CheckSifPartner(par, 0)) {
+      static_cast<TdbText*>(ctrl)->setValue(QString());
+      ctrl->setFocus();
+    }
     return;
   }
   if (name == QLatin1String("tdbd_pdvk_drac")) {

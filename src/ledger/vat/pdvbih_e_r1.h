@@ -31,6 +31,7 @@ class pdvbih_e_r1 : public SyFormDialog {
  protected:
   void Confirm() override;
   void firstActivation() override;
+  void LookUp(QWidget* ctrl) override { PdvkPopis(this, ctrl); }
   void CtrlArray_LostFocus(QWidget* ctrl) override;
 
  private:

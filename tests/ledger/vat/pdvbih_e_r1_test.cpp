@@ -155,6 +155,9 @@ TEST_P(PdvBihER1Test, SaveChecksAndStoresTheRecord) {
   auto rows = book();
   EXPECT_TRUE(open("Stavka_Add", {pdvk::Ura, rs(rows.get())}, [this](Form* f) {
     typeIn(f, "tdbt_pdvk_tisp", "UR");
+    typeIn(f, "tdbt_pdvk_par", "999");
+    EXPECT_EQ(shown(), QStringList{"Šifra partnera ne postoji u matičnim podacima!"});
+    EXPECT_EQ(value(f, "tdbt_pdvk_par").toString(), QString());
     typeIn(f, "tdbt_pdvk_par", "100");
     EXPECT_EQ(value(f, "tdbt_pdvk_npar").toString(), "Kupac d.o.o.");
     typeIn(f, "tdbt_pdvk_bpar", "4200000000001");
