@@ -216,13 +216,18 @@ TEST_P(PdvBihER1Test, SaveChecksAndStoresTheRecord) {
 // into the line's row.
 TEST_P(PdvBihER1Test, OpensFromAJournalLine) {
   auto lines = line(1, "100", 125, 0);
-  EXPECT_TRUE(open("Stavka_Edit", {rs(lines.get()), "UR", 7}, [](Form* f) {
+  EXPECT_TRUE(open("Stavka_Edit", {rs(lines.get()), "UR", 7}, [this](Form* f) {
     EXPECT_EQ(value(f, "tdbt_pdvk_fin").toString(), "UR/7/3");
     EXPECT_EQ(value(f, "tdbt_pdvk_rac").toString(), "R-1");
     EXPECT_EQ(amount(f, "1osn22"), 100);
     EXPECT_EQ(amount(f, "1p22mo"), 25);
     EXPECT_FALSE(f->Kontrola("tdbn_pdvk_trbr")->isEnabled());
     typeIn(f, "tdbt_pdvk_bpar", "4200000000001");
+    // The line's invoice number holds whatever DCFG_PDV_RACFINPDV says.
+    typeIn(f, "tdbt_pdvk_rac", "R-2");
+    keyIn(f, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(shown(), QStringList{"Broj računa mora biti R-1"});
+    typeIn(f, "tdbt_pdvk_rac", "R-1");
     keyIn(f, Qt::Key_F2, Qt::ShiftModifier);
   }));
   EXPECT_EQ(shown(), QStringList());
