@@ -109,6 +109,11 @@ bool PdvkDozvoljen(const QDate& datum) {
   return datum.isValid() && datum.toString(QStringLiteral("yyyyMM")) >= QLatin1String("201307");
 }
 
+QString PdvkForma(int drzava) {
+  return drzava == 2 ? QStringLiteral("pdvbih_e_r1.Stavka_Edit")
+                     : QStringLiteral("pdv_e_r1.Stavka_Edit");
+}
+
 bool ZatvaranjePita(Nacin nacin, bool promijenjeno) {
   return nacin != Nacin::Pregled && promijenjeno;
 }

@@ -49,6 +49,9 @@ Razlika RazlikaSalda(Currency dug, Currency pot);
 // True when the VAT-book row of a line may be opened for an entry of that date (July 2013
 // and later).
 bool PdvkDozvoljen(const QDate& datum);
+// The VAT-book record form a journal line opens: the single-rate books of Bosnia and
+// Herzegovina for a company of that country (DCFG_DRZ 2), the Croatian ones otherwise.
+QString PdvkForma(int drzava);
 
 // The closing question: true when closing must ask "ISPRAVA JE MIJENJANA!" (add or edit
 // mode with changed lines).

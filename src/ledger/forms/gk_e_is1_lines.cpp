@@ -27,7 +27,6 @@
 
 namespace {
 
-const QString kVatForm = QStringLiteral("pdv_e_r1.Stavka_Edit");
 const QString kKpiForm = QStringLiteral("kpi_e_isp1.Isprava_Edit");
 
 void warn(const char* text) {
@@ -66,7 +65,7 @@ void gk_e_is1::lineButtons() {
   const bool view = mode_ == View;
   const FormRegistry& forms = FormRegistry::Current();
   cmdb_poz_copy->setEnabled(!view);
-  cmdb_poz_pdv->setEnabled(!view && forms.Has(kVatForm));
+  cmdb_poz_pdv->setEnabled(!view && forms.Has(ledger::PdvkForma(app().euro.DCFG_DRZ)));
   cmdb_poz_kpi->setEnabled(!view && forms.Has(kKpiForm));
 }
 
@@ -91,7 +90,8 @@ void gk_e_is1::cmdb_poz_pdv_Click() {
   if (!ledger::PdvkDozvoljen(tdbd_fzgp_dat->date())) return;
   // The record form works on the line's row; the book follows the line's kind of turnover.
   FormRegistry::Current().Run(
-      kVatForm, {QVariant::fromValue<QObject*>(lines_.get()), kind(), number(), false});
+      ledger::PdvkForma(app().euro.DCFG_DRZ),
+      {QVariant::fromValue<QObject*>(lines_.get()), kind(), number(), false});
   TDBGrid1->viewport()->update();
 }
 

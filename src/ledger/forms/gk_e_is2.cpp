@@ -12,6 +12,7 @@
 #include "company/recordset.h"
 #include "company/sylibclscompany.h"
 #include "core/appcontext.h"
+#include "ledger/documents/journalheader.h"
 #include "ledger/forms/gk_e_is1.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -390,8 +391,8 @@ void gk_e_is2::afterSave() {
   const QVariant lines = QVariant::fromValue<QObject*>(lines_);
   const QVariant form = QVariant::fromValue<QObject*>(entry_);
   if (s.DCFG_FIN_APDVK == 1 && (vpr == 1 || vpr == 2) && !sy_util::TipTemeljnice(entry_->Kind()) &&
-      forms.Has(QStringLiteral("pdv_e_r1.Stavka_Edit"))) {
-    forms.Run(QStringLiteral("pdv_e_r1.Stavka_Edit"),
+      forms.Has(ledger::PdvkForma(app().euro.DCFG_DRZ))) {
+    forms.Run(ledger::PdvkForma(app().euro.DCFG_DRZ),
               {lines, entry_->Kind(), entry_->Number(), false});
   }
   if (s.FINAKPII == 1 && konto_.kpi == 1 && forms.Has(QStringLiteral("kpi_e_isp1.Isprava_Edit"))) {

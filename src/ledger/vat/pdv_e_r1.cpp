@@ -641,6 +641,10 @@ void pdv_e_r1::CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) {
 }
 
 void pdv_e_r1::LookUp(QWidget* ctrl) {
+  PdvkPopis(this, ctrl);
+}
+
+void PdvkPopis(QWidget* form, QWidget* ctrl) {
   if (!ctrl->isEnabled() || !app().dbCompany) return;
   const QString name = ctrl->objectName();
   const bool kinds = name == QLatin1String("tdbt_pdvk_tisp");
@@ -663,7 +667,7 @@ void pdv_e_r1::LookUp(QWidget* ctrl) {
   Recordset list;
   if (!sy_brsif::OpenList(list, id, sql, conn(), {}, {{name, field}})) return;
   const QPoint at = ctrl->mapToGlobal(QPoint(0, ctrl->height()));
-  sy_brsif::LookUpSif(id, &list, this, {{name, field}}, true,
+  sy_brsif::LookUpSif(id, &list, form, {{name, field}}, true,
                       float(sy_twips::FromPixels(ctrl, at.x())),
                       float(sy_twips::FromPixels(ctrl, at.y())), QString());
 }

@@ -28,6 +28,10 @@ class ViesProvjera {
 // user is told that it is not available.
 ViesProvjera& ViesIzRegistra();
 
+// F2 on a key field of the VAT-book forms: the lookup of the journal kinds, the partners or
+// the accounts, opened just below the field.
+void PdvkPopis(QWidget* form, QWidget* ctrl);
+
 // The VAT-book record form: one record of PDVK<year>, kept in the journal line's working row
 // (caller kind 1) or in a PDVK recordset (other callers). Its reckoning is pdvk:: (vatrecord.h);
 // the widget binds the controls, the keys and the field handlers.

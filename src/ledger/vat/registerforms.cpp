@@ -2,6 +2,7 @@
 
 #include "company/recordset.h"
 #include "ledger/vat/pdv_e_r1.h"
+#include "ledger/vat/pdvbih_e_r1.h"
 #include "trade/tradedb.h"
 #include "ui/formregistry.h"
 
@@ -48,6 +49,13 @@ void RegisterForms(FormRegistry& forms) {
             [](const QVariantList& a) { return QVariant(pdv_e_r1::Stavka_Add(otvaranje(a))); });
   forms.Add(QStringLiteral("pdv_e_r1.Stavka_View"),
             [](const QVariantList& a) { return QVariant(pdv_e_r1::Stavka_View(otvaranje(a))); });
+  // The single-rate books of Bosnia and Herzegovina take the same arguments.
+  forms.Add(QStringLiteral("pdvbih_e_r1.Stavka_Edit"),
+            [](const QVariantList& a) { return QVariant(pdvbih_e_r1::Stavka_Edit(otvaranje(a))); });
+  forms.Add(QStringLiteral("pdvbih_e_r1.Stavka_Add"),
+            [](const QVariantList& a) { return QVariant(pdvbih_e_r1::Stavka_Add(otvaranje(a))); });
+  forms.Add(QStringLiteral("pdvbih_e_r1.Stavka_View"),
+            [](const QVariantList& a) { return QVariant(pdvbih_e_r1::Stavka_View(otvaranje(a))); });
 }
 
 }  // namespace pdvk

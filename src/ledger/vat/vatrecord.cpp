@@ -153,6 +153,7 @@ Postavke IzSesije() {
   p.kontiranje = l.DCFG_KPI_UKON == 1;
   p.ppom = l.FINPDVPPOM == 1;
   p.aprac = l.DCFG_PDV_APRAC == 1;
+  p.stopa = l.DCFG_PDV_STOPA.toDouble();
   p.akpii = l.DCFG_PDV_AKPII == 1;
   p.kpro = l.FINIRAFINKPR == 1;
   p.curac = l.DCFG_FIN_CURAC == 1;
@@ -267,8 +268,11 @@ Kontrole Prazno() {
   return k;
 }
 
-void UcitajStavku(const QHash<QString, QVariant>& red, const Postavke& p, Kontrole& k) {
-  for (const Veza& v : Vezanje()) {
+namespace {
+
+void ucitaj(const std::vector<Veza>& vezanje, const QHash<QString, QVariant>& red,
+            const Postavke& p, Kontrole& k) {
+  for (const Veza& v : vezanje) {
     if (!ucitava(v.skupina, p)) continue;
     const auto it = red.constFind(v.stupac);
     if (it == red.constEnd()) continue;
@@ -333,6 +337,79 @@ void UcitajStavku(const QHash<QString, QVariant>& red, const Postavke& p, Kontro
         break;
     }
   }
+}
+
+const char* const kJednaStopaUra[] = {"1racuk", "1osn00", "1osn22", "1poruk", "1p22mo", "1p22no"};
+const char* const kJednaStopaIra[] = {"2racuk",  "2osnnpo", "2osnizv",
+                                      "2osnost", "2osn22",  "2por22"};
+const char* const kJednaStopaZaglavlje[] = {"tdbt_pdvk_tisp", "tdbn_pdvk_trbr", "tdbn_pdvk_tpoz",
+                                            "tdbd_pdvk_dat",  "tdbt_pdvk_par",  "tdbt_pdvk_npar",
+                                            "tdbt_pdvk_bpar", "tdbt_pdvk_rac",  "tdbd_pdvk_drac",
+                                            "tdbd_pdvk_vrac", "tdbt_pdvk_nap",  "tdbt_pdvk_fin"};
+
+const std::vector<Veza>& vezanjeJedneStope() {
+  static const std::vector<Veza> v = [] {
+    std::vector<Veza> out;
+    for (const char* c : kJednaStopaZaglavlje)
+      for (const Veza& x : Vezanje())
+        if (x.kontrola == QLatin1String(c)) out.push_back(x);
+    out.push_back({QStringLiteral("PDVK_Z"), QStringLiteral("cbox_pdvk_z"), Vrsta::ListaOd1Prazna,
+                   Skupina::Glavno});
+    for (int knjiga : {Ura, Ira})
+      for (const QString& c : IznosiJedneStope(knjiga))
+        out.push_back({c.mid(5).toUpper(), c, Vrsta::Iznos, Skupina::Glavno});
+    return out;
+  }();
+  return v;
+}
+
+}  // namespace
+
+QStringList IznosiJedneStope(int knjiga) {
+  QStringList l;
+  for (const char* c : knjiga == Ura ? kJednaStopaUra : kJednaStopaIra)
+    l << QStringLiteral("tdbn_pdvk_") + QLatin1String(c);
+  return l;
+}
+
+void UcitajJednuStopu(const QHash<QString, QVariant>& red, Kontrole& k) {
+  ucitaj(vezanjeJedneStope(), red, Postavke(), k);
+}
+
+Stupci UpisJedneStope(const Kontrole& k, int knjiga, bool journal, int vpr, const QString& user) {
+  Stupci s;
+  if (journal)
+    s << qMakePair(QStringLiteral("FPGP_PDV"), QVariant(vpr == 1   ? QStringLiteral("U")
+                                                        : vpr == 2 ? QStringLiteral("I")
+                                                                   : QString()));
+  const QVariant zero = money(Currency());
+  for (const Veza& v : vezanjeJedneStope()) {
+    const QVariant x = k.value(v.kontrola);
+    if (v.kontrola == QLatin1String("cbox_pdvk_z")) {
+      s << qMakePair(QStringLiteral("PDVK_X"), QVariant(knjiga));
+      for (const char* c : {"PDVK_IRAC", "PDVK_IOSN", "PDVK_IPDV", "PDVK_OPDV"})
+        s << qMakePair(QString::fromLatin1(c), zero);
+      s << qMakePair(v.stupac, QVariant(polozajBroj(k, v.kontrola) + 1));
+    } else if (v.vrsta == Vrsta::Iznos) {
+      s << qMakePair(v.stupac, money(iznos(x)));
+    } else if (v.vrsta == Vrsta::Broj) {
+      s << qMakePair(v.stupac, QVariant(x.toInt()));
+    } else if (v.vrsta == Vrsta::Datum) {
+      const QDate d = datum(x);
+      s << qMakePair(v.stupac, d.isValid() ? QVariant(d) : QVariant());
+    } else {
+      const bool trim = v.stupac == QLatin1String("PDVK_TISP") ||
+                        v.stupac == QLatin1String("PDVK_PAR") ||
+                        v.stupac == QLatin1String("PDVK_RAC");
+      s << qMakePair(v.stupac, QVariant(trim ? x.toString().trimmed() : x.toString()));
+    }
+  }
+  if (!journal) s << qMakePair(QStringLiteral("PDVK_USR"), QVariant(user));
+  return s;
+}
+
+void UcitajStavku(const QHash<QString, QVariant>& red, const Postavke& p, Kontrole& k) {
+  ucitaj(Vezanje(), red, p, k);
   // The split of the non-taxable total: a record without one gets it by its return row.
   const Currency total = iznos(k.value(QStringLiteral("tdbn_pdvk_2osnnpo")));
   Currency sum;

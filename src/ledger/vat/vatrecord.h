@@ -34,6 +34,7 @@ struct Postavke {
   bool kontiranje = false;  // DCFG_KPI_UKON
   bool ppom = false;        // FINPDVPPOM
   bool aprac = false;       // DCFG_PDV_APRAC
+  double stopa = 25;        // DCFG_PDV_STOPA: the one rate of the single-rate books
   bool akpii = false;       // DCFG_PDV_AKPII
   bool kpro = false;        // FINIRAFINKPR
   bool curac = false;       // DCFG_FIN_CURAC
@@ -93,6 +94,13 @@ Kontrole Prazno();
 void UcitajStavku(const QHash<QString, QVariant>& red, const Postavke& p, Kontrole& k);
 // The values of the current row of a recordset, by column name (upper case).
 QHash<QString, QVariant> Red(Recordset& rs);
+
+// The single-rate books of Bosnia and Herzegovina (pdvbih_e_r1): the six amount controls of a
+// book, the load of a row (a Null PDVK_Z chooses nothing, Null amounts are 0) and the columns
+// the save writes. The header is bound as for pdv_e_r1.
+QStringList IznosiJedneStope(int knjiga);
+void UcitajJednuStopu(const QHash<QString, QVariant>& red, Kontrole& k);
+Stupci UpisJedneStope(const Kontrole& k, int knjiga, bool journal, int vpr, const QString& user);
 
 // The record's attachment id: kind trimmed, "/", number, "/", position ("UR/7/1").
 QString IdPriloga(const QString& isp, qint32 rbr, qint32 poz);
@@ -155,6 +163,7 @@ struct Zahtjev {
   qint32 rbr = 0;
   Recordset* knjigaRs = nullptr;  // PDVK rows (poziv other than 1): the current row is edited
   Recordset* prilozi = nullptr;   // the attachment list (may be none)
+  bool jednaStopa = false;        // the single-rate books of Bosnia and Herzegovina
 };
 struct Rezultat {
   bool ok = false;

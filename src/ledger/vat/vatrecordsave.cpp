@@ -74,6 +74,7 @@ bool pdvIdPartnera(DbConnection& c, const Kontrole& k) {
 Rezultat provjere(DbConnection& c, Zahtjev& z, const Postavke& p) {
   Kontrole& k = z.k;
   const bool fromLine = z.poziv == 1 && z.linija;
+  const bool bih = z.jednaStopa;
   const QHash<QString, QVariant> line = fromLine ? Red(*z.linija) : QHash<QString, QVariant>();
   if (!sy_util::CheckPravoUpis(QString(), QString())) return refused(QString(), QString());
   if (!sy_util::CheckSifTemeljnica(text(k, "tdbt_pdvk_tisp").trimmed()))
@@ -91,7 +92,7 @@ Rezultat provjere(DbConnection& c, Zahtjev& z, const Postavke& p) {
   if (!sy_util::CheckDatumRazdoblje(dat, -1))
     return refused(QString(), QStringLiteral("tdbd_pdvk_dat"));
   const QVariant zv = k.value(QStringLiteral("cbox_pdvk_z"));
-  if ((zv.isNull() || zv.toInt() != 1) && !ProvjeraObracunaPdv(c, dat))
+  if ((bih || zv.isNull() || zv.toInt() != 1) && !ProvjeraObracunaPdv(c, dat))
     return refused(QString(), QStringLiteral("tdbd_pdvk_dat"));
   const QString par = text(k, "tdbt_pdvk_par").trimmed();
   if (!sy_util::CheckSifPartner(par, 0)) return refused(QString(), QStringLiteral("tdbt_pdvk_par"));
@@ -102,28 +103,33 @@ Rezultat provjere(DbConnection& c, Zahtjev& z, const Postavke& p) {
     return refused(QStringLiteral("Porezni broj partnera mora biti popunjen!"),
                    QStringLiteral("tdbt_pdvk_bpar"));
   if (fromLine) {
-    const QString ans = tradedb::text(line.value(QStringLiteral("FPGP_ANS"))).trimmed();
-    if (!ans.isEmpty() && ans != par)
+    // The single-rate books compare the line's analytic code as it is stored.
+    const QString ans = bih ? tradedb::text(line.value(QStringLiteral("FPGP_ANS")))
+                            : tradedb::text(line.value(QStringLiteral("FPGP_ANS"))).trimmed();
+    if (!ans.isEmpty() && ans != (bih ? text(k, "tdbt_pdvk_par") : par))
       return refused(QStringLiteral("Šifra partnera mora biti ") + ans,
                      QStringLiteral("tdbt_pdvk_par"));
   }
-  if (!chosen(k, QStringLiteral("cbox_pdvk_orac")))
+  if (!bih && !chosen(k, QStringLiteral("cbox_pdvk_orac")))
     return refused(QStringLiteral("Vrsta računa mora biti popunjena!"),
                    QStringLiteral("cbox_pdvk_orac"));
   if (text(k, "tdbt_pdvk_rac").trimmed().isEmpty())
-    return refused(QStringLiteral("Broj računa mora biti popunjen!"),
+    return refused(bih ? QStringLiteral("Broj fakture mora biti popunjen!")
+                       : QStringLiteral("Broj računa mora biti popunjen!"),
                    QStringLiteral("tdbt_pdvk_rac"));
-  if (fromLine && p.racfinpdv) {
+  if (fromLine && (p.racfinpdv || bih)) {
     const QString rac = tradedb::text(line.value(QStringLiteral("FPGP_RAC")));
     if (!rac.isEmpty() && rac != text(k, "tdbt_pdvk_rac"))
       return refused(QStringLiteral("Broj računa mora biti ") + rac,
                      QStringLiteral("tdbt_pdvk_rac"));
   }
   if (!datum(k, QStringLiteral("tdbd_pdvk_drac")).isValid())
-    return refused(QStringLiteral("Datum računa mora biti popunjen!"),
+    return refused(bih ? QStringLiteral("Datum fakture mora biti popunjen!")
+                       : QStringLiteral("Datum računa mora biti popunjen!"),
                    QStringLiteral("tdbd_pdvk_drac"));
   if (!datum(k, QStringLiteral("tdbd_pdvk_vrac")).isValid())
-    return refused(QStringLiteral("Valuta računa mora biti popunjen!"),
+    return refused(bih ? QStringLiteral("Valuta fakture mora biti popunjena!")
+                       : QStringLiteral("Valuta računa mora biti popunjen!"),
                    QStringLiteral("tdbd_pdvk_vrac"));
   if (!chosen(k, QStringLiteral("cbox_pdvk_z")))
     return refused(QStringLiteral("Vrsta obračuna PDV-a mora biti popunjena!"),
@@ -144,6 +150,10 @@ Rezultat provjere(DbConnection& c, Zahtjev& z, const Postavke& p) {
         return refused(QString(), QString());
     }
   }
+  Rezultat ok;
+  ok.ok = true;
+  // No return rows, non-taxable parts, posting or payments in the single-rate books.
+  if (bih) return ok;
   // The return row of the book; its EU rows want the partner's VAT id as the tax number.
   const bool ura = z.knjiga == Ura;
   const QString rowList =
@@ -189,13 +199,20 @@ Rezultat provjere(DbConnection& c, Zahtjev& z, const Postavke& p) {
     k.insert(QStringLiteral("cbox_pdvk_uno%1").arg(n - 900, 2, 10, QLatin1Char('0')), QVariant());
     k.insert(slot("tdbt_pdvk_", n, 'v'), QString());
   }
-  Rezultat ok;
-  ok.ok = true;
   return ok;
 }
 
 // The record kept in the journal line: written into its working row, the line's key
 // whatever the boxes show; the journal entry's save stores it.
+Stupci upis(const Zahtjev& z, const Kontrole& k, const Postavke& p) {
+  return z.jednaStopa ? UpisJedneStope(k, z.knjiga, false, 0, tradedb::user())
+                      : UpisStavke(k, z.knjiga, p, false, 0, tradedb::user());
+}
+
+QString modul(const Zahtjev& z) {
+  return z.jednaStopa ? QStringLiteral("pdvbih_e_r1") : kModule;
+}
+
 Rezultat uLiniju(Zahtjev& z, const Postavke& p) {
   Recordset& rs = *z.linija;
   const QHash<QString, QVariant> line = Red(rs);
@@ -203,8 +220,9 @@ Rezultat uLiniju(Zahtjev& z, const Postavke& p) {
   z.k.insert(QStringLiteral("tdbt_pdvk_tisp"), z.isp.trimmed());
   z.k.insert(QStringLiteral("tdbn_pdvk_trbr"), z.rbr);
   z.k.insert(QStringLiteral("tdbn_pdvk_tpoz"), poz);
-  const Stupci cols = UpisStavke(z.k, z.knjiga, p, true,
-                                 tradedb::whole(line.value(QStringLiteral("FPGP_VPR"))), QString());
+  const int vpr = tradedb::whole(line.value(QStringLiteral("FPGP_VPR")));
+  const Stupci cols = z.jednaStopa ? UpisJedneStope(z.k, z.knjiga, true, vpr, QString())
+                                   : UpisStavke(z.k, z.knjiga, p, true, vpr, QString());
   Rezultat r;
   for (const auto& [name, v] : cols) {
     if (rs.FieldIndex(name) < 0) continue;
@@ -312,7 +330,7 @@ Rezultat Pohrani(DbConnection& c, Zahtjev& z) {
     if (!z.linija) return Rezultat();
     Rezultat r = uLiniju(z, p);
     if (!r.ok) {
-      app().err.Log(-1, r.greska, kModule, QStringLiteral("Pohrani"), kModule, true);
+      app().err.Log(-1, r.greska, modul(z), QStringLiteral("Pohrani"), modul(z), true);
     }
     return r;
   }
@@ -361,8 +379,7 @@ Rezultat Pohrani(DbConnection& c, Zahtjev& z) {
           [&](qint32 n) {
             k.insert(QStringLiteral("tdbn_pdvk_trbr"), n);
             bool inserted = false;
-            if (!insert.insert(UpisStavke(k, z.knjiga, p, false, 0, tradedb::user()), true,
-                               &inserted, &id)) {
+            if (!insert.insert(upis(z, k, p), true, &inserted, &id)) {
               w = insert.lastError();
               return docnumbers::Insert::Failed;
             }
@@ -375,7 +392,7 @@ Rezultat Pohrani(DbConnection& c, Zahtjev& z) {
       if (id <= 0) return failed(QStringLiteral("Stavka knjige više ne postoji."), true);
       QStringList sets;
       QVariantList params;
-      for (const auto& [name, v] : UpisStavke(k, z.knjiga, p, false, 0, tradedb::user())) {
+      for (const auto& [name, v] : upis(z, k, p)) {
         sets << name + QStringLiteral(" = ?");
         params << v;
       }
@@ -387,6 +404,7 @@ Rezultat Pohrani(DbConnection& c, Zahtjev& z) {
         return failed(QString());
       if (changed != 1) return failed(QStringLiteral("Stavka knjige više ne postoji."), true);
     }
+    if (z.jednaStopa) return true;
     if (p.akpii && !sy_ufin::KpiStavkeIzPdvk(c, id, &w)) return failed(w);
     if (p.kpro && !sy_ufin::KproStavkeIzPdvk(c, id, &w)) return failed(w);
     if (!p.registar && z.prilozi) {
@@ -397,7 +415,7 @@ Rezultat Pohrani(DbConnection& c, Zahtjev& z) {
     }
     return true;
   };
-  if (!unitofwork::Run(c, kModule, QStringLiteral("Pohrani"), work, {})) {
+  if (!unitofwork::Run(c, modul(z), QStringLiteral("Pohrani"), work, {})) {
     // The edited row as it is stored; an added one never reached the recordset.
     if (!adding && id > 0) z.knjigaRs->ReadRow(id);
     return result;

@@ -153,6 +153,28 @@ TEST_P(GkEIs1LinesTest, F3OpensTheVatBookFormByName) {
   EXPECT_FALSE(got[3].toBool());
 }
 
+// A company of Bosnia and Herzegovina gets its single-rate books; any other country the
+// Croatian form.
+TEST_P(GkEIs1LinesTest, F3OpensTheBookFormOfTheCompanysCountry) {
+  for (const int drzava : {2, 1}) {
+    ctx().euro.DCFG_DRZ = drzava;
+    QStringList opened;
+    for (const char* name : {"pdv_e_r1.Stavka_Edit", "pdvbih_e_r1.Stavka_Edit"})
+      FormRegistry::Current().Add(QLatin1String(name), [&opened, name](const QVariantList& a) {
+        opened << QLatin1String(name);
+        EXPECT_EQ(a.size(), 4);
+        return QVariant(true);
+      });
+    open("Isprava_Edit", list(), [](gk_e_is1* f) {
+      f->Lines().MoveFirst();
+      keyIn(f, Qt::Key_F3);
+    });
+    EXPECT_EQ(opened, QStringList{drzava == 2 ? QStringLiteral("pdvbih_e_r1.Stavka_Edit")
+                                              : QStringLiteral("pdv_e_r1.Stavka_Edit")})
+        << drzava;
+  }
+}
+
 // A heading sorts ascending, again descending; another heading starts ascending.
 TEST_P(GkEIs1LinesTest, HeaderSorting) {
   open("Isprava_Edit", list(), [](gk_e_is1* f) {
