@@ -38,13 +38,15 @@ void navigate(int KeyCode, QLineEdit* le, QWidget* owner) {
   }
 }
 
-void complete(QLineEdit* le, QWidget* owner, const QString& query, const QString& field) {
+void complete(QLineEdit* le, QWidget* owner, const QString& query, const QString& field,
+              QVariantList params = {}) {
   if (!le || !owner || owner->property(kSkip).toBool() || owner->property(kBusy).toBool()) return;
   const QString typed = le->text();
   if (typed.isEmpty()) return;
   SyLibClsDataBase* db = app().dbCompany;
   if (!db) return;
-  const DbFirstRow r = QueryFirstRow(db->Connection(), query, {typed + QLatin1Char('%')});
+  params << typed + QLatin1Char('%');
+  const DbFirstRow r = QueryFirstRow(db->Connection(), query, params);
   if (!r.found() || r.column(field) < 0) return;
   const QVariant v = r.value(field);
   owner->setProperty(kBusy, true);
@@ -65,6 +67,11 @@ void KeyNavigateCombo(int& KeyCode, QComboBox* box) {
 
 void AutoCompleteText(QLineEdit* box, const QString& query, const QString& field) {
   complete(box, box, query, field);
+}
+
+void AutoCompleteText(QLineEdit* box, const QString& query, const QString& field,
+                      const QVariantList& before) {
+  complete(box, box, query, field, before);
 }
 
 void AutoCompleteCombo(QComboBox* box, const QString& query, const QString& field) {

@@ -23,6 +23,9 @@ void KeyNavigate(int& KeyCode, QLineEdit* box);
 void KeyNavigateCombo(int& KeyCode, QComboBox* box);
 // Sets the text to the first record's field and selects what it added after the typed text.
 void AutoCompleteText(QLineEdit* box, const QString& query, const QString& field);
+// As above, the query's first "?" taking the values of before and its last the typed text.
+void AutoCompleteText(QLineEdit* box, const QString& query, const QString& field,
+                      const QVariantList& before);
 void AutoCompleteCombo(QComboBox* box, const QString& query, const QString& field);
 
 // Opens (flag not 0) or closes the list of a combo box.

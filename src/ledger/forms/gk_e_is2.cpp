@@ -213,6 +213,7 @@ void gk_e_is2::build() {
   connect(cbox_fpgp_vpr, &QComboBox::currentIndexChanged, this, &gk_e_is2::kindChanged);
   connect(tdbt_fpgp_kon, &QLineEdit::textChanged, this, &gk_e_is2::accountChanged);
   connect(tdbt_fpgp_ans, &QLineEdit::textChanged, this, &gk_e_is2::analyticChanged);
+  connect(tdbt_fpgp_rac, &QLineEdit::textChanged, this, &gk_e_is2::invoiceChanged);
   for (TdbText* t : {tdbt_fpgp_kom, tdbt_fpgp_mjt, tdbt_fpgp_job, tdbt_fpgp_rnl})
     connect(t, &QLineEdit::textChanged, this, [this, t] { codeChanged(t); });
   connect(tdbd_fpgp_dvo, &TdbInputBox::changed, this, &gk_e_is2::dueFromDays);

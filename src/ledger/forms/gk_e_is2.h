@@ -94,6 +94,7 @@ class gk_e_is2 : public DocLineForm {
   void kindChanged();
   void accountChanged();
   void analyticChanged();
+  void invoiceChanged();
   void sidesAndCurrency();
   void codeChanged(TdbText* box);
   void dueFromDays();

@@ -128,6 +128,18 @@ void gk_e_is2::accountChanged() {
   tdbt_work_nkon->setValue(konto_.naz);
 }
 
+// The invoice number completed from the year's invoice lines of the same account and code.
+void gk_e_is2::invoiceChanged() {
+  if (app().options.Unos_AutoComplete != 1 || loading_ || !app().dbCompany) return;
+  sy_util::AutoCompleteText(
+      tdbt_fpgp_rac,
+      QStringLiteral("SELECT FPGP_RAC FROM %1 WHERE FPGP_VPR IN (0, 1, 2) AND FPGP_KON = ? "
+                     "AND FPGP_ANS = ? AND FPGP_RAC LIKE ? ORDER BY FPGP_RAC")
+          .arg(ledger::Tablica("FPGP")),
+      QStringLiteral("FPGP_RAC"),
+      {tdbt_fpgp_kon->text().trimmed(), tdbt_fpgp_ans->text().trimmed()});
+}
+
 void gk_e_is2::analyticChanged() {
   if (app().options.Unos_AutoComplete == 1 && !loading_ && app().dbCompany && konto_.ana >= 1) {
     if (konto_.ana == 1)

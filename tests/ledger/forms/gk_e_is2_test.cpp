@@ -269,6 +269,37 @@ TEST_P(GkEIs2Test, FifthLineWritesTheTemporaryFile) {
   });
 }
 
+// With completion on, a typed invoice number is completed from the year's invoice lines of
+// the same account and partner; another partner's numbers are not offered.
+TEST_P(GkEIs2Test, InvoiceNumberCompletesFromTheAccountsInvoices) {
+  invoices({{"R-17", 60, QDate(2024, 2, 10)}});
+  ASSERT_TRUE(d->insert("FPGP2024", {{"FPGP_ISP", "TEM"},
+                                     {"FPGP_RBR", 21},
+                                     {"FPGP_POZ", 1},
+                                     {"FPGP_DAT", QDate(2024, 2, 1)},
+                                     {"FPGP_VPR", 2},
+                                     {"FPGP_KON", "1200"},
+                                     {"FPGP_ANS", "200"},
+                                     {"FPGP_RAC", "Q-5"}}));
+  ctx().options.Unos_AutoComplete = 1;
+  open("Isprava_Edit", list(), [this](gk_e_is1* f) {
+    editor(f, Qt::Key_F9, [](gk_e_is2* e) {
+      e->cbox_fpgp_vpr->setCurrentIndex(2);
+      typeInto(e->tdbt_fpgp_kon, QStringLiteral("1200"));
+      typeInto(e->tdbt_fpgp_ans, QStringLiteral("100"));
+      e->tdbt_fpgp_rac->setFocus();
+      QTest::keyClicks(e->tdbt_fpgp_rac, QStringLiteral("R"));
+      EXPECT_EQ(e->tdbt_fpgp_rac->text(), QStringLiteral("R-17"));
+      EXPECT_EQ(e->tdbt_fpgp_rac->selectedText(), QStringLiteral("-17"));
+      e->tdbt_fpgp_rac->clear();
+      QTest::keyClicks(e->tdbt_fpgp_rac, QStringLiteral("Q"));
+      EXPECT_EQ(e->tdbt_fpgp_rac->text(), QStringLiteral("Q"));
+      keyIn(e, Qt::Key_Escape);
+    });
+  });
+  ctx().options.Unos_AutoComplete = 0;
+}
+
 // Payment of issued invoices: the picker's single choice fills the credit; marked invoices
 // become one line each at the editor's position and on, and the entry counts as changed.
 TEST_P(GkEIs2Test, OpenItemPickerFillsOneOrSeveralLines) {
