@@ -661,15 +661,11 @@ void sy_brsif::command(Command c) {
 }
 
 bool sy_brsif::confirmDelete() {
-  const QPalette before = TDBGrid1->palette();
-  QPalette red = before;
-  red.setColor(QPalette::Highlight, QColor(255, 0, 0));
-  TDBGrid1->setPalette(red);
-  const int answer =
-      app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ovu stavku?"),
-                       SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle);
-  TDBGrid1->setPalette(before);
-  return answer == SyLibClsMsg::Yes;
+  return sy_util::AskWithRowRed(TDBGrid1, [] {
+    return app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati ovu stavku?"),
+                            SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                            app().appTitle) == SyLibClsMsg::Yes;
+  });
 }
 
 void sy_brsif::runModal(const std::function<void()>& f) {

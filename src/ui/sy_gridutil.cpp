@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
+#include <QWidget>
 #include <cmath>
 #include "company/recordset.h"
 #include "company/rsfilter.h"
@@ -162,6 +164,17 @@ void GridSortBy(SyGrid* grid, Recordset& rs, int column) {
   QHeaderView* header = grid->horizontalHeader();
   header->setSortIndicatorShown(true);
   header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+bool AskWithRowRed(QWidget* grid, const std::function<bool()>& ask) {
+  if (!grid) return ask();
+  const QPalette before = grid->palette();
+  QPalette red = before;
+  red.setColor(QPalette::Highlight, QColor(255, 0, 0));
+  grid->setPalette(red);
+  const bool yes = ask();
+  grid->setPalette(before);
+  return yes;
 }
 
 }  // namespace sy_util

@@ -5,6 +5,7 @@
 #include "ui/sygridcolumn.h"
 
 class QListWidget;
+class QWidget;
 class Recordset;
 class SyGrid;
 
@@ -30,6 +31,10 @@ void GridLoadLayoutKeepColumns(const QString& key, SyGrid* grid);
 // Widths (twips) widened to fill a grid of that width; unchanged when they already do.
 QVector<double> FitWidths(const QVector<double>& widths, double gridWidth);
 void GridFitColumns(SyGrid* grid);
+
+// Asks while the grid's selected row shows red (the row a delete would take); the colour
+// comes back whatever the answer.
+bool AskWithRowRed(QWidget* grid, const std::function<bool()>& ask);
 
 // A click on a column heading: the rows sorted by the column's field ascending, or descending
 // when they are sorted ascending by it already; the heading shows the direction.

@@ -253,3 +253,22 @@ TEST(ComboRoutines, ListHeightAndDropDown) {
 }
 
 }  // namespace
+
+// The question is asked while the selected row shows red; the grid's own colour comes back
+// whatever the answer.
+TEST(GridAsk, SelectedRowIsRedWhileTheQuestionWaits) {
+  SyGrid grid;
+  const QColor own = grid.palette().color(QPalette::Highlight);
+  ASSERT_NE(own, QColor(255, 0, 0));
+  for (const bool answer : {true, false}) {
+    QColor during;
+    EXPECT_EQ(sy_util::AskWithRowRed(&grid,
+                                     [&] {
+                                       during = grid.palette().color(QPalette::Highlight);
+                                       return answer;
+                                     }),
+              answer);
+    EXPECT_EQ(during, QColor(255, 0, 0));
+    EXPECT_EQ(grid.palette().color(QPalette::Highlight), own);
+  }
+}

@@ -257,17 +257,15 @@ void SyLibFrmCompanyRecent::EditConnection() {
 
 void SyLibFrmCompanyRecent::DeleteConnection() {
   if (rs_->RecordCount() == 0 || rs_->Eof() || rs_->Bof()) return;
-  const QPalette normal = tdbg_recent->palette();
-  QPalette red = normal;
-  red.setColor(QPalette::Highlight, Qt::red);
-  tdbg_recent->setPalette(red);
-  const int answer = app().msg.MsgBox(
-      QStringLiteral(
-          "Ova operacija briše konekciju na bazu podataka.\r\nBaza podataka se ne briše.\r\n"
-          "Jeste li sigurni da želite obrisati konekcije na bazu podataka?"),
-      SyLibClsMsg::YesNo + SyLibClsMsg::Information, app().appTitle);
-  tdbg_recent->setPalette(normal);
-  if (answer != SyLibClsMsg::Yes) return;
+  if (!sy_util::AskWithRowRed(tdbg_recent, [] {
+        return app().msg.MsgBox(
+                   QStringLiteral("Ova operacija briše konekciju na bazu podataka.\r\nBaza "
+                                  "podataka se ne briše.\r\nJeste li sigurni da želite obrisati "
+                                  "konekcije na bazu podataka?"),
+                   SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                   app().appTitle) == SyLibClsMsg::Yes;
+      }))
+    return;
   rs_->Delete();
   rs_->MoveNext();
   if (rs_->Eof()) rs_->MoveLast();

@@ -281,15 +281,11 @@ void mp_e_art0::Stavka_Del() {
   const QString writer = list_->Fields(QStringLiteral("DART_USR")).Value().toString();
   if (!sy_util::CheckPravoBrisanje(QLatin1String(article::Right), writer)) return;
   const QString code = list_->Fields(QStringLiteral("DART_SIF")).Value().toString().trimmed();
-  // The row to be deleted shows red while the question is open.
-  const QPalette before = grid_->palette();
-  QPalette red = before;
-  red.setColor(QPalette::Highlight, QColor(255, 0, 0));
-  grid_->setPalette(red);
-  const bool yes = app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati artikl?"),
-                                    SyLibClsMsg::YesNo + SyLibClsMsg::Information,
-                                    app().appTitle) == SyLibClsMsg::Yes;
-  grid_->setPalette(before);
+  const bool yes = sy_util::AskWithRowRed(grid_, [] {
+    return app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati artikl?"),
+                            SyLibClsMsg::YesNo + SyLibClsMsg::Information,
+                            app().appTitle) == SyLibClsMsg::Yes;
+  });
   if (yes) {
     QString message;
     const int year = app().company ? app().company->CompanyGod.toInt() : 0;

@@ -12,6 +12,7 @@
 #include "core/appcontext.h"
 #include "ui/formparts.h"
 #include "ui/listcommands.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
 #include "ui/tdbdate.h"
@@ -162,8 +163,10 @@ void DocHeaderForm::Stavka_Edit() {
 
 void DocHeaderForm::Stavka_Del() {
   if (mode_ == View || lines_->RecordCount() == 0 || lines_->Eof() || lines_->Bof()) return;
-  if (app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati stavku?"),
-                       SyLibClsMsg::YesNo + askStyle_, app().appTitle) != SyLibClsMsg::Yes)
+  if (!sy_util::AskWithRowRed(TDBGrid1, [this] {
+        return app().msg.MsgBox(QStringLiteral("Jeste li sigurni da želite obrisati stavku?"),
+                                SyLibClsMsg::YesNo + askStyle_, app().appTitle) == SyLibClsMsg::Yes;
+      }))
     return;
   lineDeleting();
   if (!lines_->Delete()) {

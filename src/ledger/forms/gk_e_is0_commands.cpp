@@ -15,6 +15,7 @@
 #include "ledger/forms/gk_k_isp_isp.h"
 #include "trade/tradedb.h"
 #include "ui/dialogs/sy_superadmin.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
 
 using doclist::Guard;
@@ -78,14 +79,10 @@ void gk_e_is0::Isprava_Print() {
 void gk_e_is0::Isprava_Del() {
   if (busy_ || !guards({Guard::Exists, Guard::NotLocked, Guard::OwnerDelete, Guard::InPeriod}))
     return;
-  // The row to go is shown red while the question waits.
-  const QPalette before = TDBGrid1->palette();
-  QPalette red = before;
-  red.setColor(QPalette::Highlight, QColor(255, 0, 0));
-  TDBGrid1->setPalette(red);
-  const bool confirmed = yes(QStringLiteral("Jeste li sigurni da želite obrisati ispravu?"));
-  TDBGrid1->setPalette(before);
-  if (!confirmed) return;
+  if (!sy_util::AskWithRowRed(TDBGrid1, [this] {
+        return yes(QStringLiteral("Jeste li sigurni da želite obrisati ispravu?"));
+      }))
+    return;
   busy_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   pbar_isprava->setValue(0);
