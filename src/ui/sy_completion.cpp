@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include "company/dbfirstrow.h"
 #include "company/sylibclsdatabase.h"
@@ -76,6 +77,31 @@ void AutoCompleteText(QLineEdit* box, const QString& query, const QString& field
 
 void AutoCompleteCombo(QComboBox* box, const QString& query, const QString& field) {
   if (box) complete(box->lineEdit(), box, query, field);
+}
+
+namespace {
+class TypedKeys : public QObject {
+ public:
+  TypedKeys(QComboBox* box, std::function<int(const QString&)> pick)
+      : QObject(box), box_(box), pick_(std::move(pick)) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != box_ || e->type() != QEvent::KeyPress) return false;
+    const QString text = static_cast<QKeyEvent*>(e)->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    const int index = pick_(text);
+    if (index == -2) return false;
+    box_->setCurrentIndex(index);
+    return true;
+  }
+
+ private:
+  QComboBox* box_;
+  std::function<int(const QString&)> pick_;
+};
+}  // namespace
+
+void ListTakesTypedKeys(QComboBox* box, std::function<int(const QString&)> pick) {
+  if (box && pick) box->installEventFilter(new TypedKeys(box, std::move(pick)));
 }
 
 void ComboShowDropDown(QComboBox* box, int flag) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -27,6 +28,10 @@ void AutoCompleteText(QLineEdit* box, const QString& query, const QString& field
 void AutoCompleteText(QLineEdit* box, const QString& query, const QString& field,
                       const QVariantList& before);
 void AutoCompleteCombo(QComboBox* box, const QString& query, const QString& field);
+
+// A printable key typed on a list box picks the entry pick(text) gives: an index, -1 for none,
+// or -2 to leave the key to the box's own search.
+void ListTakesTypedKeys(QComboBox* box, std::function<int(const QString&)> pick);
 
 // Opens (flag not 0) or closes the list of a combo box.
 void ComboShowDropDown(QComboBox* box, int flag);

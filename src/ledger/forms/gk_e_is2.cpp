@@ -17,6 +17,7 @@
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
 #include "ui/formregistry.h"
+#include "ui/sy_completion.h"
 #include "ui/sy_cont.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
@@ -211,6 +212,11 @@ void gk_e_is2::build() {
     CtrlArray.Add(w);
 
   connect(cbox_fpgp_vpr, &QComboBox::currentIndexChanged, this, &gk_e_is2::kindChanged);
+  // A digit 0 to 4 typed picks that kind; any other character kind 0.
+  sy_util::ListTakesTypedKeys(cbox_fpgp_vpr, [](const QString& t) {
+    const QChar c = t.at(0);
+    return c >= QLatin1Char('0') && c <= QLatin1Char('4') ? c.digitValue() : 0;
+  });
   connect(tdbt_fpgp_kon, &QLineEdit::textChanged, this, &gk_e_is2::accountChanged);
   connect(tdbt_fpgp_ans, &QLineEdit::textChanged, this, &gk_e_is2::analyticChanged);
   connect(tdbt_fpgp_rac, &QLineEdit::textChanged, this, &gk_e_is2::invoiceChanged);

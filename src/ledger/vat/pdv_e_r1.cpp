@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -25,30 +24,11 @@
 #include "ui/formbinder.h"
 #include "ui/formparts.h"
 #include "ui/formregistry.h"
+#include "ui/sy_completion.h"
 #include "ui/sy_keys.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbtext.h"
 #include "ui/twips.h"
-
-namespace {
-
-class ClearOnZero : public QObject {
- public:
-  explicit ClearOnZero(QComboBox* box) : QObject(box), box_(box) {}
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == box_ && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->text() == QLatin1String("0")) {
-      box_->setCurrentIndex(-1);
-      return true;
-    }
-    return false;
-  }
-
- private:
-  QComboBox* box_;
-};
-
-}  // namespace
 
 using pdvk::Kontrole;
 using pdvk::Nacin;
@@ -98,7 +78,8 @@ pdv_e_r1::pdv_e_r1(const Otvaranje& o, Nacin nacin, QWidget* parent)
   auto* z = static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_z")));
   connect(z, &QComboBox::activated, this, &pdv_e_r1::zActivated);
   // "1" to "3" pick their entry by the list's own keyboard search; "0" clears the choice.
-  z->installEventFilter(new ClearOnZero(z));
+  sy_util::ListTakesTypedKeys(z,
+                              [](const QString& t) { return t == QLatin1String("0") ? -1 : -2; });
   connect(cmdb_pdvk_par, &QPushButton::clicked, this, &pdv_e_r1::viesClicked);
   connect(static_cast<QComboBox*>(Kontrola(QStringLiteral("cbox_pdvk_1pdvobr"))),
           &QComboBox::activated, this, &pdv_e_r1::vrstaUra);

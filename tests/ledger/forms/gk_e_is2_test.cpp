@@ -269,6 +269,24 @@ TEST_P(GkEIs2Test, FifthLineWritesTheTemporaryFile) {
   });
 }
 
+// The kind list takes typed keys: a digit 0 to 4 picks that kind, any other character kind 0.
+TEST_P(GkEIs2Test, KindListTakesTypedKeys) {
+  open("Isprava_Edit", list(), [this](gk_e_is1* f) {
+    editor(f, Qt::Key_F9, [](gk_e_is2* e) {
+      e->cbox_fpgp_vpr->setFocus();
+      for (const auto& [key, kind] : {std::pair{Qt::Key_3, 3},
+                                      {Qt::Key_A, 0},
+                                      {Qt::Key_4, 4},
+                                      {Qt::Key_9, 0},
+                                      {Qt::Key_2, 2}}) {
+        QTest::keyClick(e->cbox_fpgp_vpr, key);
+        EXPECT_EQ(e->cbox_fpgp_vpr->currentIndex(), kind) << key;
+      }
+      keyIn(e, Qt::Key_Escape);
+    });
+  });
+}
+
 // With completion on, a typed invoice number is completed from the year's invoice lines of
 // the same account and partner; another partner's numbers are not offered.
 TEST_P(GkEIs2Test, InvoiceNumberCompletesFromTheAccountsInvoices) {
