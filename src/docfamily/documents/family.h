@@ -20,6 +20,13 @@ struct Family {
   QString LineTable() const;
 };
 
+// The number proposed for a new document of the unit and kind: the year's highest plus one,
+// for the first the kind's starting number (RISP_PRBR, when above 1) plus one; 0 when the
+// year's table cannot be read.
+qint32 SljedeciBroj(const Family& f, const QString& jed, const QString& isp);
+// Whether the year holds a document of the unit, kind and number.
+bool BrojPostoji(const Family& f, const QString& jed, const QString& isp, qint32 rbr);
+
 // "unit/kind/number": how documents name each other (the cost-of-goods mark, the reference of
 // a mirror stock document).
 QString Veza(const QString& jed, const QString& isp, qint32 rbr);

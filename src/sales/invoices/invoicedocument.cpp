@@ -147,30 +147,11 @@ QStringList IspraveFiltera() {
 }
 
 qint32 SljedeciBroj(const QString& jed, const QString& isp) {
-  DbConnection* c = tradedb::connection();
-  const QString zpro = ZproTable();
-  if (!c || zpro.isEmpty()) return 0;
-  qint32 start = 0;
-  const QVector<QVariant> k = row(QStringLiteral("RISP_PRBR"), QStringLiteral("RISP"),
-                                  QStringLiteral("RISP_SIF = ?"), {key(isp, 3)});
-  if (!k.isEmpty() && whole(k[0]) > 1) start = whole(k[0]);
-  DbResult r;
-  if (!c->query(QStringLiteral("SELECT MAX(ZPRO_RBR) FROM %1 WHERE ZPRO_JED = ? AND ZPRO_ISP = ?")
-                    .arg(zpro),
-                {key(jed, 4), key(isp, 3)}, r) ||
-      r.rows.isEmpty())
-    return 0;
-  return r.rows[0][0].isValid() && !r.rows[0][0].isNull() ? whole(r.rows[0][0]) + 1 : start + 1;
+  return docfamily::SljedeciBroj(Family, jed, isp);
 }
 
 bool BrojPostoji(const QString& jed, const QString& isp, qint32 rbr) {
-  tradedb::Found f;
-  const QString zpro = ZproTable();
-  if (zpro.isEmpty()) return false;
-  row(QStringLiteral("ZPRO_RBR"), zpro,
-      QStringLiteral("ZPRO_JED = ? AND ZPRO_ISP = ? AND ZPRO_RBR = ?"),
-      {key(jed, 4), key(isp, 3), rbr}, &f);
-  return f == tradedb::Found::Row;
+  return docfamily::BrojPostoji(Family, jed, isp, rbr);
 }
 
 QDate DanUGodini(const QDate& today, int year) {

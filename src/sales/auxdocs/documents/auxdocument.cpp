@@ -110,29 +110,11 @@ std::unique_ptr<Recordset> TmpRs994() {
 }
 
 qint32 SljedeciBroj(const QString& jed, const QString& isp) {
-  DbConnection* c = conn();
-  const QString zpis = ZpisTable();
-  if (!c || zpis.isEmpty()) return 0;
-  qint32 start = 0;
-  QVector<QVariant> kind;
-  if (tradedb::firstRow(*c, QStringLiteral("RISP_PRBR"), QStringLiteral("RISP"),
-                        QStringLiteral("RISP_SIF = ?"), {key(isp, 3)},
-                        &kind) == tradedb::Found::Row &&
-      tradedb::whole(kind[0]) > 1)
-    start = tradedb::whole(kind[0]);
-  DbResult r;
-  if (!c->query(QStringLiteral("SELECT MAX(ZPIS_RBR) FROM %1 WHERE ZPIS_JED = ? AND ZPIS_ISP = ?")
-                    .arg(zpis),
-                {key(jed, 4), key(isp, 3)}, r))
-    return 0;
-  if (r.rows.isEmpty() || r.rows[0].value(0).isNull()) return start + 1;
-  return tradedb::whole(r.rows[0][0]) + 1;
+  return docfamily::SljedeciBroj(Family, jed, isp);
 }
 
 bool BrojPostoji(const QString& jed, const QString& isp, qint32 rbr) {
-  return first(QStringLiteral("AUTOID"), ZpisTable(),
-               QStringLiteral("ZPIS_JED = ? AND ZPIS_ISP = ? AND ZPIS_RBR = ?"),
-               {key(jed, 4), key(isp, 3), rbr}, nullptr);
+  return docfamily::BrojPostoji(Family, jed, isp, rbr);
 }
 
 Jedinica JedinicaPodaci(const QString& jed) {
