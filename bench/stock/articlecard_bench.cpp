@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <memory>
 #include "benchsupport.h"

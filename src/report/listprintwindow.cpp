@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QPrintPreviewWidget>
 #include "core/appcontext.h"
 #include "report/reportsheet.h"
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QStyle>
 #include <QToolBar>

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QToolBar>
@@ -34,12 +33,11 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent) {
   tbar_vsp->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   statusLabel = new QLabel(this);
   statusLabel->setObjectName(QStringLiteral("vsp_status"));
-  previewPrinter_ = new QPrinter(QPrinter::HighResolution);
-  vsp = new QPrintPreviewWidget(previewPrinter_, this);
+  vsp = new ReportPreview(doc, this);
   vsp->setObjectName(QStringLiteral("vsp"));
   vsp->setProperty("Tag", kRedLineOff);
   vsp->installEventFilter(this);
-  for (QWidget* child : vsp->findChildren<QWidget*>()) child->installEventFilter(this);
+  vsp->viewport()->installEventFilter(this);
   lay->addWidget(tbar_vsp);
   lay->addWidget(statusLabel);
   lay->addWidget(vsp, 1);
@@ -54,15 +52,14 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent) {
   line_cursor->setFixedHeight(2);
   line_cursor->hide();
 
-  connect(vsp, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { doc.print(*p); });
   connect(&doc, &ReportDocument::stateChanged, this, &ReportWindow::onDocState);
   connect(tbar_vsp, &QToolBar::actionTriggered, this, &ReportWindow::onAction);
 }
 
 ReportWindow::~ReportWindow() {
+  // The preview draws from the document, which dies before the window's children do.
   delete vsp;
   vsp = nullptr;
-  delete previewPrinter_;
 }
 
 QAction* ReportWindow::addButton(const QString& key, const QString& caption) {

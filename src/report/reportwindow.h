@@ -3,13 +3,13 @@
 #include <functional>
 #include "report/reportdocument.h"
 #include "report/reportfiledialog.h"
+#include "report/reportpreview.h"
 
 class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPrinter;
-class QPrintPreviewWidget;
 class QToolBar;
 
 // The report window: the toolbar `tbar_vsp` over the preview `vsp` of the document.
@@ -30,7 +30,7 @@ class ReportWindow : public QWidget {
   bool createXls = false;
 
   QToolBar* tbar_vsp = nullptr;
-  QPrintPreviewWidget* vsp = nullptr;
+  ReportPreview* vsp = nullptr;
   QCheckBox* chkb_vsp_state = nullptr;
   QFrame* line_cursor = nullptr;
   QLabel* statusLabel = nullptr;
@@ -74,6 +74,4 @@ class ReportWindow : public QWidget {
   void onDocState(int state);
   void applyScreenState(bool preview);
   void onAction(QAction* a);
-
-  QPrinter* previewPrinter_ = nullptr;
 };

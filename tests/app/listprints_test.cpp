@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include "app/prints/sy_dbstr_print.h"

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
-#include <QPrintPreviewWidget>
+#include <QPainter>
 #include <QPrinter>
 #include <QToolBar>
 #include "company/sylibclscompany.h"
@@ -303,4 +303,35 @@ TEST(ReportOutput, PageTextsOfTheRunningProgram) {
             QStringLiteral("|Nostrel %1|").arg(QStringLiteral(KORVENA_VERSION)));
   tc.ctx.options.Ispis_Copyright = 0;
   EXPECT_EQ(sy_util::VerzijaProgramaTekst(), QString());
+}
+
+// The preview draws the page at the view's top from the document itself, the same pixels the
+// page gives drawn on its own, and follows a jump to any page of a long list.
+TEST(ReportOutput, PreviewDrawsThePagesInView) {
+  ReportWindow w;
+  buildList(w, 400);
+  ASSERT_GT(w.doc.pageCount(), 5);
+  EXPECT_EQ(w.vsp->pageCount(), w.doc.pageCount());
+  EXPECT_EQ(w.vsp->currentPage(), 1);
+  for (int page : {w.doc.pageCount(), 3}) {
+    w.vsp->setCurrentPage(page);
+    EXPECT_EQ(w.vsp->currentPage(), page);
+    const QImage shown = w.vsp->viewport()->grab().toImage();
+    // The page starts 10 pixels in from the left and at the top of the view.
+    const double dpi = (w.vsp->viewport()->width() - 20) / w.doc.pageWidth() * kTwipsPerInch;
+    const QSize size(int(w.doc.pageWidth() * dpi / kTwipsPerInch), 300);
+    QImage alone(size, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+      QPainter p(&alone);
+      w.doc.renderPage(p, page - 1, dpi, dpi);
+    }
+    const QImage top =
+        shown.copy(QRect(QPoint(10, 10), size)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(top, alone) << "page " << page;
+    int inked = 0;
+    for (int y = 0; y < alone.height(); ++y)
+      for (int x = 0; x < alone.width(); ++x) inked += alone.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 100) << "page " << page;
+  }
 }

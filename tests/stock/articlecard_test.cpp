@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>

@@ -1,5 +1,4 @@
 #include "stock/reports/negativestock.h"
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTimer>
 #include "../report/reporttools.h"

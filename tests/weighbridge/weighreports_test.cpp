@@ -1,6 +1,5 @@
 #include <QComboBox>
 #include <QFile>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 

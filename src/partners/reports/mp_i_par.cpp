@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 

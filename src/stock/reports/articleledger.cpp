@@ -22,9 +22,7 @@ const char* const kColumnNames[] = {
     "PDOK_JOB",  "PDOK_A01", "PDOK_A02", "PDOK_A03", "PDOK_A04",   "PDOK_A05",   "PDOK_A06",
     "PDOK_A07",  "PDOK_A08", "PDOK_V01", "PDOK_V02", "PDOK_V03",   "PDOK_V04",   "PDOK_V05",
     "PDOK_V06",  "PDOK_V07", "PDOK_V08", "PDOK_V09", "PDOK_V10"};
-constexpr int kId = 47;
-constexpr int kPosting = 48;
-constexpr int kPartner = 49;
+constexpr int kColumns = int(std::size(kColumnNames));
 
 // What the prints leave unread in a narrow read.
 bool printsNeed(int column) {
@@ -42,13 +40,31 @@ bool printsNeed(int column) {
   }
 }
 
-QString columnList(bool narrow) {
+// The columns read, each a plain column of the table: a computed one has no declared type,
+// which would send the whole read through the database's buffered path. at[i] is where
+// column i of kColumnNames stands in the read, -1 when it is not read; AUTOID, the posting
+// text and the partner name follow the read ones.
+struct Columns {
+  QString list;
+  std::array<int, kColumns> at{};
+  int id = 0, posting = 0, partner = 0;
+};
+
+Columns columnsFor(bool narrow) {
+  Columns c;
   QStringList cols;
-  for (int i = 0; i < int(std::size(kColumnNames)); ++i)
-    cols << (narrow && !printsNeed(i) ? QStringLiteral("NULL")
-                                      : QStringLiteral("P.") + QLatin1String(kColumnNames[i]));
+  for (int i = 0; i < kColumns; ++i) {
+    c.at[size_t(i)] = -1;
+    if (narrow && !printsNeed(i)) continue;
+    c.at[size_t(i)] = int(cols.size());
+    cols << QStringLiteral("P.") + QLatin1String(kColumnNames[i]);
+  }
+  c.id = int(cols.size());
+  c.posting = c.id + 1;
+  c.partner = c.id + 2;
   cols << QStringLiteral("P.AUTOID");
-  return cols.join(QStringLiteral(", "));
+  c.list = cols.join(QStringLiteral(", "));
+  return c;
 }
 
 // Lines of one unit, article and day in their posting order: time, direction, AUTOID. The
@@ -75,7 +91,7 @@ void orderWithinDays(std::vector<Line>& lines) {
 }
 
 QString textAt(const DbCells& c, int col) {
-  if (c.isNull(col)) return QString();
+  if (col < 0 || c.isNull(col)) return QString();
   const char* data = nullptr;
   qsizetype size = 0;
   if (c.bytes(col, &data, &size)) return QString::fromUtf8(data, size);
@@ -83,7 +99,7 @@ QString textAt(const DbCells& c, int col) {
 }
 
 double realAt(const DbCells& c, int col) {
-  if (c.isNull(col)) return 0;
+  if (col < 0 || c.isNull(col)) return 0;
   double d = 0;
   if (c.real(col, &d)) return d;
   int64_t w = 0;
@@ -92,14 +108,14 @@ double realAt(const DbCells& c, int col) {
 }
 
 int wholeAt(const DbCells& c, int col) {
-  if (c.isNull(col)) return 0;
+  if (col < 0 || c.isNull(col)) return 0;
   int64_t w = 0;
   if (c.integer(col, &w)) return int(w);
   return c.value(col).toInt();
 }
 
 Currency moneyAt(const DbCells& c, int col) {
-  if (c.isNull(col)) return Currency();
+  if (col < 0 || c.isNull(col)) return Currency();
   int64_t raw = 0;
   if (c.currency(col, &raw)) return Currency::fromRaw(raw);
   double d = 0;
@@ -108,7 +124,7 @@ Currency moneyAt(const DbCells& c, int col) {
 }
 
 QDate dateAt(const DbCells& c, int col) {
-  if (c.isNull(col)) return QDate();
+  if (col < 0 || c.isNull(col)) return QDate();
   QDate d;
   int ms = 0;
   if (c.dateTime(col, &d, &ms)) return d;
@@ -117,43 +133,44 @@ QDate dateAt(const DbCells& c, int col) {
 
 class Sink : public DbRowSink {
  public:
-  Sink(std::vector<Line>* out, bool names, const std::function<bool()>& checkpoint)
-      : out_(out), names_(names), checkpoint_(checkpoint) {}
+  Sink(std::vector<Line>* out, const Columns& cols, bool names,
+       const std::function<bool()>& checkpoint)
+      : out_(out), cols_(cols), names_(names), checkpoint_(checkpoint) {}
   void columns(const QVector<DbColumn>&) override {}
   bool row(const DbCells& c) override {
-    Line l;
-    l.jed = textAt(c, 0);
-    l.art = textAt(c, 1);
-    l.nor = textAt(c, 2);
-    l.vp = textAt(c, 3);
-    l.por = textAt(c, 4);
-    l.stp = float(realAt(c, 5));
-    l.dat = dateAt(c, 6);
-    l.time = textAt(c, 7);
-    l.isp = textAt(c, 8);
-    l.rbr = wholeAt(c, 9);
-    l.poz = wholeAt(c, 10);
-    l.par = textAt(c, 11);
-    l.kik = textAt(c, 12);
-    l.xx = wholeAt(c, 13);
-    l.blr = wholeAt(c, 14);
-    l.kol = realAt(c, 15);
-    l.pak = float(realAt(c, 16));
+    const auto at = [this](int i) { return cols_.at[size_t(i)]; };
+    Line& l = out_->emplace_back();
+    l.jed = textAt(c, at(0));
+    l.art = textAt(c, at(1));
+    l.nor = textAt(c, at(2));
+    l.vp = textAt(c, at(3));
+    l.por = textAt(c, at(4));
+    l.stp = float(realAt(c, at(5)));
+    l.dat = dateAt(c, at(6));
+    l.time = textAt(c, at(7));
+    l.isp = textAt(c, at(8));
+    l.rbr = wholeAt(c, at(9));
+    l.poz = wholeAt(c, at(10));
+    l.par = textAt(c, at(11));
+    l.kik = textAt(c, at(12));
+    l.xx = wholeAt(c, at(13));
+    l.blr = wholeAt(c, at(14));
+    l.kol = realAt(c, at(15));
+    l.pak = float(realAt(c, at(16)));
     Currency* money[] = {&l.nc,  &l.cbp, &l.cpn, &l.csp,   &l.nv,
                          &l.vbp, &l.vpn, &l.vsp, &l.mpvsp, &l.mpvbp};
-    for (int i = 0; i < 10; ++i) *money[i] = moneyAt(c, 17 + i);
-    l.trid = textAt(c, 27);
-    l.job = textAt(c, 28);
-    for (int i = 0; i < 8; ++i) l.a[size_t(i)] = textAt(c, 29 + i);
-    for (int i = 0; i < 10; ++i) l.v[size_t(i)] = float(realAt(c, 37 + i));
+    for (int i = 0; i < 10; ++i) *money[i] = moneyAt(c, at(17 + i));
+    l.trid = textAt(c, at(27));
+    l.job = textAt(c, at(28));
+    for (int i = 0; i < 8; ++i) l.a[size_t(i)] = textAt(c, at(29 + i));
+    for (int i = 0; i < 10; ++i) l.v[size_t(i)] = float(realAt(c, at(37 + i)));
     int64_t id = 0;
-    if (!c.isNull(kId) && c.integer(kId, &id))
+    if (!c.isNull(cols_.id) && c.integer(cols_.id, &id))
       l.id = id;
     else
-      l.id = c.value(kId).toLongLong();
-    l.posting = textAt(c, kPosting);
-    if (names_) l.partnerName = textAt(c, kPartner);
-    out_->push_back(std::move(l));
+      l.id = c.value(cols_.id).toLongLong();
+    l.posting = textAt(c, cols_.posting);
+    if (names_) l.partnerName = textAt(c, cols_.partner);
     if (checkpoint_ && out_->size() % 1000 == 0 && !checkpoint_()) {
       stopped = true;
       return false;
@@ -164,6 +181,7 @@ class Sink : public DbRowSink {
 
  private:
   std::vector<Line>* out_;
+  const Columns& cols_;
   bool names_;
   const std::function<bool()>& checkpoint_;
 };
@@ -181,8 +199,8 @@ bool Read(DbConnection& c, int year, const Selection& s, std::vector<Line>* out,
   const QString zdok = QStringLiteral("ZDOK%1").arg(year);
   // The document header is unique by unit, kind and number, the partner by its code: the
   // joins add at most one row to a line.
-  QString sql =
-      QStringLiteral("SELECT ") + columnList(s.narrow) + QStringLiteral(", Z.ZDOK_TXT AS ZTXT");
+  const Columns cols = columnsFor(s.narrow);
+  QString sql = QStringLiteral("SELECT ") + cols.list + QStringLiteral(", Z.ZDOK_TXT AS ZTXT");
   if (s.partnerNames) sql += QStringLiteral(", R.PART_NAZ AS PNAZ");
   sql += QStringLiteral(
              " FROM %1 P LEFT JOIN %2 Z ON Z.ZDOK_JED = P.PDOK_JED AND Z.ZDOK_ISP = "
@@ -225,7 +243,7 @@ bool Read(DbConnection& c, int year, const Selection& s, std::vector<Line>* out,
   code(s.partner, "P.PDOK_PAR");
   code(s.commission, "P.PDOK_KIK");
   sql += QStringLiteral(" ORDER BY P.PDOK_JED, P.PDOK_ART, P.PDOK_DAT");
-  Sink sink(out, s.partnerNames, checkpoint);
+  Sink sink(out, cols, s.partnerNames, checkpoint);
   if (!c.queryRows(sql, params, sink)) {
     if (error) *error = sink.stopped ? QStringLiteral("stopped") : c.lastError();
     out->clear();

@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include "../../report/reporttools.h"
 #include "company/sylibclscompany.h"
