@@ -533,7 +533,8 @@ Knjizenje::Ishod Knjizenje::isprava(const Red& doc) {
                      QStringLiteral("Temeljnica: ") + oznaka;
     if (z.razlika != Currency())
       ishod.log << QStringLiteral("Temeljnica %1 nije u ravnoteži, saldo: %2")
-                       .arg(oznaka, sy_format::Format(z.razlika, QStringLiteral("0.00")));
+                       .arg(oznaka, sy_format::Format(z.razlika, QStringLiteral("###,###,##0.00"))
+                                        .trimmed());
     return ishod;
   } catch (const Greska& g) {
     return failed(g.opis);

@@ -1,0 +1,284 @@
+#include <QDateTime>
+
+#include "company/postingdatabase.h"
+#include "core/appcontext.h"
+#include "core/sy_secret.h"
+#include "proctestdb.h"
+#include "procurement/documents/procledger.h"
+#include "schema/sy_table.h"
+#include "trade/tradedb.h"
+
+namespace {
+
+using V = QVector<QPair<QString, QVariant>>;
+
+QVariant m(double v) {
+  return QVariant::fromValue(money(v));
+}
+
+// The values with the extra ones put over them.
+V with(V base, const V& extra) {
+  for (const auto& [k, v] : extra) {
+    bool found = false;
+    for (auto& [bk, bv] : base)
+      if (bk == k) bv = v, found = true;
+    if (!found) base << qMakePair(k, v);
+  }
+  return base;
+}
+
+// Rows of a query as "a:b:c": texts trimmed, money with two decimals, dates dd.MM.
+QStringList rowsOf(DbConnection& c, const QString& sql) {
+  DbResult r;
+  EXPECT_TRUE(c.query(sql, {}, r)) << sql.toStdString() << ": " << c.lastError().toStdString();
+  QStringList out;
+  for (const auto& row : r.rows) {
+    QStringList parts;
+    for (const QVariant& v : row) {
+      if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+        parts << v.toDate().toString(QStringLiteral("dd.MM"));
+      else if (v.typeId() == QMetaType::Double || v.userType() == qMetaTypeId<Currency>())
+        parts << QString::number(tradedb::num(v), 'f', 2);
+      else
+        parts << v.toString().trimmed();
+    }
+    out << parts.join(QLatin1Char(':'));
+  }
+  return out;
+}
+
+// The ledger's tables of the business year and the scheme tables, made in a database.
+bool ledgerTables(SyLibClsDataBase& db) {
+  for (int n : {5, 101, 102, 103, 104, 129, 186, 201, 202, 210, 751})
+    if (!sy_table::TableByNumber(db, n, QString())) return false;
+  return true;
+}
+
+class LedgerPostingTest : public ProcTest {
+ protected:
+  void SetUp() override {
+    ProcTest::SetUp();
+    ready(2024);
+  }
+  void ready(int year) {
+    if (year != 2024) ASSERT_TRUE(d->prepare(year));
+    year_ = year;
+    ASSERT_TRUE(ledgerTables(db()));
+    for (const char* t : {"DSKF", "DSKFP", "FISP", "FKON"})
+      d->exec(QStringLiteral("DELETE FROM ") + t);
+    auto& s = ctx().session.settings;
+    s.DCFG_FIN_APDVK = 1;
+    ctx().euro.DCFG_VAL = QStringLiteral("EUR");
+    for (const auto& [por, ppo, pdv, zal] :
+         {std::tuple{"P25", "1400", "2400", "6625"}, {"P13", "1401", "2401", "6613"}})
+      ASSERT_TRUE(d->exec(QStringLiteral("UPDATE DPOR SET DPOR_KTOPPO = ?, DPOR_KTOPDV = ?, "
+                                         "DPOR_KTOZAL = ?, DPOR_KTOZPO = ? WHERE DPOR_SIF = ?"),
+                          {ppo, pdv, zal, QStringLiteral("27") + por, por}));
+  }
+  QVariant day(int mo, int dd) const { return QDateTime(QDate(year_, mo, dd), QTime(0, 0)); }
+  QString y() const { return QString::number(year_); }
+  // A received invoice of 1,250.00: one line of 1,000.00 at 25 %.
+  void doc(const char* jed, int rbr, int dd, const V& extra = {}, const QVector<V>& lines = {{}}) {
+    d->insert(QStringLiteral("ZNAB") + y(), with({{"ZNAB_JED", jed},
+                                                  {"ZNAB_ISP", "KAL"},
+                                                  {"ZNAB_RBR", rbr},
+                                                  {"ZNAB_DAT", day(3, dd)},
+                                                  {"ZNAB_PAR", "1"},
+                                                  {"ZNAB_NPAR", "Dobavljač d.o.o."},
+                                                  {"ZNAB_BPI", QStringLiteral("R-%1").arg(rbr)},
+                                                  {"ZNAB_DPI", day(3, dd)},
+                                                  {"ZNAB_VPI", day(4, dd)},
+                                                  {"ZNAB_PDVK_Z", 1},
+                                                  {"ZNAB_PDVK_1PDVOBR", 1},
+                                                  {"ZNAB_PDVK_1RACUK", m(1250)},
+                                                  {"ZNAB_PDVK_1OSN25", m(1000)},
+                                                  {"ZNAB_PDVK_1P25MO", m(250)},
+                                                  {"ZNAB_PDVK_1PORUK", m(250)}},
+                                                 extra));
+    int poz = 0;
+    for (const V& l : lines)
+      d->insert(QStringLiteral("PNAB") + y(), with({{"PNAB_JED", jed},
+                                                    {"PNAB_ISP", "KAL"},
+                                                    {"PNAB_RBR", rbr},
+                                                    {"PNAB_POZ", ++poz},
+                                                    {"PNAB_ART", "A1"},
+                                                    {"PNAB_POR", "P25"},
+                                                    {"PNAB_NFV", m(1000)},
+                                                    {"PNAB_NV", m(1000)},
+                                                    {"PNAB_IP", m(250)},
+                                                    {"PNAB_VSP", m(1250)}},
+                                                   l));
+  }
+  // The scheme of unit 01 and kind KAL: supplier on 2200, input tax by rate, goods on 6600.
+  void scheme(const V& extra = {}, const char* jed = "01") {
+    d->insert("DSKF", with({{"DSKF_JED", jed},
+                            {"DSKF_ISP", "KAL"},
+                            {"DSKF_TJED", 4},
+                            {"DSKF_FISP", "UR1"},
+                            {"DSKF_N_UDOB", 1},
+                            {"DSKF_N_KDOB", "2200"},
+                            {"DSKF_N_UPOR", 1},
+                            {"DSKF_N_XPOR", 1},
+                            {"DSKF_N_UZR", 1},
+                            {"DSKF_N_KZR", "6600"}},
+                           extra));
+  }
+  procledger::Kriterij range(const char* jed, int od, int doBr) const {
+    procledger::Kriterij k;
+    k.jed = QString::fromLatin1(jed);
+    k.isp = QStringLiteral("KAL");
+    k.rbrOd = od;
+    k.rbrDo = doBr;
+    k.datOd = QDate(year_, 3, 1);
+    k.datDo = QDate(year_, 3, 10);
+    k.finIsp = QStringLiteral("UR1");
+    k.finRbr = od;
+    k.finDat = QDate(year_, 3, 5);
+    k.finTxt = QStringLiteral("Ručni opis");
+    return k;
+  }
+  // Runs the posting; the log's texts without their time stamps.
+  QStringList post(const procledger::Kriterij& k, DbConnection* ledger = nullptr,
+                   bool confirmed = false) {
+    procledger::Knjizenje run(conn(), ledger);
+    QString why;
+    EXPECT_TRUE(run.Pripremi(k, &why)) << why.toStdString();
+    if (confirmed) run.Potvrdi();
+    QStringList log;
+    run.Izvedi([&](const QString& line) { log << line; }, {});
+    return log;
+  }
+  QStringList lines(int rbr, DbConnection* c = nullptr) {
+    return rowsOf(c ? *c : conn(),
+                  QStringLiteral("SELECT FPGP_POZ, FPGP_VPR, FPGP_KON, FPGP_ANS, FPGP_DUG, "
+                                 "FPGP_POT FROM FPGP%1 WHERE FPGP_RBR = %2 ORDER BY FPGP_POZ")
+                      .arg(y())
+                      .arg(rbr));
+  }
+  QString mark(const char* jed, int rbr) {
+    return d
+        ->scalar(QStringLiteral("SELECT ZNAB_FIN FROM ZNAB%1 WHERE ZNAB_JED = ? AND "
+                                "ZNAB_RBR = ?")
+                     .arg(y()),
+                 {QString::fromLatin1(jed), rbr})
+        .toString()
+        .trimmed();
+  }
+  int year_ = 2024;
+};
+
+// The proposal follows the document's mark; re-posting replaces only the entry the mark and
+// the link both name: a typed entry of that key is refused by name until the user confirms,
+// the document's own entry is rewritten in place, another document's entry stays.
+TEST_P(LedgerPostingTest, SingleDocumentReplacesOnlyItsOwnEntry) {
+  scheme();
+  doc("01", 3, 4, {{"ZNAB_FIN", "UR1/12"}});
+  const procledger::Kriterij k = procledger::KriterijPocetni(
+      conn(), "01", "KAL", 3, QDate(2024, 3, 4), "R-3", "Dobavljač d.o.o.", "UR1/12");
+  EXPECT_EQ(k.finIsp, "UR1");
+  EXPECT_EQ(k.finRbr, 12);
+  EXPECT_EQ(k.finTxt, "R-3 - Dobavljač d.o.o.");
+  ASSERT_TRUE(d->insert("FZGP2024", {{"FZGP_ISP", "UR1"}, {"FZGP_RBR", 12}}));
+  ASSERT_TRUE(d->insert("FZGP2024",
+                        {{"FZGP_ISP", "UR1"}, {"FZGP_RBR", 13}, {"FZGP_KANAL", "ZNAB:05/KAL/1"}}));
+
+  QStringList log = post(k);
+  ASSERT_EQ(log.size(), 3);
+  EXPECT_TRUE(
+      log[1].startsWith("Kalkulacija: 01/KAL/3 nije knjižena: Temeljnica UR1/12 nije "
+                        "knjižena iz ove isprave"))
+      << log[1].toStdString();
+  EXPECT_TRUE(d->t.errorLog().contains("01/KAL/3"));
+  EXPECT_EQ(d->scalar("SELECT ZNAB_STA FROM ZNAB2024").toInt(), 0);
+
+  for (int run = 0; run < 2; ++run) {
+    log = post(k, nullptr, run == 0);
+    EXPECT_EQ(log,
+              QStringList({"Početak knjiženja.", "Kalkulacija: 01/KAL/3 ==> Temeljnica: UR1/12",
+                           "Knjiženje završeno."}));
+    EXPECT_EQ(lines(12), QStringList({"1:1:2200:1:0.00:1250.00", "2:0:1400::250.00:0.00",
+                                      "3:0:6600::1000.00:0.00"}));
+    EXPECT_EQ(rowsOf(conn(),
+                     "SELECT FZGP_RBR, FZGP_DAT, FZGP_TXT, FZGP_DUG, FZGP_POT, "
+                     "FZGP_SAL, FZGP_KANAL FROM FZGP2024 ORDER BY FZGP_RBR"),
+              QStringList({"12:04.03:R-3 - Dobavljač d.o.o.:1250.00:1250.00:0.00:ZNAB:01/KAL/3",
+                           "13:30.12::0.00:0.00:0.00:ZNAB:05/KAL/1"}));
+    EXPECT_EQ(rowsOf(conn(), "SELECT PDVK_TISP, PDVK_TRBR, PDVK_TPOZ, PDVK_FIN FROM PDVK2024"),
+              QStringList{"UR1:12:1:UR1/12/1"});
+  }
+  EXPECT_EQ(mark("01", 3), "UR1/12");
+  EXPECT_EQ(d->scalar("SELECT ZNAB_STA FROM ZNAB2024").toInt(), 1);
+}
+
+// A range posts each document into the entry of its own number and date; a unit without a
+// scheme gets one (supplier 2200, customer 1200) that the next run uses again, the journal
+// kind is made, an unbalanced entry keeps its difference and is named; another unit's
+// document of an equal number is refused by name and no entry is lost.
+TEST_P(LedgerPostingTest, RangeMakesSchemeAndKindAndKeepsOtherUnitsEntries) {
+  for (const auto& [rbr, dd] : {std::pair{5, 2}, {6, 20}, {7, 3}, {9, 8}, {10, 9}})
+    doc("01", rbr, dd);
+  doc("05", 5, 2);
+  for (int run = 0; run < 2; ++run) {
+    const QStringList log = post(range("01", 5, 9));
+    ASSERT_EQ(log.size(), 8) << log.join('\n').toStdString();
+    EXPECT_EQ(log[1], "Kalkulacija: 01/KAL/5 ==> Temeljnica: UR1/5");
+    EXPECT_EQ(log[2], "Temeljnica UR1/5 nije u ravnoteži, saldo: -1.250,00");
+    EXPECT_EQ(log[5], "Kalkulacija: 01/KAL/9 ==> Temeljnica: UR1/9");
+  }
+  EXPECT_EQ(rowsOf(conn(),
+                   "SELECT DSKF_JED, DSKF_TJED, DSKF_N_UDOB, DSKF_N_KDOB, DSKF_P_UKUP, "
+                   "DSKF_P_KKUP FROM DSKF"),
+            QStringList{"01:4:1:2200:1:1200"});
+  EXPECT_EQ(rowsOf(conn(), "SELECT FISP_SIF, FISP_NAZ, FISP_TIP FROM FISP"),
+            QStringList{"UR1:ULAZNI RAČUN:1"});
+  EXPECT_EQ(rowsOf(conn(),
+                   "SELECT FZGP_RBR, FZGP_DAT, FZGP_TXT, FZGP_SAL FROM FZGP2024 ORDER "
+                   "BY FZGP_RBR"),
+            QStringList({"5:02.03:R-5 - Dobavljač d.o.o.:-1250.00",
+                         "7:03.03:R-7 - Dobavljač d.o.o.:-1250.00",
+                         "9:08.03:R-9 - Dobavljač d.o.o.:-1250.00"}));
+  EXPECT_EQ(d->rowCount("FPGP2024"), 3);
+  EXPECT_EQ(mark("01", 6), "");
+
+  const QStringList log = post(range("05", 5, 9));
+  ASSERT_EQ(log.size(), 3);
+  EXPECT_EQ(log[1],
+            "Kalkulacija: 05/KAL/5 nije knjižena: Temeljnica UR1/5 pripada drugoj "
+            "ispravi (ZNAB:01/KAL/5) i ne briše se.");
+  EXPECT_EQ(rowsOf(conn(), "SELECT FZGP_KANAL FROM FZGP2024 WHERE FZGP_RBR = 5"),
+            QStringList{"ZNAB:01/KAL/5"});
+  EXPECT_EQ(mark("05", 5), "");
+}
+
+// A failure inside one document rolls back that document only: its old entry, lines, VAT-book
+// row and marks stay as they were, the others are posted.
+TEST_P(LedgerPostingTest, FailureInOneDocumentLeavesTheOthersPosted) {
+  scheme();
+  for (const auto& [rbr, dd] : {std::pair{5, 2}, {7, 3}, {9, 8}}) doc("01", rbr, dd);
+  if (d->isServer())
+    ASSERT_TRUE(d->exec("CREATE FUNCTION fail_kalk7() RETURNS trigger AS $$ BEGIN IF "
+                        "NEW.FPGP_TXT = 'KALK: 01/KAL/7' THEN RAISE EXCEPTION 'kvar upisa'; END "
+                        "IF; RETURN NEW; END $$ LANGUAGE plpgsql") &&
+                d->exec("CREATE TRIGGER fail_kalk7 BEFORE INSERT ON FPGP2024 FOR EACH ROW "
+                        "EXECUTE FUNCTION fail_kalk7()"));
+  else
+    ASSERT_TRUE(
+        d->exec("CREATE TRIGGER fail_kalk7 BEFORE INSERT ON FPGP2024 WHEN NEW.FPGP_TXT "
+                "= 'KALK: 01/KAL/7' BEGIN SELECT RAISE(ABORT, 'kvar upisa'); END"));
+  const QStringList log = post(range("01", 5, 9));
+  ASSERT_EQ(log.size(), 5);
+  EXPECT_TRUE(log[2].startsWith("Kalkulacija: 01/KAL/7 nije knjižena: ")) << log[2].toStdString();
+  EXPECT_TRUE(log[2].contains("kvar upisa"));
+  EXPECT_EQ(mark("01", 5), "UR1/5");
+  EXPECT_EQ(mark("01", 7), "");
+  EXPECT_EQ(mark("01", 9), "UR1/9");
+  EXPECT_EQ(d->column("SELECT FZGP_RBR FROM FZGP2024 ORDER BY FZGP_RBR"), QStringList({"5", "9"}));
+  EXPECT_EQ(d->column("SELECT PDVK_TRBR FROM PDVK2024 ORDER BY PDVK_TRBR"),
+            QStringList({"5", "9"}));
+  EXPECT_EQ(d->rowCount("FPGP2024"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LedgerPostingTest, ::testing::ValuesIn(testProviders()),
+                         providerName);
+
+}  // namespace
