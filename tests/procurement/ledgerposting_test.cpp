@@ -278,6 +278,159 @@ TEST_P(LedgerPostingTest, FailureInOneDocumentLeavesTheOthersPosted) {
   EXPECT_EQ(d->rowCount("FPGP2024"), 6);
 }
 
+// The lines of one document by the scheme's flags, with its VAT-book row: tax lines by rate
+// (13 before 25, none at 22) or on one account, reverse charge, a payment of a supplier of
+// country "HRV" (domestic), no supplier line, the input tax by deductibility.
+TEST_P(LedgerPostingTest, LinesAndVatRowFollowTheScheme) {
+  ASSERT_TRUE(
+      d->exec("UPDATE PART SET PART_OIB = '12345678901', PART_PDVID = 'HR12345678901' "
+              "WHERE PART_SIF = '1'"));
+  struct Case {
+    const char* what;
+    V scheme, doc;
+    QStringList lines;
+    QString vat;
+  };
+  const QString supplier = "1:1:2200:1:0.00:1250.00";
+  const Case cases[] = {
+      {"per rate",
+       {},
+       {{"ZNAB_PDVK_1P13MO", m(26)}, {"ZNAB_PDVK_1P22MO", m(22)}},
+       {supplier, "2:0:1401::26.00:0.00", "3:0:1400::250.00:0.00", "4:0:6600::1000.00:0.00"},
+       "1:UR1/1/1:12345678901:250.00:0.00"},
+      {"one account",
+       {{"DSKF_N_KPOR", "1409"}, {"DSKF_N_XPOR", 0}},
+       {},
+       {supplier, "2:0:1409::250.00:0.00", "3:0:6600::1000.00:0.00"},
+       "1:UR1/2/1:12345678901:250.00:0.00"},
+      {"reverse charge",
+       {{"DSKF_N_UOBVPOR", 1}},
+       {{"ZNAB_PDVK_1PDVOBR", 3}},
+       {supplier, "2:0:1400::250.00:0.00", "3:0:2400::0.00:250.00", "4:0:6600::1000.00:0.00"},
+       "1:UR1/3/1:HR12345678901:250.00:0.00"},
+      {"payment of HRV",
+       {{"DSKF_N_UDOBSTR", 1}, {"DSKF_N_KDOBSTR", "2210"}},
+       {{"ZNAB_IZNPLA", m(500)}, {"ZNAB_DATPLA", day(3, 9)}},
+       {supplier, "2:3:2200:1:500.00:0.00", "3:0:1400::250.00:0.00", "4:0:6600::1000.00:0.00"},
+       "2:UR1/4/2:12345678901:250.00:0.00"},
+      {"no supplier",
+       {{"DSKF_N_UDOB", 0}},
+       {},
+       {"1:0:1400::250.00:0.00", "2:0:6600::1000.00:0.00"},
+       "1:UR1/5/0:12345678901:250.00:0.00"},
+      {"not deductible",
+       {},
+       {{"ZNAB_PDVK_Z", 3}, {"ZNAB_PDVK_1P25MO", m(100)}, {"ZNAB_PDVK_1P25NO", m(20)}},
+       {supplier, "2:0:1400::120.00:0.00", "3:0:6600::1000.00:0.00"},
+       "1:UR1/6/1:12345678901:0.00:120.00"},
+      {"deductible",
+       {},
+       {{"ZNAB_PDVK_Z", 2}, {"ZNAB_PDVK_1P25MO", m(100)}, {"ZNAB_PDVK_1P25NO", m(20)}},
+       {supplier, "2:0:1400::120.00:0.00", "3:0:6600::1000.00:0.00"},
+       "1:UR1/7/1:12345678901:120.00:0.00"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    ++n;
+    ASSERT_TRUE(d->exec("DELETE FROM DSKF"));
+    scheme(c.scheme);
+    const bool hrv = QLatin1String(c.what) == QLatin1String("payment of HRV");
+    ASSERT_TRUE(d->exec("UPDATE PART SET PART_DRZ = ? WHERE PART_SIF = '1'",
+                        {hrv ? QStringLiteral("HRV") : QString()}));
+    doc("01", n, 4, c.doc);
+    post(range("01", n, n));
+    EXPECT_EQ(lines(n), c.lines) << c.what;
+    EXPECT_EQ(rowsOf(conn(), QStringLiteral("SELECT PDVK_TPOZ, PDVK_FIN, PDVK_BPAR, PDVK_1P25MO, "
+                                            "PDVK_1P25NO FROM PDVK2024 WHERE PDVK_TRBR = %1")
+                                 .arg(n)),
+              QStringList{c.vat})
+        << c.what;
+  }
+}
+
+// A supplier account that keeps foreign currency gets the document's currency and rate and
+// the invoice total converted: multiplied by the rate from 2023 on, divided before; the home
+// currency keeps its code and rate without a foreign amount.
+TEST_P(LedgerPostingTest, ForeignCurrencyOfTheSupplierLine) {
+  struct Case {
+    int year;
+    const char* val;
+    double tec, racuk;
+    QString line;
+  };
+  const Case cases[] = {{2024, "USD", 1.08, 1080, "USD:1.08:1166.40"},
+                        {2024, "EUR", 1, 1080, "EUR:1.00:0.00"},
+                        {2022, "USD", 7.2, 720, "USD:7.20:100.00"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    ready(c.year);
+    ctx().session.settings.DCFG_FIN_UDEV = 1;
+    scheme({{"DSKF_N_UPOR", 0}, {"DSKF_N_UZR", 0}});
+    ASSERT_TRUE(d->insert("FKON", {{"FKON_SIF", "2200"}, {"FKON_ANA", 1}, {"FKON_DEV", 1}}));
+    doc("01", ++n, 4, {{"ZNAB_VAL", c.val}, {"ZNAB_TEC", c.tec}, {"ZNAB_PDVK_1RACUK", m(c.racuk)}});
+    post(range("01", n, n));
+    const QStringList got = rowsOf(
+        conn(), QStringLiteral("SELECT FPGP_DVAL, FPGP_DTEC, FPGP_DPOT FROM FPGP%1 WHERE FPGP_RBR "
+                               "= %2")
+                    .arg(y())
+                    .arg(n));
+    ASSERT_EQ(got.size(), 1) << c.year;
+    const QStringList parts = got[0].split(':');
+    EXPECT_EQ(parts[0] + ':' + QString::number(parts[1].toDouble(), 'f', 2) + ':' + parts[2],
+              c.line)
+        << c.year;
+    EXPECT_EQ(
+        rowsOf(conn(),
+               QStringLiteral("SELECT FZGP_DPOT FROM FZGP%1 WHERE FZGP_RBR = %2").arg(y()).arg(n)),
+        QStringList{parts[2]});
+  }
+}
+
+// The stock side takes the lines' stored values: goods on one account or by tax group (in the
+// order of the groups, an override replacing a group's account), a retail unit's goods at
+// selling value against margin and tax, nothing for a unit of another type.
+TEST_P(LedgerPostingTest, StockSideByUnitType) {
+  const QVector<V> twoGroups = {{{"PNAB_NV", m(7627.45)}, {"PNAB_KOL", 38714.0}},
+                                {{"PNAB_POR", "P13"}, {"PNAB_NV", m(200)}}};
+  struct Case {
+    const char* jed;
+    V scheme;
+    QStringList lines;
+  };
+  ASSERT_TRUE(d->insert(
+      "DSKFP",
+      {{"DSKFP_KEY", "01/KAL/DSKF_N_KZR"}, {"DSKFP_KEY_POR", "P25"}, {"DSKFP_KEY_KON", "6699"}}));
+  const Case cases[] = {
+      {"01", {}, {"1:1:2200:1:0.00:1250.00", "2:0:6600::7827.45:0.00"}},
+      {"01",
+       {{"DSKF_N_XZR", 1}},
+       {"1:1:2200:1:0.00:1250.00", "2:0:6613::200.00:0.00", "3:0:6699::7627.45:0.00"}},
+      {"05",
+       {{"DSKF_TJED", 5},
+        {"DSKF_N_UZM", 1},
+        {"DSKF_N_KZM", "6680"},
+        {"DSKF_N_UZP", 1},
+        {"DSKF_N_KZP", "2690"},
+        {"DSKF_N_UZT", 1},
+        {"DSKF_N_KZT", "6620"}},
+       {"1:1:2200:1:0.00:1250.00", "2:0:6600::1450.00:0.00", "3:0:6680::0.00:250.00",
+        "4:0:2690::0.00:500.00"}},
+      {"01", {{"DSKF_TJED", 0}}, {"1:1:2200:1:0.00:1250.00"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    ++n;
+    ASSERT_TRUE(d->exec("DELETE FROM DSKF"));
+    scheme(with({{"DSKF_N_UPOR", 0}}, c.scheme), c.jed);
+    const bool retail = QLatin1String(c.jed) == QLatin1String("05");
+    doc(c.jed, n, 4, {},
+        retail ? QVector<V>{{{"PNAB_VSP", m(1200)}, {"PNAB_IM", m(250)}}, {{"PNAB_VSP", m(250)}}}
+               : twoGroups);
+    post(range(c.jed, n, n));
+    EXPECT_EQ(lines(n), c.lines) << n;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LedgerPostingTest, ::testing::ValuesIn(testProviders()),
                          providerName);
 
