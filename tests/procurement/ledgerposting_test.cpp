@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <optional>
 
 #include "company/postingdatabase.h"
 #include "core/appcontext.h"
@@ -429,6 +430,108 @@ TEST_P(LedgerPostingTest, StockSideByUnitType) {
     post(range(c.jed, n, n));
     EXPECT_EQ(lines(n), c.lines) << n;
   }
+}
+
+// Into another company's database (a second file, or a second server database): the partner
+// it knows by the document's OIB (K77), a unit's new partner for the placeholder OIB made once,
+// a unit's code too long refused, accounts made in the chart of the settings' year, the
+// entry there and the marks here; the plain password is stored protected after the opening.
+TEST_P(LedgerPostingTest, IntoAnotherCompanysLedger) {
+  std::optional<TestPgDatabase> pg;
+  const QString folder = d->t.path(QStringLiteral("Knjige2"));
+  V cfg = {{"DSKFFIRMAIND", "1"}, {"DSKFFIRMAUSERNAME", "knjige"}, {"DSKFFIRMAPASSWORD", "tajna"}};
+  if (d->isServer()) {
+    pg.emplace();
+    ASSERT_TRUE(pg->ok());
+    cfg += V{{"DSKFFIRMAPROVIDER", "MSSQL"},
+             {"DSKFFIRMADATASOURCE", pg->host() + ':' + pg->port()},
+             {"DSKFFIRMAINITCATALOG", pg->name()},
+             {"DSKFFIRMAUSERNAME", pg->user()}};
+  } else {
+    cfg += V{{"DSKFFIRMAPROVIDER", "ACCESS"}, {"DSKFFIRMADATASOURCE", folder + "/kvdat.mdb"}};
+  }
+  for (const auto& [k, v] : cfg) d->insert("SCFG", {{"SCFG_SIFRA", k}, {"SCFG_VALUE", v}});
+  ctx().session.settings.FINFKON16 = 2020;
+  QString why;
+  std::unique_ptr<SyLibClsDataBase> other = postingdb::Otvori(conn(), true, &why);
+  ASSERT_TRUE(other) << why.toStdString();
+  if (!d->isServer()) EXPECT_EQ(other->DatabasePath, folder);
+  const QString stored =
+      d->scalar("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = 'DSKFFIRMAPASSWORD'").toString();
+  EXPECT_TRUE(sy_secret::IsProtected(stored));
+  EXPECT_EQ(Revealed(stored), "tajna");
+  ASSERT_TRUE(procledger::TabliceKnjige(*other));
+  DbConnection& lc = other->Connection();
+  const auto put = [&](const char* table, const V& v) {
+    tradedb::RowInserter in(lc, QLatin1String(table));
+    ASSERT_TRUE(in.insert(v)) << in.lastError().toStdString();
+  };
+  put("PART", {{"PART_SIF", "1"}, {"PART_NAZ", "Netko drugi"}, {"PART_OIB", "99999999999"}});
+  put("PART",
+      {{"PART_SIF", "K77"}, {"PART_NAZ", "Dobavljač u knjigama"}, {"PART_OIB", "12345678901"}});
+  put("PART", {{"PART_SIF", "X9"}, {"PART_NAZ", "Bez OIB-a tamo"}, {"PART_OIB", "00000000001"}});
+  ASSERT_TRUE(d->exec("UPDATE PART SET PART_OIB = '12345678901' WHERE PART_SIF = '1'"));
+  d->insert("PART", {{"PART_SIF", "7"}, {"PART_NAZ", "Bez OIB-a"}, {"PART_OIB", "00000000001"}});
+  d->insert("PART", {{"PART_SIF", "1234567"}, {"PART_NAZ", "Dugi"}, {"PART_OIB", "55555555555"}});
+  d->insert("PJED", {{"PJED_SIF", "0001"}, {"PJED_NAZ", "Jedinica"}, {"PJED_TIP", 4}});
+  scheme({{"DSKF_N_UPOR", 0}, {"DSKF_N_UZR", 0}});
+  scheme({{"DSKF_N_UPOR", 0}, {"DSKF_N_UZR", 0}}, "0001");
+  doc("01", 5, 4);
+  doc("0001", 6, 4, {{"ZNAB_PAR", "7"}});
+  doc("0001", 7, 4, {{"ZNAB_PAR", "1234567"}});
+
+  EXPECT_EQ(post(range("01", 5, 5), &lc)[1], "Kalkulacija: 01/KAL/5 ==> Temeljnica: UR1/5");
+  for (int run = 0; run < 2; ++run) {
+    const QStringList log = post(range("0001", 6, 7), &lc);
+    ASSERT_EQ(log.size(), 5) << log.join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(log[1], "Kalkulacija: 0001/KAL/6 ==> Temeljnica: UR1/6");
+    EXPECT_EQ(log[3],
+              "Kalkulacija: 0001/KAL/7 nije knjižena: Nova šifra partnera 00011234567 u "
+              "bazi knjigovodstva ima više od 10 znakova.");
+  }
+  EXPECT_EQ(rowsOf(lc, "SELECT FPGP_RBR, FPGP_KON, FPGP_ANS FROM FPGP2024 ORDER BY FPGP_RBR"),
+            QStringList({"5:2200:K77", "6:2200:00017"}));
+  EXPECT_EQ(
+      rowsOf(lc,
+             "SELECT PDVK_TRBR, PDVK_PAR, PDVK_NPAR, PDVK_BPAR FROM PDVK2024 ORDER BY "
+             "PDVK_TRBR"),
+      QStringList({"5:K77:Dobavljač u knjigama:12345678901", "6:00017:Bez OIB-a:00000000001"}));
+  EXPECT_EQ(rowsOf(lc, "SELECT PART_SIF, PART_NAZ FROM PART ORDER BY PART_SIF"),
+            QStringList({"00017:Bez OIB-a", "1:Netko drugi", "K77:Dobavljač u knjigama",
+                         "X9:Bez OIB-a tamo"}));
+  EXPECT_EQ(rowsOf(lc, "SELECT FKON_SIF, FKON_NAZ, FKON_ANA, FKON_USR FROM FKON2020"),
+            QStringList{"2200:Dobavljači:1:marko"});
+  EXPECT_EQ(rowsOf(lc, "SELECT FISP_SIF FROM FISP"), QStringList{"UR1"});
+  EXPECT_EQ(d->rowCount("FZGP2024"), 0);
+  EXPECT_EQ(d->rowCount("FISP"), 0);
+  EXPECT_EQ(mark("01", 5), "UR1/5");
+  EXPECT_EQ(mark("0001", 6), "UR1/6");
+  EXPECT_EQ(mark("0001", 7), "");
+}
+
+// The file of the other company keeps its folder's letter case; its name "KVDAT..." is
+// dropped in any case; a provider of no known kind opens nothing.
+TEST(PostingDatabase, FolderOfTheDataSource) {
+  TestContext t;
+  const std::pair<const char*, const char*> cases[] = {{"/srv/Firma2/KVDAT.MDB", "/srv/Firma2"},
+                                                       {"/srv/Firma2/kvdat.mdb", "/srv/Firma2"},
+                                                       {"D:\\Firma2", "D:/Firma2"},
+                                                       {"/srv/Firma2", "/srv/Firma2"}};
+  for (const auto& [source, path] : cases) {
+    postingdb::Postavke p;
+    p.provider = QStringLiteral("ACCESS");
+    p.izvor = QString::fromLatin1(source);
+    QString why;
+    const std::unique_ptr<SyLibClsDataBase> db = postingdb::Baza(p, &why);
+    ASSERT_TRUE(db) << why.toStdString();
+    EXPECT_EQ(db->DatabasePath, QLatin1String(path)) << source;
+    EXPECT_EQ(db->DatabaseName, "KVDAT.db");
+  }
+  postingdb::Postavke p;
+  p.provider = QStringLiteral("ORACLE");
+  QString why;
+  EXPECT_FALSE(postingdb::Baza(p, &why));
+  EXPECT_TRUE(why.contains("ORACLE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LedgerPostingTest, ::testing::ValuesIn(testProviders()),

@@ -16,6 +16,7 @@
 #include "procurement/documents/edoclink.h"
 #include "procurement/documents/procdocument.h"
 #include "procurement/documents/procposting.h"
+#include "schema/sy_table.h"
 #include "trade/taxsummary.h"
 #include "trade/tradedb.h"
 
@@ -147,6 +148,13 @@ Polje Provjera(const Kriterij& k) {
   if (empty(k.finDat)) return refuse("Datum mora biti popunjen!", Polje::FinDat);
   if (!sy_util::CheckDatumRazdoblje(k.finDat, -1)) return Polje::FinDat;
   return Polje::Nijedno;
+}
+
+bool TabliceKnjige(SyLibClsDataBase& ledger) {
+  bool ok = true;
+  for (int n : {101, 102, 103, 104, 201, 202, 210, 129, 208})
+    ok = sy_table::TableByNumber(ledger, n, QString()) && ok;
+  return ok;
 }
 
 QString LogRedak(const QString& text) {

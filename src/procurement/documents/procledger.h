@@ -9,6 +9,7 @@
 #include "procurement/documents/postingscheme.h"
 
 class DbConnection;
+class SyLibClsDataBase;
 
 // Procurement documents posted to the general ledger: each document of a selection becomes
 // one journal entry (supplier, payment, tax, clearing and stock-side lines by the posting
@@ -41,6 +42,12 @@ Kriterij KriterijPocetni(DbConnection& own, const QString& jed, const QString& i
 // Checks of the criteria, in order; a failure has shown its message and names the field.
 enum class Polje { Nijedno, Opce, Jed, Isp, RbrOd, RbrDo, DatOd, DatDo, FinIsp, FinRbr, FinDat };
 Polje Provjera(const Kriterij& k);
+
+// Makes the tables the posting writes in another company's database where missing: journal
+// kinds, the chart of the year's suffix, partners, units, the year's journal, VAT and KPI books
+// (an earlier entry's VAT-book rows take their KPI rows with them) and the schemes. False when
+// one cannot be made.
+bool TabliceKnjige(SyLibClsDataBase& ledger);
 
 // A log line: "[hh:mm:ss]", three blanks and the text.
 QString LogRedak(const QString& text);

@@ -30,10 +30,9 @@
 
 namespace {
 
-// The tables of the own database and of the other company's ledger database.
+// The tables of the own database.
 constexpr int kOwnTables[] = {5,   101, 104, 121, 123, 124, 231, 232,
                               102, 103, 201, 202, 210, 129, 186};
-constexpr int kLedgerTables[] = {101, 102, 103, 104, 201, 202, 210, 129};
 
 void message(const QString& text, int style) {
   app().msg.MsgBox(text, style, app().appTitle);
@@ -166,8 +165,7 @@ void na_k_nab_fin::Form_Init(QObject* recordset, const QString& jed, const QStri
     return;
   }
   // The other company's ledger tables are made where missing; a failure shows in the run.
-  if (ledger)
-    for (int n : kLedgerTables) sy_table::TableByNumber(*ledger, n, QString());
+  if (ledger) procledger::TabliceKnjige(*ledger);
   QApplication::restoreOverrideCursor();
 
   na_k_nab_fin f(std::move(ledger), automatic, QApplication::activeWindow());
