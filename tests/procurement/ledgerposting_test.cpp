@@ -1,13 +1,22 @@
 #include <QDateTime>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
 #include <optional>
 
 #include "company/postingdatabase.h"
 #include "core/appcontext.h"
 #include "core/sy_secret.h"
+#include "core/sy_util_options.h"
 #include "proctestdb.h"
 #include "procurement/documents/procledger.h"
+#include "procurement/forms/na_k_nab_fin.h"
 #include "schema/sy_table.h"
 #include "trade/tradedb.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
+#include "ui/uitest.h"
 
 namespace {
 
@@ -507,6 +516,62 @@ TEST_P(LedgerPostingTest, IntoAnotherCompanysLedger) {
   EXPECT_EQ(mark("01", 5), "UR1/5");
   EXPECT_EQ(mark("0001", 6), "UR1/6");
   EXPECT_EQ(mark("0001", 7), "");
+
+  // The ledger commits first; marks that then fail are reported naming the entry written.
+  doc("01", 8, 4);
+  ASSERT_TRUE(failOn(*d, "ZNAB2024", "UPDATE"));
+  const QStringList log = post(range("01", 8, 8), &lc);
+  ASSERT_EQ(log.size(), 3);
+  EXPECT_TRUE(
+      log[1].startsWith("Temeljnica UR1/8 je zapisana u knjigovodstvo, ali kalkulacija "
+                        "01/KAL/8 nije označena kao knjižena: "))
+      << log[1].toStdString();
+  EXPECT_EQ(rowsOf(lc, "SELECT FZGP_KANAL FROM FZGP2024 WHERE FZGP_RBR = 8"),
+            QStringList{"ZNAB:01/KAL/8"});
+  EXPECT_EQ(mark("01", 8), "");
+}
+
+// Opened by the save in automatic mode without a journal kind the dialog says so and stays
+// open; opened from the list it proposes the document's entry, asks, posts once, logs, and
+// remembers the journal kind on the workstation.
+TEST_P(LedgerPostingTest, DialogFromTheSaveAndFromTheList) {
+  doc("01", 3, 4);
+  ctx().options.Kal_Defispfin.clear();
+  uitest::onModal([&](QWidget* w) {
+    auto* f = qobject_cast<na_k_nab_fin*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(shown(), QStringList{"Šifra isprave mora biti popunjena!"});
+    EXPECT_TRUE(f->cmdb_krit_ok->isEnabled());
+    EXPECT_TRUE(f->fram_proc->isHidden());
+    f->done(0);
+  });
+  na_k_nab_fin::Form_Init(nullptr, "01", "KAL", 3, QDate(2024, 3, 4), true);
+
+  scheme();
+  Recordset& l = list();
+  uitest::onModal([&](QWidget* w) {
+    auto* f = qobject_cast<na_k_nab_fin*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->tdbt_krit_fin_isp->text(), "UR1");
+    EXPECT_EQ(f->tdbt_krit_fin_txt->text().trimmed(), "R-3 - Dobavljač d.o.o.");
+    EXPECT_FALSE(f->tdbn_krit_fin_rbr->isHidden());
+    d->t.answers = {SyLibClsMsg::Yes};
+    f->cmdb_krit_ok->click();
+    EXPECT_EQ(shown(), QStringList{"Nastavak izvođenja knjiženja računa u financijsko "
+                                   "knjigovodstvo?"});
+    ASSERT_EQ(f->lbox_proc->count(), 3);
+    EXPECT_TRUE(
+        f->lbox_proc->item(1)->text().endsWith("]   Kalkulacija: 01/KAL/3 ==> Temeljnica: UR1/3"));
+    EXPECT_EQ(f->pbar_proc->value(), 100);
+    EXPECT_FALSE(f->cmdb_krit_ok->isEnabled());
+    ASSERT_EQ(f->cmdb_proc_cancel->text(), "&Kraj");
+    f->cmdb_proc_cancel->click();
+    EXPECT_FALSE(f->isVisible());
+  });
+  na_k_nab_fin::Form_Init(&l, "01", "KAL", 3, QDate(2024, 3, 4), false);
+  EXPECT_EQ(mark("01", 3), "UR1/3");
+  EXPECT_EQ(ctx().options.Kal_Defispfin, "UR1");
+  EXPECT_EQ(sy_util::CitajOpciju("Kal_Defispfin"), "UR1");
 }
 
 // The file of the other company keeps its folder's letter case; its name "KVDAT..." is
