@@ -554,9 +554,26 @@ Knjizenje::Rezultat Knjizenje::Izvedi(const std::function<void(const QString&)>&
   Rezultat r;
   log(QStringLiteral("Početak knjiženja."));
   const int n = Ukupno();
+  // Into the own ledger a document's entry and marks commit together, so the commits before
+  // the last need not wait for the disk one by one: a power cut undoes only the last of them
+  // whole (the documents then stand unposted), and the last commit, waiting, makes them all
+  // durable. Into another company the ledger's commit must be durable before the marks.
+  DbConnection& c = own_;
+  const bool batched = !ledger_ && n > 1;
+  if (batched) c.exec(c.dialect().commitsWaitForDisk(false));
+  struct WaitAgain {
+    DbConnection& c;
+    bool on;
+    void operator()() {
+      if (on) c.exec(c.dialect().commitsWaitForDisk(true));
+      on = false;
+    }
+    ~WaitAgain() { (*this)(); }
+  } waitAgain{c, batched};
   int i = 0;
   for (const Red& doc : isprave_) {
     ++i;
+    if (i == n) waitAgain();
     if (napredak) napredak(qRound(i * 100.0 / n));
     const Ishod ishod = isprava(doc);
     for (const QString& line : ishod.log) log(line);
