@@ -11,9 +11,11 @@
 #include "core/sy_util_options.h"
 #include "proctestdb.h"
 #include "procurement/documents/procledger.h"
+#include "procurement/forms/na_e_ur1.h"
 #include "procurement/forms/na_k_nab_fin.h"
 #include "schema/sy_table.h"
 #include "trade/tradedb.h"
+#include "ui/formregistry.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
 #include "ui/uitest.h"
@@ -226,8 +228,14 @@ TEST_P(LedgerPostingTest, SingleDocumentReplacesOnlyItsOwnEntry) {
 // document of an equal number is refused by name and no entry is lost.
 TEST_P(LedgerPostingTest, RangeMakesSchemeAndKindAndKeepsOtherUnitsEntries) {
   for (const auto& [rbr, dd] : {std::pair{5, 2}, {6, 20}, {7, 3}, {9, 8}, {10, 9}})
-    doc("01", rbr, dd);
+    doc("01", rbr, dd, rbr == 5 ? V{{"ZNAB_EDOK_INTERNIBROJ", "E-5"}} : V{});
   doc("05", 5, 2);
+  // Received e-documents of the number: only the one issued in the business year is linked.
+  for (const auto& [x, year] : {std::pair{"1", 2024}, {"1", 2023}, {"2", 2024}})
+    d->insert("EDOK", {{"EDOK_X", x},
+                       {"EDOK_ID", QStringLiteral("%1-%2").arg(x).arg(year)},
+                       {"EDOK_INTERNIBROJ", "E-5"},
+                       {"EDOK_ISSUEDATE", QDateTime(QDate(year, 2, 1), QTime(0, 0))}});
   for (int run = 0; run < 2; ++run) {
     const QStringList log = post(range("01", 5, 9));
     ASSERT_EQ(log.size(), 8) << log.join('\n').toStdString();
@@ -249,6 +257,8 @@ TEST_P(LedgerPostingTest, RangeMakesSchemeAndKindAndKeepsOtherUnitsEntries) {
                          "9:08.03:R-9 - Dobavljač d.o.o.:-1250.00"}));
   EXPECT_EQ(d->rowCount("FPGP2024"), 3);
   EXPECT_EQ(mark("01", 6), "");
+  EXPECT_EQ(rowsOf(conn(), "SELECT EDOK_X, EDOK_FIN, EDOK_FINGOD FROM EDOK ORDER BY AUTOID"),
+            QStringList({"1:UR1/5:2024", "1::", "2::"}));
 
   const QStringList log = post(range("05", 5, 9));
   ASSERT_EQ(log.size(), 3);
@@ -597,6 +607,28 @@ TEST(PostingDatabase, FolderOfTheDataSource) {
   QString why;
   EXPECT_FALSE(postingdb::Baza(p, &why));
   EXPECT_TRUE(why.contains("ORACLE"));
+}
+
+// With automatic posting on, the header's save hands the saved document to the posting
+// dialog in automatic mode after its own commit.
+TEST_P(LedgerPostingTest, SaveOpensThePostingInAutomaticMode) {
+  doc("01", 3, 4);
+  ctx().session.settings.TRANSMOD = 1;
+  ctx().session.settings.DCFG_TRG_NABTOFIN = 1;
+  QVariantList args;
+  QString bpi;
+  FormRegistry::Current().Add("na_k_nab_fin", [&](const QVariantList& a) {
+    args = a.mid(1);
+    if (auto* rs = qobject_cast<Recordset*>(a.value(0).value<QObject*>()))
+      bpi = rs->Fields("ZNAB_BPI").Value().toString();
+    return QVariant(true);
+  });
+  list().MoveFirst();
+  na_e_ur1 form;
+  uitest::onModal([&](QWidget*) { EXPECT_TRUE(form.Pohrani()); });
+  form.Isprava_Edit(list());
+  EXPECT_EQ(args, (QVariantList{"01", "KAL", 3.0f, QDate(2024, 3, 4), true}));
+  EXPECT_EQ(bpi, "R-3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LedgerPostingTest, ::testing::ValuesIn(testProviders()),
