@@ -73,7 +73,9 @@ class LedgerPostingTest : public ProcTest {
     ready(2024);
   }
   void ready(int year) {
-    if (year != 2024) ASSERT_TRUE(d->prepare(year));
+    if (year != 2024) {
+      ASSERT_TRUE(d->prepare(year));
+    }
     year_ = year;
     ASSERT_TRUE(ledgerTables(db()));
     for (const char* t : {"DSKF", "DSKFP", "FISP", "FKON"})
@@ -474,7 +476,9 @@ TEST_P(LedgerPostingTest, IntoAnotherCompanysLedger) {
   QString why;
   std::unique_ptr<SyLibClsDataBase> other = postingdb::Otvori(conn(), true, &why);
   ASSERT_TRUE(other) << why.toStdString();
-  if (!d->isServer()) EXPECT_EQ(other->DatabasePath, folder);
+  if (!d->isServer()) {
+    EXPECT_EQ(other->DatabasePath, folder);
+  }
   const QString stored =
       d->scalar("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = 'DSKFFIRMAPASSWORD'").toString();
   EXPECT_TRUE(sy_secret::IsProtected(stored));

@@ -3,34 +3,29 @@
 #include <QTime>
 
 #include "codes/sy_util_guards.h"
-#include "codes/sy_util_lookups.h"
 #include "codes/sy_util_rights.h"
 #include "codes/sy_util_validators.h"
 #include "company/dbconnection.h"
 #include "core/appcontext.h"
 #include "core/format.h"
-#include "core/sy_util_text.h"
 #include "docfamily/documents/docsave.h"
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/postingservice.h"
 #include "procurement/documents/edoclink.h"
 #include "procurement/documents/procdocument.h"
+#include "procurement/documents/procentry.h"
 #include "procurement/documents/procposting.h"
 #include "schema/sy_table.h"
-#include "trade/taxsummary.h"
 #include "trade/tradedb.h"
 
 namespace procledger {
 
 using postingscheme::Broj;
 using postingscheme::Greska;
-using postingscheme::Iznos;
 using postingscheme::Red;
 using postingscheme::Tekst;
 
 namespace {
-
-const char* const kRates[] = {"05", "10", "13", "23", "25"};
 
 void msg(const char* text) {
   app().msg.MsgBox(QString::fromUtf8(text), SyLibClsMsg::Exclamation, app().appTitle);
@@ -38,64 +33,6 @@ void msg(const char* text) {
 
 QDate day(const Red& r, const char* column) {
   return tradedb::date(r.value(QLatin1String(column)));
-}
-
-// The tax of a rate on the document: deductible and non-deductible.
-Currency porez(const Red& doc, const QString& rate) {
-  return Iznos(doc, ("ZNAB_PDVK_1P" + rate + "MO").toLatin1().constData()) +
-         Iznos(doc, ("ZNAB_PDVK_1P" + rate + "NO").toLatin1().constData());
-}
-
-// The document's sums over its stored lines: the values as the lines carry them, never a
-// price times a quantity again (a document from a purchase settlement keeps the settlement's
-// cents although its rounded price does not multiply back to them).
-struct Zbroj {
-  Currency nfv, izt, nv, im, pdv, pnp, vpn, vsp;
-  QMap<QString, Currency> nvPoGrupi, vspPoGrupi, ipPoGrupi;
-};
-
-Zbroj zbroj(DbConnection& own, const Red& doc) {
-  const TradeSettings& s = app().session.settings;
-  Zbroj z;
-  for (const Red& l : postingscheme::Redovi(
-           own,
-           QStringLiteral("SELECT PNAB_POR, PNAB_NFV, PNAB_IZT, PNAB_NV, PNAB_IM, PNAB_IP, "
-                          "PNAB_VPN, PNAB_VSP FROM %1 WHERE PNAB_JED = ? AND PNAB_ISP = ? AND "
-                          "PNAB_RBR = ?")
-               .arg(procdoc::PnabTable()),
-           {tradedb::key(Tekst(doc, "ZNAB_JED"), 4), tradedb::key(Tekst(doc, "ZNAB_ISP"), 3),
-            Broj(doc, "ZNAB_RBR")})) {
-    const QString por = Tekst(l, "PNAB_POR");
-    const Currency ip = Iznos(l, "PNAB_IP");
-    z.nfv += Iznos(l, "PNAB_NFV");
-    z.izt += Iznos(l, "PNAB_IZT");
-    z.nv += Iznos(l, "PNAB_NV");
-    z.im += Iznos(l, "PNAB_IM");
-    z.vsp += Iznos(l, "PNAB_VSP");
-    if (s.DCFG_TRG_PNP == 1) {
-      const sy_utrg::PorezRaspodjela r = sy_utrg::Porez_Raspodjela(por, ip);
-      z.pdv += r.dio1;
-      z.pnp += r.dio2;
-    } else {
-      z.pdv += ip;
-    }
-    if (s.DCFG_TRG_VPN == 1) z.vpn += Iznos(l, "PNAB_VPN");
-    z.nvPoGrupi[por] += Iznos(l, "PNAB_NV");
-    z.vspPoGrupi[por] += Iznos(l, "PNAB_VSP");
-    z.ipPoGrupi[por] += ip;
-  }
-  return z;
-}
-
-// A foreign amount: multiplied by the rate from the euro years on, divided before.
-Currency preracun(Currency iznos, double tecaj) {
-  const double v = procdoc::Year() >= 2023 ? iznos.toDouble() * tecaj : iznos.toDouble() / tecaj;
-  return Currency::fromDouble(Round(v, 2));
-}
-
-bool supplierFlag(const Red& shema) {
-  return Broj(shema, "DSKF_N_UDOB") == 1 || Broj(shema, "DSKF_N_UDOBSTR") == 1 ||
-         Broj(shema, "DSKF_N_UDOBTRZ") == 1;
 }
 
 }  // namespace
@@ -210,29 +147,6 @@ bool Knjizenje::TemeljnicaPostoji(bool* postoji, QString* why) {
   return false;
 }
 
-// The account of a rate's tax line: the first tax group of the rate (with prviNeprazni the
-// first whose account is filled) and the override of that group.
-QString Knjizenje::dporKonto(const char* stupac, const char* kontoStupac, int stopa,
-                             bool prviNeprazni) {
-  for (const Red& g : dpor_) {
-    if (tradedb::num(g.value(QStringLiteral("DPOR_SP1"))) != stopa) continue;
-    const QString konto = Tekst(g, kontoStupac);
-    if (prviNeprazni && konto.isEmpty()) continue;
-    return zamjene_.Konto(shema_, stupac, Tekst(g, "DPOR_SIF"), konto);
-  }
-  return QString();
-}
-
-Red Knjizenje::dporGrupa(const QString& por) const {
-  for (const Red& g : dpor_)
-    if (tradedb::sameCode(Tekst(g, "DPOR_SIF"), por)) return g;
-  return Red();
-}
-
-QString Knjizenje::grupaKonto(const QString& por, const char* kontoStupac, const char* stupac) {
-  return zamjene_.Konto(shema_, stupac, por, Tekst(dporGrupa(por), kontoStupac));
-}
-
 // What one document came to.
 struct Knjizenje::Ishod {
   bool ok = false;
@@ -240,7 +154,6 @@ struct Knjizenje::Ishod {
 };
 
 Knjizenje::Ishod Knjizenje::isprava(const Red& doc) {
-  const LedgerSettings& ls = app().session.settings;
   DbConnection& lc = ledger_ ? *ledger_ : own_;
   const QString jed = Tekst(doc, "ZNAB_JED"), isp = Tekst(doc, "ZNAB_ISP");
   const qint32 rbr = Broj(doc, "ZNAB_RBR");
@@ -289,209 +202,7 @@ Knjizenje::Ishod Knjizenje::isprava(const Red& doc) {
     unitofwork::Failure f;
     if (!postingservice::Obrisi(lc, t.isp, t.rbr, kanal, potvrdjen, f)) throw Greska{f.description};
 
-    // Lines of the entry, in the order they are numbered.
-    const QString tekst = QStringLiteral("KALK: ") + naziv;
-    const auto line = [&](int vpr, const QString& kon, const QString& ans, const QString& rac,
-                          const QDate& dvo, const QDate& val, const QString& kom,
-                          const QString& mjt, Currency dug, Currency pot, Currency ddug = {},
-                          Currency dpot = {}, const QString& dval = QString(), double dtec = 0) {
-      t.stavke << docsave::Values{{QStringLiteral("FPGP_POZ"), qint32(t.stavke.size() + 1)},
-                                  {QStringLiteral("FPGP_DAT"), docsave::Dan(t.dat)},
-                                  {QStringLiteral("FPGP_VPR"), vpr},
-                                  {QStringLiteral("FPGP_KON"), kon.trimmed()},
-                                  {QStringLiteral("FPGP_ANS"), ans.trimmed()},
-                                  {QStringLiteral("FPGP_RAC"), rac},
-                                  {QStringLiteral("FPGP_DVO"), docsave::Dan(dvo)},
-                                  {QStringLiteral("FPGP_VAL"), docsave::Dan(val)},
-                                  {QStringLiteral("FPGP_KOM"), kom.trimmed()},
-                                  {QStringLiteral("FPGP_MJT"), mjt.trimmed()},
-                                  {QStringLiteral("FPGP_TXT"), tekst.left(40)},
-                                  {QStringLiteral("FPGP_DUG"), docsave::Iznos(dug.roundTo(2))},
-                                  {QStringLiteral("FPGP_POT"), docsave::Iznos(pot.roundTo(2))},
-                                  {QStringLiteral("FPGP_DDUG"), docsave::Iznos(ddug.roundTo(2))},
-                                  {QStringLiteral("FPGP_DPOT"), docsave::Iznos(dpot.roundTo(2))},
-                                  {QStringLiteral("FPGP_DVAL"), dval.trimmed()},
-                                  {QStringLiteral("FPGP_DTEC"), float(dtec)},
-                                  {QStringLiteral("FPGP_PDV"), QString()}};
-    };
-    const Zbroj s = zbroj(own_, doc);
-    const bool dobavljac = supplierFlag(shema_);
-    const QString rac = Tekst(doc, "ZNAB_BPI").left(20);
-    const QString kom = Tekst(doc, "ZNAB_KOM");
-    const QString valuta = Tekst(doc, "ZNAB_VAL");
-    const double tecaj = tradedb::num(doc.value(QStringLiteral("ZNAB_TEC")));
-    // The supplier side's optional fields as the account keeps them.
-    struct Strana {
-      QString ans, kom, mjt, dval;
-      double dtec = 0;
-      bool devizni = false;
-    };
-    const auto strana = [&](const QString& konto) {
-      const postingscheme::KontoOznake o =
-          postingscheme::Konto_Oznake(lc, konto, true, QStringLiteral("Dobavljači"));
-      Strana r;
-      r.ans = o.analitika ? p.sif : QString();
-      r.kom = ls.DCFG_FIN_UKOM == 1 && o.komercijalist ? kom : QString();
-      r.mjt = ls.DCFG_FIN_UMJT == 1 && o.mjestoTroska ? jed : QString();
-      r.devizni = ls.DCFG_FIN_UDEV == 1 && o.devizni;
-      if (r.devizni) {
-        r.dval = valuta;
-        r.dtec = tecaj;
-      }
-      return r;
-    };
-    if (dobavljac) {
-      QString konto = Tekst(shema_, "DSKF_N_KDOB");
-      const postingscheme::Partner u = postingscheme::Partner_Procitaj(lc, p.sif);
-      if (u.nadjen && !sy_util::DomesticCountry(u.drz)) {
-        QVector<QVariant> row;
-        const bool eu = tradedb::firstRow(own_, QStringLiteral("DZEM_EUR"), QStringLiteral("DZEM"),
-                                          QStringLiteral("DZEM_OZN = ?"), {tradedb::key(u.drz, 3)},
-                                          &row) == tradedb::Found::Row &&
-                        tradedb::whole(row.value(0)) == 1;
-        if (eu && Broj(shema_, "DSKF_N_UDOBSTR") == 1)
-          konto = Tekst(shema_, "DSKF_N_KDOBSTR");
-        else if (!eu && Broj(shema_, "DSKF_N_UDOBTRZ") == 1)
-          konto = Tekst(shema_, "DSKF_N_KDOBTRZ");
-      }
-      const Strana st = strana(konto);
-      const Currency racuk = Iznos(doc, "ZNAB_PDVK_1RACUK");
-      Currency dpot;
-      if (st.devizni && valuta.compare(app().euro.DCFG_VAL.trimmed(), Qt::CaseInsensitive) != 0 &&
-          tecaj != 0)
-        dpot = preracun(racuk, tecaj);
-      line(1, konto, st.ans, rac, day(doc, "ZNAB_DPI"), day(doc, "ZNAB_VPI"), st.kom, st.mjt, {},
-           racuk, {}, dpot, st.dval, st.dtec);
-    }
-    const Currency iznpla = Iznos(doc, "ZNAB_IZNPLA");
-    if (dobavljac && iznpla != Currency()) {
-      QString konto = Tekst(shema_, "DSKF_N_KDOB");
-      const postingscheme::Partner v = postingscheme::Partner_Procitaj(own_, p.sif);
-      if (v.nadjen && !sy_util::DomesticCountry(v.drz) && Broj(shema_, "DSKF_N_UDOBSTR") == 1)
-        konto = Tekst(shema_, "DSKF_N_KDOBSTR");
-      const Strana st = strana(konto);
-      const Currency ddug = st.devizni && tecaj != 0 ? preracun(iznpla, tecaj) : Currency();
-      line(3, konto, st.ans, rac, day(doc, "ZNAB_DATPLA"), QDate(), st.kom, st.mjt, iznpla, {},
-           ddug, {}, st.dval, st.dtec);
-    }
-    if (ls.DCFG_FIN_APDVK == 1) {
-      const int poz = int(t.stavke.size());
-      const int obr = Broj(doc, "ZNAB_PDVK_1PDVOBR");
-      const int z3 = Broj(doc, "ZNAB_PDVK_Z");
-      docsave::Values r = {
-          {QStringLiteral("PDVK_X"), 1},
-          {QStringLiteral("PDVK_TPOZ"), poz == 0 ? 1 : poz},
-          {QStringLiteral("PDVK_DAT"), docsave::Dan(t.dat)},
-          {QStringLiteral("PDVK_Y"), Broj(doc, "ZNAB_PDVK_Y")},
-          {QStringLiteral("PDVK_PAR"), p.sif.left(10)},
-          {QStringLiteral("PDVK_NPAR"), p.naz.left(40)},
-          {QStringLiteral("PDVK_BPAR"),
-           sy_util::IsHrOd2010() ? (obr == 3 || obr == 4 ? p.pdvid : p.oib) : p.mbr},
-          {QStringLiteral("PDVK_ORAC"), p.nadjen ? p.vrn : 1},
-          {QStringLiteral("PDVK_RAC"), rac},
-          {QStringLiteral("PDVK_DRAC"), docsave::Dan(day(doc, "ZNAB_DPI"))},
-          {QStringLiteral("PDVK_VRAC"), docsave::Dan(day(doc, "ZNAB_VPI"))},
-          {QStringLiteral("PDVK_Z"), z3},
-          {QStringLiteral("PDVK_1PDVOBR"), obr},
-          {QStringLiteral("PDVK_1RACUK"), docsave::Iznos(Iznos(doc, "ZNAB_PDVK_1RACUK"))},
-          {QStringLiteral("PDVK_1OSNPS"), docsave::Iznos(Currency())},
-          {QStringLiteral("PDVK_1PORUK"), docsave::Iznos(Iznos(doc, "ZNAB_PDVK_1PORUK"))},
-          {QStringLiteral("PDVK_NAP"), QString()}};
-      for (const char* b : {"NO", "00", "05", "10", "13", "22", "23", "25"})
-        r << qMakePair(QStringLiteral("PDVK_1OSN") + QLatin1String(b),
-                       docsave::Iznos(Iznos(doc, (QByteArray("ZNAB_PDVK_1OSN") + b).constData())));
-      for (const char* rate : {"05", "10", "13", "22", "23", "25"}) {
-        const Currency all = porez(doc, QLatin1String(rate));
-        const bool nije = z3 == 3;
-        r << qMakePair(QStringLiteral("PDVK_1P%1MO").arg(QLatin1String(rate)),
-                       docsave::Iznos(nije ? Currency() : all));
-        r << qMakePair(QStringLiteral("PDVK_1P%1NO").arg(QLatin1String(rate)),
-                       docsave::Iznos(nije ? all : Currency()));
-      }
-      // Without a supplier line the row points to the first line but its link says 0.
-      if (poz == 0) r << qMakePair(QStringLiteral("PDVK_FIN"), ledger::VezaStavke(t.isp, t.rbr, 0));
-      t.pdvk << r;
-    }
-    const Currency poruk = Iznos(doc, "ZNAB_PDVK_1PORUK");
-    if (Broj(shema_, "DSKF_N_UPOR") == 1) {
-      const QString kpor = Tekst(shema_, "DSKF_N_KPOR");
-      if (kpor.isEmpty() || Broj(shema_, "DSKF_N_XPOR") == 1) {
-        for (const char* rate : kRates) {
-          const Currency tax = porez(doc, QLatin1String(rate));
-          if (tax == Currency()) continue;
-          line(0, dporKonto("DSKF_N_KPOR", "DPOR_KTOPPO", QByteArray(rate).toInt(), true), {}, {},
-               {}, {}, {}, {}, tax.roundTo(2), {});
-        }
-      } else if (poruk != Currency()) {
-        line(0, kpor, {}, {}, {}, {}, {}, {}, poruk, {});
-      }
-    }
-    const int obr = Broj(doc, "ZNAB_PDVK_1PDVOBR");
-    if (obr >= 2 && obr <= 5 && Broj(shema_, "DSKF_N_UOBVPOR") == 1) {
-      const QString kobv = Tekst(shema_, "DSKF_N_KOBVPOR");
-      if (kobv.isEmpty() || Broj(shema_, "DSKF_N_XOBVPOR") == 1) {
-        for (const char* rate : kRates) {
-          const Currency tax = porez(doc, QLatin1String(rate));
-          if (tax == Currency()) continue;
-          line(0, dporKonto("DSKF_N_KOBVPOR", "DPOR_KTOPDV", QByteArray(rate).toInt(), false), {},
-               {}, {}, {}, {}, {}, {}, tax.roundTo(2));
-        }
-      } else if (poruk != Currency()) {
-        line(0, kobv, {}, {}, {}, {}, {}, {}, {}, poruk);
-      }
-    }
-    const bool uotn = Broj(shema_, "DSKF_N_UOTN") == 1;
-    const bool uzr = Broj(shema_, "DSKF_N_UZR") == 1;
-    if (uotn && s.nfv != Currency())
-      line(0, Tekst(shema_, "DSKF_N_KOTN"), {}, {}, {}, {}, {}, {}, dobavljac ? s.nfv : Currency(),
-           uzr ? s.nfv : Currency());
-    if (uotn && Broj(shema_, "DSKF_N_UZT") == 1 && s.izt != Currency())
-      line(0, Tekst(shema_, "DSKF_N_KZT"), {}, {}, {}, {}, {}, {}, {}, s.izt);
-
-    // The stock side, by how the unit keeps its stock.
-    const int tjed = Broj(shema_, "DSKF_TJED");
-    const bool veleprodaja = tjed == 1 || tjed == 2 || tjed == 3 || tjed == 4 || tjed == 7;
-    const bool maloprodaja = tjed == 5 || tjed == 6;
-    const auto zaliha = [&](const QString& konto, Currency dug, Currency pot) {
-      const postingscheme::KontoOznake o = postingscheme::Konto_Oznake(lc, konto, false, {});
-      line(0, konto, {}, {}, {}, {}, {}, ls.DCFG_FIN_UMJT == 1 && o.mjestoTroska ? jed : QString(),
-           dug, pot);
-    };
-    const auto grupe = [&](const QMap<QString, Currency>& poGrupi, const char* kStupac,
-                           const char* xStupac) {
-      QMap<QString, Currency> g;
-      const bool razdvoji = Tekst(shema_, kStupac).isEmpty() || Broj(shema_, xStupac) == 1;
-      for (auto it = poGrupi.cbegin(); it != poGrupi.cend(); ++it)
-        g[razdvoji ? it.key() : QStringLiteral("=")] += it.value();
-      return g;
-    };
-    if (veleprodaja || maloprodaja) {
-      const bool uzt = Broj(shema_, "DSKF_N_UZT") == 1 && uzr && !uotn;
-      if (uzr && (veleprodaja ? s.nv : s.vsp) != Currency()) {
-        const auto g = grupe(veleprodaja ? s.nvPoGrupi : s.vspPoGrupi, "DSKF_N_KZR", "DSKF_N_XZR");
-        for (auto it = g.cbegin(); it != g.cend(); ++it)
-          zaliha(it.key() == QLatin1String("=") ? Tekst(shema_, "DSKF_N_KZR")
-                                                : grupaKonto(it.key(), "DPOR_KTOZAL", "DSKF_N_KZR"),
-                 it.value(), {});
-      }
-      if (uzt && s.izt != Currency()) zaliha(Tekst(shema_, "DSKF_N_KZT"), {}, s.izt);
-      if (maloprodaja) {
-        if (Broj(shema_, "DSKF_N_UZM") == 1 && s.im != Currency())
-          zaliha(Tekst(shema_, "DSKF_N_KZM"), {}, s.im);
-        if (Broj(shema_, "DSKF_N_UZP") == 1 && s.pdv != Currency()) {
-          const auto g = grupe(s.ipPoGrupi, "DSKF_N_KZP", "DSKF_N_XZP");
-          for (auto it = g.cbegin(); it != g.cend(); ++it)
-            zaliha(it.key() == QLatin1String("=")
-                       ? Tekst(shema_, "DSKF_N_KZP")
-                       : grupaKonto(it.key(), "DPOR_KTOZPO", "DSKF_N_KZP"),
-                   {}, it.value());
-        }
-        if (Broj(shema_, "DSKF_N_UZPNP") == 1 && s.pnp != Currency())
-          zaliha(Tekst(shema_, "DSKF_N_KZPNP"), {}, s.pnp);
-        if (Broj(shema_, "DSKF_N_UZVPN") == 1 && s.vpn != Currency())
-          zaliha(Tekst(shema_, "DSKF_N_KZVPN"), {}, s.vpn);
-      }
-    }
+    Stavke({own_, lc, shema_, dpor_, zamjene_}, doc, p, t);
 
     if (!postingservice::Zapisi(lc, t, &z, f)) throw Greska{f.description};
     const QString oznaka = ledger::IdIsprave(t.isp, z.rbr);

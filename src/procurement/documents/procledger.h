@@ -80,9 +80,6 @@ class Knjizenje {
  private:
   struct Ishod;
   Ishod isprava(const postingscheme::Red& doc);
-  QString dporKonto(const char* stupac, const char* kontoStupac, int stopa, bool prviNeprazni);
-  QString grupaKonto(const QString& por, const char* kontoStupac, const char* stupac);
-  postingscheme::Red dporGrupa(const QString& por) const;
 
   DbConnection& own_;
   DbConnection* ledger_;
