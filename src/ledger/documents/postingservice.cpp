@@ -38,6 +38,8 @@ bool Zapisi(DbConnection& c, const Temeljnica& t, Zapisano* out, unitofwork::Fai
   for (const auto& line : t.stavke) {
     z.dug += ledger::Iznos(valueOf(line, "FPGP_DUG"));
     z.pot += ledger::Iznos(valueOf(line, "FPGP_POT"));
+    z.ddug += ledger::Iznos(valueOf(line, "FPGP_DDUG"));
+    z.dpot += ledger::Iznos(valueOf(line, "FPGP_DPOT"));
   }
   z.razlika = z.dug - z.pot;
   tradedb::RowInserter header(c, fzgp);
@@ -49,6 +51,9 @@ bool Zapisi(DbConnection& c, const Temeljnica& t, Zapisano* out, unitofwork::Fai
                                   {QStringLiteral("FZGP_DUG"), docsave::Iznos(z.dug)},
                                   {QStringLiteral("FZGP_POT"), docsave::Iznos(z.pot)},
                                   {QStringLiteral("FZGP_SAL"), docsave::Iznos(z.razlika)},
+                                  {QStringLiteral("FZGP_DDUG"), docsave::Iznos(z.ddug)},
+                                  {QStringLiteral("FZGP_DPOT"), docsave::Iznos(z.dpot)},
+                                  {QStringLiteral("FZGP_DSAL"), docsave::Iznos(z.ddug - z.dpot)},
                                   {QStringLiteral("FZGP_KANAL"), t.kanal.left(20)},
                                   {QStringLiteral("FZGP_STA"), 0},
                                   {QStringLiteral("FZGP_USR"), user},

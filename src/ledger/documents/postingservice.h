@@ -35,13 +35,15 @@ struct Temeljnica {
 
 // What was written.
 struct Zapisano {
-  qint32 rbr = 0;     // the number taken
-  Currency dug, pot;  // sums of the lines written
-  Currency razlika;   // FZGP_SAL: debit less credit; not 0 is named by the posting run
+  qint32 rbr = 0;       // the number taken
+  Currency dug, pot;    // sums of the lines written
+  Currency razlika;     // FZGP_SAL: debit less credit; not 0 is named by the posting run
+  Currency ddug, dpot;  // sums of the lines' foreign-currency amounts (FZGP_DDUG, FZGP_DPOT)
 };
 
 // Writes the entry inside the caller's open transaction: the number by docnumbers::Take,
-// header with the sums of the lines, lines, VAT-book rows. False with the reason in failure.
+// header with the sums of the lines (also of their foreign-currency amounts), lines, VAT-book rows.
+// False with the reason in failure.
 bool Zapisi(DbConnection& c, const Temeljnica& t, Zapisano* out, unitofwork::Failure& failure);
 
 // What holds the key an entry is to be posted under, or a mark names.

@@ -16,6 +16,9 @@ class QTabWidget;
 class QToolBar;
 class DregPanel;
 class Recordset;
+namespace procsave {
+struct Zaglavlje;
+}
 class TdbDate;
 class TdbNumber;
 class TdbText;
@@ -39,6 +42,8 @@ class na_e_ur1 : public DocHeaderForm {
 
   // The save of the document (Shift+F2): the checks, then procsave::Pohrani.
   bool Pohrani() override;
+  // After a save's commit, with DCFG_TRG_NABTOFIN 1: the saved document posted to the ledger.
+  void UKnjigu(const procsave::Zaglavlje& h);
   void ObracunUlaznogPdv();
   void AzuriranjePozicija();
   // Lines added to or taken from the working set by another dialog: the totals follow.

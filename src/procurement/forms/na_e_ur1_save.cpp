@@ -11,6 +11,7 @@
 #include "procurement/documents/procsave.h"
 #include "procurement/forms/na_e_ur1.h"
 #include "trade/tradedb.h"
+#include "ui/formregistry.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/tdbtext.h"
@@ -161,5 +162,22 @@ bool na_e_ur1::Pohrani() {
   closing_ = true;
   TabOne_Zaglavlje->setCurrentIndex(0);
   accept();
+  if (app().session.settings.DCFG_TRG_NABTOFIN == 1) UKnjigu(p.header);
   return true;
+}
+
+// The saved document posted to the ledger without questions, after its own commit.
+void na_e_ur1::UKnjigu(const procsave::Zaglavlje& h) {
+  DbConnection* c = tradedb::connection();
+  if (!c || !FormRegistry::Current().Has(QStringLiteral("na_k_nab_fin"))) return;
+  Recordset saved;
+  if (!saved.Open(QStringLiteral("SELECT * FROM %1 WHERE ZNAB_JED = ? AND ZNAB_ISP = ? AND "
+                                 "ZNAB_RBR = ?")
+                      .arg(procdoc::ZnabTable()),
+                  *c, {tradedb::key(h.jed, 4), tradedb::key(h.isp, 3), h.rbr}) ||
+      saved.Eof())
+    return;
+  FormRegistry::Current().Run(QStringLiteral("na_k_nab_fin"),
+                              {QVariant::fromValue(static_cast<QObject*>(&saved)), h.jed, h.isp,
+                               float(h.rbr), h.dat, true});
 }

@@ -1,14 +1,13 @@
 #include "stock/datacheck/documentchecks.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QHash>
 #include <memory>
 #include "codes/sy_util_syslog.h"
+#include "company/postingdatabase.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
-#include "core/sy_secret.h"
 #include "core/sy_util_text.h"
 #include "trade/tradedb.h"
 
@@ -495,45 +494,18 @@ bool DocumentChecks::linkSent(DbConnection& c, const QVector<QVariant>& d) {
   return true;
 }
 
-// The company database the ledger postings go to, when the settings name one (DSKFFIRMA...).
-// Its password may stand protected in the settings. Nullptr when there is none or it does
-// not open: that database is then passed over. A password this workstation cannot read
-// stops the check with the reason (the log's failed flag), never a try with an empty one.
+// The company database the ledger postings go to, when the settings name one. Nullptr when
+// there is none or it does not open: that database is then passed over. A password this
+// workstation cannot read stops the check with the reason (the log's failed flag), never a
+// try with an empty one.
 std::unique_ptr<SyLibClsDataBase> DocumentChecks::postingDatabase() {
-  DbResult cfg;
-  if (!log_.conn.query(QStringLiteral("SELECT SCFG_SIFRA, SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA "
-                                      "LIKE 'DSKFFIRMA%'"),
-                       {}, cfg))
-    return nullptr;
-  QHash<QString, QString> v;
-  for (const auto& r : cfg.rows) v.insert(stock::KeyOf(r[0]), tradedb::text(r[1]).trimmed());
-  if (v.value(QStringLiteral("DSKFFIRMAIND")) != QLatin1String("1")) return nullptr;
-  auto db = std::make_unique<SyLibClsDataBase>();
-  const QString provider = v.value(QStringLiteral("DSKFFIRMAPROVIDER")).toUpper();
-  db->DatabaseUser = v.value(QStringLiteral("DSKFFIRMAUSERNAME"));
+  postingdb::Postavke p;
   QString why;
-  if (!sy_secret::Unprotect(v.value(QStringLiteral("DSKFFIRMAPASSWORD")), &db->DatabasePass,
-                            &why)) {
-    log_.Fail(QLatin1String(kProc),
-              QStringLiteral("Lozinku baze podataka za knjiženje (DSKFFIRMAPASSWORD) nije moguće "
-                             "pročitati.\n") +
-                  why);
+  if (!postingdb::Citaj(log_.conn, &p, &why) || !p.ukljuceno) return nullptr;
+  std::unique_ptr<SyLibClsDataBase> db = postingdb::Baza(p, &why);
+  if (!db) {
+    log_.Fail(QLatin1String(kProc), why);
     return nullptr;
-  }
-  const QString source = v.value(QStringLiteral("DSKFFIRMADATASOURCE"));
-  if (provider == QLatin1String("MSSQL")) {
-    db->DatabaseProvider = QStringLiteral("MSSQL");
-    db->DatabaseDriver = v.value(QStringLiteral("DSKFFIRMADRIVER"));
-    db->DatabaseDataSource = source;
-    db->DatabaseInitCatalog = v.value(QStringLiteral("DSKFFIRMAINITCATALOG"));
-  } else {
-    // The data source names the company's database file or its folder.
-    const QFileInfo f(QString(source).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    db->DatabaseProvider = QStringLiteral("ACCESS");
-    db->DatabasePath = f.fileName().startsWith(QLatin1String("KVDAT."), Qt::CaseInsensitive)
-                           ? f.path()
-                           : f.filePath();
-    db->DatabaseName = QStringLiteral("KVDAT.db");
   }
   if (!db->Connection_OpenExisting()) return nullptr;
   return db;
