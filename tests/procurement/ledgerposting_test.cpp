@@ -531,6 +531,15 @@ TEST_P(LedgerPostingTest, IntoAnotherCompanysLedger) {
   EXPECT_EQ(mark("0001", 6), "UR1/6");
   EXPECT_EQ(mark("0001", 7), "");
 
+  // A supplier without an OIB is not taken for a partner there that has none either.
+  put("PART", {{"PART_SIF", "E1"}, {"PART_NAZ", "Prazan OIB tamo"}, {"PART_OIB", ""}});
+  d->insert("PART", {{"PART_SIF", "8"}, {"PART_NAZ", "Bez OIB-a ovdje"}, {"PART_OIB", ""}});
+  doc("01", 9, 4, {{"ZNAB_PAR", "8"}});
+  post(range("01", 9, 9), &lc);
+  EXPECT_EQ(rowsOf(lc, "SELECT FPGP_KON, FPGP_ANS FROM FPGP2024 WHERE FPGP_RBR = 9"),
+            QStringList({"2200:018"}));
+  EXPECT_EQ(mark("01", 9), "UR1/9");
+
   // The ledger commits first; marks that then fail are reported naming the entry written.
   doc("01", 8, 4);
   ASSERT_TRUE(failOn(*d, "ZNAB2024", "UPDATE"));

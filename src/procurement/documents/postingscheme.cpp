@@ -190,11 +190,15 @@ QString FirmaPartner(DbConnection& ledger, DbConnection& own, const Partner& vla
                           : there.oib == vlastiti.oib && there.pdvid == vlastiti.pdvid;
     if (same) return sif;
   }
+  // Without an OIB there is nothing to know the partner by: any partner there without one
+  // would match.
   const Red byOib =
-      first(ledger,
-            QStringLiteral("SELECT PART_SIF, PART_DRZ, PART_OIB, PART_PDVID FROM PART WHERE "
-                           "PART_OIB = ? ORDER BY PART_SIF"),
-            {tradedb::key(vlastiti.oib, 11)});
+      vlastiti.oib.trimmed().isEmpty()
+          ? Red()
+          : first(ledger,
+                  QStringLiteral("SELECT PART_SIF, PART_DRZ, PART_OIB, PART_PDVID FROM PART WHERE "
+                                 "PART_OIB = ? ORDER BY PART_SIF"),
+                  {tradedb::key(vlastiti.oib, 11)});
   if (!byOib.isEmpty()) {
     const QString oib = tradedb::text(byOib.value(QStringLiteral("PART_OIB")));
     const bool same =
