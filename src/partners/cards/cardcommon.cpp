@@ -8,6 +8,7 @@
 #include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
+#include "ledger/documents/openitems.h"
 #include "lookup/sy_brsif.h"
 #include "report/reportdocument.h"
 #include "schema/sy_util_settings.h"
@@ -48,6 +49,11 @@ QWidget* LabelOf(QWidget* control) {
   grid->getItemPosition(at, &row, &col, &rs, &cs);
   QLayoutItem* item = grid->itemAtPosition(row, 0);
   return item ? item->widget() : nullptr;
+}
+
+int PreviousYearMode(DbConnection& c, int businessYear) {
+  if (sy_ufin::PostojiFinKnjigovodstvo(c, businessYear)) return 1;
+  return tradedb::tableExists(c, QStringLiteral("FPGP%1").arg(businessYear - 1)) ? 0 : 1;
 }
 
 bool YearTableExists(DbConnection& c, int year, int businessYear) {

@@ -18,6 +18,9 @@ std::pair<QDate, QDate> BusinessYearBounds();
 QStringList CurrencyItems();
 // The label of a control in a criteria grid (the first cell of its row).
 QWidget* LabelOf(QWidget* control);
+// The open-item builder's mode for last year's lines: read them (0) while this year holds no
+// opening balance and last year's journal exists, else not (1).
+int PreviousYearMode(DbConnection& c, int businessYear);
 // The journal table of a year other than the business year must exist; else the message.
 bool YearTableExists(DbConnection& c, int year, int businessYear);
 // A build that failed: logged, told the user and the preview marked incomplete.

@@ -154,7 +154,8 @@ kd_i_osp::kd_i_osp(const QString& partner, const QString& account, const QDate& 
       if (to->text().trimmed().isEmpty()) to->setValue(from->text());
     });
 
-  if (DbConnection* c = tradedb::connection()) opening_ = sy_ufin::PostojiFinKnjigovodstvo(*c);
+  if (DbConnection* c = tradedb::connection())
+    thisYearOnly_ = cards::PreviousYearMode(*c, cards::BusinessYear()) == 1;
   createXls = app().options.Ispis_CreateXls == 1;
   for (QAction* a : tbar_vsp->actions()) {
     if (a->objectName() == QLatin1String("tbpdf"))
@@ -277,7 +278,7 @@ int kd_i_osp::collect() {
   if (!c) return -1;
   openitemsreport::Selection s;
   s.year = businessYear();
-  s.opening = opening_;
+  s.opening = thisYearOnly_;
   s.allPartners = isAll(cbox_par_tip);
   s.partnerFrom = tdbt_krit_par_od->text();
   s.partnerTo = tdbt_krit_par_do->text();
@@ -331,8 +332,8 @@ openitemsreport::Criteria kd_i_osp::criteria() const {
   if (tdbd_krit_dval->isEnabled()) k.dueBy = tdbd_krit_dval->date();
   k.accountHeadings = isAll(cbox_kon_tip) || tdbt_krit_kon_od->text() != tdbt_krit_kon_do->text();
   k.partnerPerPage = chkb_krit_par_ns->isChecked();
-  k.opening = opening_;
-  k.homeCurrency = sy_util::ValutaGodineKrit();
+  k.opening = thisYearOnly_;
+  k.homeCurrency = sy_util::ValutaGodineKrit(QString::number(businessYear()));
   k.customerProfile = app().session.settings.DCFG_KOR;
   k.title = openitemsreport::Title(k.due, k.invoices, k.customerProfile);
   k.partnersText = rangeText(cbox_par_tip, tdbt_krit_par_od, tdbt_krit_par_do);

@@ -71,7 +71,7 @@ class kd_i_osp : public CriteriaWindow {
   void buildSecondTab();
   QString rangeText(const QComboBox* type, const TdbText* from, const TdbText* to) const;
 
-  bool opening_ = false;
+  bool thisYearOnly_ = false;  // last year's lines are not read (see cards::PreviousYearMode)
   std::vector<openitemsreport::PartnerRow> partners_;
   std::vector<openitemsreport::AccountRow> accounts_;
   openitemsreport::Result result_;

@@ -121,7 +121,8 @@ kd_p_osp::kd_p_osp(int mode, const QString& partner, const QString& account, QWi
   tdbt_krit_par->setValue(partner);
   tdbt_krit_kon->setValue(account);
   tdbd_krit_dan->setValue(QDate::currentDate());
-  if (DbConnection* c = tradedb::connection()) opening_ = sy_ufin::PostojiFinKnjigovodstvo(*c);
+  if (DbConnection* c = tradedb::connection())
+    thisYearOnly_ = cards::PreviousYearMode(*c, cards::BusinessYear()) == 1;
   NoviUpit();
 }
 
@@ -167,7 +168,7 @@ void kd_p_osp::Prikazi() {
     ok = sy_ufin::OtvoreneStavke1(
         *c, *rs, tdbt_krit_par->text(), tdbt_krit_kon->text(), tdbd_krit_dan->date(), QString(),
         QString(), optb_krit_dos->isChecked() ? 2 : 1, optb_krit_rac->isChecked() ? 2 : 1,
-        opening_ ? 1 : 0, QString(), 0, nullptr, &why);
+        thisYearOnly_ ? 1 : 0, QString(), 0, nullptr, &why);
   else
     why = rs ? rs->LastError() : QString();
   Currency d, p;

@@ -42,5 +42,5 @@ class kd_p_osp : public CardScreen {
   QList<QWidget*> criteriaControls() const;
   void showNames();
   int mode_;
-  bool opening_ = false;
+  bool thisYearOnly_ = false;  // last year's lines are not read (see cards::PreviousYearMode)
 };
