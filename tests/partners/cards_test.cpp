@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -336,15 +336,17 @@ TEST_P(PartnerCards, OpenItemsPrintAccountsTotalsAndSheet) {
   // partner totals and balances, the grand rows; the copy under the chosen name.
   kd_i_osp w(QString(), QStringLiteral("1200"), D(6, 30), 1, 1);
   w.show();
+  w.cbox_sort_vsp->setCurrentIndex(1);  // by name: Agro before Žitar
   w.cmdb_uredu->click();
   const auto cells = sheetCells(w.sheetPath());
   EXPECT_EQ(cells.at("A1").second, QStringLiteral("SifraPartnera"));
   EXPECT_EQ(cells.at("N1").second, QStringLiteral("Dana"));
   EXPECT_EQ(cells.count("O1"), 0u);
-  EXPECT_EQ(cells.at("A2").second, QStringLiteral("100"));
+  EXPECT_EQ(cells.at("A2").second, QStringLiteral("200"));
+  EXPECT_EQ(cells.at("G2").second, QStringLiteral("R'7"));
   EXPECT_EQ(cells.at("C3").second, QStringLiteral("Ukupno partner:"));
   EXPECT_EQ(cells.at("C4").second, QStringLiteral("Saldo partner:"));
-  EXPECT_EQ(cells.at("G5").second, QStringLiteral("R'7"));
+  EXPECT_EQ(cells.at("A5").second, QStringLiteral("100"));
   EXPECT_EQ(cells.at("C8").second, QStringLiteral("Sveukupno:"));
   EXPECT_EQ(cells.at("L8").second.toDouble(), 620.0);
   EXPECT_EQ(cells.at("C9").second, QStringLiteral("Saldo:"));
@@ -363,41 +365,56 @@ TEST_P(PartnerCards, OpenItemsPrintAccountsTotalsAndSheet) {
   EXPECT_TRUE(d->t.prompts().isEmpty()) << d->t.prompts().join('|').toStdString();
 }
 
-// Esc after the third partner: the document ends with the grand total of the three; with the
-// foreign amounts the sheet has 17 columns.
+// A break after the third partner: the document ends with the grand total of the three, and
+// so does the sheet; with the foreign amounts the sheet has 17 columns.
 TEST_P(PartnerCards, OpenItemsBreakAfterTheThirdPartner) {
-  ctx().options.Ispis_CreateXls = 1;
-  ctx().session.settings.DCFG_FIN_UDEV = 1;
   for (int p = 1; p <= 5; ++p) {
     const QString code = QStringLiteral("9%1").arg(p);
     add("PART", {{"PART_SIF", code}, {"PART_NAZ", QStringLiteral("Partner %1").arg(p)}});
     line(code.toLatin1().constData(), "1200", D(1, p), 10, 0, "R", 1, D(2, 1));
   }
-  kd_i_osp w(QStringLiteral("91"), QStringLiteral("1200"), D(6, 30), 1, 1);
-  w.show();
-  w.tdbt_krit_par_do->setValue(QStringLiteral("95"));
-  w.cbox_krit_valuta->setCurrentIndex(1);
-  int done = 0;
-  // The third partner's progress step asks for the break.
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &w, [&] {
-    if (w.label_progressbar->text() == QStringLiteral("3/5") && !done++)
-      QTest::keyClick(&w, Qt::Key_Escape);
-  });
-  poll.start(0);
-  w.cmdb_uredu->click();
-  poll.stop();
-  ASSERT_TRUE(w.previewShown());
-  EXPECT_TRUE(w.result().broken);
-  EXPECT_EQ(w.result().partnersDone, 3);
-  EXPECT_EQ(w.result().grand.count, 3);
-  const QString text = pdf(w.doc);
+  openitemsreport::Selection s;
+  s.year = 2024;
+  s.opening = true;
+  s.allPartners = false;
+  s.partnerFrom = QStringLiteral("91");
+  s.partnerTo = QStringLiteral("95");
+  s.accountFrom = s.accountTo = QStringLiteral("1200");
+  std::vector<openitemsreport::PartnerRow> partners;
+  std::vector<openitemsreport::AccountRow> accounts;
+  QString why;
+  ASSERT_TRUE(openitemsreport::SelectPartners(conn(), s, &partners, &why)) << why.toStdString();
+  ASSERT_TRUE(openitemsreport::SelectAccounts(conn(), s, &accounts, &why));
+  ASSERT_EQ(partners.size(), 5u);
+  openitemsreport::Criteria k;
+  k.day = D(6, 30);
+  k.currency = 1;
+  k.opening = true;
+  ReportSheet sheet;
+  const QString xlsx = d->t.path(QStringLiteral("REPORT.xlsx"));
+  ASSERT_TRUE(sheet.create(xlsx, QStringLiteral("REPORT"), openitemsreport::SheetColumns(1)));
+  ReportDocument doc;
+  doc.startDoc();
+  const auto r = openitemsreport::Run(conn(), doc, partners, accounts, k, &sheet,
+                                      [](int done, int) { return done < 3; });
+  doc.endDoc();
+  sheet.close();
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_TRUE(r.broken);
+  EXPECT_EQ(r.partnersDone, 3);
+  EXPECT_EQ(r.grand.count, 3);
+  const QString text = pdf(doc);
   EXPECT_TRUE(text.contains(QLatin1String("SVEUKUPNO")));
   EXPECT_TRUE(text.contains(QLatin1String("Partner 3")));
   EXPECT_FALSE(text.contains(QLatin1String("Partner 4")));
-  const auto cells = sheetCells(w.sheetPath());
-  EXPECT_EQ(cells.at("Q1").second, QStringLiteral("Dana"));
+  const auto cells = sheetCells(xlsx);
   EXPECT_EQ(cells.at("O1").second, QStringLiteral("PotrazujeDevizno"));
+  EXPECT_EQ(cells.at("Q1").second, QStringLiteral("Dana"));
+  EXPECT_EQ(cells.count("R1"), 0u);
+  // Three partners of an item, a total and a balance row each, then the grand rows.
+  EXPECT_EQ(cells.at("C11").second, QStringLiteral("Sveukupno:"));
+  EXPECT_EQ(cells.at("L11").second.toDouble(), 30.0);
+  EXPECT_EQ(cells.count("A13"), 0u);
 }
 
 // A builder that fails names its error and ends the list without a grand total.
@@ -406,6 +423,7 @@ TEST_P(PartnerCards, OpenItemsBuilderFailureStopsTheList) {
   openitemsreport::Selection s;
   s.year = 2024;
   s.opening = true;
+  s.allAccounts = true;
   std::vector<openitemsreport::PartnerRow> partners;
   std::vector<openitemsreport::AccountRow> accounts;
   QString why;
@@ -425,27 +443,29 @@ TEST_P(PartnerCards, OpenItemsBuilderFailureStopsTheList) {
   EXPECT_FALSE(pdf(doc).contains(QLatin1String("SVEUKUPNO")));
 }
 
-// The partner list opens the card and the open items of the current partner on "1200".
+// The partner list opens the card (F7) and the open items of the current partner on "1200".
 TEST_P(PartnerCards, PartnerListOpensTheCardAndTheOpenItems) {
-  line("100", "1200", D(1, 10), 500, 0, "R-1");
-  for (const char* button : {"cmdb_sta_akp", "cmdb_sta_osp"}) {
-    QString shown;
-    openList([&](mp_e_part0* list) {
-      onModal([&](QWidget* w) {
-        auto* screen = qobject_cast<CardScreen*>(w);
-        ASSERT_NE(screen, nullptr);
-        QTRY_VERIFY(screen->resultState());
-        shown = screen->objectName() + QLatin1Char(':') +
-                QString::number(screen->list()->RecordCount()) + QLatin1Char(':') +
-                uitest::child<TdbText>(screen, QStringLiteral("tdbt_krit_kon"))->text();
-        screen->reject();
-      });
-      uitest::child<QPushButton>(list, QLatin1String(button))->click();
-    });
-    EXPECT_EQ(shown, QLatin1String(button) == QLatin1String("cmdb_sta_akp")
-                         ? QStringLiteral("kd_p_akp:1:1200")
-                         : QStringLiteral("kd_p_osp:1:1200"));
-  }
+  for (const char* p : {"100", "200", "300"}) line(p, "1200", D(1, 10), 500, 0, "R-1");
+  QStringList shown;
+  openList([&](mp_e_part0* list) {
+    list->tdbt_krit_npar->setFocus();
+    uitest::key(Qt::Key_Return);
+    const auto look = [&](QWidget* w) {
+      auto* screen = qobject_cast<CardScreen*>(w);
+      ASSERT_NE(screen, nullptr);
+      QTRY_VERIFY(screen->resultState());
+      shown << screen->objectName() + QLatin1Char(':') +
+                   QString::number(screen->list()->RecordCount()) + QLatin1Char(':') +
+                   uitest::child<TdbText>(screen, QStringLiteral("tdbt_krit_kon"))->text();
+      screen->reject();
+    };
+    onModal(look);
+    QTest::keyClick(list->tdbg_part(), Qt::Key_F7);
+    onModal(look);
+    uitest::child<QPushButton>(list, QStringLiteral("cmdb_sta_osp"))->click();
+  });
+  EXPECT_EQ(shown,
+            (QStringList{QStringLiteral("kd_p_akp:1:1200"), QStringLiteral("kd_p_osp:1:1200")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PartnerCards, ::testing::ValuesIn(testProviders()), providerName);

@@ -212,15 +212,14 @@ void totals(ReportDocument& doc, const Level& v, Layout l, const QString& row2, 
     const QString saldoLabel = grand || both ? QStringLiteral("Saldo") : QString();
     const auto b = balances(v.all.dug, v.all.pot);
     const auto fb = balances(v.all.ddug, v.all.dpot);
-    ReportRow& r1 = t.addRow({count, QStringLiteral("Dospjelo"), fmt(saldo(v.due.dug, v.due.pot)),
-                              fmt(saldo(v.due.ddug, v.due.dpot)), total, fmt(v.all.dug),
-                              fmt(v.all.pot), fmt(v.all.ddug), fmt(v.all.dpot), QString()});
-    ReportRow& r2 =
-        t.addRow({row2, QStringLiteral("Nedospjelo"), fmt(saldo(v.notDue.dug, v.notDue.pot)),
-                  fmt(saldo(v.notDue.ddug, v.notDue.dpot)), saldoLabel, fmt(b.first), fmt(b.second),
-                  fmt(fb.first), fmt(fb.second), QString()});
-    for (ReportRow* r : {&r1, &r2})
-      for (int c = 4; c <= 8; ++c) r->cells[size_t(c)].font.bold = 1;
+    t.addRow({count, QStringLiteral("Dospjelo"), fmt(saldo(v.due.dug, v.due.pot)),
+              fmt(saldo(v.due.ddug, v.due.dpot)), total, fmt(v.all.dug), fmt(v.all.pot),
+              fmt(v.all.ddug), fmt(v.all.dpot), QString()});
+    t.addRow({row2, QStringLiteral("Nedospjelo"), fmt(saldo(v.notDue.dug, v.notDue.pot)),
+              fmt(saldo(v.notDue.ddug, v.notDue.dpot)), saldoLabel, fmt(b.first), fmt(b.second),
+              fmt(fb.first), fmt(fb.second), QString()});
+    for (int r = 0; r < 2; ++r)
+      for (int c = 4; c <= 8; ++c) t.cell(r, c).font.bold = 1;
   } else {
     const bool frn = l == B || l == D;
     const Currency d = frn ? v.all.ddug : v.all.dug, p = frn ? v.all.dpot : v.all.pot;
@@ -230,12 +229,12 @@ void totals(ReportDocument& doc, const Level& v, Layout l, const QString& row2, 
     const bool both = d != Currency() && p != Currency();
     const QString saldoLabel = grand || both ? QStringLiteral("Saldo") : QString();
     const auto b = balances(d, p);
-    ReportRow& r1 = t.addRow(
+    t.addRow(
         {count, QStringLiteral("Dospjelo"), fmt(saldo(dd, dp)), total, fmt(d), fmt(p), QString()});
-    ReportRow& r2 = t.addRow({row2, QStringLiteral("Nedospjelo"), fmt(saldo(nd, np)), saldoLabel,
-                              fmt(b.first), fmt(b.second), QString()});
-    for (ReportRow* r : {&r1, &r2})
-      for (int c = 3; c <= 5; ++c) r->cells[size_t(c)].font.bold = 1;
+    t.addRow({row2, QStringLiteral("Nedospjelo"), fmt(saldo(nd, np)), saldoLabel, fmt(b.first),
+              fmt(b.second), QString()});
+    for (int r = 0; r < 2; ++r)
+      for (int c = 3; c <= 5; ++c) t.cell(r, c).font.bold = 1;
   }
   doc.addTable(t);
 }
