@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "../report/reporttools.h"
 #include "company/recordset.h"
@@ -233,6 +234,97 @@ TEST_P(PartnerCards, PrintedCardSectionsOpeningAndTotals) {
     EXPECT_TRUE(text.contains(QLatin1String(label))) << text.toStdString();
     EXPECT_EQ(w.printed().lines, 1);
   }
+}
+
+// The print dialog's checks: an account outside the chart, empty dates, "Sve" unchecked; a
+// journal that cannot be read is told and the preview marked incomplete; Esc while building
+// closes the window after the line in hand.
+TEST_P(PartnerCards, PrintedCardChecksAndFailures) {
+  for (int day = 1; day <= 28; ++day) line("100", "1200", D(2, day), 10, 0, "R");
+  kd_i_akp w(QString(), QStringLiteral("100"), QStringLiteral("9999"), QDate(), QDate());
+  w.show();
+  EXPECT_EQ(w.tdbd_krit_raz_od->date(), D(1, 1));
+  EXPECT_EQ(w.tdbd_krit_raz_do->date(), D(12, 31));
+  w.cbox_raz_tip->setCurrentIndex(2);
+  w.cbox_raz_tip_Click();
+  EXPECT_EQ(w.tdbd_krit_raz_do->date(), D(2, 29));
+  w.cmdb_uredu->click();
+  EXPECT_FALSE(w.previewShown());
+  EXPECT_FALSE(d->t.prompts().isEmpty());
+  d->t.messages.clear();
+  w.cbox_kon_tip->setCurrentIndex(1);
+  EXPECT_TRUE(w.tdbt_krit_kon->text().isEmpty());
+  w.tdbd_krit_raz_od->setValue(QVariant());
+  w.cmdb_uredu->click();
+  EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Datum mora biti popunjen!")});
+  d->t.messages.clear();
+  w.tdbd_krit_raz_od->setValue(D(1, 1));
+  // Esc while the lines are printed: the card stops, the window closes after it.
+  int seen = 0;
+  QObject::connect(&w.doc, &ReportDocument::stateChanged, &w, [&](int state) {
+    if (state == ReportDocument::Building && !seen++) QTest::keyClick(&w, Qt::Key_Escape);
+  });
+  w.cmdb_uredu->click();
+  EXPECT_TRUE(w.breakRequested());
+  EXPECT_FALSE(w.printed().complete);
+  EXPECT_LT(w.printed().lines, 28);
+  // A journal that cannot be read: the error is shown and the list says it is not whole.
+  kd_i_akp broken(QString(), QStringLiteral("100"), QStringLiteral("1200"), QDate(), QDate());
+  broken.show();
+  ASSERT_TRUE(d->exec(QStringLiteral("DROP TABLE FPGP2024")));
+  broken.cmdb_uredu->click();
+  ASSERT_TRUE(broken.previewShown());
+  ASSERT_EQ(d->t.prompts().size(), 1);
+  EXPECT_TRUE(d->t.prompts()[0].startsWith(QStringLiteral("Izrada liste nije uspjela: ")));
+  EXPECT_TRUE(pdf(broken.doc).contains(QLatin1String("LISTA NIJE POTPUNA")));
+}
+
+// The open-items dialog's criteria: a partner given makes a range of it; due items keep the
+// due-by date hidden until chosen; a from-code is copied to an empty to-code; an invoice period
+// needs both dates; a kind of invoice not chosen finds nobody; no spreadsheet without the
+// option.
+TEST_P(PartnerCards, OpenItemsDialogCriteria) {
+  line("100", "1200", D(1, 10), 500, 0, "R-1");
+  kd_i_osp w(QStringLiteral("100"), QString(), QDate(), 2, 2);
+  w.show();
+  EXPECT_EQ(w.cbox_par_tip->currentText(), QStringLiteral("Od/Do"));
+  EXPECT_EQ(w.tdbt_krit_par_do->text(), QStringLiteral("100"));
+  EXPECT_EQ(w.tdbt_krit_kon_od->text(), QStringLiteral("1200"));
+  EXPECT_EQ(w.tdbd_krit_dan->date(), QDate::currentDate());
+  EXPECT_EQ(w.cbox_krit_otvdos->currentText(), QStringLiteral("Dospjele stavke"));
+  EXPECT_EQ(w.cbox_krit_starac->currentText(), QStringLiteral("Samo računi"));
+  EXPECT_FALSE(w.tdbd_krit_dval->isVisibleTo(&w));
+  w.cbox_krit_otvdos->activated(1);
+  EXPECT_TRUE(w.tdbd_krit_dval->isEnabled());
+  w.tdbt_krit_kon_do->setValue(QVariant());
+  w.tdbt_krit_kon_od->setValue(QStringLiteral("2200"));
+  Q_EMIT w.tdbt_krit_kon_od->editingFinished();
+  EXPECT_EQ(w.tdbt_krit_kon_do->text(), QStringLiteral("2200"));
+  w.tdbt_krit_kon_od->setValue(QStringLiteral("1200"));
+  w.tdbt_krit_kon_do->setValue(QStringLiteral("1200"));
+  w.chkb_krit_datrac->setChecked(true);
+  EXPECT_EQ(w.tdbd_krit_datrac_do->date(), D(12, 31));
+  w.tdbd_krit_datrac_do->setValue(QVariant());
+  w.cmdb_uredu->click();
+  EXPECT_EQ(d->t.prompts(), QStringList{QStringLiteral("Razdoblje računa mora biti popunjeno!")});
+  d->t.messages.clear();
+  w.chkb_krit_datrac->setChecked(false);
+  w.chkb_krit_part_vrn->setChecked(true);
+  w.cmdb_uredu->click();
+  EXPECT_EQ(d->t.prompts(),
+            QStringList{QStringLiteral("Nema slogova koji zadovoljavaju kriterije!")});
+  EXPECT_FALSE(w.previewShown());
+  d->t.messages.clear();
+  w.chkb_krit_part_vrn->setChecked(false);
+  w.cmdb_uredu->click();
+  ASSERT_TRUE(w.previewShown());
+  QAction* xls = nullptr;
+  for (QAction* a : w.tbar_vsp->actions())
+    if (a->objectName() == QLatin1String("tbxls")) xls = a;
+  ASSERT_NE(xls, nullptr);
+  EXPECT_EQ(xls->text(), QStringLiteral("Izvoz(xls)"));
+  EXPECT_FALSE(xls->isEnabled());
+  EXPECT_FALSE(QFile::exists(w.sheetPath()));
 }
 
 // The screen's open items: the builder's items, the totals and the balance; due items keep an
