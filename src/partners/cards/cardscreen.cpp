@@ -12,6 +12,8 @@
 
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "core/format.h"
+#include "partners/cards/partnercard.h"
 #include "ui/formparts.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
@@ -116,10 +118,30 @@ void CardScreen::showList(std::unique_ptr<Recordset> rs) {
   list_ = std::move(rs);
 }
 
-void CardScreen::setResult(bool on, const QList<QWidget*>& criteriaControls) {
-  result_ = on;
-  for (QWidget* w : criteriaControls) w->setEnabled(!on);
-  cmdb_uredu->setText(on ? QStringLiteral("&Novi upit") : QStringLiteral("&Prikaži"));
+void CardScreen::showResult(std::unique_ptr<Recordset> rs, const QString& textField,
+                            const QString& debitField, const QString& creditField, Currency debit,
+                            Currency credit) {
+  showList(std::move(rs));
+  const QString total = QStringLiteral("###,###,##0.00");
+  const partnercard::Balance b = partnercard::ScreenBalance(debit, credit);
+  setFooter(textField, QStringLiteral("Ukupno:\nSaldo:"));
+  setFooter(debitField, sy_format::Format(debit, total) + QLatin1Char('\n') +
+                            sy_format::Format(b.debit, total));
+  setFooter(creditField, sy_format::Format(credit, total) + QLatin1Char('\n') +
+                             sy_format::Format(b.credit, total));
+  result_ = true;
+  for (QWidget* w : criteriaControls()) w->setEnabled(false);
+  cmdb_uredu->setText(QStringLiteral("&Novi upit"));
+  TDBGrid1->setFocus();
+}
+
+void CardScreen::NoviUpit() {
+  showList(nullptr);
+  clearFooters();
+  result_ = false;
+  for (QWidget* w : criteriaControls()) w->setEnabled(true);
+  cmdb_uredu->setText(QStringLiteral("&Prikaži"));
+  if (!pickFields_.isEmpty()) pickFields_.first()->setFocus();
 }
 
 bool CardScreen::refuse(const QString& text, QWidget* focus) {

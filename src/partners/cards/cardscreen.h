@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <memory>
+#include "core/currency.h"
 #include "ui/syformdialog.h"
 
 class QAction;
@@ -43,7 +44,8 @@ class CardScreen : public SyFormDialog {
   void FilterUkljuci();
   void FilterIskljuci();
   virtual void Prikazi() = 0;
-  virtual void NoviUpit() = 0;
+  // Back to the criteria: no rows, no footers, focus on the first code.
+  void NoviUpit();
 
   Recordset* list() const { return list_.get(); }
   // The footer under a column by its field ("TMP_DUG"), its lines joined by "\n".
@@ -63,8 +65,13 @@ class CardScreen : public SyFormDialog {
   void clearFooters();
   // The list shown (nullptr: none).
   void showList(std::unique_ptr<Recordset> rs);
-  // Criteria off and "&Novi upit", or back.
-  void setResult(bool on, const QList<QWidget*>& criteriaControls);
+  // The controls the result state disables.
+  virtual QList<QWidget*> criteriaControls() const = 0;
+  // The list shown with its totals: under textField "Ukupno:" and "Saldo:", under the amount
+  // fields each total and the balance on the larger side; criteria off and "&Novi upit".
+  void showResult(std::unique_ptr<Recordset> rs, const QString& textField,
+                  const QString& debitField, const QString& creditField, Currency debit,
+                  Currency credit);
   bool refuse(const QString& text, QWidget* focus);
   // Enter in an empty one of these code fields opens its lookup.
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;

@@ -31,7 +31,6 @@ namespace {
 
 const QString kModule = QStringLiteral("kd_p_akp");
 const QString kAmount = QStringLiteral("###,###,##0.00;;#;#");
-const QString kTotal = QStringLiteral("###,###,##0.00");
 
 struct FieldDef {
   const char* name;
@@ -215,28 +214,15 @@ void kd_p_akp::Prikazi() {
     }
     if (rs->RecordCount() > 0) rs->MoveFirst();
   }
-  showList(std::move(rs));
   QApplication::restoreOverrideCursor();
   if (!read) {
+    showList(nullptr);
     app().err.Log(0, why, kModule, QStringLiteral("Prikazi"), kModule, false);
     refuse(QStringLiteral("Čitanje kartice nije uspjelo: ") + why, tdbt_krit_par);
     return;
   }
-  const partnercard::Balance b = partnercard::ScreenBalance(d, p);
-  setFooter(QStringLiteral("TMP_TXT"), QStringLiteral("Ukupno:\nSaldo:"));
-  setFooter(QStringLiteral("TMP_DUG"),
-            sy_format::Format(d, kTotal) + QLatin1Char('\n') + sy_format::Format(b.debit, kTotal));
-  setFooter(QStringLiteral("TMP_POT"),
-            sy_format::Format(p, kTotal) + QLatin1Char('\n') + sy_format::Format(b.credit, kTotal));
-  setResult(true, criteriaControls());
-  TDBGrid1->setFocus();
-}
-
-void kd_p_akp::NoviUpit() {
-  showList(nullptr);
-  clearFooters();
-  setResult(false, criteriaControls());
-  tdbt_krit_par->setFocus();
+  showResult(std::move(rs), QStringLiteral("TMP_TXT"), QStringLiteral("TMP_DUG"),
+             QStringLiteral("TMP_POT"), d, p);
 }
 
 void kd_p_akp::Ispis() {

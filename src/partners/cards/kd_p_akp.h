@@ -30,7 +30,6 @@ class kd_p_akp : public CardScreen {
   TdbDate* tdbd_krit_raz_do;
 
   void Prikazi() override;
-  void NoviUpit() override;
   // The choice of a year: the period of that business year.
   void cbox_krit_god_Click();
   // An empty card list with the card's fields.
@@ -42,8 +41,10 @@ class kd_p_akp : public CardScreen {
   void LookUp(QWidget* ctrl) override;
   void firstActivation() override;
 
+ protected:
+  QList<QWidget*> criteriaControls() const override;
+
  private:
-  QList<QWidget*> criteriaControls() const;
   void showNames();
   int mode_;
 };

@@ -35,7 +35,6 @@ using form_parts::Named;
 namespace {
 
 const QString kModule = QStringLiteral("kd_p_osp");
-const QString kTotal = QStringLiteral("###,###,##0.00");
 
 QGroupBox* pair(QWidget* parent, const char* name, QRadioButton*& first, const char* firstName,
                 const char* firstText, QRadioButton*& second, const char* secondName,
@@ -181,27 +180,14 @@ void kd_p_osp::Prikazi() {
     }
     rs->MoveFirst();
   }
-  showList(ok ? std::move(rs) : nullptr);
   QApplication::restoreOverrideCursor();
   if (!ok) {
+    showList(nullptr);
     refuse(QStringLiteral("Otvorene stavke nije moguće izračunati: ") + why, tdbt_krit_par);
     return;
   }
-  const partnercard::Balance b = partnercard::ScreenBalance(d, p);
-  setFooter(QStringLiteral("FOST_TXT"), QStringLiteral("Ukupno:\nSaldo:"));
-  setFooter(QStringLiteral("FOST_DUG"),
-            sy_format::Format(d, kTotal) + QLatin1Char('\n') + sy_format::Format(b.debit, kTotal));
-  setFooter(QStringLiteral("FOST_POT"),
-            sy_format::Format(p, kTotal) + QLatin1Char('\n') + sy_format::Format(b.credit, kTotal));
-  setResult(true, criteriaControls());
-  TDBGrid1->setFocus();
-}
-
-void kd_p_osp::NoviUpit() {
-  showList(nullptr);
-  clearFooters();
-  setResult(false, criteriaControls());
-  tdbt_krit_par->setFocus();
+  showResult(std::move(rs), QStringLiteral("FOST_TXT"), QStringLiteral("FOST_DUG"),
+             QStringLiteral("FOST_POT"), d, p);
 }
 
 void kd_p_osp::Ispis() {

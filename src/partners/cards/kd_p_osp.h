@@ -30,7 +30,6 @@ class kd_p_osp : public CardScreen {
   QRadioButton* optb_krit_rac;
 
   void Prikazi() override;
-  void NoviUpit() override;
 
  protected:
   void Ispis() override;
@@ -38,8 +37,10 @@ class kd_p_osp : public CardScreen {
   void LookUp(QWidget* ctrl) override;
   void firstActivation() override;
 
+ protected:
+  QList<QWidget*> criteriaControls() const override;
+
  private:
-  QList<QWidget*> criteriaControls() const;
   void showNames();
   int mode_;
   bool thisYearOnly_ = false;  // last year's lines are not read (see cards::PreviousYearMode)
