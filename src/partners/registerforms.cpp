@@ -6,6 +6,10 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "masterdata/forms/codeeditform.h"
+#include "partners/cards/kd_i_akp.h"
+#include "partners/cards/kd_i_osp.h"
+#include "partners/cards/kd_p_akp.h"
+#include "partners/cards/kd_p_osp.h"
 #include "partners/forms/mp_e_part0.h"
 #include "partners/forms/mp_e_part1.h"
 #include "partners/forms/mp_e_part71.h"
@@ -72,6 +76,26 @@ void RegisterForms(FormRegistry& forms) {
   });
   forms.Add(QStringLiteral("gdpr_part_privola.Form_Init"), [](const QVariantList&) {
     gdpr_part_privola::Form_Init();
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("kd_p_akp.Form_Init"), [](const QVariantList& a) {
+    kd_p_akp::Form_Init(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("kd_p_osp.Form_Init"), [](const QVariantList& a) {
+    kd_p_osp::Form_Init(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString());
+    return QVariant(true);
+  });
+  // Partner and account; the day, open-or-due and all-or-invoices when given.
+  forms.Add(QStringLiteral("kd_i_osp.Form_Init"), [](const QVariantList& a) {
+    kd_i_osp::Form_Init(a.value(0).toString(), a.value(1).toString(), a.value(2).toDate(),
+                        a.size() > 3 ? a.value(3).toInt() : 1,
+                        a.size() > 4 ? a.value(4).toInt() : 1);
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("kd_i_akp.Form_Init"), [](const QVariantList& a) {
+    kd_i_akp::Form_Init(a.value(0).toString(), a.value(1).toString(), a.value(2).toString(),
+                        a.value(3).toDate(), a.value(4).toDate());
     return QVariant(true);
   });
   dialog("mp_e_part1.Stavka_Add", &mp_e_part1::Stavka_Add);

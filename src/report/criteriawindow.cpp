@@ -28,7 +28,7 @@
 using form_parts::Named;
 
 CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent)
-    : ReportWindow(parent), variant_(variant), year_(year) {
+    : ReportWindow(parent), variant_(variant), year_(year), monthYear_(year) {
   setObjectName(QLatin1String(variant.objectName));
   setWindowTitle(variant.caption);
   if (variant.keyedToolbar) {
@@ -75,6 +75,13 @@ CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent
   cbox_jed_tip->setEnabled(false);
   tdbt_krit_jed = codeBox("tdbt_krit_jed");
   addRowWidgets(QStringLiteral("Za posl.jedinicu:"), cbox_jed_tip, tdbt_krit_jed, nullptr);
+  if (!variant.unitRow) {
+    // The row stays in the grid, out of sight, so the rows below keep their places.
+    for (int c = 0; c < 3; ++c)
+      if (QLayoutItem* item = grid_->itemAtPosition(rows_ - 1, c); item && item->widget())
+        item->widget()->hide();
+    tdbt_krit_jed->setEnabled(false);
+  }
 
   cbox_raz_tip = Named<QComboBox>(page, "cbox_raz_tip");
   cbox_raz_tip->addItem(QStringLiteral("Od/Do"));
@@ -173,9 +180,17 @@ bool CriteriaWindow::isAll(const QComboBox* type) const {
 void CriteriaWindow::cbox_raz_tip_Click() {
   const int m = cbox_raz_tip->currentIndex();
   if (m < 1 || m > 12) return;
-  const QDate first(year_, m, 1);
+  const QDate first(monthYear_, m, 1);
   tdbd_krit_raz_od->setValue(first);
-  tdbd_krit_raz_do->setValue(QDate(year_, m, sy_util::DaysInMonth(first)));
+  tdbd_krit_raz_do->setValue(QDate(monthYear_, m, sy_util::DaysInMonth(first)));
+}
+
+void CriteriaWindow::setMonthYear(int year) {
+  monthYear_ = year;
+  if (!variant_.monthChooser) return;
+  for (int m = 1; m <= 12; ++m)
+    cbox_raz_tip->setItemText(m, QStringLiteral("%1/%2").arg(m, 2, 10, QLatin1Char('0')).arg(year));
+  cbox_raz_tip->setCurrentIndex(0);
 }
 
 int CriteriaWindow::exclaim(const QString& text) {
@@ -225,7 +240,7 @@ void CriteriaWindow::PrikaziOpcije() {
 void CriteriaWindow::cmdb_uredu_Click() {
   // No run starts inside another (a click that arrives at a checkpoint).
   if (running_) return;
-  if (!sy_util::CheckSifJedinica(tdbt_krit_jed->text(), -1)) {
+  if (variant_.unitRow && !sy_util::CheckSifJedinica(tdbt_krit_jed->text(), -1)) {
     refuse(tdbt_krit_jed);
     return;
   }
@@ -266,7 +281,7 @@ void CriteriaWindow::KreirajListu() {
   doc.clear();
   // Each window writes its own copy, so two windows never overwrite each other's.
   doc.exportFile = workFile(QStringLiteral("report.rtf"));
-  doc.pageSetup.landscape = variant_.landscape;
+  doc.pageSetup.landscape = landscape();
   if (variant_.topMargin >= 0) doc.pageSetup.marginTop = variant_.topMargin;
   doc.font = ReportFont();
   doc.font.size = 10;

@@ -38,6 +38,7 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
     bool pageTexts = true;         // the page header and footer texts of the report routines
     int topMargin = -1;            // twips; -1 keeps the default
     int enabledWhileBuilding = 0;  // a button position (1-6) left enabled while building
+    bool unitRow = true;           // "Za posl.jedinicu:" shown and checked
   };
 
   CriteriaWindow(const Variant& variant, int year, QWidget* parent = nullptr);
@@ -65,6 +66,8 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
   void PohraniKao();
   // The month chooser: index 1 to 12 sets the period to that month of the business year.
   void cbox_raz_tip_Click();
+  // The year of the month chooser; its entries follow, "Od/Do" chosen.
+  void setMonthYear(int year);
 
   bool breakRequested() const { return break_; }
   void requestBreak();
@@ -94,6 +97,8 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
   virtual int collect() = 0;
   // The document's content (between its start and end).
   virtual void body() = 0;
+  // The orientation of the next document (the variant's unless the criteria choose).
+  virtual bool landscape() const { return variant_.landscape; }
   // Each page's start (page heading).
   virtual void pageStart(ReportDocument& doc) { (void)doc; }
   // Toolbar keys the window does not handle itself.
@@ -115,6 +120,7 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
 
   Variant variant_;
   int year_;
+  int monthYear_;
   QWidget* panel_ = nullptr;
   QGridLayout* grid_ = nullptr;
   int rows_ = 0;

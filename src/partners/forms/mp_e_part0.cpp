@@ -33,6 +33,7 @@
 #include "schema/sy_util_settings.h"
 #include "ui/dialogs/sy_superadmin.h"
 #include "ui/formparts.h"
+#include "ui/formregistry.h"
 #include "ui/sy_gridutil.h"
 #include "ui/sy_keys.h"
 #include "ui/sygrid.h"
@@ -146,6 +147,8 @@ mp_e_part0::mp_e_part0(QWidget* parent) : CodeListFormOf<mp_e_part1>(parent, nam
   PopUpMenu1->AddItem(QStringLiteral("edit_ista"), QStringLiteral("&Ažuriranje statusa partnera"));
   PopUpMenu1->AddItem(QStringLiteral("edit_vrs"), QStringLiteral("&Ažuriranje vrste partnera"));
   PopUpMenu1->AddItem(QStringLiteral("stpp"), QStringLiteral("&Stanje partnera [F3]"));
+  PopUpMenu1->AddItem(QStringLiteral("akp"), QStringLiteral("&Analitička kartica partnera [F7]"));
+  PopUpMenu1->AddItem(QStringLiteral("osp"), QStringLiteral("&Otvorene stavke partnera"));
   PopUpMenu1->AddItem(QStringLiteral("import_xls"),
                       QStringLiteral("&Uvoz podataka o partnerima iz XLS datoteke"));
   PopUpMenu1->AddItem(QStringLiteral("eracun_export"),
@@ -200,6 +203,8 @@ void mp_e_part0::addCommandButtons() {
     const char* key;
   } commands[] = {
       {"cmdb_sta_stpp", "&Stanje partnera [F3]", "stpp"},
+      {"cmdb_sta_akp", "&Analitička kartica [F7]", "akp"},
+      {"cmdb_sta_osp", "&Otvorene stavke", "osp"},
       {"cmdb_sta_print_par", "&Ispis popisa partnera", "print"},
       {"cmdb_sta_gdpr_privola", "&GDPR-privola", "gdpr"},
       {"cmdb_sta_eracun_export", "&Izvoz podataka o partnerima za e-Račun", "eracun_export"},
@@ -392,6 +397,15 @@ void mp_e_part0::PopUpMenu1_ItemClick(const QString& key) {
     if (hasRow()) mp_e_part91::Form_Init(*list_);
     return setFocusToGrid();
   }
+  if (key == QLatin1String("akp") || key == QLatin1String("osp")) {
+    // The ledger's views of the partner on the customers' account.
+    if (hasRow())
+      FormRegistry::Current().Run(key == QLatin1String("akp")
+                                      ? QStringLiteral("kd_p_akp.Form_Init")
+                                      : QStringLiteral("kd_p_osp.Form_Init"),
+                                  {1, currentCode(), QStringLiteral("1200")});
+    return setFocusToGrid();
+  }
   if (key == QLatin1String("eracun_export") || key == QLatin1String("web_export")) {
     if (!hasRow()) return;
     if (key == QLatin1String("web_export"))
@@ -429,6 +443,8 @@ void mp_e_part0::keyPressEvent(QKeyEvent* e) {
     return PopUpMenu1_ItemClick(QStringLiteral("print"));
   if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier)
     return PopUpMenu1_ItemClick(QStringLiteral("stpp"));
+  if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::NoModifier)
+    return PopUpMenu1_ItemClick(QStringLiteral("akp"));
   if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::ShiftModifier) return FilterBarToggle();
   CodeListFormOf<mp_e_part1>::keyPressEvent(e);
 }
