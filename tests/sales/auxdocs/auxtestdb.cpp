@@ -27,7 +27,8 @@ bool AuxDb::prepare() {
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.") + y;
   for (const char* code : {"PJED", "RISP", "PART", "DART", "DCIJ", "DPOR",    "DNOR", "DAOT",
                            "DVAL", "DTXT", "KOME", "DKOS", "DOBR", "SUSRJED", "ZPIS", "PPIS",
-                           "SRNL", "SYSL", "DSIF", "DZEM", "SFRM", "DCFG",    "GSST"}) {
+                           "SRNL", "SYSL", "DSIF", "DZEM", "SFRM", "DCFG",    "GSST",
+                           "DCZP", "DRZP", "DEAN"}) {
     bool made = false;
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (qstrcmp(def.code, code) == 0) {
