@@ -1,6 +1,7 @@
 #include "sales/auxdocs/documents/auxline.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "codes/codelookup.h"
 #include "codes/sy_util_validators.h"
@@ -166,9 +167,16 @@ void Upisi(Recordset& lines, const Stavka& s, int nic) {
 }
 
 int SljedecaPozicija(Recordset& lines) {
-  const int n = lines.VisibleRowCount();
-  if (n == 0) return 1;
-  return tradedb::whole(lines.ValueAt(n - 1, lines.FieldIndex(QStringLiteral("PPIS_POZ")))) + 1;
+  return NajvecaPozicija(lines) + 1;
+}
+
+int NajvecaPozicija(const Recordset& lines) {
+  // The highest, not the last: the grid may show the lines sorted by another column.
+  const int f = lines.FieldIndex(QStringLiteral("PPIS_POZ"));
+  int top = 0;
+  for (int i = 0; f >= 0 && i < lines.VisibleRowCount(); ++i)
+    top = std::max(top, tradedb::whole(lines.ValueAt(i, f)));
+  return top;
 }
 
 QString NoviTrid(const Dokument& d, const Recordset& lines, const Recordset& components,
@@ -264,10 +272,8 @@ Unos Artikl_Ucitaj(const QString& typed, Artikl* a) {
   DbResult r;
   if (!c->query(QStringLiteral("SELECT DART_SIF, DART_NAZ, DART_TXT, DART_KAT, DART_JM, DART_TIP, "
                                "DART_PAK, DART_POR, DART_GRU, DART_ZPNA, DART_SN, DART_VSPI, "
-                               "DART_PICTURE, DART_EDT1, DART_NAZEU, DART_TXTEU, DART_V01 + "
-                               "DART_V02 + DART_V03 + DART_V04 + DART_V05 + DART_V06 + DART_V07 + "
-                               "DART_V08 + DART_V09 + DART_V10 FROM DART WHERE DART_SIF = ? OR "
-                               "DART_EAN = ? ORDER BY DART_SIF"),
+                               "DART_PICTURE, DART_EDT1, DART_NAZEU, DART_TXTEU FROM DART WHERE "
+                               "DART_SIF = ? OR DART_EAN = ? ORDER BY DART_SIF"),
                 {key(code, 25), key(code, 25)}, r) ||
       r.rows.isEmpty())
     return Unos::NemaArtikla;
@@ -288,7 +294,6 @@ Unos Artikl_Ucitaj(const QString& typed, Artikl* a) {
   a->edt1 = text(row[13]);
   a->nazeu = text(row[14]);
   a->txteu = text(row[15]);
-  a->size = num(row[16]);
   return VrstaDozvoljena(a->tip) ? Unos::Nadjen : Unos::VrstaNedozvoljena;
 }
 

@@ -62,8 +62,10 @@ Stavka Procitaj(Recordset& lines);
 // The line written into the working set's current row (the caller adds and updates it).
 void Upisi(Recordset& lines, const Stavka& s, int nic);
 
-// One more than the position of the last working line; 1 for an empty set.
+// One more than the highest position of the working lines; 1 for an empty set.
 int SljedecaPozicija(Recordset& lines);
+// The highest position, 0 for an empty set (a text line stands there, after its line).
+int NajvecaPozicija(const Recordset& lines);
 // The transaction id: unit, kind, number, date "yyyymmdd" and time "hhmmss" joined by "/";
 // a second later while a working line or a stored component holds it, so that two lines
 // opened in the same second never share their components.
@@ -81,7 +83,6 @@ struct Artikl {
   QString sif, naz, txt, kat, jm, tip, por, gru, sn, picture, edt1, nazeu, txteu;
   double pak = 0;
   bool zpna = false, vspi = false;
-  double size = 0;
 };
 enum class Unos { Prazno, Nadjen, NemaArtikla, VrstaNedozvoljena };
 // By an additional EAN, by the number of a numeric code ("12" finds "0012"), then by code or

@@ -7,6 +7,7 @@
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
 #include "core/appcontext.h"
+#include "sales/auxdocs/documents/auxline.h"
 #include "sales/auxdocs/forms/auxforms.h"
 #include "sales/auxdocs/forms/pr_e_pis1.h"
 #include "trade/tradedb.h"
@@ -64,12 +65,6 @@ pr_e_pis3::pr_e_pis3(QWidget* parent) : SyFormDialog(parent) {
   sy_cont::FormStyle(this);
 }
 
-int pr_e_pis3::Pozicija(Recordset& lines) {
-  const int n = lines.VisibleRowCount();
-  if (n == 0) return 0;
-  return tradedb::whole(lines.ValueAt(n - 1, lines.FieldIndex(QStringLiteral("PPIS_POZ"))));
-}
-
 bool pr_e_pis3::Stavka_AddTxt(int, Recordset& lines) {
   setWindowTitle(QStringLiteral("Dodavanje stavke teksta"));
   return open(true, lines);
@@ -87,7 +82,7 @@ bool pr_e_pis3::open(bool adding, Recordset& lines) {
   tdbn_ppis_poz->setValue(0);
   rtxt_ppis_nart->clear();
   if (adding) {
-    tdbn_ppis_poz->setValue(Pozicija(lines));
+    tdbn_ppis_poz->setValue(auxline::NajvecaPozicija(lines));
   } else {
     tdbn_ppis_poz->setValue(tradedb::whole(lines.Fields(QStringLiteral("PPIS_POZ")).Value()));
     const QString stored = tradedb::text(lines.Fields(QStringLiteral("PPIS_NART")).Value());

@@ -18,8 +18,6 @@ class pr_e_pis3 : public SyFormDialog {
   // True when the line was written.
   bool Stavka_AddTxt(int kind, Recordset& lines);
   bool Stavka_EditTxt(int kind, Recordset& lines);
-  // The position of a new text line: that of the last line, 0 without lines.
-  static int Pozicija(Recordset& lines);
 
   TdbNumber* tdbn_ppis_poz;
   SyRichTextBox* rtxt_ppis_nart;
