@@ -269,14 +269,20 @@ Unos Artikl_Ucitaj(const QString& typed, Artikl* a) {
   DbConnection* c = tradedb::connection();
   if (!c) return Unos::NemaArtikla;
   const QString code = stockline::SifraZaPretragu(typed);
+  // By the code first: only the code is indexed, and an EAN is looked for only when no
+  // article has that code.
   DbResult r;
-  if (!c->query(QStringLiteral("SELECT DART_SIF, DART_NAZ, DART_TXT, DART_KAT, DART_JM, DART_TIP, "
-                               "DART_PAK, DART_POR, DART_GRU, DART_ZPNA, DART_SN, DART_VSPI, "
-                               "DART_PICTURE, DART_EDT1, DART_NAZEU, DART_TXTEU FROM DART WHERE "
-                               "DART_SIF = ? OR DART_EAN = ? ORDER BY DART_SIF"),
-                {key(code, 25), key(code, 25)}, r) ||
-      r.rows.isEmpty())
-    return Unos::NemaArtikla;
+  for (const char* by : {"DART_SIF = ?", "DART_EAN = ?"}) {
+    if (!c->query(QStringLiteral("SELECT DART_SIF, DART_NAZ, DART_TXT, DART_KAT, DART_JM, "
+                                 "DART_TIP, DART_PAK, DART_POR, DART_GRU, DART_ZPNA, DART_SN, "
+                                 "DART_VSPI, DART_PICTURE, DART_EDT1, DART_NAZEU, DART_TXTEU FROM "
+                                 "DART WHERE ") +
+                      QLatin1String(by) + QStringLiteral(" ORDER BY DART_SIF"),
+                  {key(code, 25)}, r))
+      return Unos::NemaArtikla;
+    if (!r.rows.isEmpty()) break;
+  }
+  if (r.rows.isEmpty()) return Unos::NemaArtikla;
   const auto& row = r.rows.front();
   a->sif = text(row[0]).trimmed();
   a->naz = text(row[1]);
