@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include "auxtestdb.h"
 #include "company/recordset.h"
@@ -170,6 +171,7 @@ TEST_P(AuxLineFormTest, LineTypedTakenCopiedAndDeleted) {
 // components while the positions stay, and does not mark the document changed; a text line
 // without lines stands at 0.
 TEST_P(AuxLineFormTest, ComponentsMovesAndTextLines) {
+  ctx().session.settings.TRGKOLONDOC = 1;
   pr_e_pis1 form;
   onModal([&](QWidget* w) {
     header(w);
@@ -183,8 +185,9 @@ TEST_P(AuxLineFormTest, ComponentsMovesAndTextLines) {
     for (const char* art : {"S1", "A1"}) {
       toGrid(w, form);
       onModal([&](QWidget* e) {
+        // A new line starts with the quantity 1 (TRGKOLONDOC).
+        EXPECT_EQ(number(e, "tdbn_ppis_kol"), 1);
         enter(e, "tdbt_ppis_art", QLatin1String(art));
-        enter(e, "tdbn_ppis_kol", QStringLiteral("1"));
         key(Qt::Key_PageDown);
       });
       key(Qt::Key_F9);
@@ -213,6 +216,58 @@ TEST_P(AuxLineFormTest, ComponentsMovesAndTextLines) {
     shown();
     EXPECT_EQ(l.RecordCount(), 1);
     EXPECT_EQ(c.RecordCount(), 0);
+    toGrid(w, form);
+    d->t.answers = {SyLibClsMsg::No};
+    key(Qt::Key_Escape);
+  });
+  form.Isprava_Add(1, list(), QStringLiteral("01"), QStringLiteral("P01"));
+}
+
+// Profile 51 keeps a text line as rich text: bold stays when it is opened again. F4 on an article
+// line opens it with the focus on the quantity.
+TEST_P(AuxLineFormTest, RichTextLineAndEditFocus) {
+  ctx().session.settings.DCFG_KOR = 51;
+  pr_e_pis1 form;
+  onModal([&](QWidget* w) {
+    header(w);
+    Recordset& l = form.Lines();
+    onModal([&](QWidget* t) {
+      auto* box = child<SyRichTextBox>(t, QStringLiteral("rtxt_ppis_nart"));
+      box->setFocus();
+      uitest::type(QStringLiteral("Jako"));
+      box->selectAll();
+      pr_e_pis1::ToggleFormat(box, QStringLiteral("bold"));
+      key(Qt::Key_PageDown);
+    });
+    form.PopUpMenuPoz_ItemClick(QStringLiteral("addtxt"));
+    toGrid(w, form);
+    ASSERT_EQ(l.RecordCount(), 1);
+    EXPECT_TRUE(cell(l, 0, "PPIS_NART").startsWith(QStringLiteral("{\\rtf")));
+    onModal([&](QWidget* t) {
+      EXPECT_EQ(t->windowTitle(), QStringLiteral("Ispravak stavke teksta"));
+      auto* box = child<SyRichTextBox>(t, QStringLiteral("rtxt_ppis_nart"));
+      EXPECT_EQ(box->toPlainText(), QStringLiteral("Jako"));
+      QTextCursor c(box->document());
+      c.setPosition(2);
+      EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
+      key(Qt::Key_Escape);
+    });
+    key(Qt::Key_F4);
+    toGrid(w, form);
+    onModal([&](QWidget* e) {
+      enter(e, "tdbt_ppis_art", QStringLiteral("A1"));
+      enter(e, "tdbn_ppis_kol", QStringLiteral("2"));
+      key(Qt::Key_PageDown);
+    });
+    key(Qt::Key_F9);
+    toGrid(w, form);
+    ASSERT_EQ(l.RecordCount(), 2);
+    onModal([&](QWidget* e) {
+      EXPECT_EQ(e->windowTitle(), QStringLiteral("Ispravak stavke..."));
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("tdbn_ppis_kol"));
+      key(Qt::Key_Escape);
+    });
+    key(Qt::Key_F4);
     toGrid(w, form);
     d->t.answers = {SyLibClsMsg::No};
     key(Qt::Key_Escape);

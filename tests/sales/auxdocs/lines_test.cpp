@@ -308,4 +308,25 @@ TEST_P(AuxLineTest, AcceptedLinesComponentsAndTotals) {
   EXPECT_EQ(totals[auxdoc::UkVsp], money(37.50 + 125.00));
 }
 
+// A kind that transfers to another unit takes that unit's prices; a rate of 0 counts as 1.
+TEST_P(AuxLineTest, WhereTheLineTakesItsPrices) {
+  ASSERT_TRUE(d->insert("DCIJ", {{"DCIJ_JED", "09"},
+                                 {"DCIJ_ART", "A1"},
+                                 {"DCIJ_POR", "P25"},
+                                 {"DCIJ_CBP", QVariant::fromValue(money(11))}}));
+  doc.isp = QStringLiteral("P03");
+  doc.tval = 0;
+  const auxline::Cjenik c = auxline::CjenikJedinica(doc);
+  EXPECT_EQ(c.jed, QStringLiteral("09"));
+  EXPECT_EQ(c.tip, 4);
+  EXPECT_EQ(auxline::Kontekst(doc, c).rate, 1.0);
+  sy_utrg::UlazCijena in;
+  in.jed = c.jed;
+  in.art = QStringLiteral("A1");
+  in.dat = doc.dat;
+  EXPECT_EQ(sy_utrg::CijeneArtikla_Ucitaj(in).pcbp, 11.0);
+  doc.isp = QStringLiteral("P01");
+  EXPECT_EQ(auxline::CjenikJedinica(doc).jed, QStringLiteral("01"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, AuxLineTest, ::testing::ValuesIn(testProviders()), providerName);
