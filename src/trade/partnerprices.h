@@ -29,7 +29,6 @@ struct UlazCijena {
   bool foreign = false;       // a foreign-currency document
   bool euroYear = true;
   double rate = 1;
-  double cbpLinije = 0;  // the line's price without tax (the panel's margin of an edited line)
 };
 
 // The stock and price panel beside the line.

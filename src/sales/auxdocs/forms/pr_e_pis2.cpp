@@ -349,7 +349,6 @@ sy_utrg::UlazCijena pr_e_pis2::priceInput() const {
   in.foreign = auxline::ValutaPrikazana(doc_.oval);
   in.euroYear = ctx_.euroYear;
   in.rate = ctx_.rate;
-  in.cbpLinije = tdbn_ppis_cbp->toDouble();
   return in;
 }
 
