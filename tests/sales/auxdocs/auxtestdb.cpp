@@ -25,9 +25,10 @@ bool AuxDb::prepare() {
   t.ctx.euro.CompanyGod = y;
   company.CompanyGodROd = company.CompanyROd = QStringLiteral("01.01.") + y;
   company.CompanyGodRDo = company.CompanyRDo = QStringLiteral("31.12.") + y;
-  for (const char* code : {"PJED", "RISP", "PART", "DART", "DCIJ", "DPOR",    "DNOR", "DAOT",
-                           "DVAL", "DTXT", "KOME", "DKOS", "DOBR", "SUSRJED", "ZPIS", "PPIS",
-                           "SRNL", "SYSL", "DSIF", "DZEM", "SFRM", "DCFG",    "GSST"}) {
+  for (const char* code :
+       {"PJED", "RISP", "PART", "DART", "DCIJ",    "DPOR", "DNOR", "DAOT", "DVAL",
+        "DTXT", "KOME", "DKOS", "DOBR", "SUSRJED", "ZPIS", "PPIS", "SRNL", "SYSL",
+        "DSIF", "DZEM", "SFRM", "DCFG", "GSST",    "DCZP", "DRZP", "DEAN"}) {
     bool made = false;
     for (const sy_table::TableDef& def : sy_table::Definitions())
       if (qstrcmp(def.code, code) == 0) {

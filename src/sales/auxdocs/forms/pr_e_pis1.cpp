@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,13 +16,18 @@
 
 #include "codes/codelookup.h"
 #include "company/recordset.h"
+#include "company/recordsetmodel.h"
 #include "company/sy_util_companydate.h"
 #include "company/sy_util_rs.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/sy_util_money.h"
+#include "docfamily/forms/docgriddelegate.h"
 #include "lookup/sy_brsif.h"
 #include "sales/auxdocs/documents/auxsave.h"
+#include "sales/auxdocs/forms/auxforms.h"
+#include "sales/auxdocs/forms/pr_e_pis2.h"
+#include "sales/auxdocs/forms/pr_e_pis3.h"
 #include "stock/forms/stockforms.h"
 #include "trade/documentkinds.h"
 #include "trade/tradedb.h"
@@ -43,17 +50,8 @@ using form_parts::Named;
 
 namespace {
 
-TdbNumber* Number(QWidget* parent, const char* name, const char* format) {
-  auto* n = Named<TdbNumber>(parent, name);
-  n->setDisplayFormat(QLatin1String(format));
-  return n;
-}
-
-TdbText* Text(QWidget* parent, const char* name, int length = 0) {
-  auto* t = Named<TdbText>(parent, name);
-  if (length) t->setMaxLength(length);
-  return t;
-}
+using auxforms::Number;
+using auxforms::Text;
 
 TdbDate* Date(QWidget* parent, const char* name) {
   return Named<TdbDate>(parent, name);
@@ -80,6 +78,30 @@ const char* const kLabels[] = {
 bool profile(int p) {
   return app().session.settings.DCFG_KOR == p;
 }
+
+// The line cells: negative figures red, and with profile 51 the article names kept as rich
+// text shown as their plain text.
+class LineDelegate : public DocGridDelegate {
+ public:
+  LineDelegate(SyGrid* grid, SyRichTextBox* rich)
+      : DocGridDelegate(grid), grid_(grid), rich_(rich) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    DocGridDelegate::initStyleOption(option, index);
+    if (!rich_ || index.column() < 0 || index.column() >= grid_->columnCount()) return;
+    if (grid_->columns()
+            .at(index.column())
+            .dataField.compare(QLatin1String("PPIS_NART"), Qt::CaseInsensitive) != 0)
+      return;
+    rich_->setTextRTF(index.data(RecordsetModel::ValueRole).toString());
+    option->text = rich_->toPlainText();
+  }
+
+ private:
+  SyGrid* grid_;
+  SyRichTextBox* rich_;
+};
 
 }  // namespace
 
@@ -129,6 +151,19 @@ pr_e_pis1::pr_e_pis1(QWidget* parent)
   setKeyFields(tdbt_zpis_jed, tdbt_zpis_isp, tdbn_zpis_rbr, tdbd_zpis_dat);
   buildLines();
   box->addWidget(TDBGrid1->parentWidget(), 1);
+  rtxt_ppis_nart = Named<SyRichTextBox>(this, "rtxt_ppis_nart");
+  rtxt_ppis_nart->hide();
+  auto* delegate = new LineDelegate(TDBGrid1, profile(51) ? rtxt_ppis_nart : nullptr);
+  delegate->setRedNegatives(
+      {QStringLiteral("PPIS_PAK"), QStringLiteral("PPIS_KOL"), QStringLiteral("PPIS_PCBP"),
+       QStringLiteral("PPIS_PVBP"), QStringLiteral("PPIS_SR"), QStringLiteral("PPIS_SSR"),
+       QStringLiteral("PPIS_CBP"), QStringLiteral("PPIS_VBP"), QStringLiteral("PPIS_STP"),
+       QStringLiteral("PPIS_CSP"), QStringLiteral("PPIS_VSP"), QStringLiteral("PPIS_PCBPV"),
+       QStringLiteral("PPIS_PVBPV"), QStringLiteral("PPIS_NC"), QStringLiteral("PPIS_RUC")});
+  TDBGrid1->setItemDelegate(delegate);
+  // A heading sorts the shown lines by its column; the save orders them by position again.
+  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int c) { sy_util::GridSortBy(TDBGrid1, *lines_, c); });
 
   // The input order of Enter and Down.
   for (QWidget* w : {(QWidget*)tdbt_zpis_jed,  (QWidget*)tdbt_zpis_isp,  (QWidget*)tdbn_zpis_rbr,
@@ -1053,33 +1088,132 @@ void pr_e_pis1::fieldLeft(QObject* w) {
 }
 
 void pr_e_pis1::moveLine(int by) {
-  if (mode_ == View || lines_->RecordCount() < 2 || lines_->Eof() || lines_->Bof()) return;
+  if (lines_->RecordCount() < 2 || lines_->Eof() || lines_->Bof()) return;
   const int at = lines_->AbsolutePosition();
   const int to = at + by;
   if (to < 1 || to > lines_->RecordCount()) return;
-  // The two lines swap their positions; the save numbers them densely again.
-  const QVariant mine = lines_->Fields(QStringLiteral("PPIS_POZ")).Value();
+  // The two lines swap their contents and each row keeps its position; the components follow
+  // their line through its transaction id. Only the order changes: nothing asks to be saved.
+  QVector<int> fields;
+  for (int f = 0; f < lines_->FieldCount(); ++f)
+    if (lines_->FieldName(f).compare(QLatin1String("PPIS_POZ"), Qt::CaseInsensitive) != 0)
+      fields << f;
+  const auto take = [&] {
+    QVariantList v;
+    for (int f : fields) v << lines_->Fields(f).Value();
+    return v;
+  };
+  const auto put = [&](const QVariantList& v) {
+    for (int i = 0; i < fields.size(); ++i) lines_->Fields(fields[i]).SetValue(v[i]);
+    if (!lines_->Update())
+      app().err.Log(lines_->LastErrorNumber(), lines_->LastError(), QLatin1String(auxdoc::Module),
+                    QStringLiteral("Stavka_Move"), QLatin1String(auxdoc::Module));
+  };
+  const QVariantList mine = take();
   lines_->SetAbsolutePosition(to);
-  const QVariant other = lines_->Fields(QStringLiteral("PPIS_POZ")).Value();
-  lines_->Fields(QStringLiteral("PPIS_POZ")).SetValue(mine);
-  lines_->Update();
+  const QVariantList other = take();
+  put(mine);
   lines_->SetAbsolutePosition(at);
-  lines_->Fields(QStringLiteral("PPIS_POZ")).SetValue(other);
-  lines_->Update();
+  put(other);
   lines_->SetAbsolutePosition(to);
-  changed();
+}
+
+auxline::Dokument pr_e_pis1::Dokument() const {
+  auxline::Dokument d;
+  d.kind = kind_;
+  d.jed = text(tdbt_zpis_jed).trimmed();
+  d.isp = text(tdbt_zpis_isp).trimmed();
+  d.rbr = qint32(tdbn_zpis_rbr->toDouble());
+  d.dat = dateOf(tdbd_zpis_dat);
+  d.par = text(tdbt_zpis_par).trimmed();
+  d.pri = text(tdbt_zpis_pri).trimmed();
+  d.pjedTip = int(tdbn_pjed_tip->toDouble());
+  d.nic = int(tdbn_pjed_nic->toDouble());
+  d.oval = text(tdbt_zpis_oval).trimmed();
+  d.tval = tdbn_zpis_tval->toDouble();
+  if (!tdbn_part_orab->isNull()) d.orab = tdbn_part_orab->toDouble();
+  d.rsustav = int(tdbn_part_rsustav->toDouble());
+  d.rgru = int(tdbn_part_rgru->toDouble());
+  d.risppcbp = int(tdbn_risp_pcbp->toDouble()) == 1;
+  d.jezik = text(tdbt_zpis_vuz_jezik).trimmed();
+  return d;
+}
+
+bool pr_e_pis1::textLine() {
+  return !lines_->Eof() && !lines_->Bof() &&
+         tradedb::text(lines_->Fields(QStringLiteral("PPIS_VP")).Value()).trimmed().toUpper() ==
+             QLatin1String("T");
 }
 
 bool pr_e_pis1::Stavka_Otvori(int how) {
-  static const char* const entries[] = {"pr_e_pis2.Stavka_Add", "pr_e_pis2.Stavka_Edit",
-                                        "pr_e_pis2.Stavka_Edit"};
-  const QVariant done = FormRegistry::Current().Run(QLatin1String(entries[qBound(0, how, 2)]),
-                                                    {QVariant::fromValue<QObject*>(this)});
-  if (done.toBool()) showTotals();
-  return done.toBool();
+  TDBGrid1->setRecordset(nullptr);
+  bool done = false;
+  if (how != 0 && textLine()) {
+    pr_e_pis3 editor(this);
+    done = editor.Stavka_EditTxt(kind_, *lines_);
+  } else {
+    pr_e_pis2 editor(this);
+    done = how == 0 ? editor.Stavka_Add(Dokument(), *lines_, *components_, totals_)
+                    : editor.Stavka_Edit(Dokument(), *lines_, *components_, totals_);
+  }
+  TDBGrid1->setRecordset(lines_.get());
+  if (done) showTotals();
+  return done;
+}
+
+void pr_e_pis1::Stavka_AddTxt() {
+  if (mode_ == View || !Zaglavlje_Provjera()) return;
+  pr_e_pis3 editor(this);
+  if (editor.Stavka_AddTxt(kind_, *lines_)) chkb_update->setChecked(true);
+  TDBGrid1->setFocus();
+}
+
+void pr_e_pis1::Stavka_AddCopy() {
+  if (mode_ == View || !Zaglavlje_Provjera()) return;
+  pr_e_pis2 editor(this);
+  TDBGrid1->setRecordset(nullptr);
+  const bool done = editor.Stavka_AddCopy(Dokument(), *lines_, *components_, totals_);
+  TDBGrid1->setRecordset(lines_.get());
+  if (done) {
+    chkb_update->setChecked(true);
+    showTotals();
+  }
+  TDBGrid1->setFocus();
+}
+
+void pr_e_pis1::Stavka_EditNormativ() {
+  if (lines_->RecordCount() == 0 || lines_->Eof() || lines_->Bof() || !Zaglavlje_Provjera()) return;
+  const QString vp =
+      tradedb::text(lines_->Fields(QStringLiteral("PPIS_VP")).Value()).trimmed().toUpper();
+  if (vp != QLatin1String("S")) {
+    app().msg.MsgBox(QStringLiteral("Ova opcija vrijedi samo za složene artikle - artikle tipa S!"),
+                     SyLibClsMsg::Information, app().appTitle);
+    return;
+  }
+  if (tradedb::text(lines_->Fields(QStringLiteral("PPIS_TRID")).Value()).trimmed().isEmpty()) {
+    app().msg.MsgBox(
+        QStringLiteral("Sastavni dijelovi složenog artikla za ovu poziciju nisu definirani i "
+                       "koriste se sastavni dijelovi iz normativa.\r\nŽelite li urediti sastavne "
+                       "dijelove za ovu poziciju prvo morate ispraviti poziciju a zatim ići na "
+                       "uređivanje sastavnih dijelova."),
+        SyLibClsMsg::Information, app().appTitle);
+    return;
+  }
+  FormRegistry::Current().Run(QStringLiteral("sy_normativ_edit41.Normativ_Edit"),
+                              {QVariant::fromValue<QObject*>(lines_.get()),
+                               QVariant::fromValue<QObject*>(components_.get()),
+                               QStringLiteral("PPIS"), text(tdbt_zpis_jed).trimmed(), kind_});
 }
 
 void pr_e_pis1::lineDeleting() {
+  // A composite line takes its components with it.
+  if (tradedb::text(lines_->Fields(QStringLiteral("PPIS_VP")).Value()).trimmed().toUpper() ==
+      QLatin1String("S")) {
+    const RsBookmark at = lines_->Bookmark();
+    auxline::ObrisiSastavnice(*components_,
+                              tradedb::text(lines_->Fields(QStringLiteral("PPIS_TRID")).Value()));
+    lines_->SetBookmark(at);
+  }
   auxdoc::DodajUkupno(totals_, *lines_, -1);
 }
 
@@ -1404,12 +1538,15 @@ void pr_e_pis1::lineMenu(const QString& key) {
     moveLine(1);
   } else if (key == QLatin1String("copymem")) {
     sy_util::GridToClipboard(TDBGrid1, lines_.get());
+  } else if (key == QLatin1String("addtxt")) {
+    Stavka_AddTxt();
+  } else if (key == QLatin1String("addcopy")) {
+    Stavka_AddCopy();
+  } else if (key == QLatin1String("editnor")) {
+    Stavka_EditNormativ();
   } else if (mode_ != View) {
-    // The text line, the copy, the composite article and the mobile lists are their own forms.
-    const char* entry = key == QLatin1String("addtxt")       ? "pr_e_pis1.Stavka_Opis"
-                        : key == QLatin1String("addcopy")    ? "pr_e_pis2.Stavka_AddCopy"
-                        : key == QLatin1String("editnor")    ? "pr_e_pis1.SlozeniArtikl"
-                        : key == QLatin1String("importminv") ? "pr_e_pis1.UvozMobilneListe"
+    // The mobile lists are their own forms.
+    const char* entry = key == QLatin1String("importminv")   ? "pr_e_pis1.UvozMobilneListe"
                         : key == QLatin1String("exportminv") ? "pr_e_pis1.IzvozMobilneListe"
                                                              : nullptr;
     if (entry && Zaglavlje_Provjera() &&
@@ -1420,6 +1557,14 @@ void pr_e_pis1::lineMenu(const QString& key) {
       showTotals();
     }
   }
+}
+
+void pr_e_pis1::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F9 && e->modifiers() == Qt::ShiftModifier) {
+    Stavka_AddCopy();
+    return;
+  }
+  DocHeaderForm::keyPressEvent(e);
 }
 
 void pr_e_pis1::ToggleFormat(SyRichTextBox* box, const QString& key) {

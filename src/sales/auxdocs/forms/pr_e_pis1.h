@@ -5,6 +5,7 @@
 
 #include "docfamily/forms/docheaderform.h"
 #include "sales/auxdocs/documents/auxdocument.h"
+#include "sales/auxdocs/documents/auxline.h"
 
 class QAction;
 class QCheckBox;
@@ -47,8 +48,14 @@ class pr_e_pis1 : public DocHeaderForm {
   Recordset& Components() { return *components_; }
   void Povijest_Load();
   // Bold, italic or underline toggled on the selection of a text: set unless all of it has it.
-  void ToggleFormat(SyRichTextBox* box, const QString& key);
+  static void ToggleFormat(SyRichTextBox* box, const QString& key);
   int Kind() const { return kind_; }
+  // What the line editor reads of the header.
+  auxline::Dokument Dokument() const;
+  // The line commands of the grid besides add, edit and delete.
+  void Stavka_AddTxt();
+  void Stavka_AddCopy();
+  void Stavka_EditNormativ();
 
   QToolBar* Toolbar1;
   QAction* tbok;
@@ -68,6 +75,7 @@ class pr_e_pis1 : public DocHeaderForm {
   TdbNumber* tdbn_zpis_bdan;
   TdbText *tdbt_zpis_htxt, *tdbt_zpis_txt, *tdbt_zpis_txt2, *tdbt_zpis_txt3;
   SyRichTextBox *rtxt_zpis_hmtxt, *rtxt_zpis_mtxt;
+  SyRichTextBox* rtxt_ppis_nart;  // hidden: turns a line's rich-text name into its plain text
   QPushButton *cmdb_hmtxt, *cmdb_mtxt;
   TdbText *tdbt_zpis_kom, *tdbt_work_nkom, *tdbt_zpis_kospp, *tdbt_work_nkospp, *tdbt_zpis_kostp,
       *tdbt_work_nkostp, *tdbt_zpis_oval;
@@ -97,6 +105,7 @@ class pr_e_pis1 : public DocHeaderForm {
   void lineDeleting() override;
   void lineDeleted() override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void LookUp(QWidget* ctrl) override;
   void CtrlArray_KeyDown(QWidget* ctrl, int& KeyCode, int& Shift) override;
   void CtrlArray_LostFocus(QWidget* ctrl) override;
@@ -127,6 +136,7 @@ class pr_e_pis1 : public DocHeaderForm {
   void lowerText(int which);
   void fieldLeft(QObject* w);
   void moveLine(int by);
+  bool textLine();
 
   int kind_ = 1;
   auxdoc::Totals totals_{};
