@@ -29,7 +29,7 @@
 using form_parts::Named;
 
 CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent)
-    : ReportWindow(parent), variant_(variant), year_(year) {
+    : ReportWindow(parent), variant_(variant), year_(year), monthYear_(year) {
   setObjectName(QLatin1String(variant.objectName));
   setWindowTitle(variant.caption);
   if (variant.keyedToolbar) {
@@ -75,7 +75,12 @@ CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent
   cbox_jed_tip->addItem(QStringLiteral("="));
   cbox_jed_tip->setEnabled(false);
   tdbt_krit_jed = codeBox("tdbt_krit_jed");
-  addRowWidgets(QStringLiteral("Za posl.jedinicu:"), cbox_jed_tip, tdbt_krit_jed, nullptr);
+  if (variant.unitRow) {
+    addRowWidgets(QStringLiteral("Za posl.jedinicu:"), cbox_jed_tip, tdbt_krit_jed, nullptr);
+  } else {
+    cbox_jed_tip->hide();
+    tdbt_krit_jed->hide();
+  }
 
   cbox_raz_tip = Named<QComboBox>(page, "cbox_raz_tip");
   cbox_raz_tip->addItem(QStringLiteral("Od/Do"));
@@ -90,7 +95,13 @@ CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent
   tdbd_krit_raz_od->setValue(QDate(year, 1, 1));
   tdbd_krit_raz_do->setValue(QDate(year, 12, 31));
   connect(cbox_raz_tip, &QComboBox::activated, this, [this] { cbox_raz_tip_Click(); });
-  addRowWidgets(QStringLiteral("Za razdoblje:"), cbox_raz_tip, tdbd_krit_raz_od, tdbd_krit_raz_do);
+  if (variant.periodRow) {
+    addRowWidgets(QStringLiteral("Za razdoblje:"), cbox_raz_tip, tdbd_krit_raz_od,
+                  tdbd_krit_raz_do);
+  } else {
+    for (QWidget* w : {(QWidget*)cbox_raz_tip, (QWidget*)tdbd_krit_raz_od, (QWidget*)tdbd_krit_raz_do})
+      w->hide();
+  }
 
   auto* buttons = new QVBoxLayout;
   cmdb_uredu = Named<QPushButton>(panel_, "cmdb_uredu");
@@ -174,9 +185,22 @@ bool CriteriaWindow::isAll(const QComboBox* type) const {
 void CriteriaWindow::cbox_raz_tip_Click() {
   const int m = cbox_raz_tip->currentIndex();
   if (m < 1 || m > 12) return;
-  const QDate first(year_, m, 1);
+  const QDate first(monthYear_, m, 1);
   tdbd_krit_raz_od->setValue(first);
   tdbd_krit_raz_do->setValue(QDate(year_, m, sy_util::DaysInMonth(first)));
+}
+
+void CriteriaWindow::setMonthYear(int year) {
+  monthYear_ = year;
+  cbox_raz_tip->clear();
+  cbox_raz_tip->addItem(QStringLiteral("Od/Do"));
+  for (int m = 1; m <= 12; ++m)
+    cbox_raz_tip->addItem(QStringLiteral("%1/%2").arg(m, 2, 10, QLatin1Char('0')).arg(year));
+  cbox_raz_tip->setCurrentIndex(0);
+}
+
+QWidget* CriteriaWindow::criteriaFocus() const {
+  return tdbt_krit_jed;
 }
 
 int CriteriaWindow::exclaim(const QString& text) {
@@ -201,6 +225,11 @@ void CriteriaWindow::requestBreak() {
   doc.requestAbort();
 }
 
+void CriteriaWindow::failBuild(const QString& error) {
+  if (failure_.isEmpty()) failure_ = error.isEmpty() ? QStringLiteral("?") : error;
+  doc.requestAbort();
+}
+
 bool CriteriaWindow::checkpoint() {
   // Taking input a few times a second is enough for Esc; doing it at every call would let
   // repaints of the window cost more than the step.
@@ -220,13 +249,14 @@ void CriteriaWindow::PrikaziOpcije() {
   doc.clear();
   vsp->hide();
   panel_->show();
-  if (tdbt_krit_jed->isEnabled()) tdbt_krit_jed->setFocus();
+  QWidget* first = criteriaFocus();
+  if (first && first->isEnabled()) first->setFocus();
 }
 
 void CriteriaWindow::cmdb_uredu_Click() {
   // No run starts inside another (a click that arrives at a checkpoint).
   if (running_) return;
-  if (!sy_util::CheckSifJedinica(tdbt_krit_jed->text(), -1)) {
+  if (variant_.unitRow && !sy_util::CheckSifJedinica(tdbt_krit_jed->text(), -1)) {
     refuse(tdbt_krit_jed);
     return;
   }
@@ -244,7 +274,7 @@ void CriteriaWindow::cmdb_uredu_Click() {
   if (found < 0) return;
   if (variant_.emptyTest && found == 0) {
     exclaim(QStringLiteral("Nema slogova za zadane uvjete."));
-    refuse(tdbt_krit_jed);
+    refuse(criteriaFocus());
     return;
   }
   panel_->hide();
@@ -265,6 +295,7 @@ void CriteriaWindow::KreirajListu() {
   running_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   doc.clear();
+  failure_.clear();
   // Each window writes its own copy, so two windows never overwrite each other's.
   doc.exportFile = workFile(QStringLiteral("report.rtf"));
   doc.pageSetup.landscape = variant_.landscape;
@@ -281,6 +312,10 @@ void CriteriaWindow::KreirajListu() {
   doc.endDoc();
   QApplication::restoreOverrideCursor();
   running_ = false;
+  if (!failure_.isEmpty()) {
+    setStatusText(QStringLiteral("Dokument nije potpun: ispis je prekinut greškom."));
+    exclaim(QStringLiteral("Ispis nije dovršen zbog greške:\n") + failure_);
+  }
 }
 
 void CriteriaWindow::PohraniKao() {
