@@ -99,7 +99,8 @@ CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent
     addRowWidgets(QStringLiteral("Za razdoblje:"), cbox_raz_tip, tdbd_krit_raz_od,
                   tdbd_krit_raz_do);
   } else {
-    for (QWidget* w : {(QWidget*)cbox_raz_tip, (QWidget*)tdbd_krit_raz_od, (QWidget*)tdbd_krit_raz_do})
+    for (QWidget* w :
+         {(QWidget*)cbox_raz_tip, (QWidget*)tdbd_krit_raz_od, (QWidget*)tdbd_krit_raz_do})
       w->hide();
   }
 

@@ -83,8 +83,9 @@ bool Read(DbConnection& c, const Query& q, std::vector<Line>* out, QString* erro
     return false;
   }
   QString sql = QStringLiteral("SELECT ") + QLatin1String(kColumns) +
-                QStringLiteral(" FROM %1 P LEFT JOIN FISP I ON I.FISP_SIF = P.FPGP_ISP"
-                               " WHERE P.FPGP_KON = ?")
+                QStringLiteral(
+                    " FROM %1 P LEFT JOIN FISP I ON I.FISP_SIF = P.FPGP_ISP"
+                    " WHERE P.FPGP_KON = ?")
                     .arg(YearTable(q.year));
   QVariantList params{q.account.trimmed()};
   if (q.analytic) {
@@ -144,8 +145,7 @@ const Line* Passes::next() {
 }
 
 QString TurnoverLabel(const QDate& from, const QDate& to) {
-  return QStringLiteral("Promet(") + day(from) + QLatin1Char('-') + day(to) +
-         QStringLiteral("):");
+  return QStringLiteral("Promet(") + day(from) + QLatin1Char('-') + day(to) + QStringLiteral("):");
 }
 
 QString BeforeLabel(int year, const QDate& from) {

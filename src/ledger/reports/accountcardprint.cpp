@@ -18,8 +18,7 @@ using accountcard::Sides;
 
 const QString kAmount = QStringLiteral("###,###,##0.00;;#;#");
 const QString kSumFormat = QStringLiteral(">56%|>11%|>11%|>11%|>11%");
-const QString kLineFormat =
-    QStringLiteral("<8%|<8%|<4%|<3%|<5%|<16%|<6%|<6%|>11%|>11%|>11%|>11%");
+const QString kLineFormat = QStringLiteral("<8%|<8%|<4%|<3%|<5%|<16%|<6%|<6%|>11%|>11%|>11%|>11%");
 const QString kPlainFormat = QStringLiteral("<8%|<8%|<4%|<3%|<5%|<28%|>11%|>11%|>11%|>11%");
 
 ReportFont sized(double points, bool bold = false) {
@@ -80,8 +79,7 @@ QString AddressLine(const Heading& h) {
 void PageHeading(ReportDocument& doc, const Heading& h) {
   ReportTable title(QStringLiteral("^100%"));
   title.addRow({QStringLiteral("Analitička kartica konta")}).font.size = 14;
-  title.addRow({QStringLiteral("od ") + longDate(h.from) + QStringLiteral(" do ") +
-                longDate(h.to)})
+  title.addRow({QStringLiteral("od ") + longDate(h.from) + QStringLiteral(" do ") + longDate(h.to)})
       .font.size = 10;
   if (h.foreign) title.addRow({QStringLiteral("(devizni iznosi)")}).font.size = 10;
   doc.addTable(title);
@@ -119,16 +117,16 @@ void PageHeading(ReportDocument& doc, const Heading& h) {
                   QStringLiteral("V"), QStringLiteral("M.T."), QStringLiteral("Opis knjiženja"),
                   QString(), QString(), QStringLiteral("Duguje"), QStringLiteral("Potražuje"),
                   QStringLiteral("Saldo (Dug)"), QStringLiteral("Saldo (Pot)")});
-    heads.addRow({QString(), h.all ? QStringLiteral("Anal.šifra") : QString(), QString(),
-                  QString(), QStringLiteral("Kom."), QStringLiteral("Račun"),
-                  QStringLiteral("Dvo"), QStringLiteral("Val"), cur, cur, cur, cur});
+    heads.addRow({QString(), h.all ? QStringLiteral("Anal.šifra") : QString(), QString(), QString(),
+                  QStringLiteral("Kom."), QStringLiteral("Račun"), QStringLiteral("Dvo"),
+                  QStringLiteral("Val"), cur, cur, cur, cur});
   } else {
     heads.addRow({QStringLiteral("Datum"), QStringLiteral("Isprava"), QStringLiteral("Poz"),
                   QStringLiteral("V"), QStringLiteral("M.T."), QStringLiteral("Opis knjiženja"),
                   QStringLiteral("Duguje"), QStringLiteral("Potražuje"),
                   QStringLiteral("Saldo (Dug)"), QStringLiteral("Saldo (Pot)")});
-    heads.addRow({QString(), QString(), QString(), QString(), QString(), QString(), cur, cur, cur,
-                  cur});
+    heads.addRow(
+        {QString(), QString(), QString(), QString(), QString(), QString(), cur, cur, cur, cur});
   }
   doc.addTable(heads);
 }
@@ -178,10 +176,10 @@ Written Body(ReportDocument& doc, const std::vector<Line>& lines, const Heading&
     const Currency d = p.debitOf(*l), c = p.creditOf(*l);
     const Balance b = BalanceOf(p.running, true);
     ReportTable t = lineTemplate;
-    ReportRow& r = t.addRow({shortDate(l->dat), l->isp.trimmed() + QLatin1Char('/') +
-                                                    number(l->rbr, "######"),
-                             number(l->poz, "####"), l->vpr, l->mjt, l->txt, QString(),
-                             QString(), money(d), money(c), money(b.debit), money(b.credit)});
+    ReportRow& r =
+        t.addRow({shortDate(l->dat), l->isp.trimmed() + QLatin1Char('/') + number(l->rbr, "######"),
+                  number(l->poz, "####"), l->vpr, l->mjt, l->txt, QString(), QString(), money(d),
+                  money(c), money(b.debit), money(b.credit)});
     r.cells[5].span = 3;
     if ((analytics && h.all) || l->vpr != QLatin1String("0")) {
       ReportRow& s = t.addRow(QStringList(12, QString()));
@@ -197,9 +195,9 @@ Written Body(ReportDocument& doc, const std::vector<Line>& lines, const Heading&
     if (sheet)
       sheetFailed(sheet->addRow(
           {longDate(l->dat), l->isp.trimmed(), number(l->rbr, "######"), number(l->poz, "######"),
-           l->vpr.trimmed(), l->kon.trimmed(), l->ans.trimmed(), l->mjt.trimmed(),
-           l->kom.trimmed(), l->rac.trimmed(), longDate(l->dvo), longDate(l->val),
-           l->txt.trimmed(), rounded(d), rounded(c), rounded(b.debit), rounded(b.credit)}));
+           l->vpr.trimmed(), l->kon.trimmed(), l->ans.trimmed(), l->mjt.trimmed(), l->kom.trimmed(),
+           l->rac.trimmed(), longDate(l->dvo), longDate(l->val), l->txt.trimmed(), rounded(d),
+           rounded(c), rounded(b.debit), rounded(b.credit)}));
     if (keepGoing && !keepGoing()) {
       w.stopped = true;
       break;

@@ -36,8 +36,8 @@ QStringList SheetColumns();
 
 struct Written {
   int lines = 0;
-  bool stopped = false;     // keepGoing said no: the document ends without totals
-  QString sheetError;       // a spreadsheet row that could not be written: the copy is void
+  bool stopped = false;  // keepGoing said no: the document ends without totals
+  QString sheetError;    // a spreadsheet row that could not be written: the copy is void
   accountcard::Sides opening, before, period, running;
   bool hasTurnover = false;
 };

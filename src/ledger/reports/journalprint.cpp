@@ -169,8 +169,7 @@ class Printer::Writer {
       if (a.analytics == 1 && !this->partner(ans, &partner, &res)) return false;
       ReportTable t(kLineFormat, TableBorder::None);
       t.setFont(sized(8));
-      const QString konto =
-          !o_.extended && !ans.isEmpty() ? kon + QLatin1Char('/') + ans : kon;
+      const QString konto = !o_.extended && !ans.isEmpty() ? kon + QLatin1Char('/') + ans : kon;
       ReportRow& r = t.addRow(
           {sy_format::Format(tradedb::num(l[0]), QStringLiteral("####")) + QLatin1Char('.'),
            date(tradedb::date(l[1])), QString::number(tradedb::whole(l[2])), konto,
@@ -195,9 +194,10 @@ class Printer::Writer {
     u.cells[1].fill = u.cells[2].fill = kShade;
     if (debit != credit) {
       const Currency zero;
-      ReportRow& s = totals.addRow(
-          {QStringLiteral("Saldo"), sy_format::Format(debit > credit ? debit - credit : zero, kAmount),
-           sy_format::Format(debit > credit ? zero : credit - debit, kAmount)});
+      ReportRow& s =
+          totals.addRow({QStringLiteral("Saldo"),
+                         sy_format::Format(debit > credit ? debit - credit : zero, kAmount),
+                         sy_format::Format(debit > credit ? zero : credit - debit, kAmount)});
       s.cells[1].fill = s.cells[2].fill = kShade;
     }
     doc_.addTable(totals);

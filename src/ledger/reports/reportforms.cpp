@@ -83,12 +83,12 @@ void PickAccount(QWidget* form, TdbText* field, const QString& year) {
 
 void PickAnalytic(QWidget* form, TdbText* field, int kind) {
   if (kind == 1)
-    pick(form, field, QStringLiteral("PART"), QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"),
-         {}, QStringLiteral("PART_SIF"));
+    pick(form, field, QStringLiteral("PART"),
+         QStringLiteral("SELECT * FROM PART ORDER BY PART_SIF"), {}, QStringLiteral("PART_SIF"));
   else if (kind >= 2)
     pick(form, field, QStringLiteral("FANS"),
-         QStringLiteral("SELECT * FROM FANS WHERE FANS_ANA = ? ORDER BY FANS_ANA, FANS_SIF"), {kind},
-         QStringLiteral("FANS_SIF"));
+         QStringLiteral("SELECT * FROM FANS WHERE FANS_ANA = ? ORDER BY FANS_ANA, FANS_SIF"),
+         {kind}, QStringLiteral("FANS_SIF"));
 }
 
 void LogError(const QString& module, const QString& proc, const QString& error) {

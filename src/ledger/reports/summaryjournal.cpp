@@ -31,8 +31,9 @@ bool Read(DbConnection& c, int year, const Criteria& k, std::vector<Row>* out, Q
     if (error) *error = QStringLiteral("no year or no period");
     return false;
   }
-  QString where = QStringLiteral(" WHERE FPGP_RBR >= ? AND FPGP_RBR <= ? AND FPGP_DAT >= ? AND "
-                                 "FPGP_DAT < ?");
+  QString where = QStringLiteral(
+      " WHERE FPGP_RBR >= ? AND FPGP_RBR <= ? AND FPGP_DAT >= ? AND "
+      "FPGP_DAT < ?");
   QVariantList params{k.first, k.last, k.from, k.to.addDays(1)};
   if (!k.kind.trimmed().isEmpty()) {
     where += QStringLiteral(" AND FPGP_ISP = ?");
@@ -40,9 +41,10 @@ bool Read(DbConnection& c, int year, const Criteria& k, std::vector<Row>* out, Q
   }
   // The sums come from the engine, the names from one look-up per account afterwards.
   const QString sql =
-      QStringLiteral("SELECT G.KON, F.FKON_NAZ, G.DUG, G.POT FROM (SELECT FPGP_KON AS KON, "
-                     "SUM(FPGP_DUG) AS DUG, SUM(FPGP_POT) AS POT FROM %1%2 GROUP BY FPGP_KON) G "
-                     "LEFT JOIN FKON%3 F ON F.FKON_SIF = G.KON ORDER BY G.KON")
+      QStringLiteral(
+          "SELECT G.KON, F.FKON_NAZ, G.DUG, G.POT FROM (SELECT FPGP_KON AS KON, "
+          "SUM(FPGP_DUG) AS DUG, SUM(FPGP_POT) AS POT FROM %1%2 GROUP BY FPGP_KON) G "
+          "LEFT JOIN FKON%3 F ON F.FKON_SIF = G.KON ORDER BY G.KON")
           .arg(accountcard::YearTable(year), where, sy_util::FkonSufiks());
   Sink sink(out);
   if (!c.queryRows(sql, params, sink)) {
