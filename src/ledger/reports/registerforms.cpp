@@ -1,5 +1,6 @@
 #include "ledger/reports/registerforms.h"
 
+#include "ledger/reports/gk_i_akk.h"
 #include "ledger/reports/gk_i_isp.h"
 #include "ledger/reports/gk_i_ztem.h"
 #include "ledger/reports/gk_p_ztem.h"
@@ -9,6 +10,13 @@
 namespace ledger_reports {
 
 void RegisterForms(FormRegistry& forms) {
+  // Year (text), account, analytic code, first and last date; each may be missing.
+  forms.Add(QStringLiteral("gk_i_akk"), [](const QVariantList& a) {
+    gk_i_akk::Form_Init(a.value(0).toString(), a.value(1).toString(), a.value(2).toString(),
+                        ledgerreports::DateArg(a.value(3), QDate()),
+                        ledgerreports::DateArg(a.value(4), QDate()));
+    return QVariant(true);
+  });
   // Kind, first and last number.
   forms.Add(QStringLiteral("gk_i_isp"), [](const QVariantList& a) {
     gk_i_isp::Form_Init(a.value(0).toString(), a.value(1).toDouble(), a.value(2).toDouble());

@@ -9,6 +9,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
+#include "ledger/reports/accountcard.h"
 #include "lookup/sy_brsif.h"
 #include "schema/sy_table.h"
 #include "schema/sy_util_settings.h"
@@ -62,6 +63,12 @@ DbConnection* Connection() {
 std::pair<QDate, QDate> BusinessPeriod() {
   if (!app().company) return {};
   return {fromText(app().company->CompanyGodROd), fromText(app().company->CompanyGodRDo)};
+}
+
+std::pair<QDate, QDate> PeriodOfYear(int year) {
+  if (!app().company) return {};
+  return accountcard::PeriodOfYear(year, BusinessYear(), app().company->CompanyGodROd,
+                                   app().company->CompanyGodRDo);
 }
 
 QDate DateArg(const QVariant& v, const QDate& fallback) {

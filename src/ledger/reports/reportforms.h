@@ -21,6 +21,8 @@ int BusinessYear();
 DbConnection* Connection();
 // The business year's period from the company's "dd.mm.yyyy" texts.
 std::pair<QDate, QDate> BusinessPeriod();
+// The period of a year of the year list by the business year's period.
+std::pair<QDate, QDate> PeriodOfYear(int year);
 // A date argument: a missing, invalid or zero date gives `fallback`.
 QDate DateArg(const QVariant& v, const QDate& fallback);
 
