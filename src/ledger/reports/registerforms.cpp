@@ -3,6 +3,7 @@
 #include "ledger/reports/gk_i_akk.h"
 #include "ledger/reports/gk_i_isp.h"
 #include "ledger/reports/gk_i_ztem.h"
+#include "ledger/reports/gk_p_akk.h"
 #include "ledger/reports/gk_p_ztem.h"
 #include "ledger/reports/reportforms.h"
 #include "ui/formregistry.h"
@@ -10,6 +11,11 @@
 namespace ledger_reports {
 
 void RegisterForms(FormRegistry& forms) {
+  // Mode (1: built at once), account, analytic code.
+  forms.Add(QStringLiteral("gk_p_akk.Form_Init"), [](const QVariantList& a) {
+    gk_p_akk::Form_Init(a.value(0).toInt(), a.value(1).toString(), a.value(2).toString());
+    return QVariant(true);
+  });
   // Year (text), account, analytic code, first and last date; each may be missing.
   forms.Add(QStringLiteral("gk_i_akk"), [](const QVariantList& a) {
     gk_i_akk::Form_Init(a.value(0).toString(), a.value(1).toString(), a.value(2).toString(),
