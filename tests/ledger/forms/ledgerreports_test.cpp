@@ -1,0 +1,218 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "../../report/reporttools.h"
+#include "company/recordset.h"
+#include "core/appcontext.h"
+#include "core/format.h"
+#include "dbtools/exchange/xlsxsource.h"
+#include "ledger/reports/accountcard.h"
+#include "ledger/reports/gk_i_akk.h"
+#include "ledger/reports/gk_i_isp.h"
+#include "ledger/reports/gk_i_ztem.h"
+#include "ledger/reports/gk_p_akk.h"
+#include "ledger/reports/gk_p_ztem.h"
+#include "ledger/reports/registerforms.h"
+#include "ledger/reports/summaryjournal.h"
+#include "ledgerformdb.h"
+#include "schema/sy_table.h"
+#include "ui/formregistry.h"
+#include "ui/sygrid.h"
+#include "ui/tdbdate.h"
+#include "ui/tdbnumber.h"
+#include "ui/tdbtext.h"
+
+namespace {
+
+QDate D(int m, int d, int y = 2024) {
+  return QDate(y, m, d);
+}
+
+QVariant money(double v) {
+  return QVariant::fromValue(Currency::fromDouble(v));
+}
+
+// Beside the fixture's TEM/15 and TEM/16 (10.03.2024, accounts 1200 and 7500): the chart
+// (4000 without analytics, 1200 partners and foreign currency, 2200 analytic kind 2), partners
+// 100 and 200, analytic code 7, and on 4000 an opening entry PS/1 of 1 January, TEM/20 to
+// TEM/23 spread over the year (one of them -100 debit, one a description with an apostrophe).
+class LedgerReportsTest : public LedgerFormTest {
+ protected:
+  void SetUp() override {
+    LedgerFormTest::SetUp();
+    ledger_reports::RegisterForms(FormRegistry::Current());
+    const std::tuple<const char*, const char*, int, int> accounts[] = {
+        {"4000", "Troškovi", 0, 0}, {"1200", "Kupci", 1, 1}, {"2200", "Dobavljači", 2, 0}};
+    for (const auto& [sif, naz, ana, dev] : accounts)
+      d->insert("FKON",
+                {{"FKON_SIF", sif}, {"FKON_NAZ", naz}, {"FKON_ANA", ana}, {"FKON_DEV", dev}});
+    d->insert("PART", {{"PART_SIF", "100"},
+                       {"PART_NAZ", "Kupac d.o.o."},
+                       {"PART_ULI", "Ilica 1"},
+                       {"PART_DRZ", "HR"},
+                       {"PART_PTT", "10000"},
+                       {"PART_MJE", "Zagreb"},
+                       {"PART_OIB", "12345678903"}});
+    d->insert("PART", {{"PART_SIF", "200"}, {"PART_NAZ", "Drugi d.o.o."}});
+    d->insert("FANS", {{"FANS_ANA", 2}, {"FANS_SIF", "7"}, {"FANS_NAZ", "Posebni"}});
+    line("PS", 1, 1, D(1, 1), "4000", "", 1000, 0, "Početno");
+    line("TEM", 20, 1, D(1, 5), "4000", "", 200, 0, "Račun 'A' d.o.o.");
+    line("TEM", 21, 1, D(2, 15), "4000", "", 0, 50, "Plaćanje");
+    line("TEM", 22, 1, D(4, 10), "4000", "", -100, 0, "Storno");
+    line("TEM", 23, 1, D(5, 10), "4000", "", 0, 30, "Odobrenje", 1);
+  }
+  void line(const char* isp, int rbr, int poz, const QDate& dat, const char* kon, const char* ans,
+            double dug, double pot, const QString& txt, int vpr = 0,
+            const QVector<QPair<QString, QVariant>>& more = {}) {
+    QVector<QPair<QString, QVariant>> v{
+        {"FPGP_ISP", isp},        {"FPGP_RBR", rbr},        {"FPGP_POZ", poz},    {"FPGP_DAT", dat},
+        {"FPGP_VPR", vpr},        {"FPGP_KON", kon},        {"FPGP_ANS", ans},    {"FPGP_TXT", txt},
+        {"FPGP_DUG", money(dug)}, {"FPGP_POT", money(pot)}, {"FPGP_USR", "marko"}};
+    d->insert("FPGP2024", v + more);
+  }
+  QString pdfOf(ReportDocument& doc, const char* name) {
+    const QString pdf = d->t.path(QLatin1String(name));
+    EXPECT_TRUE(doc.writePdf(pdf));
+    return pdfText(pdf);
+  }
+  // The screen card of 4000 for a period of 2024.
+  std::unique_ptr<gk_p_akk> screenCard(const QString& kon, const QDate& from, const QDate& to) {
+    auto w = std::make_unique<gk_p_akk>(0, kon, QString());
+    w->show();
+    w->tdbd_krit_raz_od->setValue(from);
+    w->tdbd_krit_raz_do->setValue(to);
+    w->KarticaPrikazi();
+    return w;
+  }
+  static QStringList column(Recordset& rs, const char* field) {
+    QStringList out;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      const QVariant v = rs.Fields(QLatin1String(field)).Value();
+      out << (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>()
+                  ? v.value<Currency>().toPlainString()
+                  : v.toString().trimmed());
+    }
+    return out;
+  }
+};
+
+// The passes over the lines and the balance rule of both cards.
+TEST_P(LedgerReportsTest, CardSumsAndBalanceRule) {
+  std::vector<accountcard::Line> lines;
+  QString error;
+  accountcard::Query q{2024, QStringLiteral("4000"), std::nullopt, QDate(), D(12, 31)};
+  ASSERT_TRUE(accountcard::Read(d->conn(), q, &lines, &error)) << error.toStdString();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_TRUE(lines[0].opening);
+  EXPECT_FALSE(lines[1].opening);
+  EXPECT_EQ(lines[1].txt, QStringLiteral("Račun 'A' d.o.o."));
+  accountcard::Passes p(lines, D(4, 1), D(12, 31), false);
+  EXPECT_TRUE(p.hasOpening && p.hasTurnover);
+  EXPECT_EQ(p.openingBefore.debit, Currency::fromInt(1000));
+  EXPECT_EQ(p.before.debit, Currency::fromInt(200));
+  EXPECT_EQ(p.before.credit, Currency::fromInt(50));
+  int n = 0;
+  while (p.next()) ++n;
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(p.period.debit, Currency::fromInt(-100));
+  EXPECT_EQ(p.running.debit, Currency::fromInt(1100));
+  EXPECT_EQ(p.running.credit, Currency::fromInt(80));
+  // The magnitudes choose the side; the print gives a tie to both.
+  struct Case {
+    double d, c;
+    double sd, sc, pd, pc;
+  } cases[] = {{-100, 0, -100, 0, -100, 0},
+               {50, 80, 0, 30, 0, 30},
+               {40, 40, 0, 0, 0, 0},
+               {-40, 40, -80, 0, -80, 80}};
+  for (const Case& k : cases) {
+    const accountcard::Sides s{Currency::fromDouble(k.d), Currency::fromDouble(k.c)};
+    const auto screen = accountcard::BalanceOf(s), print = accountcard::BalanceOf(s, true);
+    EXPECT_DOUBLE_EQ(screen.debit.toDouble(), k.sd) << k.d << " " << k.c;
+    EXPECT_DOUBLE_EQ(screen.credit.toDouble(), k.sc) << k.d << " " << k.c;
+    EXPECT_DOUBLE_EQ(print.debit.toDouble(), k.pd) << k.d << " " << k.c;
+    EXPECT_DOUBLE_EQ(print.credit.toDouble(), k.pc) << k.d << " " << k.c;
+  }
+  // A period over the turn of the year moves its end into the next year.
+  const auto turn = accountcard::PeriodOfYear(2020, 2024, QStringLiteral("01.07.2024"),
+                                              QStringLiteral("30.06.2025"));
+  EXPECT_EQ(turn.first, D(7, 1, 2020));
+  EXPECT_EQ(turn.second, D(6, 30, 2021));
+}
+
+// The screen card: summary rows, running balance, footer lines, and its edge cases.
+TEST_P(LedgerReportsTest, ScreenCard) {
+  auto w = screenCard(QStringLiteral("4000"), D(4, 1), D(12, 31));
+  ASSERT_TRUE(w->cardShown());
+  Recordset& rs = *w->card();
+  EXPECT_EQ(column(rs, "TMP_TXT"),
+            (QStringList{QStringLiteral("Početno stanje:"),
+                         QStringLiteral("Promet(01.01.2024-31.03.2024):"), QStringLiteral("Storno"),
+                         QStringLiteral("Odobrenje")}));
+  EXPECT_EQ(column(rs, "TMP_SDUG"), (QStringList{"1000", "150", "1050", "1020"}));
+  EXPECT_EQ(column(rs, "TMP_VPR"), (QStringList{"", "", "", "1"}));
+  EXPECT_EQ(w->footer(QStringLiteral("TMP_TXT")).split(QStringLiteral("\r\n")),
+            (QStringList{
+                QStringLiteral("Početno stanje:"), QStringLiteral("Promet(01.01.2024-31.03.2024):"),
+                QStringLiteral("Promet(01.04.2024-31.12.2024):"), QStringLiteral("Ukupno:")}));
+  const QStringList debit = w->footer(QStringLiteral("TMP_SDUG")).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(debit.size(), 4);
+  EXPECT_EQ(debit[3], sy_format::Format(Currency::fromInt(1020), QStringLiteral("###,###,##0.00")));
+  // The -100 debit of "Storno" is drawn red.
+  w->resize(1300, 600);
+  const QImage shot = w->TDBGrid1->viewport()->grab().toImage();
+  bool red = false;
+  for (int y = 0; y < shot.height() && !red; ++y)
+    for (int x = 0; x < shot.width() && !red; ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      red = c.red() > 180 && c.green() < 90 && c.blue() < 90;
+    }
+  EXPECT_TRUE(red);
+
+  // From 1 January: no summary rows, the opening entry is a line, three footer lines.
+  auto jan = screenCard(QStringLiteral("4000"), D(1, 1), D(12, 31));
+  EXPECT_EQ(jan->card()->RecordCount(), 5);
+  EXPECT_EQ(jan->footer(QStringLiteral("TMP_TXT")).count(QStringLiteral("\r\n")), 2);
+  EXPECT_EQ(jan->footer(QStringLiteral("TMP_DUG")).split(QStringLiteral("\r\n")).first(),
+            sy_format::Format(Currency::fromInt(1000), QStringLiteral("###,###,##0.00")));
+
+  // All lines before the period: only the summary rows, an empty period line.
+  auto late = screenCard(QStringLiteral("4000"), D(6, 1), D(12, 31));
+  EXPECT_EQ(column(*late->card(), "TMP_TXT").size(), 2);
+  EXPECT_EQ(late->footer(QStringLiteral("TMP_DUG")).split(QStringLiteral("\r\n"))[2], QString());
+
+  // An account with analytics and no analytic code: the validator's message, no build.
+  shown();
+  auto none = screenCard(QStringLiteral("2200"), D(1, 1), D(12, 31));
+  EXPECT_EQ(shown().size(), 1);
+  EXPECT_FALSE(none->cardShown());
+  // No lines: the message and the criteria state.
+  auto empty = screenCard(QStringLiteral("7500"), D(1, 1), D(2, 1));
+  EXPECT_EQ(shown(), QStringList{QStringLiteral("Nema slogova koji zadovoljava kriterije!")});
+  EXPECT_FALSE(empty->cardShown());
+
+  // An earlier year without its table is named; nothing is built.
+  gk_p_akk old(0, QStringLiteral("4000"), QString());
+  old.show();
+  old.cbox_krit_god->setCurrentText(QStringLiteral("2019"));
+  old.KarticaPrikazi();
+  EXPECT_EQ(shown(),
+            QStringList{QStringLiteral("Tabela prometa FPGP2019 nije pronađena u bazi podataka!")});
+  EXPECT_FALSE(old.cardShown());
+
+  // Filter twice leaves the key "tbfilter_off" and every row.
+  w->FilterUkljuci();
+  w->FilterIskljuci();
+  EXPECT_EQ(w->card()->RecordCount(), 4);
+  EXPECT_NE(w->Toolbar1->findChild<QAction*>(QStringLiteral("tbfilter_off")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LedgerReportsTest, ::testing::ValuesIn(testProviders()),
+                         providerName);
+
+}  // namespace
