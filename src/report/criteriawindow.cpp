@@ -189,7 +189,7 @@ void CriteriaWindow::cbox_raz_tip_Click() {
   if (m < 1 || m > 12) return;
   const QDate first(monthYear_, m, 1);
   tdbd_krit_raz_od->setValue(first);
-  tdbd_krit_raz_do->setValue(QDate(year_, m, sy_util::DaysInMonth(first)));
+  tdbd_krit_raz_do->setValue(QDate(monthYear_, m, sy_util::DaysInMonth(first)));
 }
 
 void CriteriaWindow::setMonthYear(int year) {

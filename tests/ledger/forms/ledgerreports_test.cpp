@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolBar>
 
 #include "../../report/reporttools.h"
@@ -210,6 +211,117 @@ TEST_P(LedgerReportsTest, ScreenCard) {
   w->FilterIskljuci();
   EXPECT_EQ(w->card()->RecordCount(), 4);
   EXPECT_NE(w->Toolbar1->findChild<QAction*>(QStringLiteral("tbfilter_off")), nullptr);
+}
+
+// The printed card: its sums, the month entries of the chosen year, all analytic codes, the
+// foreign-currency amounts and the partner band.
+TEST_P(LedgerReportsTest, PrintedCard) {
+  line("TEM", 24, 1, D(3, 20), "1200", "100", 500, 0, "Račun R-24", 1,
+       {{"FPGP_DDUG", money(66.36)}, {"FPGP_RAC", "R-24"}, {"FPGP_DVO", D(3, 20)}});
+  line("TEM", 24, 2, D(3, 21), "1200", "200", 0, 60, "Uplata", 0);
+  gk_i_akk w(QStringLiteral("2024"), QStringLiteral("4000"), QString(), D(4, 1), D(12, 31));
+  w.show();
+  w.cmdb_uredu->click();
+  ASSERT_TRUE(w.previewShown());
+  const auto& s = w.written();
+  EXPECT_EQ(s.lines, 2);
+  const accountcard::Sides sum = s.opening + s.before + s.period;
+  EXPECT_EQ(sum.debit, s.running.debit);
+  EXPECT_EQ(sum.credit, s.running.credit);
+  EXPECT_EQ(s.running.debit, Currency::fromInt(1100));
+  QString text = pdfOf(w.doc, "card.pdf");
+  for (const char* part : {"Analitička kartica konta", "od 01.04.2024 do 31.12.2024", "Troškovi",
+                           "Početno stanje:", "Promet(01.01.2024-31.03.2024):",
+                           "Promet(01.04.2024-31.12.2024):", "Ukupno:", "Storno", "EUR"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Anal.šifra")));
+
+  // The month entries follow the chosen year: February 2024 has 29 days, 2023 has 28.
+  w.PrikaziOpcije();
+  w.cbox_raz_tip->setCurrentIndex(2);
+  w.cbox_raz_tip_Click();
+  EXPECT_EQ(w.tdbd_krit_raz_od->date(), D(2, 1));
+  EXPECT_EQ(w.tdbd_krit_raz_do->date(), D(2, 29));
+  const int y2023 = w.cbox_krit_god->findText(QStringLiteral("2023"));
+  w.cbox_krit_god->setCurrentIndex(y2023);
+  Q_EMIT w.cbox_krit_god->activated(y2023);
+  EXPECT_EQ(w.tdbd_krit_raz_od->date(), D(1, 1, 2023));
+  w.cbox_raz_tip->setCurrentIndex(2);
+  w.cbox_raz_tip_Click();
+  EXPECT_EQ(w.tdbd_krit_raz_do->date(), D(2, 28, 2023));
+  const int y2019 = w.cbox_krit_god->findText(QStringLiteral("2019"));
+  w.cbox_krit_god->setCurrentIndex(y2019);
+  Q_EMIT w.cbox_krit_god->activated(y2019);
+  w.cmdb_uredu->click();
+  EXPECT_EQ(shown(),
+            QStringList{QStringLiteral("Tabela prometa FPGP2019 nije pronađena u bazi podataka!")});
+  EXPECT_FALSE(w.previewShown());
+
+  // Every analytic code of 1200: the code under each line and "Anal.šifra" in the heading;
+  // with foreign-currency amounts the title says so.
+  gk_i_akk all(QStringLiteral("2024"), QStringLiteral("1200"), QString(), D(1, 1), D(12, 31));
+  all.show();
+  all.cbox_ans_tip->setCurrentIndex(1);
+  all.cmdb_uredu->click();
+  text = pdfOf(all.doc, "all.pdf");
+  for (const char* part : {"Sve analitičke šifre", "Anal.šifra", "R-24", "20.03.24"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b200\\b"))));
+  all.PrikaziOpcije();
+  ASSERT_TRUE(all.cbox_krit_valuta->isEnabled());
+  all.cbox_krit_valuta->setCurrentIndex(1);
+  all.cmdb_uredu->click();
+  text = pdfOf(all.doc, "foreign.pdf");
+  EXPECT_TRUE(text.contains(QStringLiteral("(devizni iznosi)")));
+  EXPECT_TRUE(text.contains(QStringLiteral("66,36")));
+  EXPECT_FALSE(text.contains(QStringLiteral("500,00")));
+  EXPECT_FALSE(text.contains(QStringLiteral("EUR")));
+
+  // One partner: its address and OIB in the band.
+  gk_i_akk one(QStringLiteral("2024"), QStringLiteral("1200"), QStringLiteral("100"), D(1, 1),
+               D(12, 31));
+  one.show();
+  one.cmdb_uredu->click();
+  text = pdfOf(one.doc, "one.pdf");
+  EXPECT_TRUE(text.contains(QStringLiteral("HR-10000 Zagreb, Ilica 1"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("OIB: 12345678903")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Uplata")));
+}
+
+// The spreadsheet copy: one row per document row, texts as they are; none for a card without
+// lines, so that "Izvoz(xls)" offers nothing then.
+TEST_P(LedgerReportsTest, CardSpreadsheet) {
+  d->t.ctx.options.Ispis_CreateXls = 1;
+  gk_i_akk w(QStringLiteral("2024"), QStringLiteral("4000"), QString(), D(1, 1), D(12, 31));
+  w.show();
+  w.cmdb_uredu->click();
+  ASSERT_TRUE(w.previewShown());
+  EXPECT_TRUE(w.button(QStringLiteral("tbxls"))->isEnabled());
+  ASSERT_FALSE(w.sheetFile().isEmpty());
+  exchange::XlsxSource x(w.sheetFile(), exchange::SourceOptions{});
+  ASSERT_TRUE(x.open()) << x.error().toStdString();
+  EXPECT_EQ(x.fields().size(), 17);
+  EXPECT_EQ(x.fields().value(12), QStringLiteral("OpisKnjizenja"));
+  QStringList texts;
+  QVector<QVariant> row;
+  double lastBalance = 0;
+  while (x.next(row)) {
+    texts << row.value(12).toString();
+    lastBalance = row.value(15).toDouble();
+  }
+  // Five lines and three totals (no turnover before 1 January).
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("Početno"), QStringLiteral("Račun 'A' d.o.o."),
+                                QStringLiteral("Plaćanje"), QStringLiteral("Storno"),
+                                QStringLiteral("Odobrenje"), QStringLiteral("Početno stanje:"),
+                                QStringLiteral("Promet(01.01.2024-31.12.2024):"),
+                                QStringLiteral("Ukupno:")}));
+  EXPECT_DOUBLE_EQ(lastBalance, 1020.0);
+
+  gk_i_akk none(QStringLiteral("2024"), QStringLiteral("7500"), QString(), D(1, 1), D(2, 1));
+  none.show();
+  none.cmdb_uredu->click();
+  EXPECT_TRUE(none.previewShown());
+  EXPECT_TRUE(none.sheetFile().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LedgerReportsTest, ::testing::ValuesIn(testProviders()),
