@@ -19,6 +19,7 @@
 #include "ledger/reports/gk_p_akk.h"
 #include "ledger/reports/gk_p_ztem.h"
 #include "ledger/reports/registerforms.h"
+#include "ledger/reports/reportforms.h"
 #include "ledger/reports/summaryjournal.h"
 #include "ledgerformdb.h"
 #include "schema/sy_table.h"
@@ -322,6 +323,128 @@ TEST_P(LedgerReportsTest, CardSpreadsheet) {
   none.cmdb_uredu->click();
   EXPECT_TRUE(none.previewShown());
   EXPECT_TRUE(none.sheetFile().isEmpty());
+}
+
+// The journal entry print: one entry from the list, a range with a page series per entry,
+// the refused numbers and both layouts.
+TEST_P(LedgerReportsTest, JournalEntryPrint) {
+  gk_i_isp one(QStringLiteral("TEM"), 15, 15);
+  one.show();
+  one.cmdb_uredu->click();
+  ASSERT_TRUE(one.previewShown());
+  EXPECT_EQ(one.printedEntries(), 1);
+  QString text = pdfOf(one.doc, "one.pdf");
+  for (const char* part : {"TEMELJNICA: TEM/15", "Ulazni račun 15", "datum: 10.03.2024", "Ukupno",
+                           "Stavka 2", "Stranica: 1"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Saldo")));
+  EXPECT_FALSE(text.contains(QStringLiteral("TEM/16")));
+
+  gk_i_isp range(QStringLiteral("TEM"), 15, 16);
+  range.show();
+  range.cmdb_uredu->click();
+  EXPECT_EQ(range.printedEntries(), 2);
+  const QString pdf = d->t.path(QStringLiteral("range.pdf"));
+  ASSERT_TRUE(range.doc.writePdf(pdf));
+  EXPECT_EQ(pdfPageCount(pdf), 2);
+  text = pdfText(pdf);
+  EXPECT_EQ(text.count(QStringLiteral("Stranica: 1")), 2);
+  EXPECT_FALSE(text.contains(QStringLiteral("Stranica: 2")));
+  EXPECT_EQ(text.count(QStringLiteral("Saldo")), 1);  // TEM/16: 40.00 debit only
+
+  shown();
+  const std::tuple<const char*, int, int, const char*> refused[] = {
+      {"", 1, 1, "Šifra isprave mora biti popunjena!"},
+      {"TEM", 0, 5, "Redni broj isprave mora biti popunjen!"},
+      {"TEM", 16, 15, "Redni broj isprave mora biti popunjen!"}};
+  for (const auto& [kind, first, last, message] : refused) {
+    gk_i_isp w(QLatin1String(kind), first, last);
+    w.show();
+    w.cmdb_uredu->click();
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8(message)}) << kind << first << last;
+    EXPECT_FALSE(w.previewShown());
+  }
+
+  line("TEM", 24, 1, D(3, 20), "1200", "100", 500, 0, "Račun R-24", 1, {{"FPGP_RAC", "R-24"}});
+  d->insert("FZGP2024", {{"FZGP_ISP", "TEM"}, {"FZGP_RBR", 24}, {"FZGP_DAT", D(3, 20)}});
+  gk_i_isp layouts(QStringLiteral("TEM"), 24, 24);
+  layouts.show();
+  layouts.cmdb_uredu->click();
+  text = pdfOf(layouts.doc, "extended.pdf");
+  for (const char* part : {"Anal.šifra", "Kupac d.o.o.", "R-24"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("1200/100")));
+  layouts.PrikaziOpcije();
+  layouts.cbox_krit_ispis->setCurrentIndex(1);
+  layouts.cmdb_uredu->click();
+  text = pdfOf(layouts.doc, "short.pdf");
+  EXPECT_TRUE(text.contains(QStringLiteral("1200/100")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Kupac d.o.o.")));
+}
+
+// The summary journal: every kind or one, the period by the lines' own dates, an account
+// missing from the chart; on screen with its totals and in print.
+TEST_P(LedgerReportsTest, SummaryJournal) {
+  line("TEM", 24, 1, D(3, 20), "1200", "100", 500, 0, "Račun", 1);
+  line("TEM", 24, 2, D(3, 21), "7500", "", 0, 500, "Prihod");
+  const auto read = [&](const char* kind, const QDate& from, const QDate& to) {
+    std::vector<summaryjournal::Row> rows;
+    QString error;
+    EXPECT_TRUE(summaryjournal::Read(d->conn(), 2024, {QLatin1String(kind), 1, 999999, from, to},
+                                     &rows, &error))
+        << error.toStdString();
+    QStringList out;
+    for (const auto& r : rows)
+      out << r.kon + QLatin1Char(':') + r.name + QLatin1Char(':') + r.dug.toPlainString() +
+                 QLatin1Char(':') + r.pot.toPlainString();
+    return out;
+  };
+  EXPECT_EQ(read("", D(1, 1), D(12, 31)),
+            (QStringList{"1200:Kupci:640:0", "4000:Troškovi:1100:80", "7500::0:600"}));
+  EXPECT_EQ(read("PS", D(1, 1), D(12, 31)), (QStringList{"4000:Troškovi:1000:0"}));
+  // TEM/24 is counted in part: only its line of 20 March.
+  EXPECT_EQ(read("TEM", D(3, 11), D(3, 20)), (QStringList{"1200:Kupci:500:0"}));
+
+  const auto year = ledgerreports::BusinessPeriod();
+  gk_p_ztem screen(QString(), 1, 999999, year.first, year.second);
+  screen.show();
+  screen.ZbrojnaTemeljnicaPrikazi();
+  ASSERT_TRUE(screen.resultState());
+  EXPECT_EQ(screen.result()->RecordCount(), 3);
+  EXPECT_EQ(screen.footer_dug->text(),
+            sy_format::Format(Currency::fromInt(1740), QStringLiteral("###,###,##0.00")));
+  EXPECT_EQ(screen.footer_pot->text(),
+            sy_format::Format(Currency::fromInt(680), QStringLiteral("###,###,##0.00")));
+  shown();
+  gk_p_ztem empty(QString(), 1, 999999, D(12, 1), D(12, 31));
+  empty.show();
+  empty.ZbrojnaTemeljnicaPrikazi();
+  EXPECT_EQ(shown(), QStringList{QStringLiteral("Nema slogova koji zadovoljavaju kriterije!")});
+  EXPECT_FALSE(empty.resultState());
+
+  gk_i_ztem print(QString(), 1, 999999, year.first, year.second);
+  print.show();
+  EXPECT_EQ(print.cbox_isp_tip->currentText(), QStringLiteral("Sve"));
+  print.cmdb_uredu->click();
+  ASSERT_TRUE(print.previewShown());
+  QString text = pdfOf(print.doc, "summary.pdf");
+  for (const char* part :
+       {"Zbrojna temeljnica", "Za ispravu:", "Sve", "1 - 999999", "01.01.2024 - 31.12.2024",
+        "Naziv konta", "Troškovi", "Ukupno", "1.740,00"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  // February of a leap year; an empty result prints "Ukupno" without amounts.
+  print.PrikaziOpcije();
+  print.cbox_raz_tip->setCurrentIndex(2);
+  print.cbox_raz_tip_Click();
+  EXPECT_EQ(print.tdbd_krit_raz_do->date(), D(2, 29));
+  print.cbox_raz_tip->setCurrentIndex(12);
+  print.cbox_raz_tip_Click();
+  print.cmdb_uredu->click();
+  ASSERT_TRUE(print.previewShown());
+  EXPECT_TRUE(print.rows().empty());
+  text = pdfOf(print.doc, "empty.pdf");
+  EXPECT_TRUE(text.contains(QStringLiteral("Ukupno")));
+  EXPECT_FALSE(text.contains(QStringLiteral(",00")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LedgerReportsTest, ::testing::ValuesIn(testProviders()),
