@@ -1,5 +1,7 @@
 #include "ledger/reports/accountcard.h"
 
+#include <QSet>
+
 #include "company/dbconnection.h"
 #include "core/format.h"
 #include "ledger/reports/cells.h"
@@ -12,12 +14,12 @@ namespace {
 const char* const kColumns =
     "P.FPGP_DAT, P.FPGP_ISP, P.FPGP_RBR, P.FPGP_POZ, P.FPGP_VPR, P.FPGP_KON, P.FPGP_ANS, "
     "P.FPGP_MJT, P.FPGP_TRG, P.FPGP_TXT, P.FPGP_KOM, P.FPGP_RAC, P.FPGP_DVO, P.FPGP_VAL, "
-    "P.FPGP_DUG, P.FPGP_POT, P.FPGP_DDUG, P.FPGP_DPOT, I.FISP_TIP";
+    "P.FPGP_DUG, P.FPGP_POT, P.FPGP_DDUG, P.FPGP_DPOT";
 
 class Sink : public DbRowSink {
  public:
-  Sink(std::vector<Line>* out, const std::function<bool()>& checkpoint)
-      : out_(out), checkpoint_(checkpoint) {}
+  Sink(Lines* out, const QSet<QString>& openingKinds, const std::function<bool()>& checkpoint)
+      : out_(out), openingKinds_(openingKinds), checkpoint_(checkpoint) {}
   void columns(const QVector<DbColumn>&) override {}
   bool row(const DbCells& c) override {
     using namespace ledgercells;
@@ -40,7 +42,7 @@ class Sink : public DbRowSink {
     l.pot = moneyAt(c, 15);
     l.ddug = moneyAt(c, 16);
     l.dpot = moneyAt(c, 17);
-    l.opening = !c.isNull(18) && wholeAt(c, 18) == 0;
+    l.opening = openingKinds_.contains(l.isp.trimmed());
     out_->push_back(std::move(l));
     if (checkpoint_ && out_->size() % 1000 == 0 && !checkpoint_()) {
       stopped = true;
@@ -51,7 +53,8 @@ class Sink : public DbRowSink {
   bool stopped = false;
 
  private:
-  std::vector<Line>* out_;
+  Lines* out_;
+  const QSet<QString>& openingKinds_;
   const std::function<bool()>& checkpoint_;
 };
 
@@ -75,18 +78,23 @@ QString MissingYearMessage(DbConnection& c, int year, int businessYear) {
          QStringLiteral(" nije pronađena u bazi podataka!");
 }
 
-bool Read(DbConnection& c, const Query& q, std::vector<Line>* out, QString* error,
+bool Read(DbConnection& c, const Query& q, Lines* out, QString* error,
           const std::function<bool()>& checkpoint) {
   out->clear();
   if (q.year < 1000 || q.year > 9999 || !q.to.isValid()) {
     if (error) *error = QStringLiteral("no year or no end of the period");
     return false;
   }
+  // The few opening-balance kinds once, rather than a join on every line.
+  DbResult kinds;
+  if (!c.query(QStringLiteral("SELECT FISP_SIF FROM FISP WHERE FISP_TIP = 0"), {}, kinds)) {
+    if (error) *error = c.lastError();
+    return false;
+  }
+  QSet<QString> openingKinds;
+  for (const auto& k : kinds.rows) openingKinds.insert(tradedb::text(k[0]).trimmed());
   QString sql = QStringLiteral("SELECT ") + QLatin1String(kColumns) +
-                QStringLiteral(
-                    " FROM %1 P LEFT JOIN FISP I ON I.FISP_SIF = P.FPGP_ISP"
-                    " WHERE P.FPGP_KON = ?")
-                    .arg(YearTable(q.year));
+                QStringLiteral(" FROM %1 P WHERE P.FPGP_KON = ?").arg(YearTable(q.year));
   QVariantList params{q.account.trimmed()};
   if (q.analytic) {
     sql += QStringLiteral(" AND P.FPGP_ANS = ?");
@@ -99,7 +107,7 @@ bool Read(DbConnection& c, const Query& q, std::vector<Line>* out, QString* erro
   // Lines carry a time of day at most: before the next midnight is "not after the day".
   sql += QStringLiteral(" AND P.FPGP_DAT < ? ORDER BY P.FPGP_DAT, P.AUTOID");
   params << q.to.addDays(1);
-  Sink sink(out, checkpoint);
+  Sink sink(out, openingKinds, checkpoint);
   if (!c.queryRows(sql, params, sink)) {
     if (error) *error = sink.stopped ? QStringLiteral("stopped") : c.lastError();
     out->clear();
@@ -116,7 +124,7 @@ Balance BalanceOf(const Sides& s, bool creditOnTie) {
   return b;
 }
 
-Passes::Passes(const std::vector<Line>& lines, const QDate& from, const QDate& to, bool foreign)
+Passes::Passes(const Lines& lines, const QDate& from, const QDate& to, bool foreign)
     : lines_(lines), to_(to), foreign_(foreign) {
   for (; at_ < lines_.size() && lines_[at_].dat < from; ++at_) {
     const Line& l = lines_[at_];

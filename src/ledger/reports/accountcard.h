@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,6 +25,9 @@ struct Line {
   bool opening = false;  // the kind's FISP_TIP is 0
 };
 
+// A deque: a year of lines grows without being moved.
+using Lines = std::deque<Line>;
+
 struct Query {
   int year = 0;
   QString account;
@@ -40,7 +44,7 @@ QString MissingYearMessage(DbConnection& c, int year, int businessYear);
 
 // Reads the lines ordered by date and entry order. checkpoint, asked every thousand lines,
 // stops the read when it answers false.
-bool Read(DbConnection& c, const Query& q, std::vector<Line>* out, QString* error,
+bool Read(DbConnection& c, const Query& q, Lines* out, QString* error,
           const std::function<bool()>& checkpoint = {});
 
 struct Sides {
@@ -61,7 +65,7 @@ Balance BalanceOf(const Sides& s, bool creditOnTie = false);
 // period's and the running sums.
 class Passes {
  public:
-  Passes(const std::vector<Line>& lines, const QDate& from, const QDate& to, bool foreign);
+  Passes(const Lines& lines, const QDate& from, const QDate& to, bool foreign);
 
   // Pass 1: opening-balance lines and other turnover before the period.
   Sides openingBefore, before;
@@ -75,7 +79,7 @@ class Passes {
 
  private:
   void add(const Line& l, Sides& side);
-  const std::vector<Line>& lines_;
+  const Lines& lines_;
   QDate to_;
   bool foreign_;
   size_t at_ = 0;

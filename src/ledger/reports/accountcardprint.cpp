@@ -143,7 +143,7 @@ QStringList SheetColumns() {
           QStringLiteral("SaldoPotrazuje")};
 }
 
-Written Body(ReportDocument& doc, const std::vector<Line>& lines, const Heading& h, int year,
+Written Body(ReportDocument& doc, const accountcard::Lines& lines, const Heading& h, int year,
              ReportSheet* sheet, const std::function<bool()>& keepGoing) {
   Written w;
   if (lines.empty()) return w;

@@ -43,7 +43,7 @@ struct Written {
 };
 
 // The body; no lines write nothing. sheet may be null; keepGoing is asked after each line.
-Written Body(ReportDocument& doc, const std::vector<accountcard::Line>& lines, const Heading& h,
-             int year, ReportSheet* sheet, const std::function<bool()>& keepGoing);
+Written Body(ReportDocument& doc, const accountcard::Lines& lines, const Heading& h, int year,
+             ReportSheet* sheet, const std::function<bool()>& keepGoing);
 
 }  // namespace accountcardprint

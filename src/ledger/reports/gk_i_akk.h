@@ -54,7 +54,7 @@ class gk_i_akk : public CriteriaWindow {
 
   int kind_ = 0, foreignFlag_ = 0;
   accountcardprint::Heading heading_;
-  std::vector<accountcard::Line> lines_;
+  accountcard::Lines lines_;
   accountcardprint::Written written_;
   bool sheetReady_ = false;
 };

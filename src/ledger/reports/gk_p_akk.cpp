@@ -286,7 +286,7 @@ void gk_p_akk::KarticaPrikazi() {
   q.account = tdbt_krit_kon->text().trimmed();
   if (kind_ > 0) q.analytic = tdbt_krit_ans->text().trimmed();
   q.to = to;
-  std::vector<accountcard::Line> lines;
+  accountcard::Lines lines;
   QString error;
   const bool read = accountcard::Read(*c, q, &lines, &error);
   card_ = read ? TmpRs991() : nullptr;

@@ -105,7 +105,7 @@ class LedgerReportsTest : public LedgerFormTest {
 
 // The passes over the lines and the balance rule of both cards.
 TEST_P(LedgerReportsTest, CardSumsAndBalanceRule) {
-  std::vector<accountcard::Line> lines;
+  accountcard::Lines lines;
   QString error;
   accountcard::Query q{2024, QStringLiteral("4000"), std::nullopt, QDate(), D(12, 31)};
   ASSERT_TRUE(accountcard::Read(d->conn(), q, &lines, &error)) << error.toStdString();
