@@ -13,6 +13,7 @@
 #include "core/format.h"
 #include "dbtools/exchange/xlsxsource.h"
 #include "ledger/reports/accountcard.h"
+#include "ledger/reports/accountcardprint.h"
 #include "ledger/reports/gk_i_akk.h"
 #include "ledger/reports/gk_i_isp.h"
 #include "ledger/reports/gk_i_ztem.h"
@@ -22,6 +23,7 @@
 #include "ledger/reports/reportforms.h"
 #include "ledger/reports/summaryjournal.h"
 #include "ledgerformdb.h"
+#include "report/reportdocument.h"
 #include "schema/sy_table.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
@@ -445,6 +447,41 @@ TEST_P(LedgerReportsTest, SummaryJournal) {
   text = pdfOf(print.doc, "empty.pdf");
   EXPECT_TRUE(text.contains(QStringLiteral("Ukupno")));
   EXPECT_FALSE(text.contains(QStringLiteral(",00")));
+}
+
+// A stopped card ends without its totals; a journal print whose read fails says that its
+// document is incomplete.
+TEST_P(LedgerReportsTest, StoppedAndFailedBuilds) {
+  accountcard::Lines lines;
+  ASSERT_TRUE(accountcard::Read(d->conn(),
+                                {2024, QStringLiteral("4000"), std::nullopt, QDate(), D(12, 31)},
+                                &lines, nullptr));
+  accountcardprint::Heading h;
+  h.from = D(1, 1);
+  h.to = D(12, 31);
+  h.account = QStringLiteral("4000");
+  ReportDocument doc;
+  doc.startDoc();
+  int asked = 0;
+  const auto w = accountcardprint::Body(doc, lines, h, 2024, nullptr, [&] { return ++asked < 2; });
+  doc.endDoc();
+  EXPECT_TRUE(w.stopped);
+  EXPECT_EQ(w.lines, 2);
+  const QString text = pdfOf(doc, "stopped.pdf");
+  EXPECT_TRUE(text.contains(QStringLiteral("Račun 'A' d.o.o.")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Plaćanje")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Ukupno:")));
+
+  ASSERT_TRUE(d->conn().exec(QStringLiteral("DROP TABLE FKON")));
+  shown();
+  gk_i_isp print(QStringLiteral("TEM"), 15, 15);
+  print.show();
+  print.cmdb_uredu->click();
+  ASSERT_TRUE(print.previewShown());
+  const QStringList messages = shown();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Ispis nije dovršen zbog greške:")));
+  EXPECT_TRUE(print.statusText().startsWith(QStringLiteral("Dokument nije potpun")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LedgerReportsTest, ::testing::ValuesIn(testProviders()),
