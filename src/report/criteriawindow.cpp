@@ -222,20 +222,6 @@ QString CriteriaWindow::workFile(const QString& name) const {
   return files_.isValid() ? files_.filePath(name) : QString();
 }
 
-void CriteriaWindow::saveSheetCopy(const QString& sheet, const QString& proposedName) {
-  if (!previewShown() || sheet.isEmpty() || !QFile::exists(sheet)) return;
-  cdlg_vsp.DialogTitle = QStringLiteral("Pohrani listu kao");
-  cdlg_vsp.InitDir = app().dataDir;
-  cdlg_vsp.FileName = proposedName;
-  cdlg_vsp.Filter = QStringLiteral("Excel Files (*.xlsx)|*.xlsx");
-  cdlg_vsp.FilterIndex = 1;
-  if (!cdlg_vsp.ShowSave(this)) return;
-  const QString target = QDir(cdlg_vsp.InitDir).absoluteFilePath(cdlg_vsp.FileName);
-  if (QFile::exists(target)) QFile::remove(target);
-  if (!QFile::copy(sheet, target))
-    exclaim(QStringLiteral("Datoteku nije moguće zapisati: ") + target);
-}
-
 void CriteriaWindow::requestBreak() {
   break_ = true;
   doc.requestAbort();

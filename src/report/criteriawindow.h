@@ -83,9 +83,6 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
   bool previewShown() const;
   // A file of this window's own in the user's temporary folder (the RTF copy, side tables).
   QString workFile(const QString& name) const;
-  // "tbxls": a copy of the spreadsheet file under a name the user chooses ("Pohrani listu
-  // kao", proposed name, .xlsx); nothing without the preview or the file.
-  void saveSheetCopy(const QString& sheet, const QString& proposedName);
 
  protected:
   // Rows of the panel, added in order below the unit and the period.

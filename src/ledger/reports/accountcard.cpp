@@ -4,7 +4,7 @@
 
 #include "company/dbconnection.h"
 #include "core/format.h"
-#include "ledger/reports/cells.h"
+#include "trade/rowcells.h"
 #include "trade/tradedb.h"
 
 namespace accountcard {
@@ -22,7 +22,7 @@ class Sink : public DbRowSink {
       : out_(out), openingKinds_(openingKinds), checkpoint_(checkpoint) {}
   void columns(const QVector<DbColumn>&) override {}
   bool row(const DbCells& c) override {
-    using namespace ledgercells;
+    using namespace rowcells;
     Line l;
     l.dat = dateAt(c, 0);
     l.isp = textAt(c, 1);

@@ -260,13 +260,7 @@ void gk_i_akk::toolbarKey(const QString& key) {
 }
 
 void gk_i_akk::PohraniKao() {
-  const int route = app().options.Ispis_ExportPdf;
-  if (route == 2)
-    sy_util::ReportToPdfFile(*this, cdlg_vsp, variant().reportId);
-  else if (route == 1)
-    sy_util::ReportToPdfPrinter(*this);
-  else
-    CriteriaWindow::PohraniKao();
+  exportPdf(app().options.Ispis_ExportPdf, variant().reportId);
 }
 
 void gk_i_akk::lookUp(QWidget* ctrl) {

@@ -423,18 +423,8 @@ void gk_p_akk::toolAction(const QString& key) {
     KarticaIspis();
   } else if (key == QLatin1String("tbexport")) {
     KarticaIzvoz();
-  } else if (rs && rs->RecordCount() > 0) {
-    if (key == QLatin1String("tbfirst")) {
-      rs->MoveFirst();
-    } else if (key == QLatin1String("tblast")) {
-      rs->MoveLast();
-    } else if (key == QLatin1String("tbprevious")) {
-      rs->MovePrevious();
-      if (rs->Bof()) rs->MoveFirst();
-    } else if (key == QLatin1String("tbnext")) {
-      rs->MoveNext();
-      if (rs->Eof()) rs->MoveLast();
-    }
+  } else {
+    sy_util::RecordsetNavigate(rs, key);
   }
 }
 

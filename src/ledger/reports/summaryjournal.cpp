@@ -2,8 +2,8 @@
 
 #include "company/dbconnection.h"
 #include "ledger/reports/accountcard.h"
-#include "ledger/reports/cells.h"
 #include "schema/sy_util_settings.h"
+#include "trade/rowcells.h"
 
 namespace summaryjournal {
 
@@ -14,7 +14,7 @@ class Sink : public DbRowSink {
   explicit Sink(std::vector<Row>* out) : out_(out) {}
   void columns(const QVector<DbColumn>&) override {}
   bool row(const DbCells& c) override {
-    using namespace ledgercells;
+    using namespace rowcells;
     out_->push_back({textAt(c, 0), textAt(c, 1).left(120), moneyAt(c, 2), moneyAt(c, 3)});
     return true;
   }

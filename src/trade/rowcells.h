@@ -5,14 +5,14 @@
 #include "company/dbconnection.h"
 #include "core/currency.h"
 
-// Values of a row read in place (DbCells), for the ledger reports' long reads: a Null cell
-// reads as the zero of its kind, text right-trimmed by the engines' convention.
-namespace ledgercells {
+// Values of a row read in place (DbCells), for the long reads of the reports: a Null cell
+// reads as the zero of its kind (an invalid date).
+namespace rowcells {
 
 QString textAt(const DbCells& c, int col);
 int wholeAt(const DbCells& c, int col);
+double realAt(const DbCells& c, int col);
 Currency moneyAt(const DbCells& c, int col);
-// Invalid for Null.
 QDate dateAt(const DbCells& c, int col);
 
-}  // namespace ledgercells
+}  // namespace rowcells

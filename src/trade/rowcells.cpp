@@ -1,9 +1,9 @@
-#include "ledger/reports/cells.h"
+#include "trade/rowcells.h"
 
 #include "company/currencyvalue.h"
 #include "trade/tradedb.h"
 
-namespace ledgercells {
+namespace rowcells {
 
 QString textAt(const DbCells& c, int col) {
   if (c.isNull(col)) return QString();
@@ -17,9 +17,16 @@ int wholeAt(const DbCells& c, int col) {
   if (c.isNull(col)) return 0;
   int64_t w = 0;
   if (c.integer(col, &w)) return int(w);
-  double d = 0;
-  if (c.real(col, &d)) return int(d);
   return c.value(col).toInt();
+}
+
+double realAt(const DbCells& c, int col) {
+  if (c.isNull(col)) return 0;
+  double d = 0;
+  if (c.real(col, &d)) return d;
+  int64_t w = 0;
+  if (c.integer(col, &w)) return double(w);
+  return c.value(col).toDouble();
 }
 
 Currency moneyAt(const DbCells& c, int col) {
@@ -40,4 +47,4 @@ QDate dateAt(const DbCells& c, int col) {
   return tradedb::date(c.value(col));
 }
 
-}  // namespace ledgercells
+}  // namespace rowcells
