@@ -18,6 +18,7 @@
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
 #include "ledger/forms/registerforms.h"
+#include "ledger/reports/registerforms.h"
 #include "ledger/vat/registerforms.h"
 #include "masterdata/registerforms.h"
 #include "partners/registerforms.h"
@@ -100,6 +101,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   sales_auxdocs::RegisterForms(r);
   sales::invoices::RegisterForms(r);
   ledger::RegisterForms(r);
+  ledger_reports::RegisterForms(r);
   articles::RegisterForms(r);
   pdvk::RegisterForms(r);
 }

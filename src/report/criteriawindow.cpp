@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -74,12 +75,11 @@ CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent
   cbox_jed_tip->addItem(QStringLiteral("="));
   cbox_jed_tip->setEnabled(false);
   tdbt_krit_jed = codeBox("tdbt_krit_jed");
-  addRowWidgets(QStringLiteral("Za posl.jedinicu:"), cbox_jed_tip, tdbt_krit_jed, nullptr);
-  if (!variant.unitRow) {
-    // The row stays in the grid, out of sight, so the rows below keep their places.
-    for (int c = 0; c < 3; ++c)
-      if (QLayoutItem* item = grid_->itemAtPosition(rows_ - 1, c); item && item->widget())
-        item->widget()->hide();
+  if (variant.unitRow) {
+    addRowWidgets(QStringLiteral("Za posl.jedinicu:"), cbox_jed_tip, tdbt_krit_jed, nullptr);
+  } else {
+    cbox_jed_tip->hide();
+    tdbt_krit_jed->hide();
     tdbt_krit_jed->setEnabled(false);
   }
 
@@ -96,7 +96,14 @@ CriteriaWindow::CriteriaWindow(const Variant& variant, int year, QWidget* parent
   tdbd_krit_raz_od->setValue(QDate(year, 1, 1));
   tdbd_krit_raz_do->setValue(QDate(year, 12, 31));
   connect(cbox_raz_tip, &QComboBox::activated, this, [this] { cbox_raz_tip_Click(); });
-  addRowWidgets(QStringLiteral("Za razdoblje:"), cbox_raz_tip, tdbd_krit_raz_od, tdbd_krit_raz_do);
+  if (variant.periodRow) {
+    addRowWidgets(QStringLiteral("Za razdoblje:"), cbox_raz_tip, tdbd_krit_raz_od,
+                  tdbd_krit_raz_do);
+  } else {
+    for (QWidget* w :
+         {(QWidget*)cbox_raz_tip, (QWidget*)tdbd_krit_raz_od, (QWidget*)tdbd_krit_raz_do})
+      w->hide();
+  }
 
   auto* buttons = new QVBoxLayout;
   cmdb_uredu = Named<QPushButton>(panel_, "cmdb_uredu");
@@ -188,9 +195,15 @@ void CriteriaWindow::cbox_raz_tip_Click() {
 void CriteriaWindow::setMonthYear(int year) {
   monthYear_ = year;
   if (!variant_.monthChooser) return;
+  cbox_raz_tip->clear();
+  cbox_raz_tip->addItem(QStringLiteral("Od/Do"));
   for (int m = 1; m <= 12; ++m)
-    cbox_raz_tip->setItemText(m, QStringLiteral("%1/%2").arg(m, 2, 10, QLatin1Char('0')).arg(year));
+    cbox_raz_tip->addItem(QStringLiteral("%1/%2").arg(m, 2, 10, QLatin1Char('0')).arg(year));
   cbox_raz_tip->setCurrentIndex(0);
+}
+
+QWidget* CriteriaWindow::criteriaFocus() const {
+  return tdbt_krit_jed;
 }
 
 int CriteriaWindow::exclaim(const QString& text) {
@@ -215,6 +228,11 @@ void CriteriaWindow::requestBreak() {
   doc.requestAbort();
 }
 
+void CriteriaWindow::failBuild(const QString& error) {
+  if (failure_.isEmpty()) failure_ = error.isEmpty() ? QStringLiteral("?") : error;
+  doc.requestAbort();
+}
+
 bool CriteriaWindow::checkpoint() {
   // Taking input a few times a second is enough for Esc; doing it at every call would let
   // repaints of the window cost more than the step.
@@ -234,7 +252,8 @@ void CriteriaWindow::PrikaziOpcije() {
   doc.clear();
   vsp->hide();
   panel_->show();
-  if (tdbt_krit_jed->isEnabled()) tdbt_krit_jed->setFocus();
+  QWidget* first = criteriaFocus();
+  if (first && first->isEnabled()) first->setFocus();
 }
 
 void CriteriaWindow::cmdb_uredu_Click() {
@@ -258,7 +277,7 @@ void CriteriaWindow::cmdb_uredu_Click() {
   if (found < 0) return;
   if (variant_.emptyTest && found == 0) {
     exclaim(QStringLiteral("Nema slogova za zadane uvjete."));
-    refuse(tdbt_krit_jed);
+    refuse(criteriaFocus());
     return;
   }
   panel_->hide();
@@ -279,6 +298,7 @@ void CriteriaWindow::KreirajListu() {
   running_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   doc.clear();
+  failure_.clear();
   // Each window writes its own copy, so two windows never overwrite each other's.
   doc.exportFile = workFile(QStringLiteral("report.rtf"));
   doc.pageSetup.landscape = landscape();
@@ -295,6 +315,10 @@ void CriteriaWindow::KreirajListu() {
   doc.endDoc();
   QApplication::restoreOverrideCursor();
   running_ = false;
+  if (!failure_.isEmpty()) {
+    setStatusText(QStringLiteral("Dokument nije potpun: ispis je prekinut greškom."));
+    exclaim(QStringLiteral("Ispis nije dovršen zbog greške:\n") + failure_);
+  }
 }
 
 void CriteriaWindow::PohraniKao() {

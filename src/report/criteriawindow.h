@@ -39,6 +39,7 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
     int topMargin = -1;            // twips; -1 keeps the default
     int enabledWhileBuilding = 0;  // a button position (1-6) left enabled while building
     bool unitRow = true;           // "Za posl.jedinicu:" shown and checked
+    bool periodRow = true;         // the period row
   };
 
   CriteriaWindow(const Variant& variant, int year, QWidget* parent = nullptr);
@@ -63,13 +64,18 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
   // Builds the document: set-up, the body between the start and the end.
   void KreirajListu();
   // "tbpdf": PDF or RTF under the report id.
-  void PohraniKao();
-  // The month chooser: index 1 to 12 sets the period to that month of the business year.
+  virtual void PohraniKao();
+  // The month chooser: index 1 to 12 sets the period to that month of the business year
+  // (or of the year setMonthYear gave).
   void cbox_raz_tip_Click();
-  // The year of the month chooser; its entries follow, "Od/Do" chosen.
+  // The month items "01/yyyy" to "12/yyyy" of another year; "Od/Do" chosen.
   void setMonthYear(int year);
 
   bool breakRequested() const { return break_; }
+  // The document could not be written in full: the writing stops, and once the document is
+  // ended the error is shown and the preview says that the document is incomplete.
+  void failBuild(const QString& error);
+  bool incomplete() const { return !failure_.isEmpty(); }
   void requestBreak();
   // Lets the window take input; false when the step is to stop.
   bool checkpoint();
@@ -88,6 +94,10 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
   QCheckBox* addCheckRow(const QString& label, const char* name);
   // The Enter and arrow-key order of the criteria.
   void setChain(const std::vector<QWidget*>& controls);
+  // A row of any widgets under the headings (type, from, to; each may be null).
+  void addRowWidgets(const QString& label, QWidget* type, QWidget* from, QWidget* to);
+  // The control that takes the focus when the criteria are shown.
+  virtual QWidget* criteriaFocus() const;
   // "Sve" chosen in the type combo.
   bool isAll(const QComboBox* type) const;
 
@@ -116,7 +126,6 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
  private:
   void onToolbar(const QString& key);
   void onBuildState(int state);
-  void addRowWidgets(const QString& label, QWidget* type, QWidget* from, QWidget* to);
 
   Variant variant_;
   int year_;
@@ -129,6 +138,7 @@ class CriteriaWindow : public ReportWindow, public sy_ctrla_events {
   bool break_ = false;
   bool running_ = false;
   bool closePending_ = false;
+  QString failure_;
   bool shown_ = false;
   QElapsedTimer sinceEvents_;
 };

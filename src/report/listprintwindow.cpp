@@ -53,18 +53,7 @@ void ListPrintWindow::refresh() {
 }
 
 void ListPrintWindow::exportXls(const QString& proposedName) {
-  if (!vsp->isVisible()) return;
-  cdlg_vsp.DialogTitle = QStringLiteral("Pohrani listu kao");
-  cdlg_vsp.InitDir = app().dataDir;
-  cdlg_vsp.FileName = proposedName;
-  cdlg_vsp.Filter = QStringLiteral("Excel Files (*.xlsx)|*.xlsx");
-  cdlg_vsp.FilterIndex = 1;
-  if (!cdlg_vsp.ShowSave(this)) return;
-  const QString source = sideTablePath();
-  if (!QFile::exists(source)) return;
-  const QString target = QDir(cdlg_vsp.InitDir).absoluteFilePath(cdlg_vsp.FileName);
-  if (QFile::exists(target)) QFile::remove(target);
-  QFile::copy(source, target);
+  saveSheetCopy(sideTablePath(), proposedName);
 }
 
 void ListPrintWindow::onToolbar(const QString& key) {

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include "core/appcontext.h"
 #include "report/reportoutput.h"
 
 namespace {
@@ -193,6 +196,21 @@ void ReportWindow::pageSetupDialog() {
   doc.pageSetup.marginTop = qRound(m.top());
   doc.pageSetup.marginRight = qRound(m.right());
   doc.pageSetup.marginBottom = qRound(m.bottom());
+}
+
+void ReportWindow::saveSheetCopy(const QString& sheet, const QString& proposedName) {
+  if (vsp->isHidden() || sheet.isEmpty() || !QFile::exists(sheet)) return;
+  cdlg_vsp.DialogTitle = QStringLiteral("Pohrani listu kao");
+  cdlg_vsp.InitDir = app().dataDir;
+  cdlg_vsp.FileName = proposedName;
+  cdlg_vsp.Filter = QStringLiteral("Excel Files (*.xlsx)|*.xlsx");
+  cdlg_vsp.FilterIndex = 1;
+  if (!cdlg_vsp.ShowSave(this)) return;
+  const QString target = QDir(cdlg_vsp.InitDir).absoluteFilePath(cdlg_vsp.FileName);
+  if (QFile::exists(target)) QFile::remove(target);
+  if (!QFile::copy(sheet, target))
+    app().msg.MsgBox(QStringLiteral("Datoteku nije moguće zapisati: ") + target,
+                     SyLibClsMsg::Exclamation, app().appTitle);
 }
 
 void ReportWindow::exportPdf(int pdfRoute, const QString& suggestedName) {

@@ -61,6 +61,10 @@ class ReportWindow : public QWidget {
 
   // The PDF export of the list prints by the workstation's PDF route ("Ispis_ExportPdf").
   void exportPdf(int pdfRoute, const QString& suggestedName);
+  // "tbxls": a copy of the spreadsheet file under a name the user chooses ("Pohrani listu
+  // kao", proposed name, .xlsx); nothing without the preview or the file, and a copy that
+  // cannot be written is told.
+  void saveSheetCopy(const QString& sheet, const QString& proposedName);
 
  Q_SIGNALS:
   void toolbarClicked(const QString& key);

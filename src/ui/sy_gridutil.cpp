@@ -154,6 +154,24 @@ void ListBoxToText(QListWidget* list) {
   QGuiApplication::clipboard()->setText(text);
 }
 
+bool RecordsetNavigate(Recordset* rs, const QString& key) {
+  const bool move = key == QLatin1String("tbfirst") || key == QLatin1String("tblast") ||
+                    key == QLatin1String("tbprevious") || key == QLatin1String("tbnext");
+  if (!move || !rs || rs->RecordCount() == 0) return move;
+  if (key == QLatin1String("tbfirst")) {
+    rs->MoveFirst();
+  } else if (key == QLatin1String("tblast")) {
+    rs->MoveLast();
+  } else if (key == QLatin1String("tbprevious")) {
+    rs->MovePrevious();
+    if (rs->Bof()) rs->MoveFirst();
+  } else {
+    rs->MoveNext();
+    if (rs->Eof()) rs->MoveLast();
+  }
+  return true;
+}
+
 void GridSortBy(SyGrid* grid, Recordset& rs, int column) {
   if (!rs.IsOpen() || column < 0 || column >= grid->columnCount()) return;
   const QString field = grid->columns()[column].dataField;

@@ -40,6 +40,11 @@ bool AskWithRowRed(QWidget* grid, const std::function<bool()>& ask);
 // when they are sorted ascending by it already; the heading shows the direction.
 void GridSortBy(SyGrid* grid, Recordset& rs, int column);
 
+// The toolbar's moves through a list: "tbfirst", "tbprevious" (at the beginning the first
+// row), "tbnext" (at the end the last row) and "tblast". False for any other key; an empty
+// or missing list does not move.
+bool RecordsetNavigate(Recordset* rs, const QString& key);
+
 // The rows of the bookmarks, each with the values of the recordset's first fieldCount
 // fields, a tab after each value and a line break after each row.
 QString RowsToText(Recordset& rs, const QVector<qint64>& bookmarks, int fieldCount);

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 
 #include "codes/sy_util_rights.h"
@@ -143,17 +141,7 @@ void rk_i_aka::pageStart(ReportDocument& d) {
 }
 
 void rk_i_aka::PohraniXls() {
-  if (!previewShown() || !QFile::exists(sheetPath())) return;
-  cdlg_vsp.DialogTitle = QStringLiteral("Pohrani listu kao");
-  cdlg_vsp.InitDir = app().dataDir;
-  cdlg_vsp.FileName = QStringLiteral("AnalitickaKarticaArtikla");
-  cdlg_vsp.Filter = QStringLiteral("Excel Files (*.xlsx)|*.xlsx");
-  cdlg_vsp.FilterIndex = 1;
-  if (!cdlg_vsp.ShowSave(this)) return;
-  const QString target = QDir(cdlg_vsp.InitDir).absoluteFilePath(cdlg_vsp.FileName);
-  if (QFile::exists(target)) QFile::remove(target);
-  if (!QFile::copy(sheetPath(), target))
-    exclaim(QStringLiteral("Datoteku nije moguće zapisati: ") + target);
+  saveSheetCopy(sheetPath(), QStringLiteral("AnalitickaKarticaArtikla"));
 }
 
 void rk_i_aka::toolbarKey(const QString& key) {

@@ -577,18 +577,8 @@ void rk_p_aka::toolAction(const QString& key) {
       FormRegistry::Current().Run(
           QStringLiteral("sy_dbexport.Form_Init"),
           {QStringLiteral("KARTICAARTIKLA"), QVariant::fromValue<QObject*>(rs)});
-  } else if (rs && rs->RecordCount() > 0) {
-    if (key == QLatin1String("tbfirst")) {
-      rs->MoveFirst();
-    } else if (key == QLatin1String("tblast")) {
-      rs->MoveLast();
-    } else if (key == QLatin1String("tbprevious")) {
-      rs->MovePrevious();
-      if (rs->Bof()) rs->MoveFirst();
-    } else if (key == QLatin1String("tbnext")) {
-      rs->MoveNext();
-      if (rs->Eof()) rs->MoveLast();
-    }
+  } else {
+    sy_util::RecordsetNavigate(rs, key);
   }
 }
 
