@@ -277,6 +277,53 @@ QVector<Potreba> PotrebeZaZalihu(const QString& tip, const QString& art, double 
   return out;
 }
 
+bool DodajSastavnice(Recordset& components, const QString& trid, const QString& art,
+                     const QString& jed) {
+  DbConnection* c = tradedb::connection();
+  DbResult n;
+  if (!c || !c->query(QStringLiteral("SELECT DNOR_POZ, DNOR_ART, DNOR_KOL FROM DNOR WHERE "
+                                     "DNOR_SIF = ? ORDER BY DNOR_SIF, DNOR_POZ, AUTOID"),
+                      {key(art, 25)}, n))
+    return false;
+  for (const auto& row : n.rows) {
+    const QString part = text(row[1]);
+    QVector<QVariant> dart, dcij;
+    QString vp = QStringLiteral("R"), por;
+    if (tradedb::firstRow(*c, QStringLiteral("DART_TIP, DART_POR"), QStringLiteral("DART"),
+                          QStringLiteral("DART_SIF = ?"), {key(part, 25)},
+                          &dart) == tradedb::Found::Row) {
+      vp = text(dart[0]);
+      por = text(dart[1]);
+    }
+    double stp = 0, nc = 0, cbp = 0, cpn = 0, csp = 0;
+    if (tradedb::firstRow(*c, QStringLiteral("DCIJ_POR, DCIJ_STP, DCIJ_NC, DCIJ_CBP, DCIJ_CPN, "
+                                             "DCIJ_CSP"),
+                          QStringLiteral("DCIJ"), QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
+                          {key(jed, 4), key(part, 25)}, &dcij) == tradedb::Found::Row) {
+      if (!text(dcij[0]).trimmed().isEmpty()) por = text(dcij[0]);
+      stp = num(dcij[1]);
+      nc = num(dcij[2]);
+      cbp = num(dcij[3]);
+      cpn = num(dcij[4]);
+      csp = num(dcij[5]);
+    }
+    if (!components.AddNew()) return false;
+    sy_util::RsSetDefaults(components);
+    const std::pair<const char*, QVariant> values[] = {
+        {"SRNL_TRID", trid},          {"SRNL_POZ", tradedb::whole(row[0])},
+        {"SRNL_I_VP", vp},            {"SRNL_I_ART", part},
+        {"SRNL_I_POR", por},          {"SRNL_I_STP", float(stp)},
+        {"SRNL_I_KOL", float(num(row[2]))},
+        {"SRNL_I_NC", QVariant::fromValue(Currency::fromDouble(nc))},
+        {"SRNL_I_CBP", QVariant::fromValue(Currency::fromDouble(cbp))},
+        {"SRNL_I_CPN", QVariant::fromValue(Currency::fromDouble(cpn))},
+        {"SRNL_I_CSP", QVariant::fromValue(Currency::fromDouble(csp))}};
+    for (const auto& [field, value] : values) components.Fields(QLatin1String(field)).SetValue(value);
+    if (!components.Update()) return false;
+  }
+  return true;
+}
+
 QString NazivMobilneListe(const QString& jed, const QString& isp, qint32 rbr, const QDate& dat) {
   return QStringLiteral("Lista #") + jed + QLatin1Char('/') + isp + QLatin1Char('/') +
          QString::number(rbr) + QLatin1Char('/') + dat.toString(QStringLiteral("yyyy"));

@@ -50,6 +50,11 @@ struct Potreba {
 QVector<Potreba> PotrebeZaZalihu(const QString& tip, const QString& art, double kol,
                                  Recordset& lines, std::optional<double> storedKol);
 
+// The component rows of a composite line, one per normative row of the article, priced from
+// the stock unit's price list (0 without a row); appended to those already there.
+bool DodajSastavnice(Recordset& components, const QString& trid, const QString& art,
+                     const QString& jed);
+
 // "Lista #unit/kind/number/year".
 QString NazivMobilneListe(const QString& jed, const QString& isp, qint32 rbr, const QDate& dat);
 
