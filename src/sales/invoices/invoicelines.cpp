@@ -185,22 +185,15 @@ salesline::Totals ZbrojStavki(Recordset& lines) {
   return t;
 }
 
-std::optional<salesline::Totals> ObrisiStavku(Recordset& lines, Recordset& components) {
-  if (lines.RecordCount() == 0 || lines.Eof() || lines.Bof()) return std::nullopt;
-  const salesline::Totals share = UdjelStavke(lines);
-  if (text(at(lines, "PPRO_VP")).trimmed() == QLatin1String("S")) {
-    const QString id = text(at(lines, "PPRO_TRID")).trimmed();
-    components.SetFilter(QString());
-    const int f = components.FieldIndex(QStringLiteral("SRNL_TRID"));
-    for (int row = components.VisibleRowCount() - 1; row >= 0; --row)
-      if (text(components.ValueAt(row, f)).trimmed() == id) {
-        components.SetAbsolutePosition(row + 1);
-        components.Delete();
-      }
-  }
-  if (!lines.Delete()) return std::nullopt;
-  if (!lines.MoveNext() || lines.Eof()) lines.MoveLast();
-  return share;
+void ObrisiSastavnice(Recordset& components, const QString& trid) {
+  const QString id = trid.trimmed();
+  components.SetFilter(QString());
+  const int f = components.FieldIndex(QStringLiteral("SRNL_TRID"));
+  for (int row = components.VisibleRowCount() - 1; row >= 0; --row)
+    if (text(components.ValueAt(row, f)).trimmed() == id) {
+      components.SetAbsolutePosition(row + 1);
+      components.Delete();
+    }
 }
 
 bool PomakniStavku(Recordset& lines, int by) {

@@ -25,9 +25,8 @@ salesline::Totals StavkeUcitaj(const QString& jed, const QString& isp, qint32 rb
 salesline::Totals UdjelStavke(Recordset& lines);
 salesline::Totals ZbrojStavki(Recordset& lines);
 
-// Deletes the current line and, for a composite line, its components; its share of the
-// totals, none when nothing was deleted.
-std::optional<salesline::Totals> ObrisiStavku(Recordset& lines, Recordset& components);
+// Removes every component of the line with that id (a filter of the set is cleared first).
+void ObrisiSastavnice(Recordset& components, const QString& trid);
 // The current line changes places with the one above (by -1) or below (+1): every column but
 // the position moves, so the positions stay with their rows; the current row follows the
 // line. False on the first (last) line.

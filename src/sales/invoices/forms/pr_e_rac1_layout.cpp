@@ -13,6 +13,7 @@
 #include "sales/invoices/forms/pr_e_rac1.h"
 #include "sales/invoices/invoicedocument.h"
 #include "ui/formparts.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
 #include "ui/sygriddelegate.h"
 #include "ui/tdbdate.h"
@@ -377,5 +378,7 @@ void pr_e_rac1::buildLines() {
   TDBGrid1->setItemDelegate(new NegativeInRed(TDBGrid1));
   gridColumns();
   TDBGrid1->setLayoutKey(QStringLiteral("PPRO"));
+  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { sy_util::GridSortBy(TDBGrid1, *lines_, column); });
   TDBGrid1->verticalHeader()->setDefaultSectionSize(qMax(1, app().options.TDBGRID_ROWHEIGHT / 15));
 }

@@ -666,13 +666,7 @@ void pr_e_rac2::CijeneArtikla() {
     loading_ = true;
     tdbt_ppro_trid->setValue(QString());
     loading_ = false;
-    const int f = components_->FieldIndex(QStringLiteral("SRNL_TRID"));
-    components_->SetFilter(QString());
-    for (int row = components_->VisibleRowCount() - 1; row >= 0; --row)
-      if (text(components_->ValueAt(row, f)).trimmed() == storedTrid_) {
-        components_->SetAbsolutePosition(row + 1);
-        components_->Delete();
-      }
+    salesinv::ObrisiSastavnice(*components_, storedTrid_);
   }
   if (foreign_ && z_.tval != 0) {
     line_.pcbpv = Round(euroYear_ ? line_.pcbp * z_.tval : line_.pcbp / z_.tval, 2);
