@@ -149,9 +149,7 @@ void retail(Line& l, bool shift) {
 
 // The list value from a currency value, and the list price from it.
 void izValute(Line& l, const Context& ctx) {
-  step([&] {
-    l.pvbp = ctx.euroYear ? r(l.pvbpv / ctx.rate, 6) : r(l.pvbpv * ctx.rate, 6);
-  });
+  step([&] { l.pvbp = ctx.euroYear ? r(l.pvbpv / ctx.rate, 6) : r(l.pvbpv * ctx.rate, 6); });
   step([&] { l.pcbp = l.kol != 0 ? r(l.pvbp / l.kol, 6) : 0; });
 }
 

@@ -29,24 +29,43 @@ struct Last {
 };
 
 struct Context {
-  int method = 1;        // the unit's price basis: 1 wholesale, 2 retail, other: nothing computed
-  bool shift = false;    // the typed tax amount is kept
-  int profile = 0;       // DCFG_KOR; 74 reads the discount as the share completed
-  bool vim = false;      // DCFG_TRG_VIM 1 in a retail unit (type 5): the price list's retail price
-  double lagerCbp = 0;   // the price list's price without tax, rate and price with tax
+  int method = 1;       // the unit's price basis: 1 wholesale, 2 retail, other: nothing computed
+  bool shift = false;   // the typed tax amount is kept
+  int profile = 0;      // DCFG_KOR; 74 reads the discount as the share completed
+  bool vim = false;     // DCFG_TRG_VIM 1 in a retail unit (type 5): the price list's retail price
+  double lagerCbp = 0;  // the price list's price without tax, rate and price with tax
   double lagerStp = 0;
   double lagerCsp = 0;
   bool foreign = false;  // the currency fields are shown
   double rate = 1;       // the exchange rate of the document (0 counts as 1 when opened)
-  bool euroYear = true;  // from the euro year the rate divides the foreign value, before it multiplies
-  int priceDecimals = 4; // DCFG_TRG_BRDECMJE; 0 counts as 4
-  bool packages = false; // DCFG_TRG_PAKIRANJE 1
+  bool euroYear =
+      true;  // from the euro year the rate divides the foreign value, before it multiplies
+  int priceDecimals = 4;  // DCFG_TRG_BRDECMJE; 0 counts as 4
+  bool packages = false;  // DCFG_TRG_PAKIRANJE 1
 };
 
 // The fields whose leaving (or change) runs a rule.
 enum class Field {
-  Kol, Pak, Part, Stp, Pcbp, Pvbp, Pcbpv, Pvbpv, Sr, Ir, Cr, Ssr, Cbp, Ip, Csp, Pcsp, Pvsp,
-  Smpr, Impr, Mcpn
+  Kol,
+  Pak,
+  Part,
+  Stp,
+  Pcbp,
+  Pvbp,
+  Pcbpv,
+  Pvbpv,
+  Sr,
+  Ir,
+  Cr,
+  Ssr,
+  Cbp,
+  Ip,
+  Csp,
+  Pcsp,
+  Pvsp,
+  Smpr,
+  Impr,
+  Mcpn
 };
 
 // The tax share of a gross amount in percent, to four decimals as a single: 25 gives 20.

@@ -131,11 +131,12 @@ Cijene Cijena(const Upit& u) {
   if (u.sustav == 5 || u.sustav == 6) {
     DbConnection* c = tradedb::connection();
     DbResult d;
-    if (c && c->query(QStringLiteral("SELECT DRZP_GIA, DRZP_SR, DRZP_SSR FROM DRZP WHERE "
-                                     "DRZP_PAR = ? AND ((DRZP_GIA = 'G' AND DRZP_SIF = ?) OR "
-                                     "(DRZP_GIA = 'A' AND DRZP_SIF = ?) OR (DRZP_GIA = 'S' AND "
-                                     "DRZP_SIF = ?)) ORDER BY DRZP_PAR, DRZP_GIA, DRZP_SIF"),
-                      {key(u.par, 10), key(u.gru, 25), art, key(u.sn, 25)}, d) &&
+    if (c &&
+        c->query(QStringLiteral("SELECT DRZP_GIA, DRZP_SR, DRZP_SSR FROM DRZP WHERE "
+                                "DRZP_PAR = ? AND ((DRZP_GIA = 'G' AND DRZP_SIF = ?) OR "
+                                "(DRZP_GIA = 'A' AND DRZP_SIF = ?) OR (DRZP_GIA = 'S' AND "
+                                "DRZP_SIF = ?)) ORDER BY DRZP_PAR, DRZP_GIA, DRZP_SIF"),
+                 {key(u.par, 10), key(u.gru, 25), art, key(u.sn, 25)}, d) &&
         !d.rows.isEmpty()) {
       out.sr = num(d.rows[0][1]);
       out.ssr = num(d.rows[0][2]);

@@ -9,13 +9,13 @@
 namespace salesprices {
 
 struct Upit {
-  QString par;          // the invoice's partner
-  int sustav = 1;       // PART_RSUSTAV
-  int razred = 0;       // PART_RGRU, the partner's discount class
-  QString jed;          // the line's stock unit (4)
-  QString art, gru, sn; // article, its group and grouping code
-  QDate datum;          // document date: promotions run up to and including their last day
-  bool valuta = false;  // the currency fields are shown
+  QString par;           // the invoice's partner
+  int sustav = 1;        // PART_RSUSTAV
+  int razred = 0;        // PART_RGRU, the partner's discount class
+  QString jed;           // the line's stock unit (4)
+  QString art, gru, sn;  // article, its group and grouping code
+  QDate datum;           // document date: promotions run up to and including their last day
+  bool valuta = false;   // the currency fields are shown
   double tecaj = 1;
   bool euroGodina = true;
 };
@@ -33,7 +33,7 @@ struct Cijene {
   QString por;              // tax code to take; empty keeps the article's
   // Line values; unset: the line keeps its own.
   std::optional<double> nc, pcsp, mcpn, pcbp, cbp, cpn, csp, sr, ssr, pcbpv;
-  QString zpor;             // DCZP_ZPOR of the partner's row (recipients' permissions)
+  QString zpor;  // DCZP_ZPOR of the partner's row (recipients' permissions)
   // The panel.
   QString ref;
   double zal = 0, ruc = 0, dsr = 0, webmsr = 0, pNc = 0, pCbp = 0, pStp = 0, pCsp = 0;

@@ -19,20 +19,19 @@ using tradedb::num;
 using tradedb::text;
 
 // The columns a stored line brings into the working set, beside the position and the margin.
-const char* const kTexts[] = {"PPRO_VP", "PPRO_ART", "PPRO_NART", "PPRO_KART", "PPRO_KPDART",
-                              "PPRO_JART", "PPRO_POR", "PPRO_ADD", "PPRO_A01", "PPRO_A02",
-                              "PPRO_A03", "PPRO_A04", "PPRO_A05", "PPRO_A06", "PPRO_A07",
-                              "PPRO_A08", "PPRO_TRID"};
+const char* const kTexts[] = {"PPRO_VP",   "PPRO_ART", "PPRO_NART", "PPRO_KART", "PPRO_KPDART",
+                              "PPRO_JART", "PPRO_POR", "PPRO_ADD",  "PPRO_A01",  "PPRO_A02",
+                              "PPRO_A03",  "PPRO_A04", "PPRO_A05",  "PPRO_A06",  "PPRO_A07",
+                              "PPRO_A08",  "PPRO_TRID"};
 const char* const kNumbers[] = {
-    "PPRO_PART", "PPRO_STP",  "PPRO_PAK",   "PPRO_KOL",  "PPRO_NC",    "PPRO_NV",   "PPRO_PCBPV",
-    "PPRO_PVBPV", "PPRO_PCBP", "PPRO_PVBP", "PPRO_SR",   "PPRO_IR",    "PPRO_SSR",  "PPRO_ISR",
-    "PPRO_CBP",  "PPRO_VBP",  "PPRO_IP",    "PPRO_CPN",  "PPRO_VPN",   "PPRO_CSP",  "PPRO_VSP",
-    "PPRO_MSR",  "PPRO_MPVSP", "PPRO_MPIP", "PPRO_MPVBP", "PPRO_V01",  "PPRO_V02",  "PPRO_V03",
-    "PPRO_V04",  "PPRO_V05",  "PPRO_V06",   "PPRO_V07",  "PPRO_V08",   "PPRO_V09",  "PPRO_V10"};
-const char* const kComponentValues[] = {"SRNL_I_VP",  "SRNL_I_ART", "SRNL_I_POR", "SRNL_I_STP",
-                                        "SRNL_I_KOL", "SRNL_I_NC",  "SRNL_I_NV",  "SRNL_I_CBP",
-                                        "SRNL_I_VBP", "SRNL_I_CPN", "SRNL_I_VPN", "SRNL_I_CSP",
-                                        "SRNL_I_VSP"};
+    "PPRO_PART",  "PPRO_STP",   "PPRO_PAK",  "PPRO_KOL",   "PPRO_NC",  "PPRO_NV",  "PPRO_PCBPV",
+    "PPRO_PVBPV", "PPRO_PCBP",  "PPRO_PVBP", "PPRO_SR",    "PPRO_IR",  "PPRO_SSR", "PPRO_ISR",
+    "PPRO_CBP",   "PPRO_VBP",   "PPRO_IP",   "PPRO_CPN",   "PPRO_VPN", "PPRO_CSP", "PPRO_VSP",
+    "PPRO_MSR",   "PPRO_MPVSP", "PPRO_MPIP", "PPRO_MPVBP", "PPRO_V01", "PPRO_V02", "PPRO_V03",
+    "PPRO_V04",   "PPRO_V05",   "PPRO_V06",  "PPRO_V07",   "PPRO_V08", "PPRO_V09", "PPRO_V10"};
+const char* const kComponentValues[] = {
+    "SRNL_I_VP",  "SRNL_I_ART", "SRNL_I_POR", "SRNL_I_STP", "SRNL_I_KOL", "SRNL_I_NC", "SRNL_I_NV",
+    "SRNL_I_CBP", "SRNL_I_VBP", "SRNL_I_CPN", "SRNL_I_VPN", "SRNL_I_CSP", "SRNL_I_VSP"};
 
 int column(const DbResult& r, const char* name) {
   for (int i = 0; i < r.columns.size(); ++i)
@@ -70,8 +69,8 @@ double r3(double v) {
 
 }  // namespace
 
-salesline::Totals StavkeUcitaj(const QString& jed, const QString& isp, qint32 rbr,
-                               Recordset& lines, Recordset& components, bool contracts) {
+salesline::Totals StavkeUcitaj(const QString& jed, const QString& isp, qint32 rbr, Recordset& lines,
+                               Recordset& components, bool contracts) {
   salesline::Totals totals;
   DbConnection* c = tradedb::connection();
   const QString ppro = tradedb::yearTable("PPRO"), srnl = tradedb::yearTable("SRNL");
@@ -93,8 +92,7 @@ salesline::Totals StavkeUcitaj(const QString& jed, const QString& isp, qint32 rb
                                   "AUTOID"),
                keys, s)) {
     const int t = column(s, "SRNL_TRID");
-    for (int i = 0; t >= 0 && i < s.rows.size(); ++i)
-      byTrid[text(s.rows[i][t]).trimmed()] << i;
+    for (int i = 0; t >= 0 && i < s.rows.size(); ++i) byTrid[text(s.rows[i][t]).trimmed()] << i;
   }
 
   int textCol[std::size(kTexts)], numCol[std::size(kNumbers)], compCol[std::size(kComponentValues)];
@@ -119,9 +117,7 @@ salesline::Totals StavkeUcitaj(const QString& jed, const QString& isp, qint32 rb
             fRuc = lines.FieldIndex(QStringLiteral("PPRO_RUC"));
   const int cTrid = components.FieldIndex(QStringLiteral("SRNL_TRID")),
             cPoz = components.FieldIndex(QStringLiteral("SRNL_POZ"));
-  const auto cell = [](const QVector<QVariant>& row, int i) {
-    return i < 0 ? QVariant() : row[i];
-  };
+  const auto cell = [](const QVector<QVariant>& row, int i) { return i < 0 ? QVariant() : row[i]; };
 
   for (const QVector<QVariant>& row : l.rows) {
     const QString id = text(cell(row, trid)).trimmed();
@@ -152,9 +148,16 @@ salesline::Totals StavkeUcitaj(const QString& jed, const QString& isp, qint32 rb
     // A total whose column is empty on this line keeps its value.
     const auto v = [&](const char* name) { return cell(row, column(l, name)); };
     const QVariant vsp = v("PPRO_VSP"), mpvsp = v("PPRO_MPVSP");
-    const QVariant parts[9] = {mpvsp.isNull() || vsp.isNull() ? QVariant() : QVariant(num(vsp) + num(mpvsp)),
-                               mpvsp, v("PPRO_PVBP"), v("PPRO_IR"), v("PPRO_ISR"), v("PPRO_VBP"),
-                               v("PPRO_IP"), v("PPRO_VPN"), vsp};
+    const QVariant parts[9] = {
+        mpvsp.isNull() || vsp.isNull() ? QVariant() : QVariant(num(vsp) + num(mpvsp)),
+        mpvsp,
+        v("PPRO_PVBP"),
+        v("PPRO_IR"),
+        v("PPRO_ISR"),
+        v("PPRO_VBP"),
+        v("PPRO_IP"),
+        v("PPRO_VPN"),
+        vsp};
     salesline::Totals one;
     for (int i = 0; i < 9; ++i) one.v[i] = parts[i].isNull() ? 0 : num(parts[i]);
     totals += one;
@@ -289,8 +292,9 @@ bool DodajSastavnice(Recordset& components, const QString& trid, const QString& 
       por = text(dart[1]);
     }
     double stp = 0, nc = 0, cbp = 0, cpn = 0, csp = 0;
-    if (tradedb::firstRow(*c, QStringLiteral("DCIJ_POR, DCIJ_STP, DCIJ_NC, DCIJ_CBP, DCIJ_CPN, "
-                                             "DCIJ_CSP"),
+    if (tradedb::firstRow(*c,
+                          QStringLiteral("DCIJ_POR, DCIJ_STP, DCIJ_NC, DCIJ_CBP, DCIJ_CPN, "
+                                         "DCIJ_CSP"),
                           QStringLiteral("DCIJ"), QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
                           {key(jed, 4), key(part, 25)}, &dcij) == tradedb::Found::Row) {
       if (!text(dcij[0]).trimmed().isEmpty()) por = text(dcij[0]);
@@ -303,15 +307,19 @@ bool DodajSastavnice(Recordset& components, const QString& trid, const QString& 
     if (!components.AddNew()) return false;
     sy_util::RsSetDefaults(components);
     const std::pair<const char*, QVariant> values[] = {
-        {"SRNL_TRID", trid},          {"SRNL_POZ", tradedb::whole(row[0])},
-        {"SRNL_I_VP", vp},            {"SRNL_I_ART", part},
-        {"SRNL_I_POR", por},          {"SRNL_I_STP", float(stp)},
+        {"SRNL_TRID", trid},
+        {"SRNL_POZ", tradedb::whole(row[0])},
+        {"SRNL_I_VP", vp},
+        {"SRNL_I_ART", part},
+        {"SRNL_I_POR", por},
+        {"SRNL_I_STP", float(stp)},
         {"SRNL_I_KOL", float(num(row[2]))},
         {"SRNL_I_NC", QVariant::fromValue(Currency::fromDouble(nc))},
         {"SRNL_I_CBP", QVariant::fromValue(Currency::fromDouble(cbp))},
         {"SRNL_I_CPN", QVariant::fromValue(Currency::fromDouble(cpn))},
         {"SRNL_I_CSP", QVariant::fromValue(Currency::fromDouble(csp))}};
-    for (const auto& [field, value] : values) components.Fields(QLatin1String(field)).SetValue(value);
+    for (const auto& [field, value] : values)
+      components.Fields(QLatin1String(field)).SetValue(value);
     if (!components.Update()) return false;
   }
   return true;

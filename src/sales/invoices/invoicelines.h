@@ -18,8 +18,8 @@ namespace salesinv {
 // The stored lines of the invoice into the empty working sets, in position order; each
 // composite line's components numbered 1, 2, 3 within it. The contract code is copied only
 // with contract entry on (DCFG_FIN_UKAL 1). Master data is never written here. The nine totals.
-salesline::Totals StavkeUcitaj(const QString& jed, const QString& isp, qint32 rbr,
-                               Recordset& lines, Recordset& components, bool contracts);
+salesline::Totals StavkeUcitaj(const QString& jed, const QString& isp, qint32 rbr, Recordset& lines,
+                               Recordset& components, bool contracts);
 
 // The share of the current line in the totals, and of every line.
 salesline::Totals UdjelStavke(Recordset& lines);

@@ -17,10 +17,10 @@
 #include "dbtools/forms/dregpanel.h"
 #include "sales/invoices/invoicedocument.h"
 #include "sales/invoices/invoicelines.h"
-#include "ui/formregistry.h"
 #include "trade/tradedb.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/formregistry.h"
 #include "ui/sy_cont.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
@@ -372,5 +372,3 @@ bool pr_e_rac1::brojPostoji(const QString& jed, const QString& isp, qint32 rbr) 
 QString pr_e_rac1::brojPostojiPoruka() const {
   return QStringLiteral("Broj isprave postoji.");
 }
-
-

@@ -65,8 +65,8 @@ pr_e_rac2::Zaglavlje pr_e_rac1::LineHeader() const {
 
 void pr_e_rac1::addTotals(const salesline::Totals& t) {
   for (int i = 0; i < 9; ++i)
-    uk[i]->setValue((Currency::fromDouble(uk[i]->toDouble()) + Currency::fromDouble(t.v[i]))
-                        .toDouble());
+    uk[i]->setValue(
+        (Currency::fromDouble(uk[i]->toDouble()) + Currency::fromDouble(t.v[i])).toDouble());
 }
 
 bool pr_e_rac1::lineCommand(
@@ -104,8 +104,8 @@ void pr_e_rac1::Stavka_Shift_Edit() {
 void pr_e_rac1::lineDeleting() {
   deleting_ = salesinv::UdjelStavke(*lines_);
   if (kindOf(*lines_) == QLatin1String("S"))
-    salesinv::ObrisiSastavnice(
-        *components_, tradedb::text(lines_->Fields(QStringLiteral("PPRO_TRID")).Value()));
+    salesinv::ObrisiSastavnice(*components_,
+                               tradedb::text(lines_->Fields(QStringLiteral("PPRO_TRID")).Value()));
 }
 
 void pr_e_rac1::lineDeleted() {
@@ -142,8 +142,9 @@ void pr_e_rac1::SlozeniArtikl() {
   if (!FormRegistry::Current().Has(QStringLiteral("sy_normativ_edit41"))) return;
   FormRegistry::Current().Run(
       QStringLiteral("sy_normativ_edit41"),
-      {QVariant::fromValue<QObject*>(lines_.get()), QVariant::fromValue<QObject*>(components_.get()),
-       QStringLiteral("PPRO"), tdbt_zpro_jed->value(), tdbt_zpro_isp->value()});
+      {QVariant::fromValue<QObject*>(lines_.get()),
+       QVariant::fromValue<QObject*>(components_.get()), QStringLiteral("PPRO"),
+       tdbt_zpro_jed->value(), tdbt_zpro_isp->value()});
 }
 
 void pr_e_rac1::IzvozMobilneListe() {

@@ -107,11 +107,11 @@ struct TextColumn {
   TdbText* pr_e_rac2::*field;
 };
 const TextColumn kTextColumns[] = {
-    {"PPRO_VP", &pr_e_rac2::tdbt_ppro_tart},    {"PPRO_ART", &pr_e_rac2::tdbt_ppro_art},
-    {"PPRO_NART", &pr_e_rac2::tdbt_ppro_nart},  {"PPRO_KART", &pr_e_rac2::tdbt_ppro_kart},
+    {"PPRO_VP", &pr_e_rac2::tdbt_ppro_tart},       {"PPRO_ART", &pr_e_rac2::tdbt_ppro_art},
+    {"PPRO_NART", &pr_e_rac2::tdbt_ppro_nart},     {"PPRO_KART", &pr_e_rac2::tdbt_ppro_kart},
     {"PPRO_KPDART", &pr_e_rac2::tdbt_ppro_kpdart}, {"PPRO_JART", &pr_e_rac2::tdbt_ppro_jart},
-    {"PPRO_POR", &pr_e_rac2::tdbt_ppro_por},    {"PPRO_ADD", &pr_e_rac2::tdbt_ppro_add},
-    {"PPRO_TRID", &pr_e_rac2::tdbt_ppro_trid},  {"PPRO_JOB", &pr_e_rac2::tdbt_ppro_job},
+    {"PPRO_POR", &pr_e_rac2::tdbt_ppro_por},       {"PPRO_ADD", &pr_e_rac2::tdbt_ppro_add},
+    {"PPRO_TRID", &pr_e_rac2::tdbt_ppro_trid},     {"PPRO_JOB", &pr_e_rac2::tdbt_ppro_job},
 };
 
 QVariant money(double v) {
@@ -144,11 +144,10 @@ pr_e_rac2::pr_e_rac2(QWidget* parent) : DocLineForm(parent) {
     }
   for (TdbText* t : {tdbt_ppro_art, tdbt_ppro_por})
     connect(t, &QLineEdit::editingFinished, this, [this, t] { finished(t); });
-  connect(cmdb_nart_mtxt, &QPushButton::clicked, this,
-          [this] {
-            rk_e_mtxt dlg(this);
-            dlg.Isprava_Mtxt_Edit(tdbt_ppro_nart);
-          });
+  connect(cmdb_nart_mtxt, &QPushButton::clicked, this, [this] {
+    rk_e_mtxt dlg(this);
+    dlg.Isprava_Mtxt_Edit(tdbt_ppro_nart);
+  });
 }
 
 std::optional<salesline::Totals> pr_e_rac2::Stavka_Add(Recordset& lines, Recordset& components,
@@ -221,8 +220,7 @@ std::optional<salesline::Totals> pr_e_rac2::open(Nacin nacin, Recordset& lines,
       loading_ = true;
       tdbn_ppro_poz->setValue(salesinv::SljedecaPozicija(lines));
       tdbt_ppro_trid->setValue(salesinv::NoviTrid(z_.jed, z_.isp, z_.rbr, z_.dat,
-                                                  QDateTime::currentDateTime(), lines,
-                                                  components));
+                                                  QDateTime::currentDateTime(), lines, components));
       loading_ = false;
       storedKol_.reset();
       stored_ = salesline::Totals();
@@ -294,14 +292,13 @@ void pr_e_rac2::activation() {
   foreign_ = false;
   if (method == 1 && app().euro.DCFG_DRZ == 1) {
     const QString val = z_.oval.trimmed().toUpper();
-    foreign_ = !val.isEmpty() && (euroYear_ ? val != QLatin1String("EUR")
-                                            : val != QLatin1String("KN") &&
-                                                  val != QLatin1String("HKN"));
+    foreign_ =
+        !val.isEmpty() && (euroYear_ ? val != QLatin1String("EUR")
+                                     : val != QLatin1String("KN") && val != QLatin1String("HKN"));
   }
   show({label_pcbpv, tdbn_ppro_pcbpv, tdbn_ppro_pvbpv}, foreign_);
   if (foreign_)
-    label_pcbpv->setText(QStringLiteral("Cij.u valuti (") + z_.oval.trimmed() +
-                         QLatin1Char(')'));
+    label_pcbpv->setText(QStringLiteral("Cij.u valuti (") + z_.oval.trimmed() + QLatin1Char(')'));
   // The tax amount is typed only in the shift mode.
   tdbn_ppro_ip->setReadOnly(!shift_);
 }
@@ -325,9 +322,8 @@ void pr_e_rac2::Stavka_Clear() {
   cmdb_lager_art_kartica->setEnabled(false);
   if (adding_) {
     tdbn_ppro_poz->setValue(salesinv::SljedecaPozicija(*lines_));
-    tdbt_ppro_trid->setValue(salesinv::NoviTrid(z_.jed, z_.isp, z_.rbr, z_.dat,
-                                                QDateTime::currentDateTime(), *lines_,
-                                                *components_));
+    tdbt_ppro_trid->setValue(salesinv::NoviTrid(
+        z_.jed, z_.isp, z_.rbr, z_.dat, QDateTime::currentDateTime(), *lines_, *components_));
   }
   loading_ = false;
 }
@@ -340,9 +336,11 @@ void pr_e_rac2::Stavka_Ucitaj() {
   for (const TextColumn& c : kTextColumns) (this->*c.field)->setValue(text(v(c.name)));
   for (const Column& c : kColumns) (this->*c.field)->setValue(num(v(c.name)));
   for (int i = 0; i < 8; ++i)
-    tdbt_ppro_a[i]->setValue(text(v(QStringLiteral("PPRO_A%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1())));
+    tdbt_ppro_a[i]->setValue(
+        text(v(QStringLiteral("PPRO_A%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1())));
   for (int i = 0; i < 10; ++i)
-    tdbn_ppro_v[i]->setValue(num(v(QStringLiteral("PPRO_V%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1())));
+    tdbn_ppro_v[i]->setValue(
+        num(v(QStringLiteral("PPRO_V%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1())));
   if (s.DCFG_TRG_ADDVPS == 1) tdbt_work_vps->setValue(text(v("PPRO_A01")));
   readLine();
   line_.smpr = num(v("PPRO_MSR"));
@@ -538,9 +536,9 @@ void pr_e_rac2::CijeneArtikla() {
   readLine();
   loading_ = true;
   tdbt_lager_art_sifra->setValue(QString());
-  for (TdbNumber* n : {tdbn_lager_kol_iznos, tdbn_lager_ruc_stopa, tdbn_lager_dsr_stopa,
-                       tdbn_lager_webmsr_stopa, tdbn_lager_znc_iznos, tdbn_lager_cbp_iznos,
-                       tdbn_lager_stp_stopa, tdbn_lager_csp_iznos})
+  for (TdbNumber* n :
+       {tdbn_lager_kol_iznos, tdbn_lager_ruc_stopa, tdbn_lager_dsr_stopa, tdbn_lager_webmsr_stopa,
+        tdbn_lager_znc_iznos, tdbn_lager_cbp_iznos, tdbn_lager_stp_stopa, tdbn_lager_csp_iznos})
     n->setValue(0);
   loading_ = false;
   cmdb_lager_art_stanje->setEnabled(false);
@@ -574,8 +572,7 @@ void pr_e_rac2::CijeneArtikla() {
     QVector<QVariant> row;
     if (c && tradedb::firstRow(*c, QStringLiteral("DAOT_LIN"), QStringLiteral("DAOT"),
                                QStringLiteral("DAOT_PAR = ? AND DAOT_SIF = ?"),
-                               {key(z_.par, 10), key(z_.pri, 10)},
-                               &row) == tradedb::Found::Row) {
+                               {key(z_.par, 10), key(z_.pri, 10)}, &row) == tradedb::Found::Row) {
       const int at = tradedb::whole(row[0]);
       if (at >= 1 && p.zpor.mid(at - 1, 1) != QLatin1String("1")) {
         loading_ = true;
@@ -624,9 +621,8 @@ void pr_e_rac2::CijeneArtikla() {
   tdbn_lager_dsr_stopa->setValue(p.dsr);
   tdbn_lager_webmsr_stopa->setValue(p.webmsr);
   tdbn_lager_znc_iznos->setValue(
-      s.TRGPROSNC == 1
-          ? sy_utrg::NabavnaCijenaProsjek(stockJed_, stockIsp_, z_.rbr, art).toDouble()
-          : p.pNc);
+      s.TRGPROSNC == 1 ? sy_utrg::NabavnaCijenaProsjek(stockJed_, stockIsp_, z_.rbr, art).toDouble()
+                       : p.pNc);
   tdbn_lager_cbp_iznos->setValue(p.pCbp);
   tdbn_lager_stp_stopa->setValue(p.pStp);
   tdbn_lager_csp_iznos->setValue(p.pCsp);
@@ -643,11 +639,10 @@ void pr_e_rac2::CijeneArtikla() {
                       {key(art, 25)}, n))
       for (const auto& row : n.rows) {
         QVector<QVariant> d;
-        if (tradedb::firstRow(*c, QStringLiteral("DCIJ_NC, DCIJ_CBP, DCIJ_CSP"),
-                              QStringLiteral("DCIJ"),
-                              QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
-                              {key(stockJed_, 4), key(text(row[0]), 25)},
-                              &d) != tradedb::Found::Row)
+        if (tradedb::firstRow(
+                *c, QStringLiteral("DCIJ_NC, DCIJ_CBP, DCIJ_CSP"), QStringLiteral("DCIJ"),
+                QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
+                {key(stockJed_, 4), key(text(row[0]), 25)}, &d) != tradedb::Found::Row)
           continue;
         snc += Round(num(d[0]) * num(row[1]), 2);
         scbp += Round(num(d[1]) * num(row[1]), 2);
@@ -762,8 +757,8 @@ bool pr_e_rac2::provjere() {
                              QStringLiteral("DART_VSPI, DART_VAPI, DART_EDT1, DART_EDT2, "
                                             "DART_EDT3, DART_EDT4, DART_EDT5, DART_EDT6, "
                                             "DART_EDT7, DART_EDT8"),
-                             QStringLiteral("DART"), QStringLiteral("DART_SIF = ?"),
-                             {key(art, 25)}, &a) == tradedb::Found::Row;
+                             QStringLiteral("DART"), QStringLiteral("DART_SIF = ?"), {key(art, 25)},
+                             &a) == tradedb::Found::Row;
   if (s.DCFG_TRG_SIZE == 1 && dart && tradedb::whole(a[0]) == 1) {
     double sum = 0;
     for (TdbNumber* n : tdbn_ppro_v) sum = Round(sum + n->toDouble(), 3);
@@ -788,16 +783,16 @@ bool pr_e_rac2::provjere() {
     return focus(tdbt_ppro_por);
   }
   if ((z_.pdvObr == 1 || z_.pdvObr == 3 || z_.pdvObr == 4) && line_.stp != 0) {
-    const QString why =
-        z_.pdvObr == 1
-            ? QStringLiteral("Ovaj račun je porezno definiran kao prijenos porezne obveze, a "
-                             "unešena porezna stopa nije 0.")
-            : QStringLiteral("Ovaj račun je porezno definiran kao EU račun, a unešena porezna "
-                             "stopa nije 0.");
-    if (app().msg.MsgBox(QStringLiteral("UPOZORENJE!\r\n") + why +
-                             QStringLiteral("\r\nNastavak ili ne?\r\n"),
-                         SyLibClsMsg::YesNo + SyLibClsMsg::Exclamation,
-                         app().appTitle) != SyLibClsMsg::Yes)
+    const QString why = z_.pdvObr == 1
+                            ? QStringLiteral(
+                                  "Ovaj račun je porezno definiran kao prijenos porezne obveze, a "
+                                  "unešena porezna stopa nije 0.")
+                            : QStringLiteral(
+                                  "Ovaj račun je porezno definiran kao EU račun, a unešena porezna "
+                                  "stopa nije 0.");
+    if (app().msg.MsgBox(
+            QStringLiteral("UPOZORENJE!\r\n") + why + QStringLiteral("\r\nNastavak ili ne?\r\n"),
+            SyLibClsMsg::YesNo + SyLibClsMsg::Exclamation, app().appTitle) != SyLibClsMsg::Yes)
       return false;
   }
   if (!sy_utrg::KontrolaCijeleKolicine(line_.kol, textOf(tdbt_ppro_jart)))
@@ -818,14 +813,12 @@ bool pr_e_rac2::provjere() {
             old, Currency::fromDouble(method == 2 ? line_.pcsp : line_.pcbp)))
       return false;
   }
-  if (s.DCFG_TRG_DSR == 1 &&
-      !sy_utrg::KontrolaRabata(float(tdbn_lager_ruc_stopa->toDouble()),
-                               float(tdbn_lager_dsr_stopa->toDouble()),
-                               float(line_.sr + line_.ssr)))
+  if (s.DCFG_TRG_DSR == 1 && !sy_utrg::KontrolaRabata(float(tdbn_lager_ruc_stopa->toDouble()),
+                                                      float(tdbn_lager_dsr_stopa->toDouble()),
+                                                      float(line_.sr + line_.ssr)))
     return false;
-  if (s.TRGNEGRUC != 2 &&
-      !sy_utrg::KontrolaNegativneMarze(tdbn_lager_znc_iznos->toCurrency(),
-                                       Currency::fromDouble(line_.cbp)))
+  if (s.TRGNEGRUC != 2 && !sy_utrg::KontrolaNegativneMarze(tdbn_lager_znc_iznos->toCurrency(),
+                                                           Currency::fromDouble(line_.cbp)))
     return false;
   if (s.DCFG_TRG_ZUIAUPI == 1 &&
       !sy_utrg::KontrolaIstogArtikla(art, *lines_, QStringLiteral("PPRO_ART"), adding_ ? 2 : 1))
@@ -921,8 +914,8 @@ void pr_e_rac2::Stavka_Upis() {
   set("PPRO_MPIP", money(mp.mpip));
   set("PPRO_MPVBP", money(mp.mpvbp));
   if (s.DCFG_TRG_ADDVPS == 1) set("PPRO_A01", textOf(tdbt_work_vps));
-  set("PPRO_RUC", sy_utrg::PostotakRazlike(Currency::fromDouble(line_.nc),
-                                           Currency::fromDouble(line_.cbp)));
+  set("PPRO_RUC",
+      sy_utrg::PostotakRazlike(Currency::fromDouble(line_.nc), Currency::fromDouble(line_.cbp)));
 }
 
 void pr_e_rac2::LookUp(QWidget* ctrl) {

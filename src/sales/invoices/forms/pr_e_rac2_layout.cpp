@@ -145,7 +145,9 @@ void pr_e_rac2::buildLayout() {
     for (QWidget* w : ws) g->addWidget(w, r, c++);
     ++r;
   };
-  const auto text = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), this); };
+  const auto text = [this](const char* caption) {
+    return new QLabel(QString::fromUtf8(caption), this);
+  };
   row(text("Pozicija"), {tdbn_ppro_poz, tdbt_ppro_tart, tdbt_ppro_kpdart, tdbt_ppro_kart});
   row(text("Šifra artikla"), {tdbt_ppro_art, tdbt_ppro_jart, tdbn_ppro_part});
   row(text("Naziv artikla"), {tdbt_ppro_nart, cmdb_nart_mtxt});
@@ -187,7 +189,8 @@ void pr_e_rac2::buildLayout() {
   prow("Cijena s porezom:", tdbn_lager_csp_iznos);
   p->addWidget(cmdb_lager_art_stanje, pr, 0);
   p->addWidget(cmdb_lager_art_kartica, pr, 1);
-  for (QWidget* w : panel->findChildren<TdbInputBox*>()) static_cast<QLineEdit*>(w)->setReadOnly(true);
+  for (QWidget* w : panel->findChildren<TdbInputBox*>())
+    static_cast<QLineEdit*>(w)->setReadOnly(true);
   top->addWidget(panel, 2);
 
   auto* buttons = new QHBoxLayout;
@@ -237,9 +240,8 @@ void pr_e_rac2::buildLayout() {
   tdbt_work_vps->setEnabled(s.DCFG_TRG_ADDVPS == 1);
   tdbn_ppro_csp->setReadOnly(s.DCFG_TRG_VCSP != 1);
   tdbt_ppro_kart->setVisible(s.DCFG_KOR == 14 || s.DCFG_KOR == 31);
-  const bool perUnit =
-      s.DCFG_KOR == 11 || s.DCFG_KOR == 14 || s.DCFG_KOR == 20 || s.DCFG_KOR == 31 ||
-      s.DCFG_KOR == 33 || s.DCFG_KOR == 62;
+  const bool perUnit = s.DCFG_KOR == 11 || s.DCFG_KOR == 14 || s.DCFG_KOR == 20 ||
+                       s.DCFG_KOR == 31 || s.DCFG_KOR == 33 || s.DCFG_KOR == 62;
   tdbn_ppro_cr->setVisible(perUnit);
   tdbn_ppro_cr->setEnabled(perUnit);
   tdbn_work_osm->setVisible(s.DCFG_KOR == 20 || s.TRGNEGRUC != 2);
