@@ -13,6 +13,7 @@
 #include "salestestdb.h"
 #include "schema/sy_table.h"
 #include "schema/sy_tabledef.h"
+#include "trade/mobilelists.h"
 #include "trade/salesprices.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
@@ -452,6 +453,34 @@ TEST_P(LinesTest, HeaderLines) {
     const double totals[9] = {115, 2.5, 90, 0, 0, 90, 22.5, 0, 117.5};
     for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(form.uk[i]->toDouble(), totals[i]) << i;
 
+    // The export to a mobile list: its name, every line (a text line too) with its quantity.
+    EXPECT_EQ(salesinv::NazivMobilneListe(QStringLiteral("0001"), QStringLiteral("300"), 15,
+                                          QDate(2024, 5, 2)),
+              QStringLiteral("Lista #0001/300/15/2024"));
+    const std::unique_ptr<Recordset> exported =
+        mobilelists::IzvozniSkup(l, {"PPRO_ART", "PPRO_NART", "PPRO_JART", "PPRO_KOL", "PPRO_CSP"});
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(exported->RecordCount(), 3);
+    exported->MoveLast();
+    EXPECT_EQ(at(*exported, "TMP_SIFART").toString(), QString());
+    EXPECT_FLOAT_EQ(at(*exported, "TMP_KOLART").toFloat(), 3);
+
+    // Shift+F9: a copy of the current line with the next position and an id of its own.
+    l.MoveFirst();
+    onModal([&](QWidget* e) {
+      auto* f = qobject_cast<pr_e_rac2*>(e);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(e->windowTitle(), QStringLiteral("Dodavanje stavke kloniranjem..."));
+      EXPECT_EQ(txt(f->tdbt_ppro_art), QStringLiteral("A1"));
+      EXPECT_EQ(num(f->tdbn_ppro_poz), 4);
+      EXPECT_TRUE(txt(f->tdbt_ppro_trid).startsWith(QLatin1String("01/R1/7/20240310/")));
+      QTest::keyClick(e, Qt::Key_Escape);
+    });
+    form.TDBGrid1->setFocus();
+    QTest::keyClick(form.TDBGrid1, Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(l.RecordCount(), 3);
+    EXPECT_FALSE(form.chkb_update->isChecked());
+
     // Moving: nothing on the first line; the third goes up, the positions stay.
     form.StavkaGore();
     EXPECT_EQ(at(l, "PPRO_ART").toString(), QStringLiteral("A1"));
@@ -499,4 +528,17 @@ TEST_P(LinesTest, HeaderLines) {
     d->t.answers.push_back(SyLibClsMsg::No);
   });
   form.Isprava_Edit(list, QStringLiteral("RAC"));
+}
+
+// With six price decimals the working set keeps a list price of six decimals; otherwise the
+// money type rounds it to four.
+TEST_P(LinesTest, ListPriceDecimals) {
+  for (const auto& [decimals, kept] : {std::pair{6, 1.234567}, {4, 1.2346}}) {
+    ctx().session.settings.DCFG_TRG_BRDECMJE = qint16(decimals);
+    const std::unique_ptr<Recordset> l = salesinv::TmpRs991();
+    ASSERT_TRUE(l && l->AddNew());
+    l->Fields(QStringLiteral("PPRO_PCBP")).SetValue(1.234567);
+    ASSERT_TRUE(l->Update());
+    EXPECT_DOUBLE_EQ(at(*l, "PPRO_PCBP").toDouble(), kept) << decimals;
+  }
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/appcontext.h"
+#include "sales/invoices/forms/invoiceforms.h"
 #include "sales/invoices/forms/pr_e_rac2.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
@@ -21,19 +22,8 @@ const char* const kPrice = "###,###,##0.00##";
 const char* const kAmount = "###,###,##0.00";
 const char* const kRate = "###,##0.00####";
 
-TdbNumber* Number(QWidget* parent, const char* name, const char* format) {
-  auto* n = new TdbNumber(parent);
-  n->setObjectName(QLatin1String(name));
-  n->setDisplayFormat(QLatin1String(format));
-  return n;
-}
-
-TdbText* Text(QWidget* parent, const char* name, int length) {
-  auto* t = new TdbText(parent);
-  t->setObjectName(QLatin1String(name));
-  if (length) t->setMaxLength(length);
-  return t;
-}
+using invoiceforms::Number;
+using invoiceforms::Text;
 
 QLabel* Label(QWidget* parent, const char* name, const QString& caption) {
   auto* l = new QLabel(caption, parent);
@@ -114,17 +104,15 @@ void pr_e_rac2::buildFields() {
   tdbn_lager_cbp_iznos = Number(this, "tdbn_lager_cbp_iznos", kPrice);
   tdbn_lager_stp_stopa = Number(this, "tdbn_lager_stp_stopa", kAmount);
   tdbn_lager_csp_iznos = Number(this, "tdbn_lager_csp_iznos", kPrice);
-  const auto button = [this](const char* name, const QString& caption) {
-    auto* b = form_parts::Named<QPushButton>(this, name);
-    b->setText(caption);
-    return b;
+  const auto button = [this](const char* name, const char* caption) {
+    return invoiceforms::Button(this, name, caption);
   };
-  cmdb_lager_art_stanje = button("cmdb_lager_art_stanje", QStringLiteral("Stanje artikla"));
-  cmdb_lager_art_kartica = button("cmdb_lager_art_kartica", QStringLiteral("Kartica artikla"));
-  cmdb_poz_atrib = button("cmdb_poz_atrib", QStringLiteral("Atributi [F6] >"));
-  cmdb_poz_size = button("cmdb_poz_size", QStringLiteral("Veličine [F6] >"));
-  cmdb_poz_serbroj = button("cmdb_poz_serbroj", QStringLiteral("Ser.brojevi [F7] >"));
-  cmdb_nart_mtxt = button("cmdb_nart_mtxt", QStringLiteral("..."));
+  cmdb_lager_art_stanje = button("cmdb_lager_art_stanje", "Stanje artikla");
+  cmdb_lager_art_kartica = button("cmdb_lager_art_kartica", "Kartica artikla");
+  cmdb_poz_atrib = button("cmdb_poz_atrib", "Atributi [F6] >");
+  cmdb_poz_size = button("cmdb_poz_size", "Veličine [F6] >");
+  cmdb_poz_serbroj = button("cmdb_poz_serbroj", "Ser.brojevi [F7] >");
+  cmdb_nart_mtxt = button("cmdb_nart_mtxt", "...");
   label_pcbp = Label(this, "label_pcbp", QStringLiteral("Pr.cij.bez poreza"));
   label_sr = Label(this, "label_sr", QStringLiteral("Rabat"));
   label_ssr = Label(this, "label_ssr", QStringLiteral("Super rabat"));
