@@ -167,4 +167,36 @@ QString StatusTekst(const QVariant& status) {
   return status.toString();
 }
 
+std::unique_ptr<Recordset> IzvozniSkup(Recordset& lines, const Stupci& stupci) {
+  auto set = TmpRsMINV();
+  DbConnection* c = tradedb::connection();
+  if (!set || !c) return nullptr;
+  const auto at = [&lines](int row, const char* field) {
+    return lines.ValueAt(row, lines.FieldIndex(QLatin1String(field)));
+  };
+  const auto left = [](const QVariant& v, int n) { return tradedb::text(v).left(n); };
+  for (int i = 0; i < lines.VisibleRowCount(); ++i) {
+    const QString art = tradedb::text(at(i, stupci.art));
+    QVector<QVariant> dart;
+    if (tradedb::firstRow(*c, QStringLiteral("DART_EAN, DART_KAT"), QStringLiteral("DART"),
+                          QStringLiteral("DART_SIF = ?"), {tradedb::key(art, 25)},
+                          &dart) != tradedb::Found::Row)
+      dart = {QString(), QString()};
+    const std::pair<const char*, QVariant> values[] = {
+        {"TMP_SIFART", art.left(25)},
+        {"TMP_NAZART", left(at(i, stupci.naz), 120)},
+        {"TMP_JMART", left(at(i, stupci.jm), 4)},
+        {"TMP_EANART", left(dart[0], 20)},
+        {"TMP_KATART", left(dart[1], 40)},
+        {"TMP_KOLART", float(tradedb::num(at(i, stupci.kol)))},
+        {"TMP_CIJART", QVariant::fromValue(Currency::fromDouble(tradedb::num(at(i, stupci.cij))))},
+        {"TMP_NAPART", QString()}};
+    if (!set->AddNew()) return nullptr;
+    for (const auto& [field, value] : values)
+      if (!set->Fields(QLatin1String(field)).SetValue(value)) return nullptr;
+    if (!set->Update()) return nullptr;
+  }
+  return set;
+}
+
 }  // namespace mobilelists

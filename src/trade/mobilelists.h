@@ -31,6 +31,13 @@ struct Stavka {
 std::vector<Stavka> Stavke(Recordset& set);
 // The empty export set with the fields TMP_SIFART ... TMP_NAPART, open.
 std::unique_ptr<Recordset> TmpRsMINV();
+// The export set of a document's lines, every line from the first: the article, its name,
+// unit, quantity and price from the named columns, the bar code and catalogue number from the
+// article (empty for an unknown one). None when it cannot be built.
+struct Stupci {
+  const char *art, *naz, *jm, *kol, *cij;
+};
+std::unique_ptr<Recordset> IzvozniSkup(Recordset& lines, const Stupci& stupci);
 
 enum class Spremanje { Spremljeno, Postoji, Greska };
 // A new list as one transaction under the list name's lock: a name that any workstation

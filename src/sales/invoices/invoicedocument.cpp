@@ -104,7 +104,12 @@ QString ZproTable() {
 }
 
 std::unique_ptr<Recordset> TmpRs991() {
-  return workingset::Novi(kLineFields, QStringLiteral("pr_e_rac1"), "TmpRs991");
+  // Prices of six decimals keep them in the working set: the list price is a double then.
+  std::vector<workingset::Polje> fields(std::begin(kLineFields), std::end(kLineFields));
+  if (app().session.settings.DCFG_TRG_BRDECMJE == 6)
+    for (workingset::Polje& f : fields)
+      if (qstrcmp(f.name, "PPRO_PCBP") == 0) f.type = AdoType::Double;
+  return workingset::Novi(fields, QStringLiteral("pr_e_rac1"), "TmpRs991");
 }
 
 std::unique_ptr<Recordset> TmpRs994() {

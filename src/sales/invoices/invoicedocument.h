@@ -27,7 +27,8 @@ int Year();
 // "ZPRO2025"; empty without a valid business year.
 QString ZproTable();
 
-// The header form's working sets: the lines (TmpRs991, the PPRO line columns and PPRO_RUC) and
+// The header form's working sets: the lines (TmpRs991, the PPRO line columns and PPRO_RUC; the
+// list price PPRO_PCBP a double with six price decimals) and
 // the components of composite-article lines (TmpRs994), both empty and open in memory.
 std::unique_ptr<Recordset> TmpRs991();
 std::unique_ptr<Recordset> TmpRs994();

@@ -97,34 +97,8 @@ QString MobilnaLista_Naziv(const Header& h) {
 }
 
 std::unique_ptr<Recordset> MobilnaLista(Recordset& lines) {
-  auto set = mobilelists::TmpRsMINV();
-  DbConnection* c = tradedb::connection();
-  if (!set || !c) return nullptr;
-  const auto at = [&lines](int row, const char* field) {
-    return lines.ValueAt(row, lines.FieldIndex(QLatin1String(field)));
-  };
-  for (int i = 0; i < lines.VisibleRowCount(); ++i) {
-    const QString art = tradedb::text(at(i, "PDOK_ART"));
-    QVector<QVariant> dart;
-    if (tradedb::firstRow(*c, QStringLiteral("DART_EAN, DART_KAT"), QStringLiteral("DART"),
-                          QStringLiteral("DART_SIF = ?"), {key(art, 25)},
-                          &dart) != tradedb::Found::Row)
-      dart = {QString(), QString()};
-    const std::pair<const char*, QVariant> values[] = {
-        {"TMP_SIFART", art.left(25)},
-        {"TMP_NAZART", left(at(i, "WORK_NART"), 120)},
-        {"TMP_JMART", left(at(i, "WORK_JART"), 4)},
-        {"TMP_EANART", left(dart[0], 20)},
-        {"TMP_KATART", left(dart[1], 40)},
-        {"TMP_KOLART", float(tradedb::num(at(i, "PDOK_KOL")))},
-        {"TMP_CIJART", money(at(i, "PDOK_CSP"))},
-        {"TMP_NAPART", QString()}};
-    if (!set->AddNew()) return nullptr;
-    for (const auto& [field, value] : values)
-      if (!set->Fields(QLatin1String(field)).SetValue(value)) return nullptr;
-    if (!set->Update()) return nullptr;
-  }
-  return set;
+  return mobilelists::IzvozniSkup(lines,
+                                  {"PDOK_ART", "WORK_NART", "WORK_JART", "PDOK_KOL", "PDOK_CSP"});
 }
 
 Header Zaglavlje_Ucitaj(Recordset& list) {

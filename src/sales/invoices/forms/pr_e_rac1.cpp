@@ -16,9 +16,11 @@
 #include "dbtools/attachments/dregattachments.h"
 #include "dbtools/forms/dregpanel.h"
 #include "sales/invoices/invoicedocument.h"
+#include "sales/invoices/invoicelines.h"
 #include "trade/tradedb.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/formregistry.h"
 #include "ui/sy_cont.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
@@ -149,9 +151,29 @@ void pr_e_rac1::open(int mode, Recordset& list, const QString& form, const QStri
   IspravaPripremi(filterJed, filterIsp);
   Prilozi->SetReadOnly(mode == salesinv::View);
   finishOpen(false);
-  // The line editor and the mobile lists come later: until then no line is entered here.
-  for (QPushButton* b : {cmdb_poz_add, cmdb_poz_edit, cmdb_poz_importminv, cmdb_poz_exportminv})
-    b->setEnabled(false);
+  const bool view = mode == salesinv::View;
+  const int greyed = view ? syLibClsPopUpMenu::Greyed : 0;
+  // Lines from a mobile list are not taken into an invoice yet.
+  cmdb_poz_importminv->setEnabled(false);
+  cmdb_poz_exportminv->setEnabled(FormRegistry::Current().Has(QStringLiteral("mla_a_list1")));
+  PopUpMenuPoz->AddItem(QStringLiteral("addcopy"),
+                        QStringLiteral("&Dodaj novu stavku kao kopiju označene [SHIFT][F9]"), 0,
+                        greyed);
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("editnor"), QStringLiteral("&Uvid/Ispravi složeni artikl"));
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("importminv"),
+                        QStringLiteral("&Uvezi stavke iz mobilne liste"), 0,
+                        syLibClsPopUpMenu::Greyed);
+  PopUpMenuPoz->AddItem(QStringLiteral("exportminv"),
+                        QStringLiteral("&Izvezi stavke u mobilnu listu"), 0,
+                        cmdb_poz_exportminv->isEnabled() ? 0 : syLibClsPopUpMenu::Greyed);
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("moveup"), QStringLiteral("&Pomakni stavku gore"));
+  PopUpMenuPoz->AddItem(QStringLiteral("movedown"), QStringLiteral("&Pomakni stavku dolje"));
+  PopUpMenuPoz->AddItem({}, {}, syLibClsPopUpMenu::Separator);
+  PopUpMenuPoz->AddItem(QStringLiteral("clipboard"),
+                        QStringLiteral("&Kopiraj stavke u međuspremnik"));
   if (QAction* ok = Toolbar1->findChild<QAction*>(QStringLiteral("tbok")))
     ok->setEnabled(mode != salesinv::View);
   exec();
@@ -204,6 +226,10 @@ void pr_e_rac1::IspravaPripremi(const QString& filterJed, const QString& filterI
     tdbt_zpro_time->setValue(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
   } else {
     ZaglavljeUcitaj();
+    const salesline::Totals t = salesinv::StavkeUcitaj(
+        tdbt_zpro_jed->value().toString(), tdbt_zpro_isp->value().toString(),
+        qint32(tdbn_zpro_rbr->toDouble()), *lines_, *components_, s.DCFG_FIN_UKAL == 1);
+    for (int i = 0; i < 9; ++i) uk[i]->setValue(t.v[i]);
   }
 }
 
@@ -345,8 +371,4 @@ bool pr_e_rac1::brojPostoji(const QString& jed, const QString& isp, qint32 rbr) 
 
 QString pr_e_rac1::brojPostojiPoruka() const {
   return QStringLiteral("Broj isprave postoji.");
-}
-
-bool pr_e_rac1::Stavka_Otvori(int) {
-  return false;
 }

@@ -1,8 +1,12 @@
 #pragma once
 #include <QVector>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "docfamily/forms/docheaderform.h"
+#include "sales/invoices/forms/pr_e_rac2.h"
+#include "trade/salesline.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,9 +23,10 @@ class TdbText;
 // One sales invoice added, edited or viewed: the header on its pages (the invoice, payment,
 // e-invoice and fiscal data, the export page of profile 51, history, attachments), the lines
 // grid with the document totals. The unit, kind and partner fields fill the defaults as they
-// change; a stored invoice is shown with its own values written after those defaults. The
-// lines are entered and the invoice is written by the line editor and the save of the
-// invoice, which this form does not have yet: until then the save says so and writes nothing.
+// change; a stored invoice is shown with its own values written after those defaults. Its
+// lines are edited in the working sets (the line editor pr_e_rac2, copies, deletion, moving,
+// composite articles, export to a mobile list); the save of the invoice, which this form does
+// not have yet, says so and writes nothing.
 class pr_e_rac1 : public DocHeaderForm {
   Q_OBJECT
  public:
@@ -29,7 +34,8 @@ class pr_e_rac1 : public DocHeaderForm {
   ~pr_e_rac1() override;
 
   // Each shows the form modally on the register's header recordset (its current row is the
-  // invoice in edit and view mode); form is the register's document-form code, the filters'
+  // invoice in edit and view mode; its stored lines fill the working sets and the totals); form
+  // is the register's document-form code, the filters'
   // unit and kind give a new invoice its unit and kind.
   void Isprava_Add(Recordset& list, const QString& form, const QString& filterJed = {},
                    const QString& filterIsp = {});
@@ -41,6 +47,18 @@ class pr_e_rac1 : public DocHeaderForm {
   bool Pohrani() override;
 
   Recordset& Components() { return *components_; }
+
+  // The line commands of the working sets beside add, edit and delete.
+  void Stavka_AddCopy();
+  void Stavka_Shift_Edit();
+  void StavkaGore();
+  void StavkaDolje();
+  void SlozeniArtikl();
+  void IzvozMobilneListe();
+  // The header's values the line editor reads.
+  pr_e_rac2::Zaglavlje LineHeader() const;
+  // The line editor, made at its first use and kept.
+  pr_e_rac2& LineEditor();
   // The attachment list of the page "PRILOZI".
   Recordset& Attachments() { return *dreg_; }
 
@@ -157,7 +175,10 @@ class pr_e_rac1 : public DocHeaderForm {
   bool brojPostoji(const QString& jed, const QString& isp, qint32 rbr) override;
   QString brojPostojiPoruka() const override;
   bool Stavka_Otvori(int how) override;
-  void lineDeleted() override {}
+  void lineDeleting() override;
+  void lineDeleted() override;
+  void lineMenu(const QString& key) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QWidget* buildMainPage();
@@ -181,9 +202,14 @@ class pr_e_rac1 : public DocHeaderForm {
   void colourChanged();
   void referenceLookup();
   void contracts();
+  // Each total gains the difference.
+  void addTotals(const salesline::Totals& t);
+  bool lineCommand(const std::function<std::optional<salesline::Totals>(pr_e_rac2&)>& open);
 
   QString form_;
   std::unique_ptr<Recordset> components_;
   std::unique_ptr<Recordset> dreg_;
+  pr_e_rac2* editor_ = nullptr;
+  salesline::Totals deleting_;
   bool rules_ = false;  // a rule is writing fields: the handlers of what it writes stay quiet
 };

@@ -10,9 +10,11 @@
 
 #include "company/recordset.h"
 #include "core/appcontext.h"
+#include "sales/invoices/forms/invoiceforms.h"
 #include "sales/invoices/forms/pr_e_rac1.h"
 #include "sales/invoices/invoicedocument.h"
 #include "ui/formparts.h"
+#include "ui/sy_gridutil.h"
 #include "ui/sygrid.h"
 #include "ui/sygriddelegate.h"
 #include "ui/tdbdate.h"
@@ -20,31 +22,15 @@
 #include "ui/tdbtext.h"
 
 using form_parts::Named;
+using invoiceforms::Number;
+using invoiceforms::Text;
 
 namespace {
-
-TdbText* text(QWidget* parent, const char* name, int length) {
-  auto* t = Named<TdbText>(parent, name);
-  t->setMaxLength(length);
-  return t;
-}
-
-TdbNumber* number(QWidget* parent, const char* name, const char* format) {
-  auto* n = Named<TdbNumber>(parent, name);
-  n->setDisplayFormat(QLatin1String(format));
-  return n;
-}
 
 TdbDate* date(QWidget* parent, const char* name) {
   auto* d = Named<TdbDate>(parent, name);
   d->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
   return d;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = Named<QPushButton>(parent, name);
-  b->setText(QString::fromUtf8(caption));
-  return b;
 }
 
 // The amounts of the lines: a negative value in red.
@@ -137,65 +123,65 @@ QWidget* pr_e_rac1::buildMainPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("ZAGLAVLJE"));
   Rows rows{page, new QGridLayout(page)};
-  tdbt_zpro_jed = text(this, "tdbt_zpro_jed", 4);
-  tdbt_zpro_isp = text(this, "tdbt_zpro_isp", 3);
-  tdbn_zpro_rbr = number(this, "tdbn_zpro_rbr", "#####0");
+  tdbt_zpro_jed = Text(this, "tdbt_zpro_jed", 4);
+  tdbt_zpro_isp = Text(this, "tdbt_zpro_isp", 3);
+  tdbn_zpro_rbr = Number(this, "tdbn_zpro_rbr", "#####0");
   tdbd_zpro_dat = date(this, "tdbd_zpro_dat");
-  tdbt_zpro_time = text(this, "tdbt_zpro_time", 8);
-  tdbt_zpro_par = text(this, "tdbt_zpro_par", 10);
-  tdbt_zpro_npar = text(this, "tdbt_zpro_npar", 80);
-  tdbt_zpro_opar = text(this, "tdbt_zpro_opar", 80);
-  tdbt_zpro_upar = text(this, "tdbt_zpro_upar", 80);
-  tdbt_zpro_dpar = text(this, "tdbt_zpro_dpar", 3);
-  tdbt_zpro_ppar = text(this, "tdbt_zpro_ppar", 5);
-  tdbt_zpro_mpar = text(this, "tdbt_zpro_mpar", 40);
-  tdbt_zpro_pri = text(this, "tdbt_zpro_pri", 10);
-  tdbt_work_npri = text(this, "tdbt_work_npri", 80);
-  tdbt_zpro_botp = text(this, "tdbt_zpro_botp", 125);
+  tdbt_zpro_time = Text(this, "tdbt_zpro_time", 8);
+  tdbt_zpro_par = Text(this, "tdbt_zpro_par", 10);
+  tdbt_zpro_npar = Text(this, "tdbt_zpro_npar", 80);
+  tdbt_zpro_opar = Text(this, "tdbt_zpro_opar", 80);
+  tdbt_zpro_upar = Text(this, "tdbt_zpro_upar", 80);
+  tdbt_zpro_dpar = Text(this, "tdbt_zpro_dpar", 3);
+  tdbt_zpro_ppar = Text(this, "tdbt_zpro_ppar", 5);
+  tdbt_zpro_mpar = Text(this, "tdbt_zpro_mpar", 40);
+  tdbt_zpro_pri = Text(this, "tdbt_zpro_pri", 10);
+  tdbt_work_npri = Text(this, "tdbt_work_npri", 80);
+  tdbt_zpro_botp = Text(this, "tdbt_zpro_botp", 125);
   tdbd_zpro_dotp = date(this, "tdbd_zpro_dotp");
-  tdbt_zpro_notp = text(this, "tdbt_zpro_notp", 40);
+  tdbt_zpro_notp = Text(this, "tdbt_zpro_notp", 40);
   cbox_zpro_notp = Named<QComboBox>(this, "cbox_zpro_notp");
-  tdbt_zpro_bnar = text(this, "tdbt_zpro_bnar", 50);
+  tdbt_zpro_bnar = Text(this, "tdbt_zpro_bnar", 50);
   tdbd_zpro_dnar = date(this, "tdbd_zpro_dnar");
-  tdbt_zpro_vpl = text(this, "tdbt_zpro_vpl", 30);
+  tdbt_zpro_vpl = Text(this, "tdbt_zpro_vpl", 30);
   tdbd_zpro_ddvo = date(this, "tdbd_zpro_ddvo");
-  tdbn_zpro_bdan = number(this, "tdbn_zpro_bdan", "#####0");
+  tdbn_zpro_bdan = Number(this, "tdbn_zpro_bdan", "#####0");
   tdbd_zpro_dpla = date(this, "tdbd_zpro_dpla");
-  tdbt_zpro_mpla = text(this, "tdbt_zpro_mpla", 25);
-  tdbt_zpro_oval = text(this, "tdbt_zpro_oval", 3);
-  tdbn_zpro_tval = number(this, "tdbn_zpro_tval", "###,##0.000000");
-  tdbt_zpro_kom = text(this, "tdbt_zpro_kom", 4);
-  tdbt_work_nkom = text(this, "tdbt_work_nkom", 40);
-  tdbt_zpro_txt = text(this, "tdbt_zpro_txt", 40);
-  tdbt_zpro_mtxt = text(this, "tdbt_zpro_mtxt", 800);
-  cmdb_mtxt = button(this, "cmdb_mtxt", "...");
+  tdbt_zpro_mpla = Text(this, "tdbt_zpro_mpla", 25);
+  tdbt_zpro_oval = Text(this, "tdbt_zpro_oval", 3);
+  tdbn_zpro_tval = Number(this, "tdbn_zpro_tval", "###,##0.000000");
+  tdbt_zpro_kom = Text(this, "tdbt_zpro_kom", 4);
+  tdbt_work_nkom = Text(this, "tdbt_work_nkom", 40);
+  tdbt_zpro_txt = Text(this, "tdbt_zpro_txt", 40);
+  tdbt_zpro_mtxt = Text(this, "tdbt_zpro_mtxt", 800);
+  cmdb_mtxt = invoiceforms::Button(this, "cmdb_mtxt", "...");
   cbox_zpro_pdvk_z = Named<QComboBox>(this, "cbox_zpro_pdvk_z");
   cbox_zpro_pdvk_2pdvobr = Named<QComboBox>(this, "cbox_zpro_pdvk_2pdvobr");
-  cmdb_pdvk_2pdvobr = button(this, "cmdb_pdvk_2pdvobr", "?");
+  cmdb_pdvk_2pdvobr = invoiceforms::Button(this, "cmdb_pdvk_2pdvobr", "?");
   chkb_zpro_opnnzd = Named<QCheckBox>(this, "chkb_zpro_opnnzd");
   chkb_zpro_opnnzd->setText(QStringLiteral("Reobračun poreza na nivou ukupnog iznosa isprave?:"));
-  tdbt_zpro_bnal = text(this, "tdbt_zpro_bnal", 40);
-  tdbt_zpro_nobj = text(this, "tdbt_zpro_nobj", 40);
-  tdbt_zpro_bugo = text(this, "tdbt_zpro_bugo", 50);
+  tdbt_zpro_bnal = Text(this, "tdbt_zpro_bnal", 40);
+  tdbt_zpro_nobj = Text(this, "tdbt_zpro_nobj", 40);
+  tdbt_zpro_bugo = Text(this, "tdbt_zpro_bugo", 50);
   cbox_zpro_bugo = Named<QComboBox>(this, "cbox_zpro_bugo");
-  tdbt_zpro_iani = text(this, "tdbt_zpro_iani", 1);
-  tdbt_zpro_color = text(this, "tdbt_zpro_color", 10);
+  tdbt_zpro_iani = Text(this, "tdbt_zpro_iani", 1);
+  tdbt_zpro_color = Text(this, "tdbt_zpro_color", 10);
   shape_dsif_color = Named<QFrame>(this, "shape_dsif_color");
   shape_dsif_color->setFrameShape(QFrame::Box);
   shape_dsif_color->setAutoFillBackground(true);
   shape_dsif_color->setMinimumSize(24, 16);
-  tdbt_zpro_nap = text(this, "tdbt_zpro_nap", 255);
+  tdbt_zpro_nap = Text(this, "tdbt_zpro_nap", 255);
   chkb_zpro_ref_ind = Named<QCheckBox>(this, "chkb_zpro_ref_ind");
   chkb_zpro_ref_ind->setText(QStringLiteral("Referenca na prethodni račun?:"));
-  tdbt_zpro_ref_rbr = text(this, "tdbt_zpro_ref_rbr", 125);
+  tdbt_zpro_ref_rbr = Text(this, "tdbt_zpro_ref_rbr", 125);
   tdbd_zpro_ref_dat = date(this, "tdbd_zpro_ref_dat");
-  tdbt_zpro_pardel = text(this, "tdbt_zpro_pardel", 50);
-  tdbt_zpro_ijed = text(this, "tdbt_zpro_ijed", 4);
+  tdbt_zpro_pardel = Text(this, "tdbt_zpro_pardel", 50);
+  tdbt_zpro_ijed = Text(this, "tdbt_zpro_ijed", 4);
   chkb_zpro_depo = Named<QCheckBox>(this, "chkb_zpro_depo");
   chkb_zpro_depo->setText(QStringLiteral("Depo? . . . . . . "));
-  cmdb_kupac_kupgra = button(this, "cmdb_kupac_kupgra", "&K-G");
-  cmdb_uvjeti = button(this, "cmdb_uvjeti", "&Uv.");
-  cmdb_part_status = button(this, "cmdb_part_status", "&St.");
+  cmdb_kupac_kupgra = invoiceforms::Button(this, "cmdb_kupac_kupgra", "&K-G");
+  cmdb_uvjeti = invoiceforms::Button(this, "cmdb_uvjeti", "&Uv.");
+  cmdb_part_status = invoiceforms::Button(this, "cmdb_part_status", "&St.");
 
   rows.add("Jedinica:", tdbt_zpro_jed, tdbt_zpro_ijed);
   rows.add("Isprava:", tdbt_zpro_isp, chkb_zpro_depo);
@@ -256,14 +242,14 @@ QWidget* pr_e_rac1::buildPaymentPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("NAPLATA"));
   Rows rows{page, new QGridLayout(page)};
-  tdbn_zpro_iznpla = number(this, "tdbn_zpro_iznpla", "###,###,##0.00");
+  tdbn_zpro_iznpla = Number(this, "tdbn_zpro_iznpla", "###,###,##0.00");
   tdbd_zpro_datpla = date(this, "tdbd_zpro_datpla");
   cbox_zpro_vrspla = Named<QComboBox>(this, "cbox_zpro_vrspla");
   cbox_zpro_vrspla->addItems({QStringLiteral("1 - u gotovini"),
                               QStringLiteral("2 - preko žiro-računa"),
                               QStringLiteral("3 - u naravi")});
-  cmdb_zpro_iznpla = button(this, "cmdb_zpro_iznpla", "Izn.plaćanja:");
-  cmdb_zpro_datpla = button(this, "cmdb_zpro_datpla", "Dat.plaćanja:");
+  cmdb_zpro_iznpla = invoiceforms::Button(this, "cmdb_zpro_iznpla", "Izn.plaćanja:");
+  cmdb_zpro_datpla = invoiceforms::Button(this, "cmdb_zpro_datpla", "Dat.plaćanja:");
   rows.add("", cmdb_zpro_iznpla, tdbn_zpro_iznpla);
   rows.add("", cmdb_zpro_datpla, tdbd_zpro_datpla);
   rows.add("Način plaćanja:", cbox_zpro_vrspla);
@@ -275,18 +261,18 @@ QWidget* pr_e_rac1::buildEracunPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("ERACUN"));
   Rows rows{page, new QGridLayout(page)};
-  tdbt_zpro_erprofil = text(this, "tdbt_zpro_erprofil", 20);
-  tdbt_zpro_erid = text(this, "tdbt_zpro_erid", 20);
-  tdbt_zpro_erstatus = text(this, "tdbt_zpro_erstatus", 20);
-  cmdb_erstatus_log = button(this, "cmdb_erstatus_log", "Povijest...");
+  tdbt_zpro_erprofil = Text(this, "tdbt_zpro_erprofil", 20);
+  tdbt_zpro_erid = Text(this, "tdbt_zpro_erid", 20);
+  tdbt_zpro_erstatus = Text(this, "tdbt_zpro_erstatus", 20);
+  cmdb_erstatus_log = invoiceforms::Button(this, "cmdb_erstatus_log", "Povijest...");
   cbox_zpro_ozntipdok = Named<QComboBox>(this, "cbox_zpro_ozntipdok");
   cbox_zpro_oznpospro = Named<QComboBox>(this, "cbox_zpro_oznpospro");
-  tdbt_zpro_oznsemmod = text(this, "tdbt_zpro_oznsemmod", 20);
-  tdbt_zpro_datplatxt = text(this, "tdbt_zpro_datplatxt", 40);
-  tdbt_zpro_zastkod = text(this, "tdbt_zpro_zastkod", 40);
-  tdbt_zpro_jir = text(this, "tdbt_zpro_jir", 40);
-  cmdb_jir_log = button(this, "cmdb_jir_log", "Povijest...");
-  tdbt_zpro_fbr = text(this, "tdbt_zpro_fbr", 40);
+  tdbt_zpro_oznsemmod = Text(this, "tdbt_zpro_oznsemmod", 20);
+  tdbt_zpro_datplatxt = Text(this, "tdbt_zpro_datplatxt", 40);
+  tdbt_zpro_zastkod = Text(this, "tdbt_zpro_zastkod", 40);
+  tdbt_zpro_jir = Text(this, "tdbt_zpro_jir", 40);
+  cmdb_jir_log = invoiceforms::Button(this, "cmdb_jir_log", "Povijest...");
+  tdbt_zpro_fbr = Text(this, "tdbt_zpro_fbr", 40);
   cbox_zpro_ozntipdok->addItems(
       {QStringLiteral("380 - Komercijalni račun"), QStringLiteral("381 - Odobrenje"),
        QStringLiteral("383 - Terećenje"), QStringLiteral("384 - Korektivni račun"),
@@ -323,12 +309,12 @@ QWidget* pr_e_rac1::buildExportPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("VRX"));
   Rows rows{page, new QGridLayout(page)};
-  tdbt_zpro_vrx_izvzak = text(this, "tdbt_zpro_vrx_izvzak", 50);
-  tdbt_zpro_vrx_paritet = text(this, "tdbt_zpro_vrx_paritet", 50);
-  tdbt_zpro_vrx_nasznak = text(this, "tdbt_zpro_vrx_nasznak", 50);
-  tdbt_zpro_vrx_xfak = text(this, "tdbt_zpro_vrx_xfak", 40);
-  tdbt_zpro_vrx_xkon = text(this, "tdbt_zpro_vrx_xkon", 40);
-  tdbt_zpro_vrx_xodo = text(this, "tdbt_zpro_vrx_xodo", 40);
+  tdbt_zpro_vrx_izvzak = Text(this, "tdbt_zpro_vrx_izvzak", 50);
+  tdbt_zpro_vrx_paritet = Text(this, "tdbt_zpro_vrx_paritet", 50);
+  tdbt_zpro_vrx_nasznak = Text(this, "tdbt_zpro_vrx_nasznak", 50);
+  tdbt_zpro_vrx_xfak = Text(this, "tdbt_zpro_vrx_xfak", 40);
+  tdbt_zpro_vrx_xkon = Text(this, "tdbt_zpro_vrx_xkon", 40);
+  tdbt_zpro_vrx_xodo = Text(this, "tdbt_zpro_vrx_xodo", 40);
   cbox_zpro_vrx_xfak = Named<QComboBox>(this, "cbox_zpro_vrx_xfak");
   cbox_zpro_vrx_xkon = Named<QComboBox>(this, "cbox_zpro_vrx_xkon");
   cbox_zpro_vrx_xodo = Named<QComboBox>(this, "cbox_zpro_vrx_xodo");
@@ -365,7 +351,7 @@ void pr_e_rac1::buildLines() {
   auto* g = new QGridLayout;
   int i = 0;
   for (const auto& [name, caption] : sums) {
-    uk << number(frame_pozicije, name, "###,###,##0.00");
+    uk << Number(frame_pozicije, name, "###,###,##0.00");
     uk.back()->setReadOnly(true);
     g->addWidget(new QLabel(QString::fromUtf8(caption), frame_pozicije), i / 3, (i % 3) * 2);
     g->addWidget(uk.back(), i / 3, (i % 3) * 2 + 1);
@@ -377,5 +363,7 @@ void pr_e_rac1::buildLines() {
   TDBGrid1->setItemDelegate(new NegativeInRed(TDBGrid1));
   gridColumns();
   TDBGrid1->setLayoutKey(QStringLiteral("PPRO"));
+  connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { sy_util::GridSortBy(TDBGrid1, *lines_, column); });
   TDBGrid1->verticalHeader()->setDefaultSectionSize(qMax(1, app().options.TDBGRID_ROWHEIGHT / 15));
 }
