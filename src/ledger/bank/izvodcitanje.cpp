@@ -238,7 +238,8 @@ struct CamtStavka {
     Currency zbroj;
     for (const Cvor* x : tx) {
       const Cvor* a = x->put({QStringLiteral("Amt")});
-      if (!a) a = x->put({QStringLiteral("AmtDtls"), QStringLiteral("TxAmt"), QStringLiteral("Amt")});
+      if (!a)
+        a = x->put({QStringLiteral("AmtDtls"), QStringLiteral("TxAmt"), QStringLiteral("Amt")});
       if (!a) {
         dijelovi.clear();
         break;
@@ -515,8 +516,8 @@ QString Pregled(const QStringList& retci) {
 }
 
 QStringList Retci(const QByteArray& sadrzaj, Vrsta vrsta) {
-  const QString text = vrsta == Vrsta::Hub3 ? sy_util::BajtoviUTekst(sadrzaj)
-                                            : QString::fromUtf8(sadrzaj);
+  const QString text =
+      vrsta == Vrsta::Hub3 ? sy_util::BajtoviUTekst(sadrzaj) : QString::fromUtf8(sadrzaj);
   QStringList lines = text.split(QLatin1Char('\n'));
   for (QString& l : lines)
     if (l.endsWith(QLatin1Char('\r'))) l.chop(1);

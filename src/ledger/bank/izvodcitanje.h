@@ -25,7 +25,7 @@ struct Transakcija {
   QString model;  // the first four characters of the payee's reference
   QString broj;   // the rest of the reference
   QString opis;
-  QString iban;   // the counterparty's account as the file gives it
+  QString iban;  // the counterparty's account as the file gives it
   QString naziv;
   int linija = 0;  // the file line of the entry or record
   int izvod = 0;   // index of its statement in Datoteka::izvodi

@@ -35,16 +35,16 @@ struct Polje {
 };
 
 constexpr Polje kPolja[] = {
-    {"TMP_ZISP", AdoType::VarWChar, 3}, {"TMP_ZRBR", AdoType::Single},
-    {"TMP_ZDAT", AdoType::Date},        {"TMP_ZTXT", AdoType::VarWChar, 40},
-    {"TMP_POZ", AdoType::Single},       {"TMP_DAT", AdoType::Date},
-    {"TMP_VPR", AdoType::SmallInt},     {"TMP_KON", AdoType::VarWChar, 8},
-    {"TMP_ANS", AdoType::VarWChar, 10}, {"TMP_RAC", AdoType::VarWChar, 20},
-    {"TMP_DVO", AdoType::Date},         {"TMP_VAL", AdoType::Date},
-    {"TMP_VPL", AdoType::Integer},      {"TMP_KOM", AdoType::VarWChar, 4},
-    {"TMP_MJT", AdoType::VarWChar, 10}, {"TMP_TXT", AdoType::VarWChar, 40},
-    {"TMP_DUG", AdoType::Currency},     {"TMP_POT", AdoType::Currency},
-    {"TMP_STA", AdoType::SmallInt},     {"TMP_NANS", AdoType::VarWChar, 80},
+    {"TMP_ZISP", AdoType::VarWChar, 3},  {"TMP_ZRBR", AdoType::Single},
+    {"TMP_ZDAT", AdoType::Date},         {"TMP_ZTXT", AdoType::VarWChar, 40},
+    {"TMP_POZ", AdoType::Single},        {"TMP_DAT", AdoType::Date},
+    {"TMP_VPR", AdoType::SmallInt},      {"TMP_KON", AdoType::VarWChar, 8},
+    {"TMP_ANS", AdoType::VarWChar, 10},  {"TMP_RAC", AdoType::VarWChar, 20},
+    {"TMP_DVO", AdoType::Date},          {"TMP_VAL", AdoType::Date},
+    {"TMP_VPL", AdoType::Integer},       {"TMP_KOM", AdoType::VarWChar, 4},
+    {"TMP_MJT", AdoType::VarWChar, 10},  {"TMP_TXT", AdoType::VarWChar, 40},
+    {"TMP_DUG", AdoType::Currency},      {"TMP_POT", AdoType::Currency},
+    {"TMP_STA", AdoType::SmallInt},      {"TMP_NANS", AdoType::VarWChar, 80},
     {"TMP_IBAN", AdoType::VarWChar, 30}, {"TMP_READLINE", AdoType::VarWChar, 4}};
 
 // One line of the record as the builder fills it.
@@ -61,29 +61,28 @@ struct Redak {
 
 bool dodaj(Recordset& rs, const Redak& r) {
   if (!rs.AddNew()) return false;
-  const QVector<QPair<const char*, QVariant>> v = {
-      {"TMP_ZISP", r.k.isp},
-      {"TMP_ZRBR", float(r.k.rbr)},
-      {"TMP_ZDAT", dan(r.k.dat)},
-      {"TMP_ZTXT", r.k.txt},
-      {"TMP_POZ", float(r.poz)},
-      {"TMP_DAT", dan(r.dat)},
-      {"TMP_VPR", r.vpr},
-      {"TMP_KON", r.kon},
-      {"TMP_ANS", r.ans},
-      {"TMP_RAC", r.rac},
-      {"TMP_DVO", dan(r.dvo)},
-      {"TMP_VAL", dan(r.val)},
-      {"TMP_VPL", r.vpl},
-      {"TMP_KOM", r.kom},
-      {"TMP_MJT", r.mjt},
-      {"TMP_TXT", r.txt},
-      {"TMP_DUG", QVariant::fromValue(r.dug)},
-      {"TMP_POT", QVariant::fromValue(r.pot)},
-      {"TMP_STA", r.sta},
-      {"TMP_NANS", r.nans},
-      {"TMP_IBAN", r.iban},
-      {"TMP_READLINE", r.readline}};
+  const QVector<QPair<const char*, QVariant>> v = {{"TMP_ZISP", r.k.isp},
+                                                   {"TMP_ZRBR", float(r.k.rbr)},
+                                                   {"TMP_ZDAT", dan(r.k.dat)},
+                                                   {"TMP_ZTXT", r.k.txt},
+                                                   {"TMP_POZ", float(r.poz)},
+                                                   {"TMP_DAT", dan(r.dat)},
+                                                   {"TMP_VPR", r.vpr},
+                                                   {"TMP_KON", r.kon},
+                                                   {"TMP_ANS", r.ans},
+                                                   {"TMP_RAC", r.rac},
+                                                   {"TMP_DVO", dan(r.dvo)},
+                                                   {"TMP_VAL", dan(r.val)},
+                                                   {"TMP_VPL", r.vpl},
+                                                   {"TMP_KOM", r.kom},
+                                                   {"TMP_MJT", r.mjt},
+                                                   {"TMP_TXT", r.txt},
+                                                   {"TMP_DUG", QVariant::fromValue(r.dug)},
+                                                   {"TMP_POT", QVariant::fromValue(r.pot)},
+                                                   {"TMP_STA", r.sta},
+                                                   {"TMP_NANS", r.nans},
+                                                   {"TMP_IBAN", r.iban},
+                                                   {"TMP_READLINE", r.readline}};
   for (const auto& [name, value] : v) {
     RsField f = rs.Fields(QLatin1String(name));
     // Texts from the file are cut to their columns.
@@ -255,9 +254,9 @@ bool Gradnja::otvorena(const QString& partner, const QString& konto, bool dug, C
     QList<Stavka> items;
     std::unique_ptr<Recordset> rs = sy_tmprs::TmpRsFOST();
     if (rs && (rs->IsOpen() || rs->Open())) {
-      const QDate rdo = app().company ? QDate::fromString(app().company->CompanyRDo,
-                                                          QStringLiteral("dd.MM.yyyy"))
-                                      : QDate();
+      const QDate rdo =
+          app().company ? QDate::fromString(app().company->CompanyRDo, QStringLiteral("dd.MM.yyyy"))
+                        : QDate();
       QString why;
       if (sy_ufin::OtvoreneStavke1(c_, *rs, partner, konto, rdo.isValid() ? rdo : EmptyDate(),
                                    QString(), QString(), 1, 1, prethodna_, QString(), 0, nullptr,
@@ -269,8 +268,7 @@ bool Gradnja::otvorena(const QString& partner, const QString& konto, bool dug, C
                   fp = rs->FieldIndex(QStringLiteral("FOST_POT"));
         for (int r = 0; r < rs->VisibleRowCount(); ++r)
           items.append({tradedb::text(rs->ValueAt(r, fr)), tradedb::text(rs->ValueAt(r, fk)),
-                        tradedb::text(rs->ValueAt(r, ft)),
-                        dbvalue::toCurrency(rs->ValueAt(r, fd)),
+                        tradedb::text(rs->ValueAt(r, ft)), dbvalue::toCurrency(rs->ValueAt(r, fd)),
                         dbvalue::toCurrency(rs->ValueAt(r, fp))});
       } else {
         greska(why);
@@ -300,14 +298,14 @@ void Gradnja::StavkaIzvodaDodaj(Recordset& rs, const Kriteriji& k, const Transak
   r.vpr = d ? 3 : p ? 4 : 0;
   r.kon = d ? p_.ktodob : p ? p_.ktokup : QString();
   r.vpl = 2;
-  r.txt = vrsta == Vrsta::Hub3 ? t.opis.left(40)
-                               : (t.opis + QStringLiteral("; ") + t.model + QLatin1Char(' ') +
-                                  t.broj)
-                                     .left(40);
+  r.txt = vrsta == Vrsta::Hub3
+              ? t.opis.left(40)
+              : (t.opis + QStringLiteral("; ") + t.model + QLatin1Char(' ') + t.broj).left(40);
   (d ? r.dug : r.pot) = t.iznos;
   r.nans = t.naziv;
   r.iban = t.iban.trimmed();
-  if (vrsta == Vrsta::Hub3) r.readline = QStringLiteral("%1").arg(t.linija, 4, 10, QLatin1Char('0'));
+  if (vrsta == Vrsta::Hub3)
+    r.readline = QStringLiteral("%1").arg(t.linija, 4, 10, QLatin1Char('0'));
 
   if (vrsta != Vrsta::Xml && (p_.pnb[0] || p_.pnb[1] || p_.pnb[2])) {
     const QString konto = kontoPoPozivu(t.model, t.broj);
@@ -327,7 +325,8 @@ void Gradnja::StavkaIzvodaDodaj(Recordset& rs, const Kriteriji& k, const Transak
     const auto found = partneri_.constFind(kljuc(partner));
     if (found != partneri_.cend()) {
       const QString drz = found->drz;
-      const bool domaci = drz.isEmpty() || drz.compare(QLatin1String("HR"), Qt::CaseInsensitive) == 0 ||
+      const bool domaci = drz.isEmpty() ||
+                          drz.compare(QLatin1String("HR"), Qt::CaseInsensitive) == 0 ||
                           drz == QLatin1String("HRV");
       if (!domaci && (d || p)) {
         const bool eu = eu_.value(kljuc(drz.left(3)), false);

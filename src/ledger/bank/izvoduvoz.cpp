@@ -233,7 +233,8 @@ void Uvoz::napuni(const Datoteka& d) {
     dug_ += sviPot;
     pot_ += sviDug;
   }
-  if (d.vrsta == Vrsta::Hub3 && rs.RecordCount() > 0 && !d.izvodi.isEmpty()) naIzvod(d.izvodi.back());
+  if (d.vrsta == Vrsta::Hub3 && rs.RecordCount() > 0 && !d.izvodi.isEmpty())
+    naIzvod(d.izvodi.back());
   if (!g.greska().isEmpty())
     app().err.Log(-1, g.greska(), kModule, QStringLiteral("Ucitaj"), kModule, false);
 }
@@ -272,8 +273,8 @@ bool Uvoz::Kreiraj(Polje* focus) {
     const QString kon = tradedb::text(rs.ValueAt(i, rs.FieldIndex(QStringLiteral("TMP_KON"))));
     const QString ans = tradedb::text(rs.ValueAt(i, rs.FieldIndex(QStringLiteral("TMP_ANS"))));
     if (ana.value(kon.trimmed().toUpper(), 0) > 0 && ans.trimmed().isEmpty()) {
-      if (!pitaj(QStringLiteral(
-              "Na nekim pozicijama nije definirana analitička šifra!\r\nNastavak?")))
+      if (!pitaj(
+              QStringLiteral("Na nekim pozicijama nije definirana analitička šifra!\r\nNastavak?")))
         return fail(Polje::Nijedno);
       break;
     }
@@ -332,8 +333,7 @@ bool Uvoz::ibani() {
   QStringList list;
   for (const Upis& u : upisi)
     list << QStringLiteral("%1 %2: %3%4")
-                .arg(u.par, u.naz, u.iban,
-                     u.dzrn ? QStringLiteral(" (dodatni račun)") : QString());
+                .arg(u.par, u.naz, u.iban, u.dzrn ? QStringLiteral(" (dodatni račun)") : QString());
   if (!pitaj(QStringLiteral("Upisati partnerima IBAN iz izvoda?\r\n") +
              list.join(QStringLiteral("\r\n"))))
     return true;

@@ -80,7 +80,8 @@ bool IzvodiOslobodi(DbConnection& c, const QString& isp, qint32 rbr, QString* wh
 }
 
 QString IzvodZauzetPoruka(const UcitaniIzvod& izvod, const QString& isprava) {
-  const QString racun = izvod.racun.isEmpty() ? QString() : QStringLiteral(" računa ") + izvod.racun;
+  const QString racun =
+      izvod.racun.isEmpty() ? QString() : QStringLiteral(" računa ") + izvod.racun;
   return QStringLiteral("Izvod %1%2 od %3 već je preuzet u temeljnicu %4!")
       .arg(izvod.kljuc.left(16), racun, izvod.datum.toString(QStringLiteral("dd.MM.yyyy")),
            isprava);

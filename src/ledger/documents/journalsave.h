@@ -2,9 +2,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "ledger/documents/izvodiregistar.h"
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/journalheader.h"
-#include "ledger/documents/izvodiregistar.h"
 
 class DbConnection;
 class Recordset;

@@ -26,14 +26,18 @@ TEST(IzvodIznos, EachFormatReadsItsOwnNotation) {
     const char* want;  // null: refused
   };
   const Case cases[] = {
-      {0, "1234.56", "1234.5600"}, {0, "1234,56", "1234.5600"}, {0, "100", "100.0000"},
-      {0, "0.5", "0.5000"},        {0, "1.234,56", nullptr},    {0, "12.345", nullptr},
-      {0, "-5.00", nullptr},       {0, "", nullptr},            {0, "1 234.56", nullptr},
-      {0, "12.", nullptr},         {0, "1e3", nullptr},         {1, "1.234,56", "1234.5600"},
-      {1, "1234,56", "1234.5600"}, {1, "1250,50", "1250.5000"}, {1, "1.234", "1234.0000"},
-      {1, "1.234.567,8", "1234567.8000"}, {1, "1234.56", nullptr}, {1, "12.34,5", nullptr},
-      {1, "1,234", nullptr},       {1, "1.234,56,7", nullptr},  {1, ",5", nullptr},
-      {1, "1234,", nullptr},       {1, "1234.567", nullptr},
+      {0, "1234.56", "1234.5600"}, {0, "1234,56", "1234.5600"},
+      {0, "100", "100.0000"},      {0, "0.5", "0.5000"},
+      {0, "1.234,56", nullptr},    {0, "12.345", nullptr},
+      {0, "-5.00", nullptr},       {0, "", nullptr},
+      {0, "1 234.56", nullptr},    {0, "12.", nullptr},
+      {0, "1e3", nullptr},         {1, "1.234,56", "1234.5600"},
+      {1, "1234,56", "1234.5600"}, {1, "1250,50", "1250.5000"},
+      {1, "1.234", "1234.0000"},   {1, "1.234.567,8", "1234567.8000"},
+      {1, "1234.56", nullptr},     {1, "12.34,5", nullptr},
+      {1, "1,234", nullptr},       {1, "1.234,56,7", nullptr},
+      {1, ",5", nullptr},          {1, "1234,", nullptr},
+      {1, "1234.567", nullptr},
   };
   for (const Case& c : cases) {
     Currency v;
@@ -184,22 +188,28 @@ TEST(IzvodCamt, RefusalsNameTheLine) {
     change(e);
     cases.push_back({what, e, says});
   };
-  add("currency", [](uzorci::Camt& e) { e.ccy = "USD"; }, "valuta \"USD\"");
-  add("side", [](uzorci::Camt& e) { e.cdi = "dbit"; }, "strana \"dbit\"");
-  add("amount", [](uzorci::Camt& e) { e.amt = "1.234,56"; }, "iznos \"1.234,56\"");
-  add("decimals", [](uzorci::Camt& e) { e.amt = "12.345"; }, "iznos \"12.345\"");
-  add("month 13", [](uzorci::Camt& e) { e.valDt = "2024-13-01"; }, "datum \"2024-13-01\"");
-  add("30 February", [](uzorci::Camt& e) { e.valDt = "2024-02-30"; }, "datum \"2024-02-30\"");
+  add(
+      "currency", [](uzorci::Camt& e) { e.ccy = "USD"; }, "valuta \"USD\"");
+  add(
+      "side", [](uzorci::Camt& e) { e.cdi = "dbit"; }, "strana \"dbit\"");
+  add(
+      "amount", [](uzorci::Camt& e) { e.amt = "1.234,56"; }, "iznos \"1.234,56\"");
+  add(
+      "decimals", [](uzorci::Camt& e) { e.amt = "12.345"; }, "iznos \"12.345\"");
+  add(
+      "month 13", [](uzorci::Camt& e) { e.valDt = "2024-13-01"; }, "datum \"2024-13-01\"");
+  add(
+      "30 February", [](uzorci::Camt& e) { e.valDt = "2024-02-30"; }, "datum \"2024-02-30\"");
   for (const Case& c : cases) {
-    const QByteArray doc = uzorci::camtDocument(
-        uzorci::camtStmt("S", "1", "2024-03-07", kFirma, uzorci::camtNtry(base) + uzorci::camtNtry(c.e)));
+    const QByteArray doc = uzorci::camtDocument(uzorci::camtStmt(
+        "S", "1", "2024-03-07", kFirma, uzorci::camtNtry(base) + uzorci::camtNtry(c.e)));
     const Datoteka d = UcitajIzvodCamt(doc, 2024);
     EXPECT_TRUE(d.greska.contains(QLatin1String("retku 12"))) << c.what << ": " << d.greska;
     EXPECT_TRUE(d.greska.contains(QString::fromUtf8(c.says))) << c.what << ": " << d.greska;
   }
   // Kuna was the home currency before 2023.
-  EXPECT_TRUE(UcitajIzvodCamt(uzorci::camtDocument(uzorci::camtStmt(
-                                  "S", "1", "2022-03-07", kFirma, uzorci::camtNtry(base))),
+  EXPECT_TRUE(UcitajIzvodCamt(uzorci::camtDocument(uzorci::camtStmt("S", "1", "2022-03-07", kFirma,
+                                                                    uzorci::camtNtry(base))),
                               2022)
                   .greska.contains("HRK"));
 }
@@ -252,14 +262,15 @@ TEST(IzvodXml, TransactionsOfTheNationalStatement) {
   EXPECT_EQ(x.stavke[1].datum, QDate(2024, 2, 29));
   EXPECT_EQ(x.stavke[1].izvod, 1);
   // Element names below the root in any case; the root itself exactly.
-  QByteArray upper = uzorci::xmlDocument(uzorci::xmlIzvod("1", "20240301", kFirma, uzorci::xmlPromet(p)));
+  QByteArray upper =
+      uzorci::xmlDocument(uzorci::xmlIzvod("1", "20240301", kFirma, uzorci::xmlPromet(p)));
   upper.replace("Promet>", "PROMET>");
   EXPECT_EQ(UcitajIzvodXml(upper, 2024).stavke.size(), 1);
-  EXPECT_TRUE(UcitajIzvodXml(uzorci::xmlDocument(uzorci::xmlIzvod("1", "20240301", kFirma,
-                                                                   uzorci::xmlPromet(p)),
-                                                 "IZVODI"),
-                             2024)
-                  .stavke.isEmpty());
+  EXPECT_TRUE(
+      UcitajIzvodXml(uzorci::xmlDocument(
+                         uzorci::xmlIzvod("1", "20240301", kFirma, uzorci::xmlPromet(p)), "IZVODI"),
+                     2024)
+          .stavke.isEmpty());
 }
 
 TEST(IzvodXml, RefusalsNameTheLine) {
@@ -285,9 +296,10 @@ TEST(IzvodXml, RefusalsNameTheLine) {
       {"currency", base, "HRK", "valuta \"HRK\"", "Redak 5:"},
   };
   for (const Case& c : cases) {
-    const Datoteka d = UcitajIzvodXml(
-        uzorci::xmlDocument(uzorci::xmlIzvod("1", "20240301", kFirma, uzorci::xmlPromet(c.p), c.valuta)),
-        2024);
+    const Datoteka d =
+        UcitajIzvodXml(uzorci::xmlDocument(uzorci::xmlIzvod("1", "20240301", kFirma,
+                                                            uzorci::xmlPromet(c.p), c.valuta)),
+                       2024);
     EXPECT_TRUE(d.greska.contains(QString::fromUtf8(c.says))) << c.what << ": " << d.greska;
     EXPECT_TRUE(d.greska.startsWith(QLatin1String(c.line))) << c.what << ": " << d.greska;
   }
@@ -337,11 +349,13 @@ TEST(IzvodHub3, RefusedAndUnrecognisedFiles) {
   };
   const Case cases[] = {
       {"905 before 903", {hub3("900"), ok}, "Slog u retku 2: promet prije zaglavlja"},
-      {"direction", {hub3("900"), uzorci::hub3Izvod("20240305"),
-                     uzorci::hub3Promet("30", "", "A", " ", 100, "", "")},
+      {"direction",
+       {hub3("900"), uzorci::hub3Izvod("20240305"),
+        uzorci::hub3Promet("30", "", "A", " ", 100, "", "")},
        "Slog u retku 3: smjer \"30\""},
-      {"amount", {hub3("900"), uzorci::hub3Izvod("20240305"),
-                  hub3("905", {{1, "10"}, {228, "00000000001X550"}})},
+      {"amount",
+       {hub3("900"), uzorci::hub3Izvod("20240305"),
+        hub3("905", {{1, "10"}, {228, "00000000001X550"}})},
        "Slog u retku 3: iznos"},
       {"date", {hub3("900"), uzorci::hub3Izvod("20241301"), ok}, "Slog u retku 2: datum"},
   };

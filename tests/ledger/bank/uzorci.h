@@ -33,22 +33,22 @@ inline QString camtNtry(const Camt& e, const QString& p = QString()) {
     QString parties;
     if (first) {
       if (!e.dbtrNm.isEmpty() || !e.dbtrIban.isEmpty())
-        parties += el("Dbtr", el("Nm", e.dbtrNm)) +
-                   el("DbtrAcct", el("Id", el("IBAN", e.dbtrIban)));
+        parties +=
+            el("Dbtr", el("Nm", e.dbtrNm)) + el("DbtrAcct", el("Id", el("IBAN", e.dbtrIban)));
       if (!e.cdtrNm.isEmpty() || !e.cdtrIban.isEmpty())
         parties += el("Cdtr", el("Pty", el("Nm", e.cdtrNm))) +
                    el("CdtrAcct", el("Id", el("IBAN", e.cdtrIban)));
     } else {
-      parties += el(e.cdi == QLatin1String("CRDT") ? "DbtrAcct" : "CdtrAcct",
-                    el("Id", el("IBAN", iban)));
+      parties +=
+          el(e.cdi == QLatin1String("CRDT") ? "DbtrAcct" : "CdtrAcct", el("Id", el("IBAN", iban)));
     }
     QString body;
     if (!amt.isEmpty())
-      body += el("AmtDtls", el("TxAmt", QStringLiteral("<%1Amt Ccy=\"%2\">%3</%1Amt>")
-                                            .arg(p, e.ccy, amt)));
+      body += el("AmtDtls",
+                 el("TxAmt", QStringLiteral("<%1Amt Ccy=\"%2\">%3</%1Amt>").arg(p, e.ccy, amt)));
     body += el("RltdPties", parties);
-    body += el("RmtInf", el("Strd", el("CdtrRefInf", el("Ref", e.ref)) +
-                                        el("AddtlRmtInf", e.text)));
+    body +=
+        el("RmtInf", el("Strd", el("CdtrRefInf", el("Ref", e.ref)) + el("AddtlRmtInf", e.text)));
     return el("TxDtls", body);
   };
   QString details = tx(e.txAmt, QString(), true);
@@ -74,8 +74,8 @@ inline QString camtStmt(const QString& id, const QString& seq, const QString& cr
 }
 
 inline QByteArray camtDocument(const QString& statements, const QString& p = QString()) {
-  const QString ns = p.isEmpty() ? QStringLiteral("xmlns")
-                                 : QStringLiteral("xmlns:") + p.left(p.size() - 1);
+  const QString ns =
+      p.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + p.left(p.size() - 1);
   return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1Document %2=\""
                          "urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\n<%1BkToCstmrStmt>\n"
                          "<%1GrpHdr><%1MsgId>M1</%1MsgId></%1GrpHdr>\n")
