@@ -134,13 +134,18 @@ std::unique_ptr<Recordset> TmpRs998() {
 }
 
 Gradnja::Gradnja(DbConnection& c, const Postavke& p, bool pocetnoStanje)
-    : c_(c), p_(p), prethodna_(pocetnoStanje ? 1 : 0) {}
+    : c_(c),
+      p_(p),
+      // Last year's open items count only without an opening balance, and only where the
+      // company has last year's journal.
+      prethodna_(!pocetnoStanje && tradedb::tableExists(c, tradedb::yearTable("FPGP", -1)) ? 0
+                                                                                           : 1) {}
 
 Gradnja::~Gradnja() = default;
 
 void Gradnja::greska(const QString& why) {
   if (greska_.isEmpty()) greska_ = why;
-  app().err.Log(-1, why, kModule, QStringLiteral("StavkaIzvodaDodaj"), kModule, true);
+  app().err.Log(-1, why, kModule, QStringLiteral("StavkaIzvodaDodaj"), kModule, false);
 }
 
 void Gradnja::ucitaj(Vrsta vrsta) {
