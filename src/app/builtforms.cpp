@@ -17,6 +17,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
+#include "ledger/bank/forms/registerforms.h"
 #include "ledger/forms/registerforms.h"
 #include "ledger/vat/registerforms.h"
 #include "masterdata/registerforms.h"
@@ -100,6 +101,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   sales_auxdocs::RegisterForms(r);
   sales::invoices::RegisterForms(r);
   ledger::RegisterForms(r);
+  ledger_bank::RegisterForms(r);
   articles::RegisterForms(r);
   pdvk::RegisterForms(r);
 }
