@@ -46,16 +46,16 @@ TestCompanyDb* Year(const std::string& provider) {
                                                 QStringLiteral(", 'HR'"))
                       .prepend(QStringLiteral(
                           "INSERT INTO PART (PART_SIF, PART_NAZ, PART_IBAN, PART_DRZ) "))) &&
-           d.exec(sql.Series(kLines - 1,
-                             QStringLiteral("SELECT 'ULZ', i / 10, i % 10 + 1, ?, 2, '1200', ") +
-                                 sql.Text("i % 50000") + QStringLiteral(", 'R' || ") +
-                                 sql.Text("i") +
-                                 QStringLiteral(", ?, 2, 'Račun', 100 + i % 97, 0, 'marko'"))
-                      .prepend(QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, "
-                                              "FPGP_POZ, FPGP_DAT, FPGP_VPR, FPGP_KON, FPGP_ANS, "
-                                              "FPGP_RAC, FPGP_DVO, FPGP_VPL, FPGP_TXT, FPGP_DUG, "
-                                              "FPGP_POT, FPGP_USR) ")),
-                  {day, day});
+           d.exec(
+               sql.Series(kLines - 1,
+                          QStringLiteral("SELECT 'ULZ', i / 10, i % 10 + 1, ?, 2, '1200', ") +
+                              sql.Text("i % 50000") + QStringLiteral(", 'R' || ") + sql.Text("i") +
+                              QStringLiteral(", ?, 2, 'Račun', 100 + i % 97, 0, 'marko'"))
+                   .prepend(QStringLiteral("INSERT INTO FPGP2024 (FPGP_ISP, FPGP_RBR, "
+                                           "FPGP_POZ, FPGP_DAT, FPGP_VPR, FPGP_KON, FPGP_ANS, "
+                                           "FPGP_RAC, FPGP_DVO, FPGP_VPL, FPGP_TXT, FPGP_DUG, "
+                                           "FPGP_POT, FPGP_USR) ")),
+               {day, day});
   });
 }
 

@@ -134,6 +134,17 @@ std::unique_ptr<Cvor> procitaj(const QByteArray& bytes, QString* greska) {
   return korijen;
 }
 
+// The document of a statement file whose root has that name exactly (every name below it is
+// compared ignoring case); none, with the parser's error in d, when it cannot be read, and
+// none without one when its root is another.
+std::unique_ptr<Cvor> dokument(const QByteArray& bytes, Vrsta vrsta, const char* root,
+                               Datoteka* d) {
+  d->vrsta = vrsta;
+  std::unique_ptr<Cvor> doc = procitaj(bytes, &d->greska);
+  if (doc && doc->ime != QLatin1String(root)) doc.reset();
+  return doc;
+}
+
 bool je(const Cvor& c, const char* name) {
   return c.ime.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
@@ -323,15 +334,8 @@ bool IznosHub3(const QString& predznak, const QString& znamenke, Currency* out) 
 
 Datoteka UcitajIzvodCamt(const QByteArray& sadrzaj, int godina) {
   Datoteka d;
-  d.vrsta = Vrsta::Camt;
-  QString greska;
-  const std::unique_ptr<Cvor> doc = procitaj(sadrzaj, &greska);
-  if (!doc) {
-    d.greska = greska;
-    return d;
-  }
-  // The root's name counts exactly; every name below it is compared ignoring case.
-  if (doc->ime != QLatin1String("Document")) return d;
+  const std::unique_ptr<Cvor> doc = dokument(sadrzaj, Vrsta::Camt, "Document", &d);
+  if (!doc) return d;
   const QString valuta = DomacaValuta(godina);
   for (const auto& b : doc->djeca) {
     if (!je(*b, "BkToCstmrStmt")) continue;
@@ -372,14 +376,8 @@ Datoteka UcitajIzvodCamt(const QByteArray& sadrzaj, int godina) {
 
 Datoteka UcitajIzvodXml(const QByteArray& sadrzaj, int godina) {
   Datoteka d;
-  d.vrsta = Vrsta::Xml;
-  QString greska;
-  const std::unique_ptr<Cvor> doc = procitaj(sadrzaj, &greska);
-  if (!doc) {
-    d.greska = greska;
-    return d;
-  }
-  if (doc->ime != QLatin1String("Izvodi")) return d;
+  const std::unique_ptr<Cvor> doc = dokument(sadrzaj, Vrsta::Xml, "Izvodi", &d);
+  if (!doc) return d;
   const QString valuta = DomacaValuta(godina);
   const auto odbij = [&](int linija, const QString& why) {
     d.greska = QStringLiteral("Redak %1: %2").arg(linija).arg(why);

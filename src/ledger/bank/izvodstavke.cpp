@@ -356,6 +356,45 @@ void Gradnja::StavkaIzvodaDodaj(Recordset& rs, const Kriteriji& k, const Transak
   *pot = r.pot;
 }
 
+void Gradnja::StavkaVelmorinkaDodaj(Recordset& rs, const Kriteriji& k, const Transakcija& t,
+                                    Currency* dug, Currency* pot) {
+  ucitaj(Vrsta::Hub3);
+  const LedgerSettings& settings = app().session.settings;
+  const QString code = p_.velmorinka.left(2) + QLatin1Char('-') + t.broj.trimmed();
+  Redak r;
+  r.k = k;
+  r.poz = ++poz_;
+  r.dat = r.dvo = r.val = t.datum;
+  r.vpr = 4;
+  r.vpl = 2;
+  r.txt = t.opis.left(40);
+  r.pot = t.iznos;
+  r.iban = t.iban.trimmed();
+  r.readline = QStringLiteral("%1").arg(t.linija, 4, 10, QLatin1Char('0'));
+  // The journal compares the code on its first ten characters, and the line keeps those.
+  r.ans = code.left(10);
+  QStringList tables;
+  if (prethodna_ == 0) tables << tradedb::yearTable("FPGP", -1);
+  tables << tradedb::yearTable("FPGP");
+  for (const QString& table : tables) {
+    QVector<QVariant> row;
+    if (tradedb::firstRow(c_, QStringLiteral("FPGP_KON, FPGP_RAC, FPGP_KOM, FPGP_TXT"), table,
+                          QStringLiteral("FPGP_ANS = ? AND FPGP_VPR IN (0, 1, 2) ORDER BY AUTOID"),
+                          {tradedb::key(code, 10)}, &row) != tradedb::Found::Row)
+      continue;
+    r.kon = tradedb::text(row[0]).trimmed();
+    r.rac = tradedb::text(row[1]).trimmed();
+    if (settings.DCFG_FIN_UKOM == 1) r.kom = tradedb::text(row[2]).trimmed();
+    if (settings.DCFG_FIN_POKSR == 1) r.txt = tradedb::text(row[3]);
+    r.sta = 1;
+  }
+  const auto found = partneri_.constFind(kljuc(code.left(10)));
+  r.nans = found != partneri_.cend() ? found->naz.left(80) : QString();
+  if (!dodaj(rs, r)) greska(rs.LastError());
+  *dug = r.dug;
+  *pot = r.pot;
+}
+
 void Gradnja::StavkaBankeDodaj(Recordset& rs, const Kriteriji& k, const QDate& dat,
                                Currency sumaDug, Currency sumaPot, int readline) {
   Redak r;

@@ -56,6 +56,11 @@ class Gradnja {
   // StavkaIzvodaDodaj: one line for a transaction; returns its debit and credit.
   void StavkaIzvodaDodaj(Recordset& rs, const Kriteriji& k, const Transakcija& t, Vrsta vrsta,
                          Currency* dug, Currency* pot);
+  // HUB3 money in under customer profile 48: the customer's code is the prefix setting, "-"
+  // and the payee's reference from its fifth character; account, invoice and texts come from
+  // the customer's last-year and then this year's invoice lines.
+  void StavkaVelmorinkaDodaj(Recordset& rs, const Kriteriji& k, const Transakcija& t, Currency* dug,
+                             Currency* pot);
   // StavkaBankeDodaj: the closing line on the bank account, debit = the credits, credit =
   // the debits. readline: the file line of a HUB3 end record (0: none).
   void StavkaBankeDodaj(Recordset& rs, const Kriteriji& k, const QDate& dat, Currency sumaDug,

@@ -212,7 +212,10 @@ void Uvoz::napuni(const Datoteka& d) {
     for (const Transakcija& t : d.stavke) {
       if (t.izvod != i) continue;
       Currency dug, pot;
-      g.StavkaIzvodaDodaj(rs, kriteriji, t, d.vrsta, &dug, &pot);
+      if (d.vrsta == Vrsta::Hub3 && t.strana == Strana::P && app().session.settings.DCFG_KOR == 48)
+        g.StavkaVelmorinkaDodaj(rs, kriteriji, t, &dug, &pot);
+      else
+        g.StavkaIzvodaDodaj(rs, kriteriji, t, d.vrsta, &dug, &pot);
       izDug += dug;
       izPot += pot;
     }

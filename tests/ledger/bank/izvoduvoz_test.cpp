@@ -259,6 +259,24 @@ TEST_P(UvozTest, NationalXmlAndHub3) {
   EXPECT_EQ(h.Izvodi().size(), 2);
 }
 
+// Customer profile 48: money in names the customer by the prefix and the payee's reference,
+// and takes account and invoice from the customer's invoice line.
+TEST_P(UvozTest, Hub3CustomerCodeFromTheReference) {
+  ASSERT_TRUE(conn().exec("UPDATE FISP SET FISP_MNI_TIPIZV = 'HUB3'"));
+  ctx().session.settings.DCFG_KOR = 48;
+  partner("24-1234", "");
+  item(2, "1200", "24-1234", "V-9", 5, 0);
+  const QStringList hub = {uzorci::hub3("900"), uzorci::hub3Izvod("20240305"),
+                           uzorci::hub3Promet("20", "", "Kupac", " ", 500, "HR011234", "Uplata"),
+                           uzorci::hub3("907")};
+  Uvoz u(conn());
+  u.Otvori("TEM");
+  u.postavke.velmorinka = "24";
+  ASSERT_EQ(u.Ucitaj(file(hub.join("\n").toLatin1(), "izvod.txt")), Uvoz::Polje::Grid);
+  EXPECT_EQ(grid(u.Stavke()), QStringList({"1|4|1200|24-1234|V-9|0.00|5.00|1|Partner 24-1234||0003",
+                                           "2|0|1000|||5.00|0.00|1|||0004"}));
+}
+
 // A refused file leaves the earlier lines; another account asks first; a file without
 // transactions gives no line and no creating.
 TEST_P(UvozTest, RefusalsAndQuestions) {
