@@ -1,13 +1,16 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include "ledger/bank/forms/gk_e_is81.h"
 #include "ledger/bank/forms/gk_e_is82.h"
 #include "ledger/bank/forms/registerforms.h"
 #include "ledger/forms/gk_e_is1.h"
 #include "ledger/forms/registerforms.h"
+#include "lookup/sy_brtra.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
@@ -120,6 +123,26 @@ TEST_P(IzvodFormTest, LineDialog) {
     dlg.cbox_tmp_vpr->setCurrentIndex(3);
     EXPECT_FALSE(dlg.cmdStavkaUredu());
     EXPECT_EQ(shown(), QStringList({"Broj računa mora biti popunjen!"}));
+  }
+  {
+    // The invoice picker offers the partner's open items; with the text setting on the chosen
+    // item's text replaces the line's.
+    rs.MoveFirst();
+    ctx().session.settings.DCFG_FIN_POKSR = 1;
+    gk_e_is82 dlg(rs, u);
+    dlg.tdbt_tmp_rac->setValue(QString());
+    uitest::onModal([](QWidget* w) {
+      auto* p = qobject_cast<sy_brtra*>(w);
+      ASSERT_NE(p, nullptr);
+      ASSERT_EQ(p->List()->RecordCount(), 1);
+      p->List()->MoveFirst();
+      p->Toolbar1->findChild<QAction*>(QStringLiteral("IDOK"))->trigger();
+    });
+    dlg.OtvoreneStavke_LookUp();
+    EXPECT_EQ(dlg.tdbt_tmp_rac->text(), "R-5");
+    EXPECT_EQ(dlg.tdbt_tmp_txt->text(), "Račun R-5");
+    ctx().session.settings.DCFG_FIN_POKSR = 0;
+    rs.MoveNext();
   }
   gk_e_is82 dlg(rs, u);
   dlg.tdbt_tmp_rac->setValue(QStringLiteral("U-1"));

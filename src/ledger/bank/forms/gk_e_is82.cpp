@@ -8,15 +8,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "codes/sy_tmprs.h"
 #include "codes/sy_util_guards.h"
 #include "codes/sy_util_validators.h"
 #include "company/currencyvalue.h"
 #include "company/recordset.h"
+#include "company/sylibclscompany.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "core/format.h"
 #include "ledger/bank/izvoduvoz.h"
+#include "ledger/documents/openitems.h"
 #include "lookup/sy_brsif.h"
+#include "lookup/sy_brtra.h"
 #include "schema/sy_util_settings.h"
 #include "trade/tradedb.h"
 #include "ui/formparts.h"
@@ -325,8 +329,44 @@ void gk_e_is82::Confirm() {
   cmdStavkaUredu();
 }
 
+// The open items of the line's partner on its account, up to the end of the booking period;
+// the chosen one gives the invoice (and salesman and text as the settings say).
+void gk_e_is82::OtvoreneStavke_LookUp() {
+  std::unique_ptr<Recordset> items = sy_tmprs::TmpRsFOST();
+  if (!items || (!items->IsOpen() && !items->Open())) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QDate rdo = QDate::fromString(app().company ? app().company->CompanyRDo : QString(),
+                                      QStringLiteral("dd.MM.yyyy"));
+  DbConnection& c = app().dbCompany->Connection();
+  const bool previous = !sy_ufin::PostojiFinKnjigovodstvo(c) &&
+                        tradedb::tableExists(c, tradedb::yearTable("FPGP", -1));
+  QString why;
+  const bool ok = sy_ufin::OtvoreneStavke1(c, *items, trimmed(tdbt_tmp_ans), trimmed(tdbt_tmp_kon),
+                                           rdo.isValid() ? rdo : EmptyDate(), QString(), QString(),
+                                           1, 1, previous ? 0 : 1, QString(), 0, nullptr, &why);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    app().err.Log(-1, why, QStringLiteral("gk_e_is82"), QStringLiteral("LookUpTra"),
+                  QStringLiteral("gk_e_is82"), false);
+    return;
+  }
+  const LedgerSettings& s = app().session.settings;
+  const int vpr = cbox_tmp_vpr->currentIndex();
+  LookupFields fields{{tdbt_tmp_rac->objectName(), QStringLiteral("FOST_RAC")}};
+  if (s.DCFG_FIN_UKOM == 1)
+    fields.push_back({tdbt_tmp_kom->objectName(), QStringLiteral("FOST_KOM")});
+  if (s.DCFG_FIN_POKSR == 1 && (vpr == 3 || vpr == 4))
+    fields.push_back({tdbt_tmp_txt->objectName(), QStringLiteral("FOST_TXT")});
+  sy_brtra::LookUpTra(QStringLiteral("FOSTXXXX"), items.get(), this, fields);
+}
+
 void gk_e_is82::LookUp(QWidget* ctrl) {
   if (!app().dbCompany || !ctrl->isEnabled()) return;
+  if (ctrl == tdbt_tmp_rac) {
+    tdbt_tmp_rac->setFocus();
+    OtvoreneStavke_LookUp();
+    return;
+  }
   QString id, sql, key;
   if (ctrl == tdbt_tmp_kon) {
     id = QStringLiteral("FKON");

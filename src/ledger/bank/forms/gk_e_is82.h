@@ -27,6 +27,8 @@ class gk_e_is82 : public SyFormDialog {
 
   // The save (cmdStavkaUredu): the checks in order, the row written, the totals moved.
   bool cmdStavkaUredu();
+  // The invoice picker (F2 in the invoice box): the open items of the partner on the account.
+  void OtvoreneStavke_LookUp();
 
   QComboBox* cbox_tmp_vpr;
   TdbDate* tdbd_tmp_dat;
