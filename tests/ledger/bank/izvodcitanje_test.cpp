@@ -160,11 +160,15 @@ TEST(IzvodCamt, SeveralTransactionsOfOneEntry) {
   EXPECT_FALSE(read(wrongSum).greska.isEmpty());
 }
 
+// The second statement writes its status as the newer layout does (Sts/Cd).
 TEST(IzvodCamt, TwoStatementsAndTheirKeys) {
   uzorci::Camt e;
+  uzorci::Camt coded;
+  coded.sts = "<Cd>BOOK</Cd>";
   const Datoteka d = UcitajIzvodCamt(
-      uzorci::camtDocument(uzorci::camtStmt("A", "1", "2024-03-01", kFirma, uzorci::camtNtry(e)) +
-                           uzorci::camtStmt("B", "2", "2024-03-02", kFirma, uzorci::camtNtry(e))),
+      uzorci::camtDocument(
+          uzorci::camtStmt("A", "1", "2024-03-01", kFirma, uzorci::camtNtry(e)) +
+          uzorci::camtStmt("B", "2", "2024-03-02", kFirma, uzorci::camtNtry(coded))),
       2024);
   ASSERT_TRUE(d.greska.isEmpty()) << d.greska;
   ASSERT_EQ(d.izvodi.size(), 2);
