@@ -17,6 +17,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
+#include "ledger/bank/forms/registerforms.h"
 #include "ledger/forms/registerforms.h"
 #include "ledger/reports/registerforms.h"
 #include "ledger/vat/registerforms.h"
@@ -102,6 +103,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   sales::invoices::RegisterForms(r);
   ledger::RegisterForms(r);
   ledger_reports::RegisterForms(r);
+  ledger_bank::RegisterForms(r);
   articles::RegisterForms(r);
   pdvk::RegisterForms(r);
 }

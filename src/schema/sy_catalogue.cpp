@@ -414,6 +414,7 @@ const std::vector<CatalogueEntry>& CatalogueEntries() {
        "eIzvještavanje - isporuke bez računa - zaglavlje"},
       {"TABLE759", "EIZVPIBR", CatalogueKind::Year,
        "eIzvještavanje - isporuke bez računa - pozicije"},
+      {"TABLE760", "FIZV", CatalogueKind::Year, "Izvodi banke preuzeti u temeljnice"},
       {"TABLE761", "OTPADTKBO", CatalogueKind::Fixed, "Katalog otpada"},
       {"TABLE762", "OTPADTNKD", CatalogueKind::Fixed, "NKD"},
       {"TABLE763", "OTPADTTOT", CatalogueKind::Fixed, "Tipovi otpada"},

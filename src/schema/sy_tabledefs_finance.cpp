@@ -1729,6 +1729,20 @@ constexpr ColumnDef kT904_904[] = {
 
 constexpr IndexDef kT904_904Ix[] = {{"T904_PAR", false, false}};
 
+// Bank statements taken into journal entries: one row per statement, so that no statement
+// is booked twice; the entry's delete frees its rows.
+constexpr ColumnDef kFIZV_760[] = {
+    {"AUTOID", AdoType::Integer, 0, false},
+    {"FIZV_RAC", AdoType::VarWChar, 34, false},
+    {"FIZV_KLJ", AdoType::VarWChar, 64, false},
+    {"FIZV_DAT", kDate, 0, true},
+    {"FIZV_ISP", AdoType::VarWChar, 3, false},
+    {"FIZV_RBR", AdoType::Integer, 6, false},
+};
+
+constexpr IndexDef kFIZV_760Ix[] = {{"FIZV_RAC+FIZV_KLJ", true, true},
+                                    {"FIZV_ISP+FIZV_RBR", false, false}};
+
 constexpr TableDef kTables[] = {
     {201, "FZGP", NameRule::Year, nullptr, 0, nullptr, kFZGP_201, kFZGP_201Ix},
     {202, "FPGP", NameRule::Year, nullptr, 0, nullptr, kFPGP_202, kFPGP_202Ix},
@@ -1770,6 +1784,7 @@ constexpr TableDef kTables[] = {
     {757, "EIZVPODB", NameRule::Year, nullptr, 0, nullptr, kEIZVPODB_757, kEIZVPODB_757Ix},
     {758, "EIZVZIBR", NameRule::Year, nullptr, 0, nullptr, kEIZVZIBR_758, kEIZVZIBR_758Ix},
     {759, "EIZVPIBR", NameRule::Year, nullptr, 0, nullptr, kEIZVPIBR_759, kEIZVPIBR_759Ix},
+    {760, "FIZV", NameRule::Year, nullptr, 0, nullptr, kFIZV_760, kFIZV_760Ix},
     {881, "OPZZ", NameRule::Year, nullptr, Existence|FillerFails|YearInName, nullptr, kOPZZ_881, kOPZZ_881Ix, sy_table_init::InitOPZZ},
     {882, "OPZP", NameRule::Year, nullptr, Existence, nullptr, kOPZP_882, kOPZP_882Ix},
     {883, "FZVK", NameRule::Year, nullptr, 0, nullptr, kFZVK_883, kFZVK_883Ix},

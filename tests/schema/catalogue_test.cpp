@@ -43,7 +43,7 @@ int indexOfName(const QVector<CatalogueRow>& rows, const QString& name, int from
 
 TEST(Catalogue, PlainYearHasTheFixedRowsInOrder) {
   const auto rows = CatalogueRows(QStringLiteral("2024"), QString(), nullptr);
-  ASSERT_EQ(rows.size(), 357);
+  ASSERT_EQ(rows.size(), 358);
   EXPECT_EQ(rows.first().code, QStringLiteral("TABLE001"));
   EXPECT_EQ(rows.first().name, QStringLiteral("SUSR"));
   EXPECT_EQ(rows.first().description, QStringLiteral("Korisnici"));
@@ -122,7 +122,7 @@ TEST(Catalogue, CodesAndDescriptionsOfTellingRows) {
 
 TEST(Catalogue, NewerChartAddsASecondChartRow) {
   const auto rows = CatalogueRows(QStringLiteral("2024"), QStringLiteral("2023"), nullptr);
-  ASSERT_EQ(rows.size(), 358);
+  ASSERT_EQ(rows.size(), 359);
   const int fkon = indexOfName(rows, QStringLiteral("FKON"));
   ASSERT_GE(fkon, 0);
   EXPECT_EQ(rows[fkon + 1].code, QStringLiteral("TABLE102"));
@@ -160,10 +160,10 @@ TEST(Catalogue, ExistingTablesAddConsecutiveEarlierYears) {
   EXPECT_EQ(rows[first].code, QStringLiteral("TABLE201"));
   EXPECT_EQ(rows[first - 1].name, QStringLiteral("FZGP2024"));
   EXPECT_EQ(rows[second].code, QStringLiteral("TABLE203"));
-  EXPECT_EQ(rows.size(), 357 + 5);
+  EXPECT_EQ(rows.size(), 358 + 5);
 
   // Without the list (mode 1) no earlier year is listed.
-  EXPECT_EQ(CatalogueRows(QStringLiteral("2024"), QString(), nullptr).size(), 357);
+  EXPECT_EQ(CatalogueRows(QStringLiteral("2024"), QString(), nullptr).size(), 358);
 }
 
 // No code of the catalogue is passed over by the dispatcher: each has its definition, under

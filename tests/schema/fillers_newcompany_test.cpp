@@ -17,7 +17,7 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
   d->company.CompanyGodROd = QStringLiteral("01.01.2024");
   d->company.CompanyGodRDo = QStringLiteral("31.12.2024");
   auto list = sy_table_init::TableList(1);
-  ASSERT_EQ(list->RecordCount(), 357);
+  ASSERT_EQ(list->RecordCount(), 358);
   int rows = 0;
   for (list->MoveFirst(); !list->Eof(); list->MoveNext(), ++rows) {
     const QString code = list->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString();
@@ -25,7 +25,7 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
     EXPECT_TRUE(sy_table::TableByCode(db(), code, name))
         << code.toStdString() << " " << name.toStdString();
   }
-  EXPECT_EQ(rows, 357);
+  EXPECT_EQ(rows, 358);
   EXPECT_TRUE(sy_table::Table153(db()));
   EXPECT_TRUE(sy_table::Table160(db()));
   // The partner status work tables have dispatcher codes but no catalogue rows.
@@ -140,7 +140,7 @@ TEST_P(NewCompanyTest, EveryTableAndInitialRowFromTheCatalogue) {
 
   // The structure tool's list of the new company: of the earlier years only the journal of
   // the year before exists, and it follows the year's journal tables.
-  EXPECT_EQ(sy_table_init::TableList(2)->RecordCount(), 359);
+  EXPECT_EQ(sy_table_init::TableList(2)->RecordCount(), 360);
 }
 
 TEST_P(NewCompanyTest, TheStructureListWalksEarlierYearsOfTheCompanyDatabase) {
@@ -151,7 +151,7 @@ TEST_P(NewCompanyTest, TheStructureListWalksEarlierYearsOfTheCompanyDatabase) {
   }
   d->company.CompanyGod = QStringLiteral("2024");
   const auto list = sy_table_init::TableList(2);
-  EXPECT_EQ(list->RecordCount(), 359);
+  EXPECT_EQ(list->RecordCount(), 360);
   ASSERT_TRUE(list->Find(QStringLiteral("TMP_NAZTAB = 'SYSL2024'")));
   list->MoveNext();
   EXPECT_EQ(list->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString(),
@@ -161,12 +161,12 @@ TEST_P(NewCompanyTest, TheStructureListWalksEarlierYearsOfTheCompanyDatabase) {
             QStringLiteral("SYSL2022"));
   EXPECT_EQ(list->Fields(QStringLiteral("TMP_SIFTAB")).Value().toString(),
             QStringLiteral("TABLE009"));
-  EXPECT_EQ(sy_table_init::TableList(1)->RecordCount(), 357);
+  EXPECT_EQ(sy_table_init::TableList(1)->RecordCount(), 358);
 
   // With the new chart of accounts from 2023 the chart of the year follows the plain one.
   ctx().session.settings.FINFKON16 = 2023;
   const auto charted = sy_table_init::TableList(1);
-  EXPECT_EQ(charted->RecordCount(), 358);
+  EXPECT_EQ(charted->RecordCount(), 359);
   ASSERT_TRUE(charted->Find(QStringLiteral("TMP_NAZTAB = 'FKON'")));
   charted->MoveNext();
   EXPECT_EQ(charted->Fields(QStringLiteral("TMP_NAZTAB")).Value().toString(),

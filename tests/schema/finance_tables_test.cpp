@@ -294,6 +294,6 @@ TEST(FinanceCatalogue, EveryCodeHasItsDefinition) {
     EXPECT_EQ(def->rule == NameRule::PreviousYear, e.kind == CatalogueKind::PreviousYear);
     ++found;
   }
-  EXPECT_EQ(found, 95);
+  EXPECT_EQ(found, 96);
   for (int n = 901; n <= 904; ++n) EXPECT_NE(Definition(n), nullptr) << n;
 }

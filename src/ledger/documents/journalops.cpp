@@ -10,6 +10,7 @@
 #include "core/appcontext.h"
 #include "dbtools/attachments/dregattachments.h"
 #include "docfamily/documents/docsave.h"
+#include "ledger/documents/izvodiregistar.h"
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/positionrows.h"
 #include "ledger/documents/postingservice.h"
@@ -169,6 +170,7 @@ Ishod Obrisi(DbConnection& c, const QString& isp, qint32 rbr) {
                           return failed(f.description, f.final);
                         if (sta == 1) return failed(kLocked, true);
                         if (!postingservice::ObrisiRetke(c, isp, rbr, &why) ||
+                            !ledger::IzvodiOslobodi(c, isp, rbr, &why) ||
                             !oznakaDokumenta(c, kanal, id, QString(), &why))
                           return failed(why);
                         audit("DEL", id, "brisano");
@@ -449,8 +451,9 @@ Ishod PromijeniBroj(DbConnection& c, const QString& isp, qint32 staro, qint32 no
                     {newId, QStringLiteral("FZGP"), oldId}))
           return failed(c.lastError());
         if (!oznakaDokumenta(c, kanal, oldId, newId, &why)) return failed(why);
-        for (const char* table : {"FPGP", "FZGP"})
-          if (!c.exec(QStringLiteral("UPDATE %1 SET %2_RBR = ? WHERE %2_ISP = ? AND %2_RBR = ?")
+        for (const char* table : {"FPGP", "FZGP", "FIZV"})
+          if (tradedb::tableExists(c, ledger::Tablica(table)) &&
+              !c.exec(QStringLiteral("UPDATE %1 SET %2_RBR = ? WHERE %2_ISP = ? AND %2_RBR = ?")
                           .arg(ledger::Tablica(table), QLatin1String(table)),
                       {novo, key[0], staro}))
             return failed(c.lastError());

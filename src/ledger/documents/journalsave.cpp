@@ -122,6 +122,13 @@ Rezultat Pohrani(DbConnection& c, const Pohrana& p) {
     }
   }
 
+  if (!p.izvodi.isEmpty()) {
+    QString why;
+    if (!IzvodiTablica(c, &why)) {
+      warn(why);
+      return refused(Polje::Nijedno);
+    }
+  }
   const QString fzgp = Tablica("FZGP");
   const int attachments = p.prilozi ? p.prilozi->VisibleRowCount() : 0;
   const bool registryApart = general.KVDATDREG == 1;
@@ -227,6 +234,11 @@ Rezultat Pohrani(DbConnection& c, const Pohrana& p) {
     Prije prije;
     if (!PrijePohrane(c, z.isp, rbr, &prije, &why)) return failed(why);
     if (!Stavke(c, z.isp, rbr, *p.stavke, radni, &result.stavkeZapisane, &why)) return failed(why);
+    if (!p.izvodi.isEmpty()) {
+      QString zauzet;
+      if (!IzvodiZapisi(c, p.izvodi, z.isp, rbr, &zauzet, &why))
+        return zauzet.isEmpty() ? failed(why) : failed(zauzet, true);
+    }
     Prolazi prolazi;
     if (!ProlaziPohrane(c, z.isp, rbr, *p.stavke, radni, prije, &prolazi, &why)) return failed(why);
     if (!registryApart && p.prilozi) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ledger/documents/izvodiregistar.h"
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/journalheader.h"
 
@@ -22,6 +23,9 @@ struct Pohrana {
   Zaglavlje zaglavlje;
   Recordset* stavke = nullptr;   // TmpRs991
   Recordset* prilozi = nullptr;  // TmpRs992 (may be none)
+  // The bank statements a new entry was made from: written with it, refused when another
+  // entry holds one.
+  QList<UcitaniIzvod> izvodi;
 };
 
 struct Rezultat {

@@ -20,6 +20,7 @@
 #include "ledger/forms/gk_e_is2.h"
 #include "ui/formparts.h"
 #include "ui/formplacement.h"
+#include "ui/formregistry.h"
 #include "ui/sy_cont.h"
 #include "ui/sygrid.h"
 #include "ui/sylibclspopupmenu.h"
@@ -177,6 +178,28 @@ void gk_e_is1::Isprava_Clone(Recordset& prsFZGP, Recordset*) {
   f.lineButtons();
   f.popUpMenu();
   f.run(QStringLiteral("Kloniranje isprave..."));
+}
+
+void gk_e_is1::Isprava_MNizvod_Add(Recordset& prsFZGP, Recordset*, const QString& listFilter) {
+  if (allowed(ledger::Nacin::Dodavanje, prsFZGP) < 0) return;
+  QString isp;
+  if (listFilter != QLatin1String("<Sve>")) isp = listFilter.left(3).trimmed();
+  if (onRow(prsFZGP)) isp = field(prsFZGP, "FZGP_ISP").toString().trimmed();
+  const QVariantMap r =
+      FormRegistry::Current().Run(QStringLiteral("gk_e_is81.gk_e_is81_MNizvod"), {isp}).toMap();
+  const std::unique_ptr<Recordset> tmp(
+      qobject_cast<Recordset*>(r.value("stavke").value<QObject*>()));
+  if (!tmp || tmp->RecordCount() == 0) return;
+  QList<ledger::UcitaniIzvod> izvodi;
+  for (const QVariant& v : r.value("izvodi").toList()) {
+    const QVariantMap m = v.toMap();
+    izvodi << ledger::UcitaniIzvod{m.value("racun").toString(), m.value("kljuc").toString(),
+                                   m.value("datum").toDate()};
+  }
+  gk_e_is1 f;
+  f.open(Add, prsFZGP, listFilter);
+  f.Stavke_IzIzvoda(*tmp, izvodi);
+  f.run(QStringLiteral("Dodavanje isprave..."));
 }
 
 int gk_e_is1::run(const QString& caption) {

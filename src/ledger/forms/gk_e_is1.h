@@ -5,6 +5,7 @@
 
 #include "core/currency.h"
 #include "docfamily/forms/docheaderform.h"
+#include "ledger/documents/izvodiregistar.h"
 #include "ledger/documents/journalentry.h"
 #include "ledger/documents/journallines.h"
 
@@ -43,6 +44,10 @@ class gk_e_is1 : public DocHeaderForm {
   static void Isprava_Edit(Recordset& prsFZGP, Recordset* prsFPGP = nullptr);
   static void Isprava_View(Recordset& prsFZGP, Recordset* prsFPGP = nullptr);
   static void Isprava_Clone(Recordset& prsFZGP, Recordset* prsFPGP = nullptr);
+  // A new entry from a bank statement: the import (gk_e_is81) gives the lines; with none the
+  // form is not shown. The statements are saved with the entry, so none is booked twice.
+  static void Isprava_MNizvod_Add(Recordset& prsFZGP, Recordset* prsFPGP = nullptr,
+                                  const QString& listFilter = {});
 
   // The save of the entry (Shift+F2, "&Pohrani"): the checks, then one unit of work; the
   // number the save used is shown in tdbn_fzgp_rbr. True when saved (or viewed) and closed.
@@ -125,6 +130,8 @@ class gk_e_is1 : public DocHeaderForm {
   void clearHeader();
   void Zaglavlje_Prikazi();
   void Stavke_Ucitaj();
+  // The header and lines taken over from the import's line record (gk_e_is1_mnizvod.cpp).
+  void Stavke_IzIzvoda(Recordset& tmp, const QList<ledger::UcitaniIzvod>& izvodi);
   void ispChanged();
   // What the form asks of the entry's data (gk_e_is1_data.cpp).
   static std::unique_ptr<Recordset> radniSkup();
@@ -148,6 +155,7 @@ class gk_e_is1 : public DocHeaderForm {
   std::unique_ptr<Recordset> dreg_;
   int origin_ = Typed;
   ledger::OpcijeForme opcije_;
+  QList<ledger::UcitaniIzvod> izvodi_;
   ledger::Zaglavlje loaded_;  // the entry as loaded: its link, state, writer and stamp
   QString savedIsp_;
   qint32 savedRbr_ = 0;

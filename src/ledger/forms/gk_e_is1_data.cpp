@@ -101,6 +101,7 @@ bool gk_e_is1::spremi() {
   p.zaglavlje = zaglavlje();
   p.stavke = lines_.get();
   p.prilozi = dreg_.get();
+  if (mode_ == Add) p.izvodi = izvodi_;
   const ledger::Rezultat r = ledger::Pohrani(conn(), p);
   tdbt_fzgp_isp->setValue(p.zaglavlje.isp.trimmed());
   if (!r.ok) {

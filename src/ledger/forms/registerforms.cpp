@@ -33,6 +33,13 @@ void RegisterForms(FormRegistry& forms) {
     gk_e_is1::Isprava_Add(header ? *header : own, recordsetOf(a.value(1)), a.value(2).toString());
     return QVariant(true);
   });
+  forms.Add(QStringLiteral("gk_e_is1.Isprava_MNizvod_Add"), [](const QVariantList& a) {
+    Recordset* header = recordsetOf(a.value(0));
+    Recordset own;
+    gk_e_is1::Isprava_MNizvod_Add(header ? *header : own, recordsetOf(a.value(1)),
+                                  a.value(2).toString());
+    return QVariant(true);
+  });
   forms.Add(QStringLiteral("gk_e_is1.Isprava_Edit"), entry(&gk_e_is1::Isprava_Edit));
   forms.Add(QStringLiteral("gk_e_is1.Isprava_View"), entry(&gk_e_is1::Isprava_View));
   forms.Add(QStringLiteral("gk_e_is1.Isprava_Clone"), entry(&gk_e_is1::Isprava_Clone));

@@ -198,7 +198,7 @@ void stopAndResume(const std::string& provider, int kills, int parallel) {
     ASSERT_TRUE(db.Connection_Open());
     t.ctx.CheckTableStructure = 1;
     int failed = -1;
-    EXPECT_EQ(sy_table_init::RunCatalogue(db, {}, &failed), 357);
+    EXPECT_EQ(sy_table_init::RunCatalogue(db, {}, &failed), 358);
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(t.messages.empty()) << t.prompts().join(" | ").toStdString();
     EXPECT_EQ(whole.shape.size(), db.Connection().tables().size());
