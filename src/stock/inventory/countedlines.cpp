@@ -135,6 +135,18 @@ bool Stavka_Spremi(DbConnection& c, const Inventura& inv, Stavka* s, qint64 auto
   return true;
 }
 
+bool Stavka_Obrisi(DbConnection& c, const Inventura& inv, qint64 autoId, QString* error) {
+  DbTransaction tx(c);
+  if (!tx.ok()) return fail(error, c.lastError());
+  if (!Zaglavlje_Zakljucaj(c, inv.jed, inv.rbr, nullptr, error)) return false;
+  if (!c.exec(QStringLiteral("DELETE FROM %1 WHERE AUTOID = ? AND PINV_JED = ? AND PINV_RBR = ?")
+                  .arg(PinvTable()),
+              {autoId, key(inv.jed, 4), inv.rbr}))
+    return fail(error, c.lastError());
+  if (!tx.commit()) return fail(error, c.lastError());
+  return true;
+}
+
 bool Artikli::Ucitaj(DbConnection& c, bool withEan, QString* error) {
   DbResult r;
   if (!c.query(

@@ -38,6 +38,9 @@ struct Stavka {
 bool Stavka_Spremi(DbConnection& c, const Inventura& inv, Stavka* s, qint64 autoId, int nacinPoziva,
                    QString* error);
 
+// The line of that AUTOID deleted, under the header's lock; a locked inventory is refused.
+bool Stavka_Obrisi(DbConnection& c, const Inventura& inv, qint64 autoId, QString* error);
+
 // The articles as the imports resolve codes: read once per run.
 class Artikli {
  public:

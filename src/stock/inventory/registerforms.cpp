@@ -1,0 +1,38 @@
+#include "stock/inventory/registerforms.h"
+
+#include <QApplication>
+#include <QDate>
+
+#include "stock/inventory/forms/inv_e_isp0.h"
+#include "stock/inventory/forms/inv_e_isp1.h"
+#include "stock/inventory/forms/inv_p_inv.h"
+#include "stock/inventory/forms/inv_r_inv.h"
+#include "ui/formregistry.h"
+
+namespace stock::inventory {
+
+void RegisterForms(FormRegistry& forms) {
+  forms.Add(QStringLiteral("inv_e_isp0"), [](const QVariantList& a) {
+    inv_e_isp0::Form_Init(a.value(0, 5).toInt());
+    return QVariant(true);
+  });
+  // The call mode and the register's unit filter.
+  forms.Add(QStringLiteral("inv_p_inv"), [](const QVariantList& a) {
+    inv_p_inv::Form_Init(a.value(0, 5).toInt(), a.value(1).toString());
+    return QVariant(true);
+  });
+  // The forms of the register's current inventory: call mode, unit, number, date, text.
+  forms.Add(QStringLiteral("inv_r_inv"), [](const QVariantList& a) {
+    inv_r_inv::Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toInt(),
+                         a.value(3).toDate(), a.value(4).toString());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("inv_e_isp1.Isprava_Edit"), [](const QVariantList& a) {
+    inv_e_isp1 form(QApplication::activeWindow());
+    form.Isprava_Edit(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toInt(),
+                      a.value(3).toDate());
+    return QVariant(true);
+  });
+}
+
+}  // namespace stock::inventory
