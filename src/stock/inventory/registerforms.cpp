@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDate>
 
+#include "stock/inventory/forms/inv_e_import.h"
+#include "stock/inventory/forms/inv_e_import_minv.h"
 #include "stock/inventory/forms/inv_e_isp0.h"
 #include "stock/inventory/forms/inv_e_isp1.h"
 #include "stock/inventory/forms/inv_p_inv.h"
@@ -31,6 +33,17 @@ void RegisterForms(FormRegistry& forms) {
     inv_e_isp1 form(QApplication::activeWindow());
     form.Isprava_Edit(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toInt(),
                       a.value(3).toDate());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("inv_e_import"), [](const QVariantList& a) {
+    inv_e_import form(QApplication::activeWindow());
+    form.Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toInt(),
+                   a.value(3).toDate());
+    return QVariant(true);
+  });
+  forms.Add(QStringLiteral("inv_e_import_minv"), [](const QVariantList& a) {
+    inv_e_import_minv form(QApplication::activeWindow());
+    form.Form_Init(a.value(1).toString(), a.value(2).toInt(), a.value(3).toDate());
     return QVariant(true);
   });
 }
