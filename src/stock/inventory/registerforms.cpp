@@ -7,6 +7,7 @@
 #include "stock/inventory/forms/inv_e_import_minv.h"
 #include "stock/inventory/forms/inv_e_isp0.h"
 #include "stock/inventory/forms/inv_e_isp1.h"
+#include "stock/inventory/forms/inv_k_inv.h"
 #include "stock/inventory/forms/inv_p_inv.h"
 #include "stock/inventory/forms/inv_r_inv.h"
 #include "ui/formregistry.h"
@@ -33,6 +34,11 @@ void RegisterForms(FormRegistry& forms) {
     inv_e_isp1 form(QApplication::activeWindow());
     form.Isprava_Edit(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toInt(),
                       a.value(3).toDate());
+    return QVariant(true);
+  });
+  // Reached only by its name (no menu entry): the type of unit it works for.
+  forms.Add(QStringLiteral("inv_k_inv"), [](const QVariantList& a) {
+    inv_k_inv::Form_Init(a.value(0, 4).toInt());
     return QVariant(true);
   });
   forms.Add(QStringLiteral("inv_e_import"), [](const QVariantList& a) {

@@ -218,4 +218,32 @@ TEST_P(InvTest, TwoWorkstationsCreatingGetDistinctNumbers) {
   EXPECT_EQ(d->rowCount("PINV2024"), 40);
 }
 
+// The creation without a menu entry: codes compared at their full width (two articles that
+// share their first 13 characters keep their own names), positions counted over every
+// article so that those of another group leave gaps, no breakdown of the book stock.
+TEST_P(InvTest, SimpleCreationKeepsLongCodesApart) {
+  for (const char* sif : {"ARTIKL-DUGI-K-1", "ARTIKL-DUGI-K-2"})
+    ASSERT_TRUE(d->insert("DART", {{"DART_SIF", sif},
+                                   {"DART_NAZ", QStringLiteral("Naziv ") + sif},
+                                   {"DART_TIP", "R"},
+                                   {"DART_GRU", "G1"}}));
+  const QDate mar1(2024, 3, 1);
+  ASSERT_TRUE(d->move("PRI", 1, mar1, 1, "A2", 1, "5", "5"));
+  ASSERT_TRUE(d->move("PRI", 1, mar1, 1, "ARTIKL-DUGI-K-1", 2, "20", "10"));
+  ASSERT_TRUE(d->move("PRI", 1, mar1, 1, "ARTIKL-DUGI-K-2", 3, "30", "10"));
+  Kriteriji k = criteria();
+  k.jednostavno = true;
+  k.grupe = 1;
+  k.gruOd = QStringLiteral("G1");
+  const Rezultat r = inventura::Kreiraj(conn(), k, {});
+  ASSERT_EQ(r.ishod, Rezultat::Gotovo) << r.greska.toStdString();
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PINV_NART FROM PINV2024 ORDER BY PINV_POZ")),
+            (QStringList{"Naziv ARTIKL-DUGI-K-1", "Naziv ARTIKL-DUGI-K-2"}));
+  EXPECT_EQ(d->column(QStringLiteral("SELECT PINV_POZ FROM PINV2024 ORDER BY PINV_POZ")),
+            (QStringList{"2", "3"}));
+  EXPECT_DOUBLE_EQ(d->line(1, 3)["PINV_S_KOL"].toDouble(), 3);
+  EXPECT_DOUBLE_EQ(d->line(1, 3)["PINV_K_UKOL"].toDouble(), 0);
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT ZINV_KRL FROM ZINV2024")).toString(), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, InvTest, ::testing::ValuesIn(testProviders()), providerName);
