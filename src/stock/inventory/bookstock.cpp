@@ -22,28 +22,9 @@ Currency money(const QVariant& v) {
   return dbvalue::toCurrency(v);
 }
 
-// The columns of the set query after the source's.
+// The columns of the main query after the source's: the sums (none with a source, whose
+// sums come from the book's own query), then article, tax group and price list.
 enum Col {
-  K_KOL,
-  K_NV,
-  K_VBP,
-  K_VPN,
-  K_VSP,
-  P_KOL,
-  P_NV,
-  P_VBP,
-  P_VPN,
-  P_VSP,
-  U_KOL,
-  U_NV,
-  U_VBP,
-  U_VPN,
-  U_VSP,
-  I_KOL,
-  I_NV,
-  I_VBP,
-  I_VPN,
-  I_VSP,
   D_SIF,
   D_TIP,
   D_NAZ,
@@ -64,14 +45,42 @@ enum Col {
   C_CBP,
   C_CPN,
   C_CSP,
-  L_ART,
-  L_POR,
-  L_STP,
-  L_NC,
-  L_CBP,
-  L_CPN,
-  L_CSP,
   kColumns
+};
+constexpr int kSums = 20;
+
+QString norm(const QString& code) {
+  return code.trimmed().toUpper();
+}
+
+// The four parts of the book stock from 20 sums in their order.
+void parts(StanjeArtikla& s, const QVector<QVariant>& v, int at) {
+  Iznosi* p[] = {&s.k, &s.p, &s.u, &s.i};
+  for (int g = 0; g < 4; ++g) {
+    const int b = at + g * 5;
+    p[g]->kol = Kol(tradedb::num(v[b]));
+    p[g]->nv = Vri(money(v[b + 1]));
+    p[g]->vbp = Vri(money(v[b + 2]));
+    p[g]->vpn = Vri(money(v[b + 3]));
+    p[g]->vsp = Vri(money(v[b + 4]));
+  }
+}
+
+Cijene prices(const QVector<QVariant>& v, int por) {
+  return {tradedb::text(v[por]), float(tradedb::num(v[por + 1])),
+          money(v[por + 2]),     money(v[por + 3]),
+          money(v[por + 4]),     money(v[por + 5])};
+}
+
+// Rows of a query into a function, the connection free again when it returns.
+class Rows : public DbRowSink {
+ public:
+  explicit Rows(const std::function<bool(const QVector<QVariant>&)>& f) : f_(f) {}
+  void columns(const QVector<DbColumn>&) override {}
+  bool row(const QVector<QVariant>& v) override { return f_(v); }
+
+ private:
+  const std::function<bool(const QVector<QVariant>&)>& f_;
 };
 
 // The movements of the unit up to the date, without this inventory's own postings.
@@ -114,27 +123,119 @@ QString sums() {
   return all.join(QStringLiteral(", "));
 }
 
-class Sink : public DbRowSink {
- public:
-  Sink(int sourceColumns, const std::function<bool(const StanjeArtikla&)>& each)
-      : n_(sourceColumns), each_(each) {}
-  bool stopped = false;
-  void columns(const QVector<DbColumn>&) override {}
-  bool row(const QVector<QVariant>& v) override {
+}  // namespace
+
+bool KnjiznaStanja(DbConnection& c, const Upit& u,
+                   const std::function<bool(const StanjeArtikla&)>& each, QString* error,
+                   bool* stopped) {
+  if (stopped) *stopped = false;
+  const auto failed = [&] {
+    if (error) *error = c.lastError();
+    return false;
+  };
+  if (tradedb::yearTable("PDOK").isEmpty()) {
+    if (error) *error = QStringLiteral("Poslovna godina nije otvorena.");
+    return false;
+  }
+  const int year = u.godina > 0 ? u.godina : u.dat.year();
+  // The ledger summed by article.
+  QVariantList bookParams{day(QDate(year, 1, 2))};
+  const QString rows =
+      QStringLiteral(
+          "SELECT PDOK_ART AS ART, PDOK_XX AS XX, CASE WHEN PDOK_DAT < ? THEN 1 ELSE 0 END AS "
+          "OTV, COALESCE(PDOK_KOL, 0) AS Q, COALESCE(PDOK_NV, 0) AS NV, COALESCE(PDOK_VBP, 0) + "
+          "COALESCE(PDOK_MPVBP, 0) AS VBP, COALESCE(PDOK_VPN, 0) AS VPN, COALESCE(PDOK_VSP, 0) + "
+          "COALESCE(PDOK_MPVSP, 0) AS VSP") +
+      movements(u, QString(), &bookParams);
+  const QString book = QStringLiteral("SELECT ART, %1 FROM (%2) m GROUP BY ART").arg(sums(), rows);
+
+  // The last input of each article (by date, then as entered), read apart: joined to the
+  // articles, a window over the ledger would be looked through once per article.
+  QVariantList lastParams;
+  const QString last =
+      QStringLiteral(
+          "SELECT L_ART, L_POR, L_STP, L_NC, L_CBP, L_CPN, L_CSP FROM (SELECT PDOK_ART AS L_ART, "
+          "PDOK_POR AS L_POR, PDOK_STP AS L_STP, PDOK_NC AS L_NC, PDOK_CBP AS L_CBP, PDOK_CPN AS "
+          "L_CPN, PDOK_CSP AS L_CSP, ROW_NUMBER() OVER (PARTITION BY PDOK_ART ORDER BY PDOK_DAT "
+          "DESC, AUTOID DESC) AS L_N") +
+      movements(u, QStringLiteral(" AND PDOK_XX = 1"), &lastParams) +
+      QStringLiteral(") l WHERE L_N = 1");
+  QHash<QString, Cijene> inputs;
+  const std::function<bool(const QVector<QVariant>&)> input = [&](const QVector<QVariant>& v) {
+    inputs.insert(norm(tradedb::text(v[0])), prices(v, 1));
+    return true;
+  };
+  Rows inputRows(input);
+  if (!c.queryRows(last, lastParams, inputRows)) return failed();
+
+  // With a source its articles lead, and the sums come from their own query.
+  QHash<QString, StanjeArtikla> sumsOf;
+  QString from, source, art, order;
+  QVariantList params;
+  int sourceColumns = 1;
+  if (u.izvor.isEmpty()) {
+    QStringList cols;
+    for (int n = 0; n < kSums; ++n) cols << QStringLiteral("a.S%1").arg(n);
+    source = QStringLiteral("a.ART, ") + cols.join(QStringLiteral(", "));
+    from = QStringLiteral("(%1) a").arg(book);
+    art = QStringLiteral("a.ART");
+    order = art;
+    params << bookParams;
+  } else {
+    const std::function<bool(const QVector<QVariant>&)> sum = [&](const QVector<QVariant>& v) {
+      StanjeArtikla s;
+      parts(s, v, 1);
+      sumsOf.insert(norm(tradedb::text(v[0])), s);
+      return true;
+    };
+    Rows sumRows(sum);
+    if (!c.queryRows(book, bookParams, sumRows)) return failed();
+    DbResult probe;
+    if (!c.query(QStringLiteral("SELECT * FROM (%1) z WHERE 1 = 0").arg(u.izvor), u.izvorParams,
+                 probe))
+      return failed();
+    sourceColumns = int(probe.columns.size());
+    QStringList names;
+    for (const DbColumn& col : probe.columns) names << QStringLiteral("s.") + col.name;
+    source = names.join(QStringLiteral(", "));
+    from = QStringLiteral("(%1) s").arg(u.izvor);
+    art = QStringLiteral("s.ART");
+    order = QStringLiteral("s.") +
+            (u.redoslijed.isEmpty()
+                 ? QStringLiteral("ART")
+                 : u.redoslijed.split(QLatin1Char(',')).join(QStringLiteral(", s.")));
+    params << u.izvorParams;
+  }
+  const int lead = u.izvor.isEmpty() ? 1 + kSums : sourceColumns;
+  const QString sql =
+      QStringLiteral(
+          "SELECT %1, d.DART_SIF, d.DART_TIP, d.DART_NAZ, d.DART_KAT, d.DART_JM, d.DART_GRU, "
+          "d.DART_LOK, d.DART_KALO, d.DART_POR, t.DPOR_SIF, t.DPOR_SP1, t.DPOR_SP2, c.AUTOID AS "
+          "C_ID, c.DCIJ_DAT, c.DCIJ_POR, c.DCIJ_STP, c.DCIJ_NC, c.DCIJ_CBP, c.DCIJ_CPN, "
+          "c.DCIJ_CSP FROM %2 LEFT JOIN DART d ON d.DART_SIF = %3 LEFT JOIN DPOR t ON t.DPOR_SIF "
+          "= d.DART_POR LEFT JOIN DCIJ c ON c.DCIJ_JED = ? AND c.DCIJ_ART = %3 ORDER BY %4")
+          .arg(source, from, art, order);
+  params << key(u.jed, 4);
+  bool stop = false;
+  const std::function<bool(const QVector<QVariant>&)> article = [&](const QVector<QVariant>& v) {
     StanjeArtikla s;
     s.art = tradedb::text(v[0]);
-    for (int c = 1; c < n_; ++c) s.izvor << v[c];
-    const auto at = [&](int col) -> const QVariant& { return v[n_ + col]; };
-    Iznosi* parts[] = {&s.k, &s.p, &s.u, &s.i};
-    for (int g = 0; g < 4; ++g) {
-      const int b = g * 5;
-      parts[g]->kol = Kol(tradedb::num(at(b)));
-      parts[g]->nv = Vri(money(at(b + 1)));
-      parts[g]->vbp = Vri(money(at(b + 2)));
-      parts[g]->vpn = Vri(money(at(b + 3)));
-      parts[g]->vsp = Vri(money(at(b + 4)));
+    const QString k = norm(s.art);
+    if (u.izvor.isEmpty()) {
+      parts(s, v, 1);
+    } else {
+      for (int col = 1; col < sourceColumns; ++col) s.izvor << v[col];
+      const auto it = sumsOf.constFind(k);
+      if (it != sumsOf.constEnd()) {
+        s.k = it->k;
+        s.p = it->p;
+        s.u = it->u;
+        s.i = it->i;
+      }
     }
-    s.imaArtikl = !at(D_SIF).isNull() && at(D_SIF).isValid();
+    const auto at = [&](int col) -> const QVariant& { return v[lead + col]; };
+    const auto has = [&](int col) { return at(col).isValid() && !at(col).isNull(); };
+    s.imaArtikl = has(D_SIF);
     s.tip = tradedb::text(at(D_TIP));
     s.naz = tradedb::text(at(D_NAZ));
     s.kat = tradedb::text(at(D_KAT));
@@ -143,110 +244,26 @@ class Sink : public DbRowSink {
     s.lok = tradedb::text(at(D_LOK));
     s.kalo = float(tradedb::num(at(D_KALO)));
     s.por = tradedb::text(at(D_POR));
-    s.imaPorez = at(T_SIF).isValid() && !at(T_SIF).isNull();
+    s.imaPorez = has(T_SIF);
     s.stopaPoreza = float(tradedb::num(at(T_SP1))) + float(tradedb::num(at(T_SP2)));
-    s.imaCjenik = at(C_ID).isValid() && !at(C_ID).isNull();
+    s.imaCjenik = has(C_ID);
     if (s.imaCjenik) {
       s.datumCjenika = tradedb::date(at(C_DAT));
-      s.cjenik = {tradedb::text(at(C_POR)), float(tradedb::num(at(C_STP))),
-                  money(at(C_NC)),          money(at(C_CBP)),
-                  money(at(C_CPN)),         money(at(C_CSP))};
+      s.cjenik = prices(v, lead + C_POR);
     }
-    s.imaUlaz = at(L_ART).isValid() && !at(L_ART).isNull();
-    if (s.imaUlaz)
-      s.ulaz = {tradedb::text(at(L_POR)), float(tradedb::num(at(L_STP))),
-                money(at(L_NC)),          money(at(L_CBP)),
-                money(at(L_CPN)),         money(at(L_CSP))};
-    if (!each_(s)) {
-      stopped = true;
+    const auto in = inputs.constFind(k);
+    s.imaUlaz = in != inputs.constEnd();
+    if (s.imaUlaz) s.ulaz = *in;
+    if (!each(s)) {
+      stop = true;
       return false;
     }
     return true;
-  }
-
- private:
-  int n_;
-  const std::function<bool(const StanjeArtikla&)>& each_;
-};
-
-}  // namespace
-
-bool KnjiznaStanja(DbConnection& c, const Upit& u,
-                   const std::function<bool(const StanjeArtikla&)>& each, QString* error,
-                   bool* stopped) {
-  if (stopped) *stopped = false;
-  const QString pdok = tradedb::yearTable("PDOK");
-  if (pdok.isEmpty()) {
-    if (error) *error = QStringLiteral("Poslovna godina nije otvorena.");
-    return false;
-  }
-  QVariantList params;
-  const int year = u.godina > 0 ? u.godina : u.dat.year();
-  // The ledger summed by article.
-  QVariantList movParams{day(QDate(year, 1, 2))};
-  const QString rows =
-      QStringLiteral(
-          "SELECT PDOK_ART AS ART, PDOK_XX AS XX, CASE WHEN PDOK_DAT < ? THEN 1 ELSE 0 END AS "
-          "OTV, COALESCE(PDOK_KOL, 0) AS Q, COALESCE(PDOK_NV, 0) AS NV, COALESCE(PDOK_VBP, 0) + "
-          "COALESCE(PDOK_MPVBP, 0) AS VBP, COALESCE(PDOK_VPN, 0) AS VPN, COALESCE(PDOK_VSP, 0) + "
-          "COALESCE(PDOK_MPVSP, 0) AS VSP") +
-      movements(u, QString(), &movParams);
-  const QString book = QStringLiteral("SELECT ART, %1 FROM (%2) m GROUP BY ART").arg(sums(), rows);
-  QVariantList lastParams;
-  const QString last =
-      QStringLiteral(
-          "SELECT PDOK_ART AS L_ART, PDOK_POR AS L_POR, PDOK_STP AS L_STP, PDOK_NC AS L_NC, "
-          "PDOK_CBP AS L_CBP, PDOK_CPN AS L_CPN, PDOK_CSP AS L_CSP, ROW_NUMBER() OVER (PARTITION "
-          "BY PDOK_ART ORDER BY PDOK_DAT DESC, AUTOID DESC) AS L_N") +
-      movements(u, QStringLiteral(" AND PDOK_XX = 1"), &lastParams);
-
-  QString source, from;
-  int sourceColumns = 1;
-  QStringList sourceNames{QStringLiteral("ART")};
-  if (u.izvor.isEmpty()) {
-    from = QStringLiteral("(%1) a").arg(book);
-    params << movParams;
-    source = QStringLiteral("a.ART");
-  } else {
-    // The columns of the source are named by the caller; they come first.
-    DbResult probe;
-    if (!c.query(QStringLiteral("SELECT * FROM (%1) z WHERE 1 = 0").arg(u.izvor), u.izvorParams,
-                 probe)) {
-      if (error) *error = c.lastError();
-      return false;
-    }
-    sourceColumns = int(probe.columns.size());
-    QStringList names;
-    for (const DbColumn& col : probe.columns) names << QStringLiteral("s.") + col.name;
-    source = names.join(QStringLiteral(", "));
-    from = QStringLiteral("(%1) s LEFT JOIN (%2) a ON a.ART = s.ART").arg(u.izvor, book);
-    params << u.izvorParams << movParams;
-  }
-  const QString art = u.izvor.isEmpty() ? QStringLiteral("a.ART") : QStringLiteral("s.ART");
-  QStringList sumColumns;
-  for (int n = 0; n < 20; ++n) sumColumns << QStringLiteral("a.S%1").arg(n);
-  const QString sql =
-      QStringLiteral(
-          "SELECT %1, %2, d.DART_SIF, d.DART_TIP, d.DART_NAZ, d.DART_KAT, d.DART_JM, d.DART_GRU, "
-          "d.DART_LOK, d.DART_KALO, d.DART_POR, t.DPOR_SIF, t.DPOR_SP1, t.DPOR_SP2, c.AUTOID AS "
-          "C_ID, c.DCIJ_DAT, c.DCIJ_POR, c.DCIJ_STP, c.DCIJ_NC, c.DCIJ_CBP, c.DCIJ_CPN, "
-          "c.DCIJ_CSP, l.L_ART, l.L_POR, l.L_STP, l.L_NC, l.L_CBP, l.L_CPN, l.L_CSP FROM %3 "
-          "LEFT JOIN DART d ON d.DART_SIF = %4 LEFT JOIN DPOR t ON t.DPOR_SIF = d.DART_POR "
-          "LEFT JOIN DCIJ c ON c.DCIJ_JED = ? AND c.DCIJ_ART = %4 LEFT JOIN (%5) l ON l.L_ART = "
-          "%4 AND l.L_N = 1 ORDER BY %6")
-          .arg(source, sumColumns.join(QStringLiteral(", ")), from, art, last,
-               u.redoslijed.isEmpty()
-                   ? art
-                   : QStringLiteral("s.") +
-                         u.redoslijed.split(QLatin1Char(',')).join(QStringLiteral(", s.")));
-  params << key(u.jed, 4) << lastParams;
-  Sink sink(sourceColumns, each);
-  const bool ok = c.queryRows(sql, params, sink);
-  if (stopped) *stopped = sink.stopped;
-  if (!ok && !sink.stopped) {
-    if (error) *error = c.lastError();
-    return false;
-  }
+  };
+  Rows main(article);
+  const bool ok = c.queryRows(sql, params, main);
+  if (stopped) *stopped = stop;
+  if (!ok && !stop) return failed();
   return true;
 }
 

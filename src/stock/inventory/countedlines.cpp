@@ -147,6 +147,26 @@ bool Stavka_Obrisi(DbConnection& c, const Inventura& inv, qint64 autoId, QString
   return true;
 }
 
+bool Velicine_Spremi(DbConnection& c, const Inventura& inv, qint64 autoId,
+                     const std::array<double, 10>& sv, QString* error) {
+  DbTransaction tx(c);
+  if (!tx.ok()) return fail(error, c.lastError());
+  if (!Zaglavlje_Zakljucaj(c, inv.jed, inv.rbr, nullptr, error)) return false;
+  QStringList sets;
+  QVariantList params;
+  for (int i = 0; i < 10; ++i) {
+    sets << QStringLiteral("PINV_S_V%1 = ?").arg(i + 1, 2, 10, QLatin1Char('0'));
+    params << sv[i];
+  }
+  params << autoId << key(inv.jed, 4) << inv.rbr;
+  if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE AUTOID = ? AND PINV_JED = ? AND PINV_RBR = ?")
+                  .arg(PinvTable(), sets.join(QStringLiteral(", "))),
+              params))
+    return fail(error, c.lastError());
+  if (!tx.commit()) return fail(error, c.lastError());
+  return true;
+}
+
 bool Artikli::Ucitaj(DbConnection& c, bool withEan, QString* error) {
   DbResult r;
   if (!c.query(

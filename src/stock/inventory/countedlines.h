@@ -41,6 +41,10 @@ bool Stavka_Spremi(DbConnection& c, const Inventura& inv, Stavka* s, qint64 auto
 // The line of that AUTOID deleted, under the header's lock; a locked inventory is refused.
 bool Stavka_Obrisi(DbConnection& c, const Inventura& inv, qint64 autoId, QString* error);
 
+// The counted quantity per size of the line of that AUTOID, under the header's lock.
+bool Velicine_Spremi(DbConnection& c, const Inventura& inv, qint64 autoId,
+                     const std::array<double, 10>& sv, QString* error);
+
 // The articles as the imports resolve codes: read once per run.
 class Artikli {
  public:

@@ -1,5 +1,7 @@
 #include "stock/inventory/registerforms.h"
 
+#include "company/recordset.h"
+
 #include <QApplication>
 #include <QDate>
 
@@ -7,6 +9,7 @@
 #include "stock/inventory/forms/inv_e_import_minv.h"
 #include "stock/inventory/forms/inv_e_isp0.h"
 #include "stock/inventory/forms/inv_e_isp1.h"
+#include "stock/inventory/forms/inv_e_isp3.h"
 #include "stock/inventory/forms/inv_k_inv.h"
 #include "stock/inventory/forms/inv_p_inv.h"
 #include "stock/inventory/forms/inv_r_inv.h"
@@ -39,6 +42,14 @@ void RegisterForms(FormRegistry& forms) {
   // Reached only by its name (no menu entry): the type of unit it works for.
   forms.Add(QStringLiteral("inv_k_inv"), [](const QVariantList& a) {
     inv_k_inv::Form_Init(a.value(0, 4).toInt());
+    return QVariant(true);
+  });
+  // The size entry of a line: the lines (a Recordset as QObject*) on the line.
+  forms.Add(QStringLiteral("inv_e_isp3.Stavka_Size"), [](const QVariantList& a) {
+    auto* lines = qobject_cast<Recordset*>(a.value(0).value<QObject*>());
+    if (!lines || !lines->IsOpen() || lines->Eof() || lines->Bof()) return QVariant(false);
+    inv_e_isp3 form(QApplication::activeWindow());
+    form.Stavka_Size(*lines);
     return QVariant(true);
   });
   forms.Add(QStringLiteral("inv_e_import"), [](const QVariantList& a) {
