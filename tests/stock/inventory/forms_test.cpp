@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -12,6 +13,7 @@
 #include "stock/inventory/forms/inv_e_isp0.h"
 #include "stock/inventory/forms/inv_e_isp1.h"
 #include "stock/inventory/forms/inv_e_isp2.h"
+#include "stock/inventory/forms/inv_e_isp3.h"
 #include "stock/inventory/registerforms.h"
 #include "ui/formregistry.h"
 #include "ui/sygrid.h"
@@ -199,6 +201,42 @@ TEST_P(InvForms, MobileListsOfTheYear) {
                               {5, "01", 1, QDate(2024, 6, 30)});
   EXPECT_EQ(d->articles(1), QStringList{"A1"});
   EXPECT_EQ(d->line(1, 1)["PINV_LOK"].toString(), QStringLiteral("TEKUCA"));
+}
+
+// The size entry of a line: only the article's sizes are offered, and they must add up to
+// the counted quantity.
+TEST_P(InvForms, SizeEntryOfALine) {
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("UPDATE DART SET DART_V01 = 'S', DART_V02 = 'M' WHERE "
+                             "DART_SIF = 'A2'")));
+  ASSERT_TRUE(d->inventory("01", 1, QDate(2024, 6, 30)));
+  ASSERT_TRUE(d->insert("PINV2024", {{"PINV_JED", "01"},
+                                     {"PINV_RBR", 1},
+                                     {"PINV_DAT", QDateTime(QDate(2024, 6, 30), QTime(0, 0))},
+                                     {"PINV_POZ", 1},
+                                     {"PINV_ART", "A2"},
+                                     {"PINV_S_KOL", 6.0}}));
+  Recordset lines;
+  ASSERT_TRUE(lines.Open(QStringLiteral("SELECT * FROM PINV2024"), db()));
+  onModal([&](QWidget* w) {
+    auto* form = qobject_cast<inv_e_isp3*>(w);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->label_v[1]->text(), QStringLiteral("M"));
+    EXPECT_FALSE(form->tdbn_pinv_s_v[2]->isEnabled());
+    form->tdbn_pinv_s_v[0]->setValue(3);
+    form->tdbn_pinv_s_v[1]->setValue(2);
+    form->cmdb_uredu->click();
+    EXPECT_EQ(shown(), QStringList{"Ukupna količina i zbroj količina po veličinama nije jednak!"});
+    form->tdbn_pinv_s_v[1]->setValue(3);
+    form->cmdb_uredu->click();
+    EXPECT_FALSE(w->isVisible());
+  });
+  EXPECT_TRUE(
+      FormRegistry::Current()
+          .Run(QStringLiteral("inv_e_isp3.Stavka_Size"), {QVariant::fromValue<QObject*>(&lines)})
+          .toBool());
+  EXPECT_DOUBLE_EQ(d->line(1, 1)["PINV_S_V01"].toDouble(), 3);
+  EXPECT_DOUBLE_EQ(d->line(1, 1)["PINV_S_V02"].toDouble(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InvForms, ::testing::ValuesIn(testProviders()), providerName);
