@@ -13,6 +13,7 @@
 #include "stock/inventory/forms/inv_k_inv.h"
 #include "stock/inventory/forms/inv_p_inv.h"
 #include "stock/inventory/forms/inv_r_inv.h"
+#include "stock/inventory/forms/invforms.h"
 #include "ui/formregistry.h"
 
 namespace stock::inventory {
@@ -29,11 +30,13 @@ void RegisterForms(FormRegistry& forms) {
   });
   // The forms of the register's current inventory: call mode, unit, number, date, text.
   forms.Add(QStringLiteral("inv_r_inv"), [](const QVariantList& a) {
+    if (!invforms::PravoUpisa(a.value(1).toString(), a.value(2).toInt())) return QVariant(false);
     inv_r_inv::Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toInt(),
                          a.value(3).toDate(), a.value(4).toString());
     return QVariant(true);
   });
   forms.Add(QStringLiteral("inv_e_isp1.Isprava_Edit"), [](const QVariantList& a) {
+    if (!invforms::PravoUpisa(a.value(1).toString(), a.value(2).toInt())) return QVariant(false);
     inv_e_isp1 form(QApplication::activeWindow());
     form.Isprava_Edit(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toInt(),
                       a.value(3).toDate());
@@ -53,12 +56,14 @@ void RegisterForms(FormRegistry& forms) {
     return QVariant(true);
   });
   forms.Add(QStringLiteral("inv_e_import"), [](const QVariantList& a) {
+    if (!invforms::PravoUpisa(a.value(1).toString(), a.value(2).toInt())) return QVariant(false);
     inv_e_import form(QApplication::activeWindow());
     form.Form_Init(a.value(0, 5).toInt(), a.value(1).toString(), a.value(2).toInt(),
                    a.value(3).toDate());
     return QVariant(true);
   });
   forms.Add(QStringLiteral("inv_e_import_minv"), [](const QVariantList& a) {
+    if (!invforms::PravoUpisa(a.value(1).toString(), a.value(2).toInt())) return QVariant(false);
     inv_e_import_minv form(QApplication::activeWindow());
     form.Form_Init(a.value(1).toString(), a.value(2).toInt(), a.value(3).toDate());
     return QVariant(true);

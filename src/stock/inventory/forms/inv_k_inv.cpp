@@ -110,7 +110,7 @@ void inv_k_inv::Start() {
   const auto refuse = [](QWidget* w) {
     if (w->isEnabled()) w->setFocus();
   };
-  if (!sy_util::CheckPravoUpis(QString(), QString())) return;
+  if (!sy_util::CheckPravoUpis(QLatin1String(inventura::Right), QString())) return;
   if (!sy_util::CheckSifJedinica(unit(), -1)) return refuse(tdbt_krit_jed);
   const QDate dat = tdbd_krit_dat->date();
   if (!dat.isValid()) {

@@ -3,11 +3,13 @@
 #include <QTime>
 #include <QWidget>
 
+#include "codes/sy_util_rights.h"
 #include "company/recordset.h"
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "lookup/sy_brsif.h"
 #include "stock/forms/stockgeneratorform.h"
+#include "stock/inventory/inventory.h"
 #include "ui/twips.h"
 
 namespace invforms {
@@ -31,6 +33,14 @@ QString Time(const QString& text) {
   QTime v = QTime::fromString(t, QStringLiteral("hh:mm:ss"));
   if (!v.isValid()) v = QTime::fromString(t, QStringLiteral("hh:mm"));
   return v.isValid() ? v.toString(QStringLiteral("hh:mm:ss")) : t.left(8);
+}
+
+bool PravoUpisa(const QString& jed, qint32 rbr) {
+  inventura::Zaglavlje z;
+  return app().dbCompany &&
+         inventura::Zaglavlje_Ucitaj(app().dbCompany->Connection(), jed, rbr, &z, nullptr) ==
+             inventura::Procitano::Row &&
+         sy_util::CheckPravoUpis(QLatin1String(inventura::Right), z.usr);
 }
 
 bool TablesReady(std::initializer_list<int> numbers) {

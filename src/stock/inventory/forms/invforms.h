@@ -16,4 +16,8 @@ QString Time(const QString& text);
 // of the tables (definition numbers) cannot be made ready.
 bool TablesReady(std::initializer_list<int> numbers);
 
+// The write right of the inventories over the stored inventory's owner (ZINV_USR); a refusal
+// has shown its message. False also when the inventory is gone.
+bool PravoUpisa(const QString& jed, qint32 rbr);
+
 }  // namespace invforms
