@@ -26,6 +26,7 @@
 #include "procurement/registerforms.h"
 #include "sales/auxdocs/registerforms.h"
 #include "sales/invoices/registerforms.h"
+#include "stock/inventory/registerforms.h"
 #include "stock/registerforms.h"
 #include "ui/formregistry.h"
 #include "weighbridge/registerforms.h"
@@ -98,6 +99,7 @@ void RegisterBuiltForms(FormRegistry& r) {
   dbtools::RegisterForms(r);
   weighbridge::RegisterForms(r);
   stock::RegisterForms(r);
+  stock::inventory::RegisterForms(r);
   procurement::RegisterForms(r);
   sales_auxdocs::RegisterForms(r);
   sales::invoices::RegisterForms(r);

@@ -1,5 +1,7 @@
 #include "trade/mobilelists.h"
 
+#include <QDateTime>
+
 #include "company/currencyvalue.h"
 #include "company/dbconnection.h"
 #include "company/docnumbers.h"
@@ -124,20 +126,31 @@ bool Lista_Obrisi(DbConnection& c, const QString& lista, QString* error) {
   return true;
 }
 
-bool Liste_Ucitaj(DbConnection& c, Recordset& tinv, QString* error) {
+bool Liste_Ucitaj(DbConnection& c, Recordset& tinv, QString* error, int godina) {
   if (!tinv.IsOpen() && !tinv.Open()) return fail(error, tinv.LastError());
+  QString year;
+  QVariantList yearParams;
+  if (godina > 0) {
+    year = QStringLiteral("MINV_DATUM >= ? AND MINV_DATUM < ?");
+    yearParams << QDateTime(QDate(godina, 1, 1), QTime(0, 0))
+               << QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0));
+  }
   DbResult pairs;
-  if (!c.query(QStringLiteral("SELECT DISTINCT MINV_LISTA, MINV_DATUM FROM MINV ORDER BY "
-                              "MINV_DATUM"),
-               {}, pairs))
+  if (!c.query(QStringLiteral("SELECT DISTINCT MINV_LISTA, MINV_DATUM FROM MINV ") +
+                   (year.isEmpty() ? QString() : QStringLiteral("WHERE ") + year) +
+                   QStringLiteral(" ORDER BY MINV_DATUM"),
+               yearParams, pairs))
     return fail(error, c.lastError());
   for (const auto& p : pairs.rows) {
     QVector<QVariant> row;
     if (tradedb::firstRow(c,
                           QStringLiteral("MINV_LISTA, MINV_DATUM, MINV_KORISNIK, "
                                          "MINV_STATUS, MINV_NAPOMENA"),
-                          QStringLiteral("MINV"), QStringLiteral("MINV_LISTA = ?"),
-                          {tradedb::text(p[0])}, &row) != tradedb::Found::Row)
+                          QStringLiteral("MINV"),
+                          QStringLiteral("MINV_LISTA = ?") +
+                              (year.isEmpty() ? QString() : QStringLiteral(" AND ") + year),
+                          QVariantList{tradedb::text(p[0])} + yearParams,
+                          &row) != tradedb::Found::Row)
       continue;
     if (!tinv.AddNew()) return fail(error, tinv.LastError());
     tinv.Fields(QStringLiteral("TINV_LISTA")).SetValue(tradedb::text(row[0]).left(40));

@@ -52,8 +52,8 @@ bool Lista_Obrisi(DbConnection& c, const QString& lista, QString* error);
 // The empty summary set (TINV_LISTA, TINV_DATUM, TINV_KORISNIK, TINV_STATUS, TINV_NAPOMENA).
 std::unique_ptr<Recordset> crTINV();
 // One summary row per distinct list name and date, by date, each with the header of one row of
-// that list.
-bool Liste_Ucitaj(DbConnection& c, Recordset& tinv, QString* error);
+// that list; with a year, only the lists dated in it.
+bool Liste_Ucitaj(DbConnection& c, Recordset& tinv, QString* error, int godina = 0);
 // The rows of a list in the order they were written.
 bool Artikli_Ucitaj(DbConnection& c, const QString& lista, Recordset& out, QString* error);
 // "1-učitano" for status 1, nothing for 0, any other value as it is.

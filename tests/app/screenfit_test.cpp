@@ -339,6 +339,20 @@ QVariantList argumentsOf(const QString& name, Recordset& rows) {
         << rows.LastError().toStdString();
     return {1, QVariant::fromValue<QObject*>(&rows)};
   }
+  if (one("inv_r_inv") || one("inv_e_isp1.") || one("inv_e_import")) {
+    // An inventory of the year, open.
+    SyLibClsDataBase& db = *app().dbCompany;
+    const QString year = app().company->CompanyGod;
+    const QDateTime day(QDate(year.toInt(), 6, 30), QTime(0, 0));
+    EXPECT_TRUE(sy_table::Table243(db) && sy_table::Table244(db) && sy_table::Table260(db));
+    EXPECT_TRUE(db.Connection().exec(
+        QStringLiteral("INSERT INTO ZINV%1 (ZINV_JED, ZINV_RBR, ZINV_DAT, ZINV_KRPROOD, "
+                       "ZINV_KRPRODO, ZINV_STA) VALUES ('01', 1, ?, ?, ?, 0)")
+            .arg(year),
+        {day, day, day}))
+        << db.Connection().lastError().toStdString();
+    return {5, QStringLiteral("01"), 1, day.date(), QString()};
+  }
   // The print-form and document-kind settings of the weighing notes.
   if (name == QLatin1String("mp_e_obr") || name == QLatin1String("rk_e_set"))
     return {QStringLiteral("VAGAODV")};
@@ -358,6 +372,7 @@ const std::map<std::string, const char*> kNoWindow = {
     {"mp_e_cij94.Form_Init", "needs its caller's price rows joined with their articles"},
     {"mla_a_list1", "needs its caller's line set"},
     {"sy_dbexport.Form_Init", "needs its caller's rows"},
+    {"inv_e_isp3.Stavka_Size", "needs its caller's line of an inventory"},
     // The edit of a list's current row is the dialog of its add, checked under that name.
     {"list:mp_e_art1.Stavka_Edit", "an edit"},
     {"list:mp_e_art1.Stavka_DartDcij_Edit", "an edit"},

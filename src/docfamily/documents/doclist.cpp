@@ -79,7 +79,9 @@ Query Upit(const docfamily::Family& f, const Filter& filter) {
   }
   q.sql = QStringLiteral("SELECT * FROM ") + f.HeaderTable();
   if (!where.isEmpty()) q.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-  q.sql += QStringLiteral(" ORDER BY %1_JED, %1_ISP, %1_RBR").arg(p);
+  q.sql += (f.kinds ? QStringLiteral(" ORDER BY %1_JED, %1_ISP, %1_RBR")
+                    : QStringLiteral(" ORDER BY %1_JED, %1_RBR"))
+               .arg(p);
   if (app().session.settings.ISPSORTDESC == 1) q.sql += QStringLiteral(" DESC");
   return q;
 }
@@ -135,9 +137,12 @@ bool Postoji(Recordset& list, const docfamily::Family& f) {
     return false;
   DbConnection* c = tradedb::connection();
   const QString p = QLatin1String(f.header);
-  QString where = QStringLiteral("%1_ISP = ? AND %1_RBR = ?").arg(p);
-  QVariantList params = {key(tradedb::text(field(list, f, "ISP")), 3),
-                         tradedb::whole(field(list, f, "RBR"))};
+  QString where = QStringLiteral("%1_RBR = ?").arg(p);
+  QVariantList params = {tradedb::whole(field(list, f, "RBR"))};
+  if (f.kinds) {
+    where.prepend(QStringLiteral("%1_ISP = ? AND ").arg(p));
+    params.prepend(key(tradedb::text(field(list, f, "ISP")), 3));
+  }
   // A family keyed by kind and number only (journal entries) has no unit column.
   if (list.FieldIndex(f.Column("JED")) >= 0) {
     where.prepend(QStringLiteral("%1_JED = ? AND ").arg(p));

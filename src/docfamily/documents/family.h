@@ -10,6 +10,8 @@ struct Family {
   const char* header;  // "ZDOK": header table of the year "ZDOK2024", columns "ZDOK_JED" ...
   const char* lines;   // "PDOK": line table of the year, columns "PDOK_JED" ...
   const char* right;   // "200401": the right code of the list, header and line forms
+  // False for a family keyed by unit and number only (inventories): no kind column.
+  bool kinds = true;
 
   // The header's column of that name ("JED" gives "ZDOK_JED").
   QString Column(const char* name) const {
