@@ -17,6 +17,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
+#include "fiscal/forms/registerforms.h"
 #include "ledger/forms/registerforms.h"
 #include "ledger/vat/registerforms.h"
 #include "masterdata/registerforms.h"
@@ -102,4 +103,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   ledger::RegisterForms(r);
   articles::RegisterForms(r);
   pdvk::RegisterForms(r);
+  fiscal_forms::RegisterForms(r);
 }

@@ -69,6 +69,12 @@ QString GridFilterText(const SyGrid* grid, Recordset* rs, int mode) {
       grid->columns(), [rs](const QString& f) { return rs->Fields(f).Type(); }, textMode);
 }
 
+QString GridNextSort(const QString& currentSort, const QString& field) {
+  const QString ascending = field + QStringLiteral(" ASC");
+  return currentSort.compare(ascending, Qt::CaseInsensitive) == 0 ? field + QStringLiteral(" DESC")
+                                                                  : ascending;
+}
+
 void GridClearFilter(SyGrid* grid, Recordset* rs) {
   if (grid)
     for (int i = 0; i < grid->columnCount(); ++i) grid->setFilterText(i, QString());

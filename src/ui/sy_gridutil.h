@@ -22,6 +22,9 @@ QString GridFilterText(const SyGrid* grid, Recordset* rs, int mode);
 void GridRebind(SyGrid* grid, Recordset* rs, int mode);
 // Empties the filter row and removes the filter; the current record stays current.
 void GridClearFilter(SyGrid* grid, Recordset* rs);
+// The sort after a click on a heading: descending when the records are sorted ascending by
+// that field, otherwise ascending.
+QString GridNextSort(const QString& currentSort, const QString& field);
 
 // Lays the grid out from the stored layout of the key; no stored rows leave it as it is.
 void GridLoadLayout(const QString& key, SyGrid* grid);
