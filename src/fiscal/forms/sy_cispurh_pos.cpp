@@ -298,7 +298,7 @@ bool sy_cispurh_pos::store() {
       if (!ok && why.isEmpty()) why = c.lastError();
     }
     if (ok) return true;
-    app().err.Log(-1, why, kModule, QStringLiteral("Spremi"), kModule);
+    app().err.Log(-1, why, kModule, QStringLiteral("Spremi"), kModule, false);
     if (app().msg.MsgBox(QStringLiteral("Račun je fiskaliziran (JIR: %1), ali nije spremljen:\n%2\n\n"
                                         "Pokušati spremanje ponovno?")
                              .arg(odgovor_.jir, why),
@@ -340,7 +340,7 @@ void sy_cispurh_pos::tip() {
     if (!app().dbCompany ||
         !fiskal_log::UpisiNapojnicu(app().dbCompany->Connection(), year(), r,
                                     QDateTime::currentDateTime(), &why)) {
-      app().err.Log(-1, why, kModule, QStringLiteral("Napojnica"), kModule);
+      app().err.Log(-1, why, kModule, QStringLiteral("Napojnica"), kModule, false);
       fiskal_forms::AddLine(lvw_proc, false,
                             QStringLiteral("Greška - napojnica nije upisana u log: ") + why);
     }

@@ -203,7 +203,7 @@ void sy_cispurh_trg::cmdb_krit_ok_Click() {
     if (!app().dbCompany ||
         !fiskal_log::UpisiProstor(app().dbCompany->Connection(), r, QDateTime::currentDateTime(),
                                   &why)) {
-      app().err.Log(-1, why, kModule, QStringLiteral("SFPP"), kModule);
+      app().err.Log(-1, why, kModule, QStringLiteral("SFPP"), kModule, false);
       fiskal_forms::AddLine(lvw_proc, false,
                             QStringLiteral("Greška - zahtjev nije upisan u log: ") + why);
     }

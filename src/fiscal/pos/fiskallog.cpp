@@ -1,6 +1,7 @@
 #include "fiscal/pos/fiskallog.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include "codes/sy_util_syslog.h"
 #include "company/dbconnection.h"
 #include "company/dbfirstrow.h"
@@ -280,8 +281,9 @@ Oznaka OznaciObrisano(DbConnection& c, Dnevnik d, const QString& godina, Records
   const QString t = Tablica(d, godina);
   if (t.isEmpty()) return Oznaka::Greska;
   // The log has no row number: the row is the one holding all of the current row's values.
+  const QString marked = QStringLiteral("*") + jed.left(3);
   QStringList where;
-  QVariantList params{QStringLiteral("*") + jed.left(3)};
+  QVariantList params{marked};
   for (const Stupac& s : o.stupci) {
     const QVariant v = rs.Fields(QLatin1String(s.polje)).Value();
     if (v.isNull()) {
@@ -304,17 +306,29 @@ Oznaka OznaciObrisano(DbConnection& c, Dnevnik d, const QString& godina, Records
     if (!tx.ok() ||
         !c.exec(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + jedCol +
                     QStringLiteral(" = ? WHERE ") + where.join(QStringLiteral(" AND ")),
-                params, &changed))
-      return fail(c, why), Oznaka::Greska;
+                params, &changed)) {
+      fail(c, why);
+      return Oznaka::Greska;
+    }
+    if (changed == 0) {
+      if (why) *why = QStringLiteral("Slog je u međuvremenu promijenjen ili obrisan.");
+      return Oznaka::Greska;
+    }
     const auto& u = app().session.user;
     sy_util::SysLogWrite(QLatin1String(o.kod), u.SUSR_LOG, u.SUSR_NAZ, QString(),
                          QStringLiteral("OZNAČI"), id, QLatin1String(o.forma),
                          QStringLiteral("Slog fiskalnog loga označen kao obrisan (%1 -> %2)")
-                             .arg(jed.trimmed(), params[0].toString()));
-    if (!tx.commit()) return fail(c, why), Oznaka::Greska;
+                             .arg(jed.trimmed(), marked));
+    if (!tx.commit()) {
+      fail(c, why);
+      return Oznaka::Greska;
+    }
   }
+  // Read again: the marked row belongs to no unit any more and leaves the unit's list; the
+  // list stays at the same place.
   rs.Requery();
-  if (position > 0) rs.SetAbsolutePosition(position);
+  rs.AllRows();
+  if (rs.RecordCount() > 0) rs.SetAbsolutePosition(std::min(position, rs.RecordCount()));
   return Oznaka::Oznaceno;
 }
 

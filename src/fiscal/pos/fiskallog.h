@@ -87,9 +87,10 @@ bool Napojnice(DbConnection& c, const QString& godina, const Kriteriji& k, Napoj
                QString* why);
 
 // Marks the recordset's current row deleted: its unit becomes "*" and the first three
-// characters of the unit, with an audit line of the user, in one unit of work; the
-// recordset is read again and stays on the row. Nothing for an empty list or a row already
-// marked. Only the receipt, tip and payment-change logs are marked.
+// characters of the unit, with an audit line of the user, in one unit of work; the row itself
+// stays in the table. The recordset is read again (the marked row then belongs to no unit and
+// leaves a unit's list) and stays at the same place. Nothing for an empty list or a row
+// already marked. Only the receipt, tip and payment-change logs are marked.
 enum class Oznaka { Oznaceno, Nista, Greska };
 Oznaka OznaciObrisano(DbConnection& c, Dnevnik d, const QString& godina, Recordset& rs,
                       QString* why);

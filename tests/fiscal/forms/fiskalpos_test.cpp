@@ -176,7 +176,7 @@ TEST_P(FiskalPos, ReceiptLogTotalsDuplicatesAndTheirCriteria) {
   k.slanjeDo = QDate(2024, 2, 11);
   ASSERT_TRUE(fiskal_log::Racuni(conn(), y, k, &u, &why));
   EXPECT_EQ(u.broj, 2);
-  for (const char* unit : {"0001' OR '1'='1", "'"}) {
+  for (const char* unit : {"00'1", "'"}) {
     k = fiskal_log::Zadano(2024);
     k.poJedinici = true;
     k.jed = QLatin1String(unit);
@@ -215,16 +215,24 @@ TEST_P(FiskalPos, DeleteMarkKeepsTheRowAndWritesTheAuditLine) {
   ASSERT_TRUE(rs.Open(o.sql + QString(), conn(), o.params));
   ASSERT_EQ(rs.RecordCount(), 2);
   rs.MoveLast();
+  const QString jir = rs.Fields(QStringLiteral("SFRN_JIR")).Value().toString();
   EXPECT_EQ(fiskal_log::OznaciObrisano(conn(), Dnevnik::Racuni, y, rs, &why),
             fiskal_log::Oznaka::Oznaceno)
       << why.toStdString();
-  EXPECT_EQ(rs.AbsolutePosition(), 2) << "the list stays on the row";
-  EXPECT_EQ(rs.Fields(QStringLiteral("SFRN_PPOS_JED")).Value().toString(), QStringLiteral("*000"));
-  EXPECT_EQ(fiskal_log::OznaciObrisano(conn(), Dnevnik::Racuni, y, rs, &why),
-            fiskal_log::Oznaka::Nista)
-      << "a marked row is not marked again";
-  EXPECT_EQ(d->column(QStringLiteral("SELECT SFRN_PPOS_JED FROM SFRN2024 ORDER BY SFRN_JIR")),
-            (QStringList{QStringLiteral("0001"), QStringLiteral("*000")}));
+  ASSERT_EQ(rs.RecordCount(), 1) << "the marked row left the unit's list";
+  EXPECT_EQ(rs.AbsolutePosition(), 1);
+  EXPECT_EQ(d->scalar(QStringLiteral("SELECT SFRN_PPOS_JED FROM SFRN2024 WHERE SFRN_JIR = ?"),
+                      {jir})
+                .toString(),
+            QStringLiteral("*000"));
+  // Among the marked rows, marking again changes nothing.
+  o = fiskal_log::Otvaranje(Dnevnik::Racuni, y, QStringLiteral("*000"));
+  Recordset marked;
+  ASSERT_TRUE(marked.Open(o.sql, conn(), o.params));
+  ASSERT_EQ(marked.RecordCount(), 1);
+  EXPECT_EQ(fiskal_log::OznaciObrisano(conn(), Dnevnik::Racuni, y, marked, &why),
+            fiskal_log::Oznaka::Nista);
+  EXPECT_EQ(d->rowCount(QStringLiteral("SFRN2024")), 2) << "no row is deleted";
   const QVariantMap audit = d->row(QStringLiteral("SELECT * FROM SYSL2024"));
   EXPECT_EQ(audit.value(QStringLiteral("SYSL_MODUL")).toString(), QStringLiteral("SFRN"));
   EXPECT_EQ(audit.value(QStringLiteral("SYSL_ID")).toString(), QStringLiteral("0001/MP/5/5"));

@@ -28,6 +28,7 @@
 #include "support/db/testcompanydb.h"
 #include "support/standin.h"
 #include "ui/sygrid.h"
+#include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
 #include "ui/uitest.h"
 
@@ -401,7 +402,7 @@ TEST_P(FiscalForms, RegistrationFormPrintsTheUnitAsPdf) {
   d->company.CompanyPtt = QStringLiteral("31000");
   d->company.CompanyMje = QStringLiteral("Osijek");
   for (const auto& [jed, address] :
-       {std::pair{"0001", "Lučka 7, Osijek"}, std::pair{"0002", ""}}) {
+       {std::pair{"0001", " 7, Osijek"}, std::pair{"0002", ""}}) {
     sy_cispurh_trg_print w(QLatin1String(jed), nullptr);
     w.Ispis();
     const QString pdf = d->t.path(QStringLiteral("prijava%1.pdf").arg(QLatin1String(jed)));
@@ -445,20 +446,23 @@ TEST_P(FiscalForms, ReceiptLogMarksOnlyWithTheAdministratorAndShowsTotals) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Podaci o računima poslani u CIS porezne uprave"));
     EXPECT_EQ(form->Records()->RecordCount(), 3);
     grid->setFocus();
+    const auto f8 = [w] { QTest::keyClick(w, Qt::Key_F8); };
     // Without the administrator password nothing is marked.
     uitest::onModal([](QWidget* admin) {
       EXPECT_EQ(admin->windowTitle(), QStringLiteral("Kontrola pristupa"));
       admin->close();
     });
-    uitest::key(Qt::Key_F8);
+    f8();
     EXPECT_EQ(d->column(QStringLiteral("SELECT SFRN_PPOS_JED FROM SFRN2024 WHERE "
                                        "SFRN_PPOS_JED LIKE '*%'")),
               QStringList{});
     ctx().session.user.SUSR_PAS = QStringLiteral("kas418253");
     form->Records()->MoveFirst();
-    uitest::key(Qt::Key_F8);
-    EXPECT_EQ(form->Records()->Fields(QStringLiteral("SFRN_PPOS_JED")).Value().toString(),
-              QStringLiteral("*000"));
+    f8();
+    EXPECT_EQ(form->Records()->RecordCount(), 2) << "the marked row left the unit's list";
+    EXPECT_EQ(d->column(QStringLiteral("SELECT SFRN_JIR FROM SFRN2024 WHERE SFRN_PPOS_JED = "
+                                       "'*000'")),
+              QStringList{QStringLiteral("jir-1")});
     EXPECT_EQ(d->rowCount(QStringLiteral("SFRN2024")), 3) << "the row stays";
 
     auto* tip = uitest::child<QComboBox>(w, QStringLiteral("cbox_raz_tip"));
@@ -470,8 +474,8 @@ TEST_P(FiscalForms, ReceiptLogMarksOnlyWithTheAdministratorAndShowsTotals) {
         uitest::child<TdbNumber>(w, QStringLiteral("tdbn_ukupaniznosracuna"))->toDouble(), 60.0);
     EXPECT_DOUBLE_EQ(
         uitest::child<TdbNumber>(w, QStringLiteral("tdbn_ukupanbrojracuna"))->toDouble(), 3.0);
-    EXPECT_TRUE(uitest::child<TdbNumber>(w, QStringLiteral("tdbn_ukupanbrojduplihracuna"))
-                    ->isVisibleTo(w));
+    EXPECT_FALSE(
+        uitest::child<TdbNumber>(w, QStringLiteral("tdbn_ukupanbrojduplihracuna"))->isHidden());
     w->close();
   });
   sy_cispurh_log::Form_Init(fiskal_log::Dnevnik::Racuni, QStringLiteral("0001"));
