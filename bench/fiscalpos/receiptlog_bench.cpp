@@ -60,10 +60,9 @@ void BM_ReceiptLogOpensPostgreSQL(benchmark::State& state) {
 BENCHMARK(BM_ReceiptLogOpensSQLite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReceiptLogOpensPostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-const bool checks =
-    benchsupport::Limit("fiscal: the receipt log of 100,000 rows opens, SQLite",
-                        "BM_ReceiptLogOpensSQLite", "", 500, " ms") &&
-    benchsupport::Limit("fiscal: the receipt log of 100,000 rows opens, PostgreSQL",
-                        "BM_ReceiptLogOpensPostgreSQL", "", 500, " ms");
+const bool checks = benchsupport::Limit("fiscal: the receipt log of 100,000 rows opens, SQLite",
+                                        "BM_ReceiptLogOpensSQLite", "", 500, " ms") &&
+                    benchsupport::Limit("fiscal: the receipt log of 100,000 rows opens, PostgreSQL",
+                                        "BM_ReceiptLogOpensPostgreSQL", "", 500, " ms");
 
 }  // namespace

@@ -339,6 +339,14 @@ QVariantList argumentsOf(const QString& name, Recordset& rows) {
         << rows.LastError().toStdString();
     return {1, QVariant::fromValue<QObject*>(&rows)};
   }
+  // The fiscal service test reaches nothing outside the machine: both addresses are closed.
+  if (name == QLatin1String("sy_cispurh")) {
+    app().session.settings.DCFG_FIS_CIS_PURL = QStringLiteral("https://127.0.0.1:1/Fisk");
+    EXPECT_TRUE(app().dbCompany->Connection().exec(
+        QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
+        {QStringLiteral("FIS_INTERNET_TEST"), QStringLiteral("https://127.0.0.1:1")}));
+    return {1};
+  }
   // The print-form and document-kind settings of the weighing notes.
   if (name == QLatin1String("mp_e_obr") || name == QLatin1String("rk_e_set"))
     return {QStringLiteral("VAGAODV")};

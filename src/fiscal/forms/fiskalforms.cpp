@@ -30,8 +30,8 @@ QTreeWidget* ProgressList(QWidget* parent) {
 void AddLine(QTreeWidget* list, bool ok, const QString& text) {
   auto* item = new QTreeWidgetItem(list);
   QStyle* style = QApplication::style();
-  item->setIcon(0, style->standardIcon(ok ? QStyle::SP_DialogApplyButton
-                                          : QStyle::SP_MessageBoxCritical));
+  item->setIcon(
+      0, style->standardIcon(ok ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical));
   item->setData(0, Qt::UserRole, ok ? 1 : 2);
   item->setText(1, QLatin1Char('[') +
                        QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz")) +
@@ -45,7 +45,7 @@ QString Lines(const QTreeWidget* list) {
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = list->topLevelItem(i);
     out << (item->data(0, Qt::UserRole).toInt() == 1 ? QStringLiteral("ok ")
-                                                      : QStringLiteral("nok ")) +
+                                                     : QStringLiteral("nok ")) +
                item->text(2);
   }
   return out.join(QLatin1Char('\n'));

@@ -40,13 +40,12 @@ void sy_cispurh::Form_Init(int pvar_fiskalizacija) {
   form.exec();
 }
 
-sy_cispurh::sy_cispurh(int generacija, std::unique_ptr<SyLibFiskalizacija> client,
-                       QWidget* parent)
+sy_cispurh::sy_cispurh(int generacija, std::unique_ptr<SyLibFiskalizacija> client, QWidget* parent)
     : SyFormDialog(parent), generacija_(generacija), client_(std::move(client)) {
   SetPageDownConfirms(false);
   setObjectName(kModule);
-  setWindowTitle(
-      QStringLiteral("CIS - Centralni informacijski sustav Ministarstva financija, Porezne uprave "));
+  setWindowTitle(QStringLiteral(
+      "CIS - Centralni informacijski sustav Ministarstva financija, Porezne uprave "));
   auto* box = new QVBoxLayout(this);
   Toolbar1 = Named<QToolBar>(this, "Toolbar1");
   QAction* close = Toolbar1->addAction(QStringLiteral("Zatvori"));
@@ -114,8 +113,8 @@ bool sy_cispurh::run(QPushButton* button, bool (sy_cispurh::*test)()) {
   const bool ok = (this->*test)();
   QApplication::restoreOverrideCursor();
   button->setText(QString());
-  button->setIcon(style()->standardIcon(ok ? QStyle::SP_DialogApplyButton
-                                           : QStyle::SP_MessageBoxCritical));
+  button->setIcon(
+      style()->standardIcon(ok ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical));
   button->setProperty("status", ok ? QStringLiteral("OK") : QStringLiteral("NOK"));
   return ok;
 }
@@ -130,7 +129,7 @@ bool sy_cispurh::TestInternet() {
   const net::Result r = net::Get(e, QStringLiteral("/"), &body, 4 * 1024 * 1024);
   // Any answer but "not found" shows the way out is open; no answer shows why.
   const bool ok = r.status != 0 && r.status != 404;
-  tdbt_internet_status->setText(ok               ? QStringLiteral("U redu")
+  tdbt_internet_status->setText(ok              ? QStringLiteral("U redu")
                                 : r.status != 0 ? QStringLiteral("Error %1").arg(r.status)
                                                 : r.error);
   return ok;
@@ -168,7 +167,8 @@ bool sy_cispurh::TestEcho() {
   const QByteArray& reply = client_->Fiskalizacija_Cis_HttpWebRequest_ResponseText;
   const bool ok = !reply.isEmpty();
   if (ok) tdbt_echo_odgovor->setText(SyLibFiskalizacija::Fiskalizacija_Cis_EchoOdgovor(reply));
-  tdbt_echo_vrijeme->setText(QTime(0, 0).addMSecs(int(ms)).toString(QStringLiteral("hh:mm:ss:zzz")));
+  tdbt_echo_vrijeme->setText(
+      QTime(0, 0).addMSecs(int(ms)).toString(QStringLiteral("hh:mm:ss:zzz")));
   tdbt_echo_status->setText(ok || client_->Fiskalizacija_Cis_Razlog.isEmpty()
                                 ? client_->Fiskalizacija_Cis_HttpWebRequest_Status
                                 : client_->Fiskalizacija_Cis_Razlog);

@@ -25,8 +25,7 @@ class sy_cispurh : public SyFormDialog {
 
   QPushButton *cmdb_internet, *cmdb_aplcert, *cmdb_cisecho;
   QLineEdit *tdbt_internet_status, *tdbt_cert_nositelj, *tdbt_cert_oib, *tdbt_cert_vrijedido,
-      *tdbt_echo_zahtjev, *tdbt_echo_odgovor, *tdbt_echo_url, *tdbt_echo_vrijeme,
-      *tdbt_echo_status;
+      *tdbt_echo_zahtjev, *tdbt_echo_odgovor, *tdbt_echo_url, *tdbt_echo_vrijeme, *tdbt_echo_status;
   QToolBar* Toolbar1;
 
  protected:

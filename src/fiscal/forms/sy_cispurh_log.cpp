@@ -121,9 +121,10 @@ sy_cispurh_log::sy_cispurh_log(Dnevnik d, const QString& jed, std::unique_ptr<Re
     auto* frame = Named<QWidget>(TabOne1, "frame_racuni");
     auto* fl = new QVBoxLayout(frame);
     fl->addWidget(TDBGrid1);
-    TabOne1->addTab(frame, d == Dnevnik::Racuni   ? QStringLiteral("&Računi")
-                           : d == Dnevnik::Napojnice ? QStringLiteral("&Računi/Napojnice")
-                                                     : QStringLiteral("&Računi/PromjenaNačinaPlaćanja"));
+    TabOne1->addTab(frame, d == Dnevnik::Racuni ? QStringLiteral("&Računi")
+                           : d == Dnevnik::Napojnice
+                               ? QStringLiteral("&Računi/Napojnice")
+                               : QStringLiteral("&Računi/PromjenaNačinaPlaćanja"));
     if (withTotals(d)) TabOne1->addTab(criteriaTab(), QStringLiteral("&Izvješća"));
     TabOne1->setCurrentIndex(0);
     box->addWidget(TabOne1, 1);
@@ -165,7 +166,8 @@ QWidget* sy_cispurh_log::criteriaTab() {
   const QStringList codeItems{QStringLiteral("="), QStringLiteral("Sve")};
   const QStringList rangeItems{QStringLiteral("Od/Do"), QStringLiteral("Sve")};
   QStringList months{QStringLiteral("Od/Do")};
-  for (int m = 1; m <= 12; ++m) months << QStringLiteral("%1/%2").arg(m, 2, 10, QLatin1Char('0')).arg(y);
+  for (int m = 1; m <= 12; ++m)
+    months << QStringLiteral("%1/%2").arg(m, 2, 10, QLatin1Char('0')).arg(y);
   const auto row = [form](const char* label, QComboBox* c, QWidget* a, QWidget* b = nullptr) {
     auto* l = new QHBoxLayout;
     l->addWidget(c);
@@ -251,7 +253,9 @@ void sy_cispurh_log::TipChanged(QComboBox* c) {
     w->setBackgroundRole(on ? QPalette::Base : QPalette::Button);
   };
   if (c == cbox_jed_tip || c == cbox_isp_tip || c == cbox_usr_tip) {
-    TdbText* t = c == cbox_jed_tip ? tdbt_krit_jed : c == cbox_isp_tip ? tdbt_krit_isp : tdbt_krit_usr;
+    TdbText* t = c == cbox_jed_tip   ? tdbt_krit_jed
+                 : c == cbox_isp_tip ? tdbt_krit_isp
+                                     : tdbt_krit_usr;
     const bool on = c->currentIndex() == 0;
     if (!on) t->setValue(QString());
     enable(t, on);
@@ -309,7 +313,8 @@ void sy_cispurh_log::cmdb_prikazi_Click() {
         !sy_util::CheckSifIsprava(tdbt_krit_isp->text(), 0))
       return focus(tdbt_krit_isp);
     if (!tdbt_krit_usr->text().trimmed().isEmpty() &&
-        !QueryFirstRow(db->Connection(), QStringLiteral("SELECT SUSR_OIB FROM SUSR WHERE SUSR_OIB = ?"),
+        !QueryFirstRow(db->Connection(),
+                       QStringLiteral("SELECT SUSR_OIB FROM SUSR WHERE SUSR_OIB = ?"),
                        {tdbt_krit_usr->text().trimmed()})
              .found())
       return focus(tdbt_krit_usr);
@@ -354,7 +359,8 @@ void sy_cispurh_log::LookUp(QWidget* ctrl) {
   if (!db || !ctrl->isEnabled()) return;
   QString id, sql, field;
   if (ctrl == tdbt_krit_jed) {
-    id = QStringLiteral("PJED"), sql = QStringLiteral("SELECT * FROM PJED"), field = QStringLiteral("PJED_SIF");
+    id = QStringLiteral("PJED"), sql = QStringLiteral("SELECT * FROM PJED"),
+    field = QStringLiteral("PJED_SIF");
   } else if (ctrl == tdbt_krit_isp) {
     id = QStringLiteral("RISP"), sql = QStringLiteral("SELECT * FROM RISP ORDER BY RISP_VRS"),
     field = QStringLiteral("RISP_SIF");
@@ -395,9 +401,8 @@ void sy_cispurh_log::Toolbar1_ButtonClick(const QString& key) {
   } else if (key == QLatin1String("tbexport")) {
     rs->AllRows();
     const fiskal_log::Opis& o = fiskal_log::OpisOf(d_);
-    FormRegistry::Current().Run(
-        kExport, {QLatin1String(o.kod) + (o.godisnja ? year() : QString()),
-                  QVariant::fromValue<QObject*>(rs)});
+    FormRegistry::Current().Run(kExport, {QLatin1String(o.kod) + (o.godisnja ? year() : QString()),
+                                          QVariant::fromValue<QObject*>(rs)});
   } else if (rs->RecordCount() == 0) {
     return;
   } else if (key == QLatin1String("tbfirst")) {
@@ -422,8 +427,8 @@ void sy_cispurh_log::SortBy(int column) {
   if (!rs->SetSort(sort)) return;
   QHeaderView* header = TDBGrid1->horizontalHeader();
   header->setSortIndicatorShown(true);
-  header->setSortIndicator(column, sort.endsWith(QLatin1String(" DESC")) ? Qt::DescendingOrder
-                                                                           : Qt::AscendingOrder);
+  header->setSortIndicator(
+      column, sort.endsWith(QLatin1String(" DESC")) ? Qt::DescendingOrder : Qt::AscendingOrder);
   TDBGrid1->viewport()->update();
 }
 

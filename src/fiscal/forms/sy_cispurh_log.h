@@ -47,10 +47,10 @@ class sy_cispurh_log : public SyFormDialog {
             *cbox_blr_tip = nullptr, *cbox_raz_tip = nullptr, *cbox_razsla_tip = nullptr,
             *cbox_usr_tip = nullptr;
   TdbText *tdbt_krit_jed = nullptr, *tdbt_krit_isp = nullptr, *tdbt_krit_usr = nullptr;
-  TdbNumber *tdbn_krit_rbr_od = nullptr, *tdbn_krit_rbr_do = nullptr,
-            *tdbn_krit_blr_od = nullptr, *tdbn_krit_blr_do = nullptr;
-  TdbDate *tdbd_krit_raz_od = nullptr, *tdbd_krit_raz_do = nullptr,
-          *tdbd_krit_razsla_od = nullptr, *tdbd_krit_razsla_do = nullptr;
+  TdbNumber *tdbn_krit_rbr_od = nullptr, *tdbn_krit_rbr_do = nullptr, *tdbn_krit_blr_od = nullptr,
+            *tdbn_krit_blr_do = nullptr;
+  TdbDate *tdbd_krit_raz_od = nullptr, *tdbd_krit_raz_do = nullptr, *tdbd_krit_razsla_od = nullptr,
+          *tdbd_krit_razsla_do = nullptr;
 
  protected:
   void Confirm() override {}

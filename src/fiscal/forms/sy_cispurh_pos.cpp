@@ -104,8 +104,7 @@ sy_cispurh_pos::sy_cispurh_pos(const RacunZahtjev& z, std::unique_ptr<SyLibFiska
   cmdb_krit_odustani = button("cmdb_krit_odustani", "&Odustani");
   cmdb_proc_ponoviti = button("cmdb_proc_ponoviti", "&Ponovi postupak fiskalizacije računa");
   cmdb_proc_odustati = button("cmdb_proc_odustati", "&Odustani od fiskalizacije računa");
-  cmdb_proc_nastaviti =
-      button("cmdb_proc_nastaviti", "&Nastavi dalje bez fiskalizacije računa");
+  cmdb_proc_nastaviti = button("cmdb_proc_nastaviti", "&Nastavi dalje bez fiskalizacije računa");
   side->addStretch(1);
   top->addLayout(side);
   box->addLayout(top);
@@ -164,9 +163,9 @@ void sy_cispurh_pos::PripremaRacuna() {
                                : QString();
   tdbt_cert_nositelj->setText(nositelj);
   tdbt_cert_oib->setText(nositelj.isEmpty() ? QString() : c.Fiskalizacija_Cert_Apl_SubjectName_Oib);
-  tdbt_cert_vrijedido->setText(
-      nositelj.isEmpty() ? QString()
-                         : c.Fiskalizacija_Cert_Apl_ValidToDate.toString(QStringLiteral("dd.MM.yyyy")));
+  tdbt_cert_vrijedido->setText(nositelj.isEmpty() ? QString()
+                                                  : c.Fiskalizacija_Cert_Apl_ValidToDate.toString(
+                                                        QStringLiteral("dd.MM.yyyy")));
   for (QLineEdit* e : {tdbt_cert_nositelj, tdbt_cert_oib, tdbt_cert_vrijedido})
     markRed(e, e->text().isEmpty());
 }
@@ -242,13 +241,15 @@ void sy_cispurh_pos::cmdb_krit_fiskalizacija_Click() {
   } else if (c.Fiskalizacija_Cis_Ishod == FiskalIshod::Odbijeno) {
     fiskal_forms::AddLine(lvw_proc, false,
                           QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_HttpWebRequest_Status);
-    fiskal_forms::AddLine(lvw_proc, false, QStringLiteral("Greška: ") +
-                                               c.Fiskalizacija_Cis_HttpWebRequest_StatusText);
+    fiskal_forms::AddLine(
+        lvw_proc, false,
+        QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_HttpWebRequest_StatusText);
   } else {
     fiskal_forms::AddLine(lvw_proc, false,
                           QStringLiteral("Greška - Slanje xml zahtjeva računa nije uspjelo."));
     if (!c.Fiskalizacija_Cis_Razlog.isEmpty())
-      fiskal_forms::AddLine(lvw_proc, false, QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_Razlog);
+      fiskal_forms::AddLine(lvw_proc, false,
+                            QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_Razlog);
   }
   busy_ = false;
   if (odgovor_.jir.isEmpty()) {
@@ -299,11 +300,11 @@ bool sy_cispurh_pos::store() {
     }
     if (ok) return true;
     app().err.Log(-1, why, kModule, QStringLiteral("Spremi"), kModule, false);
-    if (app().msg.MsgBox(QStringLiteral("Račun je fiskaliziran (JIR: %1), ali nije spremljen:\n%2\n\n"
-                                        "Pokušati spremanje ponovno?")
-                             .arg(odgovor_.jir, why),
-                         SyLibClsMsg::Exclamation + SyLibClsMsg::YesNo,
-                         app().appTitle) != SyLibClsMsg::Yes) {
+    if (app().msg.MsgBox(
+            QStringLiteral("Račun je fiskaliziran (JIR: %1), ali nije spremljen:\n%2\n\n"
+                           "Pokušati spremanje ponovno?")
+                .arg(odgovor_.jir, why),
+            SyLibClsMsg::Exclamation + SyLibClsMsg::YesNo, app().appTitle) != SyLibClsMsg::Yes) {
       fiskal_forms::AddLine(lvw_proc, false,
                             QStringLiteral("Greška - fiskalizirani račun nije spremljen."));
       return false;
@@ -320,26 +321,20 @@ void sy_cispurh_pos::tip() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   c.Fiskalizacija_Cis_NapojnicaZahtjev();
   QApplication::restoreOverrideCursor();
-  const QString code =
-      SyLibFiskalizacija::Fiskalizacija_Cis_NapojnicaOdgovor(c.Fiskalizacija_Cis_HttpWebRequest_ResponseText);
+  const QString code = SyLibFiskalizacija::Fiskalizacija_Cis_NapojnicaOdgovor(
+      c.Fiskalizacija_Cis_HttpWebRequest_ResponseText);
   if (c.Fiskalizacija_Cis_Ishod == FiskalIshod::Prihvaceno && code == QLatin1String("p002")) {
     fiskal_forms::AddLine(lvw_proc, true,
                           QStringLiteral("Slanje xml zahtjeva napojnice uspješno završeno."));
     fiskal_forms::AddLine(lvw_proc, true, QStringLiteral("NapojnicaOdgovor: ") + code);
     fiskal_forms::AddLine(lvw_proc, true, QStringLiteral("Kraj."));
-    fiskal_log::NapojnicaRed r{z_.pvar_ppos_jed,
-                               z_.pvar_ppos_isp,
-                               z_.pvar_ppos_rbr,
-                               z_.pvar_ppos_blr,
-                               z_.pvar_ppos_dat,
-                               z_.pvar_ppos_time,
-                               priprema_.napojnica,
-                               priprema_.nacinNapojnice,
-                               z_.pvar_ppos_oiboper.trimmed()};
+    fiskal_log::NapojnicaRed r{
+        z_.pvar_ppos_jed,    z_.pvar_ppos_isp,         z_.pvar_ppos_rbr,
+        z_.pvar_ppos_blr,    z_.pvar_ppos_dat,         z_.pvar_ppos_time,
+        priprema_.napojnica, priprema_.nacinNapojnice, z_.pvar_ppos_oiboper.trimmed()};
     QString why;
-    if (!app().dbCompany ||
-        !fiskal_log::UpisiNapojnicu(app().dbCompany->Connection(), year(), r,
-                                    QDateTime::currentDateTime(), &why)) {
+    if (!app().dbCompany || !fiskal_log::UpisiNapojnicu(app().dbCompany->Connection(), year(), r,
+                                                        QDateTime::currentDateTime(), &why)) {
       app().err.Log(-1, why, kModule, QStringLiteral("Napojnica"), kModule, false);
       fiskal_forms::AddLine(lvw_proc, false,
                             QStringLiteral("Greška - napojnica nije upisana u log: ") + why);
@@ -347,8 +342,9 @@ void sy_cispurh_pos::tip() {
   } else if (c.Fiskalizacija_Cis_Ishod == FiskalIshod::Odbijeno) {
     fiskal_forms::AddLine(lvw_proc, false,
                           QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_HttpWebRequest_Status);
-    fiskal_forms::AddLine(lvw_proc, false, QStringLiteral("Greška: ") +
-                                               c.Fiskalizacija_Cis_HttpWebRequest_StatusText);
+    fiskal_forms::AddLine(
+        lvw_proc, false,
+        QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_HttpWebRequest_StatusText);
   } else {
     fiskal_forms::AddLine(lvw_proc, false,
                           QStringLiteral("Greška - Slanje xml zahtjeva napojnice nije uspjelo."));

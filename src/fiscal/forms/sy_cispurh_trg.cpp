@@ -123,13 +123,14 @@ void sy_cispurh_trg::fill() {
   tdbt_oznakazatvaranja->setText(p.zatvoren ? QStringLiteral("Z") : QString());
   tdbt_specnamj->setText(poslovni_prostor::ProizvodacIzPostavki(c).oib);
   const SyLibFiskalizacija& k = *client_;
-  const QString nositelj =
-      k.Fiskalizacija_Cert_Apl_Certificate.IsLoaded() ? k.Fiskalizacija_Cert_Apl_SubjectName : QString();
+  const QString nositelj = k.Fiskalizacija_Cert_Apl_Certificate.IsLoaded()
+                               ? k.Fiskalizacija_Cert_Apl_SubjectName
+                               : QString();
   tdbt_cert_nositelj->setText(nositelj);
   tdbt_cert_oib->setText(nositelj.isEmpty() ? QString() : k.Fiskalizacija_Cert_Apl_SubjectName_Oib);
-  tdbt_cert_vrijedido->setText(
-      nositelj.isEmpty() ? QString()
-                         : k.Fiskalizacija_Cert_Apl_ValidToDate.toString(QStringLiteral("dd.MM.yyyy")));
+  tdbt_cert_vrijedido->setText(nositelj.isEmpty() ? QString()
+                                                  : k.Fiskalizacija_Cert_Apl_ValidToDate.toString(
+                                                        QStringLiteral("dd.MM.yyyy")));
   for (QLineEdit* e : {tdbt_oznaka, tdbt_ulica, tdbt_radnovrijeme, tdbt_datumpocetka,
                        tdbt_cert_nositelj, tdbt_cert_oib, tdbt_cert_vrijedido})
     markRed(e, e->text().isEmpty());
@@ -200,9 +201,8 @@ void sy_cispurh_trg::cmdb_krit_ok_Click() {
     fiskal_forms::AddLine(lvw_proc, true, QStringLiteral("Slanje xml zahtjeva uspješno završeno."));
     fiskal_forms::AddLine(lvw_proc, true, QStringLiteral("Kraj."));
     QString why;
-    if (!app().dbCompany ||
-        !fiskal_log::UpisiProstor(app().dbCompany->Connection(), r, QDateTime::currentDateTime(),
-                                  &why)) {
+    if (!app().dbCompany || !fiskal_log::UpisiProstor(app().dbCompany->Connection(), r,
+                                                      QDateTime::currentDateTime(), &why)) {
       app().err.Log(-1, why, kModule, QStringLiteral("SFPP"), kModule, false);
       fiskal_forms::AddLine(lvw_proc, false,
                             QStringLiteral("Greška - zahtjev nije upisan u log: ") + why);
@@ -210,13 +210,15 @@ void sy_cispurh_trg::cmdb_krit_ok_Click() {
   } else if (k.Fiskalizacija_Cis_Ishod == FiskalIshod::Odbijeno) {
     fiskal_forms::AddLine(lvw_proc, false,
                           QStringLiteral("Greška: ") + k.Fiskalizacija_Cis_HttpWebRequest_Status);
-    fiskal_forms::AddLine(lvw_proc, false, QStringLiteral("Greška: ") +
-                                               k.Fiskalizacija_Cis_HttpWebRequest_StatusText);
+    fiskal_forms::AddLine(
+        lvw_proc, false,
+        QStringLiteral("Greška: ") + k.Fiskalizacija_Cis_HttpWebRequest_StatusText);
   } else {
     fiskal_forms::AddLine(lvw_proc, false,
                           QStringLiteral("Greška - Slanje xml zahtjeva nije uspjelo."));
     if (!k.Fiskalizacija_Cis_Razlog.isEmpty())
-      fiskal_forms::AddLine(lvw_proc, false, QStringLiteral("Greška: ") + k.Fiskalizacija_Cis_Razlog);
+      fiskal_forms::AddLine(lvw_proc, false,
+                            QStringLiteral("Greška: ") + k.Fiskalizacija_Cis_Razlog);
   }
   busy_ = false;
   QApplication::restoreOverrideCursor();

@@ -110,8 +110,7 @@ void sy_cispurh_trg_print::Form_Init(const QString& pvar_jed, Recordset* prsSFPP
   w.ShowModal();
 }
 
-sy_cispurh_trg_print::sy_cispurh_trg_print(const QString& jed, Recordset* prsSFPP,
-                                           QWidget* parent)
+sy_cispurh_trg_print::sy_cispurh_trg_print(const QString& jed, Recordset* prsSFPP, QWidget* parent)
     : ReportWindow(parent), jed_(jed), prsSFPP_(prsSFPP) {
   setObjectName(QStringLiteral("sy_cispurh_trg_print"));
   setWindowTitle(QStringLiteral("Obrazac prijave podataka u sustav fiskalizacije - ispis"));
@@ -136,8 +135,8 @@ void sy_cispurh_trg_print::Ispis() {
   if (conn && !poslovni_prostor::Procitaj(*conn, jed_, &p, &why))
     app().err.Log(-1, why, objectName(), QStringLiteral("Ispis"), objectName());
   doc.clear();
-  for (int* m : {&doc.pageSetup.marginLeft, &doc.pageSetup.marginTop,
-                 &doc.pageSetup.marginRight, &doc.pageSetup.marginBottom})
+  for (int* m : {&doc.pageSetup.marginLeft, &doc.pageSetup.marginTop, &doc.pageSetup.marginRight,
+                 &doc.pageSetup.marginBottom})
     *m = 720;
   doc.font.size = 10;
   doc.setHeaderText(QString());
@@ -154,5 +153,6 @@ void sy_cispurh_trg_print::Ispis() {
 }
 
 void sy_cispurh_trg_print::onToolbar(const QString& key) {
-  if (key == QLatin1String("tbpdf")) sy_util::ReportSaveAs(*this, cdlg_vsp, QStringLiteral("IZV300302"));
+  if (key == QLatin1String("tbpdf"))
+    sy_util::ReportSaveAs(*this, cdlg_vsp, QStringLiteral("IZV300302"));
 }

@@ -41,66 +41,63 @@ QString cut(const QString& s, int n) {
 }  // namespace
 
 const Opis& OpisOf(Dnevnik d) {
-  static const Opis racuni{
-      "sy_cispurh_pos_log",
-      "Podaci o računima poslani u CIS porezne uprave",
-      "SFRN",
-      true,
-      "SFRN_PPOS_JED",
-      "SFRN_PPOS_JED,SFRN_PPOS_ISP,SFRN_PPOS_RBR,SFRN_PPOS_BLR",
-      {{"SFRN_PPOS_JED", "Jed.", nullptr},
-       {"SFRN_PPOS_ISP", "Isp.", nullptr},
-       {"SFRN_PPOS_RBR", "Broj", nullptr},
-       {"SFRN_PPOS_BLR", "Br.računa", nullptr},
-       {"SFRN_DATUMSLANJA", "Datum slanja", nullptr},
-       {"SFRN_VRIJEMESLANJA", "Vrijeme slanja", nullptr},
-       {"SFRN_USUSTPDV", "U sustavu PDV", nullptr},
-       {"SFRN_DAT", "Datum računa", nullptr},
-       {"SFRN_VRIJEME", "Vrijeme računa", nullptr},
-       {"SFRN_OZNSLIJED", "Slijednost", nullptr},
-       {"SFRN_BROZNRAC", "Br.oznaka računa", nullptr},
-       {"SFRN_OZNPOSPR", "Ozn.pos.prostora", nullptr},
-       {"SFRN_OZNNAPUR", "Ozn.nap.uređaja", nullptr},
-       {"SFRN_IZNOSUKUPNO", "Iznos računa", "###,###,##0.00"},
-       {"SFRN_NACINPLAC", "Način plaćanja", nullptr},
-       {"SFRN_OIBOPER", "OIB operatera", nullptr},
-       {"SFRN_ZASTKOD", "Zaštitni kod", nullptr},
-       {"SFRN_JIR", "JIR", nullptr}}};
-  static const Opis napojnice{
-      "sy_cispurh_napojnica_log",
-      "Podaci o napojnicama poslani u CIS porezne uprave",
-      "SFNP",
-      true,
-      "SFNP_PPOS_JED",
-      "SFNP_PPOS_JED,SFNP_PPOS_ISP,SFNP_PPOS_RBR,SFNP_PPOS_BLR",
-      {{"SFNP_PPOS_JED", "Jed.", nullptr},
-       {"SFNP_PPOS_ISP", "Isp.", nullptr},
-       {"SFNP_PPOS_RBR", "Broj", nullptr},
-       {"SFNP_PPOS_BLR", "Br.računa", nullptr},
-       {"SFNP_DAT", "Datum računa", nullptr},
-       {"SFNP_VRIJEME", "Vrijeme računa", nullptr},
-       {"SFNP_DATUMSLANJA", "Datum slanja", nullptr},
-       {"SFNP_VRIJEMESLANJA", "Vrijeme slanja", nullptr},
-       {"SFNP_IZNOSNAPOJNICE", "Iznos napojnice", "###,###,##0.00"},
-       {"SFNP_NACINPLACANJANAPOJNICE", "Način plaćanja napojnice", nullptr},
-       {"SFNP_OIBOPERATERA", "OIB operatera", nullptr}}};
-  static const Opis promjene{
-      "sy_cispurh_prnacplac_log",
-      "Podaci o promjenama načina plaćanja poslani u CIS porezne uprave",
-      "SFPNP",
-      true,
-      "SFPNP_PPOS_JED",
-      "SFPNP_PPOS_JED,SFPNP_PPOS_ISP,SFPNP_PPOS_RBR,SFPNP_PPOS_BLR",
-      {{"SFPNP_PPOS_JED", "Jed.", nullptr},
-       {"SFPNP_PPOS_ISP", "Isp.", nullptr},
-       {"SFPNP_PPOS_RBR", "Broj", nullptr},
-       {"SFPNP_PPOS_BLR", "Br.računa", nullptr},
-       {"SFPNP_DAT", "Datum računa", nullptr},
-       {"SFPNP_VRIJEME", "Vrijeme računa", nullptr},
-       {"SFPNP_DATUMSLANJA", "Datum slanja", nullptr},
-       {"SFPNP_VRIJEMESLANJA", "Vrijeme slanja", nullptr},
-       {"SFPNP_PROMIJENJENINACINPLAC", "Prom. način plaćanja", nullptr},
-       {"SFPNP_OIBOPERATERA", "OIB operatera", nullptr}}};
+  static const Opis racuni{"sy_cispurh_pos_log",
+                           "Podaci o računima poslani u CIS porezne uprave",
+                           "SFRN",
+                           true,
+                           "SFRN_PPOS_JED",
+                           "SFRN_PPOS_JED,SFRN_PPOS_ISP,SFRN_PPOS_RBR,SFRN_PPOS_BLR",
+                           {{"SFRN_PPOS_JED", "Jed.", nullptr},
+                            {"SFRN_PPOS_ISP", "Isp.", nullptr},
+                            {"SFRN_PPOS_RBR", "Broj", nullptr},
+                            {"SFRN_PPOS_BLR", "Br.računa", nullptr},
+                            {"SFRN_DATUMSLANJA", "Datum slanja", nullptr},
+                            {"SFRN_VRIJEMESLANJA", "Vrijeme slanja", nullptr},
+                            {"SFRN_USUSTPDV", "U sustavu PDV", nullptr},
+                            {"SFRN_DAT", "Datum računa", nullptr},
+                            {"SFRN_VRIJEME", "Vrijeme računa", nullptr},
+                            {"SFRN_OZNSLIJED", "Slijednost", nullptr},
+                            {"SFRN_BROZNRAC", "Br.oznaka računa", nullptr},
+                            {"SFRN_OZNPOSPR", "Ozn.pos.prostora", nullptr},
+                            {"SFRN_OZNNAPUR", "Ozn.nap.uređaja", nullptr},
+                            {"SFRN_IZNOSUKUPNO", "Iznos računa", "###,###,##0.00"},
+                            {"SFRN_NACINPLAC", "Način plaćanja", nullptr},
+                            {"SFRN_OIBOPER", "OIB operatera", nullptr},
+                            {"SFRN_ZASTKOD", "Zaštitni kod", nullptr},
+                            {"SFRN_JIR", "JIR", nullptr}}};
+  static const Opis napojnice{"sy_cispurh_napojnica_log",
+                              "Podaci o napojnicama poslani u CIS porezne uprave",
+                              "SFNP",
+                              true,
+                              "SFNP_PPOS_JED",
+                              "SFNP_PPOS_JED,SFNP_PPOS_ISP,SFNP_PPOS_RBR,SFNP_PPOS_BLR",
+                              {{"SFNP_PPOS_JED", "Jed.", nullptr},
+                               {"SFNP_PPOS_ISP", "Isp.", nullptr},
+                               {"SFNP_PPOS_RBR", "Broj", nullptr},
+                               {"SFNP_PPOS_BLR", "Br.računa", nullptr},
+                               {"SFNP_DAT", "Datum računa", nullptr},
+                               {"SFNP_VRIJEME", "Vrijeme računa", nullptr},
+                               {"SFNP_DATUMSLANJA", "Datum slanja", nullptr},
+                               {"SFNP_VRIJEMESLANJA", "Vrijeme slanja", nullptr},
+                               {"SFNP_IZNOSNAPOJNICE", "Iznos napojnice", "###,###,##0.00"},
+                               {"SFNP_NACINPLACANJANAPOJNICE", "Način plaćanja napojnice", nullptr},
+                               {"SFNP_OIBOPERATERA", "OIB operatera", nullptr}}};
+  static const Opis promjene{"sy_cispurh_prnacplac_log",
+                             "Podaci o promjenama načina plaćanja poslani u CIS porezne uprave",
+                             "SFPNP",
+                             true,
+                             "SFPNP_PPOS_JED",
+                             "SFPNP_PPOS_JED,SFPNP_PPOS_ISP,SFPNP_PPOS_RBR,SFPNP_PPOS_BLR",
+                             {{"SFPNP_PPOS_JED", "Jed.", nullptr},
+                              {"SFPNP_PPOS_ISP", "Isp.", nullptr},
+                              {"SFPNP_PPOS_RBR", "Broj", nullptr},
+                              {"SFPNP_PPOS_BLR", "Br.računa", nullptr},
+                              {"SFPNP_DAT", "Datum računa", nullptr},
+                              {"SFPNP_VRIJEME", "Vrijeme računa", nullptr},
+                              {"SFPNP_DATUMSLANJA", "Datum slanja", nullptr},
+                              {"SFPNP_VRIJEMESLANJA", "Vrijeme slanja", nullptr},
+                              {"SFPNP_PROMIJENJENINACINPLAC", "Prom. način plaćanja", nullptr},
+                              {"SFPNP_OIBOPERATERA", "OIB operatera", nullptr}}};
   static const Opis kopije{"sy_cispurh_sikr_log",
                            "Podaci o ispisanim kopijama računa",
                            "SIKR",
@@ -135,11 +132,16 @@ const Opis& OpisOf(Dnevnik d) {
                               {"SFPP_OZNAKAZATVARANJA", "Oznaka zatvaranja", nullptr},
                               {"SFPP_SPECNAMJ", "Specifična namjena", nullptr}}};
   switch (d) {
-    case Dnevnik::Racuni: return racuni;
-    case Dnevnik::Napojnice: return napojnice;
-    case Dnevnik::PromjeneNacinaPlacanja: return promjene;
-    case Dnevnik::Kopije: return kopije;
-    case Dnevnik::Prostori: break;
+    case Dnevnik::Racuni:
+      return racuni;
+    case Dnevnik::Napojnice:
+      return napojnice;
+    case Dnevnik::PromjeneNacinaPlacanja:
+      return promjene;
+    case Dnevnik::Kopije:
+      return kopije;
+    case Dnevnik::Prostori:
+      break;
   }
   return prostori;
 }
@@ -250,8 +252,8 @@ bool Napojnice(DbConnection& c, const QString& godina, const Kriteriji& k, Napoj
   if (t.isEmpty()) return false;
   const Upit u = Uvjet("SFNP", k);
   DbResult r;
-  if (!c.query(QStringLiteral("SELECT SFNP_IZNOSNAPOJNICE, SFNP_NACINPLACANJANAPOJNICE FROM ") +
-                   t + QStringLiteral(" WHERE ") + u.sql,
+  if (!c.query(QStringLiteral("SELECT SFNP_IZNOSNAPOJNICE, SFNP_NACINPLACANJANAPOJNICE FROM ") + t +
+                   QStringLiteral(" WHERE ") + u.sql,
                u.params, r))
     return fail(c, why);
   for (const auto& row : r.rows) {
@@ -294,19 +296,18 @@ Oznaka OznaciObrisano(DbConnection& c, Dnevnik d, const QString& godina, Records
     }
   }
   const int position = rs.AbsolutePosition();
-  const QString id = QStringList{jed.trimmed(),
-                                 tradedb::text(rs.Fields(QLatin1String(o.stupci[1].polje)).Value())
-                                     .trimmed(),
-                                 tradedb::text(rs.Fields(QLatin1String(o.stupci[2].polje)).Value()),
-                                 tradedb::text(rs.Fields(QLatin1String(o.stupci[3].polje)).Value())}
-                         .join(QLatin1Char('/'));
+  const QString id =
+      QStringList{jed.trimmed(),
+                  tradedb::text(rs.Fields(QLatin1String(o.stupci[1].polje)).Value()).trimmed(),
+                  tradedb::text(rs.Fields(QLatin1String(o.stupci[2].polje)).Value()),
+                  tradedb::text(rs.Fields(QLatin1String(o.stupci[3].polje)).Value())}
+          .join(QLatin1Char('/'));
   {
     DbTransaction tx(c);
     qint64 changed = 0;
-    if (!tx.ok() ||
-        !c.exec(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + jedCol +
-                    QStringLiteral(" = ? WHERE ") + where.join(QStringLiteral(" AND ")),
-                params, &changed)) {
+    if (!tx.ok() || !c.exec(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + jedCol +
+                                QStringLiteral(" = ? WHERE ") + where.join(QStringLiteral(" AND ")),
+                            params, &changed)) {
       fail(c, why);
       return Oznaka::Greska;
     }
@@ -332,8 +333,8 @@ Oznaka OznaciObrisano(DbConnection& c, Dnevnik d, const QString& godina, Records
   return Oznaka::Oznaceno;
 }
 
-bool UpisiRacun(DbConnection& c, const QString& godina, const RacunRed& r,
-                const QDateTime& poslano, QString* why) {
+bool UpisiRacun(DbConnection& c, const QString& godina, const RacunRed& r, const QDateTime& poslano,
+                QString* why) {
   const QString t = Tablica(Dnevnik::Racuni, godina);
   if (t.isEmpty()) {
     if (why) *why = QStringLiteral("Poslovna godina nije ispravna.");

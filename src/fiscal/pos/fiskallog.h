@@ -24,12 +24,12 @@ struct Stupac {
 };
 
 struct Opis {
-  const char* forma;      // window name, also the module of its error log lines
-  const char* naslov;     // window title
-  const char* kod;        // "SFRN": the table is this code and the year (SFPP: no year)
-  bool godisnja;          // one table per business year
-  const char* jedinica;   // the unit column
-  const char* redoslijed; // ORDER BY of the opening query
+  const char* forma;       // window name, also the module of its error log lines
+  const char* naslov;      // window title
+  const char* kod;         // "SFRN": the table is this code and the year (SFPP: no year)
+  bool godisnja;           // one table per business year
+  const char* jedinica;    // the unit column
+  const char* redoslijed;  // ORDER BY of the opening query
   QVector<Stupac> stupci;
 };
 const Opis& OpisOf(Dnevnik d);
@@ -106,8 +106,8 @@ struct RacunRed {
   Currency iznos;
   QString nacinPlac, oibOper, zki, jir;
 };
-bool UpisiRacun(DbConnection& c, const QString& godina, const RacunRed& r,
-                const QDateTime& poslano, QString* why);
+bool UpisiRacun(DbConnection& c, const QString& godina, const RacunRed& r, const QDateTime& poslano,
+                QString* why);
 
 struct NapojnicaRed {
   QString jed, isp;
@@ -121,8 +121,8 @@ bool UpisiNapojnicu(DbConnection& c, const QString& godina, const NapojnicaRed& 
                     const QDateTime& poslano, QString* why);
 
 struct ProstorRed {
-  QString jed, oznaka, ulica, kucniBroj, kucniBrojDodatak, brojPoste, naselje, opcina,
-      radnoVrijeme, datumPocetkaPrimjene, oznakaZatvaranja, specNamj;
+  QString jed, oznaka, ulica, kucniBroj, kucniBrojDodatak, brojPoste, naselje, opcina, radnoVrijeme,
+      datumPocetkaPrimjene, oznakaZatvaranja, specNamj;
 };
 bool UpisiProstor(DbConnection& c, const ProstorRed& r, const QDateTime& poslano, QString* why);
 

@@ -79,9 +79,8 @@ Priprema PripremaRacuna(const QVector<Stavka>& stavke, const Placanja& placeno,
     if (s.stp == 0 && OslobodenaGrupa(s.por)) {
       r.oslobodeno += osnovica;
     } else {
-      const sy_utrg::PorezRaspodjela split = postavke.pnp
-                                                 ? sy_utrg::Porez_Raspodjela(s.por, porez)
-                                                 : sy_utrg::PorezRaspodjela{};
+      const sy_utrg::PorezRaspodjela split =
+          postavke.pnp ? sy_utrg::Porez_Raspodjela(s.por, porez) : sy_utrg::PorezRaspodjela{};
       if (postavke.pnp && split.sp2 != 0) {
         sy_utrg::PorezRekapStopa_Dodaj(r.pdv, split.sp1, osnovica, split.dio1);
         sy_utrg::PorezRekapStopa_Dodaj(r.pnp, split.sp2, osnovica, split.dio2);

@@ -44,8 +44,7 @@ class FiskalPos : public CompanyDbTest {
     QString why;
     ASSERT_TRUE(fiskal_log::UpisiRacun(
         conn(), QStringLiteral("2024"), r,
-        QDateTime(QDate::fromString(poslano, QStringLiteral("yyyyMMdd")), QTime(10, 20, 30)),
-        &why))
+        QDateTime(QDate::fromString(poslano, QStringLiteral("yyyyMMdd")), QTime(10, 20, 30)), &why))
         << why.toStdString();
   }
 };
@@ -126,12 +125,9 @@ TEST_P(FiskalPos, FortyEightClockHours) {
     const char* time;
     bool allowed;
   };
-  const Case cases[] = {{QDate(2024, 3, 5), "10:00:00", true},
-                        {QDate(2024, 3, 5), "10:59", true},
-                        {QDate(2024, 3, 5), "09:59:59", false},
-                        {QDate(2024, 3, 5), "09:59", false},
-                        {QDate(2024, 3, 7), "09:00", true},
-                        {QDate(2024, 3, 5), "", false}};
+  const Case cases[] = {{QDate(2024, 3, 5), "10:00:00", true},  {QDate(2024, 3, 5), "10:59", true},
+                        {QDate(2024, 3, 5), "09:59:59", false}, {QDate(2024, 3, 5), "09:59", false},
+                        {QDate(2024, 3, 7), "09:00", true},     {QDate(2024, 3, 5), "", false}};
   for (const Case& c : cases)
     EXPECT_EQ(sy_utrg::Fiskal48Sati(c.dat, QLatin1String(c.time), now), c.allowed) << c.time;
 }
@@ -189,8 +185,8 @@ TEST_P(FiskalPos, ReceiptLogTotalsDuplicatesAndTheirCriteria) {
   }
 
   // Opened for one invoice: only its rows, in receipt-number order.
-  const fiskal_log::Upit o = fiskal_log::Otvaranje(Dnevnik::Racuni, y, QStringLiteral("0001"),
-                                                   QStringLiteral("MP"), 6);
+  const fiskal_log::Upit o =
+      fiskal_log::Otvaranje(Dnevnik::Racuni, y, QStringLiteral("0001"), QStringLiteral("MP"), 6);
   Recordset rs;
   ASSERT_TRUE(rs.Open(o.sql, conn(), o.params));
   ASSERT_EQ(rs.RecordCount(), 1);
@@ -221,10 +217,10 @@ TEST_P(FiskalPos, DeleteMarkKeepsTheRowAndWritesTheAuditLine) {
       << why.toStdString();
   ASSERT_EQ(rs.RecordCount(), 1) << "the marked row left the unit's list";
   EXPECT_EQ(rs.AbsolutePosition(), 1);
-  EXPECT_EQ(d->scalar(QStringLiteral("SELECT SFRN_PPOS_JED FROM SFRN2024 WHERE SFRN_JIR = ?"),
-                      {jir})
-                .toString(),
-            QStringLiteral("*000"));
+  EXPECT_EQ(
+      d->scalar(QStringLiteral("SELECT SFRN_PPOS_JED FROM SFRN2024 WHERE SFRN_JIR = ?"), {jir})
+          .toString(),
+      QStringLiteral("*000"));
   // Among the marked rows, marking again changes nothing.
   o = fiskal_log::Otvaranje(Dnevnik::Racuni, y, QStringLiteral("*000"));
   Recordset marked;
@@ -254,12 +250,17 @@ TEST_P(FiskalPos, TipTotalsByPaymentMethod) {
                                                  {"T", 5}, {"O", 6}, {"X", 7}};
   int n = 0;
   for (const auto& [code, amount] : tips) {
-    fiskal_log::NapojnicaRed r{QStringLiteral("0001"), QStringLiteral("MP"), ++n, n,
-                               QDate(2024, 5, 1),      QStringLiteral("08:00:00"),
-                               m(amount),              QLatin1String(code),
+    fiskal_log::NapojnicaRed r{QStringLiteral("0001"),
+                               QStringLiteral("MP"),
+                               ++n,
+                               n,
+                               QDate(2024, 5, 1),
+                               QStringLiteral("08:00:00"),
+                               m(amount),
+                               QLatin1String(code),
                                n == 1 ? QStringLiteral("12345678903") : QString()};
-    ASSERT_TRUE(fiskal_log::UpisiNapojnicu(conn(), y, r, QDateTime(QDate(2024, 5, 1), QTime(8, 0)),
-                                           &why))
+    ASSERT_TRUE(
+        fiskal_log::UpisiNapojnicu(conn(), y, r, QDateTime(QDate(2024, 5, 1), QTime(8, 0)), &why))
         << why.toStdString();
   }
   ASSERT_TRUE(fiskal_log::Napojnice(conn(), y, fiskal_log::Zadano(2024), &u, &why));

@@ -67,16 +67,17 @@ class FiscalForms : public CompanyDbTest {
     for (int n : {1, 5, 6, 7, 8, 9, 14, 104, 121, 123, 165})
       ASSERT_TRUE(sy_table::TableByNumber(db(), n, QString())) << n;
     ASSERT_TRUE(d->exec(
-        QStringLiteral("INSERT INTO CERT (CERT_FPC_STORE, CERT_FPC_FILENAME, CERT_FPC_FILEKEY, "
-                       "CERT_FPC_SUBJECT, CERT_FPC_SUBJECTNAME, CERT_FPC_SUBJECTNAME_OIB, "
-                       "CERT_FPC_HASPRIVATEKEY, CERT_FPC_VALIDTODATE) VALUES (1, ?, ?, ?, ?, ?, 1, ?)"),
+        QStringLiteral(
+            "INSERT INTO CERT (CERT_FPC_STORE, CERT_FPC_FILENAME, CERT_FPC_FILEKEY, "
+            "CERT_FPC_SUBJECT, CERT_FPC_SUBJECTNAME, CERT_FPC_SUBJECTNAME_OIB, "
+            "CERT_FPC_HASPRIVATEKEY, CERT_FPC_VALIDTODATE) VALUES (1, ?, ?, ?, ?, ?, 1, ?)"),
         {client_->p12, kPassword, QStringLiteral("FISKAL 1"), QStringLiteral("CN=FISKAL 1"),
          QStringLiteral("12345678903"), QDate(2030, 5, 6)}));
-    ASSERT_TRUE(d->exec(QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?), "
-                                       "(?, ?), (?, ?)"),
-                        {QStringLiteral("FIS_CIS_CAFILE"), server_->CaFile(),
-                         QStringLiteral("FIS_CIS_CERTSERVIS"), service_->cert,
-                         QStringLiteral("FIS_CIS_TIMEOUT"), QStringLiteral("20")}));
+    ASSERT_TRUE(d->exec(
+        QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?), "
+                       "(?, ?), (?, ?)"),
+        {QStringLiteral("FIS_CIS_CAFILE"), server_->CaFile(), QStringLiteral("FIS_CIS_CERTSERVIS"),
+         service_->cert, QStringLiteral("FIS_CIS_TIMEOUT"), QStringLiteral("20")}));
     ASSERT_TRUE(d->exec(QStringLiteral(
         "INSERT INTO DPOR (DPOR_SIF, DPOR_SP1, DPOR_SP2, DPOR_VOSL) VALUES ('25', 25, 0, 1)")));
     ASSERT_TRUE(d->exec(
@@ -97,8 +98,8 @@ class FiscalForms : public CompanyDbTest {
     lines_.AddNew();
     lines_.Fields(QStringLiteral("PPOS_POR")).SetValue(QStringLiteral("25"));
     const std::pair<const char*, double> values[] = {
-        {"PPOS_STP", 25}, {"PPOS_VBP", 80}, {"PPOS_IP", 20}, {"PPOS_VSP", 100}, {"PPOS_VPN", 0},
-        {"PPOS_MIR", 0},  {"PPOS_MPVBP", 0}, {"PPOS_MPIP", 0}};
+        {"PPOS_STP", 25}, {"PPOS_VBP", 80}, {"PPOS_IP", 20},   {"PPOS_VSP", 100},
+        {"PPOS_VPN", 0},  {"PPOS_MIR", 0},  {"PPOS_MPVBP", 0}, {"PPOS_MPIP", 0}};
     for (const auto& [f, v] : values) lines_.Fields(QLatin1String(f)).SetValue(v);
     ASSERT_TRUE(lines_.Update());
   }
@@ -187,13 +188,14 @@ TEST_P(FiscalForms, AcceptedReceiptAndTipAreStoredAndReturned) {
   EXPECT_EQ(o.jir.size(), 36);
   EXPECT_EQ(o.zki.size(), 32);
   EXPECT_TRUE(o.spremljeno);
-  EXPECT_EQ(lines(dlg.get()),
-            QStringLiteral("ok Početak.\nok Priprema podataka o računu...\nok Slanje xml zahtjeva "
-                           "računa...\nok Slanje xml zahtjeva računa uspješno završeno.\nok ZKI: ") +
-                o.zki + QStringLiteral("\nok JIR: ") + o.jir +
-                QStringLiteral("\nok Kraj.\nok Slanje xml zahtjeva napojnice...\nok Slanje xml "
-                               "zahtjeva napojnice uspješno završeno.\nok NapojnicaOdgovor: "
-                               "p002\nok Kraj."));
+  EXPECT_EQ(
+      lines(dlg.get()),
+      QStringLiteral("ok Početak.\nok Priprema podataka o računu...\nok Slanje xml zahtjeva "
+                     "računa...\nok Slanje xml zahtjeva računa uspješno završeno.\nok ZKI: ") +
+          o.zki + QStringLiteral("\nok JIR: ") + o.jir +
+          QStringLiteral("\nok Kraj.\nok Slanje xml zahtjeva napojnice...\nok Slanje xml "
+                         "zahtjeva napojnice uspješno završeno.\nok NapojnicaOdgovor: "
+                         "p002\nok Kraj."));
   EXPECT_EQ(last()[QStringLiteral("request")].toString(), QStringLiteral("NapojnicaZahtjev"));
   EXPECT_TRUE(last()[QStringLiteral("signature")].toBool());
   EXPECT_EQ(stored_, QStringList{o.zki + QLatin1Char('/') + o.jir});
@@ -208,7 +210,8 @@ TEST_P(FiscalForms, AcceptedReceiptAndTipAreStoredAndReturned) {
             QStringLiteral("K"));
   EXPECT_TRUE(sfnp.value(QStringLiteral("SFNP_OIBOPERATERA")).toString().isEmpty())
       << "the tip keeps the operator OIB as the caller gave it";
-  EXPECT_FALSE(uitest::child<QPushButton>(dlg.get(), QStringLiteral("cmdb_proc_ponoviti"))->isVisible());
+  EXPECT_FALSE(
+      uitest::child<QPushButton>(dlg.get(), QStringLiteral("cmdb_proc_ponoviti"))->isVisible());
   EXPECT_EQ(uitest::child<QPushButton>(dlg.get(), QStringLiteral("cmdb_proc_nastaviti"))->text(),
             QStringLiteral("&Nastavi"));
   click(dlg.get(), "cmdb_proc_nastaviti");
@@ -232,21 +235,23 @@ TEST_P(FiscalForms, ErrorAndSilenceOfferRetryGiveUpAndContinue) {
   mode(QStringLiteral("error"));
   auto dlg = dialog(zahtjev());
   click(dlg.get(), "cmdb_krit_fiskalizacija");
-  EXPECT_TRUE(lines(dlg.get()).endsWith(QStringLiteral(
-      "nok Greška: s005\nnok Greška: Neispravan OIB obveznika (šifra ž)")));
+  EXPECT_TRUE(lines(dlg.get()).endsWith(
+      QStringLiteral("nok Greška: s005\nnok Greška: Neispravan OIB obveznika (šifra ž)")));
   EXPECT_EQ(d->rowCount(QStringLiteral("SFRN2024")), 0);
   EXPECT_TRUE(stored_.isEmpty());
   // Retried against a silent service: the real failure is shown.
   click(dlg.get(), "cmdb_proc_ponoviti");
   EXPECT_FALSE(uitest::child<QTreeWidget>(dlg.get(), QStringLiteral("lvw_proc"))->isVisible());
-  EXPECT_TRUE(d->exec(QStringLiteral("UPDATE SCFG SET SCFG_VALUE = '1' WHERE SCFG_SIFRA = "
-                                     "'FIS_CIS_TIMEOUT'")));
+  EXPECT_TRUE(
+      d->exec(QStringLiteral("UPDATE SCFG SET SCFG_VALUE = '1' WHERE SCFG_SIFRA = "
+                             "'FIS_CIS_TIMEOUT'")));
   dlg = dialog(zahtjev());
   mode(QStringLiteral("silent"));
   dlg->Client().Fiskalizacija_Cis_Url = ctx().session.settings.DCFG_FIS_CIS_PURL;
   click(dlg.get(), "cmdb_krit_fiskalizacija");
   const QString shown = lines(dlg.get());
-  EXPECT_TRUE(shown.contains(QStringLiteral("nok Greška - Slanje xml zahtjeva računa nije uspjelo.")))
+  EXPECT_TRUE(
+      shown.contains(QStringLiteral("nok Greška - Slanje xml zahtjeva računa nije uspjelo.")))
       << shown.toStdString();
   EXPECT_TRUE(shown.contains(QStringLiteral("nok Greška: ")));
   const QString zki = dlg->Odgovor().zki;
@@ -341,8 +346,9 @@ TEST_P(FiscalForms, PremisesRequestLogsOnlyAnAcceptedAnswer) {
 
   mode(QStringLiteral("error"));
   form = send(QStringLiteral("0001"), {SyLibClsMsg::Yes});
-  EXPECT_TRUE(lines(form.get()).endsWith(QStringLiteral(
-      "nok Greška: s005\nnok Greška: Neispravan OIB obveznika (šifra ž)")));
+  EXPECT_TRUE(lines(form.get())
+                  .endsWith(QStringLiteral(
+                      "nok Greška: s005\nnok Greška: Neispravan OIB obveznika (šifra ž)")));
   EXPECT_EQ(d->rowCount(QStringLiteral("SFPP")), 0);
 
   mode(QStringLiteral("jir"));
@@ -375,13 +381,15 @@ TEST_P(FiscalForms, ServiceTestShowsEachStepAndTheRealFailure) {
     EXPECT_EQ(uitest::child<QPushButton>(form.get(), QLatin1String(b))->property("status"),
               QStringLiteral("OK"))
         << b;
-  uitest::child<QLineEdit>(form.get(), QStringLiteral("tdbt_echo_zahtjev"))->setText(QStringLiteral("Šaljem"));
+  uitest::child<QLineEdit>(form.get(), QStringLiteral("tdbt_echo_zahtjev"))
+      ->setText(QStringLiteral("Šaljem"));
   click(form.get(), "cmdb_cisecho");
   EXPECT_EQ(text(form.get(), "tdbt_echo_odgovor"), QStringLiteral("Šaljem"));
 
   // Generation 2 has no certificate; nothing listens on the internet test's address.
-  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE SCFG SET SCFG_VALUE = 'https://127.0.0.1:1' WHERE "
-                                     "SCFG_SIFRA = 'FIS_INTERNET_TEST'")));
+  ASSERT_TRUE(
+      d->exec(QStringLiteral("UPDATE SCFG SET SCFG_VALUE = 'https://127.0.0.1:1' WHERE "
+                             "SCFG_SIFRA = 'FIS_INTERNET_TEST'")));
   form = std::make_unique<sy_cispurh>(2, std::make_unique<SyLibFiskalizacija>(&conn()));
   uitest::showActive(form.get());
   QTest::qWait(50);
@@ -401,8 +409,7 @@ TEST_P(FiscalForms, RegistrationFormPrintsTheUnitAsPdf) {
   d->company.CompanyNaz = QStringLiteral("Žitar d.o.o.");
   d->company.CompanyPtt = QStringLiteral("31000");
   d->company.CompanyMje = QStringLiteral("Osijek");
-  for (const auto& [jed, address] :
-       {std::pair{"0001", " 7, Osijek"}, std::pair{"0002", ""}}) {
+  for (const auto& [jed, address] : {std::pair{"0001", " 7, Osijek"}, std::pair{"0002", ""}}) {
     sy_cispurh_trg_print w(QLatin1String(jed), nullptr);
     w.Ispis();
     const QString pdf = d->t.path(QStringLiteral("prijava%1.pdf").arg(QLatin1String(jed)));
@@ -484,7 +491,6 @@ TEST_P(FiscalForms, ReceiptLogMarksOnlyWithTheAdministratorAndShowsTotals) {
             QStringList{QStringLiteral("0001/MP1/1/1")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, FiscalForms, ::testing::ValuesIn(testProviders()),
-                         providerName);
+INSTANTIATE_TEST_SUITE_P(Engines, FiscalForms, ::testing::ValuesIn(testProviders()), providerName);
 
 }  // namespace
