@@ -40,6 +40,19 @@ void AddLine(QTreeWidget* list, bool ok, const QString& text) {
   list->scrollToItem(item);
 }
 
+void AddFailure(QTreeWidget* list, const SyLibFiskalizacija& client, const QString& failed) {
+  if (client.Fiskalizacija_Cis_Ishod == FiskalIshod::Odbijeno) {
+    AddLine(list, false,
+            QStringLiteral("Greška: ") + client.Fiskalizacija_Cis_HttpWebRequest_Status);
+    AddLine(list, false,
+            QStringLiteral("Greška: ") + client.Fiskalizacija_Cis_HttpWebRequest_StatusText);
+    return;
+  }
+  AddLine(list, false, failed);
+  if (!client.Fiskalizacija_Cis_Razlog.isEmpty())
+    AddLine(list, false, QStringLiteral("Greška: ") + client.Fiskalizacija_Cis_Razlog);
+}
+
 QString Lines(const QTreeWidget* list) {
   QStringList out;
   for (int i = 0; i < list->topLevelItemCount(); ++i) {

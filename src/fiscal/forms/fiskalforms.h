@@ -14,6 +14,9 @@ QTreeWidget* ProgressList(QWidget* parent);
 // A line of the list: the status (1 ok, 2 not ok, also the item's data of column 0), the
 // time "[hh:mm:ss:zzz]" and the text.
 void AddLine(QTreeWidget* list, bool ok, const QString& text);
+// The lines of a request the service did not accept: a refusal gives its error code and message
+// after "Greška: ", any other failure the text `failed` and the reason.
+void AddFailure(QTreeWidget* list, const SyLibFiskalizacija& client, const QString& failed);
 // The texts of the list's lines, for the log and the tests.
 QString Lines(const QTreeWidget* list);
 

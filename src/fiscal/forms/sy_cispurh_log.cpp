@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -386,16 +385,9 @@ QAction* sy_cispurh_log::action(const QString& key) const {
 
 void sy_cispurh_log::Toolbar1_ButtonClick(const QString& key) {
   Recordset* rs = rs_.get();
+  if (sy_util::GridToolbarCommand(action(key), TDBGrid1, rs)) return;
   if (key == QLatin1String("tbclose")) {
     reject();
-  } else if (key == QLatin1String("tbfilter_off")) {
-    action(key)->setObjectName(QStringLiteral("tbfilter_on"));
-    TDBGrid1->setFilterBar(true);
-    TDBGrid1->setFocus();
-  } else if (key == QLatin1String("tbfilter_on")) {
-    action(key)->setObjectName(QStringLiteral("tbfilter_off"));
-    TDBGrid1->setFilterBar(false);
-    sy_util::GridClearFilter(TDBGrid1, rs);
   } else if (key == QLatin1String("tbprint")) {
     sy_cispurh_trg_print::Form_Init(jed_, rs);
   } else if (key == QLatin1String("tbexport")) {
@@ -403,33 +395,11 @@ void sy_cispurh_log::Toolbar1_ButtonClick(const QString& key) {
     const fiskal_log::Opis& o = fiskal_log::OpisOf(d_);
     FormRegistry::Current().Run(kExport, {QLatin1String(o.kod) + (o.godisnja ? year() : QString()),
                                           QVariant::fromValue<QObject*>(rs)});
-  } else if (rs->RecordCount() == 0) {
-    return;
-  } else if (key == QLatin1String("tbfirst")) {
-    rs->MoveFirst();
-  } else if (key == QLatin1String("tbprevious")) {
-    if (!rs->MovePrevious() || rs->Bof()) rs->MoveFirst();
-  } else if (key == QLatin1String("tbnext")) {
-    if (!rs->MoveNext() || rs->Eof()) rs->MoveLast();
-  } else if (key == QLatin1String("tblast")) {
-    rs->AllRows();
-    rs->MoveLast();
   }
-  TDBGrid1->viewport()->update();
 }
 
 void sy_cispurh_log::SortBy(int column) {
-  Recordset* rs = rs_.get();
-  if (column < 0 || column >= TDBGrid1->columnCount()) return;
-  const QString field = TDBGrid1->columns()[column].dataField;
-  rs->AllRows();
-  const QString sort = sy_util::GridNextSort(rs->Sort(), field);
-  if (!rs->SetSort(sort)) return;
-  QHeaderView* header = TDBGrid1->horizontalHeader();
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(
-      column, sort.endsWith(QLatin1String(" DESC")) ? Qt::DescendingOrder : Qt::AscendingOrder);
-  TDBGrid1->viewport()->update();
+  sy_util::GridSortByHeading(TDBGrid1, rs_.get(), column);
 }
 
 void sy_cispurh_log::OznaciObrisano() {

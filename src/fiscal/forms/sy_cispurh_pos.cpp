@@ -238,18 +238,9 @@ void sy_cispurh_pos::cmdb_krit_fiskalizacija_Click() {
     fiskal_forms::AddLine(lvw_proc, true, QStringLiteral("Kraj."));
     odgovor_.spremljeno = store();
     tip();
-  } else if (c.Fiskalizacija_Cis_Ishod == FiskalIshod::Odbijeno) {
-    fiskal_forms::AddLine(lvw_proc, false,
-                          QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_HttpWebRequest_Status);
-    fiskal_forms::AddLine(
-        lvw_proc, false,
-        QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_HttpWebRequest_StatusText);
   } else {
-    fiskal_forms::AddLine(lvw_proc, false,
-                          QStringLiteral("Greška - Slanje xml zahtjeva računa nije uspjelo."));
-    if (!c.Fiskalizacija_Cis_Razlog.isEmpty())
-      fiskal_forms::AddLine(lvw_proc, false,
-                            QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_Razlog);
+    fiskal_forms::AddFailure(lvw_proc, c,
+                             QStringLiteral("Greška - Slanje xml zahtjeva računa nije uspjelo."));
   }
   busy_ = false;
   if (odgovor_.jir.isEmpty()) {
@@ -339,15 +330,9 @@ void sy_cispurh_pos::tip() {
       fiskal_forms::AddLine(lvw_proc, false,
                             QStringLiteral("Greška - napojnica nije upisana u log: ") + why);
     }
-  } else if (c.Fiskalizacija_Cis_Ishod == FiskalIshod::Odbijeno) {
-    fiskal_forms::AddLine(lvw_proc, false,
-                          QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_HttpWebRequest_Status);
-    fiskal_forms::AddLine(
-        lvw_proc, false,
-        QStringLiteral("Greška: ") + c.Fiskalizacija_Cis_HttpWebRequest_StatusText);
   } else {
-    fiskal_forms::AddLine(lvw_proc, false,
-                          QStringLiteral("Greška - Slanje xml zahtjeva napojnice nije uspjelo."));
+    fiskal_forms::AddFailure(
+        lvw_proc, c, QStringLiteral("Greška - Slanje xml zahtjeva napojnice nije uspjelo."));
   }
 }
 

@@ -207,18 +207,9 @@ void sy_cispurh_trg::cmdb_krit_ok_Click() {
       fiskal_forms::AddLine(lvw_proc, false,
                             QStringLiteral("Greška - zahtjev nije upisan u log: ") + why);
     }
-  } else if (k.Fiskalizacija_Cis_Ishod == FiskalIshod::Odbijeno) {
-    fiskal_forms::AddLine(lvw_proc, false,
-                          QStringLiteral("Greška: ") + k.Fiskalizacija_Cis_HttpWebRequest_Status);
-    fiskal_forms::AddLine(
-        lvw_proc, false,
-        QStringLiteral("Greška: ") + k.Fiskalizacija_Cis_HttpWebRequest_StatusText);
   } else {
-    fiskal_forms::AddLine(lvw_proc, false,
-                          QStringLiteral("Greška - Slanje xml zahtjeva nije uspjelo."));
-    if (!k.Fiskalizacija_Cis_Razlog.isEmpty())
-      fiskal_forms::AddLine(lvw_proc, false,
-                            QStringLiteral("Greška: ") + k.Fiskalizacija_Cis_Razlog);
+    fiskal_forms::AddFailure(lvw_proc, k,
+                             QStringLiteral("Greška - Slanje xml zahtjeva nije uspjelo."));
   }
   busy_ = false;
   QApplication::restoreOverrideCursor();
