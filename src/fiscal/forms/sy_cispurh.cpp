@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include "company/dbfirstrow.h"
@@ -100,16 +101,19 @@ sy_cispurh::sy_cispurh(int generacija, std::unique_ptr<SyLibFiskalizacija> clien
 sy_cispurh::~sy_cispurh() = default;
 
 void sy_cispurh::firstActivation() {
-  run(cmdb_internet, &sy_cispurh::TestInternet);
-  run(cmdb_aplcert, &sy_cispurh::TestCertifikat);
-  run(cmdb_cisecho, &sy_cispurh::TestEcho);
+  // After the window is on the screen, so the operator sees each test run.
+  QTimer::singleShot(0, this, [this] {
+    run(cmdb_internet, &sy_cispurh::TestInternet);
+    run(cmdb_aplcert, &sy_cispurh::TestCertifikat);
+    run(cmdb_cisecho, &sy_cispurh::TestEcho);
+  });
 }
 
 bool sy_cispurh::run(QPushButton* button, bool (sy_cispurh::*test)()) {
   button->setIcon(QIcon());
   button->setText(QStringLiteral("Testiram..."));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  button->repaint();
   const bool ok = (this->*test)();
   QApplication::restoreOverrideCursor();
   button->setText(QString());

@@ -366,7 +366,8 @@ TEST_P(FiscalForms, ServiceTestShowsEachStepAndTheRealFailure) {
                       {QStringLiteral("FIS_INTERNET_TEST"), server_->Url()}));
   auto form = std::make_unique<sy_cispurh>(1, std::make_unique<SyLibFiskalizacija>(&conn()));
   uitest::showActive(form.get());
-  QTest::qWait(50);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !text(form.get(), "tdbt_echo_vrijeme").isEmpty(); }, 30000));
   EXPECT_EQ(text(form.get(), "tdbt_internet_status"), QStringLiteral("U redu"));
   EXPECT_EQ(text(form.get(), "tdbt_cert_oib"), QStringLiteral("12345678903"));
   EXPECT_EQ(text(form.get(), "tdbt_cert_vrijedido"), QStringLiteral("06.05.2030"));
@@ -386,7 +387,8 @@ TEST_P(FiscalForms, ServiceTestShowsEachStepAndTheRealFailure) {
                              "SCFG_SIFRA = 'FIS_INTERNET_TEST'")));
   form = std::make_unique<sy_cispurh>(2, std::make_unique<SyLibFiskalizacija>(&conn()));
   uitest::showActive(form.get());
-  QTest::qWait(50);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !text(form.get(), "tdbt_echo_vrijeme").isEmpty(); }, 30000));
   const QString status = text(form.get(), "tdbt_internet_status");
   EXPECT_FALSE(status.isEmpty());
   EXPECT_NE(status, QStringLiteral("U redu"));
