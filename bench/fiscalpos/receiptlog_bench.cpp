@@ -61,8 +61,8 @@ void BM_ReceiptLogOpensSQLite(benchmark::State& state) {
 void BM_ReceiptLogOpensPostgreSQL(benchmark::State& state) {
   openLog(state, "MSSQL");
 }
-BENCHMARK(BM_ReceiptLogOpensSQLite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ReceiptLogOpensPostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReceiptLogOpensSQLite)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ReceiptLogOpensPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 const bool checks = benchsupport::Limit("fiscal: the receipt log of 100,000 rows opens, SQLite",
                                         "BM_ReceiptLogOpensSQLite", "", 500, " ms") &&
