@@ -17,6 +17,7 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
+#include "fiscal/forms/registerforms.h"
 #include "ledger/bank/forms/registerforms.h"
 #include "ledger/forms/registerforms.h"
 #include "ledger/reports/registerforms.h"
@@ -108,4 +109,5 @@ void RegisterBuiltForms(FormRegistry& r) {
   ledger_bank::RegisterForms(r);
   articles::RegisterForms(r);
   pdvk::RegisterForms(r);
+  fiscal_forms::RegisterForms(r);
 }

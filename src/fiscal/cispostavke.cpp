@@ -8,16 +8,12 @@
 
 namespace cis_postavke {
 
-namespace {
-
-QString scfg(DbConnection& conn, const char* key) {
+QString Scfg(DbConnection& conn, const char* key) {
   const DbFirstRow row = QueryFirstRow(
       conn, QStringLiteral("SELECT SCFG_VALUE FROM SCFG WHERE SCFG_SIFRA = ? ORDER BY SCFG_VALUE"),
       {QLatin1String(key)});
   return row.found() ? row.value(0).toString().trimmed() : QString();
 }
-
-}  // namespace
 
 CisPostavke Procitaj(DbConnection* conn) {
   CisPostavke p;
@@ -28,10 +24,10 @@ CisPostavke Procitaj(DbConnection* conn) {
   if (app().company && !app().company->CompanyPath.isEmpty())
     p.copyFolder = QDir(app().company->CompanyPath).filePath(QStringLiteral("TMP"));
   if (conn) {
-    p.caFile = scfg(*conn, kCaFileKey);
-    p.serviceCert = scfg(*conn, kServiceCertKey);
+    p.caFile = Scfg(*conn, kCaFileKey);
+    p.serviceCert = Scfg(*conn, kServiceCertKey);
     bool ok = false;
-    const int t = scfg(*conn, kTimeoutKey).toInt(&ok);
+    const int t = Scfg(*conn, kTimeoutKey).toInt(&ok);
     if (ok && t > 0) p.timeout = t;
   }
   return p;

@@ -30,6 +30,9 @@ inline constexpr const char* kCaFileKey = "FIS_CIS_CAFILE";
 inline constexpr const char* kServiceCertKey = "FIS_CIS_CERTSERVIS";
 inline constexpr const char* kTimeoutKey = "FIS_CIS_TIMEOUT";
 
+// The value of an SCFG key, trimmed; empty when there is none.
+QString Scfg(DbConnection& conn, const char* key);
+
 // The settings of the open company (session settings and the SCFG rows of the keys above);
 // conn null: the session's only.
 CisPostavke Procitaj(DbConnection* conn);

@@ -63,4 +63,17 @@ bool FiskalRadnoVrijeme(const QString& jed, const QDate& datum, const QString& v
   return allowed;
 }
 
+bool Fiskal48Sati(const QDate& datum, const QString& vrijeme, const QDateTime& sada) {
+  const QString t = vrijeme.trimmed();
+  const QTime izdano =
+      QTime::fromString(t, t.size() > 5 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+  if (!datum.isValid() || !izdano.isValid()) return false;
+  // Whole clock hours on either side, counted in local wall-clock time as the registers
+  // store it; a changed daylight-saving hour does not move the limit.
+  const qint64 od = datum.toJulianDay() * 24 + izdano.hour();
+  const qint64 doSada = sada.date().toJulianDay() * 24 + sada.time().hour();
+  const qint64 promjene = doSada - od;
+  return promjene < 49;
+}
+
 }  // namespace sy_utrg

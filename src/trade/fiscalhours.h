@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 // Whether a receipt may be fiscalised now in a business unit, by the unit's fiscal working
@@ -11,5 +12,10 @@ namespace sy_utrg {
 // included. A unit that cannot be read, or a date whose holidays cannot be had, refuses with a
 // message instead of letting the receipt through.
 bool FiskalRadnoVrijeme(const QString& jed, const QDate& datum, const QString& vrijeme);
+
+// Whether a document issued on `datum` at `vrijeme` ("hh:mm" or "hh:mm:ss", ZPRO_DAT and
+// ZPRO_TIME) may still be fiscalised at `sada`: fewer than 49 changes of the clock hour lie
+// between the two. An issue time that cannot be read refuses.
+bool Fiskal48Sati(const QDate& datum, const QString& vrijeme, const QDateTime& sada);
 
 }  // namespace sy_utrg

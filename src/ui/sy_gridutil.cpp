@@ -1,10 +1,12 @@
 #include "ui/sy_gridutil.h"
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
 #include <cmath>
 #include "company/recordset.h"
@@ -67,6 +69,57 @@ QString GridFilterText(const SyGrid* grid, Recordset* rs, int mode) {
   const int textMode = (mode == 0 || mode == 1) ? mode : app().options.FilterText;
   return FilterCriteria(
       grid->columns(), [rs](const QString& f) { return rs->Fields(f).Type(); }, textMode);
+}
+
+QString GridNextSort(const QString& currentSort, const QString& field) {
+  const QString ascending = field + QStringLiteral(" ASC");
+  return currentSort.compare(ascending, Qt::CaseInsensitive) == 0 ? field + QStringLiteral(" DESC")
+                                                                  : ascending;
+}
+
+void GridSortByHeading(SyGrid* grid, Recordset* rs, int column) {
+  if (!rs || column < 0 || column >= grid->columnCount()) return;
+  const QString field = grid->columns()[column].dataField;
+  const int scroll = grid->verticalScrollBar()->value();
+  rs->AllRows();
+  const QString sort = GridNextSort(rs->Sort(), field);
+  if (!rs->SetSort(sort)) return;
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(
+      column, sort.endsWith(QLatin1String(" DESC")) ? Qt::DescendingOrder : Qt::AscendingOrder);
+  grid->verticalScrollBar()->setValue(scroll);
+  grid->viewport()->update();
+}
+
+bool GridToolbarCommand(QAction* action, SyGrid* grid, Recordset* rs) {
+  const QString key = action ? action->objectName() : QString();
+  if (key == QLatin1String("tbfilter_off")) {
+    action->setObjectName(QStringLiteral("tbfilter_on"));
+    grid->setFilterBar(true);
+    grid->setFocus();
+  } else if (key == QLatin1String("tbfilter_on")) {
+    action->setObjectName(QStringLiteral("tbfilter_off"));
+    grid->setFilterBar(false);
+    GridClearFilter(grid, rs);
+  } else if (key == QLatin1String("tbfirst") || key == QLatin1String("tbprevious") ||
+             key == QLatin1String("tbnext") || key == QLatin1String("tblast")) {
+    if (!rs || rs->RecordCount() == 0) return true;
+    if (key == QLatin1String("tbfirst")) {
+      rs->MoveFirst();
+    } else if (key == QLatin1String("tbprevious")) {
+      if (!rs->MovePrevious() || rs->Bof()) rs->MoveFirst();
+    } else if (key == QLatin1String("tbnext")) {
+      if (!rs->MoveNext() || rs->Eof()) rs->MoveLast();
+    } else {
+      rs->AllRows();
+      rs->MoveLast();
+    }
+  } else {
+    return false;
+  }
+  grid->viewport()->update();
+  return true;
 }
 
 void GridClearFilter(SyGrid* grid, Recordset* rs) {

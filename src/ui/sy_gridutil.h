@@ -4,6 +4,7 @@
 #include <functional>
 #include "ui/sygridcolumn.h"
 
+class QAction;
 class QListWidget;
 class QWidget;
 class Recordset;
@@ -22,6 +23,17 @@ QString GridFilterText(const SyGrid* grid, Recordset* rs, int mode);
 void GridRebind(SyGrid* grid, Recordset* rs, int mode);
 // Empties the filter row and removes the filter; the current record stays current.
 void GridClearFilter(SyGrid* grid, Recordset* rs);
+// The sort after a click on a heading: descending when the records are sorted ascending by
+// that field, otherwise ascending.
+QString GridNextSort(const QString& currentSort, const QString& field);
+// A click on a heading of a list's grid: the recordset sorted by GridNextSort of its field,
+// the arrow shown on that heading only, the grid kept at its scroll position.
+void GridSortByHeading(SyGrid* grid, Recordset* rs, int column);
+// The common commands of a list's toolbar by the action's key: "tbfilter_off" shows the filter
+// bar (the action becomes "tbfilter_on"), "tbfilter_on" hides it and clears every filter;
+// "tbfirst", "tbprevious", "tbnext" and "tblast" move, the previous and next stopping at the
+// ends. False for any other key.
+bool GridToolbarCommand(QAction* action, SyGrid* grid, Recordset* rs);
 
 // Lays the grid out from the stored layout of the key; no stored rows leave it as it is.
 void GridLoadLayout(const QString& key, SyGrid* grid);

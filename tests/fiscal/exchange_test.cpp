@@ -55,13 +55,7 @@ class FiscalExchange : public ::testing::Test {
                                         QStringLiteral("FISKAL 1"), -1, 30, kPassword));
     service_ = new Identity(MakeIdentity(dir_->path(), QStringLiteral("service"),
                                          QStringLiteral("fiskalcis"), -1, 30, QString()));
-    server_ = new standin::Server(QStringLiteral("../../fiscal/fiscalstandin.py"),
-                                  QJsonObject{{QStringLiteral("client_cert"), client_->cert},
-                                              {QStringLiteral("client_key"), client_->key},
-                                              {QStringLiteral("service_cert"), service_->cert},
-                                              {QStringLiteral("service_key"), service_->key},
-                                              {QStringLiteral("silence"), 3}},
-                                  dir_->path());
+    server_ = NewFiscalStandin(dir_->path(), *client_, *service_);
   }
   static void TearDownTestSuite() {
     delete server_;

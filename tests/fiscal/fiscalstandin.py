@@ -6,6 +6,7 @@ client's certificate, and for a receipt the protective code recomputed from the 
 fields (RSA-SHA1 with the client's key, then MD5); its answers it signs with its own key. The last part of the address says how to answer:
   /jir        a signed answer (a JIR for a receipt, a message code for the others)
   /error      a signed answer with an error code and message
+  /tiperror   a receipt is accepted, a tip refused with the error code and message
   /silent     nothing until well after the client's time-out
   /unsigned   the answer without signature
   /badsig     a signed answer altered after signing
@@ -170,7 +171,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if mode == "wrongid":
             msg_id = str(uuid.uuid4())
-        ok = entry["signature"] and entry.get("zki", True) and mode != "error"
+        refused = mode == "error" or (mode == "tiperror" and name == "NapojnicaZahtjev")
+        ok = entry["signature"] and entry.get("zki", True) and not refused
         self.send(200, self.answer(ns, name, msg_id, ok, mode))
 
     def answer(self, ns, name, msg_id, ok, mode):

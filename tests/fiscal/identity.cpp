@@ -6,7 +6,9 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <QDir>
+#include <QJsonObject>
 #include <cstdio>
+#include "support/standin.h"
 
 namespace {
 
@@ -58,4 +60,15 @@ Identity MakeIdentity(const QString& dir, const QString& name, const QString& co
   X509_free(cert);
   EVP_PKEY_free(key);
   return id;
+}
+
+standin::Server* NewFiscalStandin(const QString& dir, const Identity& client,
+                                  const Identity& service) {
+  return new standin::Server(QStringLiteral("../../fiscal/fiscalstandin.py"),
+                             QJsonObject{{QStringLiteral("client_cert"), client.cert},
+                                         {QStringLiteral("client_key"), client.key},
+                                         {QStringLiteral("service_cert"), service.cert},
+                                         {QStringLiteral("service_key"), service.key},
+                                         {QStringLiteral("silence"), 3}},
+                             dir);
 }

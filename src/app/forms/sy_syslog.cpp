@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -110,48 +109,19 @@ QAction* sy_syslog::action(const QString& key) const {
 
 void sy_syslog::Toolbar1_ButtonClick(const QString& key) {
   Recordset* rs = records_.get();
+  if (sy_util::GridToolbarCommand(action(key), TDBGrid1, rs)) return;
   if (key == QLatin1String("tbclose")) {
     reject();
-  } else if (key == QLatin1String("tbfilter_off")) {
-    action(key)->setObjectName(QStringLiteral("tbfilter_on"));
-    TDBGrid1->setFilterBar(true);
-    TDBGrid1->setFocus();
-  } else if (key == QLatin1String("tbfilter_on")) {
-    action(key)->setObjectName(QStringLiteral("tbfilter_off"));
-    TDBGrid1->setFilterBar(false);
-    sy_util::GridClearFilter(TDBGrid1, rs);
-  } else if (!rs || rs->RecordCount() == 0) {
-    return;
-  } else if (key == QLatin1String("tbfirst")) {
-    rs->MoveFirst();
-  } else if (key == QLatin1String("tbprevious")) {
-    if (!rs->MovePrevious() || rs->Bof()) rs->MoveFirst();
-  } else if (key == QLatin1String("tbnext")) {
-    if (!rs->MoveNext() || rs->Eof()) rs->MoveLast();
-  } else if (key == QLatin1String("tblast")) {
-    rs->MoveLast();
-  } else if (key == QLatin1String("tbexport")) {
+  } else if (key == QLatin1String("tbexport") && rs && rs->RecordCount() > 0) {
     // The export wizard is registered as a form: the file name, then the records.
     FormRegistry::Current().Run(
         kExport, {QStringLiteral("SIKR") + (app().company ? app().company->CompanyGod : QString()),
                   QVariant::fromValue<QObject*>(rs)});
   }
-  TDBGrid1->viewport()->update();
 }
 
 void sy_syslog::SortBy(int column) {
-  Recordset* rs = records_.get();
-  if (!rs || column < 0 || column >= TDBGrid1->columnCount()) return;
-  const QString field = TDBGrid1->columns()[column].dataField;
-  const int scroll = TDBGrid1->verticalScrollBar()->value();
-  const QString sort = sy_syslog_logic::NextSort(rs->Sort(), field);
-  if (!rs->SetSort(sort)) return;
-  QHeaderView* header = TDBGrid1->horizontalHeader();
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(
-      column, sort.endsWith(QLatin1String(" DESC")) ? Qt::DescendingOrder : Qt::AscendingOrder);
-  TDBGrid1->verticalScrollBar()->setValue(scroll);
-  TDBGrid1->viewport()->update();
+  sy_util::GridSortByHeading(TDBGrid1, records_.get(), column);
 }
 
 bool sy_syslog::eventFilter(QObject* watched, QEvent* e) {

@@ -1,7 +1,9 @@
 #include "app/forms/sy_syslog_logic.h"
+
 #include <QRegularExpression>
 #include "company/sylibclsdatabase.h"
 #include "core/sy_util_text.h"
+#include "ui/sy_gridutil.h"
 
 namespace sy_syslog_logic {
 
@@ -26,9 +28,7 @@ std::unique_ptr<Recordset> ReadRecords(SyLibClsDataBase& db, const QString& year
 }
 
 QString NextSort(const QString& currentSort, const QString& field) {
-  const QString ascending = field + QStringLiteral(" ASC");
-  return currentSort.compare(ascending, Qt::CaseInsensitive) == 0 ? field + QStringLiteral(" DESC")
-                                                                  : ascending;
+  return sy_util::GridNextSort(currentSort, field);
 }
 
 QString CellTip(const QString& text) {
