@@ -17,7 +17,6 @@
 #include "company/sylibclsdatabase.h"
 #include "core/appcontext.h"
 #include "dbtools/registerforms.h"
-#include "fiscal/forms/registerforms.h"
 #include "ledger/bank/forms/registerforms.h"
 #include "ledger/forms/registerforms.h"
 #include "ledger/reports/registerforms.h"
@@ -109,5 +108,4 @@ void RegisterBuiltForms(FormRegistry& r) {
   ledger_bank::RegisterForms(r);
   articles::RegisterForms(r);
   pdvk::RegisterForms(r);
-  fiscal_forms::RegisterForms(r);
 }

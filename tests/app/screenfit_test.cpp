@@ -353,14 +353,6 @@ QVariantList argumentsOf(const QString& name, Recordset& rows) {
         << db.Connection().lastError().toStdString();
     return {5, QStringLiteral("01"), 1, day.date(), QString()};
   }
-  // The fiscal service test reaches nothing outside the machine: both addresses are closed.
-  if (name == QLatin1String("sy_cispurh")) {
-    app().session.settings.DCFG_FIS_CIS_PURL = QStringLiteral("https://127.0.0.1:1/Fisk");
-    EXPECT_TRUE(app().dbCompany->Connection().exec(
-        QStringLiteral("INSERT INTO SCFG (SCFG_SIFRA, SCFG_VALUE) VALUES (?, ?)"),
-        {QStringLiteral("FIS_INTERNET_TEST"), QStringLiteral("https://127.0.0.1:1")}));
-    return {1};
-  }
   // The print-form and document-kind settings of the weighing notes.
   if (name == QLatin1String("mp_e_obr") || name == QLatin1String("rk_e_set"))
     return {QStringLiteral("VAGAODV")};
