@@ -40,10 +40,12 @@ bool Read(DbConnection& c, int year, const Criteria& k, std::vector<Row>* out, Q
     params << k.kind.trimmed();
   }
   // The sums come from the engine, the names from one look-up per account afterwards.
+  // Grouped by an expression, not the bare column: SQLite would otherwise walk the account
+  // index and fetch every line through it, five times slower than reading the table once.
   const QString sql =
       QStringLiteral(
-          "SELECT G.KON, F.FKON_NAZ, G.DUG, G.POT FROM (SELECT FPGP_KON AS KON, "
-          "SUM(FPGP_DUG) AS DUG, SUM(FPGP_POT) AS POT FROM %1%2 GROUP BY FPGP_KON) G "
+          "SELECT G.KON, F.FKON_NAZ, G.DUG, G.POT FROM (SELECT FPGP_KON || '' AS KON, "
+          "SUM(FPGP_DUG) AS DUG, SUM(FPGP_POT) AS POT FROM %1%2 GROUP BY FPGP_KON || '') G "
           "LEFT JOIN FKON%3 F ON F.FKON_SIF = G.KON ORDER BY G.KON")
           .arg(accountcard::YearTable(year), where, sy_util::FkonSufiks());
   Sink sink(out);
