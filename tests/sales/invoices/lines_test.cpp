@@ -229,6 +229,35 @@ TEST_P(LinesTest, ArticleEntry) {
   EXPECT_EQ(lines->RecordCount(), 0);
 }
 
+// Prices that cannot be read are not taken half: the editor says so and the line keeps its
+// price of 0; under system 3 an article outside the partner's list is emptied silently.
+TEST_P(LinesTest, PricesNotReadOrRefused) {
+  ASSERT_TRUE(d->exec(QStringLiteral("DROP TABLE DRZP")));
+  for (const int sustav : {5, 3}) {
+    pr_e_rac2::Zaglavlje z = header();
+    z.rsustav = sustav;
+    z.par = QStringLiteral("2");
+    pr_e_rac2 f;
+    onModal([&](QWidget* w) {
+      typeInto(f.tdbt_ppro_art, QStringLiteral("A1"));
+      QTest::keyClick(f.tdbt_ppro_art, Qt::Key_Return);
+      EXPECT_EQ(num(f.tdbn_ppro_pcbp), 0) << sustav;
+      const QStringList messages = shown();
+      if (sustav == 5) {
+        EXPECT_EQ(txt(f.tdbt_ppro_art), QStringLiteral("A1"));
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messages.value(0).startsWith(QStringLiteral("Cijene artikla nisu učitane:")))
+            << messages.join(QLatin1Char('|')).toStdString();
+      } else {
+        EXPECT_EQ(txt(f.tdbt_ppro_art), QString());
+        EXPECT_TRUE(messages.isEmpty());
+      }
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(f.Stavka_Add(*lines, *components, z));
+  }
+}
+
 // The confirmation: goods at price 0 refused with the focus on the price, a service at 0
 // taken; a tab in the name warned about by its code and the line still written; reverse
 // charge gives a new line the exempt code.

@@ -596,6 +596,7 @@ void pr_e_rac2::CijeneArtikla() {
       app().err.Log(0, p.error, QStringLiteral("pr_e_rac2"), QStringLiteral("CijeneArtikla"),
                     QStringLiteral("pr_e_rac2"), false);
       codelookup::warn(QStringLiteral("Cijene artikla nisu učitane:\r\n") + p.error);
+      last_.art = line_.art;  // said once, not again when the code is left
       return;
     case Ishod::NemaCijene:
       clearArticle();
