@@ -56,8 +56,7 @@ class PartnerPricesTest : public TradeTest {
                                    {"DCZP_A_OD", march(2)},
                                    {"DCZP_A_DO", march(20)},
                                    {"DCZP_A_CBP", m("6")}}));
-    ASSERT_TRUE(
-        d->insert("DCZP", {{"DCZP_ART", "A2"}, {"DCZP_PAR", "7"}, {"DCZP_CBP", m("4.5")}}));
+    ASSERT_TRUE(d->insert("DCZP", {{"DCZP_ART", "A2"}, {"DCZP_PAR", "7"}, {"DCZP_CBP", m("4.5")}}));
     for (const auto& [gia, sif, sr] : {std::tuple{"G", "G1", 3}, {"A", "A1", 4}, {"S", "K1", 2}})
       ASSERT_TRUE(d->insert("DRZP", {{"DRZP_PAR", "1"},
                                      {"DRZP_GIA", gia},
@@ -96,14 +95,14 @@ TEST_P(PartnerPricesTest, LinePricesBySystem) {
     bool partner;
     double pcbp, nc, sr, ssr, zal;
   } cases[] = {
-      {"action on its last day", 4, "1", "A1", "G1", "", 0, march(1), Ishod::Ok, true, 8, 8, 1,
+      {"action on its last day", 4, "1", "A1", "G1", "", 0, march(1), Ishod::Ok, true, 8, 8, 1, 0,
+       50},
+      {"action ended the day before", 3, "1", "A1", "G1", "", 0, march(2), Ishod::Ok, true, 9, 8, 5,
        0, 50},
-      {"action ended the day before", 3, "1", "A1", "G1", "", 0, march(2), Ishod::Ok, true, 9, 8,
-       5, 0, 50},
       {"action not begun", 4, "3", "A1", "", "", 0, march(1), Ishod::Ok, true, 9, 8, 0, 0, 50},
       {"group list under 7", 7, "1", "A2", "", "", 0, march(1), Ishod::Ok, true, 4.5, 4, 0, 0, 7},
-      {"system 3 without own price", 3, "1", "A2", "", "", 0, march(1), Ishod::NemaCijene, false,
-       0, 0, none, none, 0},
+      {"system 3 without own price", 3, "1", "A2", "", "", 0, march(1), Ishod::NemaCijene, false, 0,
+       0, none, none, 0},
       {"system 7 reads only 7", 7, "1", "A1", "", "", 0, march(1), Ishod::NemaCijene, false, 0, 0,
        none, none, 0},
       {"system 4 without own price", 4, "2", "A2", "G1", "", 0, march(1), Ishod::Ok, false, 5, 4,
@@ -119,8 +118,8 @@ TEST_P(PartnerPricesTest, LinePricesBySystem) {
       {"group rebate over short name", 5, "1", "A2", "G1", "K1", 0, march(1), Ishod::Ok, false, 5,
        4, 3, 1, 7},
       {"short-name rebate", 6, "1", "A2", "", "K1", 0, march(1), Ishod::Ok, false, 5, 4, 2, 1, 7},
-      {"system 6 own price, no rebates", 6, "1", "A1", "G1", "", 0, march(1), Ishod::Ok, true, 8,
-       8, 1, 0, 50},
+      {"system 6 own price, no rebates", 6, "1", "A1", "G1", "", 0, march(1), Ishod::Ok, true, 8, 8,
+       1, 0, 50},
       {"system 6 without any rebate", 6, "1", "A2", "", "", 0, march(1), Ishod::Ok, false, 5, 4,
        none, none, 7},
   };
