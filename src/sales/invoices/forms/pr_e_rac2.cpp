@@ -579,7 +579,6 @@ void pr_e_rac2::showPanel(const sy_utrg::CijeneArtikla& p) {
 }
 
 void pr_e_rac2::CijeneArtikla() {
-  const SessionSettings& s = app().session.settings;
   readLine();
   showPanel(sy_utrg::CijeneArtikla());
   const sy_utrg::CijeneArtikla p = sy_utrg::CijeneArtikla_Ucitaj(priceInput());
