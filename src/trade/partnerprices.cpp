@@ -35,7 +35,8 @@ struct Reader {
 struct Dczp {
   QString art, por, zpor;
   double nc = 0, cbp = 0, csp = 0, cpn = 0, cbpv = 0, zal = 0, plainCbp = 0, plainCsp = 0;
-  float sr = 0, ssr = 0, stp = 0;
+  double sr = 0, ssr = 0;
+  float stp = 0;
 };
 
 bool readDczp(Reader& rd, const UlazCijena& in, bool* found, Dczp* p) {
@@ -64,8 +65,8 @@ bool readDczp(Reader& rd, const UlazCijena& in, bool* found, Dczp* p) {
   p->cbp = num(row[o]);
   p->csp = num(row[o + 1]);
   p->cpn = num(row[o + 2]);
-  p->sr = float(num(row[o + 3]));
-  p->ssr = float(num(row[o + 4]));
+  p->sr = num(row[o + 3]);
+  p->ssr = num(row[o + 4]);
   p->cbpv = num(row[action ? 17 : 8]);
   p->zal = num(row[18]);
   p->stp = float(num(row[19]));
@@ -160,6 +161,7 @@ bool componentSums(Reader& rd, const UlazCijena& in, CijeneArtikla& out, bool fi
   out.panel.cbp = cbp.toDouble();
   out.panel.csp = csp.toDouble();
   if (fill) {
+    out.fromComponents = true;
     out.nc = nc.toDouble();
     out.pcbp = cbp.toDouble();
   }
@@ -263,8 +265,8 @@ CijeneArtikla read(const UlazCijena& in, bool fill) {
                  {key(in.par, 10), key(in.gru, 25), key(in.art, 25), key(in.sn, 25)}, r))
       return failed();
     if (!r.rows.isEmpty()) {
-      out.sr = float(num(r.rows.front()[0]));
-      out.ssr = float(num(r.rows.front()[1]));
+      out.sr = num(r.rows.front()[0]);
+      out.ssr = num(r.rows.front()[1]);
     }
   }
   if (!partner) {
@@ -300,6 +302,20 @@ CijeneArtikla CijeneArtikla_Ucitaj(const UlazCijena& in) {
 
 CijeneArtikla PanelArtikla_Ucitaj(const UlazCijena& in) {
   return read(in, false);
+}
+
+CijeneArtikla::Ishod UCjenikuPartnera(const UlazCijena& in, QString* error) {
+  if (in.sustav != 3 && in.sustav != 7) return CijeneArtikla::Ishod::Ok;
+  CijeneArtikla out;
+  Reader rd;
+  rd.out = &out;
+  bool found = false;
+  Dczp p;
+  if (!readDczp(rd, in, &found, &p)) {
+    if (error) *error = out.error;
+    return CijeneArtikla::Ishod::Greska;
+  }
+  return found ? CijeneArtikla::Ishod::Ok : CijeneArtikla::Ishod::NemaCijene;
 }
 
 }  // namespace sy_utrg

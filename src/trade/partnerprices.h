@@ -22,7 +22,7 @@ struct UlazCijena {
   QString par, pri;           // the document's partner and recipient
   QString jed, isp;           // the price-list unit and its document kind
   qint32 broj = 0;            // the document's number (the average purchase price leaves it out)
-  QString art, gru, sn, tip;  // the article, its group, short name and kind
+  QString art, gru, sn, tip;  // the article, its group, short name and kind ("S" composite)
   QDate dat;                  // the document's date
   int rgru = 0;               // the partner's rebate class (system 2)
   bool prosjekPcbp = false;   // the kind prices before discounts at the average purchase price
@@ -55,8 +55,9 @@ struct CijeneArtikla {
   bool priced = false;        // the prices below are set (a partner price or a price-list row)
   QString por;                // the tax group; empty: the line keeps its own
   double nc = 0, pcsp = 0, csp = 0, pcbp = 0, cbp = 0, cpn = 0;
-  std::optional<float> sr, ssr;  // discounts that replace the line's
-  double pcbpv = 0;              // a foreign partner price (0: none)
+  bool fromComponents = false;    // nc and pcbp are a composite article's component sums
+  std::optional<double> sr, ssr;  // discounts that replace the line's
+  double pcbpv = 0;               // a foreign partner price (0: none)
   PanelCijena panel;
 };
 
@@ -64,5 +65,9 @@ struct CijeneArtikla {
 CijeneArtikla CijeneArtikla_Ucitaj(const UlazCijena& in);
 // The panel only, for a line opened for editing: the line is not changed.
 CijeneArtikla PanelArtikla_Ucitaj(const UlazCijena& in);
+// Whether systems 3 and 7 may take the article (the check when a line is taken): Ok when the
+// partner's list holds it or the system has no such list, NemaCijene when it does not,
+// Greska with error set when the read fails.
+CijeneArtikla::Ishod UCjenikuPartnera(const UlazCijena& in, QString* error);
 
 }  // namespace sy_utrg

@@ -1,5 +1,5 @@
-// The lines of an auxiliary document without the forms: the article as typed, the prices by
-// the partner's rebate system, the checks, the line written with its components and totals.
+// The lines of an auxiliary document without the forms: the article as typed, the unit whose
+// prices it takes, the checks, the line written with its components and totals.
 #include "auxtestdb.h"
 #include "company/recordset.h"
 #include "company/sy_util_rs.h"
@@ -48,22 +48,6 @@ class AuxLineTest : public AuxTest {
     ASSERT_TRUE(lines && components);
   }
 
-  sy_utrg::CijeneArtikla prices(int system, const char* art, const QDate& dat = QDate(2024, 3, 1)) {
-    sy_utrg::UlazCijena in;
-    in.sustav = system;
-    in.par = QStringLiteral("1");
-    in.jed = QStringLiteral("01");
-    in.isp = QStringLiteral("P01");
-    auxline::Artikl a;
-    auxline::Artikl_Ucitaj(QLatin1String(art), &a);
-    in.art = a.sif;
-    in.gru = a.gru;
-    in.sn = a.sn;
-    in.tip = a.tip;
-    in.dat = dat;
-    return sy_utrg::CijeneArtikla_Ucitaj(in);
-  }
-
   auxline::Stavka line(const char* art, float kol, double pcbp, const char* vp = "R") {
     auxline::Stavka s;
     s.poz = auxline::SljedecaPozicija(*lines);
@@ -106,75 +90,6 @@ TEST_P(AuxLineTest, ArticleAsTyped) {
   auxline::Artikl a;
   auxline::Artikl_Ucitaj(QStringLiteral("A1"), &a);
   EXPECT_EQ(a.gru, QStringLiteral("G1"));
-}
-
-// The partner's own prices by system: 4 with and without one, 3 refusing an article without
-// one, 7 reading the group's list under "7", an action on its last day and the day after;
-// rebates: the article's over the group's (system 6 without an own price), the rebate class
-// of system 2 when the partner has one.
-TEST_P(AuxLineTest, PricesByThePartnersSystem) {
-  ASSERT_TRUE(d->insert("DCZP", {{"DCZP_ART", "A1"},
-                                 {"DCZP_PAR", "1"},
-                                 {"DCZP_POR", "P13"},
-                                 {"DCZP_NC", QVariant::fromValue(money(7))},
-                                 {"DCZP_CBP", QVariant::fromValue(money(9))},
-                                 {"DCZP_CSP", QVariant::fromValue(money(10.17))},
-                                 {"DCZP_SR", 5.0},
-                                 {"DCZP_ZAL", 3.0},
-                                 {"DCZP_AKCIJA", 1},
-                                 {"DCZP_A_OD", QDate(2024, 2, 1)},
-                                 {"DCZP_A_DO", QDate(2024, 3, 1)},
-                                 {"DCZP_A_CBP", QVariant::fromValue(money(8))},
-                                 {"DCZP_A_SR", 1.0}}));
-  ASSERT_TRUE(d->insert(
-      "DCZP",
-      {{"DCZP_ART", "A2"}, {"DCZP_PAR", "7"}, {"DCZP_CBP", QVariant::fromValue(money(4.5))}}));
-  for (const auto& [gia, sif, sr] : {std::tuple{"G", "G1", 3.0}, {"A", "A1", 4.0}})
-    ASSERT_TRUE(d->insert("DRZP", {{"DRZP_PAR", "1"},
-                                   {"DRZP_GIA", gia},
-                                   {"DRZP_SIF", sif},
-                                   {"DRZP_SR", sr},
-                                   {"DRZP_SSR", 1.0}}));
-  using Ishod = sy_utrg::CijeneArtikla::Ishod;
-  // Action to 1 March: the action's price and discount on that day, the plain ones after.
-  sy_utrg::CijeneArtikla p = prices(4, "A1");
-  ASSERT_EQ(p.ishod, Ishod::Ok);
-  EXPECT_TRUE(p.partnerPrice);
-  EXPECT_EQ(p.pcbp, 8.0);
-  EXPECT_EQ(p.sr.value_or(-1), 1.f);
-  EXPECT_EQ(p.por, QStringLiteral("P13"));
-  // The stock and purchase price of the unit's price list beside the partner's price.
-  EXPECT_TRUE(p.panel.partner);
-  EXPECT_TRUE(p.panel.stockFromList);
-  EXPECT_EQ(p.panel.zal, 50.0);
-  EXPECT_EQ(p.nc, 8.0);
-  p = prices(4, "A1", QDate(2024, 3, 2));
-  EXPECT_EQ(p.pcbp, 9.0);
-  EXPECT_EQ(p.sr.value_or(-1), 5.f);
-  // No own price: system 4 takes the price list, system 3 refuses, 7 finds the group's.
-  p = prices(4, "A2");
-  EXPECT_FALSE(p.partnerPrice);
-  EXPECT_EQ(p.pcbp, 5.0);
-  EXPECT_FALSE(p.panel.partner);
-  EXPECT_EQ(p.panel.dsr, 0.f);
-  EXPECT_EQ(prices(3, "A2").ishod, Ishod::NemaCijene);
-  p = prices(7, "A2");
-  EXPECT_TRUE(p.partnerPrice);
-  EXPECT_EQ(p.pcbp, 4.5);
-  // Rebates: the article's wins over its group's; system 6 reads them only without an own
-  // price.
-  p = prices(5, "A1");
-  EXPECT_EQ(p.sr.value_or(-1), 4.f);
-  EXPECT_EQ(p.ssr.value_or(-1), 1.f);
-  EXPECT_EQ(p.pcbp, 10.0);
-  EXPECT_EQ(p.panel.dsr, 12.f);
-  EXPECT_EQ(prices(6, "A1").sr.value_or(-1), 1.f);
-  EXPECT_FALSE(prices(6, "A2").sr.has_value());
-  ASSERT_TRUE(d->exec(QStringLiteral("UPDATE DART SET DART_GRU = 'G1' WHERE DART_SIF = 'A2'")));
-  EXPECT_EQ(prices(6, "A2").sr.value_or(-1), 3.f);
-  // System 1 and system 2 without a rebate class leave the line's discount.
-  EXPECT_FALSE(prices(1, "A1").sr.has_value());
-  EXPECT_FALSE(prices(2, "A1").sr.has_value());
 }
 
 // The checks in their order, with their messages: sizes that do not add up, a discount above

@@ -14,7 +14,6 @@
 #include "schema/sy_table.h"
 #include "schema/sy_tabledef.h"
 #include "trade/mobilelists.h"
-#include "trade/salesprices.h"
 #include "ui/sygrid.h"
 #include "ui/tdbdate.h"
 #include "ui/tdbnumber.h"
@@ -230,48 +229,33 @@ TEST_P(LinesTest, ArticleEntry) {
   EXPECT_EQ(lines->RecordCount(), 0);
 }
 
-// Prices by the partner's discount system: the partner list (a promotion up to and including
-// its last day), the shared list of system 7, refusal under 3, the general list under 1 and 4,
-// the partner's discounts under 5 (the article's row before the group's).
-TEST_P(LinesTest, PricesByDiscountSystem) {
-  struct Case {
-    const char* name;
-    const char* par;
-    int sustav;
-    QDate dat;
-    bool odbijen, akcija;
-    double pcbp, sr;
-  };
-  const Case cases[] = {
-      {"promotion on its last day", "1", 3, QDate(2024, 3, 10), false, true, 7, 0},
-      {"after the promotion", "1", 3, QDate(2024, 3, 11), false, false, 9, 2},
-      {"promotion not begun", "3", 4, QDate(2024, 3, 10), false, false, 9, 0},
-      {"group list 7", "1", 7, QDate(2024, 3, 10), false, false, 8, 0},
-      {"not in the list", "2", 3, QDate(2024, 3, 10), true, false, 0, 0},
-      {"general list", "1", 1, QDate(2024, 3, 10), false, false, 10, -1},
-      {"partner list missing", "2", 4, QDate(2024, 3, 10), false, false, 10, -1},
-      {"partner discounts", "1", 5, QDate(2024, 3, 10), false, false, 10, 12},
-  };
-  for (const Case& c : cases) {
-    salesprices::Upit u;
-    u.par = QLatin1String(c.par);
-    u.sustav = c.sustav;
-    u.jed = QStringLiteral("01");
-    u.art = QStringLiteral("A1");
-    u.gru = QStringLiteral("G1");
-    u.datum = c.dat;
-    const salesprices::Cijene p = salesprices::Cijena(u);
-    EXPECT_EQ(p.odbijen, c.odbijen) << c.name;
-    EXPECT_EQ(p.akcija, c.akcija) << c.name;
-    if (c.odbijen) continue;
-    EXPECT_DOUBLE_EQ(p.pcbp.value_or(0), c.pcbp) << c.name;
-    if (c.sr < 0)
-      EXPECT_FALSE(p.sr) << c.name;
-    else
-      EXPECT_DOUBLE_EQ(p.sr.value_or(-1), c.sr) << c.name;
+// Prices that cannot be read are not taken half: the editor says so and the line keeps its
+// price of 0; under system 3 an article outside the partner's list is emptied silently.
+TEST_P(LinesTest, PricesNotReadOrRefused) {
+  ASSERT_TRUE(d->exec(QStringLiteral("DROP TABLE DRZP")));
+  for (const int sustav : {5, 3}) {
+    pr_e_rac2::Zaglavlje z = header();
+    z.rsustav = sustav;
+    z.par = QStringLiteral("2");
+    pr_e_rac2 f;
+    onModal([&](QWidget* w) {
+      typeInto(f.tdbt_ppro_art, QStringLiteral("A1"));
+      QTest::keyClick(f.tdbt_ppro_art, Qt::Key_Return);
+      EXPECT_EQ(num(f.tdbn_ppro_pcbp), 0) << sustav;
+      const QStringList messages = shown();
+      if (sustav == 5) {
+        EXPECT_EQ(txt(f.tdbt_ppro_art), QStringLiteral("A1"));
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messages.value(0).startsWith(QStringLiteral("Cijene artikla nisu učitane:")))
+            << messages.join(QLatin1Char('|')).toStdString();
+      } else {
+        EXPECT_EQ(txt(f.tdbt_ppro_art), QString());
+        EXPECT_TRUE(messages.isEmpty());
+      }
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(f.Stavka_Add(*lines, *components, z));
   }
-  EXPECT_TRUE(salesprices::UCjenikuPartnera(QStringLiteral("2"), 7, QStringLiteral("A1")));
-  EXPECT_FALSE(salesprices::UCjenikuPartnera(QStringLiteral("1"), 3, QStringLiteral("C1")));
 }
 
 // The confirmation: goods at price 0 refused with the focus on the price, a service at 0

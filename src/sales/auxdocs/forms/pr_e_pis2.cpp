@@ -420,8 +420,12 @@ void pr_e_pis2::LagerCijeneArtikla() {
     line_.cbp = p.cbp;
     line_.cpn = p.cpn;
   }
-  if (p.sr) line_.sr = *p.sr;
-  if (p.ssr) line_.ssr = *p.ssr;
+  if (p.fromComponents) {
+    line_.nc = p.nc;
+    line_.pcbp = p.pcbp;
+  }
+  if (p.sr) line_.sr = float(*p.sr);
+  if (p.ssr) line_.ssr = float(*p.ssr);
   if (tdbn_dart_zpna->toDouble() == 1) line_.sr = line_.ssr = 0;
   // The currency price follows the price before discounts; the value, the one the line holds.
   if (ctx_.currencyShown && ctx_.rate != 0) {

@@ -22,7 +22,6 @@
 #include "trade/linechecks.h"
 #include "trade/plantprotection.h"
 #include "trade/pricequeries.h"
-#include "trade/salesprices.h"
 #include "trade/stockqueries.h"
 #include "trade/tradedb.h"
 #include "ui/rk_e_mtxt.h"
@@ -531,59 +530,84 @@ bool pr_e_rac2::ProvjeraArtikla() {
   return !textOf(tdbt_ppro_art).trimmed().isEmpty();
 }
 
-void pr_e_rac2::CijeneArtikla() {
+sy_utrg::UlazCijena pr_e_rac2::priceInput() const {
+  sy_utrg::UlazCijena in;
+  in.sustav = z_.rsustav;
+  in.par = z_.par;
+  in.pri = z_.pri;
+  in.jed = stockJed_;
+  in.isp = stockIsp_;
+  in.broj = z_.rbr;
+  in.art = textOf(tdbt_ppro_art).trimmed();
+  in.gru = textOf(tdbt_dart_gru);
+  in.sn = textOf(tdbt_dart_sn);
+  in.tip = textOf(tdbt_ppro_tart).trimmed();
+  in.dat = z_.dat;
+  in.rgru = z_.rgru;
+  in.prosjekPcbp = z_.rispPcbp == 1;
+  in.foreign = foreign_;
+  in.euroYear = euroYear_;
+  in.rate = z_.tval;
+  return in;
+}
+
+void pr_e_rac2::showPanel(const sy_utrg::CijeneArtikla& p) {
   const SessionSettings& s = app().session.settings;
-  readLine();
-  loading_ = true;
-  tdbt_lager_art_sifra->setValue(QString());
-  for (TdbNumber* n :
-       {tdbn_lager_kol_iznos, tdbn_lager_ruc_stopa, tdbn_lager_dsr_stopa, tdbn_lager_webmsr_stopa,
-        tdbn_lager_znc_iznos, tdbn_lager_cbp_iznos, tdbn_lager_stp_stopa, tdbn_lager_csp_iznos})
-    n->setValue(0);
-  loading_ = false;
-  cmdb_lager_art_stanje->setEnabled(false);
-  cmdb_lager_art_kartica->setEnabled(false);
-  const QString art = line_.art;
+  const QString art = textOf(tdbt_ppro_art).trimmed();
   const QString tip = textOf(tdbt_ppro_tart).trimmed();
-  salesprices::Upit u;
-  u.par = z_.par;
-  u.sustav = z_.rsustav;
-  u.razred = z_.rgru;
-  u.jed = stockJed_;
-  u.art = art;
-  u.gru = textOf(tdbt_dart_gru);
-  u.sn = textOf(tdbt_dart_sn);
-  u.datum = z_.dat;
-  u.valuta = foreign_;
-  u.tecaj = z_.tval;
-  u.euroGodina = euroYear_;
-  const salesprices::Cijene p = salesprices::Cijena(u);
-  if (p.odbijen) {
+  double zal = p.panel.zal;
+  // The general list's stock is what is left after the article's other lines.
+  if (p.panel.filled && !p.partnerPrice && s.DCFG_TRG_NEGZAL != 2 && goods(tip)) {
+    double others = 0;
+    for (const salesinv::Potreba& q : salesinv::PotrebeZaZalihu(tip, art, 0, *lines_, storedKol_))
+      others = q.kol;
+    zal = sy_utrg::ZalihaArtikla(stockJed_, stockIsp_, z_.rbr, art) - others;
+  }
+  loading_ = true;
+  tdbt_lager_art_sifra->setValue(p.panel.text);
+  tdbn_lager_kol_iznos->setValue(zal);
+  tdbn_lager_ruc_stopa->setValue(double(p.panel.ruc));
+  tdbn_lager_dsr_stopa->setValue(double(p.panel.dsr));
+  tdbn_lager_webmsr_stopa->setValue(double(p.panel.webmsr));
+  tdbn_lager_znc_iznos->setValue(p.panel.znc);
+  tdbn_lager_cbp_iznos->setValue(p.panel.cbp);
+  tdbn_lager_stp_stopa->setValue(double(p.panel.stp));
+  tdbn_lager_csp_iznos->setValue(p.panel.csp);
+  loading_ = false;
+  cmdb_lager_art_stanje->setEnabled(p.panel.filled);
+  cmdb_lager_art_kartica->setEnabled(p.panel.filled);
+}
+
+void pr_e_rac2::CijeneArtikla() {
+  readLine();
+  showPanel(sy_utrg::CijeneArtikla());
+  const sy_utrg::CijeneArtikla p = sy_utrg::CijeneArtikla_Ucitaj(priceInput());
+  using Ishod = sy_utrg::CijeneArtikla::Ishod;
+  const auto clearArticle = [this] {
     loading_ = true;
     tdbt_ppro_art->setValue(QString());
     loading_ = false;
     last_.art.clear();
-    tdbt_ppro_art->setFocus();
-    return;
-  }
-  // Recipients of profile 6 may be barred from the partner's article.
-  if (s.DCFG_KOR == 6 && p.izPartnera && !p.zpor.trimmed().isEmpty()) {
-    DbConnection* c = tradedb::connection();
-    QVector<QVariant> row;
-    if (c && tradedb::firstRow(*c, QStringLiteral("DAOT_LIN"), QStringLiteral("DAOT"),
-                               QStringLiteral("DAOT_PAR = ? AND DAOT_SIF = ?"),
-                               {key(z_.par, 10), key(z_.pri, 10)}, &row) == tradedb::Found::Row) {
-      const int at = tradedb::whole(row[0]);
-      if (at >= 1 && p.zpor.mid(at - 1, 1) != QLatin1String("1")) {
-        loading_ = true;
-        tdbt_ppro_art->setValue(QString());
-        loading_ = false;
-        last_.art.clear();
-        codelookup::warn(QStringLiteral("Artikl nije definiran za unešenog primatelja."));
-        tdbt_ppro_art->setFocus();
-        return;
-      }
-    }
+  };
+  switch (p.ishod) {
+    case Ishod::Greska:
+      // Nothing of the prices is taken, so no half-priced line goes on unnoticed.
+      app().err.Log(0, p.error, QStringLiteral("pr_e_rac2"), QStringLiteral("CijeneArtikla"),
+                    QStringLiteral("pr_e_rac2"), false);
+      codelookup::warn(QStringLiteral("Cijene artikla nisu učitane:\r\n") + p.error);
+      last_.art = line_.art;  // said once, not again when the code is left
+      return;
+    case Ishod::NemaCijene:
+      clearArticle();
+      tdbt_ppro_art->setFocus();
+      return;
+    case Ishod::NijeZaPrimatelja:
+      clearArticle();
+      codelookup::warn(QStringLiteral("Artikl nije definiran za unešenog primatelja."));
+      tdbt_ppro_art->setFocus();
+      return;
+    case Ishod::Ok:
+      break;
   }
   if (!p.por.isEmpty()) {
     loading_ = true;
@@ -591,71 +615,21 @@ void pr_e_rac2::CijeneArtikla() {
     loading_ = false;
   }
   line_.stp = stockline::StopaPoreza(textOf(tdbt_ppro_por).trimmed());
-  const auto take = [](double& to, const std::optional<double>& from) {
-    if (from) to = *from;
-  };
-  take(line_.nc, p.nc);
-  take(line_.pcsp, p.pcsp);
-  take(line_.mcpn, p.mcpn);
-  take(line_.pcbp, p.pcbp);
-  take(line_.cbp, p.cbp);
-  take(line_.cpn, p.cpn);
-  take(line_.csp, p.csp);
-  take(line_.sr, p.sr);
-  take(line_.ssr, p.ssr);
-  take(line_.pcbpv, p.pcbpv);
-  if (z_.rispPcbp == 1 && (p.izPartnera || p.opci))
-    line_.pcbp = sy_utrg::NabavnaCijenaProsjek(stockJed_, stockIsp_, z_.rbr, art).toDouble();
-  if (s.DCFG_KOR == 72 && p.opci) line_.pcbp = line_.cbp = 2 * p.pNc;
-  loading_ = true;
-  tdbt_lager_art_sifra->setValue(p.ref);
-  double zal = p.zal;
-  if (p.opci && s.DCFG_TRG_NEGZAL != 2 && goods(tip)) {
-    double others = 0;
-    for (const salesinv::Potreba& q : salesinv::PotrebeZaZalihu(tip, art, 0, *lines_, storedKol_))
-      others = q.kol;
-    zal = sy_utrg::ZalihaArtikla(stockJed_, stockIsp_, z_.rbr, art) - others;
+  if (p.priced) {
+    line_.nc = p.nc;
+    line_.pcsp = line_.csp = p.csp;
+    line_.mcpn = line_.cpn = p.cpn;
+    line_.pcbp = p.pcbp;
+    line_.cbp = p.cbp;
+    if (p.pcbpv != 0) line_.pcbpv = p.pcbpv;
   }
-  tdbn_lager_kol_iznos->setValue(zal);
-  tdbn_lager_ruc_stopa->setValue(p.ruc);
-  tdbn_lager_dsr_stopa->setValue(p.dsr);
-  tdbn_lager_webmsr_stopa->setValue(p.webmsr);
-  tdbn_lager_znc_iznos->setValue(
-      s.TRGPROSNC == 1 ? sy_utrg::NabavnaCijenaProsjek(stockJed_, stockIsp_, z_.rbr, art).toDouble()
-                       : p.pNc);
-  tdbn_lager_cbp_iznos->setValue(p.pCbp);
-  tdbn_lager_stp_stopa->setValue(p.pStp);
-  tdbn_lager_csp_iznos->setValue(p.pCsp);
-  loading_ = false;
-  cmdb_lager_art_stanje->setEnabled(p.izPartnera || p.opci);
-  cmdb_lager_art_kartica->setEnabled(p.izPartnera || p.opci);
-  // A composite article priced from its normative.
-  if (tip == QLatin1String("S") && s.TRGPROCIJSLOART == 2) {
-    DbConnection* c = tradedb::connection();
-    DbResult n;
-    double snc = 0, scbp = 0, scsp = 0;
-    if (c && c->query(QStringLiteral("SELECT DNOR_ART, DNOR_KOL FROM DNOR WHERE DNOR_SIF = ? "
-                                     "ORDER BY DNOR_SIF, DNOR_POZ, AUTOID"),
-                      {key(art, 25)}, n))
-      for (const auto& row : n.rows) {
-        QVector<QVariant> d;
-        if (tradedb::firstRow(
-                *c, QStringLiteral("DCIJ_NC, DCIJ_CBP, DCIJ_CSP"), QStringLiteral("DCIJ"),
-                QStringLiteral("DCIJ_JED = ? AND DCIJ_ART = ?"),
-                {key(stockJed_, 4), key(text(row[0]), 25)}, &d) != tradedb::Found::Row)
-          continue;
-        snc += Round(num(d[0]) * num(row[1]), 2);
-        scbp += Round(num(d[1]) * num(row[1]), 2);
-        scsp += Round(num(d[2]) * num(row[1]), 2);
-      }
-    loading_ = true;
-    tdbn_lager_znc_iznos->setValue(snc);
-    tdbn_lager_cbp_iznos->setValue(scbp);
-    tdbn_lager_csp_iznos->setValue(scsp);
-    loading_ = false;
-    line_.nc = snc;
-    line_.pcbp = scbp;
+  if (p.fromComponents) {
+    line_.nc = p.nc;
+    line_.pcbp = p.pcbp;
   }
+  if (p.sr) line_.sr = *p.sr;
+  if (p.ssr) line_.ssr = *p.ssr;
+  showPanel(p);
   // Another article on a stored composite line: its components go, it gets new ones at OK.
   if (articleChanged_ && storedVp_ == QLatin1String("S")) {
     loading_ = true;
@@ -689,37 +663,12 @@ void pr_e_rac2::CijeneArtikla() {
 }
 
 void pr_e_rac2::PanelArtikla() {
-  const QString art = textOf(tdbt_ppro_art).trimmed();
-  if (art.isEmpty()) return;
-  salesprices::Upit u;
-  u.par = z_.par;
-  u.sustav = z_.rsustav;
-  u.jed = stockJed_;
-  u.art = art;
-  u.datum = z_.dat;
-  const salesprices::Cijene p = salesprices::Cijena(u);
-  loading_ = true;
-  tdbt_lager_art_sifra->setValue(p.ref);
-  double zal = p.zal;
-  const SessionSettings& s = app().session.settings;
-  const QString tip = textOf(tdbt_ppro_tart).trimmed();
-  if (p.opci && s.DCFG_TRG_NEGZAL != 2 && goods(tip)) {
-    double others = 0;
-    for (const salesinv::Potreba& q : salesinv::PotrebeZaZalihu(tip, art, 0, *lines_, storedKol_))
-      others = q.kol;
-    zal = sy_utrg::ZalihaArtikla(stockJed_, stockIsp_, z_.rbr, art) - others;
-  }
-  tdbn_lager_kol_iznos->setValue(zal);
-  tdbn_lager_ruc_stopa->setValue(p.ruc);
-  tdbn_lager_dsr_stopa->setValue(p.izPartnera ? 0 : p.dsr);
-  tdbn_lager_webmsr_stopa->setValue(p.izPartnera ? 0 : p.webmsr);
-  tdbn_lager_znc_iznos->setValue(p.pNc);
-  tdbn_lager_cbp_iznos->setValue(p.pCbp);
-  tdbn_lager_stp_stopa->setValue(p.pStp);
-  tdbn_lager_csp_iznos->setValue(p.pCsp);
-  loading_ = false;
-  cmdb_lager_art_stanje->setEnabled(p.izPartnera || p.opci);
-  cmdb_lager_art_kartica->setEnabled(p.izPartnera || p.opci);
+  if (textOf(tdbt_ppro_art).trimmed().isEmpty()) return;
+  const sy_utrg::CijeneArtikla p = sy_utrg::PanelArtikla_Ucitaj(priceInput());
+  if (p.ishod == sy_utrg::CijeneArtikla::Ishod::Greska)
+    app().err.Log(0, p.error, QStringLiteral("pr_e_rac2"), QStringLiteral("PanelArtikla"),
+                  QStringLiteral("pr_e_rac2"), false);
+  showPanel(p);
   showLine();
 }
 
@@ -731,9 +680,18 @@ bool pr_e_rac2::provjere() {
   };
   const QString art = textOf(tdbt_ppro_art).trimmed();
   const QString tip = textOf(tdbt_ppro_tart).trimmed();
-  if (!salesprices::UCjenikuPartnera(z_.par, z_.rsustav, art)) {
-    codelookup::warn(QStringLiteral("Artikl ne postoji u cjeniku za partnera."));
-    return focus(tdbt_ppro_art);
+  QString error;
+  switch (sy_utrg::UCjenikuPartnera(priceInput(), &error)) {
+    case sy_utrg::CijeneArtikla::Ishod::Ok:
+      break;
+    case sy_utrg::CijeneArtikla::Ishod::Greska:
+      app().err.Log(0, error, QStringLiteral("pr_e_rac2"), QStringLiteral("provjere"),
+                    QStringLiteral("pr_e_rac2"), false);
+      codelookup::warn(QStringLiteral("Cijene artikla nisu učitane:\r\n") + error);
+      return focus(tdbt_ppro_art);
+    default:
+      codelookup::warn(QStringLiteral("Artikl ne postoji u cjeniku za partnera."));
+      return focus(tdbt_ppro_art);
   }
   if (!sy_util::CheckSifArtikl(art, -1)) return focus(tdbt_ppro_art);
   if (tip.isEmpty()) return focus(tdbt_ppro_art);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "docfamily/forms/doclineform.h"
+#include "trade/partnerprices.h"
 #include "trade/salesline.h"
 
 class QLabel;
@@ -146,6 +147,9 @@ class pr_e_rac2 : public DocLineForm {
   bool ProvjeraArtikla();
   void CijeneArtikla();
   void PanelArtikla();
+  sy_utrg::UlazCijena priceInput() const;
+  // The panel beside the line; the general list's stock less the article's other lines.
+  void showPanel(const sy_utrg::CijeneArtikla& p);
   void taxCodeChanged();
   void readLine();
   void showLine();
