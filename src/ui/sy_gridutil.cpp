@@ -225,6 +225,21 @@ bool RecordsetNavigate(Recordset* rs, const QString& key) {
   return true;
 }
 
+QToolBar* CardToolbar(QWidget* parent, const std::function<void(const QString&)>& onKey) {
+  auto* bar = new QToolBar(parent);
+  bar->setObjectName(QStringLiteral("Toolbar1"));
+  const std::pair<const char*, const char*> keys[] = {
+      {"tbclose", "Zatvori"}, {"tbfilter_off", "Filter"},  {"tbprint", "Ispis"},
+      {"tbfirst", "Početak"}, {"tbprevious", "Prethodni"}, {"tbnext", "Slijedeći"},
+      {"tblast", "Kraj"},     {"tbexport", "Export"},      {"tbimport", "Import"},
+      {"tbhelp", "Pomoć"}};
+  for (const auto& [key, text] : keys)
+    bar->addAction(QString::fromUtf8(text))->setObjectName(QLatin1String(key));
+  QObject::connect(bar, &QToolBar::actionTriggered, parent,
+                   [onKey](QAction* a) { onKey(a->objectName()); });
+  return bar;
+}
+
 void GridSortBy(SyGrid* grid, Recordset& rs, int column) {
   if (!rs.IsOpen() || column < 0 || column >= grid->columnCount()) return;
   const QString field = grid->columns()[column].dataField;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QToolBar>
 #include <QVector>
 #include <functional>
 #include "ui/sygridcolumn.h"
@@ -56,6 +57,11 @@ void GridSortBy(SyGrid* grid, Recordset& rs, int column);
 // row), "tbnext" (at the end the last row) and "tblast". False for any other key; an empty
 // or missing list does not move.
 bool RecordsetNavigate(Recordset* rs, const QString& key);
+
+// The toolbar "Toolbar1" of the on-screen cards: "Zatvori", "Filter", "Ispis", the four moves,
+// "Export", "Import" and "Pomoć", each action named by its key ("tbclose" ... "tbhelp");
+// a click calls onKey with the key.
+QToolBar* CardToolbar(QWidget* parent, const std::function<void(const QString&)>& onKey);
 
 // The rows of the bookmarks, each with the values of the recordset's first fieldCount
 // fields, a tab after each value and a line break after each row.

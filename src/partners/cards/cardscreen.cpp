@@ -43,16 +43,7 @@ CardScreen::CardScreen(const char* name, const QString& caption, QWidget* parent
   setWindowTitle(caption);
   resize(1160, 800);
   auto* box = new QVBoxLayout(this);
-  Toolbar1 = Named<QToolBar>(this, "Toolbar1");
-  const std::pair<const char*, const char*> keys[] = {
-      {"tbclose", "Zatvori"}, {"tbfilter_off", "Filter"},  {"tbprint", "Ispis"},
-      {"tbfirst", "Početak"}, {"tbprevious", "Prethodni"}, {"tbnext", "Slijedeći"},
-      {"tblast", "Kraj"},     {"tbexport", "Export"},      {"tbimport", "Import"},
-      {"tbhelp", "Pomoć"}};
-  for (const auto& [key, text] : keys)
-    Toolbar1->addAction(QString::fromUtf8(text))->setObjectName(QLatin1String(key));
-  connect(Toolbar1, &QToolBar::actionTriggered, this,
-          [this](QAction* a) { toolAction(a->objectName()); });
+  Toolbar1 = sy_util::CardToolbar(this, [this](const QString& key) { toolAction(key); });
   box->addWidget(Toolbar1);
   frame_krit = Named<QGroupBox>(this, "frame_krit");
   criteria_ = new QGridLayout(frame_krit);
@@ -182,18 +173,8 @@ void CardScreen::toolAction(const QString& key) {
     Ispis();
   } else if (key == QLatin1String("tbexport")) {
     Export();
-  } else if (rs && rs->RecordCount() > 0) {
-    if (key == QLatin1String("tbfirst")) {
-      rs->MoveFirst();
-    } else if (key == QLatin1String("tblast")) {
-      rs->MoveLast();
-    } else if (key == QLatin1String("tbprevious")) {
-      rs->MovePrevious();
-      if (rs->Bof()) rs->MoveFirst();
-    } else if (key == QLatin1String("tbnext")) {
-      rs->MoveNext();
-      if (rs->Eof()) rs->MoveLast();
-    }
+  } else {
+    sy_util::RecordsetNavigate(rs, key);
   }
 }
 

@@ -116,16 +116,7 @@ rk_p_aka::~rk_p_aka() {
 void rk_p_aka::build() {
   resize(1100, 700);
   auto* box = new QVBoxLayout(this);
-  Toolbar1 = Named<QToolBar>(this, "Toolbar1");
-  const std::pair<const char*, const char*> keys[] = {
-      {"tbclose", "Zatvori"}, {"tbfilter_off", "Filter"},  {"tbprint", "Ispis"},
-      {"tbfirst", "Početak"}, {"tbprevious", "Prethodni"}, {"tbnext", "Slijedeći"},
-      {"tblast", "Kraj"},     {"tbexport", "Export"},      {"tbimport", "Import"},
-      {"tbhelp", "Pomoć"}};
-  for (const auto& [key, text] : keys)
-    Toolbar1->addAction(QString::fromUtf8(text))->setObjectName(QLatin1String(key));
-  connect(Toolbar1, &QToolBar::actionTriggered, this,
-          [this](QAction* a) { toolAction(a->objectName()); });
+  Toolbar1 = sy_util::CardToolbar(this, [this](const QString& key) { toolAction(key); });
   box->addWidget(Toolbar1);
 
   auto* crit = new QGridLayout;
