@@ -75,6 +75,12 @@ CardScreen::~CardScreen() {
   TDBGrid1->setRecordset(nullptr);
 }
 
+SyGridColumn CardScreen::column(const char* caption, const char* field, const QString& format) {
+  SyGridColumn c(QString::fromUtf8(caption), QLatin1String(field), 1000);
+  c.numberFormat = format;
+  return c;
+}
+
 void CardScreen::setColumns(const QVector<SyGridColumn>& columns, const QStringList& footerFields,
                             const QStringList& redFields) {
   TDBGrid1->setColumns(columns);

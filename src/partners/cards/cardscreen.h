@@ -58,6 +58,9 @@ class CardScreen : public SyFormDialog {
   void keyPressEvent(QKeyEvent* e) override;
   // The criteria grid inside frame_krit.
   QGridLayout* criteria() const { return criteria_; }
+  // A column of the card's grid over a field, in the number or date format given.
+  static SyGridColumn column(const char* caption, const char* field,
+                             const QString& format = QString());
   // The grid's columns with footers under the named fields; amount fields show minus in red.
   void setColumns(const QVector<SyGridColumn>& columns, const QStringList& footerFields,
                   const QStringList& redFields);

@@ -93,16 +93,11 @@ kd_p_akp::kd_p_akp(int mode, const QString& partner, const QString& account, QWi
   g->addWidget(tdbd_krit_raz_do, 3, 2);
   g->addWidget(cmdb_uredu, 3, 3);
 
-  const auto col = [](const char* caption, const char* field, const QString& format = QString()) {
-    SyGridColumn c(QString::fromUtf8(caption), QLatin1String(field), 1000);
-    c.numberFormat = format;
-    return c;
-  };
-  setColumns({col("Datum", "TMP_DAT"), col("Isprava", "TMP_ISP"), col("Broj", "TMP_RBR"),
-              col("Poz", "TMP_POZ"), col("VP", "TMP_VPR", QStringLiteral("General Number")),
-              col("MT", "TMP_MJT"), col("ŠK", "TMP_KOM"), col("Račun", "TMP_RAC"),
-              col("Valuta", "TMP_VAL"), col("Opis knjiženja", "TMP_TXT"),
-              col("Duguje", "TMP_DUG", kAmount), col("Potražuje", "TMP_POT", kAmount)},
+  setColumns({column("Datum", "TMP_DAT"), column("Isprava", "TMP_ISP"), column("Broj", "TMP_RBR"),
+              column("Poz", "TMP_POZ"), column("VP", "TMP_VPR", QStringLiteral("General Number")),
+              column("MT", "TMP_MJT"), column("ŠK", "TMP_KOM"), column("Račun", "TMP_RAC"),
+              column("Valuta", "TMP_VAL"), column("Opis knjiženja", "TMP_TXT"),
+              column("Duguje", "TMP_DUG", kAmount), column("Potražuje", "TMP_POT", kAmount)},
              {QStringLiteral("TMP_TXT"), QStringLiteral("TMP_DUG"), QStringLiteral("TMP_POT")},
              {QStringLiteral("TMP_DUG"), QStringLiteral("TMP_POT")});
 

@@ -94,20 +94,17 @@ kd_p_osp::kd_p_osp(int mode, const QString& partner, const QString& account, QWi
   g->addWidget(tdbd_krit_dan, 2, 1);
   g->addWidget(cmdb_uredu, 2, 4);
 
-  const auto col = [](const char* caption, const char* field, const QString& format = QString()) {
-    SyGridColumn c(QString::fromUtf8(caption), QLatin1String(field), 1000);
-    c.numberFormat = format;
-    return c;
-  };
   setColumns(
-      {col("Datum", "FOST_DAT", QStringLiteral("dd.mm.yyyy")), col("Isprava", "FOST_ISP"),
-       col("Broj", "FOST_RBR"), col("VP", "FOST_VPR", QStringLiteral("General Number")),
-       col("Broj računa", "FOST_RAC"),
-       col("Datum računa", "FOST_DVO", QStringLiteral("dd.mm.yyyy")),
-       col("Valuta računa", "FOST_VAL", QStringLiteral("dd.mm.yyyy")),
-       col("Opis knjiženja", "FOST_TXT"), col("Duguje", "FOST_DUG", QStringLiteral("Standard")),
-       col("Potražuje", "FOST_POT", QStringLiteral("###,###,##0.00;;#;#")),
-       col("Prek", "FOST_PRE", QStringLiteral("General Number")), col("Mj.troška", "FOST_MJT")},
+      {column("Datum", "FOST_DAT", QStringLiteral("dd.mm.yyyy")), column("Isprava", "FOST_ISP"),
+       column("Broj", "FOST_RBR"), column("VP", "FOST_VPR", QStringLiteral("General Number")),
+       column("Broj računa", "FOST_RAC"),
+       column("Datum računa", "FOST_DVO", QStringLiteral("dd.mm.yyyy")),
+       column("Valuta računa", "FOST_VAL", QStringLiteral("dd.mm.yyyy")),
+       column("Opis knjiženja", "FOST_TXT"),
+       column("Duguje", "FOST_DUG", QStringLiteral("Standard")),
+       column("Potražuje", "FOST_POT", QStringLiteral("###,###,##0.00;;#;#")),
+       column("Prek", "FOST_PRE", QStringLiteral("General Number")),
+       column("Mj.troška", "FOST_MJT")},
       {QStringLiteral("FOST_TXT"), QStringLiteral("FOST_DUG"), QStringLiteral("FOST_POT")}, {});
 
   pickFields_ = {tdbt_krit_par, tdbt_krit_kon};
